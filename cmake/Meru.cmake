@@ -109,7 +109,6 @@ endfunction()
 function(meru_unity_exceptions)
   set(targets
     # parts programs (1)
-    tivrend_sy tivrend_te tivrend_tu tivrend_ti tivrend_shared
 
     # parts programs (2)
 

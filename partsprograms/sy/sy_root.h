@@ -3,6 +3,7 @@
 // signed y offsets from the origin; the procedure takes the distance below it.
 #pragma once
 #include "te_root.h"
+#include "tessaron/entrypoints.h"
 
 namespace tivrend::sy {
 
@@ -20,6 +21,13 @@ double below(const Request& r) {
 template <double (*yOffset)(const Request&)>
 Offset3d bomAt(const Request& r) {
     return {0, yOffset(r), 0};
+}
+
+// Turns the reference position about z by the angle (degrees).
+inline void turnZ(double degrees) {
+    int32_t none = 0;
+    double turn[6] = {0, 0, 0, degrees, 0, 0};
+    REFPOS(&none, &none, &none, turn);
 }
 
 }  // namespace tivrend::sy

@@ -16,6 +16,9 @@ struct Vec {
     double x, y, z;
 };
 
+// The unit directions of the axes.
+constexpr Vec kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+
 // A point at the offset from the point p.
 int32_t at(int32_t p, Vec offset);
 int32_t direction(Vec d);

@@ -11,7 +11,7 @@ using namespace tivrend::build3d;
 
 namespace {
 
-constexpr Vec kX{1, 0, 0}, kMinusX{-1, 0, 0}, kZ{0, 0, 1}, kMinusZ{0, 0, -1};
+constexpr Vec kMinusX{-1, 0, 0}, kMinusZ{0, 0, -1};
 int32_t g_cad = 0;
 // Below this share of its height a slot cutter has no width.
 constexpr double kFlatCutter = 1e-6;
@@ -51,7 +51,7 @@ int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double
     const int32_t p = *point;
     std::vector<int32_t> corners = {at(p, {*x, *y, *z}), at(p, {*x, *y + *b, *z}), at(p, {*x + *a, *y + *b, *z}),
                                     at(p, {*x + *a, *y, *z})};
-    return gather({extrude(polygonSurface(corners), kZ, *h)});
+    return tivrend::build3d::gather({extrude(polygonSurface(corners), kZ, *h)});
 }
 
 int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, double* Y1, double* Z1, double* depth,
@@ -61,19 +61,19 @@ int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, do
     // A chamfer of no size leaves its corners square; a negative one would run the outline out
     // past the corner and back across itself.
     const bool chamfered = *c > 0;
-    int32_t outline = openGroup();
-    int32_t ab = line(A, B), bc = line(B, C), ce = line(C, E);
+    int32_t outline = tivrend::build3d::openGroup();
+    int32_t ab = tivrend::build3d::line(A, B), bc = tivrend::build3d::line(B, C), ce = tivrend::build3d::line(C, E);
     (void)ab;
     if (chamfered) LIN_CHAMFER_2_LIN(c, c, &bc, &ce, &g_cad);
-    int32_t ea = line(E, A);
+    int32_t ea = tivrend::build3d::line(E, A);
     if (chamfered) LIN_CHAMFER_2_LIN(c, c, &ce, &ea, &g_cad);
     closeGroup();
     std::vector<int32_t> holes;
     if (*holeFlag == 1 && holeInPlate(*Y0, *Z0, *Y1, *Z1, chamfered ? *c : 0, {*holeY, *holeZ}, *holeRadius)) {
         int32_t place = placement(p, {*X, *holeY, *holeZ}, kX, {0, 1, 0});
-        holes.push_back(contour({circle(*holeRadius, place, 0)}));
+        holes.push_back(tivrend::build3d::contour({circle(*holeRadius, place, 0)}));
     }
-    return extrude(surface(contour({outline}), holes), kMinusX, *depth);
+    return extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusX, *depth);
 }
 
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
@@ -86,29 +86,29 @@ int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, dou
     int32_t towardsMinusX = direction(kMinusX);
     std::vector<int32_t> holes;
     if (*n > 0) {
-        int32_t hole = contour({circle(*D / 2, holePlace, 0)});
+        int32_t hole = tivrend::build3d::contour({circle(*D / 2, holePlace, 0)});
         holes = {hole, DUP_SHIFT_DIR_ENT(&hole, &towardsMinusX, S, &g_cad)};
     }
     const double thickness = (*W - *T) / 2;
-    int32_t plate = extrude(surface(contour({outline}), holes), kMinusZ, thickness);
-    if (*n <= 0) return gather({plate});
+    int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusZ, thickness);
+    if (*n <= 0) return tivrend::build3d::gather({plate});
     int32_t centre = at(p, h);
     double inner = tivrend::kRedRingInner * *D, length = thickness, angle = 45;
     int32_t ring = SLD_TAPER_RED(&centre, D, &inner, &length, &angle);
     double none = 0, quarter = 90;
     ROTATE_ENT(&ring, &centre, &none, &none, &quarter);
     int32_t copy = DUP_SHIFT_DIR_ENT(&ring, &towardsMinusX, S, &g_cad);
-    return gather({plate, ring, copy});
+    return tivrend::build3d::gather({plate, ring, copy});
 }
 
 namespace {
 
 // The three wedges of PART5 and PART7 from their six corners.
 int32_t threeWedges(int32_t quadrant, const int32_t (&v)[7], double depth) {
-    return gather(prisms({{{v[1], v[2], v[5]}, std::fabs(depth)},
-                          {{v[3], v[4], v[6]}, std::fabs(depth)},
-                          {{v[1], v[5], v[6], v[3]}, std::fabs(depth)}},
-                         quadrantDirection(quadrant)));
+    return tivrend::build3d::gather(prisms({{{v[1], v[2], v[5]}, std::fabs(depth)},
+                                            {{v[3], v[4], v[6]}, std::fabs(depth)},
+                                            {{v[1], v[5], v[6], v[3]}, std::fabs(depth)}},
+                                           quadrantDirection(quadrant)));
 }
 
 struct CornerSigns {
@@ -170,7 +170,7 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     int32_t v2 = at(p, {*X, *Y + *r, *Z}), v3 = at(p, {*X, *Y - hh, *Z}), v4 = at(p, {*X, *Y - *W, z4});
     int32_t v5 = at(p, {x2, *Y, z4}), v6 = at(p, {x2, *Y - *W, z4});
     std::vector<int32_t> wedges = prisms({{{v3, v4, v6}, std::fabs(*s)}, {{v2, v5, v6, v3}, std::fabs(*s)}}, d1);
-    if (!cut) return gather(wedges);
+    if (!cut) return tivrend::build3d::gather(wedges);
     const double zc = lower ? *Z - *s : *Z + *s, yc = *Y - *h;
     int32_t s1 = at(p, {*X - *q - 0.5, yc + C, zc + Sn}), s2 = at(p, {*X - *q - 0.5, yc - C, zc - Sn});
     // The far corners: S2 and S1 moved by W along -y. W is negative where the wedges reach
@@ -180,7 +180,7 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     int32_t s4 = shifted(s1, {0, -*W, 0});
     int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
     for (int32_t& wedge : wedges) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
-    return gather(wedges);
+    return tivrend::build3d::gather(wedges);
 }
 
 namespace {
@@ -205,8 +205,8 @@ Ribs ribPoints(int32_t p, int32_t k, double X0, double Y0, double Z0, double B, 
     r.K6 = at(p, {X0, Y2 - Bt * t, Z5 - Bt});
     r.K7 = at(p, {X0, Y0, Z5 - (Y2 - Y0) / t});
     r.K12 = at(p, {X0 - C, Y0, Z0 - P7});
-    r.L1 = line(at(p, {X0, Y0, Z0}), at(p, {X0, Y0, Z0 - depth}));
-    int32_t L2 = line(at(p, {X0 - C, Y0, Z0}), at(p, {X0 - C, Y0, Z0 - depth}));
+    r.L1 = tivrend::build3d::line(at(p, {X0, Y0, Z0}), at(p, {X0, Y0, Z0 - depth}));
+    int32_t L2 = tivrend::build3d::line(at(p, {X0 - C, Y0, Z0}), at(p, {X0 - C, Y0, Z0 - depth}));
     r.M3 = mirrorCopy(r.K3, L2);
     r.M4 = mirrorCopy(r.K4, L2);
     r.N7 = mirrorCopy(r.K7, r.L1);
@@ -225,7 +225,7 @@ int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, d
     Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
     int32_t N2 = measured(*k) ? at(p, {*X0 - *C, r.yN, *Z0 + *F}) : mirrorCopy(r.K2, r.L1);
     const double depth = std::fabs(*C);
-    return gather(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
+    return tivrend::build3d::gather(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
 }
 
 int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
@@ -262,5 +262,5 @@ int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, d
                                          {{Q2, Q5, Q3}, c},
                                          {{Q2, Q5, Q4}, c}});
     }
-    return gather(prisms(profiles, r.dir));
+    return tivrend::build3d::gather(prisms(profiles, r.dir));
 }

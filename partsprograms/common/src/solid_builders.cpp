@@ -12,7 +12,6 @@ using namespace tivrend::build3d;
 
 namespace {
 
-constexpr Vec kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
 constexpr int32_t kClockwise = 0, kCounterClockwise = 1;
 
 // The closed hexagon of a socket in the plane x = xPlane: its six lines.
@@ -22,7 +21,7 @@ std::vector<int32_t> socketHexagon(int32_t p, double xPlane, double s, double e)
     int32_t corners[6];
     for (int i = 0; i < 6; ++i) corners[i] = at(p, {xPlane, yz[i][0], yz[i][1]});
     std::vector<int32_t> lines;
-    for (int i = 0; i < 6; ++i) lines.push_back(line(corners[i], corners[(i + 1) % 6]));
+    for (int i = 0; i < 6; ++i) lines.push_back(tivrend::build3d::line(corners[i], corners[(i + 1) % 6]));
     return lines;
 }
 
@@ -55,12 +54,14 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     int32_t Q1 = at(p, q1), Q3 = at(p, q3);
     int32_t T3 = at(p, {q3.x + band, q3.y, 0}), T2 = at(p, {q2.x + band, q2.y - band, 0}),
             T1 = at(p, {q1.x, q1.y - band, 0});
-    std::vector<int32_t> edge = {line(Q3, T3), line(T3, T2), line(T2, T1)};
+    std::vector<int32_t> edge = {tivrend::build3d::line(Q3, T3), tivrend::build3d::line(T3, T2),
+                                 tivrend::build3d::line(T2, T1)};
     int32_t edgePlace = placement(p, q2, kZ, kX);
     edge.push_back(arc(*R, Q1, Q3, edgePlace, kClockwise));
-    edge.push_back(line(T1, Q1));
-    int32_t c1 = contour({circle1}), h1 = contour(hexagon1), h2 = contour(hexagon2), c2 = contour({circle2});
-    int32_t edgeContour = contour(edge), c3 = contour({circle3});
+    edge.push_back(tivrend::build3d::line(T1, Q1));
+    int32_t c1 = tivrend::build3d::contour({circle1}), h1 = tivrend::build3d::contour(hexagon1),
+            h2 = tivrend::build3d::contour(hexagon2), c2 = tivrend::build3d::contour({circle2});
+    int32_t edgeContour = tivrend::build3d::contour(edge), c3 = tivrend::build3d::contour({circle3});
     int32_t layer1 = surface(c1, {h1}), layer2 = surface(c2, {h2});
     int32_t edgeSurface = surface(edgeContour), layer3 = surface(c3);
     int32_t ring = revolve(edgeSurface, axis(p, kX));
@@ -72,7 +73,7 @@ int32_t SLD_SOCKET_HEAD(int32_t* point, double* D, double* H, double* s, double*
     std::vector<int32_t> built;
     for (int32_t id : {solid1, solid2, solid3, ring})
         if (id != 0) built.push_back(id);
-    return gather(built);
+    return tivrend::build3d::gather(built);
 }
 
 int32_t SLD_TAPER_RED(int32_t* point, double* D1, double* D2, double* L, double* alpha) {
@@ -98,10 +99,10 @@ int32_t SLD_RING_TORUS(int32_t* point, double* D1, double* D2, double* T, double
     const int32_t p = *point;
     int32_t base = polygonSurface({at(p, {-*D1 / 2, 0, 0}), at(p, {-*D1 / 2, *Y, 0}), at(p, {0, *H - *d - *T, 0}), p});
     int32_t sectionPlace = placement(p, {0, *H - *d / 2, 0}, kX, kZ);
-    int32_t section = surface(contour({circle(*d / 2, sectionPlace, kClockwise)}));
+    int32_t section = surface(tivrend::build3d::contour({circle(*d / 2, sectionPlace, kClockwise)}));
     int32_t baseSolid = revolve(base, axis(p, kY));
     int32_t ring = revolve(section, axis(at(p, {0, *H - *D2 / 2, 0}), kZ));
-    return gather({baseSolid, ring});
+    return tivrend::build3d::gather({baseSolid, ring});
 }
 
 int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, double* A, double* B, double* C, double* K,
@@ -117,7 +118,7 @@ int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, dou
     int32_t shaft1 = revolve(step1, axis(at(p, {-*B, 0, 0}), kX));
     surfaceStyle(styleName);
     int32_t shaft2 = revolve(step2, axis(p, kX));
-    if (*K <= 0) return gather({shaft1, shaft2});
+    if (*K <= 0) return tivrend::build3d::gather({shaft1, shaft2});
     // The key: an outline with half-round ends in the plane z = C - D1/2.
     const double z = *C - *D1 / 2, x0 = *A - *B, r = *W / 2;
     int32_t a = at(p, {x0 + *K - r, r, z}), b = at(p, {x0 + r, r, z});
@@ -126,14 +127,14 @@ int32_t IVTEW1KT_SOLID11(int32_t* point, double* D1, double* D2, double* L2, dou
     double shift = *K - *W, none = 0;
     int32_t cad = 0;
     int32_t rightEnd = DUP_SHIFT_DISPLACEMENT_ENT(&leftEnd, &shift, &none, &none, &cad);
-    int32_t outline = openGroup();
-    line(a, b);
+    int32_t outline = tivrend::build3d::openGroup();
+    tivrend::build3d::line(a, b);
     arc(r, b, c, leftEnd, kClockwise);
-    line(c, d);
+    tivrend::build3d::line(c, d);
     arc(r, d, a, rightEnd, kClockwise);
     closeGroup();
-    int32_t keySurface = surface(contour({outline}));
+    int32_t keySurface = surface(tivrend::build3d::contour({outline}));
     surfaceStyle(styleName);
     int32_t key = extrude(keySurface, {0, 0, -1}, z);
-    return gather({shaft1, shaft2, key});
+    return tivrend::build3d::gather({shaft1, shaft2, key});
 }

@@ -12,6 +12,9 @@
 
 namespace tivrend::sy::fl10 {
 
+// The side a side view looks from.
+enum class Side { left, top, right };
+
 struct Frame {
     int32_t W, F, R;
     double* VV;

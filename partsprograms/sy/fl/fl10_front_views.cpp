@@ -41,15 +41,15 @@ struct Front00 : Frame {
         defaultStyle();
         level();
         const double a = S13 / 2;
-        const int32_t A = P(0, a), axisLine = line(R, A);
+        const int32_t A = P(0, a), axisLine = draw2d::line(R, A);
         // A point at the distance r from R and 30 (or 28) from A, left of the y axis: the crossing
         // taken from A's circle towards R lies on the right of the way A to R.
-        auto leftMeet = [&](double r, double rA) { return crossing(circleAbout(rA, A), circleAbout(r, R)); };
+        auto leftMeet = [&](double r, double rA) { return draw2d::crossing(circleAbout(rA, A), circleAbout(r, R)); };
         const int32_t P1 = leftMeet(157.5, 30), P2 = leftMeet(134.5, 30), P3 = leftMeet(170, 30),
                       P4 = leftMeet(135.5, 30), P5 = leftMeet(134.5, 28);
         const int32_t M1 = mirror(P1, axisLine), M2 = mirror(P2, axisLine), M3 = mirror(P3, axisLine),
                       M4 = mirror(P4, axisLine), M5 = mirror(P5, axisLine);
-        const int32_t G1p = P(4, S19 / 2 - 5), G2p = crossing(line(G1p, P(4, 0)), circleAbout(30, A)),
+        const int32_t G1p = P(4, S19 / 2 - 5), G2p = draw2d::crossing(draw2d::line(G1p, P(4, 0)), circleAbout(30, A)),
                       G3p = P(7, S19 / 2 - 5);
         const int32_t G1m = mirror(G1p, axisLine), G2m = mirror(G2p, axisLine), G3m = mirror(G3p, axisLine);
         const int32_t H = P(0, S26 / 2);
@@ -68,7 +68,7 @@ struct Front00 : Frame {
         std::vector<int32_t> holeContours;
         for (int32_t h : holes) holeContours.push_back(contour(h));
         for (int32_t k : holeContours) silhouette(k);
-        const int32_t L1 = line(K1, K2), L2 = line(K2, K3);
+        const int32_t L1 = draw2d::line(K1, K2), L2 = draw2d::line(K2, K3);
 
         // Level 2: the collar circle in front of the ring.
         level();
@@ -78,7 +78,7 @@ struct Front00 : Frame {
 
         // Level 3: the pockets' outlines (silhouettes only), then the drawn pockets.
         level();
-        const int32_t outline = openGroup();
+        const int32_t outline = draw2d::openGroup();
         arc(134.5, P5, M5, ZRb);
         arc(30, P4, P1, ZAb);
         arc(30, M1, M4, ZAb);
@@ -91,7 +91,7 @@ struct Front00 : Frame {
         contourSilhouette(outline);
         for (int32_t g = outline, k = 0; k < 7; ++k) contourSilhouette(g = turned(g, R, S34));
 
-        const int32_t pocket = openGroup();
+        const int32_t pocket = draw2d::openGroup();
         arc(134.5, P5, M5, ZRb);
         circle(S14 / 2, ZA);
         arc(30, P4, P1, ZAb);
@@ -99,14 +99,14 @@ struct Front00 : Frame {
         arc(30, P3, M3, ZAb);
         arcThrough(P5, P2, P4);
         arcThrough(M4, M2, M5);
-        const int32_t N1 = line(G1p, G2p), N2 = line(G3p, G1p);
-        line(G3p, G3m);
-        const int32_t N4 = line(G3m, G1m), N5 = line(G1m, G2m);
-        fillet(N2, N1, 2);
-        fillet(N4, N5, 2);
+        const int32_t N1 = draw2d::line(G1p, G2p), N2 = draw2d::line(G3p, G1p);
+        draw2d::line(G3p, G3m);
+        const int32_t N4 = draw2d::line(G3m, G1m), N5 = draw2d::line(G1m, G2m);
+        draw2d::fillet(N2, N1, 2);
+        draw2d::fillet(N4, N5, 2);
         centreStyle();
-        line(C1, C2);
-        line(C3, C4);
+        draw2d::line(C1, C2);
+        draw2d::line(C3, C4);
         defaultStyle();
         closeGroup(pocket);
         std::vector<int32_t> fixed{pocket};
@@ -114,7 +114,7 @@ struct Front00 : Frame {
 
         const int32_t E8 = circle(170, ZR), E9 = circle(165, ZR);
         centreStyle();
-        const int32_t T12 = line(T1, T2);
+        const int32_t T12 = draw2d::line(T1, T2);
         defaultStyle();
         for (int32_t e : {E1, E2, E5, E8, E9, E3, E4, E6}) fixed.push_back(e);
         fixed.insert(fixed.end(), holes.begin(), holes.end());
@@ -137,22 +137,25 @@ struct Front25 : Frame {
         const double a = S13 / 2, b = S26 / 2;
         const int32_t A = P(0, a), B = P(0, b), ZR = normalAt(R), C182 = circle(182, ZR);
         const int32_t U1 = P(S12, b), U2 = P(-S12, b);
-        const int32_t U3 = crossing(line(U1, P(S12, 0)), C182), U4 = crossing(line(U2, P(-S12, 0)), C182);
+        const int32_t U3 = draw2d::crossing(draw2d::line(U1, P(S12, 0)), C182),
+                      U4 = draw2d::crossing(draw2d::line(U2, P(-S12, 0)), C182);
         const int32_t N1 = P(5, 220), N2 = P(-5, 220);
-        const int32_t N3 = crossing(line(N1, P(5, 0)), C182), N4 = crossing(line(N2, P(-5, 0)), C182);
+        const int32_t N3 = draw2d::crossing(draw2d::line(N1, P(5, 0)), C182),
+                      N4 = draw2d::crossing(draw2d::line(N2, P(-5, 0)), C182);
         const int32_t C1 = P(0, a + S14), C2 = P(0, a - S14), C3 = P(-S14, a), C4 = P(S14, a);
         const int32_t D1 = P(0, b + S12 / 2), D2 = P(0, b - S12 / 2), D3 = P(-S12 / 2, b), D4 = P(S12 / 2, b);
         const int32_t W1 = P(S18, S16);
-        const int32_t W2 = crossing(line(P(S18, S19 / 2), P(S18, 0)), C182), W3 = crossing(line(W1, P(0, S16)), C182);
+        const int32_t W2 = draw2d::crossing(draw2d::line(P(S18, S19 / 2), P(S18, 0)), C182),
+                      W3 = draw2d::crossing(draw2d::line(W1, P(0, S16)), C182);
         const int32_t T = P(S29, S16 - 3);
 
-        const int32_t end = arc(S12, U1, U2, normalAt(B)), side1 = line(U1, U3), side2 = line(U2, U4);
+        const int32_t end = arc(S12, U1, U2, normalAt(B)), side1 = draw2d::line(U1, U3), side2 = draw2d::line(U2, U4);
         centreStyle();
-        const int32_t lugCross1 = line(D1, D2), lugCross2 = line(D3, D4);
+        const int32_t lugCross1 = draw2d::line(D1, D2), lugCross2 = draw2d::line(D3, D4);
         defaultStyle();
-        const int32_t slot1 = line(N1, N3), slot2 = line(N1, N2), slot3 = line(N2, N4);
+        const int32_t slot1 = draw2d::line(N1, N3), slot2 = draw2d::line(N1, N2), slot3 = draw2d::line(N2, N4);
         centreStyle();
-        const int32_t holeCross1 = line(C1, C2), holeCross2 = line(C3, C4);
+        const int32_t holeCross1 = draw2d::line(C1, C2), holeCross2 = draw2d::line(C3, C4);
         defaultStyle();
 
         const int32_t E1 = circle(S19 / 2, ZR), E2 = circle(S21 / 2, ZR), E3 = circleAbout(S14 / 2, A);
@@ -161,22 +164,22 @@ struct Front25 : Frame {
         for (int32_t h : holes) contours.push_back(contour(h));
         silhouette(contours);
 
-        const int32_t lug = gather({end, side1, side2, lugCross1, lugCross2});
+        const int32_t lug = draw2d::gather({end, side1, side2, lugCross1, lugCross2});
         turnInPlace(lug, R, S36);
         const std::vector<int32_t> lugs = copiesOf(lug, R, S34, 7);
-        const int32_t slot = gather({slot1, slot2, slot3, holeCross1, holeCross2});
+        const int32_t slot = draw2d::gather({slot1, slot2, slot3, holeCross1, holeCross2});
         const std::vector<int32_t> slots = copiesOf(slot, R, S34, 7);
-        const int32_t circles = openGroup();
+        const int32_t circles = draw2d::openGroup();
         circle(170, ZR);
         circle(S27 / 2, ZR);
         circle(182, ZR);
         closeGroup(circles);
 
         level();
-        const int32_t corner = openGroup();
+        const int32_t corner = draw2d::openGroup();
         arc(182, W2, W3, ZR);
-        line(W1, W2);
-        line(W3, W1);
+        draw2d::line(W1, W2);
+        draw2d::line(W3, W1);
         closeGroup(corner);
         contourSilhouette(corner);
 
@@ -209,7 +212,8 @@ struct FrontOther : Frame {
         const int32_t D1 = P(0, b + 18), D2 = P(0, b - 18), D3 = P(-18, b), D4 = P(18, b);
         const int32_t C1 = P(0, a + S14), C2 = P(0, a - S14), C3 = P(-S14, a), C4 = P(S14, a);
         const int32_t W1 = P(S18 - S17, S16), W2 = P(S18, S16), C188 = circle(188, ZR);
-        const int32_t W3 = crossing(line(W1, P(S18 - S17, 0)), C188), W4 = crossing(line(W2, P(S18, 0)), C188);
+        const int32_t W3 = draw2d::crossing(draw2d::line(W1, P(S18 - S17, 0)), C188),
+                      W4 = draw2d::crossing(draw2d::line(W2, P(S18, 0)), C188);
         const int32_t T = at(R, S29, offsetOf(W3, R).y);
 
         const int32_t E1 = circle(S19 / 2, ZR), E2 = circle(S21 / 2, ZR), E3 = circleAbout(S14 / 2, A);
@@ -217,7 +221,7 @@ struct FrontOther : Frame {
         const std::vector<int32_t> holes = copiesOf(E3, R, S34, 7);
         for (int32_t h : holes) contours.push_back(contour(h));
         silhouette(contours);
-        const int32_t circles = openGroup();
+        const int32_t circles = draw2d::openGroup();
         circle(182, ZR);
         circle(170, ZR);
         circle(165, ZR);
@@ -225,7 +229,7 @@ struct FrontOther : Frame {
         closeGroup(circles);
 
         level();
-        const int32_t lug = openGroup();
+        const int32_t lug = draw2d::openGroup();
         arc(18, U1, U2, ZB);
         path({U1, U3, U4, U2});
         closeGroup(lug);
@@ -236,8 +240,8 @@ struct FrontOther : Frame {
             lugs.push_back(g = turned(g, R, S34));
             contourSilhouette(g);
         }
-        const int32_t slot = openGroup();
-        closedLines({N1, N2, N3, N4});
+        const int32_t slot = draw2d::openGroup();
+        draw2d::closedLines({N1, N2, N3, N4});
         closeGroup(slot);
         contourSilhouette(slot);
         std::vector<int32_t> slots;
@@ -247,24 +251,24 @@ struct FrontOther : Frame {
         }
 
         level();
-        const int32_t tab = openGroup();
-        line(W1, W2);
-        line(W1, W3);
-        line(W2, W4);
+        const int32_t tab = draw2d::openGroup();
+        draw2d::line(W1, W2);
+        draw2d::line(W1, W3);
+        draw2d::line(W2, W4);
         arc(188, W4, W3, ZR);
         closeGroup(tab);
         contourSilhouette(tab);
 
         centreStyle();
-        const int32_t lugCross = openGroup();
-        line(D1, D2);
-        line(D3, D4);
+        const int32_t lugCross = draw2d::openGroup();
+        draw2d::line(D1, D2);
+        draw2d::line(D3, D4);
         closeGroup(lugCross);
         turnInPlace(lugCross, R, S36);
         const std::vector<int32_t> lugCrosses = copiesOf(lugCross, R, S34, 7);
-        const int32_t holeCross = openGroup();
-        line(C1, C2);
-        line(C3, C4);
+        const int32_t holeCross = draw2d::openGroup();
+        draw2d::line(C1, C2);
+        draw2d::line(C3, C4);
         closeGroup(holeCross);
         const std::vector<int32_t> holeCrosses = copiesOf(holeCross, R, S34, 7);
         defaultStyle();

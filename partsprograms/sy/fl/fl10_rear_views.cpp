@@ -33,16 +33,16 @@ struct Rear00 : Frame {
         const int32_t C2 = circle(S25 / 2, V1), C4 = circle(135.5, V1), C5 = circle(134.5, V1),
                       C7 = circle(S27 / 2, V1);
         // Each crossing of a circle about the hole with one about R lies left of the lug's axis.
-        const int32_t P6 = crossing(C1, C2), P7 = crossing(C3, C2), P8 = crossing(C3, C4), P9 = crossing(C3, C5),
-                      P10 = crossing(C6, C5);
-        const int32_t A = line(P1, P4);
+        const int32_t P6 = draw2d::crossing(C1, C2), P7 = draw2d::crossing(C3, C2), P8 = draw2d::crossing(C3, C4),
+                      P9 = draw2d::crossing(C3, C5), P10 = draw2d::crossing(C6, C5);
+        const int32_t A = draw2d::line(P1, P4);
         const int32_t M1 = mirror(P10, A), M2 = mirror(P9, A), M3 = mirror(P8, A), M4 = mirror(P7, A),
                       M5 = mirror(P6, A);
-        const int32_t P11 = crossing(C1, C7), P12 = crossing(C3, C7);
+        const int32_t P11 = draw2d::crossing(C1, C7), P12 = draw2d::crossing(C3, C7);
         const int32_t M6 = mirror(P12, A), M7 = mirror(P11, A);
         const int32_t P13 = P(0, S26 / 2);
         const int32_t P14 = at(P4, 0, 15), P15 = at(P4, 0, -15), P16 = at(P4, 15, 0), P17 = at(P4, -15, 0);
-        const int32_t L = line(P(-25, 0), P(-25, S19 / 2));
+        const int32_t L = draw2d::line(P(-25, 0), P(-25, S19 / 2));
 
         // Level 1: the ring with the four cores as holes; the thread's end view stays a construction.
         int32_t G1 = 0, both = 2, f = F, w = W, two = 2, top = P13;
@@ -58,7 +58,7 @@ struct Rear00 : Frame {
         silhouette(contours);
 
         level();
-        const int32_t G2 = openGroup();
+        const int32_t G2 = draw2d::openGroup();
         const int32_t E1 = arc(S25 / 2, P6, P7, V1);
         arc(134.5, P10, M1, V2);
         const int32_t E3 = arc(S25 / 2, M4, M5, V1);
@@ -67,20 +67,20 @@ struct Rear00 : Frame {
         const int32_t E6 = arc(20, M5, P6, V3);
         arcThrough(P8, P9, P10);
         arcThrough(M1, M2, M3);
-        fillet(E3, E6, 2);
-        fillet(E6, E1, 2);
+        draw2d::fillet(E3, E6, 2);
+        draw2d::fillet(E6, E1, 2);
         closeGroup(G2);
         contourSilhouette(G2);
 
-        const int32_t G3 = openGroup();
+        const int32_t G3 = draw2d::openGroup();
         arc(S27 / 2, P11, P12, V1);
         arc(S27 / 2, M6, M7, V1);
         circle(S14 / 2, V3);
         arc(30, P12, P7, V3);
         arc(30, M4, M6, V3);
         centreStyle();
-        line(P14, P15);
-        line(P16, P17);
+        draw2d::line(P14, P15);
+        draw2d::line(P16, P17);
         defaultStyle();
         closeGroup(G3);
 
@@ -95,14 +95,14 @@ struct Rear00 : Frame {
         for (double turn : {S34, -S34})
             for (int32_t g : copiesOf(G3, R, turn, 3)) details.push_back(g);
 
-        const int32_t G4 = openGroup();
+        const int32_t G4 = draw2d::openGroup();
         copiesOf(fldraw::turned(G1, R, -S36), R, S33, 3);
         closeGroup(G4);
 
         // The bottom lug, drawn at the top with its left side cut by the flat, then turned down.
         const int32_t E18 = arc(S25 / 2, P6, P7, V1), E19 = arc(30, P7, P8, V3);
-        const int32_t P23 = crossing(L, E18), P24 = crossing(L, E19);
-        const int32_t G5 = openGroup();
+        const int32_t P23 = draw2d::crossing(L, E18), P24 = draw2d::crossing(L, E19);
+        const int32_t G5 = draw2d::openGroup();
         arc(134.5, P10, M1, V2);
         const int32_t E3b = arc(S25 / 2, M4, M5, V1);
         arc(30, M3, M4, V3);
@@ -111,21 +111,21 @@ struct Rear00 : Frame {
         arcThrough(M1, M2, M3);
         const int32_t E1b = arc(S25 / 2, P6, P23, V1);
         arc(30, P24, P8, V3);
-        fillet(E3b, E6b, 2);
-        fillet(E6b, E1b, 2);
-        line(P23, P24);
+        draw2d::fillet(E3b, E6b, 2);
+        draw2d::fillet(E6b, E1b, 2);
+        draw2d::line(P23, P24);
         closeGroup(G5);
         turnInPlace(G5, R, 180);
         contourSilhouette(G5);
-        const int32_t E20 = arc(S27 / 2, P11, P12, V1), P25 = crossing(L, E20);
-        const int32_t G6 = openGroup();
+        const int32_t E20 = arc(S27 / 2, P11, P12, V1), P25 = draw2d::crossing(L, E20);
+        const int32_t G6 = draw2d::openGroup();
         arc(S27 / 2, M6, M7, V1);
         circle(S14 / 2, V3);
         arc(30, M4, M6, V3);
-        line(P23, P25);
+        draw2d::line(P23, P25);
         centreStyle();
-        line(P14, P15);
-        line(P16, P17);
+        draw2d::line(P14, P15);
+        draw2d::line(P16, P17);
         defaultStyle();
         closeGroup(G6);
         turnInPlace(G6, R, 180);

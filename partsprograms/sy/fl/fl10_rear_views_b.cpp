@@ -35,10 +35,10 @@ struct RearRibs : Frame {
         level();
         const double slotEnd = other ? 217 : 172;
         const int32_t P1 = P(0, 0), V1 = normalAt(P1), P3 = P(0, S13 / 2), V2 = normalAt(P3);
-        const int32_t L1 = line(P(-20, S19 / 2), P(-20, 0)), L2 = line(P(20, S19 / 2), P(20, 0));
-        const int32_t C1 = circle(155, V1), P9 = crossing(C1, L1), P10 = crossing(C1, L2);
+        const int32_t L1 = draw2d::line(P(-20, S19 / 2), P(-20, 0)), L2 = draw2d::line(P(20, S19 / 2), P(20, 0));
+        const int32_t C1 = circle(155, V1), P9 = draw2d::crossing(C1, L1), P10 = draw2d::crossing(C1, L2);
         const int32_t P17 = P(0, S26 / 2), V3 = normalAt(P17);
-        const int32_t C2 = circle(S21 / 2, V1), P19 = crossing(C2, L1), P20 = crossing(C2, L2);
+        const int32_t C2 = circle(S21 / 2, V1), P19 = draw2d::crossing(C2, L1), P20 = draw2d::crossing(C2, L2);
         const int32_t T1 = turned(P9, R, -S34);
         const int32_t P21 = at(P3, 0, S14), P22 = at(P3, 0, -S14), P23 = at(P3, S14, 0), P24 = at(P3, -S14, 0);
         const int32_t P25 = at(P17, 0, S28), P26 = at(P17, 0, -S28), P27 = at(P17, S28, 0), P28 = at(P17, -S28, 0);
@@ -48,8 +48,8 @@ struct RearRibs : Frame {
             const int32_t U1 = P(-S29 - 50, S19 / 2), U3 = P(-S29 + 50, S19 / 2), C217 = circle(217, V1);
             U2 = P(-S29 - 50, 175);
             U4 = P(-S29 + 50, 175);
-            U5 = crossing(C217, line(U1, U2));
-            U6 = crossing(C217, line(U3, U4));
+            U5 = draw2d::crossing(C217, draw2d::line(U1, U2));
+            U6 = draw2d::crossing(C217, draw2d::line(U3, U4));
             X1 = P(-S29, 222);
             X2 = P(-S29, 155);
         }
@@ -72,27 +72,27 @@ struct RearRibs : Frame {
         const int32_t C8 = circle(0.42 * S28, V3);
         const int32_t C175 = other ? circle(175, V1) : 0;
         centreStyle();
-        const int32_t cross1 = line(P25, P26), cross2 = line(P27, P28);
+        const int32_t cross1 = draw2d::line(P25, P26), cross2 = draw2d::line(P27, P28);
         defaultStyle();
-        const int32_t G2 = gather({C8, cross1, cross2});
+        const int32_t G2 = draw2d::gather({C8, cross1, cross2});
         turnInPlace(G2, R, -S36);
         const std::vector<int32_t> cores = copiesOf(G2, R, -S33, 7);
 
-        const int32_t G3 = openGroup();
-        line(P9, P19);
-        line(P10, P20);
+        const int32_t G3 = draw2d::openGroup();
+        draw2d::line(P9, P19);
+        draw2d::line(P10, P20);
         arc(155, T1, P10, V1);
         centreStyle();
-        line(P21, P22);
-        line(P23, P24);
+        draw2d::line(P21, P22);
+        draw2d::line(P23, P24);
         defaultStyle();
         closeGroup(G3);
         const std::vector<int32_t> ribs = copiesOf(G3, R, -S34, 7);
 
         // Level 2: seven slots, each a silhouette right after it is made; the box; the threads.
         level();
-        const int32_t G4 = openGroup();
-        closedLines({P11, P12, P14, P13});
+        const int32_t G4 = draw2d::openGroup();
+        draw2d::closedLines({P11, P12, P14, P13});
         closeGroup(G4);
         turnInPlace(G4, R, -S35 / 2);
         contourSilhouette(G4);
@@ -106,17 +106,17 @@ struct RearRibs : Frame {
         fixed.push_back(G2);
         fixed.insert(fixed.end(), cores.begin(), cores.end());
         if (other) {
-            const int32_t box = openGroup();
-            line(U5, U2);
-            line(U2, U4);
-            line(U4, U6);
+            const int32_t box = draw2d::openGroup();
+            draw2d::line(U5, U2);
+            draw2d::line(U2, U4);
+            draw2d::line(U4, U6);
             centreStyle();
-            line(X1, X2);
+            draw2d::line(X1, X2);
             defaultStyle();
             closeGroup(box);
             fixed.push_back(box);
         }
-        const int32_t threads = openGroup();
+        const int32_t threads = draw2d::openGroup();
         copiesOf(turned(G1, R, -S36), R, S33, 7);
         closeGroup(threads);
 

@@ -97,7 +97,7 @@ void draw(const Request& r, Variant variant) {
     }
 }
 
-bool handOver(const Request& r) {
+bool fl10HandOver(const Request& r) {
     if (r.view < 2 || r.view > 7) return false;
     const Variant variant = variantOf(r);
     const Turn t = turnOf(r.view, variant);
@@ -113,13 +113,13 @@ bool handOver(const Request& r) {
     return true;
 }
 
-const te::Family kFamily =
-    FlFamily("IVSYFL10KT", 10, 38, {15, 37, 38}, FlHalfBelow<19>, FlAtReference, FlBomAt<19>, handOver);
+const te::Family kFl10Family =
+    FlFamily("IVSYFL10KT", 10, 38, {15, 37, 38}, FlHalfBelow<19>, FlAtReference, FlBomAt<19>, fl10HandOver);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL10KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl10Family, control, values, texts, status);
 }

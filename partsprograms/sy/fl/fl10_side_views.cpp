@@ -20,7 +20,7 @@ namespace {
 using namespace tivrend::draw2d;
 using fl10::Frame;
 
-enum class Side { left, top, right };
+using fl10::Side;
 
 struct Side00 : Frame {
     double S13, S19, S22, S24, S23;
@@ -32,7 +32,7 @@ struct Side00 : Frame {
         level();
         // Where a boss meets the collar in the front view: the crossing on the right of the way
         // from R to the boss's centre.
-        const int32_t P5 = crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
+        const int32_t P5 = draw2d::crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
         const fldraw::Offset m = fldraw::offsetOf(P5, R);
         const double x5 = m.x, y5 = m.y, boss = S13 / 2 + 30, q = 0.4 * S13;
         const double s = side == Side::left ? 1 : -1;  // the rectangles mirrored in the top and right views
@@ -44,7 +44,7 @@ struct Side00 : Frame {
         const int32_t P33 = P(-S24, q), P34 = P(-S22, q + 8), P35 = P(-S24, q + 6), P36 = P(-S22, q + 14),
                       P37 = P(-S22, q), P38 = P(-S24, 0.35 * S13 - 10), P39 = P(-S22, 0.35 * S13 - 10),
                       P40 = P(-S24, q + 12), P41 = P(-S22, q + 12);
-        const int32_t P42 = crossing(line(P35, P36), line(P40, P41)), A = line(P1, P14);
+        const int32_t P42 = draw2d::crossing(draw2d::line(P35, P36), draw2d::line(P40, P41)), A = draw2d::line(P1, P14);
         auto rect = [&](double y0, double y1) {
             return std::vector<int32_t>{P(-S23, s * y0), P(-S22, s * y0), P(-S22, s * y1), P(-S23, s * y1)};
         };
@@ -65,11 +65,11 @@ struct Side00 : Frame {
         contourSilhouette(G1);
 
         level();
-        const int32_t G2 = openGroup();
+        const int32_t G2 = draw2d::openGroup();
         fldraw::path({P1, P6, P7, P8, P9, P10, P11, P12, P13, P14});
         closeGroup(G2);
         const int32_t M1 = mirror(G2, A);
-        silhouette(contour({G2, M1}));
+        silhouette(draw2d::contour({G2, M1}));
         const int32_t G3 = linesGroup({{P33, P34}, {P33, P37}, {P35, P36}, {P38, P39}, {P40, P42}});
         const int32_t M2 = mirror(G3, A);
         auto at2 = [&](double y) { return std::pair{P(-S24, y), P(-S22, y)}; };

@@ -22,7 +22,7 @@ using namespace tivrend::draw2d;
 using fl10::f32;
 using fl10::Frame;
 
-enum class Side { left, top, right };
+using fl10::Side;
 
 struct Side25 : Frame {
     double S19, S22, S11, S24, S20, S23;
@@ -39,7 +39,7 @@ struct Side25 : Frame {
 
         const int32_t P1 = P(0, 0), P2 = P(0, S19 / 2), P3 = P(-S22, S19 / 2), P4 = P(-S22, S11 / 2), P5 = P(-S24, 182),
                       P6 = P(-S24, 170), P7 = P(-143, 170), P8 = P(-143, 165), P9 = P(-150, 165), P10 = P(-150, 0),
-                      A = line(P1, P10);
+                      A = draw2d::line(P1, P10);
         const int32_t P11 = P(-143, -165), P12 = P(-S24, -170), P13 = P(-S22, -S11 / 2), P14 = P(-S24, S20 / 2),
                       P15 = P(-S22, S20 / 2), P16 = P(-S24, h7), P17 = P(-S22, h7), P18 = P(-S22, h7 + 22),
                       P19 = P(-S24, h7 + 6), P20 = P(-S22, h7 + 28), P21 = P(-S22, 182);
@@ -51,7 +51,7 @@ struct Side25 : Frame {
         // The quadrilateral cut off where the neck line meets x = -S23.
         const int32_t Q1 = P(-S23, right ? 187 : -177), Q2 = P(-S22, right ? 187 : -177);
         const int32_t N1 = P(-S24, m * (h7 + 6)), N2 = P(-S22, m * (h7 + 28));
-        const int32_t Q3 = crossing(line(N1, N2), line(Q1, P(-S23, m * h33)));
+        const int32_t Q3 = draw2d::crossing(draw2d::line(N1, N2), draw2d::line(Q1, P(-S23, m * h33)));
         std::vector<int32_t> box;
         if (right) box = {P(-S30, S16), P(-S22, S16), P(-S30, S16 - 23), P(-S22, S16 - 23)};
         std::vector<int32_t> topBox;
@@ -66,24 +66,24 @@ struct Side25 : Frame {
         contourSilhouette(G1);
 
         level();
-        const int32_t G2 = openGroup();
+        const int32_t G2 = draw2d::openGroup();
         fldraw::path({P1, P2, P3, P4, P5, P6, P7, P8, P9, P10});
         closeGroup(G2);
         const int32_t M1 = mirror(G2, A);
-        silhouette(contour({G2, M1}));
+        silhouette(draw2d::contour({G2, M1}));
         const int32_t G3 = linesGroup({{P5, P21}, {P14, P15}, {P16, P17}, {P16, P18}, {P19, P20}});
         const int32_t M2 = mirror(G3, A);
-        const int32_t G4 = openGroup();
-        line(P4, P13);
-        line(P6, P12);
-        line(P8, P11);
-        closedLines(rect1);
-        closedLines(rect2);
+        const int32_t G4 = draw2d::openGroup();
+        draw2d::line(P4, P13);
+        draw2d::line(P6, P12);
+        draw2d::line(P8, P11);
+        draw2d::closedLines(rect1);
+        draw2d::closedLines(rect2);
         if (right) {
-            line(box[0], box[1]);
-            line(box[0], box[2]);
-            line(box[1], box[3]);
-            line(box[2], box[3]);
+            draw2d::line(box[0], box[1]);
+            draw2d::line(box[0], box[2]);
+            draw2d::line(box[1], box[3]);
+            draw2d::line(box[2], box[3]);
         }
         closeGroup(G4);
 

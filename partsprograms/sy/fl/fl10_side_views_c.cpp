@@ -23,7 +23,7 @@ using namespace tivrend::draw2d;
 using fl10::f32;
 using fl10::Frame;
 
-enum class Side { left, top, right };
+using fl10::Side;
 
 struct SideOther : Frame {
     double S19, S22, S11, S24, S21, S13, S16, S23;
@@ -61,12 +61,12 @@ struct SideOther : Frame {
         const int32_t neckStart = right ? P26 : P31, neckEnd = right ? P27 : P32;
         const int32_t E1 = P(-S23, s * -k85), E2 = P(-S22, s * -k85), E3 = P(-S22, s * -k70),
                       E4 = P(-S23, s * (-k70 + 3));
-        const int32_t E5 = crossing(line(E3, E4), line(neckStart, neckEnd));
+        const int32_t E5 = draw2d::crossing(draw2d::line(E3, E4), draw2d::line(neckStart, neckEnd));
         int32_t V1 = 0, V3 = 0, V5 = 0;
         if (right) {
             V1 = P(-S30, S16);
             V3 = P(-S30, S16 - S21 / 7);
-            V5 = crossing(line(V3, P(-S22, S16 - S21 / 7 + 8)), line(P26, P27));
+            V5 = draw2d::crossing(draw2d::line(V3, P(-S22, S16 - S21 / 7 + 8)), draw2d::line(P26, P27));
         }
         const int32_t V2 = right ? P(-S22, S16) : 0;
         std::vector<int32_t> topBox;
@@ -83,12 +83,12 @@ struct SideOther : Frame {
         level();
         const int32_t G2 = closedGroup({P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
         contourSilhouette(G2);
-        const int32_t G3 = openGroup();
+        const int32_t G3 = draw2d::openGroup();
         for (auto [a, b] :
              {std::pair{P3, P14}, {P4, P17}, {P5, P12}, {P7, P10}, {P19, P20}, {P23, P24}, {P23, P25}, {P26, P27}})
-            line(a, b);
-        closedLines(quadA);
-        for (auto [a, b] : {std::pair{P21, P22}, {P28, P29}, {P28, P30}, {P31, P32}, {P13, P18}}) line(a, b);
+            draw2d::line(a, b);
+        draw2d::closedLines(quadA);
+        for (auto [a, b] : {std::pair{P21, P22}, {P28, P29}, {P28, P30}, {P31, P32}, {P13, P18}}) draw2d::line(a, b);
         closeGroup(G3);
 
         level();

@@ -16,7 +16,7 @@ namespace tivrend::sy {
 
 namespace {
 
-int32_t origin3d() {
+int32_t flOrigin3d() {
     int32_t cad = 0;
     double zero = 0;
     return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
@@ -24,21 +24,21 @@ int32_t origin3d() {
 
 // What every hand-over starts from: a copy of the request whose values the routines take by
 // address, and the width, font and reference point of the 2D routines.
-struct Call {
+struct FlCall {
     Request c;
     int32_t W, F, R, M;
-    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d), M(r.mode) {}
+    explicit FlCall(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d), M(r.mode) {}
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-bool handOver1(const Request& r) {
-    Call k(r);
+bool fl1HandOver(const Request& r) {
+    FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = flOrigin3d();
             IVSYFL1KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(20), V(21), V(22), V(23),
                              V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32), V(33), V(36));
         } else {
@@ -66,14 +66,14 @@ bool handOver1(const Request& r) {
     }
 }
 
-bool handOver2(const Request& r) {
-    Call k(r);
+bool fl2HandOver(const Request& r) {
+    FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = flOrigin3d();
             IVSYFL2KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31));
         } else {
@@ -99,7 +99,7 @@ bool handOver2(const Request& r) {
 // in width 2 and font 5, of which only the circle is drawn), the cross 3 beyond the diameter V21
 // and the flange of the other side by V11.
 struct Fl3Ends {
-    Call& k;
+    FlCall& k;
     int32_t circleOf(double* D) {
         int32_t two = 2, five = 5, none = 0, circle = 0, contour = 0, group = 0;
         CIR_CENTER_LINES_GRP(&k.R, &two, &five, &two, &five, D, &two, &none, &circle, &contour, &group);
@@ -128,14 +128,14 @@ struct Fl3Ends {
     }
 };
 
-bool handOver3(const Request& r) {
-    Call k(r);
+bool fl3HandOver(const Request& r) {
+    FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     Fl3Ends ends{k};
     switch (r.view) {
     case 1: {
-        int32_t P = origin3d();
+        int32_t P = flOrigin3d();
         if (r.mode <= 2)
             IVSYFL3KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(24), V(25), V(26), V(28), &k.M);
@@ -164,14 +164,14 @@ bool handOver3(const Request& r) {
     }
 }
 
-bool handOver4(const Request& r) {
-    Call k(r);
+bool fl4HandOver(const Request& r) {
+    FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = flOrigin3d();
             IVSYFL4KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(24), V(25), V(26), V(27), V(28));
         } else {
@@ -195,27 +195,27 @@ double halfV11(const Request& r) { return -0.5 * r.V(11); }
 double halfV21(const Request& r) { return -0.5 * r.V(21); }
 
 using HL = HiddenLineSetUp;
-const Family kFamily1{"IVSYFL1KT ", 36, {19}, below<halfV27>, below<halfV27>, bomAt<halfV27>, handOver1};
-const Family kFamily2{"IVSYFL2KT",    32,        {},       below<halfV11>, below<halfV11>,
-                      bomAt<halfV11>, handOver2, HL::none, false,          9};
-const Family kFamily3{
-    "IVSYFL3KT ", 28, {}, below<halfV21>, below<halfV21>, bomAt<halfV21>, handOver3, HL::afterReferencePoint, true};
+const Family kFl1Family{"IVSYFL1KT ", 36, {19}, below<halfV27>, below<halfV27>, bomAt<halfV27>, fl1HandOver};
+const Family kFl2Family{"IVSYFL2KT",    32,          {},       below<halfV11>, below<halfV11>,
+                        bomAt<halfV11>, fl2HandOver, HL::none, false,          9};
+const Family kFl3Family{
+    "IVSYFL3KT ", 28, {}, below<halfV21>, below<halfV21>, bomAt<halfV21>, fl3HandOver, HL::afterReferencePoint, true};
 // IVSYFL4KT opens and closes its 2D set under the name of IVSYFL1KT.
-const Family kFamily4{"IVSYFL1KT ", 28, {}, below<halfV11>, below<halfV11>, bomAt<halfV11>, handOver4};
+const Family kFl4Family{"IVSYFL1KT ", 28, {}, below<halfV11>, below<halfV11>, bomAt<halfV11>, fl4HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl1Family, control, values, texts, status);
 }
 void IVSYFL2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl2Family, control, values, texts, status);
 }
 void IVSYFL3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl3Family, control, values, texts, status);
 }
 void IVSYFL4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily4, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl4Family, control, values, texts, status);
 }

@@ -23,15 +23,15 @@ namespace {
 using namespace tivrend::build3d;
 
 const double s45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
-const double c45 = std::cos(0.7853981573134661);
+const double fl1C45 = std::cos(0.7853981573134661);
 
-struct Coloured {
+struct Fl1Coloured {
     double DP, DL, WY, WZ, TR, DF, DB, WS, DS, DW, LC, TP, TW, RS, DH, DC, DI, DQ, LK, LH, DA;
 };
 
 // The slots, ribs and gaps are lines across circles: each must be narrower than the circles it
 // crosses, or the crossing has no point (the square root of a negative number).
-void checkWidths(const Coloured& v) {
+void checkWidths(const Fl1Coloured& v) {
     struct Width {
         const char* name;
         double w;
@@ -47,7 +47,7 @@ void checkWidths(const Coloured& v) {
                                                 " must be narrower than the circle " + name + " = " + Num(D));
 }
 
-int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, std::string* missing) {
+int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& style, std::string* missing) {
     checkWidths(v);
     const double h = v.LH / 2;
     auto pt = [P0](double x, double y, double z) { return at(P0, {x, y, z}); };
@@ -55,16 +55,19 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     auto circ = [PL1](double r) { return circle(r, PL1, 0); };
     auto arcR = [PL1](double r, int32_t a, int32_t b) { return arc(r, a, b, PL1, 0); };
     const int32_t CP = circ(v.DP / 2);
-    const int32_t LA = line(pt(0, v.DP / 2, -v.WY / 2), pt(0, v.WZ / 2, -v.WY / 2));
-    const int32_t LB = line(pt(0, v.WZ / 2, -v.DP / 2), pt(0, v.WZ / 2, -v.WY / 2));
-    const int32_t Q2 = crossing(CP, LA), Q5 = crossing(CP, LB), Q1 = pt(0, v.DP / 2, 0), Q6 = pt(0, 0, -v.DP / 2);
-    const int32_t CL = circ(v.DL / 2), Q3 = crossing(CL, LA), Q4 = crossing(CL, LB);
+    const int32_t LA = build3d::line(pt(0, v.DP / 2, -v.WY / 2), pt(0, v.WZ / 2, -v.WY / 2));
+    const int32_t LB = build3d::line(pt(0, v.WZ / 2, -v.DP / 2), pt(0, v.WZ / 2, -v.WY / 2));
+    const int32_t Q2 = build3d::crossing(CP, LA), Q5 = build3d::crossing(CP, LB), Q1 = pt(0, v.DP / 2, 0),
+                  Q6 = pt(0, 0, -v.DP / 2);
+    const int32_t CL = circ(v.DL / 2), Q3 = build3d::crossing(CL, LA), Q4 = build3d::crossing(CL, LB);
     const int32_t CS = circ(v.DS / 2), CB = circ(v.DB / 2);
-    const int32_t LM = line(pt(0, v.DH / 2, -v.WS / 2), pt(0, v.DI / 2, -v.WS / 2));
-    const int32_t LN = line(pt(0, v.DH / 2, v.WS / 2), pt(0, v.DI / 2, v.WS / 2));
-    const int32_t S1 = crossing(CS, LM), S2 = crossing(CB, LM), S3 = crossing(CS, LN), S4 = crossing(CB, LN);
-    const int32_t L0 = line(P0, pt(0, v.DH / 2, 0));
-    const int32_t S5 = crossing(CB, rotated(L0, P0, 0, 30, 0)), S6 = crossing(CB, rotated(L0, P0, 0, -30, 0));
+    const int32_t LM = build3d::line(pt(0, v.DH / 2, -v.WS / 2), pt(0, v.DI / 2, -v.WS / 2));
+    const int32_t LN = build3d::line(pt(0, v.DH / 2, v.WS / 2), pt(0, v.DI / 2, v.WS / 2));
+    const int32_t S1 = build3d::crossing(CS, LM), S2 = build3d::crossing(CB, LM), S3 = build3d::crossing(CS, LN),
+                  S4 = build3d::crossing(CB, LN);
+    const int32_t L0 = build3d::line(P0, pt(0, v.DH / 2, 0));
+    const int32_t S5 = build3d::crossing(CB, rotated(L0, P0, 0, 30, 0)),
+                  S6 = build3d::crossing(CB, rotated(L0, P0, 0, -30, 0));
     const int32_t T1 = pt(-(v.TP + h), v.DH / 2, 0), T2 = pt(-(v.TP + h), v.DH / 2 - h, 0),
                   T3 = pt(-v.TP, v.DH / 2 - h, 0);
     const int32_t E0 = pt(0, s45 * v.DQ / 2, -s45 * v.DQ / 2);
@@ -73,34 +76,34 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
                   U3 = pt(0, v.DP / 2 - 1, -v.TR / 2), U4 = pt(0, v.DP / 2, -v.TR / 2);
     const int32_t V1 = pt(-v.TP, v.DB / 2, -v.TW / 2), V2 = pt(-v.TP, v.DI / 2, -v.TW / 2),
                   V3 = pt(-v.LC, v.DW / 2, -v.TW / 2), V4 = pt(-v.LC, v.DB / 2, -v.TW / 2);
-    const int32_t CC = circ(v.DC / 2), K1 = crossing(CC, LM), K2 = crossing(CC, LN);
+    const int32_t CC = circ(v.DC / 2), K1 = build3d::crossing(CC, LM), K2 = build3d::crossing(CC, LN);
     const int32_t K3 = rotated(K2, P0, 0, -60, 0), K4 = rotated(S4, P0, 0, -60, 0);
-    const int32_t MY = line(P0, Q1), MZ = line(P0, Q6);
+    const int32_t MY = build3d::line(P0, Q1), MZ = build3d::line(P0, Q6);
 
     // The front ring's quarter from +y to -z and its three mirror images.
-    const int32_t G1 = openGroup();
-    const int32_t a = line(Q2, Q3), b = line(Q3, Q4), c = line(Q4, Q5);
+    const int32_t G1 = build3d::openGroup();
+    const int32_t a = build3d::line(Q2, Q3), b = build3d::line(Q3, Q4), c = build3d::line(Q4, Q5);
     arcR(v.DP / 2, Q1, Q2);
     arcR(v.DP / 2, Q5, Q6);
-    fillet(a, b, v.DF / 2);
-    fillet(b, c, v.DF / 2);
+    build3d::fillet(a, b, v.DF / 2);
+    build3d::fillet(b, c, v.DF / 2);
     closeGroup();
     const int32_t G1y = mirrored(G1, MY);
     const std::vector<int32_t> ring{G1, G1y, mirrored(G1, MZ), mirrored(G1y, MZ)};
     // The bore's sector from +30 to -30 degrees with the gap on +y, and its five copies.
-    const int32_t G2 = openGroup();
-    const int32_t g1 = line(S1, S2), g2 = line(S3, S1), g3 = line(S4, S3);
+    const int32_t G2 = build3d::openGroup();
+    const int32_t g1 = build3d::line(S1, S2), g2 = build3d::line(S3, S1), g3 = build3d::line(S4, S3);
     arcR(v.DB / 2, S5, S4);
-    fillet(g3, g2, v.RS);
-    fillet(g2, g1, v.RS);
+    build3d::fillet(g3, g2, v.RS);
+    build3d::fillet(g2, g1, v.RS);
     arcR(v.DB / 2, S2, S6);
     closeGroup();
     const int32_t G3 = polygonGroup({T1, T2, T3});
     const int32_t G4 = polygonGroup({U1, U2, U3, U4});
     const int32_t G5 = polygonGroup({V1, V2, V3, V4});
-    const int32_t G6 = openGroup();
-    line(K3, K4);
-    line(S2, K1);
+    const int32_t G6 = build3d::openGroup();
+    build3d::line(K3, K4);
+    build3d::line(S2, K1);
     arcR(v.DC / 2, K1, K3);
     arcR(v.DB / 2, S2, K4);
     closeGroup();
@@ -108,7 +111,7 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     auto gappedBore = [&](double dx, bool turnFirst) {
         std::vector<int32_t> sectors{G2};
         for (int i = 0; i < 5; ++i) sectors.push_back(rotated(sectors.back(), P0, 0, 60, 0));
-        const int32_t k = contour(sectors);
+        const int32_t k = build3d::contour(sectors);
         if (turnFirst) rotate(k, P0, 0, 30, 0);
         Shift(k, {dx, 0, 0});
         if (!turnFirst) rotate(k, P0, 0, 30, 0);
@@ -116,21 +119,22 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     };
     // The four holes DA on DQ at 45, 135, 225 and 315 degrees.
     auto holes = [&](double dx) {
-        std::vector<int32_t> k{contour({circle(v.DA / 2, PL2, 0)})};
+        std::vector<int32_t> k{build3d::contour({circle(v.DA / 2, PL2, 0)})};
         for (int i = 0; i < 3; ++i) k.push_back(rotated(k.back(), P0, 0, 90, 0));
         for (int32_t c4 : k) Shift(c4, {dx, 0, 0});
         return k;
     };
 
-    const int32_t CPL = contour(ring);
-    const int32_t CHB = contour({circ(v.DH / 2)});
+    const int32_t CPL = build3d::contour(ring);
+    const int32_t CHB = build3d::contour({circ(v.DH / 2)});
     Shift(CHB, {-(v.TP + h), 0, 0});
-    const int32_t CHN = contour({circ(v.DH / 2 - h)});
+    const int32_t CHN = build3d::contour({circ(v.DH / 2 - h)});
     Shift(CHN, {-v.TP, 0, 0});
-    const int32_t CT = contour({G3}), CR = contour({G4}), CW = contour({G5}), CK = contour({G6});
+    const int32_t CT = build3d::contour({G3}), CR = build3d::contour({G4}), CW = build3d::contour({G5}),
+                  CK = build3d::contour({G6});
     rotate(CK, P0, 0, 30, 0);
     Shift(CK, {-v.LC, 0, 0});
-    const int32_t CI = contour({circ(v.DI / 2)});
+    const int32_t CI = build3d::contour({circ(v.DI / 2)});
     std::vector<int32_t> flangeHoles{gappedBore(-(v.TP + h), true)};
     for (int32_t k : holes(-(v.TP + h))) flangeHoles.push_back(k);
     std::vector<int32_t> neckHoles{gappedBore(-v.TP, false)};
@@ -154,11 +158,11 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     return gatherBuilt("IVSYFL1KT_SOLID11", solids, missing);
 }
 
-struct Fixed {
+struct Fl1Fixed {
     double DH, DC, LC, TP, LK, LH, DW, TR, DB, DI, DQ, DA, DP, TW;
 };
 
-int32_t fixedModel(const Fixed& v) {
+int32_t fl1FixedModel(const Fl1Fixed& v) {
     if (!(v.TR < v.DP))
         Refuse("IVSYFL1KT_SOLID13",
                "the rib TR = " + Num(v.TR) + " must be thinner than the front ring DP = " + Num(v.DP));
@@ -180,13 +184,13 @@ int32_t fixedModel(const Fixed& v) {
                                    {end, v.DC / 2}},
                                   {{1, 3}, {5, 2}, {4, 1}, {2, 3}, {7, 6}, {6, 4}, {8, 7}, {5, 8}});
     const int32_t K0 = FB.point(0, 0);
-    const double q = c45 * v.DQ / 2;
+    const double q = fl1C45 * v.DQ / 2;
     const int32_t bore = FB.circle(v.DB, 0, 0), outer = FB.circle(2 * disc, 0, 0);
     const int32_t h45 = FB.circle(v.DA, q, q), h135 = FB.circle(v.DA, -q, q), h225 = FB.circle(v.DA, -q, -q),
                   h315 = FB.circle(v.DA, q, -q);
     std::vector<int32_t> holes;
-    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(contour({c}));
-    const int32_t face = surface(contour({outer}), holes);
+    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(build3d::contour({c}));
+    const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
     const int32_t flangeDisc = extrude(face, FB.normal(1), v.LH);
     const int32_t ring =
@@ -224,8 +228,8 @@ int32_t fixedModel(const Fixed& v) {
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD) {
-    const Coloured v{*DP, *DL, *WY, *WZ, *TR, *DF, *DB, *WS, *DS, *DW, *LC,
-                     *TP, *TW, *RS, *DH, *DC, *DI, *DQ, *LK, *LH, *DA};
+    const Fl1Coloured v{*DP, *DL, *WY, *WZ, *TR, *DF, *DB, *WS, *DS, *DW, *LC,
+                        *TP, *TW, *RS, *DH, *DC, *DI, *DQ, *LK, *LH, *DA};
     const int32_t P = *P0;
     const double dt = *DT, dd = *DD, lh = *LH, tp = *TP;
     DriveFlange(
@@ -236,12 +240,12 @@ void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* W
             for (int i = 0; i < 5; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 60, 0));
             return h;
         },
-        [&](std::string* missing) { return colouredModel(P, v, BodyStyle(), missing); });
+        [&](std::string* missing) { return fl1ColouredModel(P, v, BodyStyle(), missing); });
 }
 
 void IVSYFL1KT_VIEW13(double* DH, double* DC, double* LC, double* TP, double* LK, double* LH, double* DW, double* TR,
                       double* DB, double* DI, double* DQ, double* DA, double* DP, double* TW) {
-    FixInOpenSet(fixedModel({*DH, *DC, *LC, *TP, *LK, *LH, *DW, *TR, *DB, *DI, *DQ, *DA, *DP, *TW}));
+    FixInOpenSet(fl1FixedModel({*DH, *DC, *LC, *TP, *LK, *LH, *DW, *TR, *DB, *DI, *DQ, *DA, *DP, *TW}));
 }
 
 }  // namespace tivrend::sy

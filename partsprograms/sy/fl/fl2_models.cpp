@@ -21,13 +21,13 @@ namespace {
 
 using namespace tivrend::build3d;
 
-const double c45 = std::cos(0.7853981573134661);
+const double fl2C45 = std::cos(0.7853981573134661);
 
-struct Coloured {
+struct Fl2Coloured {
     double DF, DS, DN, DT, LS, TF, DL, N, DH, TR, DB, DG, L, LB, TG, LE, LH, DR, LG;
 };
 
-int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, std::string* missing) {
+int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& style, std::string* missing) {
     // Each stage keeps the bore and its holes in a table of nine contours.
     if (!(v.N >= 1 && v.N <= 8))
         Refuse("IVSYFL2KT_SOLID11", "the hole count N = " + Num(v.N) +
@@ -42,12 +42,12 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     // A stage: its outer circle, the bore and the holes, the holes turned by 180/N and then by
     // 360/N each; the contours moved to the stage's front face.
     auto stage = [&](double outer, double dx) {
-        const int32_t O = contour({circle(outer, PL1, 0)});
+        const int32_t O = build3d::contour({circle(outer, PL1, 0)});
         Shift(O, {dx, 0, 0});
         Array<int32_t, 1, 9> table("hole table");
-        table(1) = contour({circle(v.DB / 2, PL1, 0)});
+        table(1) = build3d::contour({circle(v.DB / 2, PL1, 0)});
         Shift(table(1), {dx, 0, 0});
-        table(2) = contour({circle(v.DL / 2, PL2, 0)});
+        table(2) = build3d::contour({circle(v.DL / 2, PL2, 0)});
         Shift(table(2), {dx, 0, 0});
         rotate(table(2), P0, 0, 180 / v.N, 0);
         const auto n = static_cast<int32_t>(v.N - 1);
@@ -65,8 +65,9 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     const int32_t G5 = polygonGroup(
         {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
     const int32_t F1 = stage(v.DF / 2, -H), F2 = stage(r3, -front);
-    const int32_t F3 = surface(contour({G1})), F4 = surface(contour({G2})), F5 = surface(contour({G3})),
-                  F6 = surface(contour({G4})), F7 = surface(contour({G5}));
+    const int32_t F3 = surface(build3d::contour({G1})), F4 = surface(build3d::contour({G2})),
+                  F5 = surface(build3d::contour({G3})), F6 = surface(build3d::contour({G4})),
+                  F7 = surface(build3d::contour({G5}));
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
     std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)},
@@ -83,12 +84,12 @@ int32_t colouredModel(int32_t P0, const Coloured& v, const std::string& style, s
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
 }
 
-struct Fixed {
+struct Fl2Fixed {
     double DF, DS, L, LB, LS, TF, DG, TR, DB, DN, DT, DL, TG, LE, LH, DH, LG, DP, DR, DD;
 };
 
-int32_t fixedModel(const Fixed& v) {
-    const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = c45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
+int32_t fl2FixedModel(const Fl2Fixed& v) {
+    const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
     // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
     // by half the rib's and the small rib's thickness, GE with its z along y.
     SolidFrame GA({0, 1, 0}, {1, 0, 0}, {-v.L, 0, 0});
@@ -98,8 +99,8 @@ int32_t fixedModel(const Fixed& v) {
                   h45 = GA.circle(v.DL, q, q);
     const int32_t K0 = GA.point(0, 0), outer = GA.circle(2 * rim, 0, 0), bore = GA.circle(v.DB, 0, 0);
     std::vector<int32_t> holes;
-    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(contour({c}));
-    const int32_t face = surface(contour({outer}), holes);
+    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(build3d::contour({c}));
+    const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
     const int32_t disc = extrude(face, GA.normal(1), v.TF);
     const int32_t rimId = Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
@@ -154,7 +155,7 @@ int32_t fixedModel(const Fixed& v) {
 void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* DT, double* LS, double* TF, double* DL,
                       double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
-    const Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
+    const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -165,13 +166,13 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
             for (int i = 0; i < 5; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 60, 0));
             return h;
         },
-        [&](std::string* missing) { return colouredModel(P, v, BodyStyle(), missing); });
+        [&](std::string* missing) { return fl2ColouredModel(P, v, BodyStyle(), missing); });
 }
 
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD) {
-    FixInOpenSet(fixedModel(
+    FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }
 

@@ -39,7 +39,7 @@ private:
 };
 
 // The holes on V14 go one into each of the eight groups.
-void checkHoleCount(const char* routine, double V18) {
+void checkFl2HoleCount(const char* routine, double V18) {
     if (!(V18 >= 1 && V18 <= 8))
         Refuse(routine, "the hole count V18 = " + Num(V18) + " must lie between 1 and 8 (one group each)");
 }
@@ -85,26 +85,27 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
     auto P = [O](double x, double y) { return at(O, x, y); };
     const int32_t P1 = P(0, *V19 / 2), P2 = P(-*V29, *V19 / 2), P3 = P(-*V29, *V14 / 2), P4 = P(step - *V28, *V11 / 2),
                   P5 = P(shoulder, *V11 / 2), P6 = P(shoulder, *V12 / 2), P7 = P(end, *V12 / 2), P8 = P(end, 0);
-    const int32_t L1 = line(O, P8);
+    const int32_t L1 = draw2d::line(O, P8);
     const int32_t P9 = P(-*V29, 0), P10 = P(step, 0), P11 = P(step - *V28, 0), P12 = P(shoulder, 0), P13 = P(step, yT),
                   P14 = P(step, *V12 / 2), P15 = P(0, *V13 / 2), P16 = P(-*V25, *V13 / 2), P17 = P(-*V25, *V30 / 2),
                   P18 = P(ribEnd, *V23 / 2), P19 = P(ribEnd, 0), P20 = P(-*V25, 0), P21 = P(end / 2, 0);
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     const int32_t half = polygon({O, P1, P2, P3, P4, P5, P6, P7, P8});
     mirror(half, L1);
     closeGroup(G1);
     const int32_t K1 = contour(G1);
-    const int32_t G2 = openGroup();
-    line(P3, P9);
-    line(P13, P10);
-    line(P4, P11);
-    line(P5, P12);
-    line(P2, P14);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(P3, P9);
+    draw2d::line(P13, P10);
+    draw2d::line(P4, P11);
+    draw2d::line(P5, P12);
+    draw2d::line(P2, P14);
     closeGroup(G2);
     const int32_t G3 = mirror(G2, L1);
-    const int32_t G4 = openGroup();
-    const std::vector<int32_t> bore{line(P15, P16), line(P16, P17), line(P17, P18), line(P18, P19), line(P17, P20)};
+    const int32_t G4 = draw2d::openGroup();
+    const std::vector<int32_t> bore{draw2d::line(P15, P16), draw2d::line(P16, P17), draw2d::line(P17, P18),
+                                    draw2d::line(P18, P19), draw2d::line(P17, P20)};
     restyle(bore, 2, 4);
     closeGroup(G4);
     const int32_t G5 = mirror(G4, L1);
@@ -115,7 +116,7 @@ void IVSYFL2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V2
 
 void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V23, double* V13,
                      double* V14, double* V27, double* V22, double* V30, double* V26, double* V17, double* V18) {
-    checkHoleCount("IVSYFL2KT_VIEW4", *V18);
+    checkFl2HoleCount("IVSYFL2KT_VIEW4", *V18);
     setDefaults(*F, *W);
     GroupList ga;
     endCircles(*R, ga, *V11, *V13, {*V12, *V23}, {*V14, *V27});
@@ -131,9 +132,9 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
                       U3 = at(*R, -*V26 / 2, *V30 / 2), U4 = at(*R, -*V26 / 2, *V23 / 2);
         ga(k + 1) = 0;
         GRPBGN(&ga(k + 1));
-        line(U1, U2);
-        line(U4, U3);
-        line(U3, U1);
+        draw2d::line(U1, U2);
+        draw2d::line(U4, U3);
+        draw2d::line(U3, U1);
         closeGroup(ga(k + 1));
         TurnSystem(-60.0 * k, 0, 0);
     }
@@ -144,7 +145,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
 void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
                      double* V14, double* V20, double* V25, double* V28, double* V29, double* V17, double* V18,
                      double* V32) {
-    checkHoleCount("IVSYFL2KT_VIEW5", *V18);
+    checkFl2HoleCount("IVSYFL2KT_VIEW5", *V18);
     setDefaults(*F, *W);
     const double taper = std::tan(*V32 * kDegToRad);
     const double Da = *V11 - 2 * *V28 * taper, Db = *V11 - 2 * (*V25 + *V28 - *V29) * taper;
@@ -160,9 +161,9 @@ void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
                       Q9 = P(-*V12 / 2, w);
         ga(k + 1) = 0;
         GRPBGN(&ga(k + 1));
-        line(Q1, Q3);
-        line(Q4, Q6);
-        const int32_t thin = line(Q5, Q2);
+        draw2d::line(Q1, Q3);
+        draw2d::line(Q4, Q6);
+        const int32_t thin = draw2d::line(Q5, Q2);
         arc(Da / 2, Q6, Q7, N1);
         arc(*V12 / 2, Q8, Q9, N1);
         setWidth({thin}, 2);

@@ -64,31 +64,32 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     // Y1 at the arms' base on the axis, Y3 at O: main axis +z, reference +x.
     const int32_t Y1 = placement(O, {0, 0, zK}, {0, 0, 1}, {1, 0, 0});
     const int32_t C1 = circle(v.V21 / 2, Y1, 0), C2 = circle(r2, Y1, 0);
-    const int32_t L1 = line(P12, P13), L2 = line(P14, P15);
-    const int32_t Q1 = crossing(C1, L1), Q2 = crossing(C1, L2), Q3 = crossing(C2, L1), Q4 = crossing(C2, L2);
+    const int32_t L1 = build3d::line(P12, P13), L2 = build3d::line(P14, P15);
+    const int32_t Q1 = build3d::crossing(C1, L1), Q2 = build3d::crossing(C1, L2), Q3 = build3d::crossing(C2, L1),
+                  Q4 = build3d::crossing(C2, L2);
     const int32_t Y2 = shifted(Y1, {0, v.V12 / 2, Hi});
     const int32_t C3 = circle(v.V14 / 2, Y2, 0);
-    const int32_t L3 = line(P16, P17), L4 = line(P16, P18);
+    const int32_t L3 = build3d::line(P16, P17), L4 = build3d::line(P16, P18);
     const int32_t Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
     const int32_t C4 = circle(v.V17 / 2, Y3, 0);
-    const int32_t Q5 = crossing(C4, L3), Q6 = crossing(C4, L4);
+    const int32_t Q5 = build3d::crossing(C4, L3), Q6 = build3d::crossing(C4, L4);
 
     const int32_t G1 = polygonGroup({P1, P2, P3, P4, P5, P6, P7, P8});
-    const int32_t G2 = openGroup();
-    const int32_t flank1 = line(Q1, Q3), flank2 = line(Q4, Q2);
+    const int32_t G2 = build3d::openGroup();
+    const int32_t flank1 = build3d::line(Q1, Q3), flank2 = build3d::line(Q4, Q2);
     if (A) {
         arc(v.V21 / 2, Q2, Q1, Y1, 1);
     } else {
-        const int32_t M = line(Q2, Q1);
-        fillet(M, flank1, 1);
-        fillet(flank2, M, 1);
+        const int32_t M = build3d::line(Q2, Q1);
+        build3d::fillet(M, flank1, 1);
+        build3d::fillet(flank2, M, 1);
     }
     arc(r2, Q3, Q4, Y1, 0);
     closeGroup();
-    const int32_t G3 = openGroup();
-    const int32_t side1 = line(Q5, P16), side2 = line(P16, Q6);
-    line(Q6, Q5);
-    fillet(side1, side2, v.V18);
+    const int32_t G3 = build3d::openGroup();
+    const int32_t side1 = build3d::line(Q5, P16), side2 = build3d::line(P16, Q6);
+    build3d::line(Q6, Q5);
+    build3d::fillet(side1, side2, v.V18);
     closeGroup();
     int32_t G4 = 0;
     if (A) {
@@ -96,8 +97,8 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
                       P26 = P(0, r3, v.V25 / 2);
         G4 = polygonGroup({P6, P22, P23, P24, P25, P26});
     }
-    const int32_t K1 = contour({G1}), K2 = contour({G2}), K2o = shifted(K2, {0, 0, Hi});
-    const int32_t K3 = contour({C3}), K4 = contour({G3});
+    const int32_t K1 = build3d::contour({G1}), K2 = build3d::contour({G2}), K2o = shifted(K2, {0, 0, Hi});
+    const int32_t K3 = build3d::contour({C3}), K4 = build3d::contour({G3});
     const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes ? surface(K2o, {K3}) : surface(K2o), F4 = surface(K4);
     const int32_t X = axis(O, {0, 0, 1});
     if (style) surfaceStyle(*style);
@@ -117,7 +118,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
         four("thread mark", mark);
     }
     surfaceStyle("solid_surface_DarkSlateGray");
-    const int32_t capId = A ? revolve(surface(contour({G4})), X) : 0;
+    const int32_t capId = A ? revolve(surface(build3d::contour({G4})), X) : 0;
     if (A && marks) solids.push_back({"cap", capId});
     const int32_t group = gatherBuilt(model, solids, missing);
     if (A && !marks) {

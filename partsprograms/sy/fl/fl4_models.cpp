@@ -24,11 +24,11 @@ namespace {
 
 using namespace tivrend::build3d;
 
-struct Coloured {
+struct Fl4Coloured {
     double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V24, V25, V26, V28;
 };
 
-int32_t colouredModel(int32_t O, const Coloured& v, const std::string& style, std::string* missing) {
+int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& style, std::string* missing) {
     // The slots' and notches' flanks are lines across the flange circle V11 and the hole V24.
     if (!(v.V17 < v.V11))
         Refuse("IVSYFL4KT_SOLID11",
@@ -52,54 +52,55 @@ int32_t colouredModel(int32_t O, const Coloured& v, const std::string& style, st
                   P27 = P(X1 - 0.5, v.V11 / 2 + e + 1, 0), P28 = P(X1, 0, 0);
     const int32_t Y1 = placement(O, {X0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t C1 = circle(v.V11 / 2, Y1, 0), C2 = circle(v.V24 / 2, Y1, 0);
-    const int32_t Q1 = crossing(C1, line(P4, P5)), Q2 = crossing(C1, line(P6, P7));
+    const int32_t Q1 = build3d::crossing(C1, build3d::line(P4, P5)), Q2 = build3d::crossing(C1, build3d::line(P6, P7));
     const int32_t Y2 = placement(O, {X0, v.V14 / 2, 0}, {1, 0, 0}, {0, 0, 1});
-    const int32_t L3 = line(P11, P12), L4 = line(P13, P14);
-    const int32_t Q3 = crossing(C2, L3), Q4 = crossing(C2, L4);
-    const int32_t L5 = line(P1, P15), M1 = rotated(L5, P1, 0, -45, 0);
-    const int32_t Q5 = crossing(C1, M1), Q6 = crossing(C2, M1);
-    const int32_t M2 = rotated(L5, P1, 0, 45, 0), Q7 = crossing(C1, M2), Q8 = crossing(C2, M2);
+    const int32_t L3 = build3d::line(P11, P12), L4 = build3d::line(P13, P14);
+    const int32_t Q3 = build3d::crossing(C2, L3), Q4 = build3d::crossing(C2, L4);
+    const int32_t L5 = build3d::line(P1, P15), M1 = rotated(L5, P1, 0, -45, 0);
+    const int32_t Q5 = build3d::crossing(C1, M1), Q6 = build3d::crossing(C2, M1);
+    const int32_t M2 = rotated(L5, P1, 0, 45, 0), Q7 = build3d::crossing(C1, M2), Q8 = build3d::crossing(C2, M2);
     const int32_t Y3 = placement(O, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t C3 = circle(v.V13 / 2, Y3, 0), C4 = circle(v.V12 / 2, Y1, 0);
-    const int32_t Q9 = crossing(C4, L3);
-    const int32_t M3 = rotated(L4, P1, 0, -90, 0), Q10 = crossing(C4, M3), Q11 = crossing(C2, M3);
+    const int32_t Q9 = build3d::crossing(C4, L3);
+    const int32_t M3 = rotated(L4, P1, 0, -90, 0), Q10 = build3d::crossing(C4, M3), Q11 = build3d::crossing(C2, M3);
 
     auto quarters = [O](int32_t first) {
         std::vector<int32_t> g{first};
         for (int i = 0; i < 3; ++i) g.push_back(rotated(g.back(), O, 0, 90, 0));
         return g;
     };
-    const int32_t G1 = openGroup();
+    const int32_t G1 = build3d::openGroup();
     arc(v.V11 / 2, Q7, Q2, Y1, 0);
-    line(Q2, P7);
+    build3d::line(Q2, P7);
     arc(v.V17 / 2, P7, P5, Y2, 1);
-    line(P5, Q1);
+    build3d::line(P5, Q1);
     arc(v.V11 / 2, Q1, Q5, Y1, 0);
     closeGroup();
     const std::vector<int32_t> outline = quarters(G1);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = build3d::openGroup();
     arc(v.V24 / 2, Q4, Q8, Y1, 1);
-    line(Q3, P11);
-    line(P11, P13);
-    line(P13, Q4);
+    build3d::line(Q3, P11);
+    build3d::line(P11, P13);
+    build3d::line(P13, Q4);
     arc(v.V24 / 2, Q6, Q3, Y1, 1);
     closeGroup();
     const std::vector<int32_t> hole = quarters(G2);
-    const int32_t G3 = openGroup();
-    filletCorners(closedLines({P16, P17, P18, P19}), {v.V22, v.V22, v.V22, v.V22});
+    const int32_t G3 = build3d::openGroup();
+    build3d::filletCorners(build3d::closedLines({P16, P17, P18, P19}), {v.V22, v.V22, v.V22, v.V22});
     closeGroup();
-    const int32_t G4 = openGroup();
-    line(Q3, Q9);
-    line(Q10, Q11);
+    const int32_t G4 = build3d::openGroup();
+    build3d::line(Q3, Q9);
+    build3d::line(Q10, Q11);
     arc(v.V12 / 2, Q9, Q10, Y1, 0);
     arc(v.V24 / 2, Q11, Q3, Y1, 1);
     closeGroup();
     const int32_t G5 = polygonGroup({P22, P23, P24}), G6 = polygonGroup({P25, P26, P27});
-    const int32_t K1 = contour(outline), K2 = contour(hole);
+    const int32_t K1 = build3d::contour(outline), K2 = build3d::contour(hole);
     rotate(K1, O, 0, 45, 0);
     rotate(K2, O, 0, 45, 0);
-    const int32_t F1 = surface(K1, {K2}), F2 = surface(contour({G3}), {contour({C3})});
-    const int32_t F3 = surface(contour({G4})), F4 = surface(contour({G5})), F5 = surface(contour({G6}));
+    const int32_t F1 = surface(K1, {K2}), F2 = surface(build3d::contour({G3}), {build3d::contour({C3})});
+    const int32_t F3 = surface(build3d::contour({G4})), F4 = surface(build3d::contour({G5})),
+                  F5 = surface(build3d::contour({G6}));
     const int32_t X = axis(O, {1, 0, 0});
     surfaceStyle(style);
     std::vector<Built> solids{{"plate", extrude(F1, {1, 0, 0}, v.V16)},
@@ -121,7 +122,7 @@ int32_t colouredModel(int32_t O, const Coloured& v, const std::string& style, st
     return gatherBuilt("IVSYFL4KT_SOLID11", solids, missing);
 }
 
-struct Fixed {
+struct Fl4Fixed {
     double V11, V12, V15, V16, V27, V22, V24, V13, V14, V17, V18, V26, V19, V21, V28;
 };
 
@@ -141,15 +142,15 @@ int32_t plateSolid(double ox, const std::vector<Piece>& outline, double hole, do
     std::vector<int32_t> curves;
     for (const Piece& p : outline) {
         const int32_t a = f.point(p.ax, p.ay), b = f.point(p.bx, p.by);
-        curves.push_back(p.isArc ? f.arc(p.cx, p.cy, a, b) : line(a, b));
+        curves.push_back(p.isArc ? f.arc(p.cx, p.cy, a, b) : build3d::line(a, b));
     }
     if (centre) *centre = f.point(0, 0);
-    const int32_t s = surface(contour(curves), {contour({f.circle(hole, 0, 0)})});
+    const int32_t s = surface(build3d::contour(curves), {build3d::contour({f.circle(hole, 0, 0)})});
     surfaceStyle(FixedStyle());
     return extrude(s, f.normal(sign), depth);
 }
 
-int32_t fixedModel(const Fixed& v) {
+int32_t fl4FixedModel(const Fl4Fixed& v) {
     if (!(v.V17 < v.V11 && v.V19 < v.V11))
         Refuse("IVSYFL4KT_SOLID13", "the U-slots V17 = " + Num(v.V17) + " and the ribs V19 = " + Num(v.V19) +
                                         " must be narrower than the flange V11 = " + Num(v.V11));
@@ -180,7 +181,7 @@ int32_t fixedModel(const Fixed& v) {
                    v.V21 - v.V28, v.V16, -1, &C);
     SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
     const int32_t ringFace =
-        surface(contour({ringFrame.circle(v.V12, 0, 0)}), {contour({ringFrame.circle(v.V24, 0, 0)})});
+        surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
     surfaceStyle(FixedStyle());
     const int32_t ring = extrude(ringFace, ringFrame.normal(1), v.V15);
     rotate(plate, C, 0, 45, 0);
@@ -196,7 +197,7 @@ int32_t fixedModel(const Fixed& v) {
 void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
                       double* V25, double* V26, double* V27, double* V28) {
-    const Coloured v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V22, *V24, *V25, *V26, *V28};
+    const Fl4Coloured v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V22, *V24, *V25, *V26, *V28};
     const int32_t P = *O;
     const double X1 = -*V26 + *V15 + *V16, d = *V27, k = *V16, radius = *V21 / 2;
     DriveFlange(
@@ -207,14 +208,14 @@ void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
             for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 90, 0));
             return h;
         },
-        [&](std::string* missing) { return colouredModel(P, v, BodyStyle(), missing); });
+        [&](std::string* missing) { return fl4ColouredModel(P, v, BodyStyle(), missing); });
 }
 
 void IVSYFL4KT_VIEW13(double* V11, double* V12, double* V15, double* V16, double* V27, double* V22, double* V24,
                       double* V13, double* V14, double* V17, double* V18, double* V26, double* V19, double* V21,
                       double* V28) {
     FixInOpenSet(
-        fixedModel({*V11, *V12, *V15, *V16, *V27, *V22, *V24, *V13, *V14, *V17, *V18, *V26, *V19, *V21, *V28}));
+        fl4FixedModel({*V11, *V12, *V15, *V16, *V27, *V22, *V24, *V13, *V14, *V17, *V18, *V26, *V19, *V21, *V28}));
 }
 
 }  // namespace tivrend::sy

@@ -17,7 +17,7 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-const double c45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
+const double fl4C45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
 double s(double D) { return std::sqrt(D / 2 * (D / 2) * 0.5); }
 
 // The slotted outline's construction: the centre R0 with its normals, the slot's flank lines and
@@ -27,44 +27,45 @@ struct Slotted {
     double V11, V13, V17;
     int32_t P(double x, double y) const { return at(R0, x, y); }
     // A point `r` out on the diagonal, moved by d across it (towards +y for d > 0).
-    int32_t diagonal(double r, double d) const { return P(r * c45 - d * c45, r * c45 + d * c45); }
+    int32_t diagonal(double r, double d) const { return P(r * fl4C45 - d * fl4C45, r * fl4C45 + d * fl4C45); }
 
     Slotted(int32_t R, double v11, double V14, double v17) : V11(v11), V13(0), V17(v17) {
         R0 = at(R, 0, 0);
         N1 = normalAt(R0);
         N2 = normalAt(R0, -1.0);
         A = P(0, V11 / 2);
-        const int32_t D = line(R0, P((V14 - V17) / 2 * c45, (V14 - V17) / 2 * c45));
+        const int32_t D = draw2d::line(R0, P((V14 - V17) / 2 * fl4C45, (V14 - V17) / 2 * fl4C45));
         B = mirror(A, D);
         const int32_t F1 = diagonal(V11 / 2 + 1, V17 / 2), F3 = diagonal(V14 / 2 - 1, V17 / 2);
         const int32_t F2 = mirror(F1, D), F4 = mirror(F3, D);
-        const int32_t Q = P(V14 / 2 * c45, V14 / 2 * c45);
+        const int32_t Q = P(V14 / 2 * fl4C45, V14 / 2 * fl4C45);
         NQ = normalAt(Q);
         const int32_t C1 = circle(V11 / 2, N1), C2 = circle(V17 / 2, NQ);
-        const int32_t K1 = line(F1, F3), K2 = line(F4, F2);
-        E1 = crossing(C1, K1);
-        E2 = crossing(C1, K2);
-        E3 = crossing(C2, K1);
-        E4 = crossing(C2, K2);
-        My = line(R0, A);
-        Mx = line(R0, B);
+        const int32_t K1 = draw2d::line(F1, F3), K2 = draw2d::line(F4, F2);
+        E1 = draw2d::crossing(C1, K1);
+        E2 = draw2d::crossing(C1, K2);
+        E3 = draw2d::crossing(C2, K1);
+        E4 = draw2d::crossing(C2, K2);
+        My = draw2d::line(R0, A);
+        Mx = draw2d::line(R0, B);
         flangeCircle = C1;
     }
     int32_t flangeCircle = 0;
 
     // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
     std::vector<int32_t> quarter() const {
-        return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), line(E1, E3), line(E4, E2)};
+        return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), draw2d::line(E1, E3),
+                draw2d::line(E4, E2)};
     }
     // A group of the quarter's entities and its three mirror images about the axes.
     void mirrored(const std::vector<int32_t>& entities) const {
-        const int32_t H1 = gather(entities), H2 = mirror(H1, My);
+        const int32_t H1 = draw2d::gather(entities), H2 = mirror(H1, My);
         mirror(H1, Mx);
         mirror(H2, Mx);
     }
     // The outline group G1, its contour drawn as a silhouette with the bore V13.
     int32_t outline(const std::vector<int32_t>& entities, double bore) const {
-        const int32_t G1 = openGroup();
+        const int32_t G1 = draw2d::openGroup();
         mirrored(entities);
         closeGroup(G1);
         const int32_t K = contour(G1), C = circle(bore / 2, N1);
@@ -89,25 +90,22 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t T1 = o.diagonal(*V13 / 2, -g), T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g),
                   T4 = o.diagonal(*V13 / 2, g);
     const int32_t X12 = o.P(*V12 / 2, 0), X24 = o.P(*V24 / 2, 0), Y24 = o.P(0, *V24 / 2), Y12 = o.P(0, *V12 / 2);
-    const int32_t H = o.P(*V21 / 2 * c45, *V21 / 2 * c45), NH = normalAt(H);
+    const int32_t H = o.P(*V21 / 2 * fl4C45, *V21 / 2 * fl4C45), NH = normalAt(H);
     const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
-    const int32_t K3 = line(T3, T4), K4 = line(T1, T2);
-    const int32_t U1 = crossing(C3, K3), U2 = crossing(C4, K3), U3 = crossing(C3, K4), U4 = crossing(C4, K4);
+    const int32_t K3 = draw2d::line(T3, T4), K4 = draw2d::line(T1, T2);
+    const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, K3), U3 = draw2d::crossing(C3, K4),
+                  U4 = draw2d::crossing(C4, K4);
     const std::vector<int32_t> outer = o.quarter();
-    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1),
-                               arc(*V12 / 2, U2, Y12, o.N1),
-                               arc(*V24 / 2, X24, U3, o.N1),
-                               arc(*V24 / 2, U1, Y24, o.N1),
-                               line(T2, T3),
-                               line(T3, U1),
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
+                               arc(*V24 / 2, U1, Y24, o.N1), draw2d::line(T2, T3),         draw2d::line(T3, U1),
                                circle(*V28 / 2, NH)};
     setDefaults(kCentreFont, kCentreWidth);
-    inner.push_back(line(Z1, Z2));
+    inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
-    inner.push_back(line(U3, T2));
+    inner.push_back(draw2d::line(U3, T2));
     const int32_t G1 = o.outline(outer, *V13);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     o.mirrored(inner);
     circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
@@ -125,15 +123,16 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const double h = *V18 / 2, r = *V19 / 2;
     const int32_t W1 = o.P(h, 0), W2 = o.P(h, h), W3 = o.P(0, h), W4 = o.P(r, *V11 / 2), W5 = o.P(r, h), W6 = o.P(h, r),
                   W7 = o.P(*V11 / 2, r);
-    const int32_t W8 = crossing(o.flangeCircle, line(W4, W5)), W9 = crossing(o.flangeCircle, line(W6, W7));
+    const int32_t W8 = draw2d::crossing(o.flangeCircle, draw2d::line(W4, W5)),
+                  W9 = draw2d::crossing(o.flangeCircle, draw2d::line(W6, W7));
     const std::vector<int32_t> outer = o.quarter();
-    const int32_t top = line(W3, W2), side = line(W2, W1);
-    std::vector<int32_t> hub{top, side, fillet(top, side, *V22), line(W5, W8), line(W6, W9)};
+    const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
+    std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
     setDefaults(kCentreFont, kCentreWidth);
-    hub.push_back(line(Z1, Z2));
+    hub.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
     const int32_t G1 = o.outline(outer, *V13);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     o.mirrored(hub);
     circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
@@ -157,27 +156,29 @@ void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V2
                   P18 = P(-*V27, 0), P19 = P(xH, s(*V12) + gap), P20 = P(end, s(*V12) + gap),
                   P21 = P(xH, s(*V11) - s(*V17)), P22 = P(xF, s(*V11) - s(*V17)), P23 = P(xH, s(*V11) + s(*V17)),
                   P24 = P(xF, s(*V11) + s(*V17)), P25 = P(0, *V19 / 2);
-    const int32_t M = line(P1, P12);
-    std::vector<int32_t> outline{line(P1, P2), line(P2, P3), line(P3, P4),  line(P4, P5),   line(P5, P6),  line(P6, P7),
-                                 line(P7, P8), line(P8, P9), line(P9, P10), line(P10, P11), line(P11, P12)};
-    outline.push_back(fillet(outline[1], outline[2], *V23));
+    const int32_t M = draw2d::line(P1, P12);
+    std::vector<int32_t> outline{draw2d::line(P1, P2),   draw2d::line(P2, P3),  draw2d::line(P3, P4),
+                                 draw2d::line(P4, P5),   draw2d::line(P5, P6),  draw2d::line(P6, P7),
+                                 draw2d::line(P7, P8),   draw2d::line(P8, P9),  draw2d::line(P9, P10),
+                                 draw2d::line(P10, P11), draw2d::line(P11, P12)};
+    outline.push_back(draw2d::fillet(outline[1], outline[2], *V23));
     int32_t L3 = outline[1], constr = kConstruction;
     const int32_t P26 = PNTEEN(&L3, &constr);
-    std::vector<int32_t> inner{line(P9, P6),   line(P13, P10), line(P14, P4),
-                               line(P15, P26), line(P16, P17), line(P17, P18)};
+    std::vector<int32_t> inner{draw2d::line(P9, P6),   draw2d::line(P13, P10), draw2d::line(P14, P4),
+                               draw2d::line(P15, P26), draw2d::line(P16, P17), draw2d::line(P17, P18)};
     setDefaultWidth(2);
-    inner.push_back(line(P17, P25));
+    inner.push_back(draw2d::line(P17, P25));
     setDefaultWidth(*W);
-    inner.push_back(line(P19, P20));
-    inner.push_back(line(P21, P22));
-    inner.push_back(line(P23, P24));
+    inner.push_back(draw2d::line(P19, P20));
+    inner.push_back(draw2d::line(P21, P22));
+    inner.push_back(draw2d::line(P23, P24));
 
-    const int32_t G1 = openGroup();
-    mirror(gather(outline), M);
+    const int32_t G1 = draw2d::openGroup();
+    mirror(draw2d::gather(outline), M);
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    mirror(gather(inner), M);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather(inner), M);
     closeGroup(G2);
     fixAll({G1, G2});
 }

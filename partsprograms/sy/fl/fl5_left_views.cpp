@@ -43,45 +43,47 @@ void leftView(int32_t W, int32_t F, int32_t R, const LeftView& v, double s) {
         for (float k : {0.87f, 0.77f})
             shortLines.push_back({P(v.V23, double(k) * v.V32 / 2), P(top, double(k) * v.V32 / 2)});
 
-    const int32_t La = line(P1, P8);
-    const int32_t H1 = line(P3, P12), H2 = line(P14, P4);
+    const int32_t La = draw2d::line(P1, P8);
+    const int32_t H1 = draw2d::line(P3, P12), H2 = draw2d::line(P14, P4);
     setDefaultWidth(2);
-    const int32_t H3 = line(P23, P15), H4 = s > 0 ? line(P25, P17) : line(P17, P25);
+    const int32_t H3 = draw2d::line(P23, P15), H4 = s > 0 ? draw2d::line(P25, P17) : draw2d::line(P17, P25);
     setDefaults(F, 1);
-    const std::vector<int32_t> half{line(P1, P2), line(P2, P3), line(P3, P4), line(P4, P5),
-                                    line(P5, P6), line(P6, P7), line(P7, P8)};
-    const int32_t E8 = line(P12, P13), E9 = line(P13, P14);
-    const int32_t R1 = fillet(H1, E8, v.V31), R2 = fillet(E8, E9, v.V31), R3 = fillet(E9, H2, v.V31);
+    const std::vector<int32_t> half{draw2d::line(P1, P2), draw2d::line(P2, P3), draw2d::line(P3, P4),
+                                    draw2d::line(P4, P5), draw2d::line(P5, P6), draw2d::line(P6, P7),
+                                    draw2d::line(P7, P8)};
+    const int32_t E8 = draw2d::line(P12, P13), E9 = draw2d::line(P13, P14);
+    const int32_t R1 = draw2d::fillet(H1, E8, v.V31), R2 = draw2d::fillet(E8, E9, v.V31),
+                  R3 = draw2d::fillet(E9, H2, v.V31);
 
-    const int32_t G0 = openGroup();
-    mirror(gather(half), La);
+    const int32_t G0 = draw2d::openGroup();
+    mirror(draw2d::gather(half), La);
     closeGroup(G0);
     contourSilhouette(G0);
 
-    const int32_t G1 = openGroup();
-    mirror(gather({E8, E9, R1, R2, R3}), La);
-    line(P3, P9);
-    line(P4, P10);
-    line(P6, P11);
+    const int32_t G1 = draw2d::openGroup();
+    mirror(draw2d::gather({E8, E9, R1, R2, R3}), La);
+    draw2d::line(P3, P9);
+    draw2d::line(P4, P10);
+    draw2d::line(P6, P11);
     setDefaults(F, 2);
-    const int32_t E13 = line(P13, P23);
+    const int32_t E13 = draw2d::line(P13, P23);
     setDefaults(F, 1);
-    line(P15, P16);
-    line(P17, P18);
+    draw2d::line(P15, P16);
+    draw2d::line(P17, P18);
     auto recess = [&] {
         setDefaults(4, 2);
-        line(P19, P20);
-        line(P20, P21);
-        line(P21, P22);
+        draw2d::line(P19, P20);
+        draw2d::line(P20, P21);
+        draw2d::line(P21, P22);
     };
     auto lowerEnd = [&] {
         setDefaults(F, 2);
-        fillet(E13, H3, v.V31);
+        draw2d::fillet(E13, H3, v.V31);
         if (s > 0) {
-            fillet(line(P24, P25), H4, v.V31);
+            draw2d::fillet(draw2d::line(P24, P25), H4, v.V31);
         } else {
-            const int32_t E19 = line(P25, P24);
-            fillet(H4, E19, v.V31);
+            const int32_t E19 = draw2d::line(P25, P24);
+            draw2d::fillet(H4, E19, v.V31);
         }
     };
     if (s > 0) {
@@ -91,10 +93,10 @@ void leftView(int32_t W, int32_t F, int32_t R, const LeftView& v, double s) {
         lowerEnd();
         recess();
         setDefaults(F, 1);
-        for (auto [a, b] : shortLines) mirror(line(a, b), La);
+        for (auto [a, b] : shortLines) mirror(draw2d::line(a, b), La);
     }
     setDefaults(kCentreFont, kCentreWidth);
-    line(P26, P27);
+    draw2d::line(P26, P27);
     closeGroup(G1);
     fixAll({G0, G1});
 }

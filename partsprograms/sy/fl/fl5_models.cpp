@@ -19,17 +19,17 @@ namespace {
 
 using namespace tivrend::build3d;
 
-struct Flange {
+struct Fl5Flange {
     double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V21, V22, V23, V24, V25, V26, V27, V28, V29, V30, V32;
     bool notches;  // IVSYFL5KT2: the sector plates, and the hub's step to V26 at the top plate
 };
 
-int32_t arc3(int32_t a, int32_t b, int32_t c) {
+int32_t fl5Arc3(int32_t a, int32_t b, int32_t c) {
     int32_t cad = 0;
     return ARC_3_PNT(&a, &b, &c, &cad);
 }
 
-int32_t hub(int32_t P, const Flange& f) {
+int32_t fl5Hub(int32_t P, const Fl5Flange& f) {
     auto H = [P](double y, double z) { return at(P, {0, y, z}); };
     const double top = f.V23 - f.V16, end = f.V23 + f.V15;
     std::vector<int32_t> points{H(f.V12 / 2, end)};
@@ -40,21 +40,22 @@ int32_t hub(int32_t P, const Flange& f) {
 }
 
 // The base plate: the square V19 with corners filleted V21 and the lobes of the circle V20.
-int32_t basePlate(int32_t P, const Flange& f) {
+int32_t basePlate(int32_t P, const Fl5Flange& f) {
     const int32_t Z0 = placement(P, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
     const double h = f.V19 / 2;
     const int32_t B1 = at(P, {-h, h, 0}), B2 = at(P, {0, h, 0}), B3 = at(P, {-h, 0, 0});
     const int32_t K20 = circle(f.V20 / 2, Z0, 0);
-    const int32_t B4 = crossing(K20, line(B1, B2)), B5 = crossing(K20, line(B1, B3));
+    const int32_t B4 = build3d::crossing(K20, build3d::line(B1, B2)),
+                  B5 = build3d::crossing(K20, build3d::line(B1, B3));
     const int32_t B6 = at(P, {0, f.V20 / 2, 0}), B7 = at(P, {-f.V20 / 2, 0, 0});
-    const int32_t q0 = openGroup();
-    const int32_t left = line(B5, B1), top = line(B1, B4);
+    const int32_t q0 = build3d::openGroup();
+    const int32_t left = build3d::line(B5, B1), top = build3d::line(B1, B4);
     arc(f.V20 / 2, B7, B5, Z0, 0);
     arc(f.V20 / 2, B4, B6, Z0, 0);
-    fillet(left, top, f.V21);
+    build3d::fillet(left, top, f.V21);
     closeGroup();
     const int32_t q1 = rotated(q0, P, 90, 0, 0), q2 = rotated(q1, P, 90, 0, 0), q3 = rotated(q2, P, 90, 0, 0);
-    return extrude(surface(contour({q0, q1, q2, q3})), {0, 0, 1}, f.V22);
+    return extrude(surface(build3d::contour({q0, q1, q2, q3})), {0, 0, 1}, f.V22);
 }
 
 // The top plate's frame: T0 on the axis at its lower face, the placement there, the circles V11
@@ -64,7 +65,7 @@ struct TopPlate {
     int32_t P, T0, Z1, K11, K12, T3, T4, T5, T6;
     double z;
     int32_t pt(double x, double y) const { return at(P, {x, y, z}); }
-    TopPlate(int32_t p, const Flange& f) : P(p), z(f.V23 - f.V16) {
+    TopPlate(int32_t p, const Fl5Flange& f) : P(p), z(f.V23 - f.V16) {
         T0 = at(P, {0, 0, z});
         Z1 = placement(T0, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         K11 = circle(f.V11 / 2, Z1, 0);
@@ -72,42 +73,42 @@ struct TopPlate {
         const double h = f.V32 / 2;
         const int32_t T1 = pt(-h, h), T2 = pt(0, h);
         T3 = pt(-h, 0);
-        T4 = crossing(K11, line(T1, T2));
-        T5 = crossing(K11, line(T1, T3));
+        T4 = build3d::crossing(K11, build3d::line(T1, T2));
+        T5 = build3d::crossing(K11, build3d::line(T1, T3));
         T6 = rotated(T5, T0, -90, 0, 0);
     }
 };
 
 // IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
-int32_t slottedPlate(const TopPlate& t, const Flange& f) {
-    const int32_t g0 = openGroup();
-    line(t.T4, t.T6);
+int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+    const int32_t g0 = build3d::openGroup();
+    build3d::line(t.T4, t.T6);
     arc(f.V11 / 2, t.T5, t.T4, t.Z1, 0);
     closeGroup();
     const int32_t g1 = rotated(g0, t.T0, 90, 0, 0), g2 = rotated(g1, t.T0, 90, 0, 0);
     const int32_t g3 = rotated(g2, t.T0, 90, 0, 0);
-    const int32_t outer = contour({g0, g1, g2, g3});
+    const int32_t outer = build3d::contour({g0, g1, g2, g3});
 
     const double w = f.V17 / 2, r18 = f.V18 / 2, r14 = f.V14 / 2;
     const int32_t S1 = t.pt(-w, r18), S2 = t.pt(0, r18 - w), S3 = t.pt(w, r18);
     const int32_t S5 = t.pt(w, r14), S6 = t.pt(0, r14 + w), S7 = t.pt(-w, r14);
-    const int32_t s = openGroup();
-    line(S3, S5);
-    line(S7, S1);
-    arc3(S1, S2, S3);
-    arc3(S5, S6, S7);
+    const int32_t s = build3d::openGroup();
+    build3d::line(S3, S5);
+    build3d::line(S7, S1);
+    fl5Arc3(S1, S2, S3);
+    fl5Arc3(S5, S6, S7);
     closeGroup();
-    const int32_t slot = contour({s});
+    const int32_t slot = build3d::contour({s});
     rotate(slot, t.P, 45, 0, 0);
     const int32_t s1 = rotated(slot, t.T0, 90, 0, 0), s2 = rotated(s1, t.T0, 90, 0, 0);
     const int32_t s3 = rotated(s2, t.T0, 90, 0, 0);
-    return extrude(surface(outer, {contour({t.K12}), slot, s1, s2, s3}), {0, 0, 1}, f.V16);
+    return extrude(surface(outer, {build3d::contour({t.K12}), slot, s1, s2, s3}), {0, 0, 1}, f.V16);
 }
 
 // IVSYFL5KT2: one sector plate with its U-notch, in the quadrant of the signs (sx, sy); the
 // others are the top left one's mirror images, made from their own points, their arcs reversed
 // with their sense.
-int32_t sectorPlate(const TopPlate& t, const Flange& f, double sx, double sy) {
+int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy) {
     const double c = std::sin(0.785398157), n = c * f.V14 / 2, w = f.V17 / 2, h = f.V32 / 2;
     auto pt = [&](double x, double y) { return t.pt(sx * x, sy * y); };
     const bool mirrored = sx * sy < 0;
@@ -115,30 +116,33 @@ int32_t sectorPlate(const TopPlate& t, const Flange& f, double sx, double sy) {
         return mirrored ? arc(r, b, a, t.Z1, sense) : arc(r, a, b, t.Z1, sense);
     };
     const int32_t T3 = pt(-h, 0), T1 = pt(-h, h);
-    const int32_t T4 = crossing(t.K11, line(T1, pt(0, h))), T5 = crossing(t.K11, line(T1, T3));
+    const int32_t T4 = build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
+                  T5 = build3d::crossing(t.K11, build3d::line(T1, T3));
     // T6: where the corner circle crosses the top edge right of the axis (T5 turned by -90
     // degrees in the top left sector).
-    const int32_t T6 = crossing(t.K11, line(pt(h, h), pt(0, h)));
+    const int32_t T6 = build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
     const int32_t N1 = pt(-n - w, n), N2 = pt(-n, n - w), N3 = pt(-n + w, n);
     const int32_t N4 = pt(-n + w, n + f.V11 / 2), N5 = pt(-n - w, n + f.V11 / 2);
-    const int32_t N6 = crossing(t.K11, line(N4, N3)), N7 = crossing(t.K11, line(N5, N1));
-    const int32_t N8 = crossing(t.K12, line(t.T0, T3)), N9 = crossing(t.K12, line(t.T0, T6));
-    const int32_t s = openGroup();
+    const int32_t N6 = build3d::crossing(t.K11, build3d::line(N4, N3)),
+                  N7 = build3d::crossing(t.K11, build3d::line(N5, N1));
+    const int32_t N8 = build3d::crossing(t.K12, build3d::line(t.T0, T3)),
+                  N9 = build3d::crossing(t.K12, build3d::line(t.T0, T6));
+    const int32_t s = build3d::openGroup();
     arcOf(f.V11 / 2, T5, N7, 0);
-    line(N7, N1);
-    arc3(N1, N2, N3);
-    line(N3, N6);
+    build3d::line(N7, N1);
+    fl5Arc3(N1, N2, N3);
+    build3d::line(N3, N6);
     arcOf(f.V11 / 2, N6, T4, 0);
-    line(T4, T6);
-    line(T3, T5);
-    line(N8, T3);
-    line(T6, N9);
+    build3d::line(T4, T6);
+    build3d::line(T3, T5);
+    build3d::line(N8, T3);
+    build3d::line(T6, N9);
     arcOf(f.V12 / 2, N9, N8, 1);
     closeGroup();
-    return extrude(surface(contour({s})), {0, 0, 1}, f.V16);
+    return extrude(surface(build3d::contour({s})), {0, 0, 1}, f.V16);
 }
 
-int32_t rib(int32_t P, const Flange& f) {
+int32_t fl5Rib(int32_t P, const Fl5Flange& f) {
     const double top = f.V23 - f.V16, x = -f.V29;
     auto R = [&](double y, double z) { return at(P, {x, y, z}); };
     const int32_t s =
@@ -146,9 +150,9 @@ int32_t rib(int32_t P, const Flange& f) {
     return extrude(s, {-1, 0, 0}, f.V30);
 }
 
-int32_t model(int32_t P, const Flange& f, const std::string& style, std::string* missing) {
+int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::string* missing) {
     surfaceStyle(style);
-    std::vector<Built> solids{{"hub", hub(P, f)}, {"base plate", basePlate(P, f)}};
+    std::vector<Built> solids{{"hub", fl5Hub(P, f)}, {"base plate", basePlate(P, f)}};
     const TopPlate t(P, f);
     if (f.notches) {
         const char* names[] = {"top left sector plate", "bottom left sector plate", "top right sector plate",
@@ -158,7 +162,7 @@ int32_t model(int32_t P, const Flange& f, const std::string& style, std::string*
     } else {
         solids.push_back({"top plate", slottedPlate(t, f)});
     }
-    int32_t r = rib(P, f);
+    int32_t r = fl5Rib(P, f);
     solids.push_back({"rib", r});
     for (const char* name : {"second rib", "third rib", "fourth rib"}) {
         r = r != 0 ? rotated(r, P, 90, 0, 0) : 0;
@@ -167,8 +171,8 @@ int32_t model(int32_t P, const Flange& f, const std::string& style, std::string*
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
-void drive(int32_t P, const Flange& f) {
-    buildInSet("IVSYFL5KT1", [&](std::string* missing) { return model(P, f, BodyStyle(), missing); });
+void fl5Drive(int32_t P, const Fl5Flange& f) {
+    buildInSet("IVSYFL5KT1", [&](std::string* missing) { return fl5Model(P, f, BodyStyle(), missing); });
 }
 
 }  // namespace
@@ -176,15 +180,15 @@ void drive(int32_t P, const Flange& f) {
 void IVSYFL5KT1_VIEW1(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V23,
                       double* V24, double* V25, double* V27, double* V28, double* V29, double* V30, double* V32) {
-    drive(*P, {*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V21,
-               *V22, *V23, *V24, *V25, 0,    *V27, *V28, *V29, *V30, *V32, false});
+    fl5Drive(*P, {*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V21,
+                  *V22, *V23, *V24, *V25, 0,    *V27, *V28, *V29, *V30, *V32, false});
 }
 
 void IVSYFL5KT2_VIEW1(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V19, double* V20, double* V21, double* V22, double* V23, double* V24,
                       double* V25, double* V26, double* V27, double* V28, double* V29, double* V30, double* V32) {
-    drive(*P, {*V11, *V12, *V13, *V14, *V15, *V16, *V17, 0,    *V19, *V20, *V21,
-               *V22, *V23, *V24, *V25, *V26, *V27, *V28, *V29, *V30, *V32, true});
+    fl5Drive(*P, {*V11, *V12, *V13, *V14, *V15, *V16, *V17, 0,    *V19, *V20, *V21,
+                  *V22, *V23, *V24, *V25, *V26, *V27, *V28, *V29, *V30, *V32, true});
 }
 
 }  // namespace tivrend::sy

@@ -14,16 +14,16 @@ namespace tivrend::sy {
 
 namespace {
 
-struct Call {
+struct Fl5Call {
     Request c;
     int32_t W, F, R;
-    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
+    explicit Fl5Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
     double* V(int32_t k) { return c.v.at(k); }
     void basePlate() { IVTUGH2KT_VIEW2_B(&W, &F, &R, V(20), V(19), V(21)); }
 };
 
-bool handOver1(const Request& r) {
-    Call k(r);
+bool fl5HandOver1(const Request& r) {
+    Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {
     case 1: {
@@ -50,8 +50,8 @@ bool handOver1(const Request& r) {
     }
 }
 
-bool handOver2(const Request& r) {
-    Call k(r);
+bool fl5HandOver2(const Request& r) {
+    Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {
     case 1: {
@@ -80,18 +80,18 @@ bool handOver2(const Request& r) {
     }
 }
 
-const te::Family kFamily1 =
-    FlFamily("IVSYFL5KT1", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, handOver1);
-const te::Family kFamily2 =
-    FlFamily("IVSYFL5KT2", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, handOver2);
+const te::Family kFl5Family1 =
+    FlFamily("IVSYFL5KT1", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, fl5HandOver1);
+const te::Family kFl5Family2 =
+    FlFamily("IVSYFL5KT2", 10, 32, {}, FlHalfBelow<11>, FlHalfBelow<11>, FlBomAt<11>, fl5HandOver2);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL5KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl5Family1, control, values, texts, status);
 }
 void IVSYFL5KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl5Family2, control, values, texts, status);
 }

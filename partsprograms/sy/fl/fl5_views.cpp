@@ -21,21 +21,21 @@ double diagonal(double D) { return std::sqrt(D / 2 * (D / 2) * 0.5); }
 
 // The construction every end view shares: the centre and its normal, the top left corner of the
 // square V32, the corner circle V11 crossing its edges at I1 (top) and I2 (left), the axis lines.
-struct Plate {
+struct Fl5Plate {
     int32_t R, C0, Vz, A, C, K, I1, I2, Ly, Lx, X1a, X1b, X2a, X2b;
     double V11, V32;
     int32_t P(double x, double y) const { return at(C0, x, y); }
-    Plate(int32_t r, double v11, double v32) : R(r), V11(v11), V32(v32) {
+    Fl5Plate(int32_t r, double v11, double v32) : R(r), V11(v11), V32(v32) {
         C0 = at(R, 0, 0);
         Vz = normalAt(C0);
         A = P(0, V32 / 2);
         const int32_t B = P(-V32 / 2, V32 / 2);
         C = P(-V32 / 2, 0);
         K = circle(V11 / 2, Vz);
-        I1 = crossing(K, line(A, B));
-        I2 = crossing(K, line(C, B));
-        Ly = line(C0, A);
-        Lx = line(C0, C);
+        I1 = draw2d::crossing(K, draw2d::line(A, B));
+        I2 = draw2d::crossing(K, draw2d::line(C, B));
+        Ly = draw2d::line(C0, A);
+        Lx = draw2d::line(C0, C);
         X1a = P(-V32 / 2 - 3, 0);
         X1b = P(V32 / 2 + 3, 0);
         X2a = P(0, V32 / 2 + 3);
@@ -44,33 +44,33 @@ struct Plate {
     // The group of a quarter's entities and its mirror copies about Ly, about Lx, and of the Ly
     // copy about Lx; all four.
     std::vector<int32_t> mirrored(const std::vector<int32_t>& quarter) const {
-        const int32_t q = gather(quarter), y = mirror(q, Ly), x = mirror(q, Lx), xy = mirror(y, Lx);
+        const int32_t q = draw2d::gather(quarter), y = mirror(q, Ly), x = mirror(q, Lx), xy = mirror(y, Lx);
         return {q, y, x, xy};
     }
     void axes() const {
-        line(X1a, X1b);
-        line(X2a, X2b);
+        draw2d::line(X1a, X1b);
+        draw2d::line(X2a, X2b);
     }
 };
 
 // The rib lines and their centre lines of a rear view, as point pairs made before the group.
-struct Ribs {
+struct Fl5Ribs {
     std::vector<std::pair<int32_t, int32_t>> ribs, centres;
     void draw(int32_t F) const {
         setDefaults(F, 1);
-        for (auto [a, b] : ribs) line(a, b);
+        for (auto [a, b] : ribs) draw2d::line(a, b);
         setDefaults(kCentreFont, kCentreWidth);
-        for (auto [a, b] : centres) line(a, b);
+        for (auto [a, b] : centres) draw2d::line(a, b);
     }
 };
 
 // The slots of IVSYFL5KT1 between the pitch circles V18 and V14, the one in the top left quadrant
 // built from its two end circles K1 (inner) and K2 (outer) and their tangents.
 struct Slot {
-    const Plate& o;
+    const Fl5Plate& o;
     double V17;
     int32_t N1, N2, K1, K2, E1, E2, E3, E4, Q3;
-    Slot(const Plate& p, double V18, double V14, double v17) : o(p), V17(v17) {
+    Slot(const Fl5Plate& p, double V18, double V14, double v17) : o(p), V17(v17) {
         const double s = diagonal(V18), t = diagonal(V14), u = std::sqrt(V17 * V17 * 0.5);
         const int32_t Q1 = o.P(-s, s), Q2 = o.P(-t, t);
         Q3 = o.P(-t - u, t + u);
@@ -97,13 +97,14 @@ struct Slot {
 };
 
 void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25, double V12, double V18, double V14,
-            double V32, double V17, const Ribs* ribs) {
+            double V32, double V17, const Fl5Ribs* ribs) {
     setDefaults(F, W);
-    const Plate o(R, V11, V32);
+    const Fl5Plate o(R, V11, V32);
     const Slot s(o, V18, V14, V17);
-    const std::vector<int32_t> quarter{arc(V11 / 2, o.I1, o.I2, o.Vz), line(o.A, o.I1), line(o.I2, o.C)};
+    const std::vector<int32_t> quarter{arc(V11 / 2, o.I1, o.I2, o.Vz), draw2d::line(o.A, o.I1),
+                                       draw2d::line(o.I2, o.C)};
     const std::vector<int32_t> slot = s.elements();
-    const int32_t G0 = openGroup();
+    const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);
     closeGroup(G0);
     std::vector<int32_t> contours{contour(G0)};
@@ -111,10 +112,10 @@ void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     silhouette(contours);
 
     const std::vector<int32_t> drawnSlot = s.elements();
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     o.mirrored(drawnSlot);
     setDefaults(kCentreFont, kCentreWidth);
-    const int32_t D1 = line(o.C0, s.Q3);
+    const int32_t D1 = draw2d::line(o.C0, s.Q3);
     setDefaults(F, 1);
     for (double D : {V13, V25, V12}) circle(D / 2, o.Vz);
     setDefaults(kCentreFont, kCentreWidth);
@@ -129,37 +130,33 @@ void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
 }
 
 void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25, double V12, double V14, double V32,
-            double V17, const Ribs* ribs) {
+            double V17, const Fl5Ribs* ribs) {
     setDefaults(F, W);
-    const Plate o(R, V11, V32);
+    const Fl5Plate o(R, V11, V32);
     const double d = diagonal(V14), e = diagonal(V11);
     const int32_t N1 = o.P(-V13 / 2, V32 / 2), N2 = o.P(-V13 / 2, 0);
     const int32_t N3 = o.P(-V13 / 2 - V17, V32 / 2), N4 = o.P(-V13 / 2 - V17, 0);
     const int32_t Qn = o.P(-V13 / 2 - V17 / 2, d);
     const int32_t up = normalAt(Qn), down = normalAt(Qn, -1.0);
     const int32_t Kn = circle(V17 / 2, up);
-    const int32_t inner = line(N1, N2), outer = line(N3, N4);
-    const int32_t J1 = crossing(o.K, outer), J2 = crossing(o.K, inner);
-    const int32_t J3 = crossing(Kn, inner), J4 = crossing(Kn, outer);
+    const int32_t inner = draw2d::line(N1, N2), outer = draw2d::line(N3, N4);
+    const int32_t J1 = draw2d::crossing(o.K, outer), J2 = draw2d::crossing(o.K, inner);
+    const int32_t J3 = draw2d::crossing(Kn, inner), J4 = draw2d::crossing(Kn, outer);
     const int32_t Ga = o.P(-e - 3, e + 3), Gb = o.P(e + 3, -e - 3), Gc = o.P(e + 3, e + 3), Gd = o.P(-e - 3, -e - 3);
-    const std::vector<int32_t> quarter{arc(V11 / 2, o.I1, J2, o.Vz),
-                                       arc(V11 / 2, J1, o.I2, o.Vz),
-                                       line(o.A, o.I1),
-                                       line(o.I2, o.C),
-                                       line(J1, J4),
-                                       arc(V17 / 2, J3, J4, down),
-                                       line(J2, J3)};
-    const int32_t G0 = openGroup();
+    const std::vector<int32_t> quarter{
+        arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz), draw2d::line(o.A, o.I1), draw2d::line(o.I2, o.C),
+        draw2d::line(J1, J4),         arc(V17 / 2, J3, J4, down),   draw2d::line(J2, J3)};
+    const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);
     closeGroup(G0);
     contourSilhouette(G0);
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     for (double D : {V13, V25, V12}) circle(D / 2, o.Vz);
     setDefaults(kCentreFont, kCentreWidth);
     circle(V14 / 2, o.Vz);
-    line(Ga, Gb);
-    line(Gc, Gd);
+    draw2d::line(Ga, Gb);
+    draw2d::line(Gc, Gd);
     o.axes();
     if (ribs) ribs->draw(F);
     closeGroup(G1);
@@ -170,11 +167,11 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
 // V29 from it, with its centre line from 3 beyond the edge. `turned` gives the ribs along -x and
 // +x of IVSYFL5KT1 (IVSYFL5KT2 has them on the other side of the x axis) and the centre lines'
 // inner end (3 from the axis in IVSYFL5KT1, on it in IVSYFL5KT2).
-Ribs ribsOf(int32_t R, double V32, double V29, double V30, double sideX, double inner) {
+Fl5Ribs ribsOf(int32_t R, double V32, double V29, double V30, double sideX, double inner) {
     const int32_t C0 = at(R, 0, 0);
     auto P = [C0](double x, double y) { return at(C0, x, y); };
     const double h = V32 / 2, m = V29 + V30 / 2;
-    Ribs r;
+    Fl5Ribs r;
     for (double y : {V29, V29 + V30}) r.ribs.push_back({P(y, h), P(y, 0)});
     for (double y : sideX > 0 ? std::vector<double>{V29 + V30, V29} : std::vector<double>{V29, V29 + V30})
         r.ribs.push_back({P(-h, sideX * y), P(0, sideX * y)});
@@ -196,7 +193,7 @@ void IVSYFL5KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 
 void IVSYFL5KT1_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V18, double* V14, double* V32, double* V17, double* V29, double* V30) {
-    const Ribs ribs = ribsOf(*R, *V32, *V29, *V30, 1, 3);
+    const Fl5Ribs ribs = ribsOf(*R, *V32, *V29, *V30, 1, 3);
     fl5kt1(*W, *F, *R, *V11, *V13, *V25, *V12, *V18, *V14, *V32, *V17, &ribs);
 }
 
@@ -207,7 +204,7 @@ void IVSYFL5KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 
 void IVSYFL5KT2_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V14, double* V32, double* V17, double* V29, double* V30) {
-    const Ribs ribs = ribsOf(*R, *V32, *V29, *V30, -1, 0);
+    const Fl5Ribs ribs = ribsOf(*R, *V32, *V29, *V30, -1, 0);
     fl5kt2(*W, *F, *R, *V11, *V13, *V25, *V12, *V14, *V32, *V17, &ribs);
 }
 

@@ -10,6 +10,9 @@
 
 namespace tivrend::sy {
 
+// The three IVSYFL6KT flanges.
+enum class Fl6Kind { slotted, square, filleted };
+
 // The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
 void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
                         double* x3, double* d4, double* l4);

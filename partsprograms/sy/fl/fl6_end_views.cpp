@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "fl6.h"
+#include "fl_draw.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 
@@ -16,19 +17,7 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-int32_t turned(int32_t entity, int32_t C, double angle) {
-    double zero = 0;
-    int32_t e = entity, c = C, mode = kConstruction;
-    return DUPROT(&e, &c, &angle, &zero, &zero, &mode);
-}
-// The group and three copies, each turned a quarter from the one before.
-std::vector<int32_t> fourOf(int32_t group, int32_t C) {
-    std::vector<int32_t> ids{group};
-    for (int i = 0; i < 3; ++i) ids.push_back(turned(ids.back(), C, 90));
-    return ids;
-}
-
-struct Flange {
+struct Fl6Flange {
     double dh, ds, dr, df, w, db, dw, dp, dt1, dt2;
 };
 
@@ -37,8 +26,8 @@ struct Flange {
 struct EndView {
     int32_t W, F, C, N, S, NS, Q6, Q10, Q11, T[4], Cf;
     int32_t Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0, Q5 = 0, Q9 = 0, I1 = 0, I2 = 0, AX = 0;
-    const Flange& v;
-    EndView(int32_t w, int32_t f, int32_t P, const Flange& fl) : W(w), F(f), v(fl) {
+    const Fl6Flange& v;
+    EndView(int32_t w, int32_t f, int32_t P, const Fl6Flange& fl) : W(w), F(f), v(fl) {
         setDefaults(F, W);
         C = at(P, 0, 0);
         N = normalAt(C);
@@ -63,13 +52,13 @@ struct EndView {
         Q5 = at(C, -v.db / 2, -v.w / 2);
         const int32_t Q8 = at(C, -v.w / 2, v.df / 2);
         Q9 = at(C, -v.w / 2, v.db / 2);
-        I1 = crossing(Cf, line(Q2, Q3));
-        I2 = crossing(Cf, line(Q8, Q9));
-        AX = line(C, Q1);
+        I1 = draw2d::crossing(Cf, draw2d::line(Q2, Q3));
+        I2 = draw2d::crossing(Cf, draw2d::line(Q8, Q9));
+        AX = draw2d::line(C, Q1);
     }
     // The collar circle as a group, its contour the silhouette; the circle in *circle.
     int32_t collar(int32_t* circleId = nullptr) const {
-        const int32_t G1 = openGroup();
+        const int32_t G1 = draw2d::openGroup();
         const int32_t c = circle(v.dh / 2, N);
         closeGroup(G1);
         silhouette(contour(G1));
@@ -94,7 +83,7 @@ struct EndView {
             THREAD_END_VIEW(&t, &d1, &d2, &m, &f, &w, &two, &g);
             groups.push_back(g);
         }
-        int32_t GT = gather(groups), c = C;
+        int32_t GT = draw2d::gather(groups), c = C;
         double a = 45, zero = 0;
         ROTENT(&GT, &c, &a, &zero, &zero);
         return GT;
@@ -106,10 +95,10 @@ struct EndView {
 // the spigot, the pitch circle and the bolt circle; the holes.
 void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double centreHalf) {
     std::vector<int32_t> fixed{0};
-    for (int32_t z : fourOf(gather(quarter), e.C)) fixed.push_back(z);
+    for (int32_t z : fldraw::fourOf(draw2d::gather(quarter), e.C, 90)) fixed.push_back(z);
     fixed[0] = e.collar();
     e.slotCentreLines(centreHalf);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     circle(e.v.ds / 2, e.N);
     circle(e.v.dr / 2, e.N);
     setDefaults(kCentreFont, kCentreWidth);
@@ -123,19 +112,14 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     setDefaults(e.F, e.W);
 }
 
-void nextLevel(double* T, double step) {
-    *T += step;
-    raiseLevel(step);
-}
-
 }  // namespace
 
 void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
                       double* db, double* dw, double* dp, double* dt1, double* dt2) {
-    const Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
+    const Fl6Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
     EndView e(*W, *F, *P, v);
     e.slots();
-    const int32_t Lw = line(e.I1, e.Q3);
+    const int32_t Lw = draw2d::line(e.I1, e.Q3);
     const std::vector<int32_t> quarter{arc(v.df / 2, e.I2, e.I1, e.N), e.slotEnd(), Lw, circle(v.dw / 2, e.NS),
                                        mirror(Lw, e.AX)};
     plainEnd(e, quarter, v.w / 2 + 3);
@@ -143,48 +127,49 @@ void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 
 void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
                       double* db, double* dw, double* dp, double* dt1, double* dt2) {
-    const Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
+    const Fl6Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
     EndView e(*W, *F, *P, v);
     // The square flange: the flats x = -w/2 and y = w/2 meet the corner circle at I1 and I2.
     const int32_t R1 = at(e.C, -v.w / 2, 0), R2 = at(e.C, -v.w / 2, v.w / 2), R3 = at(e.C, 0, v.w / 2);
-    e.I1 = crossing(e.Cf, line(R1, R2));
-    e.I2 = crossing(e.Cf, line(R2, R3));
-    const std::vector<int32_t> quarter{line(R1, e.I1), arc(v.df / 2, e.I2, e.I1, e.N), line(e.I2, R3),
+    e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
+    e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));
+    const std::vector<int32_t> quarter{draw2d::line(R1, e.I1), arc(v.df / 2, e.I2, e.I1, e.N), draw2d::line(e.I2, R3),
                                        circle(v.dw / 2, e.NS)};
     plainEnd(e, quarter, v.dw / 2 + 3);
 }
 
 void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds, double* dr, double* df, double* w,
                       double* db, double* dw, double* dp, double* dt1, double* dt2, double* T) {
-    const Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
+    const Fl6Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
     EndView e(*W, *F, *P, v);
     e.slots();
     int32_t collarCircle = 0;
     const int32_t G1 = e.collar(&collarCircle);
 
     // The flange outline, its slots' mouths rounded w/10: one silhouette.
-    nextLevel(T, 0.1);
-    const int32_t La = line(e.Q9, e.I2), A = arc(v.df / 2, e.I2, e.I1, e.N);
-    const int32_t Fa = fillet(La, A, v.w / 10);
-    const int32_t Lb = line(e.I1, e.Q3);
-    const int32_t Fb = fillet(A, Lb, v.w / 10);
-    const int32_t ZZ = gather(fourOf(gather({La, A, Fa, Lb, Fb, e.slotEnd()}), e.C));
+    fldraw::nextLevel(T, 0.1);
+    const int32_t La = draw2d::line(e.Q9, e.I2), A = arc(v.df / 2, e.I2, e.I1, e.N);
+    const int32_t Fa = draw2d::fillet(La, A, v.w / 10);
+    const int32_t Lb = draw2d::line(e.I1, e.Q3);
+    const int32_t Fb = draw2d::fillet(A, Lb, v.w / 10);
+    const int32_t ZZ = draw2d::gather(fldraw::fourOf(draw2d::gather({La, A, Fa, Lb, Fb, e.slotEnd()}), e.C, 90));
     silhouette(contour(ZZ));
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     circle(v.ds / 2, e.N);
     circle(v.dr / 2, e.N);
     closeGroup(G2);
 
     // The slots inside the collar circle, each a silhouette of its own, not drawn.
-    nextLevel(T, 0.1);
-    const int32_t J1 = crossing(collarCircle, line(e.Q2, e.Q3)), J2 = mirror(J1, e.AX);
-    const int32_t Y0 = gather({line(J2, J1), line(J1, e.Q3), e.slotEnd(), line(e.Q5, J2)});
-    for (int32_t y : fourOf(Y0, e.C)) silhouette(contour(y));
+    fldraw::nextLevel(T, 0.1);
+    const int32_t J1 = draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)), J2 = mirror(J1, e.AX);
+    const int32_t Y0 =
+        draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+    for (int32_t y : fldraw::fourOf(Y0, e.C, 90)) silhouette(contour(y));
     e.slotCentreLines(v.w / 2 + 3);
 
-    const int32_t G3 = openGroup();
-    fourOf(e.slotEnd(), e.C);
-    fourOf(circle(v.dw / 2, e.NS), e.C);
+    const int32_t G3 = draw2d::openGroup();
+    fldraw::fourOf(e.slotEnd(), e.C, 90);
+    fldraw::fourOf(circle(v.dw / 2, e.NS), e.C, 90);
     setDefaults(kCentreFont, kCentreWidth);
     circle(v.dp / 2, e.N);
     setDefaults(e.F, e.W);
@@ -201,25 +186,26 @@ void IVSYFL6KT3_VIEW4(int32_t* W, int32_t* F, int32_t* P, double* dh, double* d1
     setDefaults(*F, *W);
     const int32_t C = at(*P, 0, 0), N = normalAt(C);
     const int32_t V1 = at(C, -*df / 2, *w / 2), V2 = at(C, -*w / 2, *df / 2), V3 = at(C, -*w / 2, *w / 2);
-    const int32_t La = line(V3, V1), Lb = line(V3, V2);
+    const int32_t La = draw2d::line(V3, V1), Lb = draw2d::line(V3, V2);
     const int32_t Ch = circle(*dh / 2, N), Cf = circle(*df / 2, N);
-    const int32_t J1 = crossing(Ch, La), J2 = crossing(Cf, La), J3 = crossing(Ch, Lb), J4 = crossing(Cf, Lb);
-    const int32_t G1 = openGroup();
+    const int32_t J1 = draw2d::crossing(Ch, La), J2 = draw2d::crossing(Cf, La), J3 = draw2d::crossing(Ch, Lb),
+                  J4 = draw2d::crossing(Cf, Lb);
+    const int32_t G1 = draw2d::openGroup();
     circle(*dh / 2, N);
     closeGroup(G1);
     silhouette(contour(G1));
     // A lobe between the collar and the flange circle, its outer corners rounded w/10.
-    const int32_t H0 = openGroup();
-    const int32_t A = arc(*df / 2, J4, J2, N), L1 = line(J2, J1);
-    fillet(A, L1, *w / 10);
+    const int32_t H0 = draw2d::openGroup();
+    const int32_t A = arc(*df / 2, J4, J2, N), L1 = draw2d::line(J2, J1);
+    draw2d::fillet(A, L1, *w / 10);
     arc(*dh / 2, J3, J1, N);
-    const int32_t L2 = line(J3, J4);
-    fillet(L2, A, *w / 10);
+    const int32_t L2 = draw2d::line(J3, J4);
+    draw2d::fillet(L2, A, *w / 10);
     closeGroup(H0);
-    const std::vector<int32_t> lobes = fourOf(H0, C);
-    const int32_t HL = gather(lobes);
+    const std::vector<int32_t> lobes = fldraw::fourOf(H0, C, 90);
+    const int32_t HL = draw2d::gather(lobes);
     for (int32_t h : lobes) silhouette(contour(h));
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     circle(*d1 / 2, N);
     closeGroup(G2);
     fixAll({G1, HL, G2});

@@ -20,29 +20,27 @@ namespace {
 
 using namespace tivrend::build3d;
 
-enum class Kind { slotted, square, filleted };
-
 // The values of a body model (Part of the drivers' values).
 struct Body {
     double x3, l4, ds, df, dp, dt1, d1, d2, x2, l1, db, dr, dw, w, dt2, hs;
-    Kind kind;
+    Fl6Kind kind;
     bool threads;  // mode 1
 };
 
-int32_t arc3(int32_t a, int32_t b, int32_t c) {
+int32_t fl6Arc3(int32_t a, int32_t b, int32_t c) {
     int32_t cad = 0;
     return ARC_3_PNT(&a, &b, &c, &cad);
 }
 // A placement at P + (x, y, z) across the part's axis.
 int32_t across(int32_t P, double x, double y = 0) { return placement(P, {x, y, 0}, {1, 0, 0}, {0, 0, 1}); }
 // The entity and three copies, each a quarter turn about the axis through O from the one before.
-std::vector<int32_t> fourOf(int32_t entity, int32_t O) {
+std::vector<int32_t> fl6ModelFourOf(int32_t entity, int32_t O) {
     std::vector<int32_t> ids{entity};
     for (int i = 0; i < 3; ++i) ids.push_back(ids.back() != 0 ? rotated(ids.back(), O, 0, 90, 0) : 0);
     return ids;
 }
 
-int32_t model(int32_t P, const Body& b, std::string* missing) {
+int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
     const int32_t O3 = at(P, {b.x2, 0, 0}), A3 = across(P, b.x2);
@@ -52,76 +50,79 @@ int32_t model(int32_t P, const Body& b, std::string* missing) {
 
     // The flange outline: a quarter and three copies.
     int32_t GQ = 0, U2 = 0, U4 = 0, U5 = 0;
-    if (b.kind == Kind::square) {
+    if (b.kind == Fl6Kind::square) {
         const int32_t S1 = at(P, {b.x2, b.w / 2, -b.w / 2}), S2 = at(P, {b.x2, b.w / 2, 0});
         const int32_t S3 = at(P, {b.x2, 0, -b.w / 2});
-        const int32_t V1 = crossing(CF, line(S1, S2)), V2 = crossing(CF, line(S1, S3));
+        const int32_t V1 = build3d::crossing(CF, build3d::line(S1, S2)),
+                      V2 = build3d::crossing(CF, build3d::line(S1, S3));
         const int32_t V3 = rotated(V2, O3, 0, 90, 0);
-        GQ = openGroup();
-        line(V1, V3);
+        GQ = build3d::openGroup();
+        build3d::line(V1, V3);
         arc(b.df / 2, V2, V1, A3, 1);
         closeGroup();
     } else {
         const int32_t U1 = at(P, {b.x2, b.df / 2, -b.w / 2}), U3 = at(P, {b.x2, b.df / 2, b.w / 2});
         U2 = at(P, {b.x2, b.db / 2, -b.w / 2});
         U4 = at(P, {b.x2, b.db / 2, b.w / 2});
-        const int32_t V1 = crossing(CF, line(U1, U2)), V2 = crossing(CF, line(U3, U4));
+        const int32_t V1 = build3d::crossing(CF, build3d::line(U1, U2)),
+                      V2 = build3d::crossing(CF, build3d::line(U3, U4));
         U5 = at(U2, {0, -b.w / 2, b.w / 2});
         const int32_t V3 = rotated(V2, O3, 0, -90, 0);
-        GQ = openGroup();
-        line(V2, U4);
-        line(U2, V1);
-        arc3(U4, U5, U2);
+        GQ = build3d::openGroup();
+        build3d::line(V2, U4);
+        build3d::line(U2, V1);
+        fl6Arc3(U4, U5, U2);
         arc(b.df / 2, V1, V3, A3, 0);
         closeGroup();
     }
-    const int32_t KF = contour(fourOf(GQ, O3));
-    const int32_t KT0 = contour({CT});
+    const int32_t KF = build3d::contour(fl6ModelFourOf(GQ, O3));
+    const int32_t KT0 = build3d::contour({CT});
     rotate(KT0, O3, 0, 45, 0);
-    const std::vector<int32_t> tapped = fourOf(KT0, O3);
+    const std::vector<int32_t> tapped = fl6ModelFourOf(KT0, O3);
     const int32_t FF = surface(KF, tapped);
 
     // The collar and the first step: with the washer holes, or plain and revolved (IVSYFL6KT2).
     int32_t FC = 0, FS = 0, FP = 0;
-    if (b.kind == Kind::square) {
-        FC = surface(contour({circle(b.d2 / 2, A1, 0)}));
+    if (b.kind == Fl6Kind::square) {
+        FC = surface(build3d::contour({circle(b.d2 / 2, A1, 0)}));
         FP = polygonSurface({P, at(P, {b.l1, 0, 0}), at(P, {b.l1, b.d1 / 2, 0}), at(P, {0, b.d1 / 2, 0})});
     } else {
-        const int32_t KW0 = contour({circle(b.dw / 2, across(P, b.l1, b.db / 2), 0)});
-        const std::vector<int32_t> washers = fourOf(KW0, O1);
-        FC = surface(contour({circle(b.d2 / 2, A1, 0)}), washers);
-        FS = surface(contour({circle(b.d1 / 2, A1, 0)}), washers);
+        const int32_t KW0 = build3d::contour({circle(b.dw / 2, across(P, b.l1, b.db / 2), 0)});
+        const std::vector<int32_t> washers = fl6ModelFourOf(KW0, O1);
+        FC = surface(build3d::contour({circle(b.d2 / 2, A1, 0)}), washers);
+        FS = surface(build3d::contour({circle(b.d1 / 2, A1, 0)}), washers);
     }
 
     // IVSYFL6KT3's lug: the ring ds/dr between two neighbouring slot ends, on the outer face.
     int32_t FL = 0;
-    if (b.kind == Kind::filleted) {
-        const int32_t AE = arc3(U4, U5, U2);
-        const int32_t X1 = crossing(AE, circle(b.ds / 2, A3, 0)), X2 = crossing(AE, circle(b.dr / 2, A3, 0));
-        const int32_t LR = line(O3, U5);
+    if (b.kind == Fl6Kind::filleted) {
+        const int32_t AE = fl6Arc3(U4, U5, U2);
+        const int32_t X1 = build3d::crossing(AE, circle(b.ds / 2, A3, 0)),
+                      X2 = build3d::crossing(AE, circle(b.dr / 2, A3, 0));
+        const int32_t LR = build3d::line(O3, U5);
         const int32_t X1M = mirrored(X1, LR), X2M = mirrored(X2, LR);
         const int32_t X1R = rotated(X1, O3, 0, -90, 0), X2R = rotated(X2, O3, 0, -90, 0);
-        const int32_t GL = openGroup();
+        const int32_t GL = build3d::openGroup();
         arc(b.ds / 2, X1M, X1R, A3, 0);
         arc(b.dr / 2, X2M, X2R, A3, 0);
-        line(X1M, X2M);
-        line(X1R, X2R);
+        build3d::line(X1M, X2M);
+        build3d::line(X1R, X2R);
         closeGroup();
-        const int32_t KL = contour({GL});
+        const int32_t KL = build3d::contour({GL});
         Shift(KL, {b.x3 - b.x2, 0, 0});
         FL = surface(KL);
     }
-    const int32_t AX = b.kind == Kind::square ? axis(P, {1, 0, 0}) : 0;
+    const int32_t AX = b.kind == Fl6Kind::square ? axis(P, {1, 0, 0}) : 0;
 
     surfaceStyle(style);
     // IVSYFL6KT2's simplified collar reaches the screw heads' height hs into the flange.
-    const double collarLength = b.x2 - b.l1 + (b.kind == Kind::square && !b.threads ? b.hs : 0);
+    const double collarLength = b.x2 - b.l1 + (b.kind == Fl6Kind::square && !b.threads ? b.hs : 0);
     std::vector<Built> solids{{"collar", extrude(FC, {1, 0, 0}, collarLength)},
                               {"flange", extrude(FF, {1, 0, 0}, b.x3 - b.x2)}};
-    if (b.kind == Kind::filleted) {
+    if (b.kind == Fl6Kind::filleted) {
         const char* names[] = {"lug 1", "lug 2", "lug 3", "lug 4"};
         int i = 0;
-        for (int32_t lug : fourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], lug});
+        for (int32_t lug : fl6ModelFourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], lug});
     } else {
         int32_t o5 = O5;
         double ds = b.ds, dr = b.dr, l4 = b.l4;
@@ -129,7 +130,7 @@ int32_t model(int32_t P, const Body& b, std::string* missing) {
         if (ring != 0) rotate(ring, O5, -90, 0, 0);
         solids.push_back({"spigot ring", ring});
     }
-    solids.push_back({"first step", b.kind == Kind::square ? revolve(FP, AX) : extrude(FS, {-1, 0, 0}, b.l1)});
+    solids.push_back({"first step", b.kind == Fl6Kind::square ? revolve(FP, AX) : extrude(FS, {-1, 0, 0}, b.l1)});
     if (b.threads) {
         double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
         int32_t o4 = O4;
@@ -137,9 +138,11 @@ int32_t model(int32_t P, const Body& b, std::string* missing) {
         if (t != 0) rotate(t, O3, 0, 45, 0);
         const char* names[] = {"thread 1", "thread 2", "thread 3", "thread 4"};
         int i = 0;
-        for (int32_t ti : fourOf(t, O3)) solids.push_back({names[i++], ti});
+        for (int32_t ti : fl6ModelFourOf(t, O3)) solids.push_back({names[i++], ti});
     }
-    const char* family = b.kind == Kind::slotted ? "IVSYFL6KT1" : b.kind == Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT3";
+    const char* family = b.kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
+                         : b.kind == Fl6Kind::square ? "IVSYFL6KT2"
+                                                     : "IVSYFL6KT3";
     return gatherBuilt((std::string(family) + (b.threads ? "_SOLID11" : "_SOLID13")).c_str(), solids, missing);
 }
 
@@ -150,16 +153,16 @@ struct Drive {
     double& operator[](int k) { return S[k]; }
 };
 
-void drive(int32_t P, Drive v, Kind kind, bool detailed) {
-    const char* set = kind == Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
+void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
+    const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;
-        if (kind == Kind::square) K = fourOf(at(P, {v[26] + v[25], v[27] / 2, 0}), P);
+        if (kind == Fl6Kind::square) K = fl6ModelFourOf(at(P, {v[26] + v[25], v[27] / 2, 0}), P);
         const Body b{v[11], v[12], v[16], v[17], v[18], v[19], v[23], v[24], v[25],
                      v[26], v[27], v[28], v[30], v[31], v[34], v[32], kind,  detailed};
         int32_t one = 1;
-        int32_t M = model(P, b, missing);
+        int32_t M = fl6Model(P, b, missing);
         if (M != 0) FIX_ENT(&one, &M);
         std::string shaftStyle = styleField("solid_surface_Azure3", 40);
         double length = v[13] + 2;
@@ -171,7 +174,7 @@ void drive(int32_t P, Drive v, Kind kind, bool detailed) {
         } else {
             *missing += std::string(missing->empty() ? "" : "; ") + set + ": the output shaft was not built";
         }
-        if (kind == Kind::square && detailed) {
+        if (kind == Fl6Kind::square && detailed) {
             double D = v[33], Hh = v[32], s = v[33] / 2, t = v[32] / 2, R = static_cast<double>(0.1f) * v[33];
             for (int32_t k : K) {
                 int32_t point = k;
@@ -209,37 +212,37 @@ void IVSYFL6KT1_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
                        double* S31, double* S34) {
-    drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}, {34, S34}}), Kind::slotted, true);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}, {34, S34}}), Fl6Kind::slotted, true);
 }
 void IVSYFL6KT1_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
                        double* S31) {
-    drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}}), Kind::slotted, false);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}}), Fl6Kind::slotted, false);
 }
 void IVSYFL6KT2_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S31,
                        double* S32, double* S33, double* S34) {
-    drive(*P, values({FL6_S11_TO_S29, {31, S31}, {32, S32}, {33, S33}, {34, S34}}), Kind::square, true);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {31, S31}, {32, S32}, {33, S33}, {34, S34}}), Fl6Kind::square, true);
 }
 void IVSYFL6KT2_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S31,
                        double* S32) {
-    drive(*P, values({FL6_S11_TO_S29, {31, S31}, {32, S32}}), Kind::square, false);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {31, S31}, {32, S32}}), Fl6Kind::square, false);
 }
 void IVSYFL6KT3_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
                        double* S31, double* S34) {
-    drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}, {34, S34}}), Kind::filleted, true);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}, {34, S34}}), Fl6Kind::filleted, true);
 }
 void IVSYFL6KT3_VIEW13(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,
                        double* S17, double* S18, double* S19, double* S20, double* S21, double* S22, double* S23,
                        double* S24, double* S25, double* S26, double* S27, double* S28, double* S29, double* S30,
                        double* S31) {
-    drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}}), Kind::filleted, false);
+    fl6Drive(*P, values({FL6_S11_TO_S29, {30, S30}, {31, S31}}), Fl6Kind::filleted, false);
 }
 
 #undef FL6_S11_TO_S29

@@ -18,19 +18,17 @@ namespace tivrend::sy {
 
 namespace {
 
-enum class Kind { slotted, square, filleted };
-
-struct Call {
+struct Fl6Call {
     Request c;
-    Kind kind;
+    Fl6Kind kind;
     int32_t W, F, R, A, B;
     // IVSYFL6KT2: the screw heads' corners and their axes, H[0..2] and C[0..2] for views 2 and 3,
     // H[3..5] and C[3..5] for view 7 (the images under x -> -x, y -> -y, drawn under the half turn).
     int32_t H[6]{}, C[6]{};
-    Call(const Request& r, Kind k) : c(r), kind(k), W(r.width), F(r.font), R(r.point2d) {
+    Fl6Call(const Request& r, Fl6Kind k) : c(r), kind(k), W(r.width), F(r.font), R(r.point2d) {
         A = at(R, c.V(11), 0);
         B = at(R, -c.V(11), 0);
-        if (kind != Kind::square) return;
+        if (kind != Fl6Kind::square) return;
         const double x = c.V(25) + c.V(32) / 2, h = c.V(33), b = c.V(27);
         const double low[] = {(b - h) / 2, -h / 2, (-b - h) / 2}, axis[] = {b / 2, 0, -b / 2};
         for (int i = 0; i < 3; ++i) {
@@ -48,13 +46,13 @@ struct Call {
     }
     // The body from the side: the square flange across its flats.
     void body() {
-        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(kind == Kind::square ? 31 : 17), S(11), S(16),
+        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(kind == Fl6Kind::square ? 31 : 17), S(11), S(16),
                            S(12));
     }
     // IVSYFL6KT2's three visible screw heads, S32 long from the flange's inner face, one view level
     // in front, and their axes: the first three (views 2 and 3) or the last three (view 7).
     void screws(const Request& r, int first) {
-        if (kind != Kind::square) return;
+        if (kind != Fl6Kind::square) return;
         RaiseViewValue(r);
         for (int i = first; i < first + 3; ++i) SIL_RECT_CENTERED(&W, &F, &H[i], S(32), S(33));
         for (int i = first; i < first + 3; ++i) {
@@ -65,15 +63,15 @@ struct Call {
     }
 };
 
-bool handOver(const Request& r, Kind kind) {
-    Call k(r, kind);
+bool handOver(const Request& r, Fl6Kind kind) {
+    Fl6Call k(r, kind);
     auto S = [&k](int32_t n) { return k.S(n); };
     int32_t view = r.view;
     double l = r.V(25) + r.V(13);
     switch (r.view) {
     case 1: {
         int32_t P = Origin3d();
-        if (kind == Kind::square) {
+        if (kind == Fl6Kind::square) {
             if (r.mode == 1)
                 IVSYFL6KT2_VIEW11(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17), S(18), S(19), S(20), S(21),
                                   S(22), S(23), S(24), S(25), S(26), S(27), S(28), S(29), S(31), S(32), S(33), S(34));
@@ -81,7 +79,7 @@ bool handOver(const Request& r, Kind kind) {
                 IVSYFL6KT2_VIEW13(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17), S(18), S(19), S(20), S(21),
                                   S(22), S(23), S(24), S(25), S(26), S(27), S(28), S(29), S(31), S(32));
         } else {
-            const bool one = kind == Kind::slotted;
+            const bool one = kind == Fl6Kind::slotted;
             if (r.mode == 1)
                 (one ? IVSYFL6KT1_VIEW11 : IVSYFL6KT3_VIEW11)(&P, S(11), S(12), S(13), S(14), S(15), S(16), S(17),
                                                               S(18), S(19), S(20), S(21), S(22), S(23), S(24), S(25),
@@ -105,7 +103,7 @@ bool handOver(const Request& r, Kind kind) {
         return true;
     }
     case 4:
-        if (kind == Kind::filleted) {
+        if (kind == Fl6Kind::filleted) {
             IVSYFL6KT3_VIEW4(&k.W, &k.F, &k.R, S(24), S(23), S(17), S(31));
         } else {
             SIL_CIRCLE(&k.W, &k.F, &k.R, S(24));
@@ -116,14 +114,14 @@ bool handOver(const Request& r, Kind kind) {
         }
         return true;
     case 5:
-        if (kind == Kind::slotted) {
+        if (kind == Fl6Kind::slotted) {
             IVSYFL6KT1_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34));
             if (r.V(13) == 80.0)
                 IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
             else
                 IVMAWEKT_VIEW5(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
         } else {
-            if (kind == Kind::square) {
+            if (kind == Fl6Kind::square) {
                 IVSYFL6KT2_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19),
                                  S(34));
             } else {
@@ -146,27 +144,27 @@ bool handOver(const Request& r, Kind kind) {
     }
 }
 
-bool handOver1(const Request& r) { return handOver(r, Kind::slotted); }
-bool handOver2(const Request& r) { return handOver(r, Kind::square); }
-bool handOver3(const Request& r) { return handOver(r, Kind::filleted); }
+bool fl6HandOver1(const Request& r) { return handOver(r, Fl6Kind::slotted); }
+bool fl6HandOver2(const Request& r) { return handOver(r, Fl6Kind::square); }
+bool fl6HandOver3(const Request& r) { return handOver(r, Fl6Kind::filleted); }
 
-const te::Family kFamily1 =
-    FlFamily("IVSYFL6KT1", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, handOver1);
-const te::Family kFamily2 =
-    FlFamily("IVSYFL6KT2", 10, 34, {}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, handOver2);
-const te::Family kFamily3 =
-    FlFamily("IVSYFL6KT3", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24, 1>, handOver3);
+const te::Family kFl6Family1 =
+    FlFamily("IVSYFL6KT1", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, fl6HandOver1);
+const te::Family kFl6Family2 =
+    FlFamily("IVSYFL6KT2", 10, 34, {}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, fl6HandOver2);
+const te::Family kFl6Family3 =
+    FlFamily("IVSYFL6KT3", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24, 1>, fl6HandOver3);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL6KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl6Family1, control, values, texts, status);
 }
 void IVSYFL6KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl6Family2, control, values, texts, status);
 }
 void IVSYFL6KT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl6Family3, control, values, texts, status);
 }

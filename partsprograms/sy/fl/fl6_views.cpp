@@ -21,27 +21,27 @@ void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* 
     const int32_t P9 = Q(*x3 + *l4, *d4 / 2), P10 = Q(*x3 + *l4, 0), P11 = Q(*x3, 0), P12 = Q(*l1, 0);
     const double r = *x2 / 15;
     // Where the rounded flange edge begins on the inner face.
-    const int32_t E1 = line(P5, P6);
-    fillet(E1, line(P6, P7), r);
+    const int32_t E1 = draw2d::line(P5, P6);
+    draw2d::fillet(E1, draw2d::line(P6, P7), r);
     int32_t e1 = E1, mode = kConstruction;
     const int32_t T = PNTEEN(&e1, &mode);
     const int32_t P13 = Q(*x2, 0), P14 = Q(-3, 0);
-    const int32_t AX = line(P1, P10);
-    const int32_t L4 = line(P4, P5), L5 = line(P5, P6), L6 = line(P6, P7);
-    std::vector<int32_t> half{line(P1, P2), line(P2, P3), line(P3, P4), L4,           L5,
-                              L6,           line(P7, P8), line(P8, P9), line(P9, P10)};
-    half.push_back(fillet(L4, L5, r));
-    half.push_back(fillet(L5, L6, r));
-    const std::vector<int32_t> edges{line(P3, P12), line(P8, P11), line(P13, T)};
+    const int32_t AX = draw2d::line(P1, P10);
+    const int32_t L4 = draw2d::line(P4, P5), L5 = draw2d::line(P5, P6), L6 = draw2d::line(P6, P7);
+    std::vector<int32_t> half{draw2d::line(P1, P2), draw2d::line(P2, P3), draw2d::line(P3, P4), L4, L5, L6,
+                              draw2d::line(P7, P8), draw2d::line(P8, P9), draw2d::line(P9, P10)};
+    half.push_back(draw2d::fillet(L4, L5, r));
+    half.push_back(draw2d::fillet(L5, L6, r));
+    const std::vector<int32_t> edges{draw2d::line(P3, P12), draw2d::line(P8, P11), draw2d::line(P13, T)};
 
-    const int32_t G1 = openGroup();
-    mirror(gather(half), AX);
+    const int32_t G1 = draw2d::openGroup();
+    mirror(draw2d::gather(half), AX);
     closeGroup(G1);
     silhouette(contour(G1));
-    const int32_t G2 = openGroup();
-    mirror(gather(edges), AX);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather(edges), AX);
     setDefaults(kCentreFont, kCentreWidth);
-    line(P14, P10);
+    draw2d::line(P14, P10);
     closeGroup(G2);
     fixAll({G1, G2});
     setDefaults(*F, *W);
@@ -53,14 +53,14 @@ void IVSYFL6KT1_VIEW5_B(int32_t* P, int32_t* W, int32_t* F, double* d, double* d
     const double x = *d / 2 - *dt;
     const int32_t K1 = at(*P, 0, *b / 2), K2 = at(*P, x, *b / 2), K3 = at(*P, x, -*b / 2), K4 = at(*P, 0, -*b / 2);
     const int32_t C0 = circle(*d / 2, N);
-    const int32_t I1 = crossing(C0, line(K1, K2)), I2 = crossing(C0, line(K3, K4));
-    const int32_t G1 = openGroup();
+    const int32_t I1 = draw2d::crossing(C0, draw2d::line(K1, K2)), I2 = draw2d::crossing(C0, draw2d::line(K3, K4));
+    const int32_t G1 = draw2d::openGroup();
     circle(*dc / 2, N);
     closeGroup(G1);
-    const int32_t G2 = openGroup();
-    line(I1, K2);
-    line(K2, K3);
-    line(K3, I2);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(I1, K2);
+    draw2d::line(K2, K3);
+    draw2d::line(K3, I2);
     circle(*d / 2, N);
     closeGroup(G2);
     centreLine(Z, 1.1 * *dc / 2, 1.1 * *dc / 2, 2);

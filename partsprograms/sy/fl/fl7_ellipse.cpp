@@ -18,7 +18,7 @@ void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2
     const int32_t P1 = at(*R, b, 0), P2 = at(*R, -b, 0), P3 = at(*R, 0, a), P4 = at(*R, 0, -a);
     int32_t X1 = at(*R, 0, 1), X2 = at(*R, -1, 0), r = *R;
     int32_t L = LCSGEN(&r, &X1, &X2);
-    const int32_t G = openGroup();
+    const int32_t G = draw2d::openGroup();
     const int32_t ends[][2] = {{P1, P3}, {P3, P2}, {P2, P4}, {P4, P1}};
     for (auto [from, to] : ends) {
         int32_t s = from, e = to, mode = kConstruction;

@@ -51,16 +51,16 @@ struct Notch {
         int32_t p0 = P0, c41 = C41, mode = kConstruction;
         const int32_t T = pointOnEnd(LINPTC(&p0, &c41, &mode));
         C20 = circle(S20 / 2, Z);
-        K1 = crossing(C20, lineAlong(P0, S20, vector(P0, T)));
-        K2 = mirror(K1, line(H, O));
+        K1 = draw2d::crossing(C20, lineAlong(P0, S20, vector(P0, T)));
+        K2 = mirror(K1, draw2d::line(H, O));
     }
     // The two flanks joined by the fillet S41 at the bottom.
-    void flanks(double S41) const { fillet(line(K1, P0), line(P0, K2), S41); }
+    void flanks(double S41) const { draw2d::fillet(draw2d::line(K1, P0), draw2d::line(P0, K2), S41); }
 };
 
 // The first flange, lugs and arm plate of the front views; `bosses` draws the bosses S32 into the
 // lugs' group (S18 = 120), else the caller draws them as silhouettes.
-struct Front {
+struct Fl7Front {
     int32_t O, W, F;
     double S11, S12, S13, S18, S20, S25, S28, S32, S34, S36, S40, S41, S42;
     double* VV;
@@ -85,11 +85,11 @@ struct Front {
         L = at(O, -S25 / 2 * std::sin(S34 * kRad), S25 / 2 * std::cos(S34 * kRad));
         const int32_t VL = normalAt(L), C11 = circle(S11, VL);
         const int32_t C25a = circle(S25 / 2, Zp), C25b = circle(S25 / 2, Zm);
-        const int32_t X1 = crossing(C25a, C11), X2 = crossing(C11, C25b);
+        const int32_t X1 = draw2d::crossing(C25a, C11), X2 = draw2d::crossing(C11, C25b);
         const int32_t N1 = foot(X1, C36), N2 = foot(X2, C36);
-        const int32_t G1 = openGroup();
-        line(X1, N1);
-        line(X2, N2);
+        const int32_t G1 = draw2d::openGroup();
+        draw2d::line(X1, N1);
+        draw2d::line(X2, N2);
         arc(S11, X1, X2, VL);
         if (bosses) circle(S32, VH);
         closeGroup(G1);
@@ -100,17 +100,17 @@ struct Front {
         nextLevel(VV);
         const double h = (S28 + 50) / 2, s = std::sqrt(2 * S28 * (2 * S28) * 0.5);
         const int32_t A0 = normalAt(O), C36p = circle(S36 / 2, A0);
-        const int32_t LM = line(O, at(O, S42, 0));
-        const int32_t M3 = at(O, S42, -h), M4 = crossing(C36p, line(at(O, 0, -h), M3));
+        const int32_t LM = draw2d::line(O, at(O, S42, 0));
+        const int32_t M3 = at(O, S42, -h), M4 = draw2d::crossing(C36p, draw2d::line(at(O, 0, -h), M3));
         const int32_t M5 = mirror(M3, LM), M6 = mirror(M4, LM);
-        const int32_t M7 = at(M6, -s, s), M9 = crossing(C36p, line(M7, at(M7, -s, -s)));
-        const int32_t G2 = openGroup();
-        const int32_t E5 = line(M4, M3), E6 = line(M3, M5), E7 = line(M5, M6);
-        const int32_t E8 = line(M6, M7), E9 = line(M7, M9);
+        const int32_t M7 = at(M6, -s, s), M9 = draw2d::crossing(C36p, draw2d::line(M7, at(M7, -s, -s)));
+        const int32_t G2 = draw2d::openGroup();
+        const int32_t E5 = draw2d::line(M4, M3), E6 = draw2d::line(M3, M5), E7 = draw2d::line(M5, M6);
+        const int32_t E8 = draw2d::line(M6, M7), E9 = draw2d::line(M7, M9);
         arc(S36 / 2, M9, M4, A0);
-        fillet(E5, E6, 2);
-        fillet(E6, E7, 2);
-        fillet(E8, E9, 2);
+        draw2d::fillet(E5, E6, 2);
+        draw2d::fillet(E6, E7, 2);
+        draw2d::fillet(E8, E9, 2);
         closeGroup(G2);
         const int32_t C2 = circle(S36 / 2 - 2, A0);
         silhouette(G2);
@@ -138,10 +138,10 @@ struct Front {
 };
 
 // The notched disc of IVSYFL7KT_VIEW2: four notches and the rim between them.
-void notchedDisc(Front& v) {
+void notchedDisc(Fl7Front& v) {
     const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
     const int32_t K3 = turned(n.K1, v.O, 90);
-    const int32_t G3 = openGroup();
+    const int32_t G3 = draw2d::openGroup();
     n.flanks(v.S41);
     arc(v.S20 / 2, n.K2, K3, v.Zp);
     closeGroup(G3);
@@ -153,24 +153,24 @@ void notchedDisc(Front& v) {
 
 // The notched disc of IVSYFL7KT_VIEW2_B: the notch at H joined to the next one counterclockwise
 // by a cut-out about S0 at radius 36, and the whole turned by a half turn.
-void cutOutDisc(Front& v) {
+void cutOutDisc(Fl7Front& v) {
     const Notch n(v.O, v.Zp, v.hx(), v.hy(), v.S20, v.S41);
     const int32_t K3 = turned(n.K1, v.O, 90);
     const double c = std::cos(v.S40 * kRad), s = std::sin(v.S40 * kRad);
     const int32_t S0 = at(v.O, -36 * c, 36 * s), VS = normalAt(S0, -1.0), CS = circle(v.S41, VS);
     const int32_t H2 = turned(n.H, v.O, 90), VH2 = vector(H2, turned(at(n.H, 0, 0, 1), v.O, 90));
     const int32_t K1b = turned(n.K1, v.O, 90), P0b = turned(n.P0, v.O, 90), K2b = turned(n.K2, v.O, 90);
-    const int32_t Fb = fillet(line(K1b, P0b), line(P0b, K2b), v.S41);
-    const int32_t Q1 = crossing(CS, Fb), Q2 = pointOnEnd(Fb);
-    const int32_t Q3 = crossing(circle(36, v.Zp), CS), Q4 = foot(Q3, n.C20);
+    const int32_t Fb = draw2d::fillet(draw2d::line(K1b, P0b), draw2d::line(P0b, K2b), v.S41);
+    const int32_t Q1 = draw2d::crossing(CS, Fb), Q2 = pointOnEnd(Fb);
+    const int32_t Q3 = draw2d::crossing(circle(36, v.Zp), CS), Q4 = foot(Q3, n.C20);
     const int32_t K4 = turned(K3, v.O, 90);
-    const int32_t G3 = openGroup();
+    const int32_t G3 = draw2d::openGroup();
     n.flanks(v.S41);
     arc(v.S20 / 2, n.K2, Q4, v.Zp);
-    line(Q4, Q3);
+    draw2d::line(Q4, Q3);
     arc(v.S41, Q3, Q1, VS);
     arc(v.S41, Q2, Q1, VH2);
-    line(Q2, K2b);
+    draw2d::line(Q2, K2b);
     arc(v.S20 / 2, K2b, K4, v.Zp);
     closeGroup(G3);
     std::vector<int32_t> ids{G3, turned(G3, v.O, 180)};
@@ -182,7 +182,7 @@ void cutOutDisc(Front& v) {
     fixAll(ids);
 }
 
-void front(Front v, bool small) {
+void front(Fl7Front v, bool small) {
     v.start();
     v.lugs(small);
     if (!small) {
@@ -225,9 +225,9 @@ void rear(const Rear& v, bool small) {
     }
     const int32_t H = at(v.O, v.hx(), v.hy()), VH = normalAt(H);
     const int32_t C20a = circle(v.S20 / 2, Zp), C20b = circle(v.S20 / 2, Zm), C38 = circle(v.S38, VH);
-    const int32_t Y1 = crossing(C20a, C38), Y2 = crossing(C20b, C38), Y3 = turned(Y2, v.O, -90);
+    const int32_t Y1 = draw2d::crossing(C20a, C38), Y2 = draw2d::crossing(C20b, C38), Y3 = turned(Y2, v.O, -90);
     const int32_t L = at(v.O, v.S25 / 2 * std::sin(v.S34 * kRad), v.S25 / 2 * std::cos(v.S34 * kRad));
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     arc(v.S38, Y1, Y2, VH);
     arc(v.S20 / 2, Y1, Y3, Zm);
     closeGroup(G1);
@@ -244,7 +244,7 @@ void rear(const Rear& v, bool small) {
     const Notch n(v.O, Zp, v.hx(), v.hy(), v.S20, v.S41);
     std::vector<int32_t> level2;
     if (small) {
-        const int32_t G2 = openGroup();
+        const int32_t G2 = draw2d::openGroup();
         n.flanks(v.S41);
         closeGroup(G2);
         level2 = fourOf(G2, v.O, 90);
@@ -253,15 +253,15 @@ void rear(const Rear& v, bool small) {
         const int32_t S0 = at(v.O, 36 * c, 36 * s), VS = normalAt(S0, -1.0), CS = circle(v.S41, VS);
         const int32_t H2 = turned(n.H, v.O, -90), VH2 = vector(H2, turned(at(n.H, 0, 0, 1), v.O, -90));
         const int32_t K1c = turned(n.K1, v.O, -90), P0c = turned(n.P0, v.O, -90), K2c = turned(n.K2, v.O, -90);
-        const int32_t Fc = fillet(line(K2c, P0c), line(P0c, K1c), v.S41);
-        const int32_t Q1 = crossing(CS, Fc), Q2 = pointOnEnd(Fc);
-        const int32_t Q3 = crossing(circle(36, Zm), CS), Q4 = foot(Q3, n.C20);
-        const int32_t G2 = openGroup();
+        const int32_t Fc = draw2d::fillet(draw2d::line(K2c, P0c), draw2d::line(P0c, K1c), v.S41);
+        const int32_t Q1 = draw2d::crossing(CS, Fc), Q2 = pointOnEnd(Fc);
+        const int32_t Q3 = draw2d::crossing(circle(36, Zm), CS), Q4 = foot(Q3, n.C20);
+        const int32_t G2 = draw2d::openGroup();
         n.flanks(v.S41);
-        line(Q4, Q3);
+        draw2d::line(Q4, Q3);
         arc(v.S41, Q1, Q3, VS);
         arc(v.S41, Q1, Q2, VH2);
-        line(Q2, K1c);
+        draw2d::line(Q2, K1c);
         closeGroup(G2);
         level2 = {G2, turned(G2, v.O, 180)};
         TurnSystem(-v.S40, 0, 0);

@@ -12,7 +12,7 @@ namespace tivrend::sy {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool fl7HandOver(const Request& r) {
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;
@@ -47,13 +47,13 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily =
-    FlFamily("IVSYFL7KT", 9, 42, {19, 21, 24, 26, 31, 37, 39}, FlHalfBelow<18>, FlTopBottom, FlBomAt<18>, handOver);
+const te::Family kFl7Family =
+    FlFamily("IVSYFL7KT", 9, 42, {19, 21, 24, 26, 31, 37, 39}, FlHalfBelow<18>, FlTopBottom, FlBomAt<18>, fl7HandOver);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL7KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl7Family, control, values, texts, status);
 }

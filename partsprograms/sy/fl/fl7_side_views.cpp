@@ -22,26 +22,26 @@ namespace {
 using namespace tivrend::draw2d;
 using namespace tivrend::sy::fldraw;
 
-using XY = std::pair<double, double>;
+using Fl7XY = std::pair<double, double>;
 
-struct Side {
+struct Fl7Side {
     int32_t O, W, F;
     double zO = 0;
-    Side(int32_t o, int32_t w, int32_t f) : O(o), W(w), F(f) {
+    Fl7Side(int32_t o, int32_t w, int32_t f) : O(o), W(w), F(f) {
         setDefaults(F, W);
         double x = 0, y = 0;
         CARPNT(&o, &x, &y, &zO);
     }
-    int32_t P(XY p) const { return at(O, p.first, p.second, zO); }
-    std::vector<int32_t> points(const std::vector<XY>& xy) const {
+    int32_t P(Fl7XY p) const { return at(O, p.first, p.second, zO); }
+    std::vector<int32_t> points(const std::vector<Fl7XY>& xy) const {
         std::vector<int32_t> ids;
-        for (XY p : xy) ids.push_back(P(p));
+        for (Fl7XY p : xy) ids.push_back(P(p));
         return ids;
     }
     // The group of one polygon through the points, closed by repeating the first.
     static int32_t outline(std::vector<int32_t> ids) {
         ids.push_back(ids.front());
-        const int32_t G = openGroup();
+        const int32_t G = draw2d::openGroup();
         int32_t n = static_cast<int32_t>(ids.size()), mode = kConstruction;
         PGNPTS(&n, ids.data(), &mode);
         closeGroup(G);
@@ -49,8 +49,8 @@ struct Side {
     }
     // The group of the lines between the pairs of points (made before it).
     static int32_t lines(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
-        const int32_t G = openGroup();
-        for (auto [a, b] : pairs) line(a, b);
+        const int32_t G = draw2d::openGroup();
+        for (auto [a, b] : pairs) draw2d::line(a, b);
         closeGroup(G);
         return G;
     }
@@ -70,8 +70,8 @@ struct Side {
 };
 
 // The outline of the top view (s = 1, depth downwards) or the bottom view (s = -1).
-std::vector<XY> topOutline(double s, double S14, double S17, double S18, double S22, double S23, double S25, double S28,
-                           double S36, double S40) {
+std::vector<Fl7XY> topOutline(double s, double S14, double S17, double S18, double S22, double S23, double S25,
+                              double S28, double S36, double S40) {
     const double h = (S28 + 50) / 2, arm = S36 / 2 + h * std::sin(S40 * kRad);
     return {{-S18 / 2, 0},
             {-S18 / 2, -s * S22},
@@ -95,7 +95,7 @@ void IVSYFL7KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
                      double* S17, double* S18, double* S22, double* S23, double* S25, double* S28, double* S29,
                      double* S30, double* S32, double*, double* S34, double* S35, double* S36, double* S40,
                      double* VV) {
-    const Side v(*O, *W, *F);
+    const Fl7Side v(*O, *W, *F);
     const std::vector<int32_t> P = v.points(topOutline(1, *S14, *S17, *S18, *S22, *S23, *S25, *S28, *S36, *S40));
     const double xh = -*S12 / 2 * std::sin(*S40 * kRad), xl = -*S25 / 2 * std::sin(*S34 * kRad);
     const double e = std::sqrt(0.5 * (*S36 / 2) * (*S36 / 2)),
@@ -126,24 +126,24 @@ void IVSYFL7KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
     // U1 .. U4, D1 .. D9, AX.
     auto p = [&P](int k) { return P[k - 1]; };
     auto q = [&Q](int k) { return Q[k - 1]; };
-    const int32_t GP = Side::outline(P);
-    const int32_t GL = Side::lines({{p(3), p(12)},
-                                    {q(1), p(5)},
-                                    {q(2), p(7)},
-                                    {q(3), q(4)},
-                                    {q(4), q(5)},
-                                    {q(5), q(6)},
-                                    {q(7), q(8)},
-                                    {q(8), q(9)},
-                                    {q(9), q(10)},
-                                    {q(11), q(12)},
-                                    {q(13), q(14)},
-                                    {q(15), q(16)},
-                                    {q(16), q(17)},
-                                    {q(17), q(18)},
-                                    {q(19), p(10)}});
-    Side::axis(q(20), 0, 0.55 * *S23, 3);
-    Side::finish(GP, GL);
+    const int32_t GP = Fl7Side::outline(P);
+    const int32_t GL = Fl7Side::lines({{p(3), p(12)},
+                                       {q(1), p(5)},
+                                       {q(2), p(7)},
+                                       {q(3), q(4)},
+                                       {q(4), q(5)},
+                                       {q(5), q(6)},
+                                       {q(7), q(8)},
+                                       {q(8), q(9)},
+                                       {q(9), q(10)},
+                                       {q(11), q(12)},
+                                       {q(13), q(14)},
+                                       {q(15), q(16)},
+                                       {q(16), q(17)},
+                                       {q(17), q(18)},
+                                       {q(19), p(10)}});
+    Fl7Side::axis(q(20), 0, 0.55 * *S23, 3);
+    Fl7Side::finish(GP, GL);
     nextLevel(VV);
     const double across = std::sin(*S35 * kRad) * *S16;
     const int32_t E0 = at(*O, e - across / 2, -*S29, 0);
@@ -153,7 +153,7 @@ void IVSYFL7KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
 void IVSYFL7KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S14, double*, double* S17,
                      double* S18, double* S22, double* S23, double* S25, double* S28, double* S32, double*, double* S34,
                      double* S36, double* S40) {
-    const Side v(*O, *W, *F);
+    const Fl7Side v(*O, *W, *F);
     const std::vector<int32_t> P = v.points(topOutline(-1, *S14, *S17, *S18, *S22, *S23, *S25, *S28, *S36, *S40));
     const double xh = -*S12 / 2 * std::sin(*S40 * kRad), xl = -*S25 / 2 * std::sin(*S34 * kRad);
     const double e = std::sqrt(0.5 * (*S36 / 2) * (*S36 / 2)), h = (*S28 + 50) / 2;
@@ -177,28 +177,28 @@ void IVSYFL7KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
     // R1 .. R3, B1' .. B4', U1' .. U4', A1 .. A4, AX'.
     auto p = [&P](int k) { return P[k - 1]; };
     auto q = [&Q](int k) { return Q[k - 1]; };
-    const int32_t GP = Side::outline(P);
-    const int32_t GL = Side::lines({{p(5), q(2)},
-                                    {p(7), q(1)},
-                                    {q(2), q(3)},
-                                    {p(3), p(12)},
-                                    {q(4), q(5)},
-                                    {q(5), q(6)},
-                                    {q(6), q(7)},
-                                    {q(8), q(9)},
-                                    {q(9), q(10)},
-                                    {q(10), q(11)},
-                                    {q(14), p(10)},
-                                    {q(12), q(13)},
-                                    {q(14), q(15)}});
-    Side::axis(q(16), 0, 0.55 * *S23, 3);
-    Side::finish(GP, GL);
+    const int32_t GP = Fl7Side::outline(P);
+    const int32_t GL = Fl7Side::lines({{p(5), q(2)},
+                                       {p(7), q(1)},
+                                       {q(2), q(3)},
+                                       {p(3), p(12)},
+                                       {q(4), q(5)},
+                                       {q(5), q(6)},
+                                       {q(6), q(7)},
+                                       {q(8), q(9)},
+                                       {q(9), q(10)},
+                                       {q(10), q(11)},
+                                       {q(14), p(10)},
+                                       {q(12), q(13)},
+                                       {q(14), q(15)}});
+    Fl7Side::axis(q(16), 0, 0.55 * *S23, 3);
+    Fl7Side::finish(GP, GL);
 }
 
 void IVSYFL7KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S14, double* S15,
                      double* S17, double* S18, double* S22, double* S23, double* S25, double* S28, double* S32,
                      double* S33, double* S34, double* S35, double* S36, double* S40) {
-    const Side v(*O, *W, *F);
+    const Fl7Side v(*O, *W, *F);
     const double A = std::cos(*S35 / 3 * kRad) * std::sqrt((*S33 + *S28) * (*S33 + *S28) + *S15 * *S15);
     const double e = std::sqrt(0.5 * (*S36 / 2) * (*S36 / 2));
     const double yl = -*S25 / 2 * std::sin(*S34 * kRad), yh = -*S12 / 2 * std::sin(*S40 * kRad);
@@ -236,29 +236,29 @@ void IVSYFL7KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
     // Q1 .. Q8, U1 .. U4, B1 .. B4, AX.
     auto p = [&P](int k) { return P[k - 1]; };
     auto q = [&Q](int k) { return Q[k - 1]; };
-    const int32_t GP = Side::outline(P);
-    const int32_t GL = Side::lines({{q(5), q(4)},
-                                    {q(6), q(1)},
-                                    {q(3), p(5)},
-                                    {q(2), q(4)},
-                                    {p(3), p(12)},
-                                    {q(7), p(8)},
-                                    {q(8), p(10)},
-                                    {q(9), q(10)},
-                                    {q(10), q(11)},
-                                    {q(11), q(12)},
-                                    {q(13), q(14)},
-                                    {q(14), q(15)},
-                                    {q(15), q(16)}});
-    Side::axis(q(17), 0.55 * *S23, 0, 1);
-    Side::finish(GP, GL);
+    const int32_t GP = Fl7Side::outline(P);
+    const int32_t GL = Fl7Side::lines({{q(5), q(4)},
+                                       {q(6), q(1)},
+                                       {q(3), p(5)},
+                                       {q(2), q(4)},
+                                       {p(3), p(12)},
+                                       {q(7), p(8)},
+                                       {q(8), p(10)},
+                                       {q(9), q(10)},
+                                       {q(10), q(11)},
+                                       {q(11), q(12)},
+                                       {q(13), q(14)},
+                                       {q(14), q(15)},
+                                       {q(15), q(16)}});
+    Fl7Side::axis(q(17), 0.55 * *S23, 0, 1);
+    Fl7Side::finish(GP, GL);
 }
 
 void IVSYFL7KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S14, double* S15,
                      double* S16, double* S17, double* S18, double* S22, double* S23, double* S25, double* S28,
                      double* S29, double* S30, double* S33, double* S35, double* S36, double* S40, double* S42,
                      double* VV) {
-    const Side v(*O, *W, *F);
+    const Fl7Side v(*O, *W, *F);
     const double A = std::cos(*S35 / 3 * kRad) * std::sqrt((*S33 + *S28) * (*S33 + *S28) + *S15 * *S15);
     const double e = std::sqrt(0.5 * (*S36 / 2) * (*S36 / 2));
     const double c = std::cos(*S40 * kRad), s = std::sin(*S40 * kRad);
@@ -277,9 +277,9 @@ void IVSYFL7KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S1
                                              {x22, e},
                                              {x14, e},
                                              {x14, yA}});
-    const int32_t GQ = Side::outline(Q);
-    const int32_t GL1 = Side::lines({{Q[2], Q[6]}});
-    Side::finish(GQ, GL1);
+    const int32_t GQ = Fl7Side::outline(Q);
+    const int32_t GL1 = Fl7Side::lines({{Q[2], Q[6]}});
+    Fl7Side::finish(GQ, GL1);
 
     // Level 2: the inclined bore.
     nextLevel(VV);
@@ -310,10 +310,10 @@ void IVSYFL7KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S1
         v.points({{x22, yA}, {x23, yB}, {x14, yB}, {x22, yB}, {x14, -*S36 / 2}, {x23 / 2, 0}});
     auto m = [&M](int k) { return M[k - 1]; };
     auto n = [&N](int k) { return N[k - 1]; };
-    const int32_t GP = Side::outline(M);
-    const int32_t GL2 = Side::lines({{m(10), n(1)}, {m(12), m(3)}, {n(2), n(4)}, {m(7), n(5)}, {n(3), m(4)}});
-    Side::axis(n(6), 0.55 * *S23, 0, 1);
-    Side::finish(GP, GL2);
+    const int32_t GP = Fl7Side::outline(M);
+    const int32_t GL2 = Fl7Side::lines({{m(10), n(1)}, {m(12), m(3)}, {n(2), n(4)}, {m(7), n(5)}, {n(3), m(4)}});
+    Fl7Side::axis(n(6), 0.55 * *S23, 0, 1);
+    Fl7Side::finish(GP, GL2);
 }
 
 }  // namespace tivrend::sy

@@ -30,7 +30,7 @@ void readBack(int32_t O) {
 
 // The values of both front views: `chamfer` is the diameter of the corner chamfers' circle (S11,
 // or S43 for every other size), `lugs` that of the lug centres, `bolt` that of the holes.
-struct Front {
+struct Fl8Front {
     int32_t O, W, F;
     double chamfer, lugs, bolt, S12, S14, S15, S17, S18, S19, S20, S32, S34, S35, S36, S38, S39, S42;
     double* VV;
@@ -68,11 +68,11 @@ struct Front {
             const int32_t U3 = at(U2, -2 * S32 * t, -S39), U4 = at(O, S36 / 4, S12 / 2);
             const int32_t G1 = lug(V1, P8, P9, N8, N9);
             groups = {G1, turned(G1, O, 180), turned(G1, O, -90), turned(G1, O, 90)};
-            const int32_t G2 = openGroup();
-            closedLines({F1, F2, F3, F4});
+            const int32_t G2 = draw2d::openGroup();
+            draw2d::closedLines({F1, F2, F3, F4});
             closeGroup(G2);
-            const int32_t G3 = openGroup();
-            closedLines({U1, U2, U3, U4});
+            const int32_t G3 = draw2d::openGroup();
+            draw2d::closedLines({U1, U2, U3, U4});
             closeGroup(G3);
             groups.push_back(G2);
             groups.push_back(G3);
@@ -87,11 +87,11 @@ struct Front {
     }
     // The lug at S34: its half circle about P6 from P9 to P8 and its chord on the circle S36.
     int32_t lug(int32_t V1, int32_t P8, int32_t P9, int32_t N8, int32_t N9) const {
-        const int32_t G1 = openGroup();
-        line(N8, P8);
+        const int32_t G1 = draw2d::openGroup();
+        draw2d::line(N8, P8);
         arc(S18, P9, P8, V1);
-        line(P9, N9);
-        line(N9, N8);
+        draw2d::line(P9, N9);
+        draw2d::line(N9, N8);
         closeGroup(G1);
         return G1;
     }
@@ -101,33 +101,33 @@ struct Front {
         const int32_t V1 = vector(P6, P7);
         const int32_t P10 = at(O, S17, 10), P11 = at(O, S17 / 2, 10), P12 = at(O, S17, 10 - S15),
                       P13 = at(O, 0, 10 - S15);
-        const int32_t L1 = line(P12, P13);
+        const int32_t L1 = draw2d::line(P12, P13);
         const int32_t N9m = turned(N9, O, -90), P8m = turned(P8, O, -90), P9m = turned(P9, O, -90);
         const int32_t Vm = vector(turned(P6, O, -90), turned(P7, O, -90));
-        const int32_t X1 = crossing(arc(S18, P9m, P8m, Vm), L1);
+        const int32_t X1 = draw2d::crossing(arc(S18, P9m, P8m, Vm), L1);
         const int32_t Vp = vector(turned(P6, O, 90), turned(P7, O, 90));
         const int32_t N8p = turned(N8, O, 90), P8p = turned(P8, O, 90), P9p = turned(P9, O, 90);
         const double tr = std::tan(S42 * kRad), tf = std::tan(S35 * kRad);
         const int32_t P14 = at(O, 0, S39), P15 = at(O, -S19 / 2, S39 + tr * S19 / 2);
-        const int32_t X2 = crossing(line(P14, P15), arc(S18, P9p, P8p, Vp));
+        const int32_t X2 = draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
         const int32_t P16 = at(O, S20 / 2, S39 - tf * S20 / 2);
         const int32_t G1 = lug(V1, P8, P9, N8, N9);
         const int32_t G1r = turned(G1, O, 180);
-        const int32_t G2 = openGroup();
-        line(P11, P10);
-        line(P10, P12);
+        const int32_t G2 = draw2d::openGroup();
+        draw2d::line(P11, P10);
+        draw2d::line(P10, P12);
         const int32_t E7 = arc(S18, P9m, X1, Vm);
-        line(P9m, N9m);
-        const int32_t E9 = line(X1, P12);
-        fillet(E7, E9, 5);
-        line(N9m, P11);
+        draw2d::line(P9m, N9m);
+        const int32_t E9 = draw2d::line(X1, P12);
+        draw2d::fillet(E7, E9, 5);
+        draw2d::line(N9m, P11);
         closeGroup(G2);
-        const int32_t G3 = openGroup();
-        line(P14, X2);
+        const int32_t G3 = draw2d::openGroup();
+        draw2d::line(P14, X2);
         arc(S18, X2, P8p, Vp);
-        line(P8p, N8p);
-        line(N8p, P16);
-        line(P16, P14);
+        draw2d::line(P8p, N8p);
+        draw2d::line(N8p, P16);
+        draw2d::line(P16, P14);
         closeGroup(G3);
         return {G1, G1r, G2, G3};
     }
@@ -136,18 +136,18 @@ struct Front {
     void flange(double c) const {
         const double k = std::sqrt(chamfer * chamfer * 0.125), q = chamfer / 4;
         const int32_t V0 = normalAt(O);
-        const int32_t K1 = at(O, k, k), L3 = line(K1, at(K1, -q, q)), L4 = line(K1, at(K1, q, -q));
-        const int32_t L5 = line(at(O, 0, S12 / 2), at(O, S19 / 2, S12 / 2));
-        const int32_t L6 = line(at(O, S12 / 2, 0), at(O, S12 / 2, S12 / 2));
-        const int32_t X3 = crossing(L3, L5), X5 = crossing(L4, L6);
-        const int32_t C2 = circle(S36 / 2, V0), X4 = crossing(C2, L5), X6 = crossing(C2, L6);
+        const int32_t K1 = at(O, k, k), L3 = draw2d::line(K1, at(K1, -q, q)), L4 = draw2d::line(K1, at(K1, q, -q));
+        const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, S19 / 2, S12 / 2));
+        const int32_t L6 = draw2d::line(at(O, S12 / 2, 0), at(O, S12 / 2, S12 / 2));
+        const int32_t X3 = draw2d::crossing(L3, L5), X5 = draw2d::crossing(L4, L6);
+        const int32_t C2 = circle(S36 / 2, V0), X4 = draw2d::crossing(C2, L5), X6 = draw2d::crossing(C2, L6);
         const int32_t B1 = at(O, 0, S36 / 2), B2 = at(O, S36 / 2, 0), H1 = at(O, c, c);
-        const int32_t G4 = openGroup();
+        const int32_t G4 = draw2d::openGroup();
         arc(S36 / 2, X4, B1, V0);
-        line(X4, X3);
-        line(X3, X5);
+        draw2d::line(X4, X3);
+        draw2d::line(X3, X5);
         arc(S36 / 2, B2, X6, V0);
-        line(X5, X6);
+        draw2d::line(X5, X6);
         closeGroup(G4);
         std::vector<int32_t> ids = fourOf(G4, O, 90);
         TurnSystem(S38, 0, 0);
@@ -156,7 +156,7 @@ struct Front {
         CIR_CENTER_LINES(&h, &d, &both, &f, &w, &J1);
         const std::vector<int32_t> holes = fourOf(J1, O, 90);
         TurnSystem(-S38, 0, 0);
-        silhouette(contour(ids));
+        silhouette(draw2d::contour(ids));
         ids.insert(ids.end(), holes.begin(), holes.end());
         fixAll(ids);
     }
@@ -168,16 +168,16 @@ void IVSYFL8KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S1
                      double* S15, double* S17, double* S18, double* S19, double* S20, double* S43, double* S32,
                      double* S34, double* S35, double* S36, double* S38, double* S39, double* S42, double* VV) {
     if (*S43 == 140.0) *S43 = 165.0;
-    Front{*O,   *W,   *F,   *S11, *S43, *S13, *S12, *S14, *S15, *S17, *S18,
-          *S19, *S20, *S32, *S34, *S35, *S36, *S38, *S39, *S42, VV,   true}
+    Fl8Front{*O,   *W,   *F,   *S11, *S43, *S13, *S12, *S14, *S15, *S17, *S18,
+             *S19, *S20, *S32, *S34, *S35, *S36, *S38, *S39, *S42, VV,   true}
         .draw();
 }
 
 void IVSYFL8KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S14, double* S15, double* S17,
                        double* S18, double* S19, double* S20, double* S25, double* S43, double* S32, double* S34,
                        double* S36, double* S38, double* S39, double* S42, double* VV) {
-    Front{*O,   *W,   *F,   *S43, *S43, *S25, *S12, *S14, *S15, *S17, *S18,
-          *S19, *S20, *S32, *S34, 0.0,  *S36, *S38, *S39, *S42, VV,   false}
+    Fl8Front{*O,   *W,   *F,   *S43, *S43, *S25, *S12, *S14, *S15, *S17, *S18,
+             *S19, *S20, *S32, *S34, 0.0,  *S36, *S38, *S39, *S42, VV,   false}
         .draw();
 }
 

@@ -12,7 +12,7 @@ namespace tivrend::sy {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool fl8HandOver(const Request& r) {
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;
@@ -47,13 +47,13 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily =
-    FlFamily("IVSYFL8KT", 9, 43, {16, 24, 27, 31, 33, 37, 40}, FlHalfBelow<19>, FlTopBottom, FlBomAt<19>, handOver);
+const te::Family kFl8Family =
+    FlFamily("IVSYFL8KT", 9, 43, {16, 24, 27, 31, 33, 37, 40}, FlHalfBelow<19>, FlTopBottom, FlBomAt<19>, fl8HandOver);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL8KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl8Family, control, values, texts, status);
 }

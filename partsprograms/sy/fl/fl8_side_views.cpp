@@ -23,7 +23,7 @@ namespace {
 using namespace tivrend::draw2d;
 using namespace tivrend::sy::fldraw;
 
-struct Side {
+struct Fl8Side {
     int32_t O, W, F;
     double S12, S13, S15, S17, S18, S19, S20, S21, S22, S23, S43, S28, S29, S30, S32, S34, S36, S39, S41, S42;
     double* VV;
@@ -75,15 +75,15 @@ struct Side {
         const int32_t P1 = P(S30, 0), P2 = P(S30, S36 / 2), P3 = P(S23, S36 / 2), P4 = P(S23, 0);
         const int32_t P5 = P(S30, S12 / 2), P6 = P(S23, S12 / 2), P7 = P(S30, S12 - S36 / 2),
                       P8 = P(S23, S12 - S36 / 2), P9 = P(S30, S36 / 4), P10 = P(S23, S36 / 4);
-        const int32_t A = line(O, P1);
-        const int32_t G1 = openGroup();
+        const int32_t A = draw2d::line(O, P1);
+        const int32_t G1 = draw2d::openGroup();
         mirror(polygon({P1, P2, P3, P4}), A);
         closeGroup(G1);
         silhouette(G1);
-        const int32_t G2 = openGroup();
-        line(P5, P6);
-        line(P7, P8);
-        line(P9, P10);
+        const int32_t G2 = draw2d::openGroup();
+        draw2d::line(P5, P6);
+        draw2d::line(P7, P8);
+        draw2d::line(P9, P10);
         closeGroup(G2);
         const int32_t G2m = mirror(G2, A);
         fixAll({G1, G2, G2m});
@@ -99,14 +99,14 @@ struct Side {
                       Q16 = P(S30, b() - S18);
         const int32_t Q17 = P(S21, c() - s), Q18 = P(S22, c() - s), Q19 = P(S21, c() + s), Q20 = P(S22, c() + s);
         const int32_t Q21 = P(S21, -c() - S32), Q22 = P(S22, -c() - S32), Q23 = P(S22, -S20 / 2);
-        const int32_t G3 = openGroup();
+        const int32_t G3 = draw2d::openGroup();
         polygon({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q1});
         closeGroup(G3);
         silhouette(G3);
-        const int32_t G4 = openGroup();
+        const int32_t G4 = draw2d::openGroup();
         const int32_t edges[][2] = {{Q3, Q6},   {Q9, Q10},  {Q11, Q12}, {Q13, Q14}, {Q15, Q16},
                                     {Q17, Q18}, {Q18, Q20}, {Q20, Q19}, {Q21, Q22}, {Q22, Q23}};
-        for (auto [from, to] : edges) line(from, to);
+        for (auto [from, to] : edges) draw2d::line(from, to);
         closeGroup(G4);
         fixAll({G3, G4});
     }
@@ -120,20 +120,20 @@ struct Side {
         const int32_t R9 = P(S21, S20 / 2), R10 = P(S30, S20 / 2), R11 = P(S21, S39), R12 = P(S30, S39);
         const int32_t R13 = P(S21, S39 + 1), R14 = P(S30, S39 + 1), R15 = P(S21, c1), R16 = P(S22, c1),
                       R17 = P(S22, S20 / 2);
-        const int32_t G3 = openGroup();
-        closedLines({R1, R4, R3, R2});
+        const int32_t G3 = draw2d::openGroup();
+        draw2d::closedLines({R1, R4, R3, R2});
         closeGroup(G3);
         silhouette(G3);
-        const int32_t G4 = openGroup();
+        const int32_t G4 = draw2d::openGroup();
         const int32_t edges[][2] = {{R1, R4},   {R5, R6},   {R7, R8},   {R9, R10},
                                     {R11, R12}, {R13, R14}, {R15, R16}, {R16, R17}};
-        for (auto [from, to] : edges) line(from, to);
+        for (auto [from, to] : edges) draw2d::line(from, to);
         closeGroup(G4);
         fixAll({G3, G4});
         nextLevel(VV);
         const int32_t H1 = P(0, S19 / 2), H2 = P(S21, S19 / 2), H3 = P(S21, -S19 / 2), H4 = P(0, -S19 / 2);
-        const int32_t G5 = openGroup();
-        closedLines({H1, H2, H3, H4});
+        const int32_t G5 = draw2d::openGroup();
+        draw2d::closedLines({H1, H2, H3, H4});
         closeGroup(G5);
         silhouette(G5);
         fix(G5);
@@ -146,32 +146,32 @@ void IVSYFL8KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S1
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S28, double* S29,
                      double* S30, double* S32, double* S34, double* S36, double* S39, double* S41, double* S42,
                      double* VV) {
-    Side{*O,   *W,   *F,   *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21, *S22, *S23,
-         *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, *S41, *S42, VV,   3}
+    Fl8Side{*O,   *W,   *F,   *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21, *S22, *S23,
+            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, *S41, *S42, VV,   3}
         .draw();
 }
 
 void IVSYFL8KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S30, double* S32,
                      double* S34, double* S36, double* S39, double* S42) {
-    Side{*O,   *W, *F, *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21,    *S22, *S23,
-         *S43, 0,  0,  *S30, *S32, *S34, *S36, *S39, 0,    *S42, nullptr, 4}
+    Fl8Side{*O,   *W, *F, *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21,    *S22, *S23,
+            *S43, 0,  0,  *S30, *S32, *S34, *S36, *S39, 0,    *S42, nullptr, 4}
         .draw();
 }
 
 void IVSYFL8KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S15, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S28,
                      double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV) {
-    Side{*O,   *W,   *F,   *S12, *S13, *S15, 0,    *S18, *S19, *S20, *S21, *S22, *S23,
-         *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, 0,    0,    VV,   5}
+    Fl8Side{*O,   *W,   *F,   *S12, *S13, *S15, 0,    *S18, *S19, *S20, *S21, *S22, *S23,
+            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, 0,    0,    VV,   5}
         .draw();
 }
 
 void IVSYFL8KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S17, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S30,
                      double* S32, double* S34, double* S36) {
-    Side{*O,   *W, *F, *S12, *S13, 0,    *S17, *S18, *S19, *S20, *S21,    *S22, *S23,
-         *S43, 0,  0,  *S30, *S32, *S34, *S36, 0,    0,    0,    nullptr, 6}
+    Fl8Side{*O,   *W, *F, *S12, *S13, 0,    *S17, *S18, *S19, *S20, *S21,    *S22, *S23,
+            *S43, 0,  0,  *S30, *S32, *S34, *S36, 0,    0,    0,    nullptr, 6}
         .draw();
 }
 

@@ -23,7 +23,7 @@ namespace {
 using namespace tivrend::draw2d;
 using namespace tivrend::sy::fldraw;
 
-struct Front {
+struct Fl9Front {
     int32_t R, W, F;
     double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V25, V27, V33, V34, V35, V36, V37, V39, V40;
     double* T;
@@ -60,23 +60,23 @@ struct Front {
         const int32_t U3 = at(R, u3x, u3y), U4 = at(R, u2x + 1.5 * V27 * std::cos(a), u2y - 1.5 * V27 * std::sin(a));
         const int32_t U5 = at(R, u3x - V27 * std::sin(a), u3y - V27 * std::cos(a));
         const int32_t CH = circle(V37 / 2, Z0), B3 = foot(B1, CH), B4 = foot(B2, CH);
-        const int32_t G1 = openGroup();
-        line(B3, B1);
+        const int32_t G1 = draw2d::openGroup();
+        draw2d::line(B3, B1);
         arc(V33, B2, B1, ZB);
-        line(B2, B4);
-        line(B4, B3);
+        draw2d::line(B2, B4);
+        draw2d::line(B4, B3);
         closeGroup(G1);
         std::vector<int32_t> groups = fourOf(G1, R);
-        const int32_t G2 = openGroup();
-        line(T1, T2);
-        line(T2, T4);
-        line(T4, T3);
-        line(T3, T1);
+        const int32_t G2 = draw2d::openGroup();
+        draw2d::line(T1, T2);
+        draw2d::line(T2, T4);
+        draw2d::line(T4, T3);
+        draw2d::line(T3, T1);
         closeGroup(G2);
-        const int32_t G3 = openGroup();
-        line(U3, U5);
-        line(U5, U4);
-        line(U4, U3);
+        const int32_t G3 = draw2d::openGroup();
+        draw2d::line(U3, U5);
+        draw2d::line(U5, U4);
+        draw2d::line(U4, U3);
         closeGroup(G3);
         groups.push_back(G2);
         groups.push_back(G3);
@@ -94,25 +94,26 @@ struct Front {
     void hubAndHoles() const {
         const double k = std::sqrt(V11 * V11 / 8), q = V11 / 4;
         const int32_t K0 = at(R, k, k), K1 = at(R, k - q, k + q), K2 = at(R, k + q, k - q);
-        const int32_t LY = line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
-        const int32_t LX = line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
-        const int32_t LK1 = line(K0, K1), LK2 = line(K0, K2), Z = normalAt(R), CH3 = circle(V37 / 2, Z);
-        const int32_t X1 = crossing(LK1, LY), X2 = crossing(CH3, LY), X3 = crossing(LK2, LX), X4 = crossing(CH3, LX);
+        const int32_t LY = draw2d::line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
+        const int32_t LX = draw2d::line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
+        const int32_t LK1 = draw2d::line(K0, K1), LK2 = draw2d::line(K0, K2), Z = normalAt(R), CH3 = circle(V37 / 2, Z);
+        const int32_t X1 = draw2d::crossing(LK1, LY), X2 = draw2d::crossing(CH3, LY), X3 = draw2d::crossing(LK2, LX),
+                      X4 = draw2d::crossing(CH3, LX);
         const int32_t Y0 = at(R, 0, V37 / 2), Y1 = at(R, V37 / 2, 0);
         int32_t CO = 0, COr = 0;
         if (notches) {
             CO = circle(V19 / 2, Z);
             COr = circle(V19 / 2, normalAt(R, -1));
         }
-        const int32_t G4 = openGroup();
+        const int32_t G4 = draw2d::openGroup();
         arc(V37 / 2, X2, Y0, Z);
-        line(X2, X1);
-        line(X1, X3);
+        draw2d::line(X2, X1);
+        draw2d::line(X1, X3);
         arc(V37 / 2, Y1, X4, Z);
-        line(X3, X4);
+        draw2d::line(X3, X4);
         closeGroup(G4);
         std::vector<int32_t> ids = fourOf(G4, R);
-        const int32_t K = contour(ids);
+        const int32_t K = draw2d::contour(ids);
         std::vector<int32_t> pieces;
         if (notches) {
             pieces = notchesInTheRim(CO, COr, Z, X1, X2, X3, X4);
@@ -137,11 +138,11 @@ struct Front {
     std::vector<int32_t> notchesInTheRim(int32_t CO, int32_t COr, int32_t Z, int32_t X1, int32_t X2, int32_t X3,
                                          int32_t X4) const {
         const int32_t N0 = at(R, c(), c()), ZN = normalAt(N0), CN = circle(V18, ZN);
-        const int32_t N1 = crossing(CO, CN), N2 = crossing(COr, CN);
-        const int32_t N3 = crossing(line(X1, X2), CN), N4 = crossing(line(X3, X4), CN);
-        const int32_t G5 = openGroup();
+        const int32_t N1 = draw2d::crossing(CO, CN), N2 = draw2d::crossing(COr, CN);
+        const int32_t N3 = draw2d::crossing(draw2d::line(X1, X2), CN), N4 = draw2d::crossing(draw2d::line(X3, X4), CN);
+        const int32_t G5 = draw2d::openGroup();
         arc(V18, N2, N3, ZN);
-        line(N3, N4);
+        draw2d::line(N3, N4);
         arc(V18, N4, N1, ZN);
         arc(V19 / 2, N1, N2, Z);
         closeGroup(G5);
@@ -156,8 +157,8 @@ void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
                      double* V27, double* V33, double* V34, double* V35, double* V36, double* V37, double* V39,
                      double* V40, double* T) {
     if (*V13 == 140.0) *V13 = 165.0;
-    Front{*R,   *W,   *F,   *V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19,
-          *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, *V39, *V40, T,    false}
+    Fl9Front{*R,   *W,   *F,   *V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19,
+             *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, *V39, *V40, T,    false}
         .draw();
 }
 
@@ -165,8 +166,8 @@ void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
                        double* V16, double* V17, double* V18, double* V19, double* V20, double* V25, double* V27,
                        double* V33, double* V34, double* V35, double* V36, double* V37, double* V40, double* T) {
     if (*V13 == 140.0) *V13 = 165.0;
-    Front{*R,   *W,   *F,   *V11, *V12, *V13, 0.0,  *V15, *V16, *V17, *V18, *V19,
-          *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, 0.0,  *V40, T,    true}
+    Fl9Front{*R,   *W,   *F,   *V11, *V12, *V13, 0.0,  *V15, *V16, *V17, *V18, *V19,
+             *V20, *V25, *V27, *V33, *V34, *V35, *V36, *V37, 0.0,  *V40, T,    true}
         .draw();
 }
 

@@ -12,7 +12,7 @@ namespace tivrend::sy {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool fl9HandOver(const Request& r) {
     Request c(r);
     int32_t R = r.point2d, W = r.width, F = r.font;
     double* T = r.viewValueAdded;
@@ -64,13 +64,13 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily =
-    FlFamily("IVSYFL9KT", 9, 40, {24, 28, 32, 38}, FlHalfBelow<19>, FlAtReference, FlBomAt<19>, handOver);
+const te::Family kFl9Family =
+    FlFamily("IVSYFL9KT", 9, 40, {24, 28, 32, 38}, FlHalfBelow<19>, FlAtReference, FlBomAt<19>, fl9HandOver);
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFL9KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFl9Family, control, values, texts, status);
 }

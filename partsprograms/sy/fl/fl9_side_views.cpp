@@ -24,9 +24,9 @@ namespace {
 using namespace tivrend::draw2d;
 using namespace tivrend::sy::fldraw;
 
-using XY = std::pair<double, double>;
+using Fl9XY = std::pair<double, double>;
 
-struct Side {
+struct Fl9Side {
     int32_t R, W, F;
     double V11, V12, V13, V16, V17, V18, V19, V20, V21, V22, V23, V25, V27, V29, V30, V31, V33, V34, V35, V36, V37;
 
@@ -35,23 +35,23 @@ struct Side {
     double yb() const { return r13() * std::cos(V35 * kRad) + V33; }
     double yl() const { return V16 * std::sin(a()) - V34 * std::cos(a()); }
     double c() const { return std::sqrt(V25 * V25 / 8); }
-    int32_t P(XY p) const { return at(R, p.first, p.second); }
+    int32_t P(Fl9XY p) const { return at(R, p.first, p.second); }
 
     // The lines between the pairs of points, one group; the points are made first.
-    int32_t lines(const std::vector<std::pair<XY, XY>>& edges) const {
+    int32_t lines(const std::vector<std::pair<Fl9XY, Fl9XY>>& edges) const {
         std::vector<std::pair<int32_t, int32_t>> ids;
         for (const auto& [from, to] : edges) ids.push_back({P(from), P(to)});
-        const int32_t G = openGroup();
-        for (auto [from, to] : ids) line(from, to);
+        const int32_t G = draw2d::openGroup();
+        for (auto [from, to] : ids) draw2d::line(from, to);
         closeGroup(G);
         return G;
     }
     // The closed polygon through the points, one group made a silhouette.
-    int32_t outline(const std::vector<XY>& points) const {
+    int32_t outline(const std::vector<Fl9XY>& points) const {
         std::vector<int32_t> ids;
-        for (const XY& p : points) ids.push_back(P(p));
+        for (const Fl9XY& p : points) ids.push_back(P(p));
         ids.push_back(ids.front());
-        const int32_t G = openGroup();
+        const int32_t G = draw2d::openGroup();
         int32_t n = static_cast<int32_t>(ids.size()), mode = kConstruction;
         PGNPTS(&n, ids.data(), &mode);
         closeGroup(G);
@@ -61,8 +61,8 @@ struct Side {
     // The hub's outline (a polygon and its mirror about the axis) and its edges on both sides.
     void hub() const {
         const int32_t H1 = P({V31, 0}), H2 = P({V31, V37 / 2}), H3 = P({V23, V37 / 2}), H4 = P({V23, 0});
-        const int32_t A = line(R, H1);
-        const int32_t G1 = openGroup();
+        const int32_t A = draw2d::line(R, H1);
+        const int32_t G1 = draw2d::openGroup();
         mirror(polygon({H1, H2, H3, H4}), A);
         closeGroup(G1);
         silhouette(G1);
@@ -72,7 +72,7 @@ struct Side {
         fixAll({G1, G2, mirror(G2, A)});
     }
     // The plate with the stretch of bosses and lug from `top` to -yb, and the edges inside.
-    void plate(double top, std::vector<std::pair<XY, XY>> edges) const {
+    void plate(double top, std::vector<std::pair<Fl9XY, Fl9XY>> edges) const {
         const double s = V18 / std::sqrt(2.0), rs = r13() * std::sin(V35 * kRad);
         const int32_t G3 = outline({{0, V19 / 2},
                                     {V21, V19 / 2},
@@ -82,24 +82,24 @@ struct Side {
                                     {V21, -yb()},
                                     {V21, -V19 / 2},
                                     {0, -V19 / 2}});
-        const std::vector<std::pair<XY, XY>> counterbores{{{V21, c() - s}, {V22, c() - s}},
-                                                          {{V22, c() - s}, {V22, c() + s}},
-                                                          {{V22, c() + s}, {V21, c() + s}},
-                                                          {{V21, -c() - V18}, {V22, -c() - V18}},
-                                                          {{V22, -c() - V18}, {V22, -rs - V33}}};
+        const std::vector<std::pair<Fl9XY, Fl9XY>> counterbores{{{V21, c() - s}, {V22, c() - s}},
+                                                                {{V22, c() - s}, {V22, c() + s}},
+                                                                {{V22, c() + s}, {V21, c() + s}},
+                                                                {{V21, -c() - V18}, {V22, -c() - V18}},
+                                                                {{V22, -c() - V18}, {V22, -rs - V33}}};
         edges.insert(edges.begin() + 5, counterbores.begin(), counterbores.end());
         fixAll({G3, lines(edges)});
     }
-    void axis(XY centre, double hx, double hy, int32_t mode) const {
+    void axis(Fl9XY centre, double hx, double hy, int32_t mode) const {
         int32_t Z = P(centre), m = mode, five = kCentreFont, two = kCentreWidth;
         LIN_CENTER_CROSS(&Z, &hx, &hy, &m, &five, &two);
     }
-    void ellipse(XY centre, double D1, double D2) const {
+    void ellipse(Fl9XY centre, double D1, double D2) const {
         int32_t w = W, f = F, e = P(centre), two = kCentreWidth, five = kCentreFont;
         ELL_CENTER_LINES(&w, &f, &e, &D1, &D2, &two, &five);
     }
     // An edge across the stretch of bosses and lug (V21 to V31) at the height y.
-    std::pair<XY, XY> across(double y) const { return {{V21, y}, {V31, y}}; }
+    std::pair<Fl9XY, Fl9XY> across(double y) const { return {{V21, y}, {V31, y}}; }
 
     void top(double* T) const {
         setDefaults(F, W);
@@ -144,14 +144,14 @@ struct Side {
         const double low = right ? -lb : -e;
         const int32_t G3 = outline(
             {{0, V19 / 2}, {V21, V19 / 2}, {V21, e}, {V31, e}, {V31, low}, {V21, low}, {V21, -V19 / 2}, {0, -V19 / 2}});
-        std::vector<std::pair<XY, XY>> edges{
+        std::vector<std::pair<Fl9XY, Fl9XY>> edges{
             {{V21, e}, {V21, low}}, across(right ? -V40 : -V17), across(-s - V33), across(right ? -s + V18 : -s + V33)};
         if (right) edges.push_back(across(V15 - V40));
-        const std::vector<std::pair<XY, XY>> counterbores{{{V21, h - k}, {V22, h - k}},
-                                                          {{V22, h - k}, {V22, h + k}},
-                                                          {{V22, h + k}, {V21, h + k}},
-                                                          {{V21, -V18 - h}, {V22, -V18 - h}},
-                                                          {{V22, -V18 - h}, {V22, -s - V33}}};
+        const std::vector<std::pair<Fl9XY, Fl9XY>> counterbores{{{V21, h - k}, {V22, h - k}},
+                                                                {{V22, h - k}, {V22, h + k}},
+                                                                {{V22, h + k}, {V21, h + k}},
+                                                                {{V21, -V18 - h}, {V22, -V18 - h}},
+                                                                {{V22, -V18 - h}, {V22, -s - V33}}};
         edges.insert(edges.end(), counterbores.begin(), counterbores.end());
         fixAll({G3, lines(edges)});
         if (right) {
@@ -179,25 +179,25 @@ struct Side {
                                     {-V21, V19 / 2},
                                     {0, V19 / 2}});
         const int32_t P19 = P({-V21, 0}), P20 = P({-V31, 0}), P21 = P({-V21, -V15}), P22 = P({-V31, -V15});
-        const std::vector<std::pair<XY, XY>> before{
+        const std::vector<std::pair<Fl9XY, Fl9XY>> before{
             {{-V21, lb}, {-V21, -V37 / 2}},       {{-V23, V21 / 4 - c}, {-V29, V21 / 4 - c}},
             {{-V23, -V12 / 2}, {-V29, -V12 / 2}}, {{-V21, -V20 / 3}, {-V29, -V20 / 3}},
             {{-V29, -V20 / 3}, {-V29, -V20 / 2}}, {{-V29, -V20 / 2}, {-V21, -V20 / 2}}};
-        const std::vector<std::pair<XY, XY>> after{{{-V31, V12 / 2}, {-V29, V12 / 2}},
-                                                   {{-V23, -V21 / 4 + c}, {-V29, -V21 / 4 + c}},
-                                                   {{-V23, s}, {-V29, s}},
-                                                   {{-V22, -V37 / 2}, {-V22, -V20 / 2}},
-                                                   {{-V31, la}, {-V31, V12 / 2}},
-                                                   {{-V21, -V37 / 4}, {-V23, -V37 / 4}}};
+        const std::vector<std::pair<Fl9XY, Fl9XY>> after{{{-V31, V12 / 2}, {-V29, V12 / 2}},
+                                                         {{-V23, -V21 / 4 + c}, {-V29, -V21 / 4 + c}},
+                                                         {{-V23, s}, {-V29, s}},
+                                                         {{-V22, -V37 / 2}, {-V22, -V20 / 2}},
+                                                         {{-V31, la}, {-V31, V12 / 2}},
+                                                         {{-V21, -V37 / 4}, {-V23, -V37 / 4}}};
         std::vector<std::pair<int32_t, int32_t>> first, second;
         for (const auto& [from, to] : before) first.push_back({P(from), P(to)});
         for (const auto& [from, to] : after) second.push_back({P(from), P(to)});
-        const int32_t G2 = openGroup();
-        for (auto [from, to] : first) line(from, to);
-        const int32_t E8 = line(P19, P20), E9 = line(P20, P22), E10 = line(P22, P21);
-        fillet(E8, E9, 5);
-        fillet(E9, E10, 5);
-        for (auto [from, to] : second) line(from, to);
+        const int32_t G2 = draw2d::openGroup();
+        for (auto [from, to] : first) draw2d::line(from, to);
+        const int32_t E8 = draw2d::line(P19, P20), E9 = draw2d::line(P20, P22), E10 = draw2d::line(P22, P21);
+        draw2d::fillet(E8, E9, 5);
+        draw2d::fillet(E9, E10, 5);
+        for (auto [from, to] : second) draw2d::line(from, to);
         closeGroup(G2);
         fixAll({G1, G2});
         ellipse({-V29, la}, 0.7 * V30, 1.4 * V30);
@@ -300,7 +300,7 @@ struct Side {
                                     {left, -V21},
                                     {-V19 / 2, -V21},
                                     {-V19 / 2, 0}});
-        const auto down = [](double x, double y0, double y1) { return std::pair<XY, XY>{{x, y0}, {x, y1}}; };
+        const auto down = [](double x, double y0, double y1) { return std::pair<Fl9XY, Fl9XY>{{x, y0}, {x, y1}}; };
         const int32_t G2 = lines({{{left, -V21}, {V17, -V21}},
                                   down(k - V21 / 4, -V23, -V29),
                                   down(V12 / 2, -V23, -V29),
@@ -335,8 +335,8 @@ void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
                      double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
                      double* T) {
-    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-         *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .top(T);
 }
 
@@ -344,8 +344,8 @@ void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
                        double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
                        double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
                        double* T) {
-    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
-         *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, 0}
+    Fl9Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
+            *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, 0}
         .topOf338(T);
 }
 
@@ -353,15 +353,16 @@ void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
                      double* V18, double* V19, double* V21, double* V22, double* V23, double* V25, double* V27,
                      double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
                      double* V37, double* V40, double* T) {
-    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-         *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .rightOrBottom(true, *V15, 0, *V40, T);
 }
 
 void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
                      double* V35, double* V37) {
-    Side{*R, *W, *F, 0, *V12, *V13, 0, 0, *V18, *V19, 0, *V21, *V22, *V23, *V25, 0, 0, 0, *V31, *V33, 0, *V35, 0, *V37}
+    Fl9Side{*R,   *W,   *F,   0, *V12, *V13, 0,    0,    *V18, *V19, 0, *V21,
+            *V22, *V23, *V25, 0, 0,    0,    *V31, *V33, 0,    *V35, 0, *V37}
         .rightOrBottom(false, 0, *V17, 0, nullptr);
 }
 
@@ -369,32 +370,32 @@ void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
                        double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
                        double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
                        double* V37, double* T) {
-    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
-         *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+    Fl9Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
+            *V22, *V23, 0,  *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .rightOf338(*V15, T);
 }
 
 void IVSYFL9KT_VIEW4_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
                        double* V20, double* V19, double* V21, double* V22, double* V23, double* V27, double* V29,
                        double* V31, double* V33, double* V34, double* V35, double* V36, double* V37) {
-    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
-         *V22, *V23, 0,  *V27, *V29, 0,    *V31, *V33, *V34, *V35, *V36, *V37}
+    Fl9Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, 0,    0,    *V19, *V20, *V21,
+            *V22, *V23, 0,  *V27, *V29, 0,    *V31, *V33, *V34, *V35, *V36, *V37}
         .leftOf338();
 }
 
 void IVSYFL9KT_VIEW6_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
                        double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V29,
                        double* V33, double* V34, double* V35, double* V36) {
-    Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
-         *V22, *V23, 0,  0,    *V29, 0,    0,    *V33, *V34, *V35, *V36, 0}
+    Fl9Side{*R,   *W,   *F, *V11, *V12, *V13, *V16, *V17, 0,    *V19, *V20, *V21,
+            *V22, *V23, 0,  0,    *V29, 0,    0,    *V33, *V34, *V35, *V36, 0}
         .bottomOf338();
 }
 
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
                      double* V33, double* V34, double* V35, double* V36, double* V37) {
-    Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-         *V22, *V23, *V25, *V27, 0,    0,    *V31, *V33, *V34, *V35, *V36, *V37}
+    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27, 0,    0,    *V31, *V33, *V34, *V35, *V36, *V37}
         .left();
 }
 

@@ -56,7 +56,7 @@ int32_t vector(int32_t P, int32_t Q) {
 
 std::vector<int32_t> path(const std::vector<int32_t>& points) {
     std::vector<int32_t> lines;
-    for (size_t i = 1; i < points.size(); ++i) lines.push_back(line(points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i) lines.push_back(draw2d::line(points[i - 1], points[i]));
     return lines;
 }
 

@@ -12,14 +12,7 @@
 
 namespace tivrend::sy::kg {
 
-namespace {
-
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
-using draw2d::openGroup;
-
-}  // namespace
+namespace {}  // namespace
 
 // The outline of the top and bottom views of both families: the flange fillets against the front
 // face lines (made by `frontFace`, outside any group) and the outline group drawn with its
@@ -29,35 +22,35 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
     const double sh = V(ShaftDiameter) * 0.5, hl = V(HousingLength), tl = V(TotalLength), r = V(CornerRadius);
     PlanOutline p;
     p.T[0] = 0;
-    p.T[1] = at(O, 0, fw);
-    p.T[2] = at(O, hl, fw);
-    p.T[3] = at(O, s, pe);
-    p.T[4] = at(O, s, sh);
-    p.T[5] = at(O, tl, sh);
-    p.T[6] = at(O, tl, -sh);
-    p.T[7] = at(O, s, -sh);
-    p.T[8] = at(O, s, -pe);
-    p.T[9] = at(O, hl, -fw);
-    p.T[10] = at(O, 0, -fw);
-    const int32_t side1 = line(p.T[1], p.T[2]), side2 = line(p.T[9], p.T[10]);
+    p.T[1] = draw2d::at(O, 0, fw);
+    p.T[2] = draw2d::at(O, hl, fw);
+    p.T[3] = draw2d::at(O, s, pe);
+    p.T[4] = draw2d::at(O, s, sh);
+    p.T[5] = draw2d::at(O, tl, sh);
+    p.T[6] = draw2d::at(O, tl, -sh);
+    p.T[7] = draw2d::at(O, s, -sh);
+    p.T[8] = draw2d::at(O, s, -pe);
+    p.T[9] = draw2d::at(O, hl, -fw);
+    p.T[10] = draw2d::at(O, 0, -fw);
+    const int32_t side1 = draw2d::line(p.T[1], p.T[2]), side2 = draw2d::line(p.T[9], p.T[10]);
     int32_t L2 = 0;
     const int32_t L = frontFace(p, O, V, &L2);
     const int32_t E1 = startOf(fillet(side1, L, r)), E2 = endOf(fillet(L2, side2, r));
 
     const bool straight = V(ShaftDiameter) == V(PlateEndWidth);
     int32_t f1 = 0, f4 = 0;
-    const int32_t G = openGroup();
-    line(p.T[1], E1);
+    const int32_t G = draw2d::openGroup();
+    draw2d::line(p.T[1], E1);
     if (straight) {
-        line(E1, p.T[4]);
-        line(p.T[4], p.T[5]);
-        line(p.T[6], p.T[7]);
-        line(p.T[7], E2);
+        draw2d::line(E1, p.T[4]);
+        draw2d::line(p.T[4], p.T[5]);
+        draw2d::line(p.T[6], p.T[7]);
+        draw2d::line(p.T[7], E2);
         p.Q1 = p.T[4];
         p.Q2 = p.T[7];
     } else {
-        const int32_t a = line(E1, p.T[3]), b = line(p.T[3], p.T[4]), c = line(p.T[4], p.T[5]);
-        const int32_t d = line(p.T[6], p.T[7]), e = line(p.T[7], p.T[8]), f = line(p.T[8], E2);
+        const int32_t a = draw2d::line(E1, p.T[3]), b = draw2d::line(p.T[3], p.T[4]), c = draw2d::line(p.T[4], p.T[5]);
+        const int32_t d = draw2d::line(p.T[6], p.T[7]), e = draw2d::line(p.T[7], p.T[8]), f = draw2d::line(p.T[8], E2);
         p.Q1 = p.T[3];
         p.Q2 = p.T[8];
         if (stepFillets) {
@@ -67,10 +60,10 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
             f4 = fillet(e, f, r);
         }
     }
-    line(p.T[5], p.T[6]);
-    line(E2, p.T[10]);
-    line(p.T[10], p.T[1]);
-    closeGroup(G);
+    draw2d::line(p.T[5], p.T[6]);
+    draw2d::line(E2, p.T[10]);
+    draw2d::line(p.T[10], p.T[1]);
+    draw2d::closeGroup(G);
     // The fillets' ends are points: made outside the group, which becomes a contour.
     if (!straight && stepFillets) {
         p.Q1 = endOf(f1);
@@ -84,12 +77,12 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
 // The front face of the top view: from the flange corners in to the pads' sides.
 int32_t topFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second) {
     const double hl = V(HousingLength), pw = V(PadWidth) * 0.5;
-    *second = line(at(O, hl, -pw), p.T[9]);
-    return line(p.T[2], at(O, hl, pw));
+    *second = draw2d::line(draw2d::at(O, hl, -pw), p.T[9]);
+    return draw2d::line(p.T[2], draw2d::at(O, hl, pw));
 }
 
 int32_t bottomFrontFace(const PlanOutline& p, int32_t, const Values&, int32_t* second) {
-    *second = line(p.T[2], p.T[9]);
+    *second = draw2d::line(p.T[2], p.T[9]);
     return *second;
 }
 
@@ -118,20 +111,20 @@ void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const double r = V(CornerRadius), rear = V(PadRear), front = V(PadFront), end = V(PadRear) + V(PadLength);
     int32_t G1 = 0;
     const PlanOutline p = planOutline(O, V, topFrontFace, true, &G1);
-    const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t N1 = draw2d::line(p.T[1], p.T[2]), N2 = draw2d::line(p.T[9], p.T[10]);
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t U1 = pt(s, -pw), U2 = pt(s, pw), U3 = pt(hl, pw), U4 = pt(hl, -pw), U5 = pt(rear, pw);
     const int32_t U6 = pt(front, pw), U7 = pt(front, -pw), U8 = pt(rear, -pw), U9 = pt(end, pw), U10 = pt(end, -pw);
 
-    const int32_t G2 = openGroup();
-    const int32_t M1 = line(p.T[2], U3);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t M1 = draw2d::line(p.T[2], U3);
     fillet(N1, M1, r);
-    line(p.Q1, U2);
-    line(p.Q2, U1);
-    const int32_t M2 = line(U4, p.T[9]);
+    draw2d::line(p.Q1, U2);
+    draw2d::line(p.Q2, U1);
+    const int32_t M2 = draw2d::line(U4, p.T[9]);
     fillet(M2, N2, r);
     topViewPads(M1, M2, U5, U6, U7, U8, U9, U10, r);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);
 }
@@ -143,21 +136,21 @@ void IVSYKGKT1_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const double fw = V(FootWidth) * 0.5, re = V(RibEnd), r = V(CornerRadius);
     int32_t G1 = 0;
     const PlanOutline p = planOutline(O, V, bottomFrontFace, true, &G1);
-    const int32_t N1 = line(p.T[1], p.T[2]), N2 = line(p.T[9], p.T[10]);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    const int32_t N1 = draw2d::line(p.T[1], p.T[2]), N2 = draw2d::line(p.T[9], p.T[10]);
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t W1 = pt(s, -rw), W2 = pt(s, rw), W3 = pt(hl, rw), W4 = pt(re, rw), W5 = pt(re, -rw);
     const int32_t W6 = pt(hl, -rw), W7 = pt(hl, -fw), W8 = pt(re, -fw), W9 = pt(re, fw), W10 = pt(hl, fw);
 
-    const int32_t G2 = openGroup();
-    const int32_t M = line(p.T[2], p.T[9]);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t M = draw2d::line(p.T[2], p.T[9]);
     fillet(N1, M, r);
-    line(p.Q1, W2);
-    line(p.Q2, W1);
+    draw2d::line(p.Q1, W2);
+    draw2d::line(p.Q2, W1);
     fillet(M, N2, r);
     chain({W3, W4, W5, W6}, false);
-    line(W7, W8);
-    line(W9, W10);
-    closeGroup(G2);
+    draw2d::line(W7, W8);
+    draw2d::line(W9, W10);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
 
     bottomViewFittings(frame, O, W, F, V);

@@ -35,22 +35,23 @@ double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
 
-const KgRoutines kRoutines{{{{IVSYKGKT1_VIEW2, &kView2Values},
-                             {IVSYKGKT1_VIEW3, &kView3Values},
-                             {IVSYKGKT1_VIEW4, &kView4Values},
-                             {IVSYKGKT1_VIEW5, &kView5Values},
-                             {IVSYKGKT1_VIEW6, &kView6Values}}},
-                           {IVSYKGKT1_VIEW11, &kModel11Values},
-                           {IVSYKGKT1_VIEW13, &kModel13Values}};
+const KgRoutines kKg1Routines{{{{IVSYKGKT1_VIEW2, &kView2Values},
+                                {IVSYKGKT1_VIEW3, &kView3Values},
+                                {IVSYKGKT1_VIEW4, &kView4Values},
+                                {IVSYKGKT1_VIEW5, &kView5Values},
+                                {IVSYKGKT1_VIEW6, &kView6Values}}},
+                              {IVSYKGKT1_VIEW11, &kModel11Values},
+                              {IVSYKGKT1_VIEW13, &kModel13Values}};
 
-bool handOver(const Request& r) { return kgHandOver(kRoutines, r); }
+bool kg1HandOver(const Request& r) { return kgHandOver(kKg1Routines, r); }
 
-const Family kFamily{"IVSYKGKT1 ", 64, {}, below<kgBelowOrigin>, below<kgFlangeEdge>, bomAt<kgBelowOrigin>, handOver};
+const Family kKg1Family{"IVSYKGKT1 ",         64,         {}, below<kgBelowOrigin>, below<kgFlangeEdge>,
+                        bomAt<kgBelowOrigin>, kg1HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy::kg
 
 void IVSYKGKT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kg::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kg::kKg1Family, control, values, texts, status);
 }

@@ -14,11 +14,6 @@ namespace tivrend::sy::kg {
 
 namespace {
 
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
-using draw2d::openGroup;
-
 double axisY(const Values& V) { return V(AxisHeight) - V(OriginHeight); }
 
 // The points of the side views' outline and the shaft centre A, the ring's foot R and the centre
@@ -35,20 +30,21 @@ SideOutline sideOutline(int32_t O, const Values& V) {
     const double fw = V(FlangeWidth) * 0.5, hw = V(HousingWidth) * 0.5, pw = V(PadWidth) * 0.5;
     const double top = a + V(PadTop);
     SideOutline s;
-    s.H = {at(O, -fw, f1), at(O, -hw, t), at(O, -pw, t), at(O, -pw, top), at(O, pw, top), at(O, pw, t),
-           at(O, hw, t),   at(O, fw, f1), at(O, fw, f2), at(O, hw, b),    at(O, -hw, b),  at(O, -fw, f2)};
-    s.A = at(O, 0, a);
-    s.R = at(O, 0, top);
-    s.C = at(O, 0, (V(AxisHeight) + V(PadTop)) * 0.5 - V(OriginHeight));
+    s.H = {draw2d::at(O, -fw, f1), draw2d::at(O, -hw, t), draw2d::at(O, -pw, t), draw2d::at(O, -pw, top),
+           draw2d::at(O, pw, top), draw2d::at(O, pw, t),  draw2d::at(O, hw, t),  draw2d::at(O, fw, f1),
+           draw2d::at(O, fw, f2),  draw2d::at(O, hw, b),  draw2d::at(O, -hw, b), draw2d::at(O, -fw, f2)};
+    s.A = draw2d::at(O, 0, a);
+    s.R = draw2d::at(O, 0, top);
+    s.C = draw2d::at(O, 0, (V(AxisHeight) + V(PadTop)) * 0.5 - V(OriginHeight));
     return s;
 }
 
 // The housing's outline group (contour and silhouette) and the detail group that starts with the
 // top edge behind the upper pad; the detail group is left open.
 int32_t outlineGroup(const SideOutline& s) {
-    const int32_t g = openGroup();
+    const int32_t g = draw2d::openGroup();
     chain(s.H);
-    closeGroup(g);
+    draw2d::closeGroup(g);
     outline(g);
     return g;
 }
@@ -103,7 +99,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double a = axisY(V), half = V(ShaftDiameter) * 0.5, pw = V(PadWidth) * 0.5;
     const double k = std::sqrt(half * half - pw * pw), s = V(TotalLength) - V(ShaftEndLength);
     const double top = V(HousingHeight) - V(OriginHeight), r = V(CornerRadius), hl = V(HousingLength);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t A1 = pt(0, top), A2 = pt(V(PadRear), top), A3 = pt(V(PadRear), a + V(PadTop));
     const int32_t A4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)),
                   A5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
@@ -120,25 +116,25 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t C = pt(V(TotalLength) * 0.5, a);
 
     const bool padFillet = !(V(PadTop) - V(PadJoint) < r);
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     const std::vector<int32_t> L = chain({A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13});
     const int32_t F1 = fillet(L[0], L[1], r);
     const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     outline(G1);
     const int32_t E = startOf(F1), Q = padFillet ? endOf(F2) : A5;
 
-    const int32_t G2 = openGroup();
-    line(E, B9);
-    line(A7, B2);
-    line(B1, Q);
-    const int32_t l23 = line(B2, B3), l34 = line(B3, B4), l4a = line(B4, A10);
-    line(B5, B6);
-    line(B7, B8);
-    line(B9, A11);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(E, B9);
+    draw2d::line(A7, B2);
+    draw2d::line(B1, Q);
+    const int32_t l23 = draw2d::line(B2, B3), l34 = draw2d::line(B3, B4), l4a = draw2d::line(B4, A10);
+    draw2d::line(B5, B6);
+    draw2d::line(B7, B8);
+    draw2d::line(B9, A11);
     fillet(l23, l34, r);
     fillet(l34, l4a, r);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
 
     frontViewFittings(frame, C, R, S, W, F, V);
@@ -151,9 +147,9 @@ void IVSYKGKT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, const Values
     shaftCircle(s, V);
     frame.raise();
     const int32_t G1 = outlineGroup(s);
-    const int32_t G2 = openGroup();
-    line(s.H[2], s.H[5]);
-    closeGroup(G2);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(s.H[2], s.H[5]);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
     ringSideView(s, *width, *font, V);
     sideCentreLines(s, V);
@@ -164,7 +160,7 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
     ViewFrame frame(W, F);
     const SideOutline s = sideOutline(O, V);
     const double a = axisY(V);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     std::vector<int32_t> big;
     if (bigScrews > 0) big.push_back(pt(-V(BigScrew1Z), a - V(BigScrew1Depth)));
     if (bigScrews > 1) big.push_back(pt(V(BigScrew2Z), a + V(BigScrew2Height)));
@@ -181,9 +177,9 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
     }
 
     const int32_t G1 = outlineGroup(s);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     for (const auto& points : detailPoints) chain(points, false);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
     ringSideView(s, W, F, V);
 
@@ -209,7 +205,7 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
 namespace {
 
 // The top edge behind the upper pad, the pads' joint, the rib's sides and the foot.
-Polylines view5Details(const Values& V) {
+Polylines kg1View5Details(const Values& V) {
     const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
     const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
     const double t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
@@ -221,7 +217,7 @@ Polylines view5Details(const Values& V) {
 }  // namespace
 
 void IVSYKGKT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    kgFrontSideView(*width, *font, *point, V, view5Details, 1);
+    kgFrontSideView(*width, *font, *point, V, kg1View5Details, 1);
 }
 
 }  // namespace tivrend::sy::kg

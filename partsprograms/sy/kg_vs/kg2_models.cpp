@@ -15,7 +15,7 @@ namespace {
 
 double plateEnd2(const Values& V) { return V(PlateEndWidth) * 0.92 * 0.5; }
 
-void drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& V) {
+void kg2Drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& V) {
     checkKgModel(driver, V);
     build3d::buildInSet("IVSYKGKT2", [&](std::string* missing) {
         return buildKgModel(kind, build3d::at(*origin, {0, 0, 0}), V, missing);
@@ -42,11 +42,11 @@ const std::initializer_list<int32_t> kKg2Model13Values{
     ScrewHeadHeight};
 
 void IVSYKGKT2_VIEW11(int32_t* origin, const Values& V) {
-    drive("IVSYKGKT2_VIEW11", {"IVSYKGKT2_SOLID11", true, 0, plateEnd2, true, kg2Screws}, origin, V);
+    kg2Drive("IVSYKGKT2_VIEW11", {"IVSYKGKT2_SOLID11", true, 0, plateEnd2, true, kg2Screws}, origin, V);
 }
 
 void IVSYKGKT2_VIEW13(int32_t* origin, const Values& V) {
-    drive("IVSYKGKT2_VIEW13", {"IVSYKGKT2_SOLID13", false, 0, plateEnd2, true, kg2Screws}, origin, V);
+    kg2Drive("IVSYKGKT2_VIEW13", {"IVSYKGKT2_SOLID13", false, 0, plateEnd2, true, kg2Screws}, origin, V);
 }
 
 }  // namespace tivrend::sy::kg

@@ -14,14 +14,9 @@ namespace tivrend::sy::kg {
 
 namespace {
 
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
-using draw2d::openGroup;
-
 // The pads' joint, the rib's sides down to the bottom face and the pad's sides down to the
 // origin's height.
-Polylines view5Details(const Values& V) {
+Polylines kg2View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double t = V(HousingHeight) - V(OriginHeight), b = -V(OriginHeight), j = a + V(PadJoint);
     return {{{-pw, j}, {pw, j}}, {{-rw, 0}, {-rw, b}}, {{rw, b}, {rw, 0}}, {{-pw, t}, {-pw, 0}}, {{pw, t}, {pw, 0}}};
@@ -56,7 +51,7 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double a = V(AxisHeight) - V(OriginHeight), half = 0.5 * V(ShaftDiameter), r = V(CornerRadius);
     const double top = V(HousingHeight) - V(OriginHeight), s = V(TotalLength) - V(ShaftEndLength);
     const double hl = V(HousingLength), tl = V(TotalLength);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t Q1 = pt(0, top), Q2 = pt(V(PadRear), top), Q3 = pt(V(PadRear), a + V(PadTop));
     const int32_t Q4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)),
                   Q5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
@@ -74,33 +69,33 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double Hp = V(AxisHeight) + V(PadTop) - V(HousingHeight), Hu = V(PadTop) - V(PadJoint);
     const double Hj = V(AxisHeight) + V(PadJoint) - V(HousingHeight);
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     const std::vector<int32_t> L = chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12});
     const int32_t F1 = fillet(L[0], L[1], Hp < r ? Hp : r);
     const int32_t F2 = Hu >= r ? fillet(L[3], L[4], r) : 0;
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     outline(G1);
     const int32_t E = F2 != 0 ? endOf(F2) : Q5, B = startOf(F1);
-    const int32_t S = Hj < r ? draw2d::crossing(F1, line(pt(0, a + V(PadJoint)), E)) : Q14;
+    const int32_t S = Hj < r ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E)) : Q14;
 
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     const std::vector<int32_t> D = chain({Q7, Q15, Q18, Q17, Q21, B}, false);
     const std::vector<int32_t> Dl = chain({Q10, Q16, Q20, Q19, Q11}, false);
-    line(S, E);
+    draw2d::line(S, E);
     std::vector<int32_t> f;
     for (size_t i = 0; i + 1 < D.size(); ++i) f.push_back(fillet(D[i], D[i + 1], r));
     for (size_t i = 0; i + 1 < Dl.size(); ++i) f.push_back(fillet(Dl[i], Dl[i + 1], r));
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     // The tangent edges where the side plates meet the shaft and the housing, and the web's edges.
     const int32_t N1 = startOf(f[1]), N2 = startOf(f[5]), N3 = endOf(f[2]), N4 = endOf(f[6]);
-    const int32_t G3 = openGroup();
+    const int32_t G3 = draw2d::openGroup();
     draw2d::setDefaultWidth(2);
-    line(N1, N2);
-    line(N3, N4);
-    line(Q27, Q28);
-    line(Q29, Q30);
+    draw2d::line(N1, N2);
+    draw2d::line(N3, N4);
+    draw2d::line(Q27, Q28);
+    draw2d::line(Q29, Q30);
     draw2d::setDefaultWidth(W);
-    closeGroup(G3);
+    draw2d::closeGroup(G3);
     fixAll({G1, G2, G3});
 
     frontViewFittings(frame, Q26, Q13, screws, W, F, V);
@@ -113,26 +108,27 @@ void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const double r = V(CornerRadius), rear = V(PadRear), front = V(PadFront), end = V(PadRear) + V(PadLength);
     int32_t G1 = 0;
     const PlanOutline p = planOutline(O, V, topFrontFace, false, &G1);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t T11 = pt(s, -pw), T12 = pt(s, pw), T13 = pt(hl, pw), T14 = pt(hl, -pw), T15 = pt(rear, pw);
     const int32_t T16 = pt(front, pw), T17 = pt(front, -pw), T18 = pt(rear, -pw), T19 = pt(end, pw), T20 = pt(end, -pw);
-    const int32_t E5 = line(p.T[1], p.T[2]), E6 = line(p.T[9], p.T[10]), E7 = line(T16, T15), E8 = line(T17, T18);
+    const int32_t E5 = draw2d::line(p.T[1], p.T[2]), E6 = draw2d::line(p.T[9], p.T[10]), E7 = draw2d::line(T16, T15),
+                  E8 = draw2d::line(T17, T18);
 
-    const int32_t G2 = openGroup();
-    const int32_t G1l = line(p.T[2], T13);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t G1l = draw2d::line(p.T[2], T13);
     fillet(E5, G1l, r);
-    fillet(line(p.Q1, T12), E7, r);
-    fillet(line(p.Q2, T11), E8, r);
-    const int32_t G4 = line(T14, p.T[9]);
+    fillet(draw2d::line(p.Q1, T12), E7, r);
+    fillet(draw2d::line(p.Q2, T11), E8, r);
+    const int32_t G4 = draw2d::line(T14, p.T[9]);
     fillet(G4, E6, r);
     topViewPads(G1l, G4, T15, T16, T17, T18, T19, T20, r);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);
 }
 
 void IVSYKGKT2_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    kgFrontSideView(*width, *font, *point, V, view5Details, V(BigScrew1Z) != 0.0 ? 1 : 0);
+    kgFrontSideView(*width, *font, *point, V, kg2View5Details, V(BigScrew1Z) != 0.0 ? 1 : 0);
 }
 
 void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
@@ -142,19 +138,19 @@ void IVSYKGKT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const double re = V(RibEnd), r = V(CornerRadius);
     int32_t G1 = 0;
     const PlanOutline p = planOutline(O, V, bottomFrontFace, false, &G1);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t U11 = pt(s, -rw), U12 = pt(s, rw), U13 = pt(hl, rw), U14 = pt(re, rw), U15 = pt(re, -rw);
     const int32_t U16 = pt(hl, -rw);
-    const int32_t E5 = line(p.T[1], p.T[2]), E6 = line(p.T[9], p.T[10]);
+    const int32_t E5 = draw2d::line(p.T[1], p.T[2]), E6 = draw2d::line(p.T[9], p.T[10]);
 
-    const int32_t G2 = openGroup();
-    const int32_t front = line(p.T[2], p.T[9]);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t front = draw2d::line(p.T[2], p.T[9]);
     fillet(E5, front, r);
     fillet(front, E6, r);
-    fillet(line(p.Q1, U12), line(U14, U13), r);
-    fillet(line(p.Q2, U11), line(U15, U16), r);
+    fillet(draw2d::line(p.Q1, U12), draw2d::line(U14, U13), r);
+    fillet(draw2d::line(p.Q2, U11), draw2d::line(U15, U16), r);
     chain({U13, U14, U15, U16}, false);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
 
     bottomViewFittings(frame, O, W, F, V);

@@ -38,8 +38,8 @@ Values scaledByType(const Values& V, const char* typeCode, int32_t length) {
 
 double plateEnd3(const Values& V) { return V(PlateEndWidth) * 0.5; }
 
-void drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& given, const char* typeCode,
-           int32_t length) {
+void kg3Drive(const char* driver, const KgModel& kind, int32_t* origin, const Values& given, const char* typeCode,
+              int32_t length) {
     const Values V = scaledByType(given, typeCode, length);
     checkKgModel(driver, V);
     build3d::buildInSet("IVSYKGKT3", [&](std::string* missing) {
@@ -67,11 +67,13 @@ const std::initializer_list<int32_t> kKg3Model13Values{
     RingValue2,  RingValue3,    RingValue4,   RingValue6,      RingValue7,    ScrewHeadHeight};
 
 void IVSYKGKT3_VIEW11(int32_t* origin, const Values& V, const char* typeCode, int32_t length) {
-    drive("IVSYKGKT3_VIEW11", {"IVSYKGKT3_SOLID11", true, 2, plateEnd3, true, kg2Screws}, origin, V, typeCode, length);
+    kg3Drive("IVSYKGKT3_VIEW11", {"IVSYKGKT3_SOLID11", true, 2, plateEnd3, true, kg2Screws}, origin, V, typeCode,
+             length);
 }
 
 void IVSYKGKT3_VIEW13(int32_t* origin, const Values& V, const char* typeCode, int32_t length) {
-    drive("IVSYKGKT3_VIEW13", {"IVSYKGKT3_SOLID13", false, 0, plateEnd3, true, kg2Screws}, origin, V, typeCode, length);
+    kg3Drive("IVSYKGKT3_VIEW13", {"IVSYKGKT3_SOLID13", false, 0, plateEnd3, true, kg2Screws}, origin, V, typeCode,
+             length);
 }
 
 }  // namespace tivrend::sy::kg

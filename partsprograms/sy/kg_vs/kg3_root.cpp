@@ -13,16 +13,16 @@ namespace {
 
 constexpr int32_t kTypeCode = 65;
 
-const KgRoutines kRoutines{{{{IVSYKGKT3_VIEW2, &kKg3View2Values},
-                             {IVSYKGKT3_VIEW3, &kKg3View3Values},
-                             {IVSYKGKT1_VIEW4, &kView4Values},
-                             {IVSYKGKT3_VIEW5, &kKg3View5Values},
-                             {IVSYKGKT3_VIEW6, &kKg3View6Values}}},
-                           {nullptr, nullptr},  // the models take the type code as well: below
-                           {nullptr, nullptr}};
+const KgRoutines kKg3Routines{{{{IVSYKGKT3_VIEW2, &kKg3View2Values},
+                                {IVSYKGKT3_VIEW3, &kKg3View3Values},
+                                {IVSYKGKT1_VIEW4, &kView4Values},
+                                {IVSYKGKT3_VIEW5, &kKg3View5Values},
+                                {IVSYKGKT3_VIEW6, &kKg3View6Values}}},
+                              {nullptr, nullptr},  // the models take the type code as well: below
+                              {nullptr, nullptr}};
 
-bool handOver(const Request& r) {
-    if (r.view != 1) return kgHandOver(kRoutines, r);
+bool kg3HandOver(const Request& r) {
+    if (r.view != 1) return kgHandOver(kKg3Routines, r);
     int32_t cad = 0;
     double zero = 0;
     int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
@@ -36,13 +36,13 @@ bool handOver(const Request& r) {
     return true;
 }
 
-const Family kFamily{"IVSYKGKT3 ",         kTypeCode, {}, below<kgBelowOrigin>, below<kgFlangeEdge>,
-                     bomAt<kgBelowOrigin>, handOver};
+const Family kKg3Family{"IVSYKGKT3 ",         kTypeCode,  {}, below<kgBelowOrigin>, below<kgFlangeEdge>,
+                        bomAt<kgBelowOrigin>, kg3HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy::kg
 
 void IVSYKGKT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kg::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kg::kKg3Family, control, values, texts, status);
 }

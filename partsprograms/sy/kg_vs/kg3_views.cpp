@@ -14,11 +14,6 @@ namespace tivrend::sy::kg {
 
 namespace {
 
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
-using draw2d::openGroup;
-
 // The top and bottom views' outline: the flange from the rear face to its filleted front corners,
 // straight on to the shaft end's shoulder. Q1 to Q8 as the views name them; the front face's
 // lines that the corners are filleted against are those of `frontFace`.
@@ -29,21 +24,21 @@ struct PlanCorners {
 PlanCorners planCorners(int32_t O, const Values& V) {
     const double fw = V(FlangeWidth) * 0.5, hl = V(HousingLength), tl = V(TotalLength);
     const double s = tl - V(ShaftEndLength), half = V(ShaftDiameter) * 0.5;
-    return {{0, at(O, 0, fw), at(O, hl, fw), at(O, s, half), at(O, tl, half), at(O, tl, -half), at(O, s, -half),
-             at(O, hl, -fw), at(O, 0, -fw)}};
+    return {{0, draw2d::at(O, 0, fw), draw2d::at(O, hl, fw), draw2d::at(O, s, half), draw2d::at(O, tl, half),
+             draw2d::at(O, tl, -half), draw2d::at(O, s, -half), draw2d::at(O, hl, -fw), draw2d::at(O, 0, -fw)}};
 }
 
 // The outline group (contour and silhouette) through the corners' fillet ends S1 and S2.
 int32_t planOutlineGroup(const PlanCorners& c, int32_t S1, int32_t S2) {
-    const int32_t g = openGroup();
+    const int32_t g = draw2d::openGroup();
     chain({c.Q[1], S1, c.Q[3], c.Q[4], c.Q[5], c.Q[6], S2, c.Q[8]});
-    closeGroup(g);
+    draw2d::closeGroup(g);
     outline(g);
     return g;
 }
 
 // The pads' joint, the rib's sides and the foot, the slot's walls down to the origin's height.
-Polylines view5Details(const Values& V) {
+Polylines kg3View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double fw = V(FootWidth) * 0.5, rib = V(RibBaseHeight) - V(OriginHeight);
     const double foot = V(FootHeight) - V(OriginHeight), t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
@@ -83,7 +78,7 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const double a = V(AxisHeight) - V(OriginHeight), half = 0.5 * V(ShaftDiameter);
     const double top = V(HousingHeight) - V(OriginHeight), s = V(TotalLength) - V(ShaftEndLength);
     const double hl = V(HousingLength), tl = V(TotalLength), joint = a + V(PadJoint);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t Q1 = pt(0, top), Q2 = pt(V(PadRear), top), Q3 = pt(V(PadRear), a + V(PadTop));
     const int32_t Q4 = pt(V(PadRear) + V(PadLength), a + V(PadTop)), Q5 = pt(V(PadRear) + V(PadLength), joint);
     const int32_t Q6 = pt(V(PadFront), joint), Q7 = pt(V(PadFront), a + half), Q8 = pt(tl, a + half);
@@ -100,19 +95,19 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t Q27 = pt(0.5 * tl, a), Q28 = pt(hl, a + V(WebTop)), Q29 = pt(s, a + V(WebTop));
     const int32_t Q30 = pt(hl, a - V(WebDepth)), Q31 = pt(s, a - V(WebDepth));
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     outline(G1);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     for (auto [from, to] :
          {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}, {Q22, Q5}})
-        line(from, to);
+        draw2d::line(from, to);
     draw2d::setDefaultWidth(2);
-    line(Q28, Q29);
-    line(Q30, Q31);
+    draw2d::line(Q28, Q29);
+    draw2d::line(Q30, Q31);
     draw2d::setDefaultWidth(W);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
 
     frontViewFittings(frame, Q27, Q14, screws, W, F, V);
@@ -125,30 +120,30 @@ void IVSYKGKT3_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const double r = V(CornerRadius), rear = V(PadRear), front = V(PadFront), end = V(PadRear) + V(PadLength);
     const PlanCorners c = planCorners(O, V);
     const int32_t* Q = c.Q;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t Q9 = pt(s, -pw), Q10 = pt(s, pw), Q11 = pt(hl, pw), Q12 = pt(hl, -pw), Q13 = pt(rear, pw);
     const int32_t Q14 = pt(front, pw), Q15 = pt(front, -pw), Q16 = pt(rear, -pw), Q17 = pt(end, pw);
     const int32_t Q18 = pt(end, -pw);
-    const int32_t F1 = fillet(line(Q[1], Q[2]), line(Q[2], Q11), r);
-    const int32_t F2 = fillet(line(Q12, Q[7]), line(Q[7], Q[8]), r);
+    const int32_t F1 = fillet(draw2d::line(Q[1], Q[2]), draw2d::line(Q[2], Q11), r);
+    const int32_t F2 = fillet(draw2d::line(Q12, Q[7]), draw2d::line(Q[7], Q[8]), r);
     const int32_t G1 = planOutlineGroup(c, startOf(F1), endOf(F2));
-    const int32_t E5 = line(Q[1], Q[2]), E6 = line(Q[7], Q[8]);
+    const int32_t E5 = draw2d::line(Q[1], Q[2]), E6 = draw2d::line(Q[7], Q[8]);
 
-    const int32_t G2 = openGroup();
-    const int32_t E7 = line(Q[2], Q11);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t E7 = draw2d::line(Q[2], Q11);
     fillet(E5, E7, r);
-    line(Q[3], Q10);
-    line(Q[6], Q9);
-    const int32_t E8 = line(Q12, Q[7]);
+    draw2d::line(Q[3], Q10);
+    draw2d::line(Q[6], Q9);
+    const int32_t E8 = draw2d::line(Q12, Q[7]);
     fillet(E8, E6, r);
     topViewPads(E7, E8, Q13, Q14, Q15, Q16, Q17, Q18, r, false);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);
 }
 
 void IVSYKGKT3_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
-    kgFrontSideView(*width, *font, *point, V, view5Details, 2);
+    kgFrontSideView(*width, *font, *point, V, kg3View5Details, 2);
 }
 
 void IVSYKGKT3_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values& V) {
@@ -158,25 +153,25 @@ void IVSYKGKT3_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const double re = V(RibEnd), r = V(CornerRadius), fw = V(FootWidth) * 0.5;
     const PlanCorners c = planCorners(O, V);
     const int32_t* Q = c.Q;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t Q9 = pt(s, -rw), Q10 = pt(s, rw), Q11 = pt(hl, rw), Q12 = pt(re, rw), Q13 = pt(re, -rw);
     const int32_t Q14 = pt(hl, -rw), Q15 = pt(hl, -fw), Q16 = pt(re, -fw), Q17 = pt(re, fw), Q18 = pt(hl, fw);
-    const int32_t E3 = line(Q[2], Q[7]);
-    const int32_t F1 = fillet(line(Q[1], Q[2]), E3, r);
-    const int32_t F2 = fillet(E3, line(Q[7], Q[8]), r);
+    const int32_t E3 = draw2d::line(Q[2], Q[7]);
+    const int32_t F1 = fillet(draw2d::line(Q[1], Q[2]), E3, r);
+    const int32_t F2 = fillet(E3, draw2d::line(Q[7], Q[8]), r);
     const int32_t G1 = planOutlineGroup(c, startOf(F1), endOf(F2));
-    const int32_t E5 = line(Q[1], Q[2]), E6 = line(Q[7], Q[8]);
+    const int32_t E5 = draw2d::line(Q[1], Q[2]), E6 = draw2d::line(Q[7], Q[8]);
 
-    const int32_t G2 = openGroup();
-    const int32_t E7 = line(Q[2], Q[7]);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t E7 = draw2d::line(Q[2], Q[7]);
     fillet(E5, E7, r);
-    line(Q[3], Q10);
-    line(Q[6], Q9);
+    draw2d::line(Q[3], Q10);
+    draw2d::line(Q[6], Q9);
     fillet(E7, E6, r);
     chain({Q11, Q12, Q13, Q14}, false);
-    line(Q15, Q16);
-    line(Q17, Q18);
-    closeGroup(G2);
+    draw2d::line(Q15, Q16);
+    draw2d::line(Q17, Q18);
+    draw2d::closeGroup(G2);
     fixAll({G1, G2});
 
     bottomViewFittings(frame, O, W, F, V);

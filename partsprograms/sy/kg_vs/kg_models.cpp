@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "kg.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
@@ -22,16 +23,8 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t cad = 0;
-
-std::string styleField(const char* name) {
-    std::string s(name);
-    s.resize(40, ' ');
-    return s;
-}
-
-const std::string kBody = styleField("solid_surface_DeepSkyBlue4");
-const std::string kFittings = styleField("solid_surface_Azure3");
+const std::string kBody = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+const std::string kFittings = build3d::styleField("solid_surface_Azure3", 40);
 
 int32_t socketHead(int32_t P1, Vec at, double D, double H, double s, double t, double R) {
     surfaceStyle(kFittings);
@@ -77,7 +70,7 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
     const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
     // The -z plate's profile: the +z plate's mirrored about the housing's middle line on its plane.
-    const int32_t otherPlate = mirrored(plate, line(pt(0, top, 0), pt(1, top, 0)));
+    const int32_t otherPlate = mirrored(plate, build3d::line(pt(0, top, 0), pt(1, top, 0)));
     // The shaft's section above its flat, FlatDepth below the axis, at the start of the shaft end.
     int32_t shaftPiece = 0;
     if (kind.shaftPiece) {
@@ -85,11 +78,11 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         int32_t M8 = pt(s, a, 0), M49 = pt(s - 1.0, a, 0), M50 = pt(s, a + 1.0, 0);
         const int32_t Af = A2P_3_PNT(&M8, &M49, &M50, &cad);
         const int32_t M51 = pt(s, a - V(FlatDepth), sf), M52 = pt(s, a - V(FlatDepth), -sf);
-        const int32_t g = openGroup();
+        const int32_t g = build3d::openGroup();
         arc(half, M52, M51, Af, 0);
-        line(M51, M52);
+        build3d::line(M51, M52);
         closeGroup();
-        shaftPiece = surface(contour({g}));
+        shaftPiece = surface(build3d::contour({g}));
     }
 
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, -1, 0};

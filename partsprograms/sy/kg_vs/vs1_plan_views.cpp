@@ -12,14 +12,8 @@
 
 namespace tivrend::sy::vs {
 
-using namespace vs1;
-
 namespace {
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
 using draw2d::mirror;
-using draw2d::openGroup;
 using kg::fillet;
 }  // namespace
 
@@ -29,15 +23,16 @@ const std::initializer_list<int32_t> vs1::kView36Values{
     PadWidth,    BigScrewSize,  BigScrew3Gap, BigScrew3Z,    BossHeight,   RingValue1, RingValue3,    RingValue7};
 
 void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    using namespace vs1;
     const int32_t O = *point, W = *width, F = *font;
     const bool top = *view == 3;
     kg::ViewFrame frame(W, F);
     const double tl = V(TotalLength), hl = V(HousingLength), bw = 0.5 * V(BlockWidth), fw = 0.5 * V(FlangeWidth);
     const double r = V(CornerRadius), lugEnd = tl - V(LugEndGap), bd = 0.5 * V(BossDiameter);
     const double bp = V(BossPosition), be = 0.5 * V(BlockEndWidth), ribStart = tl - V(RibBaseHeight);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P1 = pt(tl, 0);
-    const int32_t A = line(O, P1);
+    const int32_t A = draw2d::line(O, P1);
     const int32_t P2 = pt(0.5 * tl, 0), P3 = pt(bp, 0), normal = draw2d::normalAt(P3);
     const int32_t P5 = pt(tl, bw), P6 = pt(lugEnd, bw), P7 = pt(lugEnd, V(LugOuterZ)), P8 = pt(hl, V(LugOuterZ));
     const int32_t P9 = pt(hl, bw), P10 = pt(hl, fw), P11 = pt(0, fw);
@@ -53,68 +48,72 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const double padEnd = tl - V(PadEndGap);
     const int32_t P39 = pt(padEnd, bd), P40 = pt(padEnd, V(PadWidth)), P41 = pt(hl, V(PadWidth));
     const int32_t P42 = pt(tl - V(BigScrew3Gap), V(BigScrew3Z));
-    const int32_t C1 = line(P9, P10), C2 = line(P13, P14), C3 = line(P21, P10), C4 = line(P13, P23);
+    const int32_t C1 = draw2d::line(P9, P10), C2 = draw2d::line(P13, P14), C3 = draw2d::line(P21, P10),
+                  C4 = draw2d::line(P13, P23);
 
     // The outline: block end, housing, and the sides with the lug on the side it is seen on.
-    const int32_t G1 = openGroup();
-    line(P18, P5);
-    const int32_t L1011 = line(P10, P11);
-    line(P11, P12);
-    const int32_t L1213 = line(P12, P13);
+    const int32_t G1 = draw2d::openGroup();
+    draw2d::line(P18, P5);
+    const int32_t L1011 = draw2d::line(P10, P11);
+    draw2d::line(P11, P12);
+    const int32_t L1213 = draw2d::line(P12, P13);
     if (top) {
-        const int32_t a = line(P5, P9), b = line(P9, P10), c = line(P13, P15), d = line(P15, P16), e = line(P16, P17);
-        line(P17, P18);
+        const int32_t a = draw2d::line(P5, P9), b = draw2d::line(P9, P10), c = draw2d::line(P13, P15),
+                      d = draw2d::line(P15, P16), e = draw2d::line(P16, P17);
+        draw2d::line(P17, P18);
         fillet(a, b, r);
         fillet(b, L1011, r);
         fillet(L1213, c, r);
         fillet(c, d, r);
         fillet(d, e, r);
     } else {
-        line(P5, P6);
-        const int32_t a = line(P6, P7), b = line(P7, P8), c = line(P8, P10), d = line(P13, P14), e = line(P14, P18);
+        draw2d::line(P5, P6);
+        const int32_t a = draw2d::line(P6, P7), b = draw2d::line(P7, P8), c = draw2d::line(P8, P10),
+                      d = draw2d::line(P13, P14), e = draw2d::line(P14, P18);
         fillet(a, b, r);
         fillet(b, c, r);
         fillet(c, L1011, r);
         fillet(L1213, d, r);
         fillet(d, e, r);
     }
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
 
     // The inner lines: the block's end-face edges, then the lug's root and the boss and web from
     // above, or the lug's root, the front face, the rib and the foot from below.
-    const int32_t G2 = openGroup();
-    const int32_t e1 = line(P22, P21), e2 = line(P23, P24);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t e1 = draw2d::line(P22, P21), e2 = draw2d::line(P23, P24);
     fillet(e1, C3, r);
     fillet(C4, e2, r);
     if (top) {
-        fillet(C2, line(P14, P17), r);
+        fillet(C2, draw2d::line(P14, P17), r);
         draw2d::restyle({draw2d::circle(bd, normal)}, 2, 1);
-        const int32_t a = line(P20, P36), b = line(P36, P38);
-        line(P37, P34);
-        draw2d::restyle({line(P38, P35)}, 2, 1);
-        const int32_t c = line(P35, P33), d = line(P33, P19);
+        const int32_t a = draw2d::line(P20, P36), b = draw2d::line(P36, P38);
+        draw2d::line(P37, P34);
+        draw2d::restyle({draw2d::line(P38, P35)}, 2, 1);
+        const int32_t c = draw2d::line(P35, P33), d = draw2d::line(P33, P19);
         fillet(a, b, r);
         fillet(c, d, r);
     } else {
-        fillet(line(P6, P9), C1, r);
-        line(P19, P20);
+        fillet(draw2d::line(P6, P9), C1, r);
+        draw2d::line(P19, P20);
         draw2d::polygon({P29, P30, P25, P26});
-        line(P28, P27);
-        line(P32, P31);
+        draw2d::line(P28, P27);
+        draw2d::line(P32, P31);
     }
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     draw2d::silhouette(G1);
     kg::fixAll({G1, G2});
     frame.raise();
 
     // The pad from above; from below an empty group, never drawn.
-    const int32_t G3 = openGroup();
+    const int32_t G3 = draw2d::openGroup();
     if (top) {
-        const int32_t a = line(P39, P40), b = line(P40, P41), c = line(P41, P33), d = line(P33, P39);
+        const int32_t a = draw2d::line(P39, P40), b = draw2d::line(P40, P41), c = draw2d::line(P41, P33),
+                      d = draw2d::line(P33, P39);
         fillet(a, b, r);
         fillet(c, d, r);
     }
-    closeGroup(G3);
+    draw2d::closeGroup(G3);
     int32_t H = 0;
     if (top) {
         int32_t zero = 0, w = W, f = F, p = P42, ring = P3;

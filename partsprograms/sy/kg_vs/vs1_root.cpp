@@ -20,15 +20,15 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
 }
 
 void checkRingSideView(const char* routine, double b, double D) {
+    using namespace vs1;
     if (!(b <= D))
         Refuse(routine, "the ring's collar RingValue1 = " + Num(b) + " is wider than the ring RingValue3 = " + Num(D));
 }
 
 namespace {
 
-using namespace vs1;
-
-bool handOver(const Request& r) {
+bool vs1HandOver(const Request& r) {
+    using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);
     if (r.view == 1) {
@@ -56,15 +56,18 @@ bool handOver(const Request& r) {
 
 // The records lie on the housing's bottom face below the origin; in the top and bottom views on
 // the flange's edge.
-double bottomFace(const Request& r) { return -(0.5 * r.V(BlockHeight) + r.V(BlockBase) + r.V(OriginOffset)); }
-double flangeEdge(const Request& r) { return -0.5 * r.V(FlangeWidth); }
+double vs1BottomFace(const Request& r) {
+    return -(0.5 * r.V(vs1::BlockHeight) + r.V(vs1::BlockBase) + r.V(vs1::OriginOffset));
+}
+double vs1FlangeEdge(const Request& r) { return -0.5 * r.V(vs1::FlangeWidth); }
 
-const Family kFamily{"IVSYVSKT  ", 68, {51, 52}, below<bottomFace>, below<flangeEdge>, bomAt<bottomFace>, handOver};
+const Family kVs1Family{"IVSYVSKT  ",         68,         {51, 52}, below<vs1BottomFace>, below<vs1FlangeEdge>,
+                        bomAt<vs1BottomFace>, vs1HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy::vs
 
 void IVSYVS1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::vs::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::vs::kVs1Family, control, values, texts, status);
 }

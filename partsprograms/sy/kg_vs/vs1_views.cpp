@@ -14,21 +14,14 @@
 
 namespace tivrend::sy::vs {
 
-using namespace vs1;
-
 namespace {
 
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
 using draw2d::mirror;
-using draw2d::openGroup;
 using draw2d::polygon;
 
-void centreLine(int32_t p, double hx, double hy, int32_t mode) { draw2d::centreLine(p, hx, hy, mode); }
-
 // The ring attachment seen from the front or the rear, standing at p.
-void ringFromFront(int32_t p, int32_t W, int32_t F, const Values& V) {
+void vs1RingFromFront(int32_t p, int32_t W, int32_t F, const Values& V) {
+    using namespace vs1;
     int32_t at = p, w = W, f = F;
     double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
            H = V(RingValue6);
@@ -37,14 +30,15 @@ void ringFromFront(int32_t p, int32_t W, int32_t F, const Values& V) {
 
 // The front view (sign 1) or the rear view (sign -1): every x offset times the sign.
 void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) {
+    using namespace vs1;
     kg::ViewFrame frame(W, F);
     const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);
     const double half = 0.5 * V(BlockHeight);
     const double side = 0.5 * V(BlockSideHeight), tl = V(TotalLength), hl = V(HousingLength);
     const double bp = V(BossPosition), top = yb + V(BossHeight);
-    auto pt = [R, sign](double x, double y) { return at(R, sign * x, y); };
+    auto pt = [R, sign](double x, double y) { return draw2d::at(R, sign * x, y); };
     const int32_t P1 = pt(tl, 0);
-    const int32_t A = line(R, P1);
+    const int32_t A = draw2d::line(R, P1);
     const int32_t P2 = pt(0.5 * tl, V(OriginOffset) - V(AxisDepth)), P3 = pt(tl, half), P4 = pt(V(WebEnd), half);
     const int32_t P5 = pt(bp + 0.5 * V(BossDiameter) + 0.7 * V(CornerRadius), yt);
     const int32_t P6 = pt(bp + 0.5 * V(BossDiameter), yt), P7 = pt(bp + 0.5 * V(RingValue1), top);
@@ -56,15 +50,15 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     const int32_t P21 = pt(hl, yt), P22 = pt(hl, side), P23 = pt(tl, side);
     const int32_t P24 = mirror(P22, A), P25 = mirror(P23, A), P26 = pt(hl, half), P27 = mirror(P26, A);
 
-    const int32_t G1 = openGroup();
-    line(P3, P4);
-    line(P4, P5);
-    line(P5, P6);
+    const int32_t G1 = draw2d::openGroup();
+    draw2d::line(P3, P4);
+    draw2d::line(P4, P5);
+    draw2d::line(P5, P6);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
-    closeGroup(G1);
-    const int32_t G2 = openGroup();
+    draw2d::closeGroup(G1);
+    const int32_t G2 = draw2d::openGroup();
     for (auto [from, to] : {std::pair{P14, P21}, {P6, P10}, {P22, P23}, {P25, P24}, {P3, P26}, {P15, P27}})
-        line(from, to);
+        draw2d::line(from, to);
     if (sign > 0) {
         // The lug, seen from the front only.
         const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lugEnd = tl - V(LugEndGap);
@@ -73,17 +67,17 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
         const int32_t P33 = pt(lugEnd, lugMid + 0.5 * V(LugTopHeight)), P34 = pt(hl, lugMid - 0.5 * V(LugTopHeight));
         const int32_t P35 = pt(lugEnd, lugMid - 0.5 * V(LugTopHeight));
         polygon({P28, P29, P31, P30});
-        line(P33, P32);
-        line(P34, P35);
+        draw2d::line(P33, P32);
+        draw2d::line(P34, P35);
     } else {
         // Seen from the rear the lug is hidden: the pad's end and a line below the block's side zone.
         const double pad = V(PadEndGap) - tl;
-        line(at(R, pad, half), at(R, pad, side));
-        line(at(R, -hl, side - hl), at(R, -tl, side - hl));
+        draw2d::line(draw2d::at(R, pad, half), draw2d::at(R, pad, side));
+        draw2d::line(draw2d::at(R, -hl, side - hl), draw2d::at(R, -tl, side - hl));
     }
-    closeGroup(G2);
-    centreLine(P2, 1.05 * tl / 2, 0.0, 1);
-    ringFromFront(P8, W, F, V);
+    draw2d::closeGroup(G2);
+    draw2d::centreLine(P2, 1.05 * tl / 2, 0.0, 1);
+    vs1RingFromFront(P8, W, F, V);
     draw2d::silhouette(G1);
     kg::fixAll({G1, G2});
     frame.raise();
@@ -130,6 +124,7 @@ void IVSYVS1KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const Values
 }
 
 void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    using namespace vs1;
     const int32_t R = *point, W = *width, F = *font;
     const bool five = *view == 5;
     checkRingSideView("IVSYVS1KT_VIEW45", V(RingValue1), V(RingValue3));
@@ -139,11 +134,11 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const double fw = 0.5 * V(FlangeWidth), hw = 0.5 * V(HousingWidth), mid = yb + 0.5 * V(HousingHeight);
     const double lugMid = yl + 0.5 * V(LugHeight), rib = yb + V(RibBaseHeight);
     const double shd = V(ScrewHeadDiameter), big = V(BigScrewSize);
-    auto pt = [R](double x, double y) { return at(R, x, y); };
+    auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P1 = pt(0, yb + V(BossHeight)), P2 = pt(0, yb), P3 = pt(0, yb + 0.5 * V(BossHeight));
-    const int32_t A = line(P1, P2);
+    const int32_t A = draw2d::line(P1, P2);
     const int32_t P4 = pt(fw, 0), P5 = mirror(P4, A);
-    const int32_t B = line(P4, P5);
+    const int32_t B = draw2d::line(P4, P5);
     const int32_t P6 = pt(hw, yb), P7 = pt(fw, mid - 0.5 * V(FlangeThickness));
     const int32_t P8 = pt(fw, mid + 0.5 * V(FlangeThickness)), P9 = pt(hw, yt);
     const int32_t P10 = pt(0.5 * V(BossDiameter), yt), P11 = pt(0.5 * V(RingValue1), yb + V(BossHeight));
@@ -172,28 +167,29 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const int32_t P53 = pt(0.5 * V(BossDiameter), half);
     const int32_t P54 = mirror(P51, A), P55 = mirror(P50, A), P56 = mirror(P49, A), P57 = mirror(P48, A);
     const int32_t P58 = mirror(P52, A), P59 = mirror(P53, A);
-    const int32_t C1 = line(P27, P57), C2 = line(P48, P20);
+    const int32_t C1 = draw2d::line(P27, P57), C2 = draw2d::line(P48, P20);
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     polygon({P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P6});
-    closeGroup(G1);
-    const int32_t G2 = openGroup();
-    line(P10, P13);
+    draw2d::closeGroup(G1);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(P10, P13);
     if (five) {
         polygon({P20, P21, P22, P23, P24, P25, P26, P27, P20});
         for (int32_t a : axes) draw2d::circle(0.5 * shd, a);
         polygon({P44, P45, P46, P47});
-        line(P10, P53);
-        line(P13, P59);
-        const int32_t L1 = line(P57, P56), L2 = line(P56, P55), L3 = line(P50, P49);
+        draw2d::line(P10, P53);
+        draw2d::line(P13, P59);
+        const int32_t L1 = draw2d::line(P57, P56), L2 = draw2d::line(P56, P55), L3 = draw2d::line(P50, P49);
         draw2d::restyle({L2, L3}, 2, 1);
-        const int32_t L4 = line(P55, P54), L5 = line(P54, P51), L6 = line(P51, P50), L7 = line(P49, P48);
+        const int32_t L4 = draw2d::line(P55, P54), L5 = draw2d::line(P54, P51), L6 = draw2d::line(P51, P50),
+                      L7 = draw2d::line(P49, P48);
         kg::fillet(C1, L1, V(CornerRadius));
         kg::fillet(L4, L5, V(CornerRadius));
         kg::fillet(L5, L6, V(CornerRadius));
         kg::fillet(L7, C2, V(CornerRadius));
     }
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     int32_t heads[2] = {0, 0};
     if (five) {
         int32_t zero = 0, w = W, f = F;
@@ -202,12 +198,12 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
         HEX_END_VIEW_3CIR(&D, &d, &s, &at18, &zero, &f, &w, &w, &heads[0]);
         HEX_END_VIEW_3CIR(&D, &d, &s, &at19, &zero, &f, &w, &w, &heads[1]);
     }
-    centreLine(P3, 0.0, 1.05 * V(BossHeight) / 2, 3);
-    centreLine(pt(0, V(OriginOffset) - V(AxisDepth)), 1.05 * fw, 0.0, 1);
+    draw2d::centreLine(P3, 0.0, 1.05 * V(BossHeight) / 2, 3);
+    draw2d::centreLine(pt(0, V(OriginOffset) - V(AxisDepth)), 1.05 * fw, 0.0, 1);
     if (five) {
-        for (int32_t k : K) centreLine(k, 1.3 * shd / 2, 1.3 * shd / 2, 2);
-        for (int32_t p : {P18, P19}) centreLine(p, 1.6 * big / 2, 1.6 * big / 2, 2);
-        for (int32_t p : {P52, P58}) centreLine(p, 0.0, 1.05 * V(BlockBase) / 2, 3);
+        for (int32_t k : K) draw2d::centreLine(k, 1.3 * shd / 2, 1.3 * shd / 2, 2);
+        for (int32_t p : {P18, P19}) draw2d::centreLine(p, 1.6 * big / 2, 1.6 * big / 2, 2);
+        for (int32_t p : {P52, P58}) draw2d::centreLine(p, 0.0, 1.05 * V(BlockBase) / 2, 3);
     }
     {
         int32_t at = P1, w = W, f = F;

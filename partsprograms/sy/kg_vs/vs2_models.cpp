@@ -12,8 +12,6 @@
 
 namespace tivrend::sy::vs {
 
-using namespace vs2;
-
 namespace {
 
 using build3d::extrude;
@@ -21,6 +19,7 @@ using build3d::polygonSurface;
 using build3d::Vec;
 
 int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
+    using namespace vs2;
     VsModel m{build3d::at(P, {0, 0, 0}), {}};
     auto pt = [&m](double x, double y, double z) { return m.pt(x, y, z); };
     const double yb = -0.5 * V(PadHeight) - V(PadBase), yt = yb + V(HousingHeight), yn = yb + V(BlockBase);
@@ -81,6 +80,7 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
 // boss (RingValue1 = BossDiameter, a solid of height 0) or with one turned into the housing is
 // refused.
 void drive(const char* driver, const char* model, bool detailed, int32_t* origin, const Values& V) {
+    using namespace vs2;
     if (!(V(RingValue1) < V(BossDiameter)))
         Refuse(driver, "the boss's top RingValue1 = " + Num(V(RingValue1)) +
                            " must be narrower than its base BossDiameter = " + Num(V(BossDiameter)));

@@ -13,13 +13,7 @@
 
 namespace tivrend::sy::vs {
 
-using namespace vs2;
-
 namespace {
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
-using draw2d::openGroup;
 using kg::endOf;
 
 int32_t constr = draw2d::kConstruction;
@@ -34,21 +28,24 @@ void defaultFont(int32_t font) {
 
 // The top view (web: width BossDiameter, end WebEnd) or the bottom view (rib: RibWidth, RibEnd).
 void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
+    using namespace vs2;
     draw2d::setDefaultWidth(W);
     defaultFont(F);
     const double r = V(CornerRadius), fw = 0.5 * V(FlangeWidth), bw = 0.5 * V(BlockWidth), hl = V(HousingLength);
     const double tl = V(TotalLength), lugEnd = tl - V(LugEndGap), pad = bw + V(PadOuterGap);
     const double x0 = tl - V(BlockLength), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
     const double xe = top ? V(WebEnd) : V(RibEnd);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P2 = pt(0, fw), P3 = pt(hl, fw), P4 = pt(hl, pad), P5 = pt(lugEnd, pad), P6 = pt(lugEnd, bw);
     const int32_t P7 = pt(tl, bw), P8 = pt(tl, -bw), P9 = pt(lugEnd, -bw), P10 = pt(lugEnd, -fw), P11 = pt(0, -fw);
     const int32_t P12 = pt(hl, -fw), P13 = pt(hl, -w), P14 = pt(xe, -w), P15 = pt(xe, w), P16 = pt(hl, w);
     const int32_t P17 = pt(x0, -bw), P18 = pt(x0, -V(LugInnerZ)), P19 = pt(hl, -V(LugInnerZ)), P20 = pt(x0, -w);
     const int32_t P21 = pt(V(BossPosition) + w, -w), P22 = pt(V(BossPosition) + w, w), P23 = pt(x0, w);
     const int32_t P24 = pt(x0, bw), P25 = pt(x0, V(PadInnerZ)), P26 = pt(hl, V(PadInnerZ));
-    const int32_t C1 = line(P11, P12), C2 = line(P13, P21), C3 = line(P16, P23), C4 = line(P19, P12);
-    const int32_t C5 = line(P20, P13), C6 = line(P22, P16), C7 = line(P24, P25), C8 = line(P26, P4);
+    const int32_t C1 = draw2d::line(P11, P12), C2 = draw2d::line(P13, P21), C3 = draw2d::line(P16, P23),
+                  C4 = draw2d::line(P19, P12);
+    const int32_t C5 = draw2d::line(P20, P13), C6 = draw2d::line(P22, P16), C7 = draw2d::line(P24, P25),
+                  C8 = draw2d::line(P26, P4);
 
     // The outline. Where the flange's edge lies less than a fillet radius beyond the pad's outer
     // face, the flange corner's fillet runs into the pad: the outline follows it to the pad's face.
@@ -56,61 +53,61 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     int32_t F0 = 0;
     const int32_t G1 = [&] {
         if (intoPad) {
-            const int32_t L23 = line(P2, P3);
-            F0 = kg::fillet(L23, line(P3, P26), r);
-            const int32_t face = line(pt(0, pad), P5);
+            const int32_t L23 = draw2d::line(P2, P3);
+            F0 = kg::fillet(L23, draw2d::line(P3, P26), r);
+            const int32_t face = draw2d::line(pt(0, pad), P5);
             const int32_t E1 = endOf(L23), E2 = draw2d::crossing(F0, face);
-            const int32_t axis = vector(at(E1, 0, -r, 0), at(E1, 0, -r, -1.0));
-            const int32_t g = openGroup();
-            line(P2, E1);
+            const int32_t axis = vector(draw2d::at(E1, 0, -r, 0), draw2d::at(E1, 0, -r, -1.0));
+            const int32_t g = draw2d::openGroup();
+            draw2d::line(P2, E1);
             draw2d::arc(r, E1, E2, axis);
-            line(E2, P5);
+            draw2d::line(E2, P5);
             return g;
         }
-        const int32_t g = openGroup();
-        F0 = kg::fillet(line(P2, P3), line(P3, P4), r);
-        line(P4, P5);
+        const int32_t g = draw2d::openGroup();
+        F0 = kg::fillet(draw2d::line(P2, P3), draw2d::line(P3, P4), r);
+        draw2d::line(P4, P5);
         return g;
     }();
     const std::vector<int32_t> sides = kg::chain({P5, P6, P7, P8, P9, P10, P11, P2}, false);
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     kg::outline(G1);
     const int32_t E3 = endOf(F0);
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
     if (x0 > xe) {
-        kg::fillet(C3, line(P23, P24), r);
+        kg::fillet(C3, draw2d::line(P23, P24), r);
         E4 = endOf(C3);
-        E5 = endOf(kg::fillet(line(P17, P20), C5, r));
+        E5 = endOf(kg::fillet(draw2d::line(P17, P20), C5, r));
     }
     // The bottom view's front face across the rib, between the rib's fillets.
     int32_t E6 = 0, E7 = 0, M1 = 0, M2 = 0;
     if (!top) {
-        E6 = endOf(kg::fillet(line(P15, P16), line(P16, E3), r));
-        const int32_t L1213 = line(P12, P13);
-        kg::fillet(L1213, line(P13, P14), r);
+        E6 = endOf(kg::fillet(draw2d::line(P15, P16), draw2d::line(P16, E3), r));
+        const int32_t L1213 = draw2d::line(P12, P13);
+        kg::fillet(L1213, draw2d::line(P13, P14), r);
         E7 = endOf(L1213);
         M1 = pt(-3.0, 0);
         M2 = pt(tl + 3.0, 0);
     }
 
-    const int32_t G2 = openGroup();
-    const int32_t L917 = line(P9, P17), L1213 = line(P12, P13), L1314 = line(P13, P14);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t L917 = draw2d::line(P9, P17), L1213 = draw2d::line(P12, P13), L1314 = draw2d::line(P13, P14);
     draw2d::setDefaultWidth(2);
-    line(P14, P15);  // the web's or the rib's end
+    draw2d::line(P14, P15);  // the web's or the rib's end
     if (top) {
         draw2d::setDefaultWidth(1);
     } else {
         defaultFont(draw2d::kCentreFont);
-        line(M1, M2);  // the axis
+        draw2d::line(M1, M2);  // the axis
         draw2d::setDefaultWidth(W);
         defaultFont(F);
     }
-    const int32_t L1516 = line(P15, P16), L16E3 = line(P16, E3), L1720 = line(P17, P20);
-    const int32_t L1819 = top ? line(P18, P19) : 0, L2122 = top ? line(P21, P22) : 0;
-    if (!top) line(E6, E7);
-    const int32_t L2324 = line(P23, P24), L246 = line(P24, P6), L2526 = line(P25, P26);
+    const int32_t L1516 = draw2d::line(P15, P16), L16E3 = draw2d::line(P16, E3), L1720 = draw2d::line(P17, P20);
+    const int32_t L1819 = top ? draw2d::line(P18, P19) : 0, L2122 = top ? draw2d::line(P21, P22) : 0;
+    if (!top) draw2d::line(E6, E7);
+    const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
     kg::fillet(L1516, L16E3, r);
     kg::fillet(L2526, C8, r);
     const int32_t F246 = kg::fillet(L2324, L246, r);
@@ -127,25 +124,25 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     kg::fillet(L1720, C5, r);
     if (top) kg::fillet(L1819, C4, r);
     if (E4 != 0) {
-        line(P15, E4);
-        line(P14, E5);
+        draw2d::line(P15, E4);
+        draw2d::line(P14, E5);
     }
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
 
     if (top) {
         kg::fixAll({G1, G2});
     } else {
         // The edges of the block's bottom face: the block's side lines moved in to its width.
         const double in = bw - 0.5 * V(BlockBottomWidth);
-        const int32_t W1 = vector(P7, at(P7, 0, -in)), W2 = vector(P8, at(P8, 0, in));
-        const int32_t G3 = openGroup();
+        const int32_t W1 = vector(P7, draw2d::at(P7, 0, -in)), W2 = vector(P8, draw2d::at(P8, 0, in));
+        const int32_t G3 = draw2d::openGroup();
         moved(L246, W1);
         moved(sides[1], W1);  // P6-P7
         moved(L917, W2);
         moved(sides[3], W2);  // P8-P9
         moved(F246, W1);
         moved(F917, W2);
-        closeGroup(G3);
+        draw2d::closeGroup(G3);
         kg::fixAll({G1, G2, G3});
     }
     if (intoPad) draw2d::fix(F0);  // the flange corner's fillet, drawn by itself

@@ -16,8 +16,6 @@ namespace tivrend::sy::vs {
 
 namespace {
 
-using namespace vs2;
-
 // A half turn of the reference position about x (angle 2) or y (angle 3), or back (-180).
 void turn(int angle, double degrees) {
     int32_t none = 0;
@@ -26,7 +24,8 @@ void turn(int angle, double degrees) {
     REFPOS(&none, &none, &none, values);
 }
 
-void ringFromFront(int32_t at, int32_t W, int32_t F, const Values& V) {
+void vs2RingFromFront(int32_t at, int32_t W, int32_t F, const Values& V) {
+    using namespace vs2;
     double b = V(RingValue1), d = V(RingValue2), D = V(RingValue3), h = V(RingValue4), c = V(RingValue5),
            H = V(RingValue6);
     IVSYVS2KT_VIEW27(&at, &W, &F, &b, &d, &D, &h, &c, &H);
@@ -34,12 +33,14 @@ void ringFromFront(int32_t at, int32_t W, int32_t F, const Values& V) {
 
 // The screw's end view: a hexagon across 0.85 x BigScrewSize in a circle of 1.1 x BigScrewSize.
 void screwEndOn(int32_t at, int32_t W, int32_t F, const Values& V) {
+    using namespace vs2;
     double D = 1.1 * V(BigScrewSize), D0 = 0.0, S = 0.85 * V(BigScrewSize);
     int32_t cross = 1, crossWidth = 2;
     HEX_END_VIEW(&D, &D0, &S, &at, &cross, &F, &W, &crossWidth);
 }
 
-bool handOver(const Request& r) {
+bool vs2HandOver(const Request& r) {
+    using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;
     double zero = 0, down = -V(OriginOffset);
@@ -60,13 +61,13 @@ bool handOver(const Request& r) {
     switch (r.view) {
     case 2:
         IVSYVS2KT_VIEW27_B(&w, &f, &R, &view, handedTo(V, kView27Values));
-        ringFromFront(pt(V(BossPosition), ya), w, f, V);
+        vs2RingFromFront(pt(V(BossPosition), ya), w, f, V);
         break;
     case 7:
         turn(3, 180.0);
         IVSYVS2KT_VIEW27_B(&w, &f, &R, &view, handedTo(V, kView27Values));
         turn(3, -180.0);
-        ringFromFront(pt(-V(BossPosition), ya), w, f, V);  // unturned, at -BossPosition
+        vs2RingFromFront(pt(-V(BossPosition), ya), w, f, V);  // unturned, at -BossPosition
         break;
     case 4:
     case 5: {
@@ -97,18 +98,20 @@ bool handOver(const Request& r) {
     return true;
 }
 
-double bottomFace(const Request& r) { return -(r.V(PadBase) + 0.5 * r.V(PadHeight) + r.V(OriginOffset)); }
-double flangeEdge(const Request& r) { return -0.5 * r.V(FlangeWidth); }
+double vs2BottomFace(const Request& r) {
+    return -(r.V(vs2::PadBase) + 0.5 * r.V(vs2::PadHeight) + r.V(vs2::OriginOffset));
+}
+double vs2FlangeEdge(const Request& r) { return -0.5 * r.V(vs2::FlangeWidth); }
 
-const Family kFamily{"IVSYVS2KT ",      57,
-                     {43, 54, 55},      below<bottomFace>,
-                     below<flangeEdge>, bomAt<bottomFace>,
-                     handOver,          HiddenLineSetUp::afterReferencePoint};
+const Family kVs2Family{"IVSYVS2KT ",         57,
+                        {43, 54, 55},         below<vs2BottomFace>,
+                        below<vs2FlangeEdge>, bomAt<vs2BottomFace>,
+                        vs2HandOver,          HiddenLineSetUp::afterReferencePoint};
 
 }  // namespace
 
 }  // namespace tivrend::sy::vs
 
 void IVSYVS2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::vs::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::vs::kVs2Family, control, values, texts, status);
 }

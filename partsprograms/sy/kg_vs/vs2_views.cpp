@@ -13,14 +13,8 @@
 
 namespace tivrend::sy::vs {
 
-using namespace vs2;
-
 namespace {
-using draw2d::at;
-using draw2d::closeGroup;
-using draw2d::line;
 using draw2d::mirror;
-using draw2d::openGroup;
 using kg::endOf;
 using kg::fillet;
 using kg::startOf;
@@ -31,6 +25,7 @@ struct Heights {
     double yb, yt, yn, yk, yl, ym;
 };
 Heights heights(const Values& V) {
+    using namespace vs2;
     Heights h;
     h.yb = -V(PadBase) - 0.5 * V(PadHeight);
     h.yt = h.yb + V(HousingHeight);
@@ -51,7 +46,7 @@ void withMirror(const std::vector<int32_t>& ids, int32_t axis) {
 // The centre line from a to b in line type 5 and width 2, the defaults put back to font and width 1.
 int32_t centreLineBetween(int32_t a, int32_t b, int32_t font) {
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    const int32_t l = line(a, b);
+    const int32_t l = draw2d::line(a, b);
     draw2d::setDefaults(font, 1);
     return l;
 }
@@ -68,6 +63,7 @@ const std::initializer_list<int32_t> vs2::kView45Values{
     BossDiameter, RibWidth,  LugBottom,    LugHeight,   PadOuterGap};
 
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    using namespace vs2;
     // Up to a total length of 60 the neck's bottom, BlockBase above the housing's bottom, is
     // filleted by CornerRadius to the bottom corner's fillet of the same radius: the two meet only
     // from below 4 CornerRadius; refused before anything is drawn.
@@ -83,7 +79,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const double bp = V(BossPosition), rv = 0.5 * V(RingValue1), tl = V(TotalLength), hl = V(HousingLength);
     const double x0 = tl - V(BlockLength), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
     const double step = h.yb + V(NeckStepHeight);
-    auto pt = [R](double x, double y) { return at(R, x, y); };
+    auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P2 = pt(0, h.yt), P3 = pt(bp - rv, h.yt), P4 = pt(bp - rv, h.yb + V(BossHeight));
     const int32_t P5 = pt(bp + rv, h.yb + V(BossHeight)), P6 = pt(bp + rv, h.yt);
     const int32_t P7 = pt(bp + 0.5 * V(BossDiameter), h.yt), P8 = pt(V(WebEnd), h.yk), P9 = pt(tl, h.yk);
@@ -94,66 +90,67 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t P26 = pt(hl, h.yk);
 
     // The outline, its web's sloped edge filleted at both ends.
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     const std::vector<int32_t> outline = kg::chain({P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13});
     fillet(outline[4], outline[5], V(WebRadius));
     fillet(outline[5], outline[6], V(WebRadius));
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     kg::outline(G1);
-    const int32_t C1 = line(P12, P13);
+    const int32_t C1 = draw2d::line(P12, P13);
 
     // The block's front and the lug's base.
-    const int32_t G2 = openGroup();
-    const int32_t L923 = line(P9, P23);
-    fillet(L923, line(P23, P24), cr);
-    const int32_t L1016 = line(P10, P16), L1615 = line(P16, P15);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t L923 = draw2d::line(P9, P23);
+    fillet(L923, draw2d::line(P23, P24), cr);
+    const int32_t L1016 = draw2d::line(P10, P16), L1615 = draw2d::line(P16, P15);
     fillet(L1016, L1615, cr);
-    const int32_t L1514 = line(P15, P14);
+    const int32_t L1514 = draw2d::line(P15, P14);
     fillet(L1615, L1514, cr);
-    const int32_t L1412 = line(P14, P12);
+    const int32_t L1412 = draw2d::line(P14, P12);
     const int32_t F6 = fillet(L1514, L1412, cr), F7 = fillet(L1412, C1, cr);
-    closeGroup(G2);
+    draw2d::closeGroup(G2);
     const int32_t E1 = endOf(L923), E2 = startOf(L1514);
-    const int32_t C2 = line(P22, P2);
+    const int32_t C2 = draw2d::line(P22, P2);
 
     // The lug and the neck's step.
-    const int32_t G3 = openGroup();
-    line(E2, P18);
-    line(P18, P19);
-    const int32_t L1920 = line(P19, P20), L2521 = line(P25, P21), L2122 = line(P21, P22);
+    const int32_t G3 = draw2d::openGroup();
+    draw2d::line(E2, P18);
+    draw2d::line(P18, P19);
+    const int32_t L1920 = draw2d::line(P19, P20), L2521 = draw2d::line(P25, P21), L2122 = draw2d::line(P21, P22);
     fillet(L2521, L2122, cr);
     fillet(L2122, C2, cr);
-    line(E1, P26);
-    closeGroup(G3);
+    draw2d::line(E1, P26);
+    draw2d::closeGroup(G3);
     const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6), E6 = endOf(L1412);
 
     // The lug's top against the front face, the neck's bottom, the boss base.
-    const int32_t G4 = openGroup();
-    const int32_t L20E3 = line(P20, E3);
+    const int32_t G4 = draw2d::openGroup();
+    const int32_t L20E3 = draw2d::line(P20, E3);
     fillet(L1920, L20E3, cr);
-    const int32_t neck = line(E4, P17);
+    const int32_t neck = draw2d::line(E4, P17);
     if (tl > 60.0) {
         fillet(neck, L1412, cr);
-        line(E5, E6);
+        draw2d::line(E5, E6);
     } else {
         fillet(neck, F7, cr);
     }
-    line(P3, P6);
-    closeGroup(G4);
+    draw2d::line(P3, P6);
+    draw2d::closeGroup(G4);
     // Taken before the groups are fixed: the interface finds the start of a construction line only.
     const int32_t E7 = *view == 7 ? startOf(L20E3) : 0;
     kg::fixAll({G1, G2, G3, G4});
-    if (*view == 7) draw2d::fix(line(E5, E7));  // the front face across the lug, from behind
+    if (*view == 7) draw2d::fix(draw2d::line(E5, E7));  // the front face across the lug, from behind
 }
 
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
+    using namespace vs2;
     const int32_t R = *point, F = *font;
     draw2d::setDefaults(F, *width);
     const Heights h = heights(V);
     const double top = h.yb + V(BossHeight), fw = 0.5 * V(FlangeWidth), bw = 0.5 * V(BlockWidth);
     const double mid = h.yb + 0.5 * V(HousingHeight), ft = 0.5 * V(FlangeThickness), cr = V(BlockCornerRadius);
     const double ph = 0.5 * V(PadHeight), pad = bw + V(PadOuterGap);
-    auto pt = [R](double x, double y) { return at(R, x, y); };
+    auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P2 = pt(0, h.yb), P3 = pt(-0.5 * V(HousingWidth), h.yb), P4 = pt(-fw, mid - ft);
     const int32_t P5 = pt(-fw, mid + ft), P6 = pt(-0.5 * V(HousingWidth), h.yt), P7 = pt(-0.5 * V(RingValue1), h.yt);
     const int32_t P8 = pt(-0.5 * V(RingValue1), top), P9 = pt(0, top), P10 = pt(0, top + 3.0), P11 = pt(0, h.yb - 3.0);
@@ -164,31 +161,31 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t P22 = pt(-fw, h.ym), P23 = pt(-bw, h.ym), P24 = pt(-bw, h.yl), P25 = pt(-fw, h.yl);
     const int32_t P26 = pt(bw, ph), P27 = pt(pad, ph), P28 = pt(pad, -ph), P29 = pt(bw, -ph);
 
-    const int32_t A = line(P10, P11);
+    const int32_t A = draw2d::line(P10, P11);
     const std::vector<int32_t> half = kg::chain({P2, P3, P4, P5, P6, P7, P8, P9}, false);
-    const int32_t base = line(P7, P19);
+    const int32_t base = draw2d::line(P7, P19);
     const std::vector<int32_t> block = kg::chain({P12, P13, P14, P15, P16}, false);
     std::vector<int32_t> details{base};
     details.insert(details.end(), block.begin(), block.end());
     for (size_t i = 0; i + 1 < block.size(); ++i) details.push_back(fillet(block[i], block[i + 1], cr));
-    details.push_back(line(P17, P18));
-    details.push_back(line(P20, P21));
+    details.push_back(draw2d::line(P17, P18));
+    details.push_back(draw2d::line(P20, P21));
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     withMirror(half, A);
-    closeGroup(G1);
+    draw2d::closeGroup(G1);
     kg::outline(G1);
     if (*view == 5) {
-        const int32_t G3 = openGroup();
+        const int32_t G3 = draw2d::openGroup();
         withMirror(details, A);
         centreLineBetween(P10, P11, F);
-        line(P22, P23);
-        line(P24, P25);
+        draw2d::line(P22, P23);
+        draw2d::line(P24, P25);
         kg::chain({P26, P27, P28, P29}, false);
-        closeGroup(G3);
+        draw2d::closeGroup(G3);
         kg::fixAll({G1, G3});
     } else {
-        const int32_t b = line(P7, P19);
+        const int32_t b = draw2d::line(P7, P19);
         const int32_t bm = mirror(b, A);
         kg::fixAll({b, bm, centreLineBetween(P10, P11, F)});
         draw2d::fix(G1);

@@ -49,11 +49,11 @@ void VsModel::ring(Vec q, double Dc, double Dr, double a, double Ht, double d, d
 
 namespace {
 
-using namespace vs1;
 using build3d::extrude;
 using build3d::polygonSurface;
 
 int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
+    using namespace vs1;
     VsModel m{build3d::at(P, {0, 0, 0}), {}};
     auto pt = [&m](double x, double y, double z) { return m.pt(x, y, z); };
     const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);

@@ -14,10 +14,6 @@ namespace tivrend::sy::ah {
 
 namespace {
 
-using draw2d::at;
-using draw2d::crossing;
-using draw2d::line;
-
 int32_t constr = draw2d::kConstruction;
 
 // A copy of the entity turned about the point by the angle (degrees).
@@ -34,15 +30,15 @@ int32_t arcR3P(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a
 int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t) {
     const int32_t g = draw2d::openGroup();
     draw2d::arc(r, X[3], X[1], V);
-    line(X[1], X[2]);
+    draw2d::line(X[1], X[2]);
     if (t.pos1()) {
         draw2d::arc(r, X[2], X[4], V);
     } else if (t.pos2()) {
         draw2d::arc(r, X[2], X[5], V);
-        line(X[5], X[6]);
+        draw2d::line(X[5], X[6]);
         draw2d::arc(r, X[6], X[4], V);
     }
-    line(X[4], X[3]);
+    draw2d::line(X[4], X[3]);
     draw2d::closeGroup(g);
     return g;
 }
@@ -71,26 +67,26 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     checkView2(v);
     draw2d::setDefaults(pen.F, pen.W);
     const double r1 = v.D1 / 2, s = v.S / 2, b = v.B / 2;
-    auto pt = [P](double x, double y) { return at(P, x, y); };
+    auto pt = [P](double x, double y) { return draw2d::at(P, x, y); };
     const int32_t C0 = pt(0, 0), A1 = pt(r1, 0), A2 = pt(-r1, 0);
     const int32_t F1 = pt(0, s), F2 = pt(-r1, s), F3 = pt(r1, s), F4 = pt(0, -s), F5 = pt(-r1, -s), F6 = pt(r1, -s);
     const int32_t G1 = pt(v.E, 0), G2 = pt(v.E, r1), G3 = pt(v.E, -r1);
     const int32_t N1 = pt(0, v.B2 / 2), N2 = pt(-v.D4 / 2, v.B2 / 2), N3 = pt(-v.D4 / 2, 1.05 * v.B2 / 2);
     const int32_t S[6] = {0, pt(0, v.D3 / 2 - b), pt(-b, v.D3 / 2), pt(-b, r1), pt(b, v.D3 / 2), pt(b, r1)};
     const int32_t V = draw2d::normalAt(C0, -1.0);
-    const int32_t M = line(A1, A2);
+    const int32_t M = draw2d::line(A1, A2);
     const int32_t K1 = draw2d::circle(r1, V), K2 = draw2d::circle(v.D2 / 2, V);
-    const int32_t LG2 = line(G1, G2), LG3 = line(G1, G3);
+    const int32_t LG2 = draw2d::line(G1, G2), LG3 = draw2d::line(G1, G3);
     const int32_t X[10] = {0,
-                           crossing(line(F1, F2), K1),
-                           crossing(line(F1, F3), K1),
-                           crossing(line(F4, F5), K1),
-                           crossing(line(F4, F6), K1),
-                           crossing(LG2, K1),
-                           crossing(LG3, K1),
-                           crossing(LG2, K2),
-                           crossing(LG3, K2),
-                           crossing(line(N1, N2), K2)};
+                           draw2d::crossing(draw2d::line(F1, F2), K1),
+                           draw2d::crossing(draw2d::line(F1, F3), K1),
+                           draw2d::crossing(draw2d::line(F4, F5), K1),
+                           draw2d::crossing(draw2d::line(F4, F6), K1),
+                           draw2d::crossing(LG2, K1),
+                           draw2d::crossing(LG3, K1),
+                           draw2d::crossing(LG2, K2),
+                           draw2d::crossing(LG3, K2),
+                           draw2d::crossing(draw2d::line(N1, N2), K2)};
     const int32_t N4 = draw2d::mirror(X[9], M), N5 = draw2d::mirror(N2, M), N6 = draw2d::mirror(N3, M);
     int32_t T[6] = {};
     for (int i = 1; i <= 5; ++i) T[i] = turnedCopy(S[i], C0, -v.W1);
@@ -100,13 +96,13 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     const bool slot = k1 && k2 && !(t.K1 == '0' && t.K2 == '0');
     int32_t Y1 = 0, Y2 = 0, Y3 = 0, Q = 0;
     if (slot) {
-        const int32_t U = line(T[2], T[3]), W = line(T[5], T[4]);
-        Q = line(X[5], X[6]);
-        Y1 = crossing(U, t.K1 == '1' ? line(X[1], X[2]) : K1);
+        const int32_t U = draw2d::line(T[2], T[3]), W = draw2d::line(T[5], T[4]);
+        Q = draw2d::line(X[5], X[6]);
+        Y1 = draw2d::crossing(U, t.K1 == '1' ? draw2d::line(X[1], X[2]) : K1);
         if (t.K2 == '2')
-            Y3 = crossing(Q, arcR3P(b, T[4], T[2], T[1]));
+            Y3 = draw2d::crossing(Q, arcR3P(b, T[4], T[2], T[1]));
         else
-            Y2 = crossing(W, t.K2 == '1' ? Q : K1);
+            Y2 = draw2d::crossing(W, t.K2 == '1' ? Q : K1);
     }
 
     const int32_t Go = discOutline(r1, V, X, t);
@@ -116,9 +112,9 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     if (t.pos2()) draw2d::arc(v.D2 / 2, X[8], X[7], V);
     draw2d::closeGroup(Gh);
     const int32_t Gs = draw2d::openGroup();
-    line(N4, N5);
-    line(N6, N3);
-    line(N2, X[9]);
+    draw2d::line(N4, N5);
+    draw2d::line(N6, N3);
+    draw2d::line(N2, X[9]);
     draw2d::closeGroup(Gs);
     std::vector<int32_t> slots{Gs};
     if (t.pos1() || t.pos2())
@@ -133,20 +129,20 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     raise();
     if (!slot) return;
     const int32_t G4 = draw2d::openGroup();
-    line(T[2], Y1);
+    draw2d::line(T[2], Y1);
     if (t.K2 == '2') {
         draw2d::arcThrough(Y3, T[1], T[2]);
     } else {
-        line(Y2, T[4]);
+        draw2d::line(Y2, T[4]);
         draw2d::arcThrough(T[4], T[1], T[2]);
     }
     draw2d::closeGroup(G4);
     const int32_t G5 = draw2d::openGroup();
     if (t.K2 == '2') {
-        line(Y1, X[5]);
-        line(X[5], Y3);
+        draw2d::line(Y1, X[5]);
+        draw2d::line(X[5], Y3);
     } else {
-        line(Y1, Y2);
+        draw2d::line(Y1, Y2);
     }
     draw2d::closeGroup(G5);
     const int32_t C2 = draw2d::contour({G4, G5});
@@ -161,26 +157,26 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
 void view2Lug(Pen pen, int32_t P, double type, const Values& v) {
     draw2d::setDefaults(pen.F, pen.W);
     const double b = v.B / 2, h = -v.D3 / 2;
-    auto pt = [P](double x, double y) { return at(P, x, y); };
+    auto pt = [P](double x, double y) { return draw2d::at(P, x, y); };
     const int32_t C0 = pt(0, 0), H0 = pt(h, 0);
     const int32_t P1 = pt(0, b), P2 = pt(-v.D1 / 2, b), P3 = pt(0, -b), P4 = pt(-v.D1 / 2, -b);
     const int32_t P5 = pt(h, b), P6 = pt(h, -b);
     const int32_t V0 = draw2d::normalAt(C0, -1.0), V1 = draw2d::normalAt(H0, -1.0);
     const int32_t K = draw2d::circle(v.D1 / 2, V0);
-    const int32_t Y1 = crossing(line(P1, P2), K), Y2 = crossing(line(P3, P4), K);
+    const int32_t Y1 = draw2d::crossing(draw2d::line(P1, P2), K), Y2 = draw2d::crossing(draw2d::line(P3, P4), K);
     const bool holeOnly = type == 50.0;
 
     const int32_t G1 = draw2d::openGroup();
     if (holeOnly) {
         draw2d::circle(v.D5 / 2, V1);
     } else {
-        line(Y1, P5);
+        draw2d::line(Y1, P5);
         draw2d::arc(b, P5, P6, V1);
-        line(P6, Y2);
+        draw2d::line(P6, Y2);
     }
     draw2d::closeGroup(G1);
     const int32_t G2 = draw2d::openGroup();
-    if (!holeOnly) line(Y2, Y1);
+    if (!holeOnly) draw2d::line(Y2, Y1);
     draw2d::closeGroup(G2);
     const int32_t C = draw2d::contour({G1, G2});
     const int32_t G3 = draw2d::openGroup();
@@ -196,18 +192,18 @@ void view7(Pen pen, int32_t P, const Values& v, const Texts& t) {
     checkFlats("IVSYAHKT_VIEW7", v, v.D1, "disc D1");
     draw2d::setDefaults(pen.F, pen.W);
     const double r1 = v.D1 / 2, s = v.S / 2;
-    auto pt = [P](double x, double y) { return at(P, x, y); };
+    auto pt = [P](double x, double y) { return draw2d::at(P, x, y); };
     const int32_t C0 = pt(0, 0);
     const int32_t V = draw2d::normalAt(C0, 1.0);
     const int32_t K = draw2d::circle(r1, V);
     const int32_t F1 = pt(0, s), F4 = pt(0, -s), G1 = pt(-v.E, 0);
     const int32_t X[7] = {0,
-                          crossing(line(F1, pt(r1, s)), K),
-                          crossing(line(F1, pt(-r1, s)), K),
-                          crossing(line(F4, pt(r1, -s)), K),
-                          crossing(line(F4, pt(-r1, -s)), K),
-                          crossing(line(G1, pt(-v.E, r1)), K),
-                          crossing(line(G1, pt(-v.E, -r1)), K)};
+                          draw2d::crossing(draw2d::line(F1, pt(r1, s)), K),
+                          draw2d::crossing(draw2d::line(F1, pt(-r1, s)), K),
+                          draw2d::crossing(draw2d::line(F4, pt(r1, -s)), K),
+                          draw2d::crossing(draw2d::line(F4, pt(-r1, -s)), K),
+                          draw2d::crossing(draw2d::line(G1, pt(-v.E, r1)), K),
+                          draw2d::crossing(draw2d::line(G1, pt(-v.E, -r1)), K)};
     const int32_t G = discOutline(r1, V, X, t);
     const int32_t C = draw2d::contour(G);
     centreCross(C0, v);

@@ -32,13 +32,6 @@ Texts textsOf(const Request& r) {
     return {pos, PartTextAt(r.texts, 33)[0], PartTextAt(r.texts, 34)[0]};
 }
 
-// Turns the reference position about the drawing's normal by the angle (degrees).
-void turn(double degrees) {
-    int32_t none = 0;
-    double reals[6] = {0, 0, 0, degrees, 0, 0};
-    REFPOS(&none, &none, &none, reals);
-}
-
 // The lugs of view 2, each drawn in the turn reached so far; the last turn brings the reference
 // position back.
 void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
@@ -47,27 +40,27 @@ void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
     if (v.TYP <= 70) {
         const double second = t.K1 == '0' && t.K2 == '0' ? v.TYP : 50.0;
         lug(v.TYP);
-        turn(-a);
+        turnZ(-a);
         lug(second);
-        turn(-2 * v.W2);
+        turnZ(-2 * v.W2);
         lug(second);
-        turn(a + 2 * v.W2);
+        turnZ(a + 2 * v.W2);
     } else if (v.TYP == 80) {
-        turn(-90);
+        turnZ(-90);
         lug(v.TYP);
-        turn(-a);
+        turnZ(-a);
         lug(v.TYP);
-        turn(-2 * v.W2);
+        turnZ(-2 * v.W2);
         lug(v.TYP);
-        turn(v.W1 + 180 + 2 * v.W2);
+        turnZ(v.W1 + 180 + 2 * v.W2);
     } else if (v.TYP == 90) {
-        turn(-a);
+        turnZ(-a);
         for (int i = 0; i < 3; ++i) {
             lug(v.TYP);
-            turn(-v.W2);
+            turnZ(-v.W2);
         }
         lug(v.TYP);
-        turn(a + 3 * v.W2);
+        turnZ(a + 3 * v.W2);
     }
 }
 

@@ -7,27 +7,24 @@
 
 #include "ah.h"
 #include "draw2d.h"
+#include "sy_root.h"
 #include "tessaron/entrypoints.h"
 
 namespace tivrend::sy::ah {
 
 namespace {
 
-using draw2d::at;
-using draw2d::fillet;
-using draw2d::line;
-
 constexpr double k = 0.01745329238474369;
 
 // The lines through the points in order (open), in the group that is open.
 std::vector<int32_t> chain(const std::vector<int32_t>& points) {
     std::vector<int32_t> lines;
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
     return lines;
 }
 // Fillets of radius r at the points where line i ends and line i + 1 starts, for the listed i.
 void filletsAt(const std::vector<int32_t>& lines, std::initializer_list<size_t> ends, double r) {
-    for (size_t i : ends) fillet(lines[i], lines[i + 1], r);
+    for (size_t i : ends) draw2d::fillet(lines[i], lines[i + 1], r);
 }
 
 // The outline's group as a drawn silhouette when it holds anything; the groups fixed.
@@ -47,19 +44,13 @@ Edges edges(const Values& v, double a, double p, double q, char ch) {
     return {ch == 'u' ? -m : -h, ch == 'o' ? m : h};
 }
 
-void turn(double degrees) {
-    int32_t none = 0;
-    double reals[6] = {0, 0, 0, degrees, 0, 0};
-    REFPOS(&none, &none, &none, reals);
-}
-
 }  // namespace
 
 void view3456(Pen pen, int32_t P, const Values& v, double w, int32_t view, const Texts& t) {
     draw2d::setDefaults(pen.F, pen.W);
     const double H = view == 4 || view == 5 ? v.S / 2 : v.D1 / 2, r2 = v.D2 / 2, L1 = v.L1, L2 = v.L2;
-    auto pt = [P](double x, double y) { return at(P, x, y); };
-    const int32_t A = line(pt(0, 0), pt(L2, 0));
+    auto pt = [P](double x, double y) { return draw2d::at(P, x, y); };
+    const int32_t A = draw2d::line(pt(0, 0), pt(L2, 0));
     // The points P2 to P12 and the mirror images of P2 to P10 and P12 about the axis.
     int32_t p[13] = {}, m[13] = {};
     const double xy[13][2] = {{0, 0},      {0, 0},   {0, H},    {L1, H},   {L1, r2},    {L2, r2},      {L1, w / 2},
@@ -86,15 +77,15 @@ void view3456(Pen pen, int32_t P, const Values& v, double w, int32_t view, const
     const int32_t G2 = draw2d::openGroup();
     if (view == 4 || pos1) {
         filletsAt(chain({m[4], m[6], m[7], p[7], p[6], p[4]}), {0, 1, 2, 3}, R);
-        line(m[12], p[12]);
+        draw2d::line(m[12], p[12]);
     } else if (view == 3 && pos2) {
         filletsAt(chain({m[4], m[6], m[7], p[7], p[6], p[9]}), {0, 1, 2, 3}, R);
-        line(m[12], p[9]);
+        draw2d::line(m[12], p[9]);
     } else if (view == 5 && pos2) {
-        line(m[12], p[12]);
+        draw2d::line(m[12], p[12]);
     } else if (view == 6 && pos2) {
         filletsAt(chain({m[9], m[6], m[7], p[7], p[6], p[4]}), {0, 1, 2, 3}, R);
-        line(m[9], p[12]);
+        draw2d::line(m[9], p[12]);
     }
     draw2d::closeGroup(G2);
     draw2d::centreLine(p[11], 0.55 * L2, 0.0, 1);
@@ -104,8 +95,9 @@ void view3456(Pen pen, int32_t P, const Values& v, double w, int32_t view, const
 void pin(Pen pen, int32_t P, const Values& v) {
     draw2d::setDefaults(pen.F, pen.W);
     const double r = v.D5 / 2, L = v.L4;
-    const std::vector<int32_t> corners{at(P, 0, -r), at(P, L, -r), at(P, L, r), at(P, 0, r)};
-    const int32_t C = at(P, L / 2, 0);
+    const std::vector<int32_t> corners{draw2d::at(P, 0, -r), draw2d::at(P, L, -r), draw2d::at(P, L, r),
+                                       draw2d::at(P, 0, r)};
+    const int32_t C = draw2d::at(P, L / 2, 0);
     const int32_t G = draw2d::openGroup();
     draw2d::closedLines(corners);
     draw2d::closeGroup(G);
@@ -119,14 +111,15 @@ void pieceC(Pen pen, int32_t P, const Values& v, double a, double p, double q, c
     draw2d::setDefaults(pen.F, pen.W);
     const Edges e = edges(v, a, p, q, ch);
     const double x2 = v.L3 - v.L1, x3 = v.L2 - v.L1;
-    const int32_t C1 = at(P, 0, e.yl), C2 = at(P, x2, e.yl), C3 = at(P, x3, e.yl), C4 = at(P, x3, e.yu);
-    const int32_t C5 = at(P, 0, e.yu), C6 = at(P, x2, e.yu);
+    const int32_t C1 = draw2d::at(P, 0, e.yl), C2 = draw2d::at(P, x2, e.yl), C3 = draw2d::at(P, x3, e.yl),
+                  C4 = draw2d::at(P, x3, e.yu);
+    const int32_t C5 = draw2d::at(P, 0, e.yu), C6 = draw2d::at(P, x2, e.yu);
     const int32_t G1 = draw2d::openGroup();
     filletsAt(chain({C1, C3, C4, C5, C1}), {0, 1}, v.R);
     draw2d::closeGroup(G1);
     const int32_t K = draw2d::contour(G1);
     const int32_t G2 = draw2d::openGroup();
-    line(C2, C6);
+    draw2d::line(C2, C6);
     draw2d::closeGroup(G2);
     draw2d::silhouette(K);
     draw2d::fixAll({G1, G2});
@@ -136,7 +129,8 @@ void pieceD(Pen pen, int32_t P, const Values& v, double a, double p, double q, c
     draw2d::setDefaults(pen.F, pen.W);
     const Edges e = edges(v, a, p, q, ch);
     const double x2 = v.L3 - v.L1;
-    const int32_t D1 = at(P, 0, e.yl), D2 = at(P, x2, e.yl), D3 = at(P, x2, e.yu), D4 = at(P, 0, e.yu);
+    const int32_t D1 = draw2d::at(P, 0, e.yl), D2 = draw2d::at(P, x2, e.yl), D3 = draw2d::at(P, x2, e.yu),
+                  D4 = draw2d::at(P, 0, e.yu);
     const int32_t G = draw2d::openGroup();
     filletsAt(chain({D1, D2, D3, D4, D1}), {0, 1}, v.R);
     draw2d::closeGroup(G);
@@ -148,7 +142,8 @@ void pieceE(Pen pen, int32_t P, const Values& v, double a, double p, double q, c
     draw2d::setDefaults(pen.F, pen.W);
     const double t = std::sin(k * a) * v.B * 0.5, e = (p - q) * 1.1, sg = ch == 'o' ? 1.0 : -1.0;
     const double x2 = v.L3 - v.L1;
-    const int32_t E0 = at(P, 0, sg * t), E1 = at(P, x2, sg * t), E2 = at(P, x2, -sg * e), E3 = at(P, 0, -sg * e);
+    const int32_t E0 = draw2d::at(P, 0, sg * t), E1 = draw2d::at(P, x2, sg * t), E2 = draw2d::at(P, x2, -sg * e),
+                  E3 = draw2d::at(P, 0, -sg * e);
     const int32_t G1 = draw2d::openGroup();
     filletsAt(chain({E0, E1, E2}), {0}, v.R);
     draw2d::closeGroup(G1);
@@ -163,7 +158,7 @@ void pieceF(Pen pen, int32_t P, const Values& v, double g, double a, double p, d
     draw2d::setDefaults(pen.F, pen.W);
     const Edges e = edges(v, a, p, q, ch1);
     const double x2 = v.L3 - v.L1, c0 = v.D1 / 2 - g / 2;
-    auto pt = [P](double x, double y) { return at(P, x, y); };
+    auto pt = [P](double x, double y) { return draw2d::at(P, x, y); };
     const int32_t F1 = pt(0, e.yl), F2 = pt(x2, e.yl), F3 = pt(x2, e.yu), F4 = pt(0, e.yu), F5 = pt(x2, c0);
     const int32_t F6 = pt(0, c0), F7 = pt(x2, -c0), F8 = pt(0, -c0), F9 = pt(x2, e.yu - 1.5 * v.R);
     const int32_t F10 = pt(x2, e.yl + 1.5 * v.R);
@@ -171,7 +166,7 @@ void pieceF(Pen pen, int32_t P, const Values& v, double g, double a, double p, d
     const int32_t G1 = draw2d::openGroup();
     if (under) {
         const std::vector<int32_t> l = chain({F1, F2, F3, F5});
-        line(F4, F1);
+        draw2d::line(F4, F1);
         filletsAt(l, {0}, v.R);
     } else {
         const std::vector<int32_t> l = chain({F7, F2, F3, F4, F1});
@@ -193,16 +188,22 @@ void pieceF(Pen pen, int32_t P, const Values& v, double g, double a, double p, d
 void sideView(Pen pen, int32_t O, const Values& v, const Texts& t, int32_t view, const std::function<void()>& raise) {
     const double turns[7] = {0, 0, 0, -90, 0, 180, 90};
     const double a = turns[view];
-    if (a != 0) turn(a);
-    const int32_t P0 = at(O, 0, 0);
+    if (a != 0) turnZ(a);
+    const int32_t P0 = draw2d::at(O, 0, 0);
     const double c = std::cos(k * v.W1), s = std::sin(k * v.W1), W1 = v.W1, V1 = 90 - v.W1;
     const double D1 = v.D1, D2 = v.D2, D3 = v.D3, S = v.S, E = v.E;
-    auto Pin = [&](double y) { pin(pen, at(O, v.L3, y), v); };
-    auto C = [&](double y, double a, double p, double q, char ch) { pieceC(pen, at(O, v.L1, y), v, a, p, q, ch); };
-    auto D = [&](double y, double a, double p, double q, char ch) { pieceD(pen, at(O, v.L1, y), v, a, p, q, ch); };
-    auto Ep = [&](double y, double a, double p, double q, char ch) { pieceE(pen, at(O, v.L1, y), v, a, p, q, ch); };
+    auto Pin = [&](double y) { pin(pen, draw2d::at(O, v.L3, y), v); };
+    auto C = [&](double y, double a, double p, double q, char ch) {
+        pieceC(pen, draw2d::at(O, v.L1, y), v, a, p, q, ch);
+    };
+    auto D = [&](double y, double a, double p, double q, char ch) {
+        pieceD(pen, draw2d::at(O, v.L1, y), v, a, p, q, ch);
+    };
+    auto Ep = [&](double y, double a, double p, double q, char ch) {
+        pieceE(pen, draw2d::at(O, v.L1, y), v, a, p, q, ch);
+    };
     auto F = [&](double y, double g, double a, double p, double q, char c1, char c2) {
-        pieceF(pen, at(O, v.L1, y), v, g, a, p, q, c1, c2);
+        pieceF(pen, draw2d::at(O, v.L1, y), v, g, a, p, q, c1, c2);
     };
     // The rows of TYP: 70 (70 or less but not 50), 50, 80, 90; any other none.
     const int row = v.TYP == 50 ? 50 : v.TYP <= 70 ? 70 : v.TYP == 80 ? 80 : v.TYP == 90 ? 90 : 0;
@@ -344,7 +345,7 @@ void sideView(Pen pen, int32_t O, const Values& v, const Texts& t, int32_t view,
     stage(1);
     raise();
     stage(2);
-    if (a != 0) turn(-a);
+    if (a != 0) turnZ(-a);
 }
 
 }  // namespace tivrend::sy::ah

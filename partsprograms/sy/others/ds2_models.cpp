@@ -13,6 +13,7 @@
 #include "ds2.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 
 namespace tivrend::sy {
@@ -21,8 +22,6 @@ namespace {
 
 using namespace tivrend::build3d;
 
-constexpr double q = 0.01745329238474369;
-constexpr double k10 = 0.10000000149011612;
 const char* const kSet = "IVSYDSKT ";
 const std::string kBarStyle = styleField("solid_surface_DeepSkyBlue4", 40);
 const std::string kScrewStyle = styleField("solid_surface_Azure3", 40);
@@ -33,7 +32,7 @@ struct Bar {
 };
 
 int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
-    const double h = b.H - b.t, s2 = std::tan(b.crank * q), xb0 = b.endX - b.bendX;
+    const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
     const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double yLow = -b.t - b.deepen;
@@ -43,14 +42,14 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
                                             {b.ri1, b.ro2, 0, 0, b.ri2, b.ro1, 0, 0});
     const int32_t plate = polygonGroup({pt(xe, h, z0), pt(xe, h, -z0), pt(xr, h, -z0), pt(xr, h, z0)});
     const int32_t hole = circle(b.holeD / 2, placement(O3, {xh, h, 0}, {0, 1, 0}, {1, 0, 0}), 0);
-    const int32_t end = surface(contour({plate}), {contour({hole})});
+    const int32_t end = surface(build3d::contour({plate}), {build3d::contour({hole})});
     surfaceStyle(style);
     const int32_t bar = extrude(profile, {0, 0, 1}, b.W);
     const int32_t endPlate = extrude(end, {0, -1, 0}, b.t);
     return gatherBuilt(model, {{"cranked bar", bar}, {"raised end", endPlate}}, missing);
 }
 
-void fix(int32_t id) {
+void fixModel(int32_t id) {
     int32_t one = 1;
     if (id != 0) FIX_ENT(&one, &id);
 }
@@ -84,9 +83,9 @@ void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEN
     std::string missing;
     int32_t bar = IVSYDS2KT_SOLID11(origin, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, BEND1_RO,
                                     BEND1_RI, BEND2_RI, BEND2_RO, HOLE_X, kBarStyle.data(), 40, &missing);
-    fix(bar);
+    fixModel(bar);
     surfaceStyle(kScrewStyle);
-    double D = *HEAD_D, H = *HEAD_H, s = D / 2, depth = H / 2, R = k10 * D;
+    double D = *HEAD_D, H = *HEAD_H, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
     for (double x : {0.0, -*SCREW_DIST}) {
         int32_t Sc = at(*origin, {x, -*BAR_T, 0});
         const int32_t head = SLD_SOCKET_HEAD(&Sc, &D, &H, &s, &depth, &R);
@@ -95,7 +94,7 @@ void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEN
             continue;
         }
         rotate(head, Sc, 90.0, 0.0, 0.0);  // built along -x from Sc: now hanging down along -y
-        fix(head);
+        fixModel(head);
     }
     CLOSE_SET();
     CLEAR_TDB();

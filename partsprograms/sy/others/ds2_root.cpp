@@ -14,7 +14,7 @@ namespace {
 // PartValues: BAR_W 11, BAR_L 12, BEND_X 13, BAR_T 14, CRANK_H 15, CRANK_W 16, HOLE_D 17, END_X 18,
 // SCREW_DIST 19, (20 not read), BEND1_RO 21, BEND1_RI 22, BEND2_RI 23, BEND2_RO 24, HOLE_X 25,
 // HEAD_H 26, HEAD_D 27.
-bool handOver(const Request& r) {
+bool ds2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);
@@ -50,14 +50,15 @@ bool handOver(const Request& r) {
 }
 
 // The information records lie at the lower end of the screw heads, in 2D and 3D.
-double infoOffset(const Request& r) { return -r.V(14) - r.V(26); }
+double ds2InfoOffset(const Request& r) { return -r.V(14) - r.V(26); }
 
-const Family kFamily{"IVSYDS2KT ", 27, {20}, below<infoOffset>, below<infoOffset>, bomAt<infoOffset>, handOver};
+const Family kDs2Family{"IVSYDS2KT ",         27,         {20}, below<ds2InfoOffset>, below<ds2InfoOffset>,
+                        bomAt<ds2InfoOffset>, ds2HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYDS2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kDs2Family, control, values, texts, status);
 }

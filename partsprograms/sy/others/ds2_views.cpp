@@ -7,25 +7,15 @@
 
 #include "draw2d.h"
 #include "ds2.h"
+#include "sy_root.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy {
 
 namespace {
-
-using draw2d::at;
-using draw2d::line;
-
-constexpr double q = 0.01745329238474369;
-
-// Turns the reference position about z by the angle (degrees).
-void turn(double degrees) {
-    int32_t none = 0;
-    double values[6] = {0, 0, 0, degrees, 0, 0};
-    REFPOS(&none, &none, &none, values);
-}
 
 // A screw head seen from the side, hanging `HEAD_H` down from p.
 void headBelow(int32_t p, int32_t W, int32_t F, double HEAD_H, double HEAD_D) {
@@ -53,10 +43,10 @@ void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_
     const int32_t O = *point, W = *width, F = *font;
     draw2d::setDefaults(F, W);
     const double t = *BAR_T, H = *CRANK_H, h = H - t;
-    const double s1 = std::tan((45 - *CRANK_W / 2) * q), s2 = std::tan(*CRANK_W * q);
+    const double s1 = std::tan((45 - *CRANK_W / 2) * kDegToRad), s2 = std::tan(*CRANK_W * kDegToRad);
     const double xb0 = *END_X - *BEND_X, xb1 = xb0 - s1 * t, xr = *END_X - *BAR_L;
     const double xh = *END_X - *BAR_L + *HOLE_X, r = *HOLE_D / 2;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t V1 = pt(*END_X, 0), V2 = pt(*END_X, -t), V3 = pt(xb1, -t), V4 = pt(xb1 - s2 * h, H - 2 * t);
     const int32_t V5 = pt(xr, H - 2 * t), V6 = pt(xr, H - t), V7 = pt(xb0, 0), V8 = pt(xb0 - s2 * h, H - t);
 
@@ -68,18 +58,18 @@ void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_
                   K4 = pt(xh + r, H - 2 * t);
     const int32_t G2 = draw2d::openGroup();
     draw2d::setDefaults(4, W);
-    line(K1, K2);
-    line(K3, K4);
+    draw2d::line(K1, K2);
+    draw2d::line(K3, K4);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);
     outlineAndFix(G1, G2);
     draw2d::centreLine(pt(xh, H - 1.5 * t), 0.0, t / 2 + 3, 3);
 
     const int32_t S2 = pt(-*SCREW_DIST, -t), S1 = pt(0, -t);
-    turn(-90);
+    turnZ(-90);
     headBelow(S2, W, F, *HEAD_H, *HEAD_D);
     headBelow(S1, W, F, *HEAD_H, *HEAD_D);
-    turn(90);
+    turnZ(90);
     draw2d::setDefaults(F, W);
 }
 
@@ -90,11 +80,11 @@ void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END
     int32_t O = *point, W = *width, F = *font;
     draw2d::setDefaults(F, W);
     const double t = *BAR_T, h = *CRANK_H - t, b = *BAR_W / 2, xr = *END_X - *BAR_L;
-    const double s1 = std::tan((45 - *CRANK_W / 2) * q), s2 = std::tan(*CRANK_W * q);
+    const double s1 = std::tan((45 - *CRANK_W / 2) * kDegToRad), s2 = std::tan(*CRANK_W * kDegToRad);
     const double xb0 = *END_X - *BEND_X, xb1 = xb0 - s1 * t, xh = *END_X - *BAR_L + *HOLE_X;
     const bool below = *view == 6;
     const double bend = below ? xb1 : xb0;  // the bottom face seen from below, the top face from above
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
 
     const int32_t U1 = pt(*END_X, b), U2 = pt(*END_X, -b), U3 = pt(xr, -b), U4 = pt(xr, b);
     const int32_t B1 = pt(bend - s2 * h, b), B2 = pt(bend - s2 * h, -b), B3 = pt(bend, b), B4 = pt(bend, -b);
@@ -103,8 +93,8 @@ void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END
     draw2d::closeGroup(G1);
     const int32_t G2 = draw2d::openGroup();
     draw2d::setDefaultWidth(2);
-    line(B1, B2);
-    line(B3, B4);
+    draw2d::line(B1, B2);
+    draw2d::line(B3, B4);
     draw2d::closeGroup(G2);
     draw2d::setDefaults(F, W);
     outlineAndFix(G1, G2);
@@ -129,7 +119,7 @@ void IVSYDS2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* BAR
     draw2d::setDefaults(F, W);
     const double t = *BAR_T, H = *CRANK_H, b = *BAR_W / 2;
     const double y5 = *view == 5 ? 0.0 : H - 2 * t;  // the low end's top face, or the raised end's bottom
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
 
     const int32_t E1 = pt(-b, -t), E2 = pt(-b, H - t), E3 = pt(b, H - t), E4 = pt(b, -t);
     const int32_t E5 = pt(b, y5), E6 = pt(-b, y5);
@@ -137,14 +127,14 @@ void IVSYDS2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* BAR
     draw2d::closedLines({E1, E2, E3, E4});
     draw2d::closeGroup(G1);
     const int32_t G2 = draw2d::openGroup();
-    line(E5, E6);
+    draw2d::line(E5, E6);
     draw2d::closeGroup(G2);
     outlineAndFix(G1, G2);
 
     const int32_t E7 = pt(0, -t);  // both screws, one behind the other
-    turn(-90);
+    turnZ(-90);
     headBelow(E7, W, F, *HEAD_H, *HEAD_D);
-    turn(90);
+    turnZ(90);
     draw2d::setDefaults(F, W);
 }
 

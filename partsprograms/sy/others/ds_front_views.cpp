@@ -9,16 +9,13 @@
 #include "draw2d.h"
 #include "ds.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::ds {
 
 namespace {
 
-using draw2d::at;
-using draw2d::line;
-
-constexpr double q = 0.01745329238474369;
 int32_t constr = draw2d::kConstruction;
 
 int32_t tangentFrom(int32_t p, int32_t circle) { return LINPTC(&p, &circle, &constr); }
@@ -38,7 +35,7 @@ void withMirror(std::initializer_list<int32_t> ids, int32_t axis) {
 
 void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const double h = v.ARM_H / 2, R = v.HUB_D / 2;
     const int32_t C0 = pt(0, 0), E0 = pt(v.ARM_L, 0), E1 = pt(v.ARM_L, v.ARM_HE / 2), R1 = pt(v.ARM_X, h);
     const int32_t R0 = pt(v.ARM_X, 0), H1 = pt(-R, 0), H2 = pt(0, R), W1 = pt(v.WEB_X, h), W0 = pt(v.WEB_X, 0);
@@ -52,20 +49,20 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
 
     const int32_t Ch = draw2d::circle(R, Vz);
     const int32_t T1 = endOf(tangentFrom(R1, Ch));
-    const int32_t X = line(E0, H1);
-    const int32_t Lt = line(E1, R1), Lb1 = line(B1, B2), Lb2 = line(B4, B3);
+    const int32_t X = draw2d::line(E0, H1);
+    const int32_t Lt = draw2d::line(E1, R1), Lb1 = draw2d::line(B1, B2), Lb2 = draw2d::line(B4, B3);
     const int32_t U1 = draw2d::crossing(Lt, Lb1), U2 = draw2d::crossing(Lt, Lb2);
     const int32_t U1m = draw2d::mirror(U1, X), U2m = draw2d::mirror(U2, X);
 
-    const int32_t L1 = line(E0, E1), L2 = line(E1, R1), L3 = tangentFrom(R1, draw2d::circle(R, Vz));
+    const int32_t L1 = draw2d::line(E0, E1), L2 = draw2d::line(E1, R1), L3 = tangentFrom(R1, draw2d::circle(R, Vz));
     const int32_t A1 = draw2d::arcThrough(T1, H2, H1);
     const int32_t F1 = draw2d::fillet(L1, L2, v.ARM_H / 16.5);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    const int32_t Lc1 = line(C0, K3);
+    const int32_t Lc1 = draw2d::line(C0, K3);
     draw2d::setDefaults(F, W);
-    const int32_t L4 = line(R1, W1), L5 = line(R1, R0);
+    const int32_t L4 = draw2d::line(R1, W1), L5 = draw2d::line(R1, R0);
     draw2d::setDefaultWidth(2);
-    const int32_t L6 = line(W1, W0);
+    const int32_t L6 = draw2d::line(W1, W0);
     draw2d::setDefaultWidth(W);
 
     // The flank angle from R1 and T1, and R1 moved by a distance at right angles to the flank,
@@ -74,7 +71,7 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     int32_t r1 = R1, t1 = T1;
     CARPNT(&r1, &x1, &y1, &z1);
     CARPNT(&t1, &xt, &yt, &zt);
-    const double A = std::atan((yt - y1) / (x1 - xt)) / q * q;
+    const double A = std::atan((yt - y1) / (x1 - xt)) / kDegToRad * kDegToRad;
     // R1 as it was made from O (the coordinates read back may be those of a turned position).
     auto off = [&](double d) { return pt(v.ARM_X - d * std::sin(A), h - d * std::cos(A)); };
 
@@ -97,11 +94,11 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     }
     draw2d::circle(v.HUB_BORE / 2, Vz);
     draw2d::setDefaults(4, 1);
-    line(U1, U1m);
-    line(U2m, U2);
+    draw2d::line(U1, U1m);
+    draw2d::line(U2m, U2);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    line(K1, K2);
-    line(K4, K5);
+    draw2d::line(K1, K2);
+    draw2d::line(K4, K5);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);
 
@@ -110,7 +107,7 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const int32_t Q2 = draw2d::crossing(L6, Lw1);
     const int32_t Q3 = draw2d::crossing(arcR2P(v.WEB_R1, H2, E0, Vnz), Lw1);
     const int32_t G3 = draw2d::openGroup();
-    const int32_t Lw1a = line(W0, Q2), Lw1b = line(Q2, Q3), Aw1a = arcR2P(v.WEB_R1, Q3, M1, Vnz);
+    const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(v.WEB_R1, Q3, M1, Vnz);
     draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
     draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
     draw2d::closeGroup(G3);
@@ -118,10 +115,10 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
 
     // The inner window outline.
     const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
-    const int32_t Q4 = draw2d::crossing(line(N1, N0), Lw2);
+    const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
     const int32_t Q5 = draw2d::crossing(arcR2P(v.WEB_R2, H2, E0, Vnz), Lw2);
     const int32_t G4 = draw2d::openGroup();
-    const int32_t Lw2a = line(N0, Q4), Lw2b = line(Q4, Q5), Aw2a = arcR2P(v.WEB_R2, Q5, M2, Vnz);
+    const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(v.WEB_R2, Q5, M2, Vnz);
     draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
     draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
     draw2d::closeGroup(G4);
@@ -136,13 +133,13 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
 
 void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::setDefaults(F, W);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t C0 = pt(0, 0), Vz = draw2d::normalAt(C0), S0 = pt(-v.PCD / 2, 0), Vs = draw2d::normalAt(S0);
     const int32_t J1 = pt(-(v.PCD + v.SCREW_HD) / 2 - 3, 0), J2 = pt(-(v.PCD - v.SCREW_HD) / 2 + 3, 0);
     std::vector<int32_t> groups{draw2d::openGroup()};
     draw2d::circle(v.SCREW_HD / 2, Vs);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    line(J1, J2);
+    draw2d::line(J1, J2);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(groups[0]);
 

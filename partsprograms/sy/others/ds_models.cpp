@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "ds.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -21,14 +23,11 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t cad = 0;
-constexpr double q = 0.01745329238474369;
 constexpr double k95 = 0.949999988079071;
-constexpr double k10 = 0.10000000149011612;
 
 int32_t chain(const std::vector<int32_t>& points) {
-    const int32_t g = openGroup();
-    closedLines(points);
+    const int32_t g = build3d::openGroup();
+    build3d::closedLines(points);
     closeGroup();
     return g;
 }
@@ -68,17 +67,18 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     int32_t T = tangentPoint(Q, Ch);
     double xt = 0, yt = 0, zt = 0;
     PNT_RETRIEVE_COORDINATE(&T, &xt, &yt, &zt);
-    const double a = std::asin(xt / R) / q, b = a * q;
+    const double a = std::asin(xt / R) / kDegToRad, b = a * kDegToRad;
     const double Lf = R / std::tan(b) - h / std::sin(b);
 
     const int32_t Cb = circle(v.BORE_D / 2, placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
     const int32_t Ghub = chain({H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chain(F);
     const int32_t Garm = chain({A1, A2, A3, A4, A5, A6}), Gweb = chain({H1, H2, W1, W2, W3, W4, H7, H8});
     const int32_t Gf2 = chain(G);
-    const int32_t Khub = contour({Ghub}), Kf1 = contour({Gf1}), Kf2 = contour({Gf2}), Karm = contour({Garm});
-    const int32_t Kweb = contour({Gweb});
+    const int32_t Khub = build3d::contour({Ghub}), Kf1 = build3d::contour({Gf1}), Kf2 = build3d::contour({Gf2}),
+                  Karm = build3d::contour({Garm});
+    const int32_t Kweb = build3d::contour({Gweb});
     rotate(Kweb, O3, 49.0, 0.0, 0.0);
-    const int32_t Kbore = contour({Cb});
+    const int32_t Kbore = build3d::contour({Cb});
     const int32_t Shub = surface(Khub), Sf1 = surface(Kf1), Sf2 = surface(Kf2), Sweb = surface(Kweb);
     const int32_t Sarm = surface(Karm, {Kbore});
     const int32_t Az = axis(O3, {0, 0, 1});
@@ -113,7 +113,7 @@ void model11(int32_t O3, const Values& v) {
     int32_t one = 1;
     if (model != 0) FIX_ENT(&one, &model);
     surfaceStyle("solid_surface_Azure3");
-    double D = v.SCREW_HD, H = v.SCREW_HH, s = D / 2, depth = H / 2, R = k10 * D;
+    double D = v.SCREW_HD, H = v.SCREW_HH, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
     for (int32_t p : Sc) {
         int32_t at = p;
         int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &s, &depth, &R);
@@ -147,18 +147,18 @@ void model13(const Values& v) {
     const int32_t a1 = arm.point(-v.HUB_L / 2, -v.WEB_X), a2 = arm.point(t, -v.ARM_X),
                   a3 = arm.point(v.HUB_L / 2, -v.WEB_X);
     const int32_t a4 = arm.point(-t, -v.ARM_X), a5 = arm.point(-t, -v.ARM_L), a6 = arm.point(t, -v.ARM_L);
-    const int32_t armOutline =
-        contour({line(a1, a3), line(a5, a4), line(a4, a1), line(a6, a5), line(a3, a2), line(a2, a6)});
-    const int32_t bore = contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
+    const int32_t armOutline = build3d::contour({build3d::line(a1, a3), build3d::line(a5, a4), build3d::line(a4, a1),
+                                                 build3d::line(a6, a5), build3d::line(a3, a2), build3d::line(a2, a6)});
+    const int32_t bore = build3d::contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
     surfaceStyle(style);
     const int32_t plate = extrude(surface(armOutline, {bore}), arm.normal(1), v.ARM_H);
 
     // The spigot, reaching 0.1 into the hub.
     SolidFrame base({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t hole = contour({circle(v.HUB_BORE / 2, framePlacement(base, 0, 0), 1)});
-    const int32_t spigotOutline = contour({circle(v.SPIGOT_D / 2, framePlacement(base, 0, 0), 1)});
+    const int32_t hole = build3d::contour({circle(v.HUB_BORE / 2, framePlacement(base, 0, 0), 1)});
+    const int32_t spigotOutline = build3d::contour({circle(v.SPIGOT_D / 2, framePlacement(base, 0, 0), 1)});
     surfaceStyle(style);
-    const int32_t spigot = extrude(surface(spigotOutline, {hole}), base.normal(1), sl + k10);
+    const int32_t spigot = extrude(surface(spigotOutline, {hole}), base.normal(1), sl + kSingle0p1);
 
     // The hub with the flanks: the tangents from the arm root's corners and the hub's far side.
     SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, sl});
@@ -166,12 +166,13 @@ void model13(const Values& v) {
     const int32_t Ch1 = circle(R, Ah, 1), Ch0 = circle(R, Ah, 0);
     const int32_t u1 = hubFrame.point(-v.ARM_X, h), u2 = hubFrame.point(-v.ARM_X, -h);
     const int32_t T1 = tangentPoint(u1, Ch1), T2 = tangentPoint(u2, Ch0);
-    const int32_t hubOutline = contour({line(u1, u2), line(u2, T2), line(u1, T1), arc(R, T1, T2, Ah, 0)});
-    const int32_t Cb = contour({circle(v.HUB_BORE / 2, Ah, 1)});
+    const int32_t hubOutline =
+        build3d::contour({build3d::line(u1, u2), build3d::line(u2, T2), build3d::line(u1, T1), arc(R, T1, T2, Ah, 0)});
+    const int32_t Cb = build3d::contour({circle(v.HUB_BORE / 2, Ah, 1)});
     surfaceStyle(style);
     const int32_t hub = extrude(surface(hubOutline, {Cb}), hubFrame.normal(1), v.HUB_L);
     const int32_t envelope =
-        extrude(surface(contour({circle(R, Ah, 1)}), {Cb}), hubFrame.normal(1), v.HUB_L + v.SCREW_HH);
+        extrude(surface(build3d::contour({circle(R, Ah, 1)}), {Cb}), hubFrame.normal(1), v.HUB_L + v.SCREW_HH);
 
     const int32_t group = gatherBuilt(
         "IVSYDSKT_SOLID13",

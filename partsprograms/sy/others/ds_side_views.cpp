@@ -10,27 +10,22 @@
 #include "draw2d.h"
 #include "ds.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::ds {
 
 namespace {
 
-using draw2d::at;
-using draw2d::line;
-
-constexpr double q = 0.01745329238474369;
-constexpr double k10 = 0.10000000149011612;
-
 void raise(double* added) {
-    double k = k10;
+    double k = kSingle0p1;
     DEFRVL(&k);
     if (added) *added += k;
 }
 
-int32_t centreLine(int32_t a, int32_t b, int32_t W, int32_t F) {
+int32_t centreLineBetween(int32_t a, int32_t b, int32_t W, int32_t F) {
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    const int32_t l = line(a, b);
+    const int32_t l = draw2d::line(a, b);
     draw2d::setDefaults(F, W);
     return l;
 }
@@ -39,13 +34,14 @@ int32_t centreLine(int32_t a, int32_t b, int32_t W, int32_t F) {
 void screwAt(int32_t W, int32_t F, int32_t P, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
     const double hh = v.SCREW_HH, r = v.SCREW_HD / 2;
-    const int32_t B1 = at(P, 0, r), B2 = at(P, hh, r), B3 = at(P, hh, -r), B4 = at(P, 0, -r);
-    const int32_t B5 = at(P, -3, 0), B6 = at(P, hh + 3, 0);
+    const int32_t B1 = draw2d::at(P, 0, r), B2 = draw2d::at(P, hh, r), B3 = draw2d::at(P, hh, -r),
+                  B4 = draw2d::at(P, 0, -r);
+    const int32_t B5 = draw2d::at(P, -3, 0), B6 = draw2d::at(P, hh + 3, 0);
     const int32_t Gs = draw2d::openGroup();
     draw2d::closedLines({B1, B2, B3, B4});
     draw2d::closeGroup(Gs);
     const int32_t Gc = draw2d::openGroup();
-    centreLine(B5, B6, W, F);
+    centreLineBetween(B5, B6, W, F);
     draw2d::closeGroup(Gc);
     if (view == 3 || view == 6) {
         double quarter = -90.0, zero = 0;
@@ -63,9 +59,10 @@ bool eightAt22(const Values& v) { return v.SCREW_W == 22.5 && v.SCREW_N == 8.0; 
 // The screws seen along the arm at the hub's far face.
 void sideScrews(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
-    const double a = v.SCREW_W * q, x = v.HUB_L + v.SPIGOT_L, r = v.PCD / 2;
-    const int32_t S0 = at(O, x, 0), S1 = at(O, x, r * std::sin(a)), S2 = at(O, x, -r * std::sin(a));
-    const int32_t S3 = at(O, x, -r * std::sin(3 * a)), S4 = at(O, x, r * std::sin(3 * a));
+    const double a = v.SCREW_W * kDegToRad, x = v.HUB_L + v.SPIGOT_L, r = v.PCD / 2;
+    const int32_t S0 = draw2d::at(O, x, 0), S1 = draw2d::at(O, x, r * std::sin(a)),
+                  S2 = draw2d::at(O, x, -r * std::sin(a));
+    const int32_t S3 = draw2d::at(O, x, -r * std::sin(3 * a)), S4 = draw2d::at(O, x, r * std::sin(3 * a));
     std::vector<int32_t> at;
     if (sixAt60(v))
         at = {S0, S1, S2};
@@ -77,13 +74,13 @@ void sideScrews(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) 
 // The screws seen from above at the hub's far face.
 void topScrews(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
-    const double a = v.SCREW_W * q, y = -(v.SPIGOT_L + v.HUB_L), r = v.PCD / 2;
+    const double a = v.SCREW_W * kDegToRad, y = -(v.SPIGOT_L + v.HUB_L), r = v.PCD / 2;
     std::vector<double> xs;
     if (sixAt60(v))
         xs = {-r, -r * std::cos(a), r * std::cos(a), r};
     else if (eightAt22(v))
         xs = {-r * std::cos(a), -r * std::cos(3 * a), r * std::cos(3 * a), r * std::cos(a)};
-    for (double x : xs) screwAt(W, F, at(O, x, y), v, view);
+    for (double x : xs) screwAt(W, F, draw2d::at(O, x, y), v, view);
 }
 
 // The rectangle of the arm's section A1 A2 A3 A4 with its four corners filleted: their group.
@@ -98,7 +95,7 @@ int32_t armSection(int32_t A1, int32_t A2, int32_t A3, int32_t A4, double r) {
 
 void view45(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view, double* added) {
     draw2d::setDefaults(F, W);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const double c = (v.HUB_L - v.HUB_LC) / 2, d = (v.HUB_D - v.HUB_DC) / 2, r = v.ARM_H / 16.5;
     const double sl = v.SPIGOT_L, sd = v.SPIGOT_D / 2, xm = sl + v.HUB_L / 2, t = v.ARM_T / 2, h = v.ARM_H / 2;
     const int32_t P0 = pt(0, 0), P1 = pt(0, sd), P2 = pt(sl, sd), P3 = pt(sl + c, sd + d);
@@ -109,36 +106,37 @@ void view45(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view, doub
     const int32_t A1 = pt(xm - t, h), A2 = pt(xm + t, h), A3 = pt(xm + t, -h), A4 = pt(xm - t, -h);
     const int32_t Z2 = pt(xm - t - 3, 0), Z3 = pt(xm + t + 3, 0);
     const int32_t A5 = pt(xm - t, v.ARM_HE / 2), A6 = pt(xm + t, v.ARM_HE / 2);
-    const int32_t X = line(P0, P6);
+    const int32_t X = draw2d::line(P0, P6);
 
     if (view == 5) {
         raise(added);
         draw2d::fix(armSection(A1, A2, A3, A4, r));
     }
     raise(added);
-    const int32_t L01 = line(P0, P1), L12 = line(P1, P2), L23 = line(P2, P3), L34 = line(P3, P4);
-    const int32_t L45 = line(P4, P5), L56 = line(P5, P6);
-    const int32_t L27 = line(P2, P7), L38 = line(P3, P8), L49 = line(P4, P9);
-    const int32_t Lz = centreLine(Z1, Z0, W, F);
+    const int32_t L01 = draw2d::line(P0, P1), L12 = draw2d::line(P1, P2), L23 = draw2d::line(P2, P3),
+                  L34 = draw2d::line(P3, P4);
+    const int32_t L45 = draw2d::line(P4, P5), L56 = draw2d::line(P5, P6);
+    const int32_t L27 = draw2d::line(P2, P7), L38 = draw2d::line(P3, P8), L49 = draw2d::line(P4, P9);
+    const int32_t Lz = centreLineBetween(Z1, Z0, W, F);
     const int32_t G1 = draw2d::openGroup();
     draw2d::mirror(draw2d::gather({L01, L12, L23, L34, L45, L56}), X);
     draw2d::closeGroup(G1);
     draw2d::contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();
     draw2d::mirror(draw2d::gather({L27, L38, L49, Lz}), X);
-    if (view == 5) centreLine(Z2, Z3, W, F);
+    if (view == 5) centreLineBetween(Z2, Z3, W, F);
     draw2d::closeGroup(G2);
 
     sideScrews(W, F, O, v, view);
 
     if (view == 4) {
         raise(added);
-        const int32_t Le = line(A5, A6), side2 = line(A2, A3), side4 = line(A4, A1);
+        const int32_t Le = draw2d::line(A5, A6), side2 = draw2d::line(A2, A3), side4 = draw2d::line(A4, A1);
         const int32_t f1 = draw2d::fillet(side4, Le, r), f2 = draw2d::fillet(Le, side2, r);
         const int32_t Lem = draw2d::mirror(Le, X), f1m = draw2d::mirror(f1, X), f2m = draw2d::mirror(f2, X);
         const int32_t S = armSection(A1, A2, A3, A4, r);
         draw2d::contourSilhouette(S);
-        const int32_t Lc = centreLine(Z2, Z3, W, F);
+        const int32_t Lc = centreLineBetween(Z2, Z3, W, F);
         draw2d::fix(S);
         draw2d::fixAll({Lc, Le, Lem});
         draw2d::fixAll({f1, f2, f1m, f2m});
@@ -148,7 +146,7 @@ void view45(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view, doub
 
 void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::setDefaults(F, W);
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const double c = (v.HUB_L - v.HUB_LC) / 2, d = (v.HUB_D - v.HUB_DC) / 2, r = v.ARM_H / 16.5;
     const double sl = v.SPIGOT_L, sd = v.SPIGOT_D / 2, hl = v.HUB_L, ym = -sl - hl / 2;
     const double x19 = -v.ARM_X + 9.5 * v.ARM_X / (v.HUB_D - v.ARM_H);
@@ -169,18 +167,18 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::closeGroup(G1);
     draw2d::contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();
-    line(T2, T12);
-    line(T3, T14);
-    line(T4, T15);
-    line(T11, T19);
-    line(T19, T14);
-    line(T14, T15);
-    line(T15, T20);
-    line(T20, T6);
+    draw2d::line(T2, T12);
+    draw2d::line(T3, T14);
+    draw2d::line(T4, T15);
+    draw2d::line(T11, T19);
+    draw2d::line(T19, T14);
+    draw2d::line(T14, T15);
+    draw2d::line(T15, T20);
+    draw2d::line(T20, T6);
     draw2d::circle(v.BORE_D / 2, Vb);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    line(T17, T18);
-    line(T21, T22);
+    draw2d::line(T17, T18);
+    draw2d::line(T21, T22);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);
     draw2d::fixAll({G1, G2});

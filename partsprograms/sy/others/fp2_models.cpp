@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fp2.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t cad = 0;
 constexpr Vec kDown{0, -1, 0};
 
 // A copy of a solid that was built (0 stays 0: the kernel takes no identifier 0).
@@ -35,10 +35,10 @@ int32_t turnedLug(int32_t lug, int32_t H, Vec d) {
 // The group of the lines between consecutive points (open), with fillets of the radius at the
 // corners whose index (1-based, the corner at the end of line i) is listed.
 int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>& corners, double radius) {
-    const int32_t g = openGroup();
+    const int32_t g = build3d::openGroup();
     std::vector<int32_t> lines;
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
-    for (int c : corners) fillet(lines[static_cast<size_t>(c - 1)], lines[static_cast<size_t>(c)], radius);
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(build3d::line(points[i], points[i + 1]));
+    for (int c : corners) build3d::fillet(lines[static_cast<size_t>(c - 1)], lines[static_cast<size_t>(c)], radius);
     closeGroup();
     return g;
 }
@@ -76,17 +76,17 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
     const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
     const int32_t hole = circle(0.5 * v.BoreDia, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
-    const int32_t Lx = line(Z0, Z1), Lz = line(Z1, Z2);
+    const int32_t Lx = build3d::line(Z0, Z1), Lz = build3d::line(Z1, Z2);
 
-    const int32_t Gp = openGroup();
+    const int32_t Gp = build3d::openGroup();
     arc(t, F2, F1, P0, 0);
-    line(F1, F0);
-    line(F0, F2);
+    build3d::line(F1, F0);
+    build3d::line(F0, F2);
     closeGroup();
     const double tr = v.TopRadius, br = v.BaseRadius, orr = v.OpeningRadius;
     const int32_t Si = filletedSurface({path[1], path[2], path[3], path[4]}, {tr, tr, tr, tr});
-    const int32_t Gl = openGroup();
-    filletCorners(closedLines({B1, B2, B3, B4, B5, B6}), {br, 0, br, br, 0, br});
+    const int32_t Gl = build3d::openGroup();
+    build3d::filletCorners(build3d::closedLines({B1, B2, B3, B4, B5, B6}), {br, 0, br, br, 0, br});
     closeGroup();
     const int32_t Gb = filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, br);
     const int32_t Gb1 = mirrored(Gb, Lx), Gb2 = mirrored(Gb, Lz), Gb3 = mirrored(Gb2, Lx);
@@ -95,10 +95,10 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Go3 = rotated(Go2, Z1, 0.0, 0.0, 90.0);
     const int32_t Gm = polygonGroup({M1, M2, M3, M4}), Gs = polygonGroup({S1, S2, S3, S4});
 
-    const int32_t Cp = contour({Gp}), Cl = contour({Gl}), Cb = contour({Gb, Gb1, Gb2, Gb3});
-    const int32_t Cm = contour({Gm}), Cs = contour({Gs}), Ch1 = contour({hole});
+    const int32_t Cp = build3d::contour({Gp}), Cl = build3d::contour({Gl}), Cb = build3d::contour({Gb, Gb1, Gb2, Gb3});
+    const int32_t Cm = build3d::contour({Gm}), Cs = build3d::contour({Gs}), Ch1 = build3d::contour({hole});
     const int32_t Ch2 = mirrored(Ch1, Lx), Ch3 = mirrored(Ch1, Lz), Ch4 = mirrored(Ch3, Lx);
-    const int32_t Co = contour({Go, Go1, Go2, Go3});
+    const int32_t Co = build3d::contour({Go, Go1, Go2, Go3});
     const int32_t Sp = surface(Cp), Sl = surface(Cl, {Ch1});
     const int32_t Sb = surface(Cb, {Ch1, Ch2, Ch3, Ch4, Co}), Sm = surface(Cm), Ss = surface(Cs);
 
@@ -144,7 +144,7 @@ namespace {
 int32_t frameOutline(SolidFrame& f, const std::vector<std::pair<double, double>>& uv) {
     std::vector<int32_t> points;
     for (auto [u, w] : uv) points.push_back(f.point(u, w));
-    return contour(closedLines(points));
+    return build3d::contour(build3d::closedLines(points));
 }
 
 // One solid of the simplified model: the outline with its holes extruded along the frame's -z.
@@ -166,7 +166,7 @@ int32_t baseSlab(const Values& v) {
     const double z = 0.5 * v.HolePitchZ, x = 0.5 * v.HolePitchX;
     std::vector<int32_t> holes;
     for (auto [u, w] : {std::pair{z, x}, {z, -x}, {-z, -x}, {-z, x}})
-        holes.push_back(contour({f.circle(v.BoreDia, u, w, 1)}));
+        holes.push_back(build3d::contour({f.circle(v.BoreDia, u, w, 1)}));
     const double bl = 0.5 * v.BaseLength, bw = 0.5 * v.BaseWidth, bm = 0.5 * v.BaseMidLength;
     const double nw = 0.5 * v.NotchWidth;
     const int32_t outline = frameOutline(f, {{bl, bw},

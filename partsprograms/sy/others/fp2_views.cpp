@@ -16,10 +16,6 @@ namespace tivrend::sy::fp2 {
 
 namespace {
 
-using draw2d::at;
-using draw2d::fillet;
-using draw2d::line;
-
 // The entities gathered into a group (GRPGEN): its id.
 int32_t gathered(std::vector<int32_t> ids) { return draw2d::gather(std::move(ids)); }
 
@@ -34,7 +30,7 @@ int32_t halfAndMirror(std::vector<int32_t> ids, int32_t axis) {
 // The vertical centre lines of the holes and of the middle, from 3 below the lugs' bottom face to
 // 3 above the plates, at the heights' middle -d/2.
 void verticalCentreLines(int32_t O, double d, std::initializer_list<double> xs) {
-    for (double x : xs) draw2d::centreLine(at(O, x, -0.5 * d), 0.0, 0.5 * d + 3, 3);
+    for (double x : xs) draw2d::centreLine(draw2d::at(O, x, -0.5 * d), 0.0, 0.5 * d + 3, 3);
 }
 
 // One silhouette of the outlines of the base's and the opening's groups.
@@ -51,35 +47,36 @@ struct Plan {
 };
 Plan planPoints(int32_t B, const Values& v, int32_t M2) {
     Plan p;
-    p.C = at(B, 0, 0);
-    p.M1 = at(B, 0, -0.5 * v.BaseMidLength);
-    const int32_t S1 = at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
-    p.S2 = at(B, -0.5 * v.LugSpanInner, -0.5 * v.BaseLength);
-    p.S3 = at(B, -0.5 * v.LugSpanOuter, -0.5 * v.BaseLength);
-    p.S4 = at(B, -0.5 * v.BaseWidth, -0.5 * v.LugStart);
-    p.S5 = at(B, -0.5 * v.BaseWidth, 0);
-    p.X = draw2d::crossing(line(p.M1, M2), line(S1, p.S2));
-    p.Q1 = at(B, 0, -0.5 * v.OpeningSize);
-    p.Q2 = at(B, -0.5 * v.OpeningFlat, -0.5 * v.OpeningSize);
-    p.Q3 = at(B, -0.5 * v.OpeningSize, -0.5 * v.OpeningFlat);
-    p.Q4 = at(B, -0.5 * v.OpeningSize, 0);
+    p.C = draw2d::at(B, 0, 0);
+    p.M1 = draw2d::at(B, 0, -0.5 * v.BaseMidLength);
+    const int32_t S1 = draw2d::at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
+    p.S2 = draw2d::at(B, -0.5 * v.LugSpanInner, -0.5 * v.BaseLength);
+    p.S3 = draw2d::at(B, -0.5 * v.LugSpanOuter, -0.5 * v.BaseLength);
+    p.S4 = draw2d::at(B, -0.5 * v.BaseWidth, -0.5 * v.LugStart);
+    p.S5 = draw2d::at(B, -0.5 * v.BaseWidth, 0);
+    p.X = draw2d::crossing(draw2d::line(p.M1, M2), draw2d::line(S1, p.S2));
+    p.Q1 = draw2d::at(B, 0, -0.5 * v.OpeningSize);
+    p.Q2 = draw2d::at(B, -0.5 * v.OpeningFlat, -0.5 * v.OpeningSize);
+    p.Q3 = draw2d::at(B, -0.5 * v.OpeningSize, -0.5 * v.OpeningFlat);
+    p.Q4 = draw2d::at(B, -0.5 * v.OpeningSize, 0);
     return p;
 }
 
 // The base quarter: five lines and three fillets, in the order of the group.
 std::vector<int32_t> baseQuarter(const Plan& p, const Values& v, int32_t* S2S3) {
-    const int32_t l1 = line(p.M1, p.X), l2 = line(p.S2, p.S3), l3 = line(p.X, p.S2), l4 = line(p.S3, p.S4);
-    const int32_t l5 = line(p.S4, p.S5);
-    const int32_t f1 = fillet(l1, l3, v.NotchRadius), f2 = fillet(l3, l2, v.BaseRadius);
-    const int32_t f3 = fillet(l2, l4, v.BaseRadius);
+    const int32_t l1 = draw2d::line(p.M1, p.X), l2 = draw2d::line(p.S2, p.S3), l3 = draw2d::line(p.X, p.S2),
+                  l4 = draw2d::line(p.S3, p.S4);
+    const int32_t l5 = draw2d::line(p.S4, p.S5);
+    const int32_t f1 = draw2d::fillet(l1, l3, v.NotchRadius), f2 = draw2d::fillet(l3, l2, v.BaseRadius);
+    const int32_t f3 = draw2d::fillet(l2, l4, v.BaseRadius);
     *S2S3 = l2;
     return {l1, l2, l3, l4, l5, f1, f2, f3};
 }
 
 // The opening quarter: three lines and two fillets.
 std::vector<int32_t> openingQuarter(const Plan& p, const Values& v) {
-    const int32_t l1 = line(p.Q1, p.Q2), l2 = line(p.Q2, p.Q3), l3 = line(p.Q3, p.Q4);
-    const int32_t f1 = fillet(l1, l2, v.OpeningRadius), f2 = fillet(l2, l3, v.OpeningRadius);
+    const int32_t l1 = draw2d::line(p.Q1, p.Q2), l2 = draw2d::line(p.Q2, p.Q3), l3 = draw2d::line(p.Q3, p.Q4);
+    const int32_t f1 = draw2d::fillet(l1, l2, v.OpeningRadius), f2 = draw2d::fillet(l2, l3, v.OpeningRadius);
     return {l1, l2, l3, f1, f2};
 }
 
@@ -110,7 +107,7 @@ void view2(int32_t W, int32_t F, int32_t O, const Values& v) {
     const double xb = v.xb(), d = v.d(), t = v.TopThickness, yr = -d + v.RibClearance, r = v.EdgeRadius;
     const double xn = xb - 0.5 * v.NotchWidth, xo = xb - 0.5 * v.LugSpanOuter, xi = xb - 0.5 * v.LugSpanInner;
     const double xh = xb - 0.5 * v.HolePitchX, rb = 0.5 * v.BoreDia, tw = 0.5 * v.TopWidth;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t A1 = pt(xb, yr), A2 = pt(xn, yr), A3 = pt(xn, -d), A4 = pt(xb - 0.5 * v.BaseWidth, -d);
     const int32_t A5 = pt(xb - 0.5 * v.BaseWidth, -t), A6 = pt(-tw, -t), A7 = pt(-tw, 0), A8 = pt(tw, 0);
     const int32_t A9 = pt(tw, -t), A10 = pt(xb, -t);
@@ -118,22 +115,22 @@ void view2(int32_t W, int32_t F, int32_t O, const Values& v) {
     const int32_t B6 = pt(xi - r, -t), B8 = pt(xn, -t), B9 = pt(xn - r, -t);
     const int32_t H1 = pt(xh - rb, -d), H2 = pt(xh - rb, -t), H3 = pt(xh + rb, -d), H4 = pt(xh + rb, -t);
 
-    const int32_t axis = line(A1, A10);
+    const int32_t axis = draw2d::line(A1, A10);
     const std::vector<int32_t> A{A1, A2, A3, A4, A5, A6, A7, A8, A9, A10};
     std::vector<int32_t> outline;
-    for (size_t i = 0; i + 1 < A.size(); ++i) outline.push_back(line(A[i], A[i + 1]));
-    outline.push_back(fillet(outline[3], outline[4], r));
+    for (size_t i = 0; i + 1 < A.size(); ++i) outline.push_back(draw2d::line(A[i], A[i + 1]));
+    outline.push_back(draw2d::fillet(outline[3], outline[4], r));
 
-    const int32_t bottom = line(A6, A9);
+    const int32_t bottom = draw2d::line(A6, A9);
     draw2d::setDefaultWidth(2);
     std::vector<int32_t> edges{bottom};
     for (auto [a, b, c] : {std::tuple{B1, B2, B3}, std::tuple{B4, B5, B6}, std::tuple{A2, B8, B9}}) {
-        const int32_t l1 = line(a, b), l2 = line(b, c);
-        edges.insert(edges.end(), {l1, l2, fillet(l1, l2, r)});
+        const int32_t l1 = draw2d::line(a, b), l2 = draw2d::line(b, c);
+        edges.insert(edges.end(), {l1, l2, draw2d::fillet(l1, l2, r)});
     }
     draw2d::setDefaults(4, 3);
-    edges.push_back(line(H1, H2));
-    edges.push_back(line(H3, H4));
+    edges.push_back(draw2d::line(H1, H2));
+    edges.push_back(draw2d::line(H3, H4));
 
     const int32_t G1 = halfAndMirror(outline, axis);
     const int32_t K = draw2d::contour(G1);
@@ -147,24 +144,24 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::setDefaults(F, W);
     const double d = v.d(), t = v.TopThickness, yr = -d + v.RibClearance;
     const double zh = -0.5 * v.HolePitchZ, rb = 0.5 * v.BoreDia, zb = -0.5 * v.BaseLength, zt = -0.5 * v.TopLength;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P1 = pt(0, 0), P2 = pt(0, yr), P3 = pt(-0.5 * v.LugEnd, yr), P4 = pt(-0.5 * v.LugEnd, -d);
     const int32_t P5 = pt(zb, -d), P6 = pt(zb, -t), P7 = pt(zt, -t), P8 = pt(zt, 0), P9 = pt(0, -t);
     const int32_t P10 = pt(-0.5 * v.LugStart, -d), P11 = pt(-0.5 * v.LugStart, -t);
     const int32_t H1 = pt(zh - rb, -d), H2 = pt(zh - rb, -t), H3 = pt(zh + rb, -d), H4 = pt(zh + rb, -t);
 
-    const int32_t axis = line(P1, P2);
+    const int32_t axis = draw2d::line(P1, P2);
     const std::vector<int32_t> P{P2, P3, P4, P5, P6, P7, P8, P1};
     std::vector<int32_t> outline;
-    for (size_t i = 0; i + 1 < P.size(); ++i) outline.push_back(line(P[i], P[i + 1]));
-    outline.push_back(fillet(outline[5], outline[6], t));
+    for (size_t i = 0; i + 1 < P.size(); ++i) outline.push_back(draw2d::line(P[i], P[i + 1]));
+    outline.push_back(draw2d::fillet(outline[5], outline[6], t));
 
-    std::vector<int32_t> edges{line(P7, P9)};
+    std::vector<int32_t> edges{draw2d::line(P7, P9)};
     draw2d::setDefaultWidth(2);
-    edges.push_back(line(P10, P11));
+    edges.push_back(draw2d::line(P10, P11));
     draw2d::setDefaults(4, 3);
-    edges.push_back(line(H1, H2));
-    edges.push_back(line(H3, H4));
+    edges.push_back(draw2d::line(H1, H2));
+    edges.push_back(draw2d::line(H3, H4));
 
     const int32_t G1 = halfAndMirror(outline, axis);
     draw2d::silhouette(draw2d::contour(G1));
@@ -176,20 +173,22 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkHoleOffset("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
-    const int32_t M2 = at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
+    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
     const Plan p = planPoints(B, v, M2);
     const double xp = -v.TopWidth - 0.5 * v.TopGap, xg = -0.5 * v.TopGap, yl = 0.5 * v.TopLength;
-    const int32_t T1 = at(B, xp, -yl), T2 = at(B, xp, yl), T3 = at(B, xg, yl), T4 = at(B, xg, -yl);
+    const int32_t T1 = draw2d::at(B, xp, -yl), T2 = draw2d::at(B, xp, yl), T3 = draw2d::at(B, xg, yl),
+                  T4 = draw2d::at(B, xg, -yl);
     const double hx = 0.5 * v.HolePitchX, hz = 0.5 * v.HolePitchZ;
-    const int32_t H[4] = {at(B, -hx, -hz), at(B, -hx, hz), at(B, hx, hz), at(B, hx, -hz)};
+    const int32_t H[4] = {draw2d::at(B, -hx, -hz), draw2d::at(B, -hx, hz), draw2d::at(B, hx, hz),
+                          draw2d::at(B, hx, -hz)};
     int32_t N[4];
     for (int i = 0; i < 4; ++i) N[i] = draw2d::normalAt(H[i]);
-    const int32_t Ay = line(p.M1, p.C), Ax = line(p.S5, p.C);
+    const int32_t Ay = draw2d::line(p.M1, p.C), Ax = draw2d::line(p.S5, p.C);
 
     int32_t S2S3 = 0;
     const std::vector<int32_t> base = baseQuarter(p, v, &S2S3);
     std::vector<int32_t> plate = draw2d::closedLines({T1, T2, T3, T4});
-    for (size_t i = 0; i < 4; ++i) plate.push_back(fillet(plate[i], plate[(i + 1) % 4], v.TopRadius));
+    for (size_t i = 0; i < 4; ++i) plate.push_back(draw2d::fillet(plate[i], plate[(i + 1) % 4], v.TopRadius));
     const std::vector<int32_t> opening = openingQuarter(p, v);
 
     const int32_t G1 = fourQuarters(base, Ay, Ax);
@@ -209,23 +208,25 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
     const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;
-    const int32_t M2 = at(B, -v.HoleOffsetX, ym);
+    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, ym);
     const int32_t N = draw2d::normalAt(M2);
     const Plan p = planPoints(B, v, M2);
-    const int32_t S1 = at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
-    const int32_t E1 = at(B, -0.5 * v.BaseWidth, ye), E2 = at(B, -0.5 * v.NotchWidth, ye);
-    const int32_t R1 = at(B, xr, 0), R2 = at(B, xr, ye), R3 = at(B, 0, yd), R4 = at(B, -0.5 * v.NotchWidth, yd);
-    const int32_t K1 = at(B, -v.HoleOffsetX, yk), K2 = at(B, xk, yk), K3 = at(B, xk, ym);
-    const int32_t Ay = line(p.M1, p.C), Ax = line(p.S5, p.C);
+    const int32_t S1 = draw2d::at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
+    const int32_t E1 = draw2d::at(B, -0.5 * v.BaseWidth, ye), E2 = draw2d::at(B, -0.5 * v.NotchWidth, ye);
+    const int32_t R1 = draw2d::at(B, xr, 0), R2 = draw2d::at(B, xr, ye), R3 = draw2d::at(B, 0, yd),
+                  R4 = draw2d::at(B, -0.5 * v.NotchWidth, yd);
+    const int32_t K1 = draw2d::at(B, -v.HoleOffsetX, yk), K2 = draw2d::at(B, xk, yk), K3 = draw2d::at(B, xk, ym);
+    const int32_t Ay = draw2d::line(p.M1, p.C), Ax = draw2d::line(p.S5, p.C);
 
     int32_t S2S3 = 0;
     const std::vector<int32_t> base = baseQuarter(p, v, &S2S3);
     const int32_t hole = draw2d::circle(0.5 * v.BoreDia, N);
-    const int32_t L1 = line(S1, p.S2), L2 = line(p.S4, E1), L3 = line(E1, E2), L4 = line(E2, R4), L5 = line(R1, R2);
-    const int32_t f53 = fillet(L5, L3, v.NotchRadius), f23 = fillet(L2, L3, v.BaseRadius);
-    const int32_t f1 = fillet(L1, S2S3, v.BaseRadius);
-    const int32_t L6 = line(R4, R3);
-    const int32_t f46 = fillet(L4, L6, v.NotchRadius), f34 = fillet(L3, L4, v.BaseRadius);
+    const int32_t L1 = draw2d::line(S1, p.S2), L2 = draw2d::line(p.S4, E1), L3 = draw2d::line(E1, E2),
+                  L4 = draw2d::line(E2, R4), L5 = draw2d::line(R1, R2);
+    const int32_t f53 = draw2d::fillet(L5, L3, v.NotchRadius), f23 = draw2d::fillet(L2, L3, v.BaseRadius);
+    const int32_t f1 = draw2d::fillet(L1, S2S3, v.BaseRadius);
+    const int32_t L6 = draw2d::line(R4, R3);
+    const int32_t f46 = draw2d::fillet(L4, L6, v.NotchRadius), f34 = draw2d::fillet(L3, L4, v.BaseRadius);
     const std::vector<int32_t> opening = openingQuarter(p, v);
 
     const int32_t G1 = fourQuarters(base, Ay, Ax);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fp.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -19,16 +20,15 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t cad = 0;
 constexpr double kFilletFactor = 0.6000000238418579;
 
 // The contour of the closed outline through the points (made before), its corners filleted by
 // the radii in outline order.
 int32_t outline(const std::vector<int32_t>& points, const std::vector<double>& radii) {
-    const int32_t g = openGroup();
-    filletCorners(closedLines(points), radii);
+    const int32_t g = build3d::openGroup();
+    build3d::filletCorners(build3d::closedLines(points), radii);
     closeGroup();
-    return contour({g});
+    return build3d::contour({g});
 }
 
 // The rounded top edge's profile: the quarter disc of radius r about F0 in the plane z = zc.
@@ -36,17 +36,17 @@ int32_t edgeProfile(int32_t O3, double x0, double yR, double yT, double zc, doub
     const int32_t F0 = at(O3, {x0 + r, yR, zc}), F1 = at(O3, {x0, yR, zc}), F2 = at(O3, {x0 + r, yT, zc});
     int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
     const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
-    const int32_t g = openGroup();
+    const int32_t g = build3d::openGroup();
     arc(r, F2, F1, P0, 0);
-    line(F1, F0);
-    line(F0, F2);
+    build3d::line(F1, F0);
+    build3d::line(F0, F2);
     closeGroup();
-    return surface(contour({g}));
+    return surface(build3d::contour({g}));
 }
 
 // The four hole contours at the level of the first, H, and the window's contour.
 std::vector<int32_t> holeContours(int32_t H, double HD, double HW, double HL) {
-    const int32_t Ch1 = contour({circle(HD / 2, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0)});
+    const int32_t Ch1 = build3d::contour({circle(HD / 2, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0)});
     return {Ch1, shifted(Ch1, {HW, 0, 0}), shifted(Ch1, {0, 0, -HL}), shifted(Ch1, {HW, 0, -HL})};
 }
 
@@ -137,7 +137,8 @@ int32_t turnedSolid(int32_t O3, double w0, const std::vector<Rect>& rects, doubl
     for (const Rect& r : rects) {
         const int32_t Q1 = frame.point(r.hu, r.v0), Q2 = frame.point(-r.hu, r.v0), Q3 = frame.point(r.hu, r.v1),
                       Q4 = frame.point(-r.hu, r.v1);
-        contours.push_back(contour({line(Q3, Q1), line(Q1, Q2), line(Q2, Q4), line(Q4, Q3)}));
+        contours.push_back(build3d::contour(
+            {build3d::line(Q3, Q1), build3d::line(Q1, Q2), build3d::line(Q2, Q4), build3d::line(Q4, Q3)}));
     }
     const int32_t face = surface(contours[0], std::vector<int32_t>(contours.begin() + 1, contours.end()));
     surfaceStyle(styleField("solid_surface_deepskyblue4", 35));

@@ -13,17 +13,7 @@ namespace tivrend::sy {
 
 namespace {
 
-// PartValues: PlateWidth 11, PlateLength 12, HolePitchW 13, RecessWidth 14, RecessLength 15,
-// HolePitchL 16, PlateOffset 17, ArmSpan 18, HoleDia 19, RecessRadius 20, ArmWidth 21, ArmRadius 22,
-// WindowRadius 23, PlateRadius 24, PlateThickness 25, TotalHeight 26, BarWidth 27, WindowWidth 28,
-// BarSpan 29, BarLength 30, WindowLength 31, ArmOuterWidth 32; 33 is not read.
-void turn(double degrees) {
-    int32_t none = 0;
-    double refTurn[6] = {0, 0, 0, degrees, 0, 0};
-    REFPOS(&none, &none, &none, refTurn);
-}
-
-bool handOver(const Request& r) {
+bool fpHandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);
@@ -45,9 +35,9 @@ bool handOver(const Request& r) {
     }
     case 2: IVSYFPKT_VIEW2(&w, &f, &p, BL, PL, BS, PW, BW, WW, WL, HW, HL, HD, PR, WR, TH, PT, PO); return true;
     case 5:
-        turn(90.0);
+        turnZ(90.0);
         IVSYFPKT_VIEW5(&w, &f, &p, BL, BS, TH, PT, PL, HL, HD, PR, PO);
-        turn(-90.0);
+        turnZ(-90.0);
         return true;
     case 6: IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD); return true;
     case 7: IVSYFPKT_VIEW7(&w, &f, &p, PL, PW, PR, RL, RW, PO, AW, WL, WW, WR, AR, RR, AO, HW, HL, HD); return true;
@@ -60,12 +50,12 @@ bool handOver(const Request& r) {
 double bottomFace(const Request& r) { return -r.V(26); }
 double plateEdge(const Request& r) { return -0.5 * r.V(11); }
 
-const Family kFamily{"IVSYFPKT  ", 33, {33}, below<plateEdge>, below<bottomFace>, bomAt<bottomFace>, handOver};
+const Family kFpFamily{"IVSYFPKT  ", 33, {33}, below<plateEdge>, below<bottomFace>, bomAt<bottomFace>, fpHandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYFPKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kFpFamily, control, values, texts, status);
 }

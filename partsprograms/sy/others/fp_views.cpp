@@ -15,10 +15,6 @@ namespace tivrend::sy {
 
 namespace {
 
-using draw2d::at;
-using draw2d::fillet;
-using draw2d::line;
-
 void hidden() { draw2d::setDefaults(4, 3); }
 void centre() { draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth); }
 
@@ -28,11 +24,12 @@ void cross(int32_t p, double hx, double hy) { draw2d::centreLine(p, hx, hy, 2); 
 // The half outline x <= 0 of a rectangle from y0 to y1, w wide, its two corners filleted r: the
 // points are made first, the lines in a new group.
 int32_t halfRectangle(int32_t O, double w, double y0, double y1, double r) {
-    const int32_t a = at(O, 0, y0), b = at(O, -w / 2, y0), c = at(O, -w / 2, y1), d = at(O, 0, y1);
+    const int32_t a = draw2d::at(O, 0, y0), b = draw2d::at(O, -w / 2, y0), c = draw2d::at(O, -w / 2, y1),
+                  d = draw2d::at(O, 0, y1);
     const int32_t g = draw2d::openGroup();
-    const int32_t l1 = line(a, b), l2 = line(b, c), l3 = line(c, d);
-    fillet(l1, l2, r);
-    fillet(l2, l3, r);
+    const int32_t l1 = draw2d::line(a, b), l2 = draw2d::line(b, c), l3 = draw2d::line(c, d);
+    draw2d::fillet(l1, l2, r);
+    draw2d::fillet(l2, l3, r);
     draw2d::closeGroup(g);
     return g;
 }
@@ -56,10 +53,10 @@ struct Holes {
 };
 Holes holes(int32_t O, double c, double HW, double HL) {
     Holes h;
-    h.H1 = at(O, -HW / 2, c - HL / 2);
-    h.H2 = at(O, -HW / 2, c + HL / 2);
-    h.H3 = at(O, HW / 2, c - HL / 2);
-    h.H4 = at(O, HW / 2, c + HL / 2);
+    h.H1 = draw2d::at(O, -HW / 2, c - HL / 2);
+    h.H2 = draw2d::at(O, -HW / 2, c + HL / 2);
+    h.H3 = draw2d::at(O, HW / 2, c - HL / 2);
+    h.H4 = draw2d::at(O, HW / 2, c + HL / 2);
     h.n1 = draw2d::normalAt(h.H1);
     h.n2 = draw2d::normalAt(h.H2);
     return h;
@@ -85,8 +82,8 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     draw2d::setDefaults(*font, *width);
     const double c = *PlateOffset / 2, PL = *PlateLength, BS = *BarSpan, BL = *BarLength, bw = *BarWidth / 2;
     const Holes h = holes(O, c, *HolePitchW, *HolePitchL);
-    const int32_t C0 = at(O, 0, c);
-    const int32_t axis = line(at(O, 0, c - PL / 2), at(O, 0, c + PL / 2));
+    const int32_t C0 = draw2d::at(O, 0, c);
+    const int32_t axis = draw2d::line(draw2d::at(O, 0, c - PL / 2), draw2d::at(O, 0, c + PL / 2));
     const std::vector<int32_t> plate =
         plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius);
 
@@ -94,15 +91,15 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     const bool bars = *TotalHeight > *PlateThickness;
     int32_t B[8];
     for (int i = 0; i < 2; ++i) {
-        B[4 * i] = at(O, 0, yb[i]);
-        B[4 * i + 1] = at(O, -bw, yb[i]);
-        B[4 * i + 2] = at(O, -bw, yb[i] + dl[i]);
-        B[4 * i + 3] = at(O, 0, yb[i] + dl[i]);
+        B[4 * i] = draw2d::at(O, 0, yb[i]);
+        B[4 * i + 1] = draw2d::at(O, -bw, yb[i]);
+        B[4 * i + 2] = draw2d::at(O, -bw, yb[i] + dl[i]);
+        B[4 * i + 3] = draw2d::at(O, 0, yb[i] + dl[i]);
     }
     const int32_t G2 = draw2d::openGroup();
     if (bars)
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 3; ++k) line(B[4 * i + k], B[4 * i + k + 1]);
+            for (int k = 0; k < 3; ++k) draw2d::line(B[4 * i + k], B[4 * i + k + 1]);
     draw2d::circle(*HoleDia / 2, h.n1);
     draw2d::circle(*HoleDia / 2, h.n2);
     draw2d::closeGroup(G2);
@@ -118,32 +115,32 @@ void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     draw2d::setDefaults(*font, *width);
     const double c = *PlateOffset / 2, TH = *TotalHeight, h = *PlateThickness - TH, e = TH - *PlateThickness;
     const double xb = c - *BarSpan / 2, xh = c - *HolePitchL / 2, r = *HoleDia / 2;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P1 = pt(c, h), P2 = pt(c - *PlateLength / 2, h), P3 = pt(c - *PlateLength / 2, -TH), P4 = pt(c, -TH);
     const int32_t P5 = pt(xb - e, h), P6 = pt(xb, 0), P7 = pt(xb + *BarLength, 0), P8 = pt(xb + *BarLength + e, h);
     const int32_t P9 = pt(xh - r, h), P10 = pt(xh - r, -TH), P11 = pt(xh + r, -TH), P12 = pt(xh + r, h);
     const int32_t P13 = pt(xh, h + 3), P14 = pt(xh, -TH - 3);
-    const int32_t axis = line(P1, P4);
+    const int32_t axis = draw2d::line(P1, P4);
 
     const int32_t G1 = draw2d::openGroup();
-    line(P1, P8);
-    line(P8, P7);
-    line(P7, P6);
-    line(P6, P5);
-    const int32_t l52 = line(P5, P2), l23 = line(P2, P3);
-    line(P3, P4);
-    fillet(l52, l23, *PlateRadius);
+    draw2d::line(P1, P8);
+    draw2d::line(P8, P7);
+    draw2d::line(P7, P6);
+    draw2d::line(P6, P5);
+    const int32_t l52 = draw2d::line(P5, P2), l23 = draw2d::line(P2, P3);
+    draw2d::line(P3, P4);
+    draw2d::fillet(l52, l23, *PlateRadius);
     draw2d::closeGroup(G1);
     const int32_t M1 = draw2d::mirror(G1, axis);
     draw2d::silhouette(draw2d::contour({G1, M1}));
 
     const int32_t G2 = draw2d::openGroup();
-    line(P5, P8);
+    draw2d::line(P5, P8);
     hidden();
-    line(P9, P10);
-    line(P11, P12);
+    draw2d::line(P9, P10);
+    draw2d::line(P11, P12);
     centre();
-    line(P13, P14);
+    draw2d::line(P13, P14);
     draw2d::closeGroup(G2);
     const int32_t M2 = draw2d::mirror(G2, axis);
     draw2d::fixAll({G1, M1, G2, M2});
@@ -155,7 +152,7 @@ void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWi
     draw2d::setDefaults(*font, *width);
     const double TH = *TotalHeight, h = *PlateThickness - TH, bw = *BarWidth / 2, pw = *PlateWidth / 2;
     const double hw = *HolePitchW / 2, r = *HoleDia / 2;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t Q1 = pt(bw, 0), Q2 = pt(bw, h), Q3 = pt(pw, h), Q4 = pt(pw, -TH), Q5 = pt(-pw, -TH);
     const int32_t Q6 = pt(-pw, h), Q7 = pt(-bw, h), Q8 = pt(-bw, 0);
     const int32_t R1 = pt(-hw - r, h), R2 = pt(-hw - r, -TH), R3 = pt(-hw + r, -TH), R4 = pt(-hw + r, h);
@@ -163,27 +160,27 @@ void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWi
     const int32_t R9 = pt(hw, h + 3), R10 = pt(hw, -TH - 3), R11 = pt(-hw, -TH - 3), R12 = pt(-hw, h + 3);
 
     const int32_t G1 = draw2d::openGroup();
-    line(Q1, Q2);
-    line(Q2, Q3);
-    line(Q3, Q4);
-    line(Q4, Q5);
-    line(Q5, Q6);
-    line(Q6, Q7);
-    line(Q8, Q1);
-    line(Q7, Q8);
+    draw2d::line(Q1, Q2);
+    draw2d::line(Q2, Q3);
+    draw2d::line(Q3, Q4);
+    draw2d::line(Q4, Q5);
+    draw2d::line(Q5, Q6);
+    draw2d::line(Q6, Q7);
+    draw2d::line(Q8, Q1);
+    draw2d::line(Q7, Q8);
     draw2d::closeGroup(G1);
     draw2d::contourSilhouette(G1);
 
     const int32_t G2 = draw2d::openGroup();
-    line(Q7, Q2);
+    draw2d::line(Q7, Q2);
     hidden();
-    line(R1, R2);
-    line(R3, R4);
-    line(R5, R6);
-    line(R7, R8);
+    draw2d::line(R1, R2);
+    draw2d::line(R3, R4);
+    draw2d::line(R5, R6);
+    draw2d::line(R7, R8);
     centre();
-    line(R9, R10);
-    line(R11, R12);
+    draw2d::line(R9, R10);
+    draw2d::line(R11, R12);
     draw2d::closeGroup(G2);
     draw2d::fixAll({G1, G2});
 }
@@ -197,10 +194,10 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     draw2d::setDefaults(*font, *width);
     const double c = *PlateOffset / 2, PL = *PlateLength, PO = *PlateOffset, aw = *ArmWidth;
     const double a = *RecessWidth / 2, b = *RecessLength / 2, ao = *ArmOuterWidth / 2;
-    auto pt = [O](double x, double y) { return at(O, x, y); };
+    auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t C0 = pt(0, c);
     const Holes h = holes(O, c, *HolePitchW, *HolePitchL);
-    const int32_t axis = line(pt(0, c - PL / 2), pt(0, c + PL / 2));
+    const int32_t axis = draw2d::line(pt(0, c - PL / 2), pt(0, c + PL / 2));
     const std::vector<int32_t> plate =
         plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius);
 
@@ -211,17 +208,17 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     double radius = aw;
     int32_t constr = draw2d::kConstruction;
     const int32_t G3 = draw2d::openGroup();
-    const int32_t L1 = line(E1, E2), L2 = line(E2, E3);
-    fillet(L1, L2, *RecessRadius);
+    const int32_t L1 = draw2d::line(E1, E2), L2 = draw2d::line(E2, E3);
+    draw2d::fillet(L1, L2, *RecessRadius);
     int32_t p3 = E3, p4 = E4, p5 = E5;
     const int32_t U1 = ARCR3P(&radius, &p3, &p4, &p5, &constr);
-    const int32_t L3 = line(E6, E7);
-    fillet(U1, L3, *ArmRadius);
+    const int32_t L3 = draw2d::line(E6, E7);
+    draw2d::fillet(U1, L3, *ArmRadius);
     int32_t p8 = E8, p9 = E9, p10 = E10;
     const int32_t U2 = ARCR3P(&radius, &p8, &p9, &p10, &constr);
-    fillet(L3, U2, *ArmRadius);
-    const int32_t L4 = line(E9, E11), L5 = line(E11, E12);
-    fillet(L4, L5, *RecessRadius);
+    draw2d::fillet(L3, U2, *ArmRadius);
+    const int32_t L4 = draw2d::line(E9, E11), L5 = draw2d::line(E11, E12);
+    draw2d::fillet(L4, L5, *RecessRadius);
     draw2d::circle(*HoleDia / 2, h.n1);
     draw2d::circle(*HoleDia / 2, h.n2);
     draw2d::closeGroup(G3);

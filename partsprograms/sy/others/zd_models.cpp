@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
@@ -20,16 +21,6 @@ namespace tivrend::sy {
 namespace {
 
 using namespace tivrend::build3d;
-
-int32_t cad = 0;
-
-std::string styleField(std::string_view name, size_t width) {
-    std::string s(name);
-    s.resize(width, ' ');
-    return s;
-}
-
-int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
 
 // The corner prism's lines meet both circles only for B1 <= D1, D2, and the kernel finds no
 // crossing when the whole line lies inside the corner circle (B1 * sqrt(5) < D2).
@@ -77,7 +68,7 @@ struct Placed {
 int32_t backCylinder(double x0, double D, double length) {
     Placed at(x0);
     const int32_t c = circle(D / 2, at.placement(), 1);
-    return extrude(surface(contour({c})), at.axis(-1), length);
+    return extrude(surface(build3d::contour({c})), at.axis(-1), length);
 }
 
 int32_t roundedBar(double D2, double D1, double L1) {
@@ -89,9 +80,10 @@ int32_t roundedBar(double D2, double D1, double L1) {
     auto corner = [&](int32_t from, int32_t to) {
         return arc(DISTANCE_2_PNT(&P0, &from), from, to, at.placement(), 1);
     };
-    const int32_t top = line(P3, P4), a1 = corner(P2, P4), right = line(P2, P5), a2 = corner(P7, P5);
-    const int32_t left = line(P6, P8), a3 = corner(P6, P1), bottom = line(P1, P7), a4 = corner(P3, P8);
-    const int32_t c = contour({top, a1, right, a2, left, a3, bottom, a4});
+    const int32_t top = build3d::line(P3, P4), a1 = corner(P2, P4), right = build3d::line(P2, P5), a2 = corner(P7, P5);
+    const int32_t left = build3d::line(P6, P8), a3 = corner(P6, P1), bottom = build3d::line(P1, P7),
+                  a4 = corner(P3, P8);
+    const int32_t c = build3d::contour({top, a1, right, a2, left, a3, bottom, a4});
     return extrude(surface(c), at.axis(1), L1);
 }
 
@@ -107,8 +99,9 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     int32_t X1 = pt(1, 0, 0), Z1 = pt(0, 0, 1), Bc = B;
     const int32_t PL = A2P_3_PNT(&Bc, &X1, &Z1, &cad);
     const int32_t C1 = circle(R, PL, 0), C2 = circle(r, PL, 0);
-    const int32_t La = line(pt(0, 0, w), pt(0, *B1, w)), Lb = line(pt(0, w, 0), pt(0, w, *B1));
-    const int32_t K1 = crossing(Lb, C1), K2 = crossing(Lb, C2), K3 = crossing(La, C2), K4 = crossing(La, C1);
+    const int32_t La = build3d::line(pt(0, 0, w), pt(0, *B1, w)), Lb = build3d::line(pt(0, w, 0), pt(0, w, *B1));
+    const int32_t K1 = build3d::crossing(Lb, C1), K2 = build3d::crossing(Lb, C2), K3 = build3d::crossing(La, C2),
+                  K4 = build3d::crossing(La, C1);
     const bool step = *D3 > 0;
 
     const int32_t core = polygonSurface({B, A1, A2, A3});
@@ -142,7 +135,7 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
 int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3,
                          std::string* missing) {
     checkSimplified(*D2, *D1);
-    const std::string style = styleField("solid_surface_deepskyblue4", 35);
+    const std::string style = build3d::styleField("solid_surface_deepskyblue4", 35);
     // Without a step the two cylinders would not be gathered: they are not built (a cylinder of
     // diameter 0 has no contour).
     int32_t end = 0, stepCylinder = 0;
@@ -162,7 +155,7 @@ int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double*
 void IVSYZDKT_VIEW11(int32_t* origin, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
                      double* L2, double* L3) {
     checkDetailed(*D2, *B1, *D1);
-    const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
+    const std::string style = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYZDKT ", [&](std::string* missing) {
         int32_t P = at(*origin, {0, 0, 0});
         return IVSYZDKT_SOLID11(&P, D2, B1, D1, D3, D4, L1, L2, L3, style.data(), 40, missing);

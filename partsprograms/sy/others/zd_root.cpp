@@ -12,7 +12,7 @@ namespace tivrend::sy {
 namespace {
 
 // PartValues: D2 11, B1 12, D1 13, D3 14, D4 15, L1 16, L2 17, L3 18.
-bool handOver(const Request& r) {
+bool zdHandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *D2 = c.v.at(11), *B1 = c.v.at(12), *D1 = c.v.at(13), *D3 = c.v.at(14), *D4 = c.v.at(15);
@@ -38,14 +38,14 @@ bool handOver(const Request& r) {
 }
 
 // The information records lie half the core diameter below the axis, in 2D and 3D.
-double infoOffset(const Request& r) { return -0.5 * r.V(13); }
+double zdInfoOffset(const Request& r) { return -0.5 * r.V(13); }
 
-const Family kFamily{"IVSYZDKT  ", 18, {}, below<infoOffset>, below<infoOffset>, bomAt<infoOffset>, handOver};
+const Family kZdFamily{"IVSYZDKT  ", 18, {}, below<zdInfoOffset>, below<zdInfoOffset>, bomAt<zdInfoOffset>, zdHandOver};
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYZDKT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kZdFamily, control, values, texts, status);
 }

@@ -45,7 +45,7 @@ Section startSection(int32_t W, int32_t F, int32_t O, double D1, double D2, doub
     s.r = D2 / 2;
     s.C = at(O, 0, 0);
     s.Z = normalAt(s.C);
-    s.Lv = line(at(O, -s.w, -D1), at(O, -s.w, 0));
+    s.Lv = draw2d::line(at(O, -s.w, -D1), at(O, -s.w, 0));
     s.K1 = circle(s.R, s.Z);
     s.K2 = circle(s.r, s.Z);
     return s;
@@ -57,7 +57,7 @@ double yOf(int32_t point) {
     return y;
 }
 
-void fixAll(std::vector<int32_t> groups) {
+void fixGroups(std::vector<int32_t> groups) {
     int32_t n = static_cast<int32_t>(groups.size());
     FIXENT(&n, groups.data());
 }
@@ -70,14 +70,14 @@ int32_t contourOf(std::vector<int32_t> ids) {
 // The section seen along the axis, one corner a quadrant: the groups G, N1, N2, N3 drawn with
 // their outline as silhouette, not yet fixed.
 std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
-    const int32_t H2 = at(O, 0, -s.w), Lh = line(at(O, -D1, -s.w), H2);
-    const int32_t J1 = crossing(s.Lv, s.K2), J2 = crossing(Lh, s.K2);
-    const int32_t J3 = crossing(s.Lv, s.K1), J4 = crossing(Lh, s.K1);
+    const int32_t H2 = at(O, 0, -s.w), Lh = draw2d::line(at(O, -D1, -s.w), H2);
+    const int32_t J1 = draw2d::crossing(s.Lv, s.K2), J2 = draw2d::crossing(Lh, s.K2);
+    const int32_t J3 = draw2d::crossing(s.Lv, s.K1), J4 = draw2d::crossing(Lh, s.K1);
     const int32_t T1 = at(O, 0, -s.R), T2 = at(O, -s.R, 0);
-    const int32_t Mx = line(s.C, at(O, -s.w, 0)), My = line(s.C, H2);
-    const int32_t G = openGroup();
-    line(J1, J3);
-    line(J2, J4);
+    const int32_t Mx = draw2d::line(s.C, at(O, -s.w, 0)), My = draw2d::line(s.C, H2);
+    const int32_t G = draw2d::openGroup();
+    draw2d::line(J1, J3);
+    draw2d::line(J2, J4);
     arc(s.r, J1, J2, s.Z);
     arc(s.R, J4, T1, s.Z);
     arc(s.R, T2, J3, s.Z);
@@ -101,7 +101,7 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     if (step && *D4 == 0.0) Refuse("IVSYZDKT_VIEW236", "the step D3 = " + Num(*D3) + " needs an end section D4");
     const int32_t O = *point, W = *width, F = *font;
     const Section s = startSection(W, F, O, *D1, *D2, *B1);
-    const double y1 = yOf(crossing(s.Lv, s.K2)), y2 = yOf(crossing(s.Lv, s.K1));
+    const double y1 = yOf(draw2d::crossing(s.Lv, s.K2)), y2 = yOf(draw2d::crossing(s.Lv, s.K1));
     const double xs = *L1 + *L2 - *L3, xe = *L1 + *L2;
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t P1 = pt(0, -s.R), P2 = pt(*L1, -s.R), P3 = pt(0, -s.w), P4 = pt(*L1, -s.w);
@@ -109,46 +109,46 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     const int32_t P10 = pt(*L1, -*D3 / 2), P11 = pt(xs, -*D3 / 2), P12 = pt(xs, -*D4 / 2);
     const int32_t P13 = pt(xe, -*D4 / 2), P14 = pt(xe, 0), P15 = pt(xs, 0);
     const int32_t P16 = pt(-3.0, 0), P17 = pt((step ? xe : *L1) + 3.0, 0);
-    const int32_t A = line(s.C, P9);
+    const int32_t A = draw2d::line(s.C, P9);
 
-    const int32_t G1 = openGroup();
-    line(P1, P2);
-    line(s.C, P1);
+    const int32_t G1 = draw2d::openGroup();
+    draw2d::line(P1, P2);
+    draw2d::line(s.C, P1);
     if (step) {
-        line(P2, P10);
-        line(P10, P11);
-        line(P11, P12);
-        line(P12, P13);
-        line(P13, P14);
+        draw2d::line(P2, P10);
+        draw2d::line(P10, P11);
+        draw2d::line(P11, P12);
+        draw2d::line(P12, P13);
+        draw2d::line(P13, P14);
     } else {
-        line(P2, P9);
+        draw2d::line(P2, P9);
     }
     closeGroup(G1);
     const int32_t M1 = mirror(G1, A);
     silhouette(contourOf({G1, M1}));
 
-    const int32_t G2 = openGroup();
-    line(P3, P4);
-    line(P5, P6);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(P3, P4);
+    draw2d::line(P5, P6);
     setDefaultWidth(2);
-    line(P7, P8);
+    draw2d::line(P7, P8);
     setDefaultWidth(W);
     if (step) {
-        line(P10, P9);
-        line(P12, P15);
+        draw2d::line(P10, P9);
+        draw2d::line(P12, P15);
     }
     setDefaults(kCentreFont, kCentreWidth);
-    line(P16, P17);
+    draw2d::line(P16, P17);
     setDefaults(F, W);
     closeGroup(G2);
     const int32_t M2 = mirror(G2, A);
-    fixAll({G1, M1, G2, M2});
+    fixGroups({G1, M1, G2, M2});
 }
 
 void IVSYZDKT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1) {
     checkSection("IVSYZDKT_VIEW4", *D1, *D2, *B1);
     const Section s = startSection(*width, *font, *point, *D1, *D2, *B1);
-    fixAll(endSection(s, *point, *D1));
+    fixGroups(endSection(s, *point, *D1));
     centreCross(s.C, s.r);
 }
 
@@ -162,13 +162,13 @@ void IVSYZDKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* D1, d
     const Section s = startSection(*width, *font, *point, *D1, *D2, *B1);
     std::vector<int32_t> groups = endSection(s, *point, *D1);
     if (step) {
-        const int32_t G5 = openGroup();
+        const int32_t G5 = draw2d::openGroup();
         circle(*D3 / 2, s.Z);
         circle(*D4 / 2, s.Z);
         closeGroup(G5);
         groups.push_back(G5);
     }
-    fixAll(groups);
+    fixGroups(groups);
     centreCross(s.C, s.r);
 }
 

@@ -6,15 +6,20 @@
 // the element of PartValues that the root hands over; the routines by their names, which take every
 // argument by address, are in sd_routines.h.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
+
+// tan 30 degrees of the single-precision angle.
+inline const double kTan30 = std::tan(kRad30);
 
 // The view routines of the two SD1 families, on the values in IVSYSD1KT's numbering (IVSYSD1KTO
 // hands its V52 to V54 over as V58 to V60); with the ring bolt's drawings when `ring` is set, else

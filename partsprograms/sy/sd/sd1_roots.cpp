@@ -98,16 +98,16 @@ bool handOver1KTO(const Request& r) {
     }
 }
 
-const te::Family kBase = sdFamily("IVSYSD1KT ", 60, 34, 15, handOver1KT);
-const te::Family kO = sdFamily("IVSYSD1KTO", 54, 34, 15, handOver1KTO);
+const te::Family kSd1Base = sdFamily("IVSYSD1KT ", 60, 34, 15, handOver1KT);
+const te::Family kSd1O = sdFamily("IVSYSD1KTO", 54, 34, 15, handOver1KTO);
 
 }  // namespace
 
 }  // namespace tivrend::sy::sd
 
 void IVSYSD1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kBase, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd1Base, control, values, texts, status);
 }
 void IVSYSD1KTO(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kO, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd1O, control, values, texts, status);
 }

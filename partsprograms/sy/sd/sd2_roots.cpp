@@ -100,16 +100,16 @@ bool handOver2KTO(const Request& r) {
     }
 }
 
-const te::Family kBase = sdFamily("IVSYSD2KT ", 62, 36, 15, handOver2KT, true);
-const te::Family kO = sdFamily("IVSYSD2KTO", 56, 36, 15, handOver2KTO, true);
+const te::Family kSd2Base = sdFamily("IVSYSD2KT ", 62, 36, 15, handOver2KT, true);
+const te::Family kSd2O = sdFamily("IVSYSD2KTO", 56, 36, 15, handOver2KTO, true);
 
 }  // namespace
 
 }  // namespace tivrend::sy::sd
 
 void IVSYSD2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kBase, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd2Base, control, values, texts, status);
 }
 void IVSYSD2KTO(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kO, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd2O, control, values, texts, status);
 }

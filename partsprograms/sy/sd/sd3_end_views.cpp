@@ -21,7 +21,7 @@ using namespace tivrend::draw2d;
 
 // The square roots of the end face: the jaws reach their circle V19 along the slots' sides within
 // the hub's radius, and the gusset's sides meet the hub's circle below the lower slot.
-void checkEndFace(const char* routine, const Values& V) {
+void checkSd3EndFace(const char* routine, const Values& V) {
     checkSlots(routine, V(17), V(18));
     const double reach = std::sqrt(V(18) * V(18) + V(17) * V(17));
     if (!(V(19) >= V(17) && V(19) <= reach))
@@ -40,7 +40,7 @@ void checkEndFace(const char* routine, const Values& V) {
 }  // namespace
 
 void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
-    checkEndFace(routine, V);
+    checkSd3EndFace(routine, V);
     const double a = V(16) - V(15), top = V(12) - V(15), r18 = V(18) / 2, r19 = V(19) / 2;
     ViewFrame frame(W, F, 2);
     auto P = [&](double x, double y) { return at(R, x, y); };

@@ -27,14 +27,14 @@ namespace {
 
 using namespace tivrend::build3d;
 
-struct NeckRow {
+struct Sd3NeckRow {
     double N;
     const char* MC;
     NeckFactors f;
 };
-const NeckRow kNeck[] = {{10, "D08", {1.2, 0.9, 0.8, 0.8}}, {10, "D09", {1.2, 0.95, 0.8, 0.8}},
-                         {20, "D09", {1, 0.9, 0.8, 0.8}},   {50, "D13", {1, 0.9, 0.7, 0.7}},
-                         {50, "D16", {1, 0.95, 0.8, 0.7}},  {70, "D18", {1, 0.95, 0.7, 0.9}}};
+const Sd3NeckRow kSd3Neck[] = {{10, "D08", {1.2, 0.9, 0.8, 0.8}}, {10, "D09", {1.2, 0.95, 0.8, 0.8}},
+                               {20, "D09", {1, 0.9, 0.8, 0.8}},   {50, "D13", {1, 0.9, 0.7, 0.7}},
+                               {50, "D16", {1, 0.95, 0.8, 0.7}},  {70, "D18", {1, 0.95, 0.7, 0.9}}};
 
 // The hub and its jaws: the slots narrower than the hub, the jaws beyond it and their outer corners
 // on the slots' sides within the hub's radius (DJ^2 <= D^2 + S^2); the cheeks no thicker than the
@@ -50,8 +50,8 @@ void checkHub(const char* routine, double S, double D, double DJ, double TC) {
         Refuse(routine, "the cheeks TC = " + Num(TC) + " must not be thicker than the hub D = " + Num(D));
 }
 
-int32_t colouredModel(const char* routine, int32_t P, const Values& V, const NeckFactors& k, bool ring,
-                      const char* style1, const char* style2, const char* style3, std::string* missing) {
+int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const NeckFactors& k, bool ring,
+                         const char* style1, const char* style2, const char* style3, std::string* missing) {
     const double B = V(11), L = V(12), C = V(13), M = V(14), E = V(15), A = V(16), S = V(17), D = V(18), DJ = V(19),
                  TG = V(20), X = V(22), TW = V(25), XK = V(26), XB = V(27), YB = V(28), LJ = V(30), T = V(32),
                  DB = V(33), DT = V(44), KH = V(51), DH = V(52), N = V(53), XU = V(54);
@@ -60,7 +60,7 @@ int32_t colouredModel(const char* routine, int32_t P, const Values& V, const Nec
     const double KC = std::sqrt(D * D / 4 - TC * TC / 4);
     const int32_t P0 = at(P, {0, 0, 0});
     auto Q = [P0](double x, double y, double z) { return at(P0, {x, y, z}); };
-    const int32_t ML = line(Q(0, -E, 0), Q(0, L - E, 0));
+    const int32_t ML = build3d::line(Q(0, -E, 0), Q(0, L - E, 0));
 
     const int32_t Q1 = Q(0, -E, C / 2), Q2 = Q(0, L / 2 - M / 2 - E, B / 2), Q3 = Q(0, L / 2 + M / 2 - E, B / 2),
                   Q4 = Q(0, L - E, C / 2);
@@ -70,9 +70,10 @@ int32_t colouredModel(const char* routine, int32_t P, const Values& V, const Nec
     // run from the axis out to the jaws' circle, so that each corner is the crossing on its side.
     const int32_t PJ = placement(HU1, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t CI = circle(D / 2, PJ, 0), CO = circle(DJ / 2, PJ, 0);
-    const int32_t NA = line(Q(XJ, YA, S / 2), Q(XJ, YA + DJ / 2, S / 2));
-    const int32_t NB = line(Q(XJ, YA + S / 2, 0), Q(XJ, YA + S / 2, DJ / 2));
-    const int32_t K1 = crossing(NB, CI), K2 = crossing(NB, CO), K3 = crossing(NA, CO), K4 = crossing(NA, CI);
+    const int32_t NA = build3d::line(Q(XJ, YA, S / 2), Q(XJ, YA + DJ / 2, S / 2));
+    const int32_t NB = build3d::line(Q(XJ, YA + S / 2, 0), Q(XJ, YA + S / 2, DJ / 2));
+    const int32_t K1 = build3d::crossing(NB, CI), K2 = build3d::crossing(NB, CO), K3 = build3d::crossing(NA, CO),
+                  K4 = build3d::crossing(NA, CI);
     const std::vector<int32_t> neck{HU1, Q(T, YA, 0), Q(T, YA, F / 2), Q(XJ, YA, F / 2)};
     const std::vector<int32_t> gusset{Q(T, -E, TG / 2), Q(X, YA - YG, TG / 2), Q(T, YA, TG / 2)};
     const int32_t U1 = Q(XU, L - E, TW / 2), U4 = Q(XH, YA + D / 2, TW / 2), U5 = Q(XB + TW / 2, YF, TW / 2),
@@ -150,8 +151,6 @@ int32_t colouredModel(const char* routine, int32_t P, const Values& V, const Nec
     return gatherBuilt(routine, solids, missing);
 }
 
-const double kTan30 = std::tan(0.5235987715423107);
-
 int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ring) {
     const double L = V(12), E = V(15), A = V(16), D = V(18), DJ = V(19), TG = V(20), X = V(22), XH = V(24), TW = V(25),
                  XB = V(27), HB = V(28), DN = V(31), T = V(32);
@@ -183,7 +182,7 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
 
 NeckFactors sd3NeckFactors(double N, const std::string& code) {
     const std::string mc = (code + "   ").substr(0, 3);
-    for (const NeckRow& row : kNeck)
+    for (const Sd3NeckRow& row : kSd3Neck)
         if (row.N == N && mc == row.MC) return row.f;
     return {1, 1, 1, 1};
 }
@@ -195,7 +194,7 @@ void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet("IVSYSD3KT", [&](std::string* missing) {
         const int32_t P = at(origin, {0, 0, 0});
-        return colouredModel(model, P, V, k, ring, s1.c_str(), s2.c_str(), s3.c_str(), missing);
+        return sd3ColouredModel(model, P, V, k, ring, s1.c_str(), s2.c_str(), s3.c_str(), missing);
     });
 }
 

@@ -98,8 +98,8 @@ bool handOver3KTO(const Request& r) {
     }
 }
 
-const te::Family kBase = sdFamily("IVSYSD3KT ", 56, 34, 15, handOver3KT, true);
-const te::Family kO = sdFamily("IVSYSD3KTO", 50, 34, 15, handOver3KTO, true);
+const te::Family kSd3Base = sdFamily("IVSYSD3KT ", 56, 34, 15, handOver3KT, true);
+const te::Family kSd3O = sdFamily("IVSYSD3KTO", 50, 34, 15, handOver3KTO, true);
 
 }  // namespace
 
@@ -250,8 +250,8 @@ void IVSYSD3KTO_VIEW13(double* V11, double* V13, double* V12, double* V14, doubl
 }
 
 void IVSYSD3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(sd::kBase, control, values, texts, status);
+    tivrend::te::RunTeRoot(sd::kSd3Base, control, values, texts, status);
 }
 void IVSYSD3KTO(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(sd::kO, control, values, texts, status);
+    tivrend::te::RunTeRoot(sd::kSd3O, control, values, texts, status);
 }

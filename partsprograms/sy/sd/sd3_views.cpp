@@ -35,7 +35,7 @@ Flats flats(const char* routine, double V17, double V18) {
 
 // A screw seen from the side at S: along +x with its axis line reaching back over the plate, or
 // along -x (side < 0).
-void screw(int32_t S, int32_t W, int32_t F, int side, const Values& V) {
+void sd3Screw(int32_t S, int32_t W, int32_t F, int side, const Values& V) {
     int32_t p = S, w = W, f = F;
     double length = V(51), diameter = V(52), behind = V(32);
     if (side > 0)
@@ -63,34 +63,34 @@ void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
                   p20 = P(V(22), a + V(17) / 2), p21 = P(end, a + k), p22 = P(V(22), a + k), p23 = P(end, a + h),
                   p24 = P(V(22), a + h), p25 = P(V(32), a - j), p26 = P(end, a - j), p27 = P(V(32), a + V(31) - j),
                   p28 = P(end, a + V(31) - j);
-    const int32_t A = line(p1, p2);
+    const int32_t A = draw2d::line(p1, p2);
     const int32_t m19 = mirror(p19, A), m20 = mirror(p20, A), m21 = mirror(p21, A), m22 = mirror(p22, A),
                   m23 = mirror(p23, A), m24 = mirror(p24, A), m18 = mirror(p18, A);
     std::vector<int32_t> screws;
     for (double y : {V(40), V(38), -V(35), -V(39)}) screws.push_back(P(V(32), a + y));
     if (V(53) >= 60) screws.push_back(P(V(32), a - 0.99 * V(55)));
 
-    const int32_t outline = openGroup();
+    const int32_t outline = draw2d::openGroup();
     polygon({p16, p5, p7, p9, p6, p10, p11, p12, p13});
-    line(p13, p14);
-    line(p14, p15);
+    draw2d::line(p13, p14);
+    draw2d::line(p14, p15);
     polygon({p15, p4, p16});
     closeGroup(outline);
-    const int32_t edges = openGroup();
-    line(p5, p6);
-    line(p14, p17);
-    line(p16, p18);
-    line(p17, p10);
-    line(p20, p19);
-    line(m20, m19);
-    line(p22, p21);
-    line(m22, m21);
-    restyle({line(p24, p23), line(m24, m23)}, 2, 1);
-    line(p18, m18);
-    line(m18, p15);
-    line(p25, p26);
-    line(p27, p28);
-    line(p26, m18);
+    const int32_t edges = draw2d::openGroup();
+    draw2d::line(p5, p6);
+    draw2d::line(p14, p17);
+    draw2d::line(p16, p18);
+    draw2d::line(p17, p10);
+    draw2d::line(p20, p19);
+    draw2d::line(m20, m19);
+    draw2d::line(p22, p21);
+    draw2d::line(m22, m21);
+    restyle({draw2d::line(p24, p23), draw2d::line(m24, m23)}, 2, 1);
+    draw2d::line(p18, m18);
+    draw2d::line(m18, p15);
+    draw2d::line(p25, p26);
+    draw2d::line(p27, p28);
+    draw2d::line(p26, m18);
     closeGroup(edges);
 
     centreLine(p3, 1.05 * V(22) / 2, 0, 1);
@@ -102,7 +102,7 @@ void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     silhouette(outline);
     fixAll({outline, edges});
     frame.raise();
-    for (int32_t S : screws) screw(S, W, F, side, V);
+    for (int32_t S : screws) sd3Screw(S, W, F, side, V);
     frame.finish();
 }
 
@@ -113,7 +113,7 @@ void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     ViewFrame frame(W, F, 2);
     auto P = [&](double x, double y) { return at(R, x, y); };
     const int32_t u1 = P(V(22), 0), u2 = P(V(22) / 2, 0), u7 = P(V(27), 0);
-    const int32_t B = line(R, u1);
+    const int32_t B = draw2d::line(R, u1);
     auto M = [&](int32_t p) { return mirror(p, B); };
     const int32_t u3 = P(V(22), V(18) / 2), u4 = P(end, V(18) / 2), u5 = P(V(26), V(11) / 2), u6 = P(0, V(11) / 2);
     const int32_t m6 = M(u6), m5 = M(u5), m4 = M(u4), m3 = M(u3);
@@ -132,45 +132,45 @@ void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     const int32_t m24 = M(u24), m25 = M(u25), m26 = M(u26), m27 = M(u27);
     const int32_t Vz = normalAt(u7);
     // The plate's sides: construction lines that the fillets of view 6 are made against.
-    const int32_t a = line(u12, u6), b = line(m6, m12);
+    const int32_t a = draw2d::line(u12, u6), b = draw2d::line(m6, m12);
     std::vector<int32_t> screws{P(V(32), V(43)), P(V(32), -V(43))};
     for (double y : view == 6 ? std::vector<double>{V(37), -V(36)} : std::vector<double>{V(42), -V(41)})
         screws.push_back(P(V(32), y));
 
-    const int32_t outline = openGroup();
+    const int32_t outline = draw2d::openGroup();
     polygon({u3, u4, u5, u6, m6, m5, m4, m3, u3});
     closeGroup(outline);
-    const int32_t edges = openGroup();
-    line(u15, u16);
-    line(u17, u18);
-    line(m15, m16);
-    line(m17, m18);
-    restyle({line(u19, u20), line(m19, m20)}, 2, 1);
-    const int32_t l21 = line(u21, u22), m21l = line(m21, m22);
+    const int32_t edges = draw2d::openGroup();
+    draw2d::line(u15, u16);
+    draw2d::line(u17, u18);
+    draw2d::line(m15, m16);
+    draw2d::line(m17, m18);
+    restyle({draw2d::line(u19, u20), draw2d::line(m19, m20)}, 2, 1);
+    const int32_t l21 = draw2d::line(u21, u22), m21l = draw2d::line(m21, m22);
     if (view == 3) {
         circle(V(25) / 2, Vz);
         if (!ring) circle(V(44) / 2, Vz);
-        line(u13, u12);
-        line(m12, m13);
-        line(u14, u4);
-        line(m4, m14);
+        draw2d::line(u13, u12);
+        draw2d::line(m12, m13);
+        draw2d::line(u14, u4);
+        draw2d::line(m4, m14);
         restyle({l21, m21l}, 2, 1);
-        line(u23, u5);
-        line(m5, m23);
-        line(m24, m27);
-        line(u27, u24);
-        line(m26, u26);
-        line(u25, m25);
-        if (longWeb) restyle({line(m27, u27)}, 2, 1);
-        restyle({line(u24, m24)}, 2, 1);
+        draw2d::line(u23, u5);
+        draw2d::line(m5, m23);
+        draw2d::line(m24, m27);
+        draw2d::line(u27, u24);
+        draw2d::line(m26, u26);
+        draw2d::line(u25, m25);
+        if (longWeb) restyle({draw2d::line(m27, u27)}, 2, 1);
+        restyle({draw2d::line(u24, m24)}, 2, 1);
     } else {
-        const int32_t c = line(m12, u12);
-        line(u9, u4);
-        line(m4, m9);
-        line(u10, u11);
-        line(m11, m10);
-        fillet(c, a, V(29));
-        fillet(b, c, V(29));
+        const int32_t c = draw2d::line(m12, u12);
+        draw2d::line(u9, u4);
+        draw2d::line(m4, m9);
+        draw2d::line(u10, u11);
+        draw2d::line(m11, m10);
+        draw2d::fillet(c, a, V(29));
+        draw2d::fillet(b, c, V(29));
     }
     closeGroup(edges);
     std::vector<int32_t> groups{outline, edges};
@@ -184,7 +184,7 @@ void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     silhouette(outline);
     fixAll(groups);
     frame.raise();
-    for (int32_t S : screws) screw(S, W, F, 1, V);
+    for (int32_t S : screws) sd3Screw(S, W, F, 1, V);
     if (view == 3 && ring) {
         double a4 = V(44), a5 = V(46), a6 = V(50);
         int32_t at0 = u7;

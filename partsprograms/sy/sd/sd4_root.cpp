@@ -11,7 +11,7 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool sd4HandOver(const Request& r) {
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -42,7 +42,7 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily = sdFamily("IVSYSD4KT ", 28, 23, 14, handOver);
+const te::Family kSd4Family = sdFamily("IVSYSD4KT ", 28, 23, 14, sd4HandOver);
 
 }  // namespace
 
@@ -89,5 +89,5 @@ void IVSYSD4KT_VIEW13(double* V17, double* V18, double* V15, double* V14, double
 }
 
 void IVSYSD4KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd4Family, control, values, texts, status);
 }

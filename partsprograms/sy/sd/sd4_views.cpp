@@ -73,10 +73,10 @@ struct ShaftProfile {
         for (size_t i = 0; i < 16; ++i) {
             const int32_t from = p[i], to = p[(i + 1) % 16];
             const size_t kind = i % 4;  // 0 arc V17, 1 line, 2 arc V18, 3 line
-            c[i + 1] = kind == 0 ? arc(r17, from, to, VA) : kind == 2 ? arc(r18, from, to, VA) : line(from, to);
+            c[i + 1] = kind == 0 ? arc(r17, from, to, VA) : kind == 2 ? arc(r18, from, to, VA) : draw2d::line(from, to);
         }
         for (auto [a, b] : {std::pair{1, 2}, {4, 5}, {5, 6}, {8, 9}, {9, 10}, {12, 13}, {13, 14}, {16, 1}})
-            fillet(c[static_cast<size_t>(a)], c[static_cast<size_t>(b)], r);
+            draw2d::fillet(c[static_cast<size_t>(a)], c[static_cast<size_t>(b)], r);
     }
 };
 

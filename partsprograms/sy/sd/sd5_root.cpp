@@ -12,7 +12,7 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool sd5HandOver(const Request& r) {
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -40,7 +40,7 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily = sdFamily("IVSYSD5KT ", 26, 21, 14, handOver);
+const te::Family kSd5Family = sdFamily("IVSYSD5KT ", 26, 21, 14, sd5HandOver);
 
 }  // namespace
 
@@ -86,5 +86,5 @@ void IVSYSD5KT_VIEW13(double* V16, double* V15, double* V14, double* V11, double
 }
 
 void IVSYSD5KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd5Family, control, values, texts, status);
 }

@@ -18,7 +18,7 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool sd6HandOver(const Request& r) {
     if (r.view == 1 && r.mode == 4) return false;
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -71,12 +71,12 @@ bool handOver(const Request& r) {
 }
 
 te::Family family() {
-    te::Family f = sdFamily("IVSYSD6KT", 30, 0, 14, handOver, false, 9);
+    te::Family f = sdFamily("IVSYSD6KT", 30, 0, 14, sd6HandOver, false, 9);
     f.hiddenLines = te::HiddenLineSetUp::modeBeforeReferencePoint;
     f.modeFour = true;
     return f;
 }
-const te::Family kFamily = family();
+const te::Family kSd6Family = family();
 
 }  // namespace
 
@@ -132,5 +132,5 @@ void IVSYSD6KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double
 }
 
 void IVSYSD6KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd6Family, control, values, texts, status);
 }

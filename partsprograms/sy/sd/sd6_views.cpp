@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "sd6.h"
 #include "sd_small_routines.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
@@ -20,14 +21,12 @@ using tivrend::Refuse;
 
 namespace {
 
-constexpr double kDegree = 0.01745329238474369;
-
 void step(const double* inc, double* T) {
     *T += *inc;
     raiseLevel(1.0);
 }
 
-void centre(int32_t p, double hx, double hy, int32_t mode, int32_t cf, int32_t cw) {
+void sd6Centre(int32_t p, double hx, double hy, int32_t mode, int32_t cf, int32_t cw) {
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &cf, &cw);
 }
 
@@ -89,8 +88,8 @@ void IVSYSD6KT_VIEW2(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     line(p21, p13);
     closeGroup(g2);
     fixAll({g1, g2});
-    centre(p23, *V19 / 2 + 3, 0, 1, *cf, *cw);
-    centre(p25, *V29 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p23, *V19 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p25, *V29 / 2 + 3, 0, 1, *cf, *cw);
     step(inc, T);
 }
 
@@ -109,7 +108,7 @@ void IVSYSD6KT_VIEW3(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     closeGroup(g2);
     groups.push_back(g2);
     fixAll(groups);
-    centre(p10, *V19 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p10, *V19 / 2 + 3, 0, 1, *cf, *cw);
 }
 
 void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* B, int32_t* view, double* inc,
@@ -127,7 +126,7 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
     int32_t p18 = 0, p19 = 0;
     if (five) {
         for (double turn : {-*V22, *V22}) {
-            const double a = turn * kDegree, c = std::cos(a), s = std::sin(a);
+            const double a = turn * tivrend::kDegToRad, c = std::cos(a), s = std::sin(a);
             for (auto [x, y] : {std::pair{-*V24 / 2, 0.0}, {*V24 / 2, 0.0}, {*V24 / 2, -*V23}, {-*V24 / 2, -*V23}})
                 d.push_back(P(x * c - y * s, x * s + y * c));
         }
@@ -165,7 +164,7 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
         fix(circle17);
         crossGroups = {groups[0], groups[1], group17};
     }
-    centre(p12, 0, *h12 + 3, 3, *cf, *cw);
+    sd6Centre(p12, 0, *h12 + 3, 3, *cf, *cw);
     if (five) {
         fixAll(crossGroups);
         step(inc, T);
@@ -211,11 +210,11 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     closeGroup(g2);
     groups.push_back(g2);
     fixAll(groups);
-    centre(p34, *V19 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p34, *V19 / 2 + 3, 0, 1, *cf, *cw);
     step(inc, T);
     rectOn(*w, *f, p32, *V29, *V30);
     rectOn(*w, *f, p33, *V29, *V30);
-    centre(p39, *V29 / 2 + 3, 0, 1, *cf, *cw);
-    centre(p40, *V29 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p39, *V29 / 2 + 3, 0, 1, *cf, *cw);
+    sd6Centre(p40, *V29 / 2 + 3, 0, 1, *cf, *cw);
     step(inc, T);
 }

@@ -12,7 +12,7 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool sd7HandOver(const Request& r) {
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -44,7 +44,7 @@ bool handOver(const Request& r) {
     }
 }
 
-const te::Family kFamily = sdFamily("IVSYSD7KT ", 32, 27, 14, handOver);
+const te::Family kSd7Family = sdFamily("IVSYSD7KT ", 32, 27, 14, sd7HandOver);
 
 }  // namespace
 
@@ -99,5 +99,5 @@ void IVSYSD7KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double
 }
 
 void IVSYSD7KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::sd::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::sd::kSd7Family, control, values, texts, status);
 }

@@ -34,7 +34,7 @@ struct XY {
     double x, y;
 };
 // The crossing of the line from p to q with the circle of radius r about m, nearer to p.
-XY crossing(const char* routine, XY p, XY q, XY m, double r) {
+XY circleCrossing(const char* routine, XY p, XY q, XY m, double r) {
     const double dx = q.x - p.x, dy = q.y - p.y, fx = p.x - m.x, fy = p.y - m.y;
     const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - r * r;
     const double disc = b * b - 4 * a * c;
@@ -55,7 +55,7 @@ Corners corners(double p, double q, double angle) {
     return c;
 }
 
-void centre(int32_t p, double hx, double hy, int32_t mode) { centreLine(p, hx, hy, mode); }
+void sd7Centre(int32_t p, double hx, double hy, int32_t mode) { centreLine(p, hx, hy, mode); }
 
 // The view frame of views 2, 4, 5 and 6: the defaults, hidden-line mode 2 and the view value one
 // up; each layer() one more; finish() puts both back.
@@ -118,7 +118,7 @@ struct SquareFigure {
         const XY m{0, a}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
         for (int i = 1; i <= 8; ++i) {
-            const XY y = crossing(routine, ends[i][0], ends[i][1], m, r);
+            const XY y = circleCrossing(routine, ends[i][0], ends[i][1], m, r);
             Y[i] = at(R, y.x, y.y);
         }
         (void)V16;
@@ -147,8 +147,8 @@ struct BodyFigure {
     int32_t V1, V2, E5, E6, E7, E8, X1, X2;
     double h;
     BodyFigure(const char* routine, int32_t R, double V11, double V13, double V14) : h(V11 / 2) {
-        const XY m{0, -V13}, x1 = crossing(routine, {-h, -V14}, {h, -V14}, m, h),
-                             x2 = crossing(routine, {h, -V14}, {-h, -V14}, m, h);
+        const XY m{0, -V13}, x1 = circleCrossing(routine, {-h, -V14}, {h, -V14}, m, h),
+                             x2 = circleCrossing(routine, {h, -V14}, {-h, -V14}, m, h);
         const int32_t E2 = at(R, 0, -V13);
         V1 = normalAt(R), V2 = normalAt(E2);
         E5 = at(R, -h, -V13), E6 = at(R, -h, 0), E7 = at(R, h, -V13), E8 = at(R, h, 0);
@@ -173,7 +173,7 @@ void checkBase(const char* routine, double V11, double V13, double V14) {
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
 // x = -V16/2 run from (-V16/2, from) to (-V16/2, to).
 double sideCrossing(const char* routine, double a, double V16, double V17, double from, double to) {
-    return crossing(routine, {-V16 / 2, from}, {-V16 / 2, to}, {0, a}, V17 / 2).y;
+    return circleCrossing(routine, {-V16 / 2, from}, {-V16 / 2, to}, {0, a}, V17 / 2).y;
 }
 
 }  // namespace
@@ -221,8 +221,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     line(P26, P28);
     closeGroup(g5);
     fixAll({g1, g2, G[0], G[1], g4, g5});
-    centre(P20, (*V20 - *V26) / 2 + 2, 0, 1);
-    centre(P30, *V26 / 2 + 2, 0, 1);
+    sd7Centre(P20, (*V20 - *V26) / 2 + 2, 0, 1);
+    sd7Centre(P30, *V26 / 2 + 2, 0, 1);
     layers.finish();
 }
 
@@ -245,7 +245,7 @@ void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     line(Q4, Q9);
     closeGroup(g2);
     fixAll({g1, g2, G[0], G[1]});
-    centre(Q20, *V20 / 2 + 2, 0, 1);
+    sd7Centre(Q20, *V20 / 2 + 2, 0, 1);
 }
 
 void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V28, double* V14,
@@ -269,8 +269,8 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     closeGroup(g2);
     contourSilhouette(g2);
     fixAll({g1, g2});
-    centre(*R, *V18 / 2 + 2, 0, 1);
-    centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
+    sd7Centre(*R, *V18 / 2 + 2, 0, 1);
+    sd7Centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
     layers.finish();
 }
 
@@ -306,9 +306,9 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     closeGroup(g3);
     silhouette(g3);
     fixAll({g1, g2, g3});
-    centre(E10, *V18 / 2 + 2, 0, 1);
-    for (int32_t e : {E11, E12}) centre(e, *V32 / 2 + 2, *V32 / 2 + 2, 2);
-    centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
+    sd7Centre(E10, *V18 / 2 + 2, 0, 1);
+    for (int32_t e : {E11, E12}) sd7Centre(e, *V32 / 2 + 2, *V32 / 2 + 2, 2);
+    sd7Centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
     layers.finish();
 }
 
@@ -357,8 +357,8 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t across = line(T4, T9), bore = line(T27, T29), boreM = mirror(bore, A);
     fixAll({g1, G[0], G[1], g2, g2m, N, Nm, Nmm});
     fixAll({bore, across, boreM});
-    centre(T24, *V31 / 2 + 2, 0, 1);
-    centre(T25, *V31 / 2 + 2, 0, 1);
-    centre(T31, *V20 / 2 + 2, 0, 1);
+    sd7Centre(T24, *V31 / 2 + 2, 0, 1);
+    sd7Centre(T25, *V31 / 2 + 2, 0, 1);
+    sd7Centre(T31, *V20 / 2 + 2, 0, 1);
     layers.finish();
 }

@@ -19,7 +19,7 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-struct Plate {
+struct Sd8Plate {
     double L, E, B, K, C, RF;
 };
 struct Tab {
@@ -28,7 +28,7 @@ struct Tab {
 struct Screws {
     double AS, YS, DH;
 };
-struct Ribs {
+struct Sd8Ribs {
     double VR, WR, TR;
 };
 
@@ -48,7 +48,7 @@ ScrewPoints screwPoints(int32_t R, const Screws& s) {
 // detail group, both fixed, then the screws' centre crosses; with a tab the outline has ten
 // corners, the horizontal centre line spans the cylinder and the vertical one ends 0.5 below the
 // back edge; without, both span the plate.
-void plateView(int32_t W, int32_t F, int32_t R, const Plate& p, const Tab* tab, const Screws* screws) {
+void plateView(int32_t W, int32_t F, int32_t R, const Sd8Plate& p, const Tab* tab, const Screws* screws) {
     setDefaults(F, W);
     const double top = p.L - p.E, back = -p.E;
     const int32_t P1 = at(R, 0, top), P2 = at(R, p.B / 2, top), P3 = at(R, p.B / 2, p.K - p.E),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd8.h"
 #include "tivrend/values.h"
@@ -20,15 +21,13 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t cad = 0;
-
 const std::string& style() {
     static const std::string field = styleField("solid_surface_deepskyblue4", 35);
     return field;
 }
 
 int32_t prism(const std::vector<int32_t>& curves, Vec direction, double length) {
-    const int32_t face = surface(contour(curves));
+    const int32_t face = surface(build3d::contour(curves));
     surfaceStyle(style());
     return extrude(face, direction, length);
 }
@@ -48,7 +47,8 @@ int32_t plate(const std::vector<std::pair<double, double>>& corners, std::initia
         Q[static_cast<size_t>(k - 1)] =
             mp.point(corners[static_cast<size_t>(k - 1)].first, corners[static_cast<size_t>(k - 1)].second);
     std::vector<int32_t> curves;
-    for (auto [a, b] : lines) curves.push_back(line(Q[static_cast<size_t>(a - 1)], Q[static_cast<size_t>(b - 1)]));
+    for (auto [a, b] : lines)
+        curves.push_back(build3d::line(Q[static_cast<size_t>(a - 1)], Q[static_cast<size_t>(b - 1)]));
     return prism(curves, mp.normal(1), length);
 }
 
@@ -88,12 +88,13 @@ void checkRibs(const char* model, double D, double TR) {
 // The hub with jaws from X back to X - LC: four lines across the hub at y, z = +-D/2 and four arcs
 // of the jaw circle between them, counter-clockwise from the start point (the longer way). The
 // curves in contour order: the plain one, or that of IVSYSD8KT4_SOLID13.
-int32_t hub(double X, double D, double DJ, double LC, bool ribOrder, int32_t* centre) {
+int32_t sd8Hub(double X, double D, double DJ, double LC, bool ribOrder, int32_t* centre) {
     SolidFrame mc = endFrame(X);
     const double h = D / 2, s = std::sqrt(DJ * DJ / 4 - D * D / 4);
     const int32_t U1 = mc.point(s, -h), U2 = mc.point(-h, s), U3 = mc.point(-s, h), U4 = mc.point(h, s),
                   U5 = mc.point(h, -s), U6 = mc.point(-h, -s), U7 = mc.point(s, h), U8 = mc.point(-s, -h);
-    const int32_t y1 = line(U4, U5), y2 = line(U2, U6), z1 = line(U3, U7), z2 = line(U8, U1);
+    const int32_t y1 = build3d::line(U4, U5), y2 = build3d::line(U2, U6), z1 = build3d::line(U3, U7),
+                  z2 = build3d::line(U8, U1);
     int32_t C0 = 0;
     auto jawArc = [&](int32_t from, int32_t to) {
         C0 = mc.point(0, 0, 0);
@@ -111,11 +112,11 @@ int32_t hub(double X, double D, double DJ, double LC, bool ribOrder, int32_t* ce
 // The first rib: a triangle in z = -TR/2 from the cylinder's surface (its inner corners at
 // y = -sqrt(D²/4 - TR²/4)) to y = -VR on the front face and to X - JR along the cylinder,
 // extruded along +z by TR.
-int32_t rib(double X, double D, double LC, double TR, double VR, double JR) {
+int32_t sd8Rib(double X, double D, double LC, double TR, double VR, double JR) {
     SolidFrame mr({1, 0, 0}, {0, 0, 1}, {0, 0, -TR / 2});
     const double r = std::sqrt(D * D / 4 - TR * TR / 4);
     const int32_t R1 = mr.point(X - JR, -r), R2 = mr.point(X - LC, -VR), R3 = mr.point(X - LC, -r);
-    return prism({line(R2, R1), line(R3, R2), line(R1, R3)}, mr.normal(1), TR);
+    return prism({build3d::line(R2, R1), build3d::line(R3, R2), build3d::line(R1, R3)}, mr.normal(1), TR);
 }
 
 // The second rib: the first turned by -2 WR after the first is turned by WR about the axis.
@@ -151,7 +152,7 @@ void IVSYSD8KT2_VIEW13(double* D, double* E, double* B, double* K, double* X, do
                                {{3, 4}, {6, 5}, {5, 4}, {2, 1}, {2, 3}, {1, 6}}, *X - *LC + *KH);
     int32_t centre = 0;
     const int32_t cyl = cylinder(*X, *D, *LC, &centre);
-    const int32_t first = rib(*X, *D, *LC, *TR, *VR, *JR);
+    const int32_t first = sd8Rib(*X, *D, *LC, *TR, *VR, *JR);
     const int32_t second = turnRibs(first, centre, *WR);
     wrap("IVSYSD8KT2_SOLID13", {{"plate", body}, {"cylinder", cyl}, {"first rib", first}, {"second rib", second}});
 }
@@ -161,7 +162,7 @@ void IVSYSD8KT3_VIEW13(double* D, double* E, double* B, double* K, double* X, do
     checkHub("IVSYSD8KT3_SOLID13", *D, *DJ);
     const int32_t body = tenCornerPlate(*E, *B, *K, *L, *F, *G, *H, *C, *X - *U + *KH);
     int32_t centre = 0;
-    const int32_t jawed = hub(*X, *D, *DJ, *LC, false, &centre);
+    const int32_t jawed = sd8Hub(*X, *D, *DJ, *LC, false, &centre);
     wrap("IVSYSD8KT3_SOLID13", {{"plate", body}, {"hub", jawed}});
 }
 
@@ -171,9 +172,9 @@ void IVSYSD8KT4_VIEW13(double* D, double* E, double* B, double* K, double* X, do
     checkHub("IVSYSD8KT4_SOLID13", *D, *DJ);
     const int32_t body = plate(sixCorners(*E, *B, *K, *L, *C), {5, 1, 4, 3, 6, 2},
                                {{3, 4}, {6, 5}, {5, 4}, {2, 1}, {2, 3}, {1, 6}}, *X - *LC + *KH);
-    const int32_t first = rib(*X, *D, *LC, *TR, *VR, *JR);
+    const int32_t first = sd8Rib(*X, *D, *LC, *TR, *VR, *JR);
     int32_t centre = 0;
-    const int32_t jawed = hub(*X, *D, *DJ, *LC, true, &centre);
+    const int32_t jawed = sd8Hub(*X, *D, *DJ, *LC, true, &centre);
     const int32_t second = turnRibs(first, centre, *WR);
     wrap("IVSYSD8KT4_SOLID13", {{"plate", body}, {"first rib", first}, {"hub", jawed}, {"second rib", second}});
 }
@@ -182,7 +183,7 @@ void IVSYSD8KT5_VIEW13(double* D, double* E, double* B, double* K, double* X, do
                        double* U, double* DJ, double* C) {
     checkHub("IVSYSD8KT5_SOLID13", *D, *DJ);
     int32_t centre = 0;
-    const int32_t jawed = hub(*X, *D, *DJ, *LC, false, &centre);
+    const int32_t jawed = sd8Hub(*X, *D, *DJ, *LC, false, &centre);
     const int32_t body = plate(sixCorners(*E, *B, *K, *L, *C), {5, 4, 1, 3, 6, 2},
                                {{3, 4}, {2, 1}, {5, 4}, {6, 5}, {2, 3}, {1, 6}}, *X - *U + *KH);
     wrap("IVSYSD8KT5_SOLID13", {{"hub", jawed}, {"plate", body}});

@@ -43,7 +43,7 @@ RibFront ribFront(int32_t R, double L, double E, double X, double LC, double D, 
     f.P5 = at(R, X, -r), f.P6 = at(R, 0, -r);
     f.P7 = at(R, X - JR, tipHeight - E);
     f.P8 = at(R, face, -(std::cos(a) * VR));
-    f.P9 = crossing(line(f.P5, f.P6), line(f.P7, f.P8));
+    f.P9 = draw2d::crossing(draw2d::line(f.P5, f.P6), draw2d::line(f.P7, f.P8));
     return f;
 }
 
@@ -60,19 +60,19 @@ void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     const int32_t P9 = at(O, face, top), P10 = at(O, face, 24), P11 = at(O, inner, 24), P12 = at(O, inner, -24),
                   P13 = at(O, face, -24), P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
-    const int32_t G1 = openGroup();
-    closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
+    const int32_t G1 = draw2d::openGroup();
+    draw2d::closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    line(P2, P9);
-    line(P9, P10);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(P2, P9);
+    draw2d::line(P9, P10);
     setDefaultWidth(2);
-    line(P10, P11);
-    line(P11, P12);
-    line(P12, P13);
+    draw2d::line(P10, P11);
+    draw2d::line(P11, P12);
+    draw2d::line(P12, P13);
     setDefaultWidth(1);
-    line(P13, P6);
+    draw2d::line(P13, P6);
     sd8::centreLines({{P15, P16}});
     closeGroup(G2);
     finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
@@ -89,23 +89,23 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF), P13 = at(O, face, 34 - *E),
                   P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
-    const int32_t G1 = openGroup();
-    const int32_t E1 = line(P1, P2), E2 = line(P2, P3), E3 = line(P3, P4);
-    line(P4, P5);
-    line(P5, rib.P9);
-    line(rib.P8, P10);
-    line(rib.P9, rib.P8);
-    line(P10, P11);
-    line(P11, P1);
-    fillet(E1, E2, *RF);
-    fillet(E2, E3, *RF);
+    const int32_t G1 = draw2d::openGroup();
+    const int32_t E1 = draw2d::line(P1, P2), E2 = draw2d::line(P2, P3), E3 = draw2d::line(P3, P4);
+    draw2d::line(P4, P5);
+    draw2d::line(P5, rib.P9);
+    draw2d::line(rib.P8, P10);
+    draw2d::line(rib.P9, rib.P8);
+    draw2d::line(P10, P11);
+    draw2d::line(P11, P1);
+    draw2d::fillet(E1, E2, *RF);
+    draw2d::fillet(E2, E3, *RF);
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    line(rib.P7, rib.P9);
-    line(P12, rib.P8);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(rib.P7, rib.P9);
+    draw2d::line(P12, rib.P8);
     setDefaultWidth(2);
-    line(P13, rib.P7);
+    draw2d::line(P13, rib.P7);
     sd8::centreLines({{P15, P16}});
     closeGroup(G2);
     finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
@@ -126,34 +126,36 @@ void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     const int32_t P19 = at(O, *X, -s69), P20 = at(O, inner, -s69), P21 = at(O, *X, s69), P22 = at(O, inner, s69);
     const int32_t P23 = at(O, face, -*YS), P24 = at(O, -3, 0), P25 = at(O, *X + 3, 0);
 
-    const int32_t G1 = openGroup();
-    const std::vector<int32_t> e = closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
-    fillet(e[1], e[2], rf);
-    fillet(e[4], e[5], rf);
+    const int32_t G1 = draw2d::openGroup();
+    const std::vector<int32_t> e = draw2d::closedLines({P1, P2, P3, P4, P5, P6, P7, P8});
+    draw2d::fillet(e[1], e[2], rf);
+    draw2d::fillet(e[4], e[5], rf);
     closeGroup(G1);
     contourSilhouette(G1);
 
-    const int32_t G2 = openGroup();
-    const int32_t I1 = line(P9, P10), I2 = line(P10, P11), I3 = line(P11, P12), I4 = line(P12, P13);
-    fillet(I1, I2, rf);
-    fillet(I3, I4, rf);
-    line(P14, P7);
-    const int32_t J1 = line(P15, P16), J2 = line(P16, P11), J3 = line(P17, P18), J4 = line(P18, P11);
+    const int32_t G2 = draw2d::openGroup();
+    const int32_t I1 = draw2d::line(P9, P10), I2 = draw2d::line(P10, P11), I3 = draw2d::line(P11, P12),
+                  I4 = draw2d::line(P12, P13);
+    draw2d::fillet(I1, I2, rf);
+    draw2d::fillet(I3, I4, rf);
+    draw2d::line(P14, P7);
+    const int32_t J1 = draw2d::line(P15, P16), J2 = draw2d::line(P16, P11), J3 = draw2d::line(P17, P18),
+                  J4 = draw2d::line(P18, P11);
     setDefaultWidth(2);
-    const int32_t J5 = line(P19, P20);
+    const int32_t J5 = draw2d::line(P19, P20);
     setDefaultWidth(1);
-    const int32_t J6 = line(P20, P11);
+    const int32_t J6 = draw2d::line(P20, P11);
     setDefaultWidth(2);
-    const int32_t J7 = line(P21, P22);
+    const int32_t J7 = draw2d::line(P21, P22);
     setDefaultWidth(1);
-    const int32_t J8 = line(P22, P11);
-    fillet(J1, J2, rf);
+    const int32_t J8 = draw2d::line(P22, P11);
+    draw2d::fillet(J1, J2, rf);
     setDefaultWidth(2);
-    fillet(J5, J6, rf);
+    draw2d::fillet(J5, J6, rf);
     setDefaultWidth(1);
-    fillet(J3, J4, rf);
+    draw2d::fillet(J3, J4, rf);
     setDefaultWidth(2);
-    fillet(J7, J8, rf);
+    draw2d::fillet(J7, J8, rf);
     sd8::centreLines({{P24, P25}});
     closeGroup(G2);
     finishFrontView(frame, G1, G2, P23, *W, *F, *KH, *DH);
@@ -169,10 +171,10 @@ void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
     const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P13 = at(O, face, 27 - *E), P14 = at(O, face, -*YS),
                   P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
-    const int32_t CL = line(P15, P16);
+    const int32_t CL = draw2d::line(P15, P16);
     const sd8::JawContours jaws = sd8::jawContours(O, face, *X, *S, *RF);
 
-    const int32_t G1 = openGroup();
+    const int32_t G1 = draw2d::openGroup();
     for (auto [a, b] : {std::pair{P1, P2},
                         {P2, P3},
                         {P3, P4},
@@ -182,15 +184,15 @@ void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
                         {rib.P9, rib.P8},
                         {P10, P11},
                         {P11, P1}})
-        line(a, b);
+        draw2d::line(a, b);
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    mirror(gather(jaws.members), CL);
-    line(P2, rib.P8);
-    line(rib.P7, rib.P9);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather(jaws.members), CL);
+    draw2d::line(P2, rib.P8);
+    draw2d::line(rib.P7, rib.P9);
     setDefaultWidth(2);
-    line(P13, rib.P7);
+    draw2d::line(P13, rib.P7);
     sd8::centreLines({{P15, P16}});
     sd8::jawEndLines(jaws, *F);
     closeGroup(G2);

@@ -48,12 +48,12 @@ std::vector<double> plateRadii(const Shape& s) {
     return {0, s.R, s.R, 0, s.R, s.R};
 }
 
-int32_t colouredModel(const char* model, int32_t P, const Shape& s, std::string_view body, std::string_view heads,
-                      std::string* missing) {
+int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::string_view body, std::string_view heads,
+                         std::string* missing) {
     const int32_t O = at(P, {0, 0, 0});
     auto pt = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const double back = -s.E, inner = s.X - s.LC;
-    const int32_t ML = line(pt(0, s.L - s.E, 0), pt(0, back, 0));
+    const int32_t ML = build3d::line(pt(0, s.L - s.E, 0), pt(0, back, 0));
     // The outline's corners: the right half (z > 0) from the back, then its mirror images.
     std::vector<int32_t> Q;
     if (s.tab) {
@@ -71,9 +71,10 @@ int32_t colouredModel(const char* model, int32_t P, const Shape& s, std::string_
         int32_t o = S1, x = pt(inner + 1, 0, 0), z = pt(inner, 0, 1), cad = 0;
         const int32_t PJ = A2P_3_PNT(&o, &x, &z, &cad);
         const int32_t CI = circle(s.D / 2, PJ, 0), CO = circle(DJ / 2, PJ, 0);
-        const int32_t NA = line(pt(inner, 0, S / 2), pt(inner, s.D / 2, S / 2));
-        const int32_t NB = line(pt(inner, S / 2, 0), pt(inner, S / 2, s.D / 2));
-        K1 = crossing(NB, CI), K2 = crossing(NB, CO), K3 = crossing(NA, CO), K4 = crossing(NA, CI);
+        const int32_t NA = build3d::line(pt(inner, 0, S / 2), pt(inner, s.D / 2, S / 2));
+        const int32_t NB = build3d::line(pt(inner, S / 2, 0), pt(inner, S / 2, s.D / 2));
+        K1 = build3d::crossing(NB, CI), K2 = build3d::crossing(NB, CO), K3 = build3d::crossing(NA, CO),
+        K4 = build3d::crossing(NA, CI);
     }
     const int32_t H1 = pt(s.T, -s.YS, s.AS / 2), H2 = pt(s.T, -s.YS, -s.AS / 2);
     int32_t G1 = 0, G2 = 0, G3 = 0;
@@ -123,11 +124,11 @@ int32_t colouredModel(const char* model, int32_t P, const Shape& s, std::string_
 
 // The driver: the model in the set "IVSYSD8KT" at a copy of P, the body in DeepSkyBlue4, the
 // screw heads in Azure3.
-void drive(const char* model, int32_t* P, const Shape& s) {
+void sd8Drive(const char* model, int32_t* P, const Shape& s) {
     const std::string body = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string heads = styleField("solid_surface_Azure3", 40);
     buildInSet("IVSYSD8KT", [&](std::string* missing) {
-        return colouredModel(model, at(*P, {0, 0, 0}), s, body, heads, missing);
+        return sd8ColouredModel(model, at(*P, {0, 0, 0}), s, body, heads, missing);
     });
 }
 
@@ -137,16 +138,16 @@ void IVSYSD8KT1_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
                        double* U, double* LC, double* X, double* AS, double* YS, double* G, double* H, double* F,
                        double* KH, double* DH) {
     const double tab[3] = {*F, *G, *H};
-    drive("IVSYSD8KT1_SOLID11", P,
-          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, nullptr, nullptr});
+    sd8Drive("IVSYSD8KT1_SOLID11", P,
+             {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, nullptr, nullptr});
 }
 
 void IVSYSD8KT2_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* D,
                        double* LC, double* X, double* AS, double* YS, double* WR, double* VR, double* TR, double* KH,
                        double* DH, double* JR) {
     const double ribs[4] = {*WR, *VR, *TR, *JR};
-    drive("IVSYSD8KT2_SOLID11", P,
-          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, nullptr, ribs});
+    sd8Drive("IVSYSD8KT2_SOLID11", P,
+             {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, nullptr, ribs});
 }
 
 void IVSYSD8KT3_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
@@ -154,8 +155,8 @@ void IVSYSD8KT3_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
                        double* H, double* F, double* KH, double* DH) {
     checkJaws("IVSYSD8KT3_SOLID11", *S, *D, *DJ);
     const double tab[3] = {*F, *G, *H}, jaws[2] = {*S, *DJ};
-    drive("IVSYSD8KT3_SOLID11", P,
-          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, jaws, nullptr});
+    sd8Drive("IVSYSD8KT3_SOLID11", P,
+             {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, tab, jaws, nullptr});
 }
 
 void IVSYSD8KT4_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
@@ -163,8 +164,8 @@ void IVSYSD8KT4_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
                        double* TR, double* KH, double* DH, double* JR) {
     checkJaws("IVSYSD8KT4_SOLID11", *S, *D, *DJ);
     const double jaws[2] = {*S, *DJ}, ribs[4] = {*WR, *VR, *TR, *JR};
-    drive("IVSYSD8KT4_SOLID11", P,
-          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, jaws, ribs});
+    sd8Drive("IVSYSD8KT4_SOLID11", P,
+             {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *LC, nullptr, jaws, ribs});
 }
 
 void IVSYSD8KT5_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* S,
@@ -172,8 +173,8 @@ void IVSYSD8KT5_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
                        double* DH) {
     checkJaws("IVSYSD8KT5_SOLID11", *S, *D, *DJ);
     const double jaws[2] = {*S, *DJ};
-    drive("IVSYSD8KT5_SOLID11", P,
-          {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, nullptr, jaws, nullptr});
+    sd8Drive("IVSYSD8KT5_SOLID11", P,
+             {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, nullptr, jaws, nullptr});
 }
 
 }  // namespace tivrend::sy

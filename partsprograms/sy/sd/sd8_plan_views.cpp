@@ -34,8 +34,8 @@ Plan planPoints(int32_t R, double B, double Lf, double X, double D) {
     return p;
 }
 void planOutline(Plan& p) {
-    p.G1 = openGroup();
-    closedLines(std::vector<int32_t>(p.P + 1, p.P + 9));
+    p.G1 = draw2d::openGroup();
+    draw2d::closedLines(std::vector<int32_t>(p.P + 1, p.P + 9));
     closeGroup(p.G1);
     contourSilhouette(p.G1);
 }
@@ -44,9 +44,9 @@ void planOutline(Plan& p) {
 // the face line `face`, the axis centre line; both groups fixed.
 void planDetails(const Plan& p, std::vector<std::vector<int32_t>> mirrored, int32_t CL,
                  std::pair<int32_t, int32_t> face) {
-    const int32_t G2 = openGroup();
-    for (const auto& members : mirrored) mirror(gather(members), CL);
-    line(face.first, face.second);
+    const int32_t G2 = draw2d::openGroup();
+    for (const auto& members : mirrored) mirror(draw2d::gather(members), CL);
+    draw2d::line(face.first, face.second);
     sd8::centreLines({{p.Z1, p.Z2}});
     closeGroup(G2);
     fixAll({p.G1, G2});
@@ -62,13 +62,13 @@ std::vector<int32_t> ribLines(int32_t R, double Lf, double X, double LC, double 
     const double a = WR * kDegToRad, u = std::sin(a) * VR, v = std::cos(a) * TR, drop = LC - JR;
     const int32_t T1 = at(R, Lf, u), T2 = at(R, X - JR, u - drop), T3 = at(R, Lf, u + v),
                   T4 = at(R, X - JR, u - drop + v), T5 = at(R, Lf, u - drop);
-    const int32_t R1 = line(T1, T2);
+    const int32_t R1 = draw2d::line(T1, T2);
     setDefaultWidth(2);
-    const int32_t R2 = line(T2, T5);
+    const int32_t R2 = draw2d::line(T2, T5);
     setDefaultWidth(1);
-    const int32_t R3 = line(T3, T4);
+    const int32_t R3 = draw2d::line(T3, T4);
     setDefaultWidth(2);
-    const int32_t R4 = line(T4, T2);
+    const int32_t R4 = draw2d::line(T4, T2);
     return {R1, R2, R3, R4};
 }
 
@@ -80,14 +80,14 @@ void IVSYSD8KT1_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     Plan p = planPoints(*R, *B, Lf, *X, *D);
     const int32_t P9 = at(*R, Lf, 21), P10 = at(*R, inner, 21), P11 = at(*R, inner, -21), P12 = at(*R, Lf, -21);
     planOutline(p);
-    const int32_t G2 = openGroup();
-    line(p.P[2], P9);
+    const int32_t G2 = draw2d::openGroup();
+    draw2d::line(p.P[2], P9);
     setDefaultWidth(2);
-    line(P9, P10);
-    line(P10, P11);
-    line(P11, P12);
+    draw2d::line(P9, P10);
+    draw2d::line(P10, P11);
+    draw2d::line(P11, P12);
     setDefaultWidth(1);
-    line(P12, p.P[7]);
+    draw2d::line(P12, p.P[7]);
     sd8::centreLines({{p.Z1, p.Z2}});
     closeGroup(G2);
     fixAll({p.G1, G2});
@@ -116,7 +116,7 @@ void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     setDefaults(*F, *W);
     const double Lf = *X - *LC;
     Plan p = planPoints(*R, *B, Lf, *X, *D);
-    const int32_t CL = line(p.Z1, p.Z2);
+    const int32_t CL = draw2d::line(p.Z1, p.Z2);
     const std::vector<int32_t> rib = ribLines(*R, Lf, *X, *LC, *VR, *WR, *JR, *TR);
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     setDefaultWidth(1);
@@ -136,23 +136,24 @@ void IVSYSD8KT3_VIEW36(int32_t* W, int32_t* F, int32_t* R, double* B, double* X,
                   Q10 = at(O, *X, s93), Q11 = at(O, Li, s69), Q12 = at(O, *X, s69), Z1 = at(O, -3, 0),
                   Z2 = at(O, *X + 3, 0);
     // The upper half of the outline, the cylinder's root filleted.
-    const int32_t M = line(P0, Q5);
-    std::vector<int32_t> upper = {line(P0, Q1), line(Q1, Q2), line(Q2, Q3), line(Q3, Q4), line(Q4, Q5)};
-    upper.push_back(fillet(upper[2], upper[3], rf));
+    const int32_t M = draw2d::line(P0, Q5);
+    std::vector<int32_t> upper = {draw2d::line(P0, Q1), draw2d::line(Q1, Q2), draw2d::line(Q2, Q3),
+                                  draw2d::line(Q3, Q4), draw2d::line(Q4, Q5)};
+    upper.push_back(draw2d::fillet(upper[2], upper[3], rf));
     // The jaws' contours turning with a fillet into the face line.
-    const int32_t I0 = line(Q2, Q6), I1 = line(Q6, Q7), I2 = line(Q6, Q9), I3 = line(Q6, Q11), I4 = line(Q7, Q8),
-                  I5 = line(Q9, Q10);
+    const int32_t I0 = draw2d::line(Q2, Q6), I1 = draw2d::line(Q6, Q7), I2 = draw2d::line(Q6, Q9),
+                  I3 = draw2d::line(Q6, Q11), I4 = draw2d::line(Q7, Q8), I5 = draw2d::line(Q9, Q10);
     setDefaultWidth(2);
-    const int32_t I6 = line(Q11, Q12), f36 = fillet(I3, I6, rf);
+    const int32_t I6 = draw2d::line(Q11, Q12), f36 = draw2d::fillet(I3, I6, rf);
     setDefaultWidth(1);
-    const int32_t f14 = fillet(I1, I4, rf), f25 = fillet(I2, I5, rf);
+    const int32_t f14 = draw2d::fillet(I1, I4, rf), f25 = draw2d::fillet(I2, I5, rf);
 
-    const int32_t G1 = openGroup();
-    mirror(gather(upper), M);
+    const int32_t G1 = draw2d::openGroup();
+    mirror(draw2d::gather(upper), M);
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    mirror(gather({I0, I1, I2, I3, I4, I5, I6, f36, f14, f25}), M);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather({I0, I1, I2, I3, I4, I5, I6, f36, f14, f25}), M);
     sd8::centreLines({{Z1, Z2}});
     closeGroup(G2);
     fixAll({G1, G2});
@@ -165,11 +166,11 @@ void IVSYSD8KT3_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     const double Lf = *X - *U, b = *B / 2;
     const int32_t P1 = at(O, 0, b), P2 = at(O, Lf, b), P3 = at(O, Lf, -b), P4 = at(O, 0, -b);
     const int32_t S1 = at(O, Lf, *AS / 2), S2 = at(O, Lf, -(*AS / 2)), Z1 = at(O, -3, 0), Z3 = at(O, Lf, 0);
-    const int32_t G1 = openGroup();
-    closedLines({P1, P2, P3, P4});
+    const int32_t G1 = draw2d::openGroup();
+    draw2d::closedLines({P1, P2, P3, P4});
     closeGroup(G1);
     contourSilhouette(G1);
-    const int32_t G2 = openGroup();
+    const int32_t G2 = draw2d::openGroup();
     sd8::centreLines({{Z1, Z3}});
     closeGroup(G2);
     fixAll({G1, G2});
@@ -181,12 +182,12 @@ void IVSYSD8KT4_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     setDefaults(*F, *W);
     const double Lf = *X - *LC;
     Plan p = planPoints(*R, *B, Lf, *X, *D);
-    const int32_t CL = line(p.Z1, p.Z2);
+    const int32_t CL = draw2d::line(p.Z1, p.Z2);
     const sd8::JawContours jaws = sd8::jawContours(*R, Lf, *X, *S, *RF);
     planOutline(p);
-    const int32_t G2 = openGroup();
-    mirror(gather(jaws.members), CL);
-    line(p.P[3], p.P[6]);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather(jaws.members), CL);
+    draw2d::line(p.P[3], p.P[6]);
     sd8::centreLines({{p.Z1, p.Z2}});
     sd8::jawEndLines(jaws, *F);
     closeGroup(G2);
@@ -199,16 +200,16 @@ void IVSYSD8KT4_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     sd8::HiddenView frame;
     const double Lf = *X - *LC;
     Plan p = planPoints(*R, *B, Lf, *X, *D);
-    const int32_t CL = line(p.Z1, p.Z2);
+    const int32_t CL = draw2d::line(p.Z1, p.Z2);
     const std::vector<int32_t> rib = ribLines(*R, Lf, *X, *LC, *VR, *WR, *JR, *TR);
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     setDefaultWidth(1);
     const sd8::JawContours jaws = sd8::jawContours(*R, Lf, *X, *S, *RF);
     planOutline(p);
-    const int32_t G2 = openGroup();
-    mirror(gather(rib), CL);
-    mirror(gather(jaws.members), CL);
-    line(p.P[3], p.P[6]);
+    const int32_t G2 = draw2d::openGroup();
+    mirror(draw2d::gather(rib), CL);
+    mirror(draw2d::gather(jaws.members), CL);
+    draw2d::line(p.P[3], p.P[6]);
     sd8::centreLines({{p.Z1, p.Z2}});
     sd8::jawEndLines(jaws, *F);
     closeGroup(G2);

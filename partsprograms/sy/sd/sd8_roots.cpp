@@ -14,7 +14,7 @@ namespace tivrend::sy {
 
 namespace {
 
-int32_t origin3d() {
+int32_t sd8Origin3d() {
     int32_t cad = 0;
     double zero = 0;
     return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
@@ -22,21 +22,21 @@ int32_t origin3d() {
 
 // What every hand-over starts from: a copy of the request whose values the routines take by
 // address, and the width, font and reference point of the 2D routines.
-struct Call {
+struct Sd8Call {
     Request c;
     int32_t W, F, R;
-    explicit Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
+    explicit Sd8Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-bool handOver1(const Request& r) {
-    Call k(r);
+bool sd8HandOver1(const Request& r) {
+    Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = sd8Origin3d();
             IVSYSD8KT1_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(24), V(25), V(26), V(27), V(28));
         } else {
@@ -62,14 +62,14 @@ bool handOver1(const Request& r) {
     }
 }
 
-bool handOver2(const Request& r) {
-    Call k(r);
+bool sd8HandOver2(const Request& r) {
+    Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = sd8Origin3d();
             IVSYSD8KT2_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27), V(28));
         } else {
@@ -94,14 +94,14 @@ bool handOver2(const Request& r) {
     }
 }
 
-bool handOver3(const Request& r) {
-    Call k(r);
+bool sd8HandOver3(const Request& r) {
+    Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = sd8Origin3d();
             IVSYSD8KT3_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27), V(28), V(29), V(30));
         } else {
@@ -133,14 +133,14 @@ bool handOver3(const Request& r) {
     }
 }
 
-bool handOver4(const Request& r) {
-    Call k(r);
+bool sd8HandOver4(const Request& r) {
+    Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = sd8Origin3d();
             IVSYSD8KT4_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(25), V(26), V(28), V(29), V(30));
         } else {
@@ -171,14 +171,14 @@ bool handOver4(const Request& r) {
     }
 }
 
-bool handOver5(const Request& r) {
-    Call k(r);
+bool sd8HandOver5(const Request& r) {
+    Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = origin3d();
+            int32_t P = sd8Origin3d();
             IVSYSD8KT5_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27));
         } else {
@@ -217,28 +217,33 @@ double backEdge(const Request& r) { return -r.V(16); }
 double halfWidth(const Request& r) { return -0.5 * r.V(11); }
 
 constexpr auto kHidden = HiddenLineSetUp::beforeReferencePoint;
-const Family kFamily1{"IVSYSD8KT1", 28, {23}, below<tabEnd1>, below<halfWidth>, bomAt<tabEnd1>, handOver1, kHidden};
-const Family kFamily2{"IVSYSD8KT2", 28, {25}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver2, kHidden};
-const Family kFamily3{"IVSYSD8KT3", 30, {25}, below<tabEnd3>, below<halfWidth>, bomAt<tabEnd3>, handOver3, kHidden};
-const Family kFamily4{"IVSYSD8KT4", 30, {27}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver4, kHidden};
-const Family kFamily5{"IVSYSD8KT5", 27, {25}, below<backEdge>, below<halfWidth>, bomAt<backEdge>, handOver5, kHidden};
+const Family kSd8Family1{"IVSYSD8KT1",   28,           {23},   below<tabEnd1>, below<halfWidth>,
+                         bomAt<tabEnd1>, sd8HandOver1, kHidden};
+const Family kSd8Family2{"IVSYSD8KT2",    28,           {25},   below<backEdge>, below<halfWidth>,
+                         bomAt<backEdge>, sd8HandOver2, kHidden};
+const Family kSd8Family3{"IVSYSD8KT3",   30,           {25},   below<tabEnd3>, below<halfWidth>,
+                         bomAt<tabEnd3>, sd8HandOver3, kHidden};
+const Family kSd8Family4{"IVSYSD8KT4",    30,           {27},   below<backEdge>, below<halfWidth>,
+                         bomAt<backEdge>, sd8HandOver4, kHidden};
+const Family kSd8Family5{"IVSYSD8KT5",    27,           {25},   below<backEdge>, below<halfWidth>,
+                         bomAt<backEdge>, sd8HandOver5, kHidden};
 
 }  // namespace
 
 }  // namespace tivrend::sy
 
 void IVSYSD8KT1(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily1, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kSd8Family1, control, values, texts, status);
 }
 void IVSYSD8KT2(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily2, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kSd8Family2, control, values, texts, status);
 }
 void IVSYSD8KT3(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily3, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kSd8Family3, control, values, texts, status);
 }
 void IVSYSD8KT4(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily4, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kSd8Family4, control, values, texts, status);
 }
 void IVSYSD8KT5(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::sy::kFamily5, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::sy::kSd8Family5, control, values, texts, status);
 }

@@ -24,10 +24,10 @@ using namespace tivrend::build3d;
 // A closed chain of lines through the points, gathered in a group, and the planar surface it
 // bounds (its contour made of the group).
 int32_t chainSurface(const std::vector<int32_t>& points) {
-    const int32_t group = openGroup();
-    closedLines(points);
+    const int32_t group = build3d::openGroup();
+    build3d::closedLines(points);
     closeGroup();
-    return surface(contour({group}));
+    return surface(build3d::contour({group}));
 }
 
 void checkJaws(const char* routine, double S, double D, double DJ) {
@@ -36,18 +36,19 @@ void checkJaws(const char* routine, double S, double D, double DJ) {
 }
 
 // The neck table: (size, motor code, factor); the first matching row wins.
-struct NeckRow {
+struct ColouredNeckRow {
     double N;
     const char* MC;
     double factor;
 };
-const NeckRow kNeck[] = {{20, "D08", 0.85}, {30, "D08", 1.0}, {30, "D09", 0.85}, {40, "D11", 1.0}, {50, "D11", 0.9},
-                         {60, "D13", 0.85}, {60, "D16", 0.8}, {70, "D16", 0.85}, {80, "D18", 0.9}};
+const ColouredNeckRow kColouredNeck[] = {{20, "D08", 0.85}, {30, "D08", 1.0},  {30, "D09", 0.85},
+                                         {40, "D11", 1.0},  {50, "D11", 0.9},  {60, "D13", 0.85},
+                                         {60, "D16", 0.8},  {70, "D16", 0.85}, {80, "D18", 0.9}};
 
 }  // namespace
 
 double neckDiameter(double N, const char MC[3], double DN) {
-    for (const NeckRow& row : kNeck)
+    for (const ColouredNeckRow& row : kColouredNeck)
         if (row.N == N && std::memcmp(row.MC, MC, 3) == 0) return row.factor * DN;
     return DN;
 }
@@ -58,7 +59,7 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     const double YA = c.A - c.E, XJ = c.sd2 ? c.X - c.LJ : c.T;
     const int32_t P0 = at(P, {0, 0, 0});
     auto Q = [P0](double x, double y, double z) { return at(P0, {x, y, z}); };
-    const int32_t ML = line(Q(0, -c.E, 0), Q(0, c.L - c.E, 0));
+    const int32_t ML = build3d::line(Q(0, -c.E, 0), Q(0, c.L - c.E, 0));
 
     // The plate's outline and its mirror image about the line along y.
     const int32_t Q1 = Q(0, -c.E, c.C / 2), Q2 = Q(0, c.L / 2 - c.M / 2 - c.E, c.B / 2),

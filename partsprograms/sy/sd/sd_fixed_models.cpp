@@ -19,18 +19,16 @@ namespace {
 
 using namespace tivrend::build3d;
 
-const double kTan30 = std::tan(0.5235987715423107);
-
-int32_t prism(const std::vector<int32_t>& curves, Vec direction, double length) {
+int32_t fixedPrism(const std::vector<int32_t>& curves, Vec direction, double length) {
     static const std::string style = styleField("solid_surface_deepskyblue4", 35);
-    const int32_t face = surface(contour(curves));
+    const int32_t face = surface(build3d::contour(curves));
     surfaceStyle(style);
     return extrude(face, direction, length);
 }
 
 std::vector<int32_t> lines(const std::vector<int32_t>& p, std::initializer_list<std::pair<int, int>> pairs) {
     std::vector<int32_t> curves;
-    for (auto [a, b] : pairs) curves.push_back(line(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]));
+    for (auto [a, b] : pairs) curves.push_back(build3d::line(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]));
     return curves;
 }
 
@@ -50,7 +48,7 @@ int32_t body(const Values& V, double length) {
                                  f.point(-V(15), V(13) / 2),
                                  f.point(V(12) - V(15), -V(13) / 2),
                                  f.point(high, -V(11) / 2)};
-    return prism(lines(p, {{2, 1}, {5, 7}, {6, 4}, {8, 2}, {3, 5}, {4, 3}, {1, 6}, {7, 8}}), f.normal(1), length);
+    return fixedPrism(lines(p, {{2, 1}, {5, 7}, {6, 4}, {8, 2}, {3, 5}, {4, 3}, {1, 6}, {7, 8}}), f.normal(1), length);
 }
 
 // The hub's end piece at x = V23 on the axis y = a: the square V18 with its corners cut by the
@@ -67,13 +65,13 @@ int32_t endPiece(const Values& V, double a, double length) {
                                  f.point(-h, -c),
                                  f.point(c, h),
                                  f.point(h, -c)};
-    std::vector<int32_t> curves{line(p[4], p[5]), line(p[1], p[6]), line(p[2], p[7])};
+    std::vector<int32_t> curves{build3d::line(p[4], p[5]), build3d::line(p[1], p[6]), build3d::line(p[2], p[7])};
     curves.push_back(f.arc(0, 0, p[5], p[8]));
     curves.push_back(f.arc(0, 0, p[3], p[7]));
-    curves.push_back(line(p[3], p[8]));
+    curves.push_back(build3d::line(p[3], p[8]));
     curves.push_back(f.arc(0, 0, p[2], p[1]));
     curves.push_back(f.arc(0, 0, p[6], p[4]));
-    return prism(curves, f.normal(-1), length);
+    return fixedPrism(curves, f.normal(-1), length);
 }
 
 // A profile in the plane z = width/2, extruded across the part by the width.
@@ -82,7 +80,7 @@ int32_t acrossProfile(double width, const std::vector<std::pair<double, double>>
     SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, width / 2});
     std::vector<int32_t> p{0};
     for (auto [x, y] : corners) p.push_back(f.point(x, y));
-    return prism(lines(p, pairs), f.normal(-1), width);
+    return fixedPrism(lines(p, pairs), f.normal(-1), width);
 }
 
 void ringBolt(int32_t origin, double x, double y, double DT, double RD, double RI, double RH, double RR, double RC) {
@@ -139,7 +137,7 @@ int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring
                                      {{2, 1}, {1, 4}, {3, 2}, {4, 3}});
     const int32_t s4 = endPiece(V, a, V(23) - V(34));
     SolidFrame hub({0, 1, 0}, {1, 0, 0}, {V(23) - V(32), 0, 0});
-    const int32_t s5 = prism({hub.circle(V(33), 0, 0)}, hub.normal(-1), V(23) - V(32) - V(34));
+    const int32_t s5 = fixedPrism({hub.circle(V(33), 0, 0)}, hub.normal(-1), V(23) - V(32) - V(34));
     if (ring) ringBolt(origin, V(29), a + V(30), V(53), V(55), V(54), V(58), V(59), V(56));
     std::string missing;
     const int32_t group = gatherBuilt(

@@ -19,14 +19,14 @@ namespace {
 
 using namespace tivrend::build3d;
 
-int32_t prism(const std::vector<int32_t>& curves, Vec direction, double length) {
+int32_t linkPrism(const std::vector<int32_t>& curves, Vec direction, double length) {
     static const std::string style = styleField("solid_surface_deepskyblue4", 35);
-    const int32_t face = surface(contour(curves));
+    const int32_t face = surface(build3d::contour(curves));
     surfaceStyle(style);
     return extrude(face, direction, length);
 }
 
-void check(const char* model, const LinkFixed& f) {
+void checkLinkFixed(const char* model, const LinkFixed& f) {
     if (!(f.W > 0 && f.A <= f.F && f.F <= f.A + f.W / 2))
         Refuse(model, "the cut F = " + Num(f.F) + " must lie between the second half circle's centre A = " + Num(f.A) +
                           " and its end A + W/2 = " + Num(f.A + f.W / 2));
@@ -48,9 +48,9 @@ int32_t plate(const LinkFixed& f) {
     const double q = std::sqrt(f.W * f.W / 4 - (f.F - f.A) * (f.F - f.A)), h = f.W / 2;
     const int32_t R1 = p.point(-f.F, -q), R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h),
                   R6 = p.point(-f.F, q), R7 = p.point(-f.A, -h);
-    return prism(
-        {p.arc(-f.A, 0, R5, R6), line(R6, R1), p.arc(0, 0, R2, R4), line(R7, R2), line(R5, R4), p.arc(-f.A, 0, R1, R7)},
-        p.normal(1), f.T + f.KH);
+    return linkPrism({p.arc(-f.A, 0, R5, R6), build3d::line(R6, R1), p.arc(0, 0, R2, R4), build3d::line(R7, R2),
+                      build3d::line(R5, R4), p.arc(-f.A, 0, R1, R7)},
+                     p.normal(1), f.T + f.KH);
 }
 
 // The square bar D with its corners on the circle of radius rc, half-chord c at the sides; the
@@ -63,21 +63,21 @@ int32_t bar(const LinkFixed& f) {
         const double c = s / 2;
         const int32_t K1 = b.point(-c, -a), K2 = b.point(c, -a), K3 = b.point(c, a), K4 = b.point(-a, c),
                       K5 = b.point(-a, -c), K6 = b.point(-c, a), K7 = b.point(a, -c), K8 = b.point(a, c);
-        curves = {line(K2, K1), b.arc(0, 0, K2, K7), line(K8, K7),        b.arc(0, 0, K5, K1),
-                  line(K5, K4), line(K6, K3),        b.arc(0, 0, K6, K4), b.arc(0, 0, K8, K3)};
+        curves = {build3d::line(K2, K1), b.arc(0, 0, K2, K7),   build3d::line(K8, K7), b.arc(0, 0, K5, K1),
+                  build3d::line(K5, K4), build3d::line(K6, K3), b.arc(0, 0, K6, K4),   b.arc(0, 0, K8, K3)};
     } else {
         const int32_t K1 = b.point(-a, s), K2 = b.point(s, -a), K3 = b.point(-a, -s), K4 = b.point(-s, -a),
                       K5 = b.point(a, -s), K6 = b.point(s, a), K7 = b.point(-s, a), K8 = b.point(a, s);
-        curves = {line(K1, K3), line(K4, K2),        b.arc(0, 0, K2, K5), line(K7, K6),
-                  line(K8, K5), b.arc(0, 0, K3, K4), b.arc(0, 0, K7, K1), b.arc(0, 0, K8, K6)};
+        curves = {build3d::line(K1, K3), build3d::line(K4, K2), b.arc(0, 0, K2, K5), build3d::line(K7, K6),
+                  build3d::line(K8, K5), b.arc(0, 0, K3, K4),   b.arc(0, 0, K7, K1), b.arc(0, 0, K8, K6)};
     }
-    return prism(curves, b.normal(-1), f.X - f.T - f.KH);
+    return linkPrism(curves, b.normal(-1), f.X - f.T - f.KH);
 }
 
 // A cylinder of the diameter whose end face lies at x = end, extruded back along -x.
 int32_t cylinder(const LinkFixed& f, double end, double diameter, double length) {
     SolidFrame c({0, 1, 0}, {1, 0, 0}, {end, f.YA - f.F, 0});
-    return prism({c.circle(diameter, 0, 0)}, c.normal(-1), length);
+    return linkPrism({c.circle(diameter, 0, 0)}, c.normal(-1), length);
 }
 
 // The rib in the plane z = -TR/2, extruded across by TR: from the face x = T at e below the axis
@@ -86,11 +86,11 @@ int32_t rib(const LinkFixed& f, double width) {
     SolidFrame r({1, 0, 0}, {0, 0, 1}, {0, f.YA - f.F, -f.TR / 2});
     const double e = std::sqrt(width * width / 4 - f.TR * f.TR / 4);
     const int32_t G1 = r.point(f.T, -e), G2 = r.point(f.T, -f.HR), G3 = r.point(f.X - f.XR, -e);
-    return prism({line(G1, G2), line(G3, G2), line(G1, G3)}, r.normal(1), f.TR);
+    return linkPrism({build3d::line(G1, G2), build3d::line(G3, G2), build3d::line(G1, G3)}, r.normal(1), f.TR);
 }
 
 int32_t linkFixed(const char* model, const LinkFixed& f) {
-    check(model, f);
+    checkLinkFixed(model, f);
     std::vector<Built> solids{{"plate", plate(f)}};
     auto turnRibs = [&](int32_t first, int32_t pivot) {
         rotate(first, pivot, 0, f.WR, 0);

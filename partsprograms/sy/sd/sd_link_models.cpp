@@ -25,13 +25,13 @@ using namespace tivrend::build3d;
 // The planar surface bounded by the curves that `draw` makes inside one group.
 template <class Draw>
 int32_t face(Draw draw) {
-    const int32_t group = openGroup();
+    const int32_t group = build3d::openGroup();
     draw();
     closeGroup();
-    return surface(contour({group}));
+    return surface(build3d::contour({group}));
 }
 
-void check(const char* model, const Link& l) {
+void checkLink(const char* model, const Link& l) {
     if (!(l.B > 0 && l.LC < l.LF && l.LF < l.LC + l.B / 2))
         Refuse(model, "the lower edge LF = " + Num(l.LF) + " must lie below the lower half circle's centre LC = " +
                           Num(l.LC) + " and within its radius B/2 = " + Num(l.B / 2));
@@ -64,16 +64,16 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const int32_t NK1 = Q(T, YH, 0);
 
     const int32_t plateFace = face([&] {
-        line(O1, O2);
+        build3d::line(O1, O2);
         arc(l.B / 2, O2, O3, PA, 0);
-        line(O3, O4);
+        build3d::line(O3, O4);
         arc(l.B / 2, O4, O9, PB, 0);
-        line(O9, O8);
+        build3d::line(O9, O8);
         arc(l.B / 2, O8, O1, PB, 0);
     });
     const int32_t hubFace = face([&] {
-        const std::vector<int32_t> sides = closedLines({HU1, HU2, HU3, HU4});
-        if (l.kind == Link::kSD5) fillet(sides[0], sides[1], l.RF);
+        const std::vector<int32_t> sides = build3d::closedLines({HU1, HU2, HU3, HU4});
+        if (l.kind == Link::kSD5) build3d::fillet(sides[0], sides[1], l.RF);
     });
     int32_t jawFace = 0, neckFace = 0, ribFace = 0;
     if (jaws) {
@@ -81,7 +81,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         const double in = std::sqrt(l.D * l.D / 4 - l.S * l.S / 4), out = std::sqrt(l.DJ * l.DJ / 4 - l.S * l.S / 4);
         const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, out), K3 = Q(XJ, YH + out, l.S / 2),
                       K4 = Q(XJ, YH + in, l.S / 2);
-        jawFace = face([&] { closedLines({K1, K2, K3, K4}); });
+        jawFace = face([&] { build3d::closedLines({K1, K2, K3, K4}); });
     }
     if (l.kind == Link::kSD4) {
         // The plate's sides meet the hub circle's lower half at y = YH - h.
@@ -92,24 +92,24 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                       NP10 = Q(T, YH - h, l.B / 2);
         neckFace = face([&] {
             arc(l.B / 2, NP4, NP3, PC, 0);
-            line(NP3, NP9);
+            build3d::line(NP3, NP9);
             arc(l.D / 2, NP9, NP10, PD, 0);
-            line(NP10, NP4);
+            build3d::line(NP10, NP4);
         });
     } else if (ribs) {
         // The neck's half section; IVSYSD6KT rounds its end edge NK3 by RF, the fillet from the
         // top line to the end line.
         const int32_t NK2 = Q(T, YH, r / 2), NK3 = Q(XJ, YH, r / 2), NK4 = Q(XJ, YH, 0);
         neckFace = face([&] {
-            const std::vector<int32_t> sides = closedLines({NK1, NK2, NK3, NK4});
-            if (l.kind == Link::kSD6 && l.RF > 0) fillet(sides[1], sides[2], l.RF);
+            const std::vector<int32_t> sides = build3d::closedLines({NK1, NK2, NK3, NK4});
+            if (l.kind == Link::kSD6 && l.RF > 0) build3d::fillet(sides[1], sides[2], l.RF);
         });
     }
     const int32_t HD1 = Q(T, YH - l.YS, l.Z1), HD2 = Q(T, YH - l.YS, -l.Z2);
     if (ribs) {
         const int32_t R1 = Q(T, YH - l.D / 2 + l.D / 100, l.TR / 2), R2 = Q(T, YH - l.VR, l.TR / 2),
                       R3 = Q(l.X - l.JR, YH - l.D / 2 + l.D / 100, l.TR / 2);
-        ribFace = face([&] { closedLines({R1, R2, R3}); });
+        ribFace = face([&] { build3d::closedLines({R1, R2, R3}); });
     }
 
     const int32_t AH = axis(HU1, {1, 0, 0});
@@ -154,7 +154,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
 }  // namespace
 
 void linkDriver(const char* model, const char* setName, int32_t origin, const Link& l) {
-    check(model, l);
+    checkLink(model, l);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40);
     buildInSet(setName, [&](std::string* missing) {
         const int32_t P = at(origin, {0, 0, 0});

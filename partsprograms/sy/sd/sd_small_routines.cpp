@@ -6,6 +6,7 @@
 
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
@@ -14,7 +15,6 @@ using namespace tivrend::draw2d;
 namespace {
 
 // Degrees to radians with the single-precision factor the parts programs use.
-constexpr double kDegree = 0.01745329238474369;
 
 struct Turned {
     double x1, x2, y1, y2;
@@ -23,7 +23,7 @@ struct Turned {
 // The two points at the distance R from the origin and the angles beta and -beta, turned by theta
 // degrees: their coordinates' absolute values.
 Turned turned(double R, double beta, double theta) {
-    const double t = theta * kDegree;
+    const double t = theta * tivrend::kDegToRad;
     return {std::fabs(R * std::cos(t + beta)), std::fabs(R * std::cos(t - beta)), std::fabs(R * std::sin(t + beta)),
             std::fabs(R * std::sin(t - beta))};
 }

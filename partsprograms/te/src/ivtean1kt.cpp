@@ -11,7 +11,7 @@ namespace tivrend::te {
 
 namespace {
 
-bool handOver(const Request& r) {
+bool an1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     switch (c.view) {
@@ -54,14 +54,14 @@ bool handOver(const Request& r) {
 
 double belowAxis(const Request& r) { return r.V(12); }
 double halfFlange(const Request& r) { return 0.5 * r.V(33); }
-Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(12), 0}; }
+Offset3d an1BomBelowAxis(const Request& r) { return {0, -r.V(12), 0}; }
 
-const Family kFamily{"IVTEAN1KT ", 42, {31}, belowAxis, halfFlange, bomBelowAxis, handOver};
+const Family kAn1Family{"IVTEAN1KT ", 42, {31}, belowAxis, halfFlange, an1BomBelowAxis, an1HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEAN1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kAn1Family, control, values, texts, status);
 }

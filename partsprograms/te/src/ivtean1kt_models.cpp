@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -21,30 +22,15 @@ namespace {
 
 using tivrend::build3d::Vec;
 
-int32_t cad = 0;
+const std::string kHousingStyle = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+const std::string kScrewStyle = build3d::styleField("solid_surface_Azure3", 40);
 
-std::string styleField(std::string_view name) {
-    std::string s(name);
-    s.resize(40, ' ');
-    return s;
-}
-
-const std::string kHousingStyle = styleField("solid_surface_DeepSkyBlue4");
-const std::string kScrewStyle = styleField("solid_surface_Azure3");
-
-int32_t crossing(int32_t a, int32_t b) { return PNT_INTERSECTION_2_ENT(&a, &b, &cad); }
-
-int32_t shifted(int32_t entity, double dx, double dy, double dz) {
+int32_t shiftedBy(int32_t entity, double dx, double dy, double dz) {
     return DUP_SHIFT_DISPLACEMENT_ENT(&entity, &dx, &dy, &dz, &cad);
 }
 
-int32_t extrude(int32_t surface, int32_t direction, double depth) {
+int32_t extrudeAlong(int32_t surface, int32_t direction, double depth) {
     return SLD_EXTRUSION(&surface, &direction, &depth, &cad);
-}
-
-int32_t revolve(int32_t surface, int32_t axis) {
-    double full = 360.0;
-    return SLD_REVOLUTION(&surface, &full, &axis, &cad);
 }
 
 // The value check that keeps the hole tables inside their ten entries.
@@ -55,8 +41,8 @@ void checkHoleCount(const char* model, double count) {
 }
 
 // Both models; `screwStyle` null for the simplified one.
-int32_t buildModel(const char* model, int32_t base, const Values& V, std::string_view housingStyle,
-                   const std::string_view* screwStyle, std::string* missing) {
+int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::string_view housingStyle,
+                      const std::string_view* screwStyle, std::string* missing) {
     using namespace tivrend::build3d;
     const bool detailed = screwStyle != nullptr;
     const bool footOnArc = V(42) == 4.0 || V(42) == 5.0;
@@ -65,12 +51,12 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     auto pt = [&](double x, double y, double z) { return at(P1, {x, y, z}); };
 
     int32_t P2 = pt(xf, 0, 0), P3f = pt(xf + 1, 0, 0), P4 = pt(xf, 1, 0);
-    const int32_t N1 = A2P_3_PNT(&P2, &P3f, &P4, &cad), N2 = shifted(N1, 0, -V(26), 0);
+    const int32_t N1 = A2P_3_PNT(&P2, &P3f, &P4, &cad), N2 = shiftedBy(N1, 0, -V(26), 0);
     const int32_t P5 = pt(xf, -V(26), V(11)), P6 = pt(xf, 0, V(17)), P7 = pt(xf, 0, -V(17));
     const int32_t P8 = pt(xf, -V(26), -V(11)), P9 = pt(xf, -V(12), 0), P10 = pt(xf, -V(12), V(11));
     const int32_t P11 = pt(xf, -V(12), -V(11));
-    const int32_t L1 = line(P9, P10), L2 = line(P9, P11), K1 = arc(V(11), P8, P5, N2, 0);
-    const int32_t P12 = crossing(L1, K1), P13 = crossing(L2, K1);
+    const int32_t L1 = build3d::line(P9, P10), L2 = build3d::line(P9, P11), K1 = arc(V(11), P8, P5, N2, 0);
+    const int32_t P12 = build3d::crossing(L1, K1), P13 = build3d::crossing(L2, K1);
     const int32_t P14 = pt(0, 0, V(34) / 2), P15 = pt(V(35), 0, V(34) / 2), P16 = pt(V(35), 0, 0);
     int32_t P17 = pt(V(35), 0, 0), P18 = pt(V(35) + 1, 0, 0), P19 = pt(V(35), 1, 0);
     const int32_t N3 = A2P_3_PNT(&P17, &P18, &P19, &cad);
@@ -78,7 +64,7 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     const int32_t P23 = pt(V(14), 0, 0);
     const int32_t screwAt[5] = {pt(xf, -V(32), V(28)), pt(xf, V(30), V(27)), pt(xf, V(29), 0), pt(xf, V(30), -V(27)),
                                 pt(xf, -V(32), -V(28))};
-    const int32_t N4 = shifted(N3, V(16) - V(35), -V(26), 0);
+    const int32_t N4 = shiftedBy(N3, V(16) - V(35), -V(26), 0);
     pt(V(16), 0, 0);  // P29: the lower body's axis point
     const int32_t P30 = pt(V(16), -V(26), V(24)), P31 = pt(V(16), 0, V(24)), P32 = pt(V(16), 0, -V(24));
     const int32_t P33 = pt(V(16), -V(26), -V(24));
@@ -86,70 +72,71 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     const int32_t P36 = pt(V(16), -V(26) - V(24), V(18) / 2), P37 = pt(V(16), 0, V(18) / 2);
     const int32_t P38 = pt(xf, -V(26), V(19) / 2), P39 = pt(xf, -V(26), -V(19) / 2);
     const int32_t P40 = pt(xf, -V(12), -V(19) / 2), P41 = pt(xf, -V(12), V(19) / 2);
-    const int32_t L3 = line(P39, P40), L4 = line(P41, P38);
+    const int32_t L3 = build3d::line(P39, P40), L4 = build3d::line(P41, P38);
     int32_t P42 = 0, P43 = 0;
     if (footOnArc) {
-        P42 = crossing(L3, K1);
-        P43 = crossing(L4, K1);
+        P42 = build3d::crossing(L3, K1);
+        P43 = build3d::crossing(L4, K1);
     }
 
     // Profiles: closed groups of curves.
     auto profile = [](auto curves) {
-        int32_t g = openGroup();
+        int32_t g = build3d::openGroup();
         curves();
         closeGroup();
         return g;
     };
     const int32_t F1 = profile([&] {
-        line(P5, P6);
+        build3d::line(P5, P6);
         arc(V(17), P6, P7, N1, 0);
-        line(P7, P8);
+        build3d::line(P7, P8);
         arc(V(11), P8, P13, N2, 0);
-        line(P13, P12);
+        build3d::line(P13, P12);
         arc(V(11), P12, P5, N2, 0);
     });
     const int32_t F2 = profile([&] {
-        line(P1, P14);
-        line(P14, P15);
-        line(P15, P16);
-        line(P16, P1);
+        build3d::line(P1, P14);
+        build3d::line(P14, P15);
+        build3d::line(P15, P16);
+        build3d::line(P16, P1);
     });
     const int32_t C0 = circle(V(33) / 2, N3, 0);
     const int32_t F3 = profile([&] {
-        line(P20, P21);
-        line(P21, P22);
-        line(P22, P23);
-        line(P23, P20);
+        build3d::line(P20, P21);
+        build3d::line(P21, P22);
+        build3d::line(P22, P23);
+        build3d::line(P23, P20);
     });
     const int32_t F4 = profile([&] {
-        line(P30, P31);
-        line(P31, P32);
-        line(P32, P33);
+        build3d::line(P30, P31);
+        build3d::line(P31, P32);
+        build3d::line(P32, P33);
         arc(V(24), P33, P30, N4, 0);
     });
     const int32_t F5 = profile([&] {
-        line(P34, P35);
-        line(P35, P36);
-        line(P36, P37);
-        line(P37, P34);
+        build3d::line(P34, P35);
+        build3d::line(P35, P36);
+        build3d::line(P36, P37);
+        build3d::line(P37, P34);
     });
     const int32_t F6 = profile([&] {
         if (footOnArc) {
-            line(P38, P39);
-            line(P39, P42);
+            build3d::line(P38, P39);
+            build3d::line(P39, P42);
             arc(V(11), P42, P13, N2, 0);
-            line(P13, P12);
+            build3d::line(P13, P12);
             arc(V(11), P12, P43, N2, 0);
-            line(P43, P38);
+            build3d::line(P43, P38);
         } else {
-            line(P38, P39);
-            line(P39, P40);
-            line(P40, P41);
-            line(P41, P38);
+            build3d::line(P38, P39);
+            build3d::line(P39, P40);
+            build3d::line(P40, P41);
+            build3d::line(P41, P38);
         }
     });
-    const int32_t c1 = contour({F1}), c2 = contour({F2}), c0 = contour({C0}), c3 = contour({F3});
-    const int32_t c4 = contour({F4}), c5 = contour({F5}), c6 = contour({F6});
+    const int32_t c1 = build3d::contour({F1}), c2 = build3d::contour({F2}), c0 = build3d::contour({C0}),
+                  c3 = build3d::contour({F3});
+    const int32_t c4 = build3d::contour({F4}), c5 = build3d::contour({F5}), c6 = build3d::contour({F6});
 
     // The flange holes: the first on the pitch circle above the axis (half a pitch back when
     // asked), the others copies turned about the axis by one pitch each.
@@ -157,18 +144,18 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
     const double pitch = 360.0 / V(37);
     const double count = std::trunc(V(37));  // at most 9 here; below 1 the flange gets its first hole only
     const int holes = count < 1 ? 0 : static_cast<int>(count);
-    int32_t N5 = shifted(N3, 0, (V(33) + V(34)) / 4, 0);
+    int32_t N5 = shiftedBy(N3, 0, (V(33) + V(34)) / 4, 0);
     double none = 0.0;
     if (V(39) == 1.0) {
         double back = -pitch / 2;
         ROTATE_ENT(&N5, &P17, &none, &back, &none);
     }
     hole(1) = circle(V(38) / 2, N5, 0);
-    holeContour(1) = contour({hole(1)});
+    holeContour(1) = build3d::contour({hole(1)});
     for (int i = 1; i <= holes - 1; ++i) {
         double step = pitch;
         hole(i + 1) = DUP_ROTATE_ENT(&hole(i), &P17, &none, &step, &none, &cad);
-        holeContour(i + 1) = contour({hole(i + 1)});
+        holeContour(i + 1) = build3d::contour({hole(i + 1)});
     }
     const int made = holes > 1 ? holes : 1;
     std::vector<int32_t> inner(holeContour.data(), holeContour.data() + made);
@@ -183,9 +170,9 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
         surfaceStyle(housingStyle);
         solids.push_back({name, make()});
     };
-    housing("housing", [&] { return extrude(f1, Dx, V(13) - xf); });
+    housing("housing", [&] { return extrudeAlong(f1, Dx, V(13) - xf); });
     housing("shaft", [&] { return revolve(f2, Ax); });
-    housing("flange", [&] { return extrude(f0, Dx, V(36) - V(35)); });
+    housing("flange", [&] { return extrudeAlong(f0, Dx, V(36) - V(35)); });
     housing("hub", [&] { return revolve(f3, Ax); });
     if (detailed) {
         static const char* const kScrews[5] = {"lower screw", "upper side screw", "top screw", "upper side screw",
@@ -197,9 +184,9 @@ int32_t buildModel(const char* model, int32_t base, const Values& V, std::string
             solids.push_back({kScrews[i], SLD_SOCKET_HEAD(&at, &D, &H, &s, &t, &r)});
         }
     }
-    housing("lower body", [&] { return extrude(f4, Dx, V(14) - V(16)); });
-    housing("web", [&] { return extrude(f5, Dzm, V(18)); });
-    housing("foot block", [&] { return extrude(f6, Dxm, V(23) - (V(13) - V(14))); });
+    housing("lower body", [&] { return extrudeAlong(f4, Dx, V(14) - V(16)); });
+    housing("web", [&] { return extrudeAlong(f5, Dzm, V(18)); });
+    housing("foot block", [&] { return extrudeAlong(f6, Dxm, V(23) - (V(13) - V(14))); });
     return gatherBuilt(model, solids, missing);
 }
 
@@ -217,9 +204,9 @@ int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, 
                    {36, v36}, {37, v37}, {38, v38}, {39, v39}, {40, v40}, {41, v41}, {42, v42}};
     checkHoleCount("IVTEAN1KT_SOLID11", V(37));
     const std::string_view screw(screwStyle, static_cast<size_t>(screwLength > 0 ? screwLength : 0));
-    return buildModel("IVTEAN1KT_SOLID11", *base, V,
-                      std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
-                      &screw, missing);
+    return an1BuildModel("IVTEAN1KT_SOLID11", *base, V,
+                         std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
+                         &screw, missing);
 }
 
 int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
@@ -231,9 +218,9 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
                    {20, v20}, {23, v23}, {24, v24}, {26, v26}, {27, v27}, {28, v28}, {29, v29}, {30, v30}, {32, v32},
                    {33, v33}, {34, v34}, {35, v35}, {36, v36}, {37, v37}, {38, v38}, {39, v39}, {40, v40}, {42, v42}};
     checkHoleCount("IVTEAN1KT_SOLID13", V(37));
-    return buildModel("IVTEAN1KT_SOLID13", *base, V,
-                      std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
-                      nullptr, missing);
+    return an1BuildModel("IVTEAN1KT_SOLID13", *base, V,
+                         std::string_view(housingStyle, static_cast<size_t>(housingLength > 0 ? housingLength : 0)),
+                         nullptr, missing);
 }
 
 void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,

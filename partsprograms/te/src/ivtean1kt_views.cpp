@@ -25,7 +25,7 @@ void fixPair(int32_t a, int32_t b) {
     FIXENT(&two, groups);
 }
 
-void screwHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
+void an1ScrewHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
     double length = V(40), diameter = V(41);
     CYL_SIDE_VIEW_NEG(&at, width, font, &length, &diameter);
 }
@@ -114,7 +114,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     fixPair(G1, G2);
 
     raiseLevel(1.0);
-    for (double height : {V(29), V(30), -V(32)}) screwHead(at(R, front, height), width, font, V);
+    for (double height : {V(29), V(30), -V(32)}) an1ScrewHead(at(R, front, height), width, font, V);
     hidden.restore();
     raiseLevel(-1.0);
 }
@@ -157,7 +157,7 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
     auto outline = [&] { polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P4}); };
     auto screws = [&](std::initializer_list<int32_t> at) {
-        for (int32_t s : at) screwHead(s, width, font, V);
+        for (int32_t s : at) an1ScrewHead(s, width, font, V);
     };
     if (*view == 3) {
         const int32_t G1 = openGroup();

@@ -23,7 +23,7 @@ struct ViewPair {
     Values (*variantValues)(const Values&);
 };
 
-const ViewPair kViews[5] = {
+const ViewPair kAn2Views[5] = {
     {IVTEAN2KT_VIEW2,
      [](const Values& v) {
          return v.only({{12, 12}, {14, 15}, {17, 22}, {27, 50}, {56, 60}, {65, 66}, {68, 68}, {71, 72}, {74, 75}});
@@ -133,27 +133,27 @@ const ViewPair kViews[5] = {
      }},
 };
 
-Values model11Values(const Values& v) {
+Values an2Model11Values(const Values& v) {
     return v.only({{11, 33}, {35, 41}, {45, 45}, {49, 49}, {51, 51}, {53, 60}, {63, 70}, {74, 75}});
 }
-Values model13Values(const Values& v) {
+Values an2Model13Values(const Values& v) {
     return v.only({{11, 20}, {24, 25}, {32, 32}, {36, 38}, {45, 45}, {51, 51}, {53, 61}, {64, 69}, {74, 75}});
 }
 
-bool handOver(const Request& r) {
+bool an2HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
         int32_t cad = 0;
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (r.mode == 1)
-            IVTEAN2KT_VIEW11(&p3, model11Values(r.v));
+            IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         else
-            IVTEAN2KT_VIEW13(&p3, model13Values(r.v));
+            IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
-    const ViewPair& view = kViews[r.view - 2];
+    const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));
     else
@@ -161,7 +161,7 @@ bool handOver(const Request& r) {
     return true;
 }
 
-const Family kFamily{"IVTEAN2KT ", 75, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
+const Family kAn2Family{"IVTEAN2KT ", 75, {}, anAxisHeight, anHalfWidth, anBomPoint, an2HandOver};
 
 }  // namespace
 
@@ -172,5 +172,5 @@ Offset3d anBomPoint(const Request& r) { return {r.V(37) - r.V(36), -r.V(65), 0};
 }  // namespace tivrend::te
 
 void IVTEAN2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kAn2Family, control, values, texts, status);
 }

@@ -217,7 +217,7 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
 
 namespace {
 
-void view4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
+void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
     // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
     if (V(73) == 1.0 && !(V(63) > 0)) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
@@ -354,10 +354,10 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
 }  // namespace
 
 void IVTEAN2KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
-    view4(ref, width, font, v, false);
+    an2View4(ref, width, font, v, false);
 }
 void IVTEAN2KT_VIEW4_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
-    view4(ref, width, font, v, true);
+    an2View4(ref, width, font, v, true);
 }
 void IVTEAN2KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v) {
     view5(ref, width, font, v, false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "ivtean2kt.h"
 #include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
@@ -21,7 +22,6 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
-using build3d::crossing;
 using build3d::mirrored;
 using build3d::rotate;
 using build3d::rotated;
@@ -30,10 +30,7 @@ using build3d::SolidFrame;
 using build3d::styleField;
 using build3d::Vec;
 
-int32_t cad = 0;
-
 // The closed chain of lines through the points, in a group of its own.
-int32_t chain(const std::vector<int32_t>& points) { return build3d::polygonGroup(points); }
 
 }  // namespace
 
@@ -127,11 +124,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         build3d::filletCorners(build3d::closedLines(section), radii);
         build3d::closeGroup();
     } else {
-        Gs = chain(section);
+        Gs = build3d::polygonGroup(section);
     }
-    const int32_t Gf = chain(flange), Gw = chain(waist), Gw2 = mirrored(Gw, N);
-    const int32_t Gl = lugs ? chain(lug) : 0;
-    const int32_t Gp = chain(plate), Gp2 = mirrored(Gp, L);
+    const int32_t Gf = build3d::polygonGroup(flange), Gw = build3d::polygonGroup(waist), Gw2 = mirrored(Gw, N);
+    const int32_t Gl = lugs ? build3d::polygonGroup(lug) : 0;
+    const int32_t Gp = build3d::polygonGroup(plate), Gp2 = mirrored(Gp, L);
     const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}), Gp4 = shifted(Gp2, {V(35) - V(33), 0, 0});
     int32_t bore1 = 0, bore2 = 0;
     if (lugs) {

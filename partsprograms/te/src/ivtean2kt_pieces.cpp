@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtean2kt.h"
+#include "te_view_groups.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -15,9 +16,6 @@ namespace tivrend::te {
 namespace {
 
 using namespace tivrend::draw2d;
-
-// The width 2 and font 1 of the shaft's visible edges.
-void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
 
 // The x of the end arc's crossing with the axis: the arc of radius r through the points +-w/2.
 double endArcReach(const char* piece, double r, double halfWidth, const char* rName, const char* wName) {

@@ -19,7 +19,7 @@ struct ViewRoutine {
     Values (*values)(const Values&);
 };
 
-const ViewRoutine kViews[5] = {
+const ViewRoutine kAn3Views[5] = {
     {IVTEAN3KT_VIEW2,
      [](const Values& v) {
          return v.only({{12, 12}, {14, 22}, {27, 50}, {56, 60}, {65, 68}, {72, 72}});
@@ -65,7 +65,7 @@ const ViewRoutine kViews[5] = {
      }},
 };
 
-bool handOver(const Request& r) {
+bool an3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
         int32_t cad = 0;
@@ -80,17 +80,17 @@ bool handOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
-    const ViewRoutine& view = kViews[r.view - 2];
+    const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;
 }
 
-const Family kFamily{"IVTEAN3KT ", 72, {}, anAxisHeight, anHalfWidth, anBomPoint, handOver};
+const Family kAn3Family{"IVTEAN3KT ", 72, {}, anAxisHeight, anHalfWidth, anBomPoint, an3HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEAN3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kAn3Family, control, values, texts, status);
 }

@@ -68,7 +68,7 @@ SectionShape shape(const Values& V) {
 
 // Group 1 of the end views: the section's outline, the chamfer corners of the side faces
 // rounded only for V(52) > 0.
-int32_t outline(const Section& s, const Values& V) {
+int32_t an3Outline(const Section& s, const Values& V) {
     const int32_t g = openGroup();
     const auto [a1, a2, a3, a4, a5, a6, a7, b1, b2, b3, b4, b5, b6, b7] = sectionLines(s);
     (void)a3;
@@ -154,7 +154,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P27 = at(R, V(71) / 2, -V(65)), P28 = at(R, V(71) / 2, 0.52 * V(62) - V(65));
     const int32_t M29 = mirror(P27, Y), M30 = mirror(P28, Y);
 
-    const int32_t G1 = outline(s, V);
+    const int32_t G1 = an3Outline(s, V);
     const int32_t G2 = openGroup();
     bandEdges(s);
     waist(s, V, line(s.P20, s.P18), line(s.M24, s.M22));
@@ -195,7 +195,7 @@ void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const FlangePoints f = flangePoints(R, V, s.axisLine);
     const int32_t C1 = line(s.P20, s.P18), C2 = line(s.M24, s.M22);
 
-    const int32_t G1 = outline(s, V);
+    const int32_t G1 = an3Outline(s, V);
     const int32_t G2 = openGroup();
     flangeLines(f);
     bandEdges(s);

@@ -37,14 +37,14 @@ Values view6Values(const Values& v) {
                    {63, 65},
                    {67, 67}});
 }
-Values model11Values(const Values& v) {
+Values fu1Model11Values(const Values& v) {
     return v.only({{11, 31}, {33, 37}, {39, 43}, {45, 46}, {50, 50}, {54, 54}, {56, 68}});
 }
-Values model13Values(const Values& v) {
+Values fu1Model13Values(const Values& v) {
     return v.only({{11, 11}, {17, 20}, {22, 23}, {37, 37}, {40, 43}, {50, 50}, {60, 67}});
 }
 
-bool handOver(const Request& r) {
+bool fu1HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
     switch (r.view) {
@@ -53,9 +53,9 @@ bool handOver(const Request& r) {
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (r.mode == 1)
-            IVTEFU1KT_VIEW11(&p3, model11Values(r.v));
+            IVTEFU1KT_VIEW11(&p3, fu1Model11Values(r.v));
         else
-            IVTEFU1KT_VIEW13(model13Values(r.v));
+            IVTEFU1KT_VIEW13(fu1Model13Values(r.v));
         return true;
     }
     case 2: IVTEFU1KT_VIEW2(&p, &w, &f, view2Values(r.v), &one); return true;
@@ -74,14 +74,14 @@ bool handOver(const Request& r) {
 
 double centreHeight(const Request& r) { return r.V(61); }
 double halfFootWidth(const Request& r) { return 0.5 * r.V(11); }
-Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(61), 0}; }
+Offset3d fu1BomBelowAxis(const Request& r) { return {0, -r.V(61), 0}; }
 
-const Family kFamily{"IVTEFU1KT ", 68, {}, centreHeight, halfFootWidth, bomBelowAxis, handOver};
+const Family kFu1Family{"IVTEFU1KT ", 68, {}, centreHeight, halfFootWidth, fu1BomBelowAxis, fu1HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEFU1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kFu1Family, control, values, texts, status);
 }

@@ -220,7 +220,7 @@ void inlineHub(const InlineHub& u, int32_t N1, const Values& V) {
     circle(V(21) / 2, N1);
 }
 
-void view4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoRibHub) {
+void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoRibHub) {
     setDefaults(*font, *width);
     const int32_t R = *r;
     const int32_t N1 = normalAt(R, 1.0), N2 = normalAt(R, -1.0);
@@ -253,9 +253,11 @@ void view4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool twoR
 
 }  // namespace
 
-void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v) { view4(r, width, font, v, false); }
+void IVTEFU1KT_VIEW4(int32_t* r, int32_t* width, int32_t* font, const Values& v) { fu1View4(r, width, font, v, false); }
 
-void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v) { view4(r, width, font, v, true); }
+void IVTEFU1KT_VIEW4_B(int32_t* r, int32_t* width, int32_t* font, const Values& v) {
+    fu1View4(r, width, font, v, true);
+}
 
 void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V) {
     setDefaults(*font, *width);

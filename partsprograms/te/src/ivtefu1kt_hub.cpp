@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "te_view_groups.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 
@@ -23,18 +24,8 @@ int32_t tangentPoint(int32_t circle, int32_t parallel) {
     return PNTTCI(&circle, &parallel, &constr);
 }
 
-// The hub's visible edges: width 2 and font 1.
-void emphasise(const std::vector<int32_t>& ids) { restyle(ids, 2, 1); }
-
 // The switch that leaves the collar corners without their fillets.
 bool sharpCorners(double filletSwitch) { return filletSwitch == 7.0 || filletSwitch == 8.0; }
-
-// The outline group becomes the silhouette; both groups are fixed with their members.
-void finish(int32_t outline, int32_t details) {
-    silhouette(outline);
-    int32_t groups[2] = {outline, details}, two = 2;
-    FIXENT(&two, groups);
-}
 
 // The run of the collar's slope from the collar's start to the far face.
 double rise(double run, double slopeDegrees) { return run * std::tan(slopeDegrees * kDegToRad); }

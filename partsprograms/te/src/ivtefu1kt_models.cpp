@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
@@ -20,8 +21,6 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
-using build3d::crossing;
-using build3d::fillet;
 using build3d::mirrored;
 using build3d::rotate;
 using build3d::rotated;
@@ -29,12 +28,8 @@ using build3d::shifted;
 using build3d::styleField;
 using build3d::Vec;
 
-int32_t cad = 0;
-
 double toDegrees(double radians) { return radians / kDegToRad; }
 
-// The closed chain of lines through the points, in a group of its own.
-int32_t chain(const std::vector<int32_t>& points) { return build3d::polygonGroup(points); }
 int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
     return build3d::surface(build3d::contour({group}), std::move(holes));
 }
@@ -55,7 +50,7 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
     const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0), P6 = at(0, V(21) / 2, 0);
     const int32_t P7 = at(x0, h, 0), P8 = at(x0, h, -hr), P9 = at(x0, h - V(20), -V(20) * 2.9 / 2);
     const int32_t P10 = at(x0, h - V(20), V(20) * 2.9 / 2), P11 = at(x0, h, hr);
-    const int32_t G1 = chain({P1, P2, P3, P4, P5, P6}), G2 = chain({P8, P9, P10, P11});
+    const int32_t G1 = build3d::polygonGroup({P1, P2, P3, P4, P5, P6}), G2 = build3d::polygonGroup({P8, P9, P10, P11});
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2);
     const int32_t X1 = build3d::axis(P1, {1, 0, 0});
     build3d::surfaceStyle(style);
@@ -122,9 +117,9 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const double bandY = std::sin(a27) * V(25) - V(61), bandZ = V(24) / 2 - std::cos(a27) * V(25);
     const double ey = std::sin(b27) * V(26) / 2, ez = std::cos(b27) * V(26) / 2;
     const int32_t P51 = at(front, bandY + ey, bandZ + ez), P52 = at(front, ey - V(61), V(24) / 2 + ez);
-    const int32_t P54 = crossing(build3d::line(P51, P52), build3d::line(at(front, footTop, 0), P50));
+    const int32_t P54 = build3d::crossing(build3d::line(P51, P52), build3d::line(at(front, footTop, 0), P50));
     const int32_t P55 = at(front, bandY - ey, bandZ - ez), P56 = at(front, -V(61) - ey, V(24) / 2 - ez);
-    const int32_t P57 = crossing(build3d::line(P55, P56), build3d::line(P47, P49));
+    const int32_t P57 = build3d::crossing(build3d::line(P55, P56), build3d::line(P47, P49));
     const int32_t P58 = at(V(68) / 2, V(58), -V(59));
     // The side ribs across the waist, between x = V(40) - V(39) and V(40) - V(36).
     const double r1 = V(40) - V(39), r2 = V(40) - V(39) + V(39) - V(36);
@@ -138,20 +133,21 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const int32_t P71 = at(r1, mid - V(31) / 2, V(66) / 2), P72 = at(r2, mid, V(66) / 2);
     const int32_t P73 = at(r1, mid, V(66) / 2 - V(66)), P74 = at(r2, mid, V(66) / 2 - V(66));
 
-    const int32_t G1 = chain(section), G2 = chain({P26, P27, P28, P29, P30, P31, P32, P33});
-    const int32_t G3 = chain({P36, P37, P38, P39}), G4 = mirrored(G3, L2);
-    const int32_t G5 = chain({P43, P44, P45, P46}), G6 = mirrored(G5, L1);
+    const int32_t G1 = build3d::polygonGroup(section),
+                  G2 = build3d::polygonGroup({P26, P27, P28, P29, P30, P31, P32, P33});
+    const int32_t G3 = build3d::polygonGroup({P36, P37, P38, P39}), G4 = mirrored(G3, L2);
+    const int32_t G5 = build3d::polygonGroup({P43, P44, P45, P46}), G6 = mirrored(G5, L1);
     const int32_t G7 = build3d::openGroup();
     build3d::line(P57, P49);
     build3d::line(P49, P50);
     build3d::line(P50, P54);
     const int32_t up = build3d::line(P54, P51), across = build3d::line(P51, P55), down = build3d::line(P55, P57);
-    fillet(up, across, V(28));
-    fillet(across, down, V(28));
+    build3d::fillet(up, across, V(28));
+    build3d::fillet(across, down, V(28));
     build3d::closeGroup();
     const int32_t G8 = mirrored(G7, L3);
-    const int32_t G9 = chain({P61, P62, P63, P64}), G10 = mirrored(G9, L8);
-    const int32_t G11 = chain({P68, P69, P70, P71}), G12 = mirrored(G11, L9);
+    const int32_t G9 = build3d::polygonGroup({P61, P62, P63, P64}), G10 = mirrored(G9, L8);
+    const int32_t G11 = build3d::polygonGroup({P68, P69, P70, P71}), G12 = mirrored(G11, L9);
     const int32_t G13 = shifted(G11, {V(39) - V(36), 0, 0}), G14 = shifted(G12, {V(39) - V(36), 0, 0});
     const int32_t Y1 = A2P_3_PNT(&P40, &P41, &P42, &cad);
     const int32_t Y[4] = {Y1, shifted(Y1, {V(65), 0, 0}), shifted(Y1, {0, 0, -V(37)}), shifted(Y1, {V(65), 0, -V(37)})};

@@ -18,7 +18,7 @@ using namespace tivrend::draw2d;
 
 // The four-rib hub piece with the values of views 2, 3 and 6; the flag draws the line across the
 // ribs' start.
-void fourRibHub(int32_t r, int32_t* width, int32_t* font, int32_t flag, const Values& V) {
+void drawFourRibHub(int32_t r, int32_t* width, int32_t* font, int32_t flag, const Values& V) {
     double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40), v41 = V(41), v42 = V(42);
     double v47 = V(47), v48 = V(48), v49 = V(49), v50 = V(50);
     IVTEFU1KT_VIEW236_PART1(&r, width, font, &flag, &v19, &v20, &v21, &v22, &v23, &v40, &v41, &v42, &v47, &v48, &v49,
@@ -38,7 +38,7 @@ void planHub(int32_t r, int32_t* width, int32_t* font, const Values& V, double f
     if (twoRibs(V))
         twoRibHubTop(r, width, font, V, fillet, one);
     else
-        fourRibHub(r, width, font, flag, V);
+        drawFourRibHub(r, width, font, flag, V);
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
         IVTEFU1KT_VIEW2_PART1(&hub, width, font, &slope, &v19, &v21, &v22, &v23, &v40, &v41, &v42, &v48, &v50, &v53,
                               one);
     } else {
-        fourRibHub(R, width, font, 0, V);
+        drawFourRibHub(R, width, font, 0, V);
     }
     centreLine(P5, V(41) / 2 * 1.05, 0, 1);
     centreLine(P23, 0, V(60) / 2 * 1.1, 3);

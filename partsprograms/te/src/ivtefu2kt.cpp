@@ -16,7 +16,7 @@ int32_t origin3d() {
     return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
 }
 
-bool handOver(const Request& r) {
+bool fu2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     switch (c.view) {
@@ -53,16 +53,16 @@ bool handOver(const Request& r) {
     }
 }
 
-double axisHeight(const Request& r) { return r.V(45); }
+double fu2AxisHeight(const Request& r) { return r.V(45); }
 double ribEnd(const Request& r) { return r.V(25); }
-Offset3d bomBelowAxis(const Request& r) { return {0, -r.V(45), 0}; }
+Offset3d fu2BomBelowAxis(const Request& r) { return {0, -r.V(45), 0}; }
 
-const Family kFamily{"IVTEFU2KT ", 47, {24, 36}, axisHeight, ribEnd, bomBelowAxis, handOver};
+const Family kFu2Family{"IVTEFU2KT ", 47, {24, 36}, fu2AxisHeight, ribEnd, fu2BomBelowAxis, fu2HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEFU2KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kFu2Family, control, values, texts, status);
 }

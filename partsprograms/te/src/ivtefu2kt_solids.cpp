@@ -85,7 +85,7 @@ private:
     int32_t p1_ = 0;
 };
 
-void surfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
+void applySurfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
 
 struct Styles {
     char* housing;
@@ -94,7 +94,7 @@ struct Styles {
     int32_t screwLength;
 };
 
-int32_t buildModel(const char* routine, int32_t base, const Values& v, const Styles& styles, std::string* missing) {
+int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const Styles& styles, std::string* missing) {
     using M = ModelBuilder;
     const bool detailed = styles.screw != nullptr;
     const double xS = v(19) - v(42) - v(43) - v(44);
@@ -222,7 +222,7 @@ int32_t buildModel(const char* routine, int32_t base, const Values& v, const Sty
         ax = A1P_GEN(&p, &dx, &cad);
     }
 
-    auto housing = [&] { surfaceStyle(styles.housing, styles.housingLength); };
+    auto housing = [&] { applySurfaceStyle(styles.housing, styles.housingLength); };
     housing();
     double full = 360.0;
     int32_t s1 = SLD_REVOLUTION(&a1, &full, &ax, &cad);
@@ -236,7 +236,7 @@ int32_t buildModel(const char* routine, int32_t base, const Values& v, const Sty
     if (detailed) {
         double d = v(47), h = v(46), s = v(47) / 2, t = v(46) / 2, r = 0.05 * v(47);
         for (int i = 0; i < 5; ++i) {
-            surfaceStyle(styles.screw, styles.screwLength);
+            applySurfaceStyle(styles.screw, styles.screwLength);
             screwSolids[i] = SLD_SOCKET_HEAD(&screws[i], &d, &h, &s, &t, &r);
         }
     }
@@ -257,26 +257,22 @@ int32_t buildModel(const char* routine, int32_t base, const Values& v, const Sty
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-std::string styleField(const char* name) {
-    std::string s(name);
-    s.resize(40, ' ');
-    return s;
-}
-
 }  // namespace
 
 int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength, char* screwStyle,
                           int32_t screwLength, std::string* missing) {
-    return buildModel("IVTEFU2KT_SOLID11", *base, v, {housingStyle, housingLength, screwStyle, screwLength}, missing);
+    return fu2BuildModel("IVTEFU2KT_SOLID11", *base, v, {housingStyle, housingLength, screwStyle, screwLength},
+                         missing);
 }
 
 int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength,
                           std::string* missing) {
-    return buildModel("IVTEFU2KT_SOLID13", *base, v, {housingStyle, housingLength, nullptr, 0}, missing);
+    return fu2BuildModel("IVTEFU2KT_SOLID13", *base, v, {housingStyle, housingLength, nullptr, 0}, missing);
 }
 
 void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
-    std::string housing = styleField("solid_surface_DeepSkyBlue4"), screw = styleField("solid_surface_Azure3");
+    std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
+                screw = build3d::styleField("solid_surface_Azure3", 40);
     build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
         int32_t cad = kCad;
@@ -286,7 +282,7 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
 }
 
 void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
-    std::string housing = styleField("solid_surface_DeepSkyBlue4");
+    std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     build3d::buildInSet("IVTEFU2KT",
                         [&](std::string* missing) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing); });
 }

@@ -5,6 +5,7 @@
 
 #include "draw2d.h"
 #include "ivtefu2kt.h"
+#include "te_view_groups.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
@@ -23,13 +24,6 @@ int32_t styledLine(int32_t a, int32_t b, int32_t width, int32_t font) {
     return id;
 }
 
-// The outline group becomes the silhouette; both groups are fixed with their members.
-void finish(int32_t outline, int32_t inner) {
-    silhouette(outline);
-    int32_t groups[2] = {outline, inner}, two = 2;
-    FIXENT(&two, groups);
-}
-
 // Sets hidden-line mode 2 for the view and returns the mode that was in force.
 int32_t hideForView() {
     int32_t saved = 0, none = 0, two = 2;
@@ -43,7 +37,7 @@ void restoreHidden(int32_t saved) {
     HIDENT(&none, nullptr, &saved);
 }
 
-void screwHead(int32_t at, int32_t width, int32_t font, double height, double diameter) {
+void fu2ScrewHead(int32_t at, int32_t width, int32_t font, double height, double diameter) {
     CYL_SIDE_VIEW_NEG(&at, &width, &font, &height, &diameter);
 }
 
@@ -131,7 +125,7 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
 
     raiseLevel(1.0);
     int32_t q1 = at(r, front, *v33), q2 = at(r, front, *v34), q3 = at(r, front, -*v35);
-    for (int32_t q : {q1, q2, q3}) screwHead(q, *width, *font, *v46, *v47);
+    for (int32_t q : {q1, q2, q3}) fu2ScrewHead(q, *width, *font, *v46, *v47);
     restoreHidden(savedHidden);
     raiseLevel(-1.0);
 }
@@ -223,7 +217,7 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     raiseLevel(1.0);
     int32_t q1 = at(r, front, *v31), q2 = mirror(q1, axis);
     if (fromAbove)
-        for (int32_t q : {q1, p30, q2}) screwHead(q, *width, *font, *v46, *v47);
+        for (int32_t q : {q1, p30, q2}) fu2ScrewHead(q, *width, *font, *v46, *v47);
     restoreHidden(savedHidden);
     raiseLevel(-1.0);
 }

@@ -39,7 +39,7 @@ void turnAboutVertical(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
-bool handOver(const Request& r) {
+bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     switch (r.view) {
     case 1: {
@@ -139,16 +139,16 @@ bool handOver(const Request& r) {
     }
 }
 
-double axisHeight(const Request& r) { return r.V(67); }
+double fu3AxisHeight(const Request& r) { return r.V(67); }
 double halfFoot(const Request& r) { return 0.5 * r.V(11); }
 Offset3d bomPoint(const Request& r) { return {r.V(40) - r.V(42) - r.V(71) - r.V(69), -r.V(67), 0}; }
 
-const Family kFamily{"IVTEFU3KT ", 83, {}, axisHeight, halfFoot, bomPoint, handOver};
+const Family kFu3Family{"IVTEFU3KT ", 83, {}, fu3AxisHeight, halfFoot, bomPoint, fu3HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEFU3KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kFu3Family, control, values, texts, status);
 }

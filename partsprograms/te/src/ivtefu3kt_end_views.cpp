@@ -82,7 +82,7 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
 }
 
 // Group A: the outline with the recess of the foot underside.
-int32_t outline(const EndSection& e, const Values& V) {
+int32_t fu3Outline(const EndSection& e, const Values& V) {
     const int32_t g = openGroup();
     polygon({e.O_[3], e.O_[2], e.O_[1], e.O[1], e.O[2], e.O[3]});
     const int32_t a1 = line(e.O[3], e.O[4]), a2 = line(e.O[4], e.O[5]), a3 = line(e.O[5], e.O[6]);
@@ -235,7 +235,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     }
     level += 1;
     raiseLevel(1);
-    const int32_t A = outline(e, V);
+    const int32_t A = fu3Outline(e, V);
     const int32_t B = openGroup();
     const int32_t eLeft = line(e.L1_, e.T1_);
     footHoleLines(e);
@@ -309,7 +309,7 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
         level += 1;
         raiseLevel(1);
     }
-    const int32_t A = outline(e, V);
+    const int32_t A = fu3Outline(e, V);
     const int32_t B = openGroup();
     const int32_t octagon[11] = {G5, G4, G3, G2, G1, G0, G1_, G2_, G3_, G4_, G5};
     for (int i = 5; i > 0; --i) line(octagon[i], octagon[i - 1]);

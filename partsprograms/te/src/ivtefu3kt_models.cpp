@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_addons.h"
@@ -22,14 +23,11 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
-using build3d::crossing;
 using build3d::mirrored;
 using build3d::rotate;
 using build3d::shifted;
 using build3d::SolidFrame;
 using build3d::styleField;
-
-int32_t cad = 0;
 
 int32_t extruded(int32_t surface, const SolidFrame& f, double sign, double depth) {
     build3d::surfaceStyle(styleField("solid_surface_deepskyblue4", 35));
@@ -198,9 +196,9 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const int32_t T1 = at(xF, -V(67), V(23) / 2), T2 = at(xF, -V(67) + V(24) * sa, V(23) / 2 - V(24) * ca);
     const int32_t T3 = at(xF, -V(67), V(11) / 2), T4 = at(xF, foot, V(11) / 2);
     const int32_t T5 = build3d::at(T2, {0, h * s1, h * c1}), T6 = build3d::at(T1, {0, h * s1, h * c1});
-    const int32_t T8 = crossing(build3d::line(T5, T6), build3d::line(at(xF, foot, 0), T4));
+    const int32_t T8 = build3d::crossing(build3d::line(T5, T6), build3d::line(at(xF, foot, 0), T4));
     const int32_t T9 = build3d::at(T2, {0, -h * s1, -h * c1}), T10 = build3d::at(T1, {0, -h * s1, -h * c1});
-    const int32_t T11 = crossing(build3d::line(T9, T10), build3d::line(M3a, T3));
+    const int32_t T11 = build3d::crossing(build3d::line(T9, T10), build3d::line(M3a, T3));
     const int32_t M4 = build3d::line(at(xR, yT, 0), at(xS, yT, 0));
     const std::vector<int32_t> B{at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));

@@ -8,6 +8,7 @@
 #include "ivtew1kt_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
+#include "te_view_groups.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
@@ -18,12 +19,6 @@ namespace tivrend::te {
 namespace {
 
 using namespace tivrend::draw2d;
-
-void finish(int32_t outline, int32_t inner) {
-    silhouette(outline);
-    int32_t groups[2] = {outline, inner}, two = 2;
-    FIXENT(&two, groups);
-}
 
 // The outline of shaft and collar shared by the side views: S1..S4, S7, S8 and their images.
 struct SideOutline {
@@ -158,7 +153,7 @@ void halfTurn(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
-bool handOver(const Request& r) {
+bool w1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     const bool keyed = c.V(17) != 0.0;
@@ -207,12 +202,12 @@ bool handOver(const Request& r) {
 double halfCollar(const Request& r) { return 0.5 * r.V(12); }
 Offset3d bomBelowCollar(const Request& r) { return {0, -0.5 * r.V(12), 0}; }
 
-const Family kFamily{"IVTEW1KT  ", 18, {}, halfCollar, halfCollar, bomBelowCollar, handOver};
+const Family kW1Family{"IVTEW1KT  ", 18, {}, halfCollar, halfCollar, bomBelowCollar, w1HandOver};
 
 }  // namespace
 
 }  // namespace tivrend::te
 
 void IVTEW1KT(int32_t* control, double* values, char* texts, int32_t, int32_t* status) {
-    tivrend::te::RunTeRoot(tivrend::te::kFamily, control, values, texts, status);
+    tivrend::te::RunTeRoot(tivrend::te::kW1Family, control, values, texts, status);
 }

@@ -15,11 +15,6 @@ using namespace tivrend::draw2d;
 
 using Segment = std::pair<int32_t, int32_t>;
 
-void centreLine(int32_t p, double hx, double hy, int32_t mode) {
-    int32_t font = kCentreFont, width = kCentreWidth;
-    LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
-}
-
 }  // namespace
 
 void IVTEW1KT_VIEW236_B(int32_t* point, int32_t* width, int32_t* font, double* d1, double* d2, double* length,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -16,7 +17,6 @@ namespace tivrend::te {
 namespace {
 
 using build3d::Built;
-using build3d::crossing;
 using build3d::mirrored;
 using build3d::rotate;
 using build3d::rotated;
@@ -24,7 +24,6 @@ using build3d::shifted;
 using build3d::styleField;
 using build3d::Vec;
 
-int32_t cad = 0;
 constexpr Vec kXPlus{1, 0, 0};
 
 // The values every component works out first, with the checks that keep them finite.
@@ -114,7 +113,8 @@ public:
         const int32_t Ly = build3d::line(top, at(x, -r, 0)), Lz = build3d::line(side, at(x, 0, -r));
         const int32_t Lw = build3d::line(at(x, a_.W / 2, r), at(x, a_.W / 2, 0));
         const int32_t Lu = build3d::line(at(x, r, a_.U / 2), at(x, 0, a_.U / 2));
-        const int32_t corner = crossing(Lw, Lu), Pw = crossing(Lw, circle), Pu = crossing(Lu, circle);
+        const int32_t corner = build3d::crossing(Lw, Lu), Pw = build3d::crossing(Lw, circle),
+                      Pu = build3d::crossing(Lu, circle);
         const int32_t quarter = build3d::openGroup();
         build3d::arc(r, side, Pw, Q_, 0);
         int32_t first = build3d::line(Pw, corner), second = build3d::line(corner, Pu);

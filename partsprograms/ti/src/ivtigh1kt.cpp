@@ -35,21 +35,15 @@ bool listB(std::string_view c) { return OneOf(c, {"6O ", "1O ", "1U ", "1L ", "7
 // The construction points the root makes before the view split: the base points of the views,
 // the plug of view 7, the far ends of the overall length and the ends of the front views' centre
 // lines (made unturned, so that they keep their places in the mirrored view 7).
-struct Points {
+struct Gh1Points {
     int32_t o = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, e = 0, q3 = 0, q4 = 0, q5 = 0, q6 = 0;
     int32_t axis2[2]{}, axis7[2]{}, vertical[2]{}, diagonals[4]{};
 };
-Points g_points;
+Gh1Points g_gh1Points;
 
-int32_t absolute(double x, double y) {
-    double z = 0;
-    int32_t construction = draw2d::kConstruction;
-    return PNTCAB(&x, &y, &z, &construction);
-}
-
-void prepare(RootRequest& r) {
+void gh1Prepare(RootRequest& r) {
     using draw2d::at;
-    Points& p = g_points;
+    Gh1Points& p = g_gh1Points;
     p.o = r.origin;
     const double h = r.V(14), x15 = r.V(15), x16 = r.V(16), y18 = r.V(18);
     p.p4 = at(p.o, -h / 2, 0);
@@ -61,20 +55,20 @@ void prepare(RootRequest& r) {
     p.q5 = at(p.o, h, 0);
     p.q3 = at(p.o, 0, h);
     p.q6 = at(p.o, 0, -h);
-    p.axis2[0] = absolute(-x15 - 3, 0);
-    p.axis2[1] = absolute(x16 + 3, 0);
-    p.axis7[0] = absolute(-x16 - 3, 0);
-    p.axis7[1] = absolute(x15 + 3, 0);
-    p.vertical[0] = absolute(0, y18 + 3);
-    p.vertical[1] = absolute(0, -y18 - 3);
-    p.diagonals[0] = absolute(-x15, x15);
-    p.diagonals[1] = absolute(x15, -x15);
-    p.diagonals[2] = absolute(-x15, -x15);
-    p.diagonals[3] = absolute(x15, x15);
+    p.axis2[0] = AbsolutePoint(-x15 - 3, 0);
+    p.axis2[1] = AbsolutePoint(x16 + 3, 0);
+    p.axis7[0] = AbsolutePoint(-x16 - 3, 0);
+    p.axis7[1] = AbsolutePoint(x15 + 3, 0);
+    p.vertical[0] = AbsolutePoint(0, y18 + 3);
+    p.vertical[1] = AbsolutePoint(0, -y18 - 3);
+    p.diagonals[0] = AbsolutePoint(-x15, x15);
+    p.diagonals[1] = AbsolutePoint(x15, -x15);
+    p.diagonals[2] = AbsolutePoint(-x15, -x15);
+    p.diagonals[3] = AbsolutePoint(x15, x15);
 }
 
 // One request's drawing: the values by address and the position code.
-struct Drawing {
+struct Gh1Drawing {
     RootRequest& r;
     std::string_view code;
     int32_t W = 1, F = 1;
@@ -84,7 +78,7 @@ struct Drawing {
 
     // One tapped hole at (x, y), its axis turned by `turn` degrees (0 into the top face).
     void hole(double x, double y, double turn) {
-        int32_t width = 2, font = 4, group = 0, p = absolute(x, y);
+        int32_t width = 2, font = 4, group = 0, p = AbsolutePoint(x, y);
         double core = kSingle0p8 * r.V(21), drilled = kSingle1p3 * r.V(22), countersink = 90.0;
         HEX_SIDE_VIEW(&width, &font, &p, v(21), &core, v(22), &drilled, &countersink, &turn, &group);
     }
@@ -95,13 +89,13 @@ struct Drawing {
         hole(x1, y1, turn);
         hole(x2, y2, turn);
         const double reach = H() + 3;
-        for (int32_t p : {absolute(lx1, ly1), absolute(lx2, ly2)})
+        for (int32_t p : {AbsolutePoint(lx1, ly1), AbsolutePoint(lx2, ly2)})
             draw2d::centreLine(p, mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
     }
 
     // The end face at the origin: plain, or with the flange and its six tapped holes.
     void endFace(bool plain) {
-        int32_t o = g_points.o;
+        int32_t o = g_gh1Points.o;
         if (plain) {
             IVTIGH1KT_VIEW27_B(&W, &F, &o, v(31), v(32), v(30));
         } else {
@@ -112,7 +106,7 @@ struct Drawing {
 
     // The axes through the origin and the two diagonals, 3 beyond the housing.
     static void centreLines(bool rear) {
-        const Points& p = g_points;
+        const Gh1Points& p = g_gh1Points;
         const int32_t group = draw2d::openGroup();
         draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
         const int32_t* axis = rear ? p.axis7 : p.axis2;
@@ -127,7 +121,7 @@ struct Drawing {
 
     // Views 2 and 7 (view 7 is view 2 seen from the far end: drawn mirrored, the holes not).
     void front(bool rear) {
-        int32_t o = g_points.o;
+        int32_t o = g_gh1Points.o;
         if (rear) Mirror(180);
         IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
                          v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
@@ -135,7 +129,7 @@ struct Drawing {
         if (rear) {
             const bool large = r.V(57) == 14;
             double d1 = large ? 21.0 : 16.0, d0 = 0.0, s = large ? 12.0 : 8.0;
-            int32_t e = g_points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
+            int32_t e = g_gh1Points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
             HEX_END_VIEW(&d1, &d0, &s, &e, &withLines, &font, &width, &lineWidth);
         }
         r.nextViewValue();
@@ -191,13 +185,13 @@ struct Drawing {
 
     // View 4, the side view across the shaft from the origin's end.
     void view4() {
-        int32_t p4 = g_points.p4;
+        int32_t p4 = g_gh1Points.p4;
         IVTIGH1KT_VIEW4(&W, &F, &p4, v(17), v(18), v(19), v(60), v(24), v(56), v(48), v(36), v(37), v(38), v(61), v(15),
                         v(66), v(42), v(43), v(40), v(41));
         Turn(180);
-        shaftEnd(g_points.o, listA(code));
+        shaftEnd(g_gh1Points.o, listA(code));
         Turn(-180);
-        shaftEnd(g_points.q4, listB(code));
+        shaftEnd(g_gh1Points.q4, listB(code));
         if (side(code)) holePattern(p4, 72, 24);
         draw2d::centreLine(p4, r.V(14) / 2 + 3, r.V(18) + 3, 2);
         topAndUnderside(-r.V(14) / 2, -1);
@@ -205,47 +199,47 @@ struct Drawing {
 
     // View 5, the side view from the far end.
     void view5() {
-        int32_t p5 = g_points.p5;
+        int32_t p5 = g_gh1Points.p5;
         IVTIGH1KT_VIEW5(&W, &F, &p5, v(25), v(18), v(19), v(60), v(65), v(64), v(27), v(26), v(28));
         Turn(180);
-        shaftEnd(g_points.q5, listB(code));
+        shaftEnd(g_gh1Points.q5, listB(code));
         Turn(-180);
-        shaftEnd(g_points.o, listA(code));
+        shaftEnd(g_gh1Points.o, listA(code));
         draw2d::centreLine(p5, r.V(14) / 2 + 3, r.V(18) + 3, 2);
         topAndUnderside(r.V(14) / 2, 1);
     }
 
     // Views 3 and 6, the shaft along y: view 3 from the top (P3 at y = V(14)/2), view 6 from below.
     void view3() {
-        int32_t p3 = g_points.p3;
+        int32_t p3 = g_gh1Points.p3;
         IVTIGH1KT_VIEW3(&W, &F, &p3, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
                         v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
         Turn(90);
-        shaftEnd(g_points.o, listA(code));
+        shaftEnd(g_gh1Points.o, listA(code));
         Turn(-90);
         Turn(-90);
-        shaftEnd(g_points.q3, listB(code));
+        shaftEnd(g_gh1Points.q3, listB(code));
         Turn(90);
         if (top(code)) holePattern(p3, 24, 72);
         sideHoles(r.V(14) / 2);
     }
     void view6() {
-        int32_t p6 = g_points.p6;
+        int32_t p6 = g_gh1Points.p6;
         IVTIGH1KT_VIEW6(&W, &F, &p6, v(15), v(17), v(48), v(39), v(60), v(36), v(37), v(38), v(19), v(24), v(56), v(42),
                         v(41), v(54), v(16), v(40), v(43), v(51), v(64), v(49), v(50), v(69), v(25), v(27), v(14));
         Turn(90);
-        shaftEnd(g_points.q6, listB(code));
+        shaftEnd(g_gh1Points.q6, listB(code));
         Turn(-90);
         Turn(-90);
-        shaftEnd(g_points.o, listA(code));
+        shaftEnd(g_gh1Points.o, listA(code));
         Turn(90);
         if (underside(code)) holePattern(p6, 24, 72);
         sideHoles(-r.V(14) / 2);
     }
 };
 
-bool dispatch(RootRequest& r) {
-    Drawing d{r, ShortText(r, 74, 3)};
+bool gh1Dispatch(RootRequest& r) {
+    Gh1Drawing d{r, ShortText(r, 74, 3)};
     switch (r.view) {
     case 1:
         if (r.mode == 1)
@@ -269,5 +263,6 @@ bool dispatch(RootRequest& r) {
 
 void IVTIGH1KT(TIVREND_FAMILY_ROOT_ARGS) {
     (void)textLength;
-    tivrend::ti::RunTiRoot("IVTIGH1KT", control, values, texts, status, tivrend::ti::prepare, tivrend::ti::dispatch);
+    tivrend::ti::RunTiRoot("IVTIGH1KT", control, values, texts, status, tivrend::ti::gh1Prepare,
+                           tivrend::ti::gh1Dispatch);
 }

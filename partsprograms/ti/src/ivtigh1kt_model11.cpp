@@ -13,6 +13,7 @@
 #include "build3d.h"
 #include "ivtigh1kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "ti_constants.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -24,14 +25,12 @@ namespace {
 
 using build3d::Vec;
 
-constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
-
 struct Xy {
     double x, y;
 };
 
 // The crossing of the lines a0-a1 and b0-b1; with `within` only one inside both segments.
-std::optional<Xy> crossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
+std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
     const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
     const double det = dax * dby - day * dbx;
     if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
@@ -113,14 +112,14 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         P105{E * c - w * s, E * s + w * c};
     // Where a slot edge meets the outline: its own edge, or the neighbouring one when it misses that.
     const auto meet = [&](Xy a0, Xy a1, Xy b0, Xy b1, const char* what) {
-        const std::optional<Xy> p = crossing(a0, a1, b0, b1, false);
+        const std::optional<Xy> p = segmentCrossing(a0, a1, b0, b1, false);
         if (!p) Refuse(kName, std::string("the slot edge runs parallel to the outline at ") + what);
         return *p;
     };
     const Xy P97 = meet(P3, P5, P89, P93, "the lower side");
-    const Xy P98 = crossing(P5, P4, P90, P94, true).value_or(meet(P4, P6, P90, P94, "the right pad"));
-    const Xy P99 = crossing(P10, P11, P91, P95, true).value_or(meet(P9, P10, P91, P95, "the left pad"));
-    const std::optional<Xy> onEnd = crossing(P11, P12, P92, P96, true);
+    const Xy P98 = segmentCrossing(P5, P4, P90, P94, true).value_or(meet(P4, P6, P90, P94, "the right pad"));
+    const Xy P99 = segmentCrossing(P10, P11, P91, P95, true).value_or(meet(P9, P10, P91, P95, "the left pad"));
+    const std::optional<Xy> onEnd = segmentCrossing(P11, P12, P92, P96, true);
     const Xy P100 = onEnd.value_or(meet(P10, P11, P92, P96, "the end face"));
     const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
     const Xy P103 = meet(P101, P102, P16, P17, "the upper left corner");

@@ -11,6 +11,7 @@
 #include "ivtigh2kt_models.h"
 #include "ivtigh2kt_views.h"
 #include "tessaron/entrypoints.h"
+#include "ti_constants.h"
 #include "ti_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
@@ -20,28 +21,20 @@ namespace tivrend::ti {
 
 namespace {
 
-constexpr double kSingle0p84 = 0.8399999737739563;  // core over thread diameter of the hexagon bodies
-
 bool hexagonBodies(std::string_view c) { return OneOf(c, {" 8 ", "6L "}); }
 bool flangeFront(std::string_view c) { return OneOf(c, {"7VH", " 8 ", "7V "}); }
 bool flangeRear(std::string_view c) { return OneOf(c, {"7VH", " 8 ", "7H "}); }
 
 // The construction points the root makes before the view split (so before any turn).
-struct Points {
+struct Gh2Points {
     int32_t o = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, ph = 0;
     int32_t a[7]{}, b[19]{}, f[3]{}, h[9]{}, k[9]{};
 };
-Points g_points;
+Gh2Points g_gh2Points;
 
-int32_t absolute(double x, double y) {
-    double z = 0;
-    int32_t construction = draw2d::kConstruction;
-    return PNTCAB(&x, &y, &z, &construction);
-}
-
-void prepare(RootRequest& r) {
+void gh2Prepare(RootRequest& r) {
     using draw2d::at;
-    Points& p = g_points;
+    Gh2Points& p = g_gh2Points;
     const double V14 = r.V(14), V15 = r.V(15), V18 = r.V(18), V19 = r.V(19), V27 = r.V(27), V28 = r.V(28),
                  V94 = r.V(94), V99 = r.V(99);
     p.o = r.origin;
@@ -50,12 +43,12 @@ void prepare(RootRequest& r) {
     p.p3 = at(p.o, 0, V14 / 2);
     p.p6 = at(p.o, 0, -V14 / 2);
     p.ph = at(p.o, r.V(87), -r.V(88));
-    p.a[1] = absolute(0, -V18 + V19 + 3);
-    p.a[2] = absolute(0, -V18 - 3);
-    p.a[3] = absolute(-r.V(37) / 2, 0);
-    p.a[4] = absolute(r.V(37) / 2, 0);
-    p.a[5] = absolute(-r.V(40) / 2 - 3, -r.V(41));
-    p.a[6] = absolute(r.V(40) / 2 + 3, -r.V(41));
+    p.a[1] = AbsolutePoint(0, -V18 + V19 + 3);
+    p.a[2] = AbsolutePoint(0, -V18 - 3);
+    p.a[3] = AbsolutePoint(-r.V(37) / 2, 0);
+    p.a[4] = AbsolutePoint(r.V(37) / 2, 0);
+    p.a[5] = AbsolutePoint(-r.V(40) / 2 - 3, -r.V(41));
+    p.a[6] = AbsolutePoint(r.V(40) / 2 + 3, -r.V(41));
     // The centre-line ends of the side views (B1 .. B8) and of the views 3 and 6 (B9 .. B16).
     for (int v = 0; v < 2; ++v) {
         const int32_t base = v == 0 ? p.p4 : p.p5;
@@ -100,7 +93,7 @@ std::string exchanged(std::string_view code) {
 }
 
 // One request's drawing: the values by address and the two codes.
-struct Drawing {
+struct Gh2Drawing {
     RootRequest& r;
     std::string_view pos3, pos2;
     int32_t W = 1, F = 1;
@@ -119,13 +112,13 @@ struct Drawing {
     // The two hexagon bodies seen from the side at the points, with their centre lines.
     void hexagons(int i, int j) {
         for (int n : {i, j}) {
-            int32_t width = 2, font = 4, at = g_points.h[n], group = 0;
+            int32_t width = 2, font = 4, at = g_gh2Points.h[n], group = 0;
             double core = kSingle0p84 * r.V(95), chamfer = 120, turn = 90;
             HEX_SIDE_VIEW(&width, &font, &at, v(95), &core, v(98), v(99), &chamfer, &turn, &group);
             draw2d::fix(group);
         }
         for (int n : {i, j}) {
-            int32_t at = g_points.k[n], mode = 1, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
+            int32_t at = g_gh2Points.k[n], mode = 1, font = draw2d::kCentreFont, width = draw2d::kCentreWidth;
             double hx = r.V(99) / 2 + 3, hy = 0;
             LIN_CENTER_CROSS(&at, &hx, &hy, &mode, &font, &width);
         }
@@ -151,7 +144,7 @@ struct Drawing {
     }
 
     void view4() {
-        const Points& p = g_points;
+        const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
         Turn(180);
@@ -166,7 +159,7 @@ struct Drawing {
     }
 
     void view5() {
-        const Points& p = g_points;
+        const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
         Mirror(-180);
@@ -184,7 +177,7 @@ struct Drawing {
     }
 
     void view3() {
-        const Points& p = g_points;
+        const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
         view36(p.p3, pos3);
@@ -199,7 +192,7 @@ struct Drawing {
     }
 
     void view6() {
-        const Points& p = g_points;
+        const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();
         view36b(p.p6, pos3);
@@ -211,7 +204,7 @@ struct Drawing {
 
     // Views 2 and 7 (view 7 is view 2 mirrored, with the hexagon end view of the plug).
     void front(bool rear) {
-        const Points& p = g_points;
+        const Gh2Points& p = g_gh2Points;
         int32_t o = p.o;
         if (rear) Mirror(180);
         IVTIGH2KT_VIEW27(&W, &F, &o, v(24), v(18), v(15), v(45), v(75), v(49), v(28), v(65), v(27), v(36), v(63), v(55),
@@ -236,8 +229,8 @@ struct Drawing {
     }
 };
 
-bool dispatch(RootRequest& r) {
-    Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
+bool gh2Dispatch(RootRequest& r) {
+    Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:
         if (r.mode == 1)
@@ -261,5 +254,6 @@ bool dispatch(RootRequest& r) {
 
 void IVTIGH2KT(TIVREND_FAMILY_ROOT_ARGS) {
     (void)textLength;
-    tivrend::ti::RunTiRoot("IVTIGH2KT", control, values, texts, status, tivrend::ti::prepare, tivrend::ti::dispatch);
+    tivrend::ti::RunTiRoot("IVTIGH2KT", control, values, texts, status, tivrend::ti::gh2Prepare,
+                           tivrend::ti::gh2Dispatch);
 }

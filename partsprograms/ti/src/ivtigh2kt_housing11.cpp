@@ -16,6 +16,7 @@
 #include "ivtigh1kt_models.h"
 #include "ivtigh2kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -26,11 +27,9 @@ namespace {
 
 using build3d::Vec;
 
-constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
-
 // The contour of the closed polygon through the corners relative to r, in a group of its own. A
 // corner that repeats the one before it (or the first, at the end) adds no edge and is left out.
-int32_t polygon(int32_t r, const std::vector<Vec>& corners) {
+int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
     std::vector<int32_t> points;
     auto same = [](const Vec& a, const Vec& b) {
         return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9 && std::abs(a.z - b.z) < 1e-9;
@@ -239,25 +238,27 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         rightHoles.push_back(hole(R, {a[5] - a[39], -a[12], zh + dz}, y, x, a[30]));
         leftHoles.push_back(hole(R, {-a[39], -a[12], zh + dz}, y, x, a[30]));
     }
-    const int32_t f1 = build3d::surface(polygon(R, g1));
-    const int32_t f2 = build3d::surface(polygon(R, {{xe, ye, zm + a[26] / 2},
-                                                    {xe, a[44] / 2 + a[45] / 2 + yl, 0},
-                                                    {xe, a[44] / 2 - a[45] / 2 + yl, 0},
-                                                    {xe, yl, zm + a[26] / 2},
-                                                    {xe, yl, zm - a[26] / 2},
-                                                    {xe, a[44] / 2 - a[45] / 2 + yl, -a[25]},
-                                                    {xe, a[44] / 2 + a[45] / 2 + yl, -a[25]},
-                                                    {xe, ye, zm - a[26] / 2}}));
+    const int32_t f1 = build3d::surface(distinctCornerContour(R, g1));
+    const int32_t f2 = build3d::surface(distinctCornerContour(R, {{xe, ye, zm + a[26] / 2},
+                                                                  {xe, a[44] / 2 + a[45] / 2 + yl, 0},
+                                                                  {xe, a[44] / 2 - a[45] / 2 + yl, 0},
+                                                                  {xe, yl, zm + a[26] / 2},
+                                                                  {xe, yl, zm - a[26] / 2},
+                                                                  {xe, a[44] / 2 - a[45] / 2 + yl, -a[25]},
+                                                                  {xe, a[44] / 2 + a[45] / 2 + yl, -a[25]},
+                                                                  {xe, ye, zm - a[26] / 2}}));
     const double y0 = -a[24] / 2 - a[57], y1 = a[24] / 2 - a[57];
     const int32_t f3 = build3d::surface(
-        polygon(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);
+        distinctCornerContour(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);
     const double zq = zh - a[61] / 2;
     const int32_t f4 = build3d::surface(
-        polygon(R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}), rightHoles);
+        distinctCornerContour(R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}),
+        rightHoles);
     const int32_t f5 = build3d::surface(
-        polygon(R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}), leftHoles);
-    const int32_t f6 = build3d::surface(polygon(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
-    const int32_t f7 = build3d::surface(polygon(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
+        distinctCornerContour(R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}),
+        leftHoles);
+    const int32_t f6 = build3d::surface(distinctCornerContour(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
+    const int32_t f7 = build3d::surface(distinctCornerContour(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
 
     build3d::surfaceStyle(a69);
     std::vector<build3d::Built> solids = {{"middle plate", build3d::extrude(f1, {0, 0, -1}, a[51])},
@@ -267,17 +268,19 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;
-        solids.push_back(
-            {"rib " + std::to_string(k + 1), build3d::extrude(build3d::surface(polygon(R, ribFaces[k])), d, depth)});
+        solids.push_back({"rib " + std::to_string(k + 1),
+                          build3d::extrude(build3d::surface(distinctCornerContour(R, ribFaces[k])), d, depth)});
     }
-    solids.push_back({"first block", build3d::extrude(build3d::surface(polygon(R, g26)), z, a[28])});
-    solids.push_back({"second block", build3d::extrude(build3d::surface(polygon(R, g27)), z, 2 * a[50] / 3)});
+    solids.push_back({"first block", build3d::extrude(build3d::surface(distinctCornerContour(R, g26)), z, a[28])});
+    solids.push_back(
+        {"second block", build3d::extrude(build3d::surface(distinctCornerContour(R, g27)), z, 2 * a[50] / 3)});
     size_t k = 0;
     for (const auto* g : {&g28, &g29, &g30, &g31})
-        solids.push_back(
-            {"boss rib " + std::to_string(++k), build3d::extrude(build3d::surface(polygon(R, *g)), {0, -1, 0}, a[52])});
-    solids.push_back({"upper side rib", build3d::extrude(build3d::surface(polygon(R, g32)), {0, 0, -1}, cover)});
-    solids.push_back({"lower side rib", build3d::extrude(build3d::surface(polygon(R, g33)), z, cover)});
+        solids.push_back({"boss rib " + std::to_string(++k),
+                          build3d::extrude(build3d::surface(distinctCornerContour(R, *g)), {0, -1, 0}, a[52])});
+    solids.push_back(
+        {"upper side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g32)), {0, 0, -1}, cover)});
+    solids.push_back({"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
     solids.push_back({"end plate", build3d::extrude(f2, x, a[32])});
     const int32_t pad = build3d::extrude(f3, x, a[48]);
     solids.push_back({"first end-face pad", pad});

@@ -12,6 +12,7 @@
 #include "build3d.h"
 #include "ivtigh2kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "ti_constants.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -23,9 +24,8 @@ namespace {
 
 using build3d::Vec;
 
-constexpr double kSingle1p2 = 1.2000000476837158;   // the cutter's length over the collar's reach
-constexpr double kSingle0p84 = 0.8399999737739563;  // the sleeves' bore over their outer diameter
-constexpr double kSingle1p1 = 1.100000023841858;    // the cutting profile's level over the plate's face
+constexpr double kSingle1p2 = 1.2000000476837158;  // the cutter's length over the collar's reach
+constexpr double kSingle1p1 = 1.100000023841858;   // the cutting profile's level over the plate's face
 int32_t cad = 0;
 
 // The contour of the closed polygon through the points relative to q, made in a group of its own.

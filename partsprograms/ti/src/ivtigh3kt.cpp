@@ -19,7 +19,7 @@ namespace tivrend::ti {
 
 namespace {
 
-bool dispatch(RootRequest& r) {
+bool gh3Dispatch(RootRequest& r) {
     if (ShortText(r, 1, 2) != "Z1") {
         r.refusal = 1;
         return true;
@@ -81,5 +81,5 @@ bool dispatch(RootRequest& r) {
 
 void IVTIGH3KT(TIVREND_FAMILY_ROOT_ARGS) {
     (void)textLength;
-    tivrend::ti::RunTiRoot("IVTIGH3KT", control, values, texts, status, nullptr, tivrend::ti::dispatch);
+    tivrend::ti::RunTiRoot("IVTIGH3KT", control, values, texts, status, nullptr, tivrend::ti::gh3Dispatch);
 }

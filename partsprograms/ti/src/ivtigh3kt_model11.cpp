@@ -15,6 +15,7 @@
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 
@@ -25,8 +26,6 @@ namespace {
 using build3d::SolidFrame;
 using build3d::Vec;
 
-constexpr double kRad67p5 = 1.178097235970199;  // 67.5 degrees
-constexpr double kRad45 = 0.7853981573134661;   // 45 degrees
 // A constant of the model held in single precision.
 constexpr double single(float x) { return static_cast<double>(x); }
 

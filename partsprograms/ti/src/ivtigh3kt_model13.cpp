@@ -17,6 +17,7 @@
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 
 namespace tivrend::ti {
@@ -25,9 +26,6 @@ namespace {
 
 using build3d::SolidFrame;
 using build3d::Vec;
-
-constexpr double kRad67p5 = 1.178097235970199;  // 67.5 degrees
-constexpr double kRad45 = 0.7853981573134661;   // 45 degrees
 
 }  // namespace
 

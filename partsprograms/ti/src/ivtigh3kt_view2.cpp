@@ -10,6 +10,7 @@
 #include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_front.h"
 #include "ivtigh3kt_views.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 
@@ -17,11 +18,7 @@ namespace tivrend::ti {
 
 using namespace draw2d;
 
-namespace {
-
-constexpr double kRad22p5 = 0.39269907865673304;  // 22.5 degrees
-
-}  // namespace
+namespace {}  // namespace
 
 void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46, double* v95, double* v97, double* v45,
                      double* v47, double* v49, double* v48, double* v31, double* v96, double* v102, double* v55,

@@ -11,6 +11,7 @@
 #include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_front.h"
 #include "ivtigh3kt_views.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 
@@ -19,8 +20,6 @@ namespace tivrend::ti {
 using namespace draw2d;
 
 namespace {
-
-constexpr double kRad22p5 = 0.39269907865673304;  // 22.5 degrees
 
 // The boss seen face-on about its centre (x0, y0): its eight-sided outline as a silhouette, then
 // the outline, the six-sided face and the edges between them drawn.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 
 namespace tivrend::ti {
@@ -44,5 +45,11 @@ bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes)
 
 void Turn(double degrees) { TurnSystem(degrees, 0, 0); }
 void Mirror(double degrees) { TurnSystem(0, 0, degrees); }
+
+int32_t AbsolutePoint(double x, double y) {
+    double z = 0;
+    int32_t construction = 0;
+    return PNTCAB(&x, &y, &z, &construction);
+}
 
 }  // namespace tivrend::ti

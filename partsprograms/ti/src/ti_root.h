@@ -30,4 +30,7 @@ bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes)
 void Turn(double degrees);
 void Mirror(double degrees);
 
+// A construction point at (x, y) in absolute coordinates.
+int32_t AbsolutePoint(double x, double y);
+
 }  // namespace tivrend::ti

@@ -25,12 +25,6 @@ void raise(double* total) {
     *total += kSingle0p1;
 }
 
-void turn(double aboutZ, double aboutY) {
-    double record[6] = {0, 0, 0, aboutZ, 0, aboutY};
-    int32_t none = 0;
-    REFPOS(&none, &none, &none, record);
-}
-
 // The flange block of the plan views: a4 wide, a5 deep from the flange face.
 void flangeBlock(int32_t point, const ViewArgs& a, int32_t font) {
     auto P = [&](double x, double y) { return at(point, x, y); };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -24,10 +25,7 @@ namespace {
 using build3d::Built;
 using build3d::Vec;
 
-int32_t cad = 0;
-
 // 45 degrees as 45 times the series' degree.
-constexpr double k45 = 0.7853981573134661;
 
 // The side walls' lean in degrees by the type code, compared on all four characters.
 double lean(std::string_view code) {
@@ -135,7 +133,7 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
-    const double k = d(10) / 2, c = std::cos(k45), s = std::sin(k45);
+    const double k = d(10) / 2, c = std::cos(kRad45), s = std::sin(kRad45);
     const double rho1 = std::sqrt(d(11) * d(11) / 4 - d(18) * d(18) / 4),
                  rho2 = std::sqrt(d(8) * d(8) / 4 - d(18) * d(18) / 4);
     const int32_t P7 = pt(0, 0, d(12));

@@ -22,10 +22,6 @@ const std::vector<int> kTop = {62, 64, 11, 63, 59, 61, 27, 37, 19, 21, 12, 44, 7
 const std::vector<int> kBottom = {62, 64, 11, 63, 59, 27, 37, 19, 21, 12, 51, 44, 74, 75, 48, 60,
                                   68, 38, 57, 17, 25, 58, 36, 32, 14, 13, 49, 47, 30, 28, 31, 15};
 
-void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bottom) {
     const std::vector<int>& elements = bottom ? kBottom : kTop;
     auto s = [&](int n) {

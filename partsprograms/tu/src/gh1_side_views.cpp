@@ -16,10 +16,6 @@ namespace {
 
 using namespace draw2d;
 
-void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 // The centre lines of the views along the long axis: 3 beyond both shaft ends, 2 beyond the foot
 // face and the top face.
 int32_t axisLines(int32_t R, double width, double shaftEnd, double foot, double height) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -22,24 +23,19 @@ namespace {
 
 using build3d::Built;
 using build3d::Vec;
+using simplified::copyAlong;
+using simplified::extrudeAlong;
 using simplified::oneOf;
 
 constexpr double kQuarter = 0.7853981573134661;  // 45 degrees held in radians
-int32_t cad = 0;
 
-int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
-    return SLD_EXTRUSION(&area, &direction, &depth, &cad);
-}
-int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
-    return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
-}
 int32_t contourOf(int32_t curves) {
     int32_t one = 1;
     return CTR_GEN(&one, &curves, &cad);
 }
 // The closed chain of lines through the points with fillets at the corners (radius 0: none), in
 // a group: the group.
-int32_t filletedChain(const std::vector<int32_t>& points, const std::vector<double>& radii) {
+int32_t filletedOutline(const std::vector<int32_t>& points, const std::vector<double>& radii) {
     const int32_t group = build3d::openGroup();
     build3d::filletCorners(build3d::closedLines(points), radii);
     build3d::closeGroup();
@@ -52,21 +48,21 @@ std::vector<double> cornersOf(size_t n, double r, std::initializer_list<size_t> 
     return radii;
 }
 
-void checkShift(const char* what, double distance) {
+void checkGh1Shift(const char* what, double distance) {
     if (!(distance >= 0.001))
         Refuse("IVTUGH1KT_SOLID11", std::string("the ") + what + " " + Num(distance) +
                                         " is below 0.001, so the copy it places would not be made");
 }
 
-void checkDomain(const Values& a) {
-    checkShift("rib spacing V(28)", a(19));
-    checkShift("rib spacing V(29)", a(20));
-    checkShift("rib spacing V(31)", a(22));
-    checkShift("foot plate level distance V(38) + V(36)", a(29) + a(27));
-    checkShift("block distance V(17)/2 + V(64)", a(8) / 2 + a(55));
-    checkShift("block distance V(69) + (V(16) - V(69))/2", a(60) + (a(7) - a(60)) / 2);
-    checkShift("block distance V(55) - V(53)", a(46) - a(44));
-    if (a(29) / 2 - a(54) > 0) checkShift("wedge distance V(38)/2 + V(63)", a(29) / 2 + a(54));
+void checkGh1Solid11Domain(const Values& a) {
+    checkGh1Shift("rib spacing V(28)", a(19));
+    checkGh1Shift("rib spacing V(29)", a(20));
+    checkGh1Shift("rib spacing V(31)", a(22));
+    checkGh1Shift("foot plate level distance V(38) + V(36)", a(29) + a(27));
+    checkGh1Shift("block distance V(17)/2 + V(64)", a(8) / 2 + a(55));
+    checkGh1Shift("block distance V(69) + (V(16) - V(69))/2", a(60) + (a(7) - a(60)) / 2);
+    checkGh1Shift("block distance V(55) - V(53)", a(46) - a(44));
+    if (a(29) / 2 - a(54) > 0) checkGh1Shift("wedge distance V(38)/2 + V(63)", a(29) / 2 + a(54));
     if (a(2) == a(50))
         Refuse("IVTUGH1KT_SOLID11", "the foot edge V(11) = " + Num(a(2)) +
                                         " equals the housing face V(59): "
@@ -133,7 +129,7 @@ int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, dou
 
 int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& style1, const std::string& style2,
                           std::string_view variant, std::string_view position) {
-    checkDomain(a);
+    checkGh1Solid11Domain(a);
     const bool v04 = variant == "04";
     const int32_t D1 = build3d::direction({0, 0, -1}), D2 = build3d::direction({0, 1, 0}),
                   D3 = build3d::direction({1, 0, 0}), D4 = build3d::direction({0, -1, 0}),
@@ -220,14 +216,14 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
 
     // The profiles, the circles and the planar areas.
-    const int32_t F = filletedChain(front, frontRadii);
+    const int32_t F = filletedOutline(front, frontRadii);
     const int32_t M = build3d::polygonGroup(middle);
     const int32_t Tp =
-        v04 ? filletedChain(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
+        v04 ? filletedOutline(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
     const int32_t S = build3d::polygonGroup(sideBlock);
-    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedChain(G2, cornersOf(8, 1, {3, 4}));
-    const int32_t g3 = filletedChain(G3, cornersOf(16, 1, {4, 5, 6}));
-    const int32_t g4 = filletedChain(G4, cornersOf(12, 1, {8, 9, 10}));
+    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, cornersOf(8, 1, {3, 4}));
+    const int32_t g3 = filletedOutline(G3, cornersOf(16, 1, {4, 5, 6}));
+    const int32_t g4 = filletedOutline(G4, cornersOf(12, 1, {8, 9, 10}));
     std::vector<int32_t> blocks;
     for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
         blocks.push_back(build3d::polygonGroup(*outline));

@@ -52,7 +52,7 @@ double octagonInset(const Values& a) {
     return a(4) / 2 - std::sqrt(2 * d * d);
 }
 
-void checkDomain(const Values& a) {
+void checkGh1Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH1KT_SOLID13";
     const double u = octagonInset(a);
     if (!(u > 0))
@@ -65,7 +65,7 @@ void checkDomain(const Values& a) {
 }  // namespace
 
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
-    checkDomain(a);
+    checkGh1Solid13Domain(a);
     const double zm = a(18) / 2 + a(19), u = octagonInset(a);
     const bool eight = position == " 8 ";
 

@@ -18,13 +18,6 @@ namespace {
 
 using namespace draw2d;
 
-// Turns the reference position about z by the angle (degrees).
-void turnZ(double angle) {
-    double turn[6] = {0, 0, 0, angle, 0, 0};
-    int32_t none = 0;
-    REFPOS(&none, &none, &none, turn);
-}
-
 // The feet's inner corners at the base are rounded one less than the outline's fillet V(48): below
 // 1 that radius would be negative, and the outline could not be drawn.
 void requireFeetFillet(const char* routine, const HousingFront& v) {

@@ -11,20 +11,15 @@
 
 namespace tivrend::tu {
 
-namespace {
-
-using namespace draw2d;
-
-// The lines through the points in order, without closing them.
 std::vector<int32_t> chain(const std::vector<int32_t>& points) {
     std::vector<int32_t> lines;
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
     return lines;
 }
 
-void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
+namespace {
+
+using namespace draw2d;
 
 // The half outline and the half details mirrored about the line: the outline a contour with its
 // silhouette, the details with what is drawn unmirrored after them.

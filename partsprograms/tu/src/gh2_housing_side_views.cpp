@@ -54,16 +54,6 @@ void requireCrossings(const std::vector<Crossing>& crossings, Xy centre) {
                                           Num(centre.y) + ")");
 }
 
-std::vector<int32_t> chain(const std::vector<int32_t>& points) {
-    std::vector<int32_t> lines;
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(line(points[i], points[i + 1]));
-    return lines;
-}
-
-void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const double a4 = *v.length, a5 = *v.baseDepth, a6 = *v.inputHeight, a7 = *v.footDistance, a8 = *v.pad,
                  a9 = *v.axisHeight, a10 = *v.hubProjection, a11 = *v.hubDiameter, a12 = *v.endCircle,

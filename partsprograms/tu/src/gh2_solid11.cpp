@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -22,10 +23,11 @@ namespace {
 
 using build3d::Built;
 using build3d::Vec;
+using simplified::copyAlong;
+using simplified::extrudeAlong;
 using simplified::oneOf;
 
 constexpr double kCos45 = 0.7853981573134661;  // 45 degrees as 45 x the series' degree
-int32_t cad = 0;
 
 struct Point3 {
     double x, y, z;
@@ -43,31 +45,19 @@ int32_t recreated(int32_t line, int32_t arc, int32_t base, const Point3& baseAt)
     return build3d::at(base, {c.x - baseAt.x, c.y - baseAt.y, c.z - baseAt.z});
 }
 
-int32_t arcThrough(double radius, int32_t from, int32_t to, int32_t placement, int32_t sense) {
-    return build3d::arc(radius, from, to, placement, sense);
-}
-
-int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
-    return SLD_EXTRUSION(&area, &direction, &depth, &cad);
-}
-
-int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
-    return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
-}
-
 // A planar area inside the profile (a group of its curves) with hole contours.
-int32_t area(int32_t profile, std::vector<int32_t> holes = {}) {
+int32_t profileArea(int32_t profile, std::vector<int32_t> holes = {}) {
     int32_t one = 1;
     return build3d::surface(CTR_GEN(&one, &profile, &cad), std::move(holes));
 }
 
-void checkShift(const char* routine, const char* what, double distance) {
+void checkGh2Shift(const char* routine, const char* what, double distance) {
     if (!(distance >= 0.001))
         Refuse(routine, std::string("the ") + what + " " + Num(distance) +
                             " is below 0.001, so the copy it places would not be made");
 }
 
-void checkDomain(const Values& q) {
+void checkGh2Solid11Domain(const Values& q) {
     const char* routine = "IVTUGH2KT_SOLID11";
     const double h = q(13) / 2, R = q(14) / 2;
     if (!(h < R && R < h * std::sqrt(2.0)))
@@ -81,9 +71,9 @@ void checkDomain(const Values& q) {
         if (!(std::fabs(m) <= q(36) / 2))
             Refuse(routine,
                    "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
-    checkShift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
-    checkShift(routine, "pads' spacing along z V(22)", q(12));
-    checkShift(routine, "pads' spacing across the axis V(20)", q(10));
+    checkGh2Shift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
+    checkGh2Shift(routine, "pads' spacing along z V(22)", q(12));
+    checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));
 }
 
 }  // namespace
@@ -100,7 +90,7 @@ int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, 
 }
 
 int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position) {
-    checkDomain(q);
+    checkGh2Solid11Domain(q);
     const int32_t dDown = build3d::direction({0, 0, -1}), dY = build3d::direction({0, 1, 0}),
                   dX = build3d::direction({1, 0, 0}), dMinusY = build3d::direction({0, -1, 0}),
                   dUp = build3d::direction({0, 0, 1}), dMinusX = build3d::direction({-1, 0, 0});
@@ -123,7 +113,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t h0 = pt(0, h, 0), hh = pt(h, h, 0), h1 = pt(h, 0, 0), r0 = pt(0, R, 0), r1 = pt(R, 0, 0);
     const int32_t Q0 = place(0, 0, 0, {0, 0, 1}, {1, 0, 0});
     const int32_t top = build3d::line(h0, hh), side = build3d::line(hh, h1);
-    const int32_t bulge = arcThrough(R, r0, r1, Q0, 0);
+    const int32_t bulge = build3d::arc(R, r0, r1, Q0, 0);
     int32_t T[9] = {};
     T[1] = recreated(top, bulge, P1, originAt);
     T[2] = recreated(side, bulge, P1, originAt);
@@ -135,7 +125,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t b0 = pt(xb, q(5) + g, c + g), b1 = pt(xb, q(5), c + g), b2 = pt(xb, q(5) + g, c);
     const int32_t b3 = pt(xb, q(5), c + rho), b4 = pt(xb, q(5) + rho, c);
     const int32_t QB = place(xb, q(5), c, {1, 0, 0}, {0, 0, 1});
-    const int32_t bossArc = arcThrough(rho, b3, b4, QB, 0);
+    const int32_t bossArc = build3d::arc(rho, b3, b4, QB, 0);
     int32_t B[9] = {};
     B[1] = recreated(build3d::line(b0, b1), bossArc, P1, originAt);
     B[2] = recreated(build3d::line(b2, b0), bossArc, P1, originAt);
@@ -155,7 +145,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
 
     // The bars: as wide as the hub circle at their top faces.
     const int32_t QH = place(0, q(5), c, {1, 0, 0}, {0, 1, 0});
-    const int32_t AH = arcThrough(q(36) / 2, pt(0, q(5) + q(36) / 2, c), pt(0, q(5), c + q(36) / 2), QH, 0);
+    const int32_t AH = build3d::arc(q(36) / 2, pt(0, q(5) + q(36) / 2, c), pt(0, q(5), c + q(36) / 2), QH, 0);
     std::vector<int32_t> barLines;
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         barLines.push_back(build3d::line(pt(0, q(5) + m, c - q(17)), pt(0, q(5) + m, c + q(17))));
@@ -176,7 +166,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                   N3 = pt(q(6) - q(22), q(5) - q(23), -q(25)), N4 = pt(-pad, q(5) - q(23), -q(25));
     // The lower web ends on the boss circle below the axis.
     const int32_t v0 = pt(xb, q(5) - rho, c - w), V3 = pt(xb, q(5), c - w), V4 = pt(xb, q(5), c + w);
-    const int32_t lowerArc = arcThrough(rho, pt(xb, q(5), c - rho), pt(xb, q(5), c + rho), QB, 0);
+    const int32_t lowerArc = build3d::arc(rho, pt(xb, q(5), c - rho), pt(xb, q(5), c + rho), QB, 0);
     const Point3 v1 = coordinates(build3d::crossing(build3d::line(v0, V3), lowerArc));
     const int32_t V1 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, v1.z - P2at.z});
     const int32_t V2 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, w});
@@ -216,7 +206,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
             const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
                           l2 = build3d::line(corners[i][1], corners[i][2]);
             build3d::fillet(l1, l2, q(15));
-            arcThrough(R, arcs[i][0], arcs[i][1], Q0, 0);
+            build3d::arc(R, arcs[i][0], arcs[i][1], Q0, 0);
         }
     });
     const int32_t boss = profile([&] {
@@ -226,12 +216,12 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
             int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
             double d = k;
             LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
-            arcThrough(rho, arcs[i][0], arcs[i][1], QB, 0);
+            build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
         }
     });
     const int32_t upperWeb = profile([&] {
         build3d::line(U1, U2);
-        arcThrough(w, U2, U3, QT, 0);
+        build3d::arc(w, U2, U3, QT, 0);
         build3d::line(U3, U4);
         build3d::line(U4, U1);
     });
@@ -241,7 +231,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t lug = profile([&] {
         build3d::line(G1, G2);
         build3d::line(G2, G3);
-        arcThrough(q(34) / 2, G3, G4, QL, 0);
+        build3d::arc(q(34) / 2, G3, G4, QL, 0);
         build3d::line(G4, G1);
     });
     const int32_t inner = profile([&] { build3d::closedLines({N1, N2, N3, N4}); });
@@ -249,7 +239,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::line(V1, V3);
         build3d::line(V3, V4);
         build3d::line(V4, V2);
-        arcThrough(rho, V2, V1, QB, 1);
+        build3d::arc(rho, V2, V1, QB, 1);
     });
     const int32_t strip = profile([&] { build3d::closedLines({S1, S2, U1, U4, S5, S6}); });
     const int32_t rib = profile([&] { build3d::closedLines({R1, R2, R3, R4, R5}); });
@@ -261,15 +251,15 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     for (int i = 0; i < 4; ++i) holes[i] = build3d::contour({build3d::circle(q(7) / 2, holePlaces[i], 0)});
     const bool sideHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"});
     const bool bottomHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
-    const int32_t housingArea = area(housing), bossArea = area(boss), upperWebArea = area(upperWeb),
-                  hubArea = area(hub);
+    const int32_t housingArea = profileArea(housing), bossArea = profileArea(boss),
+                  upperWebArea = profileArea(upperWeb), hubArea = profileArea(hub);
     std::vector<int32_t> barAreas;
-    for (int32_t b : bars) barAreas.push_back(area(b));
-    const int32_t lugArea = area(lug), innerArea = area(inner), lowerWebArea = area(lowerWeb);
-    const int32_t stripArea = sideHoles ? area(strip, {holes[0], holes[1]}) : area(strip);
-    const int32_t ribArea = area(rib);
-    const int32_t sidePadArea = sideHoles ? area(sidePad, {holes[2]}) : area(sidePad);
-    const int32_t bottomPadArea = bottomHoles ? area(bottomPad, {holes[3]}) : area(bottomPad);
+    for (int32_t b : bars) barAreas.push_back(profileArea(b));
+    const int32_t lugArea = profileArea(lug), innerArea = profileArea(inner), lowerWebArea = profileArea(lowerWeb);
+    const int32_t stripArea = sideHoles ? profileArea(strip, {holes[0], holes[1]}) : profileArea(strip);
+    const int32_t ribArea = profileArea(rib);
+    const int32_t sidePadArea = sideHoles ? profileArea(sidePad, {holes[2]}) : profileArea(sidePad);
+    const int32_t bottomPadArea = bottomHoles ? profileArea(bottomPad, {holes[3]}) : profileArea(bottomPad);
 
     build3d::surfaceStyle(style);
     std::vector<Built> members;

@@ -29,7 +29,7 @@ int32_t roundedSquare(SolidFrame& f, double side, double c) {
     return build3d::surface(build3d::contour(edges));
 }
 
-void checkDomain(const Values& a) {
+void checkGh2Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH2KT_SOLID13";
     if (!(a(1) >= a(2)))
         Refuse(routine, "the rounding diameter of the input-side body a1 = V(31) = " + Num(a(1)) +
@@ -46,7 +46,7 @@ void checkDomain(const Values& a) {
 }  // namespace
 
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
-    checkDomain(a);
+    checkGh2Solid13Domain(a);
     const double c1 = std::sqrt((a(1) / 2) * (a(1) / 2) - (a(2) / 2) * (a(2) / 2));
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
     const double c2 = std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -24,9 +25,6 @@ using build3d::Built;
 using build3d::Vec;
 using simplified::oneOf;
 
-int32_t cad = 0;
-
-constexpr double k45 = 0.7853981573134661;
 constexpr double k15 = 0.26179938577115536;
 constexpr double k25 = 0.43633230961859226;
 constexpr double kTaperCore = 0.8399999737739563;    // 0.84
@@ -40,13 +38,13 @@ int32_t taper(int32_t point, double D, double L) {
 
 // A copy of the solid moved along the direction by the distance; a copy shorter than 0.001 is not
 // made by the kernel, so such values are refused before anything is built.
-int32_t copyAlong(int32_t solid, Vec direction, double distance) {
+int32_t copyTowards(int32_t solid, Vec direction, double distance) {
     int32_t d = build3d::direction(direction);
     return DUP_SHIFT_DIR_ENT(&solid, &d, &distance, &cad);
 }
 
 // The surface inside the closed polygon through the points, with hole contours.
-int32_t area(const std::vector<int32_t>& points, std::vector<int32_t> holes = {}) {
+int32_t polygonArea(const std::vector<int32_t>& points, std::vector<int32_t> holes = {}) {
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
@@ -58,7 +56,7 @@ int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y
     const double y2 = up ? *y + *h : *y - *h, z2 = front ? *z + *d : *z - *d;
     const int32_t N1 = build3d::at(*origin, {*x + *w / 2, *y, *z}), N4 = build3d::at(*origin, {*x - *w / 2, *y, *z}),
                   N2 = build3d::at(*origin, {*x + *w, y2, z2}), N3 = build3d::at(*origin, {*x - *w, y2, z2});
-    const int32_t rib = build3d::extrude(area({N1, N2, N3, N4}), {0, up ? 1.0 : -1.0, 0}, std::fabs(*h));
+    const int32_t rib = build3d::extrude(polygonArea({N1, N2, N3, N4}), {0, up ? 1.0 : -1.0, 0}, std::fabs(*h));
     return build3d::gather({rib});
 }
 
@@ -85,7 +83,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double top = d(23) - d(1), yL = top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
-    const double tau = std::tan(k45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
+    const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };
     auto at = [&](std::initializer_list<std::pair<double, double>> corners, double z) {
@@ -96,41 +94,42 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
 
     const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
                  xr = d(4) - d(34), xp = d(4) - d(27);
-    const int32_t octagon = area({pt(d(4), yo + d(10), zc - d(11) / 2), pt(d(4), yo + d(10) / 2 + d(12) / 2, -d(9)),
-                                  pt(d(4), yo + d(10) / 2 - d(12) / 2, -d(9)), pt(d(4), yo, zc - d(11) / 2),
-                                  pt(d(4), yo, zc + d(11) / 2), pt(d(4), yo + d(10) / 2 - d(12) / 2, 0),
-                                  pt(d(4), yo + d(10) / 2 + d(12) / 2, 0), pt(d(4), yo + d(10), zc + d(11) / 2)});
-    const int32_t body = area(at({{xp - d(29) + top, d(29)},
-                                  {xr, d(29)},
-                                  {xr, yo},
-                                  {x18 + (d(1) + yo) / tau, yo},
-                                  {x18, -d(1)},
-                                  {x18, -d(1) + t},
-                                  {x18i, -d(1) + t},
-                                  {x18i, -d(1)},
-                                  {x18i - Dw, inner},
-                                  {x17 + Dw, inner},
-                                  {x17, -d(1)},
-                                  {x17, -d(1) + t},
-                                  {x17o, -d(1) + t},
-                                  {x17o, -d(1)},
-                                  {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
-                                  {-d(32), -d(15) - d(16) / 2 - Dw},
-                                  {-d(3), -d(15) - d(16) / 2},
-                                  {-d(3) + t, -d(15) - d(16) / 2},
-                                  {-d(3) + t, -d(15) + d(16) / 2},
-                                  {-d(3), -d(15) + d(16) / 2},
-                                  {-d(3) + Dw, d(3) - d(32) - d(15) + d(16) / 2},
-                                  {-d(3) + Dw, d(14) - d(16) / 2 - Dw},
-                                  {-d(3), d(14) - d(16) / 2},
-                                  {-d(3) + t, d(14) - d(16) / 2},
-                                  {-d(3) + t, yL},
-                                  {-d(3), yL},
-                                  {xp - d(26), top},
-                                  {xp - d(26), pad},
-                                  {xp, pad},
-                                  {xp, top}},
-                                 0));
+    const int32_t octagon =
+        polygonArea({pt(d(4), yo + d(10), zc - d(11) / 2), pt(d(4), yo + d(10) / 2 + d(12) / 2, -d(9)),
+                     pt(d(4), yo + d(10) / 2 - d(12) / 2, -d(9)), pt(d(4), yo, zc - d(11) / 2),
+                     pt(d(4), yo, zc + d(11) / 2), pt(d(4), yo + d(10) / 2 - d(12) / 2, 0),
+                     pt(d(4), yo + d(10) / 2 + d(12) / 2, 0), pt(d(4), yo + d(10), zc + d(11) / 2)});
+    const int32_t body = polygonArea(at({{xp - d(29) + top, d(29)},
+                                         {xr, d(29)},
+                                         {xr, yo},
+                                         {x18 + (d(1) + yo) / tau, yo},
+                                         {x18, -d(1)},
+                                         {x18, -d(1) + t},
+                                         {x18i, -d(1) + t},
+                                         {x18i, -d(1)},
+                                         {x18i - Dw, inner},
+                                         {x17 + Dw, inner},
+                                         {x17, -d(1)},
+                                         {x17, -d(1) + t},
+                                         {x17o, -d(1) + t},
+                                         {x17o, -d(1)},
+                                         {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                         {-d(32), -d(15) - d(16) / 2 - Dw},
+                                         {-d(3), -d(15) - d(16) / 2},
+                                         {-d(3) + t, -d(15) - d(16) / 2},
+                                         {-d(3) + t, -d(15) + d(16) / 2},
+                                         {-d(3), -d(15) + d(16) / 2},
+                                         {-d(3) + Dw, d(3) - d(32) - d(15) + d(16) / 2},
+                                         {-d(3) + Dw, d(14) - d(16) / 2 - Dw},
+                                         {-d(3), d(14) - d(16) / 2},
+                                         {-d(3) + t, d(14) - d(16) / 2},
+                                         {-d(3) + t, yL},
+                                         {-d(3), yL},
+                                         {xp - d(26), top},
+                                         {xp - d(26), pad},
+                                         {xp, pad},
+                                         {xp, top}},
+                                        0));
     // The hole circles of the first foot of each pair: the bottom ones about the axis -y, the side
     // ones about -x.
     std::vector<int32_t> bottomHoles, sideHoles;
@@ -142,11 +141,12 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             sideHoles.push_back(build3d::contour({build3d::circle(
                 d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
     }
-    const int32_t bottomFoot = area({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
-                                    holesB && holes ? bottomHoles : std::vector<int32_t>{});
-    const int32_t sideFoot = area({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
-                                   pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
-                                  holesS && holes ? sideHoles : std::vector<int32_t>{});
+    const int32_t bottomFoot =
+        polygonArea({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
+                    holesB && holes ? bottomHoles : std::vector<int32_t>{});
+    const int32_t sideFoot = polygonArea({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
+                                          pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
+                                         holesS && holes ? sideHoles : std::vector<int32_t>{});
     const double zw = zc - d(20) / 2;
     const std::vector<std::vector<std::pair<double, double>>> webs = {
         {{xp - d(26), pad},
@@ -173,7 +173,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     for (const auto& w : webs) {
         std::vector<int32_t> points;
         for (auto [x, y] : w) points.push_back(pt(x, y, zw));
-        webAreas.push_back(area(points));
+        webAreas.push_back(polygonArea(points));
     }
 
     std::vector<Built> solids;
@@ -183,10 +183,10 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     add("body", build3d::extrude(body, {0, 0, -1}, d(9)));
     const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
     add("right bottom foot", foot);
-    add("left bottom foot", copyAlong(foot, {-1, 0, 0}, d(18) + d(17)));
+    add("left bottom foot", copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
     const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
     add("lower side foot", side);
-    add("upper side foot", copyAlong(side, {0, 1, 0}, d(15) + d(14)));
+    add("upper side foot", copyTowards(side, {0, 1, 0}, d(15) + d(14)));
     if (tapersB && tapers)
         for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
                       Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
@@ -254,11 +254,11 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     const double r0 = std::cos(k15) * c(6) / 2;
     const int32_t R0 = pt(0, r0, zr);
     const int32_t cut = build3d::extrude(
-        area({pt(-c(6) / 2, c(8), 1), pt(-c(6) / 2, c(9) - c(10), -T), pt(-c(6) / 2, c(9) - c(10), -2 * T),
-              pt(-c(6) / 2, c(6), -2 * T), pt(-c(6) / 2, c(6), 1)}),
+        polygonArea({pt(-c(6) / 2, c(8), 1), pt(-c(6) / 2, c(9) - c(10), -T), pt(-c(6) / 2, c(9) - c(10), -2 * T),
+                     pt(-c(6) / 2, c(6), -2 * T), pt(-c(6) / 2, c(6), 1)}),
         {1, 0, 0}, c(6));
     const int32_t ribArea =
-        area({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
+        polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
 
     // The six bolt holes and their bolts at 60-degree steps from +x (the full variant's only).

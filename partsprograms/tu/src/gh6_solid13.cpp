@@ -19,7 +19,9 @@ using build3d::Built;
 using build3d::Vec;
 using simplified::oneOf;
 
-constexpr Vec kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+using build3d::kX;
+using build3d::kY;
+using build3d::kZ;
 
 // The four holes of one pair of feet, each bored from the foot's inner face through the plate and
 // 0.1 beyond, taken out of the body.

@@ -23,7 +23,7 @@ const std::string kBody = styleField("solid_surface_DeepSkyBlue4", 40);
 const std::string kSecond = styleField("solid_surface_Azure3", 40);
 const std::string kAfter = styleField("solid_surface_White", 40);
 
-void fix(int32_t model) {
+void fixModel(int32_t model) {
     int32_t one = 1;
     if (model != 0) FIX_ENT(&one, &model);
 }
@@ -45,7 +45,7 @@ void detailedInSet(const char* set, const std::function<int32_t()>& model) {
     surfaceStyle(kBody);
     try {
         buildAndClear(model, [](int32_t m) {
-            fix(m);
+            fixModel(m);
             surfaceStyle(kAfter);
         });
     } catch (...) {
@@ -59,7 +59,7 @@ void detailedInSet(const char* set, const std::function<int32_t()>& model) {
 void modelInSet(const char* set, const std::function<int32_t()>& model) {
     OPEN_SET(set, 9);
     try {
-        buildAndClear(model, fix);
+        buildAndClear(model, fixModel);
     } catch (...) {
         CLOSE_SET();
         throw;
@@ -136,7 +136,7 @@ void IVTUGH5KT_VIEW11(int32_t* origin, const Values& v) {
 
 void IVTUGH2KT_VIEW13(const Values& v) {
     const std::string position = mountingSimplified(v(50));
-    buildAndClear([&] { return IVTUGH2KT_SOLID13(IVTUGH2KT_SOLID13_ARGS(v), position); }, fix);
+    buildAndClear([&] { return IVTUGH2KT_SOLID13(IVTUGH2KT_SOLID13_ARGS(v), position); }, fixModel);
 }
 
 void IVTUGH1KT_VIEW11(int32_t* origin, const Values& v, std::string_view variant, std::string_view position) {
@@ -153,7 +153,7 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position) {
                   [&](int32_t m) {
                       double dx = 0, dy = 0, dz = -(2 * a(19) + a(18));
                       if (m != 0) SHIFT_DISPLACEMENT_ENT(&m, &dx, &dy, &dz);
-                      fix(m);
+                      fixModel(m);
                   });
 }
 
@@ -224,14 +224,14 @@ void housingWithFlanges(const char* set, int32_t* origin, const Values& v, std::
                     int32_t at = copy == 1 ? Z1 : Z2;
                     const int32_t flange = IVTUGH6KT_SOLID11_PART1(&at, c, code, copy, kBody);
                     if (copy == 2) build3d::rotate(flange, Z2, 0, 0, 180);
-                    fix(flange);
+                    fixModel(flange);
                 }
                 if (styleAgain) surfaceStyle(kBody);
                 int32_t at = Z3;
                 return IVTUGH6KT_SOLID11(&at, IVTUGH6KT_SOLID11_ARGS(v), kBody, kSecond, code);
             },
             [](int32_t m) {
-                fix(m);
+                fixModel(m);
                 surfaceStyle(kAfter);
             });
     } catch (...) {
@@ -260,12 +260,12 @@ void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
             const int32_t Z0 = build3d::at(*origin, {0, 0, -v(20) / 2});
             const int32_t Z1 =
                 build3d::at(*origin, {-v(77), kSingle0p2 * v(78) - v(11) + v(12), -v(20) / 2 - v(72) / 2});
-            fix(IVTUGH6KT_SOLID13(IVTUGH6KT_SOLID13_ARGS(v), arrangement));
+            fixModel(IVTUGH6KT_SOLID13(IVTUGH6KT_SOLID13_ARGS(v), arrangement));
             const Values f = IVTUGH6KT_SOLID13_PART1_ARGS(v);
-            fix(IVTUGH6KT_SOLID13_PART1(f, arrangement, 1));
+            fixModel(IVTUGH6KT_SOLID13_PART1(f, arrangement, 1));
             const int32_t second = IVTUGH6KT_SOLID13_PART1(f, arrangement, 2);
             build3d::rotate(second, Z0, 0, 0, 180);
-            fix(second);
+            fixModel(second);
             surfaceStyle(styleField("solid_surface_lightgray", 35));
             int32_t base = Z1;
             double D = v(78), L = 0.7f * v(78);
@@ -273,7 +273,7 @@ void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
             build3d::rotate(cylinder, Z1, 270, 0, 0);
             return cylinder;
         },
-        fix);
+        fixModel);
 }
 
 }  // namespace tivrend::tu

@@ -20,6 +20,14 @@
 
 namespace tivrend::tu {
 
+void turn(double aboutZ, double aboutY) {
+    double record[6] = {0, 0, 0, aboutZ, 0, aboutY};
+    int32_t none = 0;
+    REFPOS(&none, &none, &none, record);
+}
+void turnZ(double angle) { turn(angle, 0); }
+void turnY(double angle) { turn(0, angle); }
+
 namespace {
 
 using te::Family;
@@ -50,14 +58,6 @@ struct GroupViews {
     Crosses crosses;
     Flange flange;
 };
-
-void turn(double aboutZ, double aboutY) {
-    double record[6] = {0, 0, 0, aboutZ, 0, aboutY};
-    int32_t none = 0;
-    REFPOS(&none, &none, &none, record);
-}
-void turnZ(double angle) { turn(angle, 0); }
-void turnY(double angle) { turn(0, angle); }
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy
 // of the request.

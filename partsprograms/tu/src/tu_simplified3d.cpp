@@ -1,5 +1,6 @@
 #include "tu_simplified3d.h"
 
+#include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 
@@ -49,6 +50,14 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids) 
     const int32_t group = build3d::gatherBuilt(model, solids, &missing);
     if (!missing.empty()) throw PartFault(missing);
     return group;
+}
+
+int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
+    return SLD_EXTRUSION(&area, &direction, &depth, &cad);
+}
+
+int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
+    return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
 }
 
 }  // namespace tivrend::tu::simplified

@@ -43,4 +43,8 @@ bool oneOf(std::string_view text, std::initializer_list<std::string_view> codes)
 // The group of the model's solids; a solid the kernel did not build ends the part (PartFault).
 int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
 
+// The area extruded, and the entity copied, the distance along a direction entity.
+int32_t extrudeAlong(int32_t area, int32_t direction, double depth);
+int32_t copyAlong(int32_t entity, int32_t direction, double distance);
+
 }  // namespace tivrend::tu::simplified

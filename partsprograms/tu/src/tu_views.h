@@ -205,4 +205,17 @@ void IVTUFUKT_VIEW34_PART1(int32_t* width, int32_t* font, int32_t* point, double
                            double* b7, double* b8);
 void IVTUFUKT_VIEW4(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 
+// Turn the reference position about z, then about y (degrees).
+void turn(double aboutZ, double aboutY);
+void turnZ(double angle);
+void turnY(double angle);
+
+// Appends the identifiers to the list.
+inline void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// The lines from each point to the next (an open chain).
+std::vector<int32_t> chain(const std::vector<int32_t>& points);
+
 }  // namespace tivrend::tu
