@@ -103,21 +103,3 @@ function(meru_numerics)
     endforeach()
   endif()
 endfunction()
-
-# meru_unity_exceptions(): the targets whose sources cannot yet share a unit (names of the same
-# spelling at file scope in two sources) are compiled source by source.
-function(meru_unity_exceptions)
-  set(targets
-    # parts programs (1)
-
-    # parts programs (2)
-
-    # 2D interface, viewer, worker and the other programs
-
-  )
-  foreach(target ${targets})
-    if(TARGET ${target})
-      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
-    endif()
-  endforeach()
-endfunction()
