@@ -2,7 +2,7 @@
 """The sweep: every family of the parts programs in every code it serves, on its main set and on
 variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
 
-Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|ci|ci-views] [--family REGEX] [--rejudge]
+Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|ci|ci-views|values] [--family REGEX] [--rejudge]
 
 --bin is the folder of the built programs (meru-partrun, meru_occtcheck, libTivrend.so). Each
 family's runs are written beside its value files, in partsprograms/<series>/tests/data/
@@ -13,7 +13,9 @@ family's runs are written beside its value files, in partsprograms/<series>/test
 The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 and 100, and each
 edge; "ci" only the lengths times 0.1 and 10, on two codes of each family (its first model code
 and its first view code); "ci-views" the same on the view code alone (the share of a build with
-the sanitizers, under which a model run takes seconds).
+the sanitizers, under which a model run takes seconds); "values" every value file of a family
+(<FAMILY>.values and <FAMILY>-*.values beside its .sweep file) as it is, in each model code (11, 13)
+its sets run, a run's variant being the file's name.
 
 A run is sound when it is drawn right or refused with a message naming a value:
   drawn      a DXF that ezdxf reads with a clean audit, curves besides the information entity and
@@ -87,6 +89,13 @@ def variants(text, not_lengths, edges, share):
             yield f"V{k}={v}", text + f"\nV({k}) = {v}\n", k
 
 
+def value_files(sweep, sets):
+    """The "values" share: every value file of the family as it is, in the model codes its sets run."""
+    codes = sorted({c for _, cs in sets for c in cs if c // 10 == 1})
+    files = [sweep.with_suffix(".values"), *sorted(sweep.parent.glob(f"{sweep.stem}-*.values"))]
+    return [(f.stem, codes) for f in files if f.exists() and codes]
+
+
 def plan(share, family_filter):
     runs = []
     for sweep in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
@@ -94,6 +103,12 @@ def plan(share, family_filter):
         if family_filter and not re.search(family_filter, family):
             continue
         sets, not_lengths, edges = read_sweep(sweep)
+        if share == "values":
+            for name, codes in value_files(sweep, sets):
+                values = (sweep.parent / f"{name}.values").read_text()
+                runs += [{"family": family, "set": name, "variant": name, "code": code, "values": values,
+                          "changed": None} for code in codes]
+            continue
         if share.startswith("ci"):
             codes = [c for _, cs in sets for c in cs]
             keep = {next((c for c in codes if c // 10 != 1), None)}
@@ -233,7 +248,7 @@ def main():
     ap.add_argument("--bin", required=True, type=Path)
     ap.add_argument("--out", type=Path)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    ap.add_argument("--share", choices=("all", "ci", "ci-views"), default="all")
+    ap.add_argument("--share", choices=("all", "ci", "ci-views", "values"), default="all")
     ap.add_argument("--family", default="")
     ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
     a = ap.parse_args()
