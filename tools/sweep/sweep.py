@@ -45,6 +45,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 CURVES = ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE", "SPLINE")
 UNSCALED = {4, 8, 9, 10}  # the scale and the part's three angles
+LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this a view has run away
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
 
@@ -155,6 +156,9 @@ def judge_dxf(path):
     import ezdxf
     from ezdxf import bbox
 
+    size = os.path.getsize(path)
+    if size > LARGEST_DRAWING:
+        return f"a drawing of {size / 1e6:.0f} MB"
     try:
         doc = ezdxf.readfile(path)
     except Exception as e:  # noqa: BLE001 - any reader failure is the verdict

@@ -16,7 +16,7 @@ namespace {
 // The model of codes 11 and 13: one solid of revolution from the point G at the given point.
 void IVTAW5KT_VIEW1(int32_t* origin, RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    RequireAngleBetween("IVTAW5KT_SOLID1", "angle V(22)", r.V(22), -90, 90);
+    RequireW5ChamferAngles("IVTAW5KT_SOLID1", r, true);
     build3d::buildInSet(TaRoot("IVTAW5KT").set3d, [&](std::string* missing) {
         std::string style = build3d::styleField("solid_surface_Azure3", 40);
         int32_t g = build3d::at(*origin, {0, 0, 0});
@@ -25,6 +25,24 @@ void IVTAW5KT_VIEW1(int32_t* origin, RootRequest& r) {
                                missing);
     });
 }
+
+}  // namespace
+
+void RequireW5ChamferAngles(const char* routine, const RootRequest& r, bool withBoreChamfers) {
+    struct Angle {
+        int32_t k;
+        const char* name;
+        bool bore;
+    };
+    static constexpr Angle kAngles[] = {{22, "bore chamfer angle at the first end V(22)", true},
+                                        {25, "outer chamfer angle of the first section V(25)", false},
+                                        {31, "outer chamfer angle at the second end V(31)", false},
+                                        {32, "bore chamfer angle at the second end V(32)", true}};
+    for (const Angle& a : kAngles)
+        if (withBoreChamfers || !a.bore) RequireAngleBetween(routine, a.name, r.V(a.k), -90, 90);
+}
+
+namespace {
 
 bool steppedShaftDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
@@ -36,10 +54,12 @@ bool steppedShaftDispatch(RootRequest& r) {
         return true;
     }
     case 21:
+        RequireW5ChamferAngles("IVTAW5KT_VIEW21", r, false);
         IVTAW5KT_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(11));
         return true;
     case 22:
+        RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;

@@ -123,14 +123,19 @@ bool dispatchW4(RootRequest& r) {
     switch (r.view * 10 + r.mode) {
     case 11:
     case 13: return true;
-    case 21: IVTAW4KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(27), v(26), v(13), v(28), v(29)); return true;
+    case 21:
+        RequireW4ChamferAngles("IVTAW4KT1_VIEW21", r, false);
+        IVTAW4KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(27), v(26), v(13), v(28), v(29));
+        return true;
     case 22:
+        RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
         IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
                         v(23), v(12), v(14), v(15), v(16), v(11), v(18));
         return true;
     case 41:
     case 42:
     case 43:
+        RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         return true;
     default: return false;
@@ -148,10 +153,12 @@ bool dispatchW5(RootRequest& r) {
     case 11:
     case 13: return true;
     case 21:
+        RequireW5ChamferAngles("IVTAW5KT1_VIEW21", r, false);
         IVTAW5KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                          v(16), v(13), v(30), v(31), v(11), v(33));
         return true;
     case 22:
+        RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;

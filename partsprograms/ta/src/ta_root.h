@@ -17,4 +17,15 @@ const RootRow& TaRoot(std::string_view family);
 void RunTaRoot(std::string_view family, int32_t* control, double* values, char* texts, int32_t* status,
                void (*prepare)(RootRequest&), bool (*dispatch)(RootRequest&));
 
+// The W5 shafts' chamfer angles a view or the model of `routine` takes (V(22), V(25), V(31) and
+// V(32), each refused naming it unless strictly between -90 and 90 degrees): at 90 a chamfer's
+// radial depth, its length times the tangent, is unbounded, and the section view would hatch a
+// wall millions of units high.
+void RequireW5ChamferAngles(const char* routine, const RootRequest& r, bool withBoreChamfers);
+
+// The W4 shafts' chamfer angles: the end chamfers' V(26) strictly between 0 and 90 degrees (at 0
+// the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, where
+// the view draws the bore's mouth, its V(23) strictly between -90 and 90; each refused naming it.
+void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool withMouthChamfer);
+
 }  // namespace tivrend::ta

@@ -77,6 +77,29 @@ const parttest::Table kW4Table(
          .counts = {{"LINE w1 f1", 66}, {"LINE f5", 1}},
          .extents = kW4Side},
         {.values = "IVTAW4KT", .code = 23, .status = kNotServed, .at = kW4Info},
+        // The end chamfers' angle: at 0 the ring's outline runs back along itself, at 90 the
+        // section view hatched a wall of unbounded height (the run did not end).
+        {.values = "IVTAW4KT",
+         .label = "flatchamfer",
+         .changes = "V(26) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end chamfer angle V(26) = 0 must lie strictly between 0 and 90 "
+                  "degrees"},
+        {.values = "IVTAW4KT",
+         .label = "rightangle",
+         .changes = "V(26) = 90",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the end chamfer angle V(26) = 90 must lie strictly between 0 and 90 "
+                  "degrees"},
+        {.values = "IVTAW4KT",
+         .label = "mouthangle",
+         .changes = "V(23) = -90",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the mouth chamfer angle V(23) = -90 must lie strictly between -90 and 90 "
+                  "degrees"},
         {.values = "IVTAW4KT", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
         {.values = "IVTAW4KT", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
         {.values = "IVTAW4KT", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
@@ -145,13 +168,36 @@ const parttest::Table kW5Table(
          .boxes = {kHollowShaft}},
         {.values = "IVTAW5KT", .code = 12, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVTAW5KT", .code = 13, .at = parttest::Point{40, -48, 0}, .solids = 1, .boxes = {kHollowShaft}},
-        // An angle of 90 degrees would take an infinite tangent: the shaft would come out flat.
+        // A chamfer angle of 90 degrees would take an infinite tangent: the shaft would come out
+        // flat, and the section view would hatch a wall of unbounded height (a 1.6 GB drawing).
         {.values = "IVTAW5KT",
          .label = "rightangle",
          .changes = "V(22) = 90",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the angle V(22) = 90 must lie strictly between -90 and 90 degrees"},
+         .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the bore chamfer angle at the first end V(22) = 90 must lie strictly "
+                  "between -90 and 90 degrees"},
+        {.values = "IVTAW5KT",
+         .label = "rightangle32",
+         .changes = "V(32) = 90",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the bore chamfer angle at the second end V(32) = 90 must lie strictly "
+                  "between -90 and 90 degrees"},
+        {.values = "IVTAW5KT",
+         .label = "rightangle25",
+         .changes = "V(25) = 90",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW5KT: IVTAW5KT_VIEW22: the outer chamfer angle of the first section V(25) = 90 must lie "
+                  "strictly between -90 and 90 degrees"},
+        {.values = "IVTAW5KT",
+         .label = "rightangle31",
+         .changes = "V(31) = -90",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAW5KT: IVTAW5KT_VIEW21: the outer chamfer angle at the second end V(31) = -90 must lie "
+                  "strictly between -90 and 90 degrees"},
         {.values = "IVTAW5KT",
          .code = 21,
          .at = kW5Info,

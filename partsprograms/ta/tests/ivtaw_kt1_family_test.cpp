@@ -69,6 +69,14 @@ const parttest::Table
                   .counts = {{"LINE w1 f1", 26}, {"LINE w2 f5", 2}},
                   .extents = kW5Side},
                  {.values = "IVTAW5KT1", .code = 22, .at = kW5Info, .extents = kW5Side},
+                 // At 90 degrees the bore chamfer's depth is unbounded: refused, not hatched.
+                 {.values = "IVTAW5KT1",
+                  .label = "rightangle",
+                  .changes = "V(32) = 90",
+                  .code = 22,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT_VIEW22: the bore chamfer angle at the second end V(32) = 90 must lie "
+                           "strictly between -90 and 90 degrees"},
                  {.values = "IVTAW5KT1", .code = 23, .status = kNotServed, .at = kW5Info},
                  {.values = "IVTAW5KT1",
                   .code = 41,
