@@ -112,6 +112,9 @@ double selfWidth(const Loop2& l, double precision) {
         for (size_t j = 0; j < n; ++j) {
             if (j == i || j == (i + 1) % n || i == (j + 1) % n) continue;
             const P2 b0 = c[j], b1 = c[(j + 1) % n];
+            // A wall's two faces run against each other; a side running on in the same direction
+            // (the next chord of an arc that leaves a line tangentially) continues the boundary.
+            if ((b1.x - b0.x) * ux + (b1.y - b0.y) * uy >= 0) continue;
             // The part of side i beside side j, by their projections onto side i.
             const double s0 = (b0.x - a0.x) * ux + (b0.y - a0.y) * uy, s1 = (b1.x - a0.x) * ux + (b1.y - a0.y) * uy;
             const double from = std::max(0.0, std::min(s0, s1)), to = std::min(length[i], std::max(s0, s1));

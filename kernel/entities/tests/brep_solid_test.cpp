@@ -217,12 +217,16 @@ TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
 // Holes must lie inside the outer loop and apart from each other, and every wall, between two
 // loops or within one, thicker than the precision (0.001, or a millionth of the largest coordinate
 // where that is more): otherwise the sweep is refused with the loops named. A wall just thick
-// enough, a spike that runs straight back along itself and a loop whose corners touch one of its
-// sides in single points still make closed solids.
+// enough, a spike that runs straight back along itself, a side that runs on the same way just beside
+// the one before it and a loop whose corners touch one of its sides in single points still make
+// closed solids.
 TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     const Loop plate = Rectangle(0, 0, 120, 60);
     const Loop thinArm = {{0, 0, 0}, {60, 0, 0}, {60, 0.0005, 0}, {20, 0.0005, 0}, {20, 30, 0}, {0, 30, 0}};
     const Loop spike = {{0, 0, 0}, {120, 0, 0}, {120, 60, 0}, {60, 60, 0}, {60, 80, 0}, {60, 70, 0}, {0, 70, 0}};
+    // A line's end 0.002 short of the next side's start and 0.0004 beside it, as where an arc's
+    // computed end misses the line it continues: the two sides run the same way, no wall between.
+    const Loop stepBack = {{0, 0, 0}, {100, 0, 0}, {99.998, 0.0004, 0}, {200, 0.0004, 0}, {200, 50, 0}, {0, 50, 0}};
     const Loop touching = {{-100, 248, 0}, {-100, 250, 0}, {-80, 250, 0}, {-80, 190, 0}, {-100, 190, 0},
                            {-100, 192, 0}, {-80, 192, 0},  {-60, 168, 0}, {-60, 268, 0}, {-80, 248, 0}};
     struct Case {
@@ -259,6 +263,7 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
          false,
          120 * 60 - 20 * 29.998 - 19.998 * 20},
         {"spike straight back", {spike}, nullptr},
+        {"side running on after a small step back", {stepBack}, nullptr},
         {"corners on a side", {touching}, nullptr},
     };
     for (const auto& c : cases) {
