@@ -18,7 +18,7 @@ int32_t groupSurface(const std::vector<int32_t>& points) {
 }
 
 // The base (with its flare and corner cones) is c high: a height of 0 leaves them no volume.
-void checkBaseHeight(const char* routine, double c) {
+void zwsCheckBaseHeight(const char* routine, double c) {
     if (!(c > 0)) Refuse(routine, "the base height V(13) = " + Num(c) + " must be greater than 0");
 }
 
@@ -27,7 +27,7 @@ void checkBaseHeight(const char* routine, double c) {
 void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                       double* v) {
     CheckBraceReach("IVDMZWSKT_VIEW11", *a, *b, *p);
-    checkBaseHeight("IVDMZWSKT_VIEW11", *c);
+    zwsCheckBaseHeight("IVDMZWSKT_VIEW11", *c);
     OpenSet("IVDMZWSKT");
     b3::surfaceStyle(b3::styleField("solid_surface_DeepSkyBlue4", 40));
     FixAndClose({IVDMZWSKT_SOLID11(point, a, h, c, b, p, q, u, v)});
@@ -41,7 +41,7 @@ void IVDMZWSKT_VIEW13(double* a, double* h, double* c, double* b, double* u, dou
 int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                           double* v) {
     CheckBraceReach("IVDMZWSKT_SOLID11", *a, *b, *p);
-    checkBaseHeight("IVDMZWSKT_SOLID11", *c);
+    zwsCheckBaseHeight("IVDMZWSKT_SOLID11", *c);
     const double A = *a / 2, B = *b / 2, outer = *p + B, inner = outer - *q, top = *h - *u;
     // The height at which the brace's edge reaches the notch's inner face.
     const double zq = top - *q * (*h - *c - *u) / (outer - A);

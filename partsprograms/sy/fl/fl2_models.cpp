@@ -3,6 +3,7 @@
 // then the full disc) with the bore and N holes, the cone, the front body, the rear hub, four ribs
 // and six small ribs; the driver adds six socket heads. The fixed-colour model: the disc with four
 // holes and its chamfered rim, one hollow body of revolution, four ribs and six small ribs.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -90,10 +91,18 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
 
 // The coned stage's depth, the rim chamfer's in model 13, takes the disc's front part: 0 is no stage
 // (and no chamfer), the whole thickness or more leaves the disc nothing.
-void checkConedStage(const char* routine, double LE, double TF) {
+void fl2CheckConedStage(const char* routine, double LE, double TF) {
     if (!(LE >= 0 && LE < TF))
         Refuse(routine, "the coned stage and rim chamfer V(28) = " + Num(LE) +
                             " must lie from 0 to below the disc's thickness V(16) = " + Num(TF));
+}
+
+// The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
+// must lie between the two, or the face's contours would cross.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < face / 2))
+        Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
+                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {
@@ -172,7 +181,9 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
-    checkConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
+    fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
+    const double H = *L - *TF + *LE;
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H));
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -189,7 +200,8 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD) {
-    checkConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
+    fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF - 2 * *LE);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

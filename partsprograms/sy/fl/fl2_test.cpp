@@ -101,13 +101,22 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
                   "the disc's thickness V(16) = 16"},
-        // A disc whose hole leaves it: the kernel refuses the disc.
+        // A bore beyond the disc, holes across its edge: refused by name before anything is built
+        // (the kernel refused the disc, reported as not built).
         {.values = "IVSYFL2KT",
          .label = "holeoutside",
          .changes = "V(21) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the disc was not built"},
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 120 must lie between the "
+                  "bore V(21) = 180 and the disc's edge 144"},
+        {.values = "IVSYFL2KT",
+         .label = "holesacrossedge",
+         .changes = "V(14) = 150",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
+                  "bore V(21) = 45 and the disc's edge 157.5"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
