@@ -175,29 +175,70 @@ def judge_dxf(path):
     return ""
 
 
+def read_steps(bin_dir, files):
+    """One meru_occtcheck process on the files: {path: [valid solids, all solids, error]} of the files it
+    reported on whole, and the exit code ("timeout" when it hung). A process that did not end by itself
+    (a crash, a hang) has reported whole only the files before the one it was reading."""
+    try:
+        done = subprocess.run([str(bin_dir / "meru_occtcheck"), *files], capture_output=True, text=True,
+                              errors="replace", timeout=600 + 60 * len(files))
+        stdout, code = done.stdout, done.returncode
+    except subprocess.TimeoutExpired as e:
+        stdout, code = e.stdout or "", "timeout"
+        if isinstance(stdout, bytes):
+            stdout = stdout.decode(errors="replace")
+    facts, started = {}, []
+    current = files[0] if len(files) == 1 else None
+    if current:
+        started.append(current)
+    for line in stdout.splitlines():
+        word, _, rest = line.partition(" ")
+        if word == "file":
+            current = rest
+            started.append(current)
+        if current is None or word == "file":
+            continue
+        fact = facts.setdefault(current, [0, 0, ""])
+        if word == "solid":
+            fact[1] += 1
+            fact[0] += rest.split()[0] == "1"
+        elif word == "read" and rest == "0":
+            fact[2] = fact[2] or "not read"
+        elif word == "error":
+            fact[2] = rest
+    if code not in (0, 1):
+        for f in started[-1:]:
+            facts.pop(f, None)
+    return facts, code
+
+
+def ending(code):
+    if code == "timeout":
+        return "did not end"
+    return f"was killed by signal {-code}" if code < 0 else f"exited {code}"
+
+
 def judge_steps(bin_dir, files, jobs):
-    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error)}."""
-    facts = {}
-    chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
-    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        outputs = pool.map(lambda chunk: subprocess.run([str(bin_dir / "meru_occtcheck"), *chunk], capture_output=True,
-                                                        text=True, timeout=3600).stdout, chunks)
-    for chunk, stdout in zip(chunks, outputs):
-        current = chunk[0] if len(chunk) == 1 else None
-        for line in stdout.splitlines():
-            word, _, rest = line.partition(" ")
-            if word == "file":
-                current = rest
-                facts[current] = [0, 0, ""]
-            elif current is None:
+    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error)}. The files are read in
+    batches of 20; the files a batch's process did not report on whole (it crashed or hung on one of them)
+    are read again one by one, so that each file is judged on its own."""
+
+    def batch(chunk):
+        facts, code = read_steps(bin_dir, chunk)
+        for f in chunk:
+            if f in facts:
                 continue
-            elif word == "solid":
-                facts.setdefault(current, [0, 0, ""])
-                facts[current][1] += 1
-                facts[current][0] += rest.split()[0] == "1"
-            elif word in ("error", "read") and (word == "error" or rest == "0"):
-                facts.setdefault(current, [0, 0, ""])
-                facts[current][2] = rest if word == "error" else "not read"
+            if len(chunk) > 1:
+                facts.update(batch([f]))
+            else:
+                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it"]
+        return facts
+
+    chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
+    facts = {}
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for part in pool.map(batch, chunks):
+            facts.update(part)
     return facts
 
 

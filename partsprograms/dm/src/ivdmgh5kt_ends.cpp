@@ -38,11 +38,6 @@ int32_t vectorAt(int32_t p, double dz) {
 int32_t shortArc(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a, &b, &c, &constr); }
 int32_t circleAbout(double r, int32_t vector) { return circle(r, vector); }
 
-int32_t group(std::vector<int32_t> ids) {
-    auto n = static_cast<int32_t>(ids.size());
-    return GRPGEN(&n, ids.data());
-}
-
 // The end views: what both draw, the plate's half width and the flange's details of view 5.
 struct EndValues {
     double v50, v51, v28, v29, v49, v11, v12, v30, v14, v33, v26;
@@ -139,11 +134,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     }
 
     const int32_t g1 = openGroup();
-    mirror(group(outline), m);
+    mirror(gather(outline), m);
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
-    mirror(group(inner), m);
+    mirror(gather(inner), m);
     if (flange) {
         const int32_t h1 = circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
         mirror(h1, n);

@@ -64,6 +64,7 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     if (!(v(19) > 0) || !(v(46) > 0) || !(v(46) <= 2 * v(19)))
         Refuse(root, "the lower face's chord V46 = " + Num(v(46)) +
                          " does not lie within twice its radius V19 = " + Num(v(19)));
+    if (!(v(37) > 0)) Refuse(root, "the base block's side V(37) = " + Num(v(37)) + " must be greater than 0");
     KurktRequest k;
     k.rA = v(11) / 50;
     k.rB = v(37) / 20;

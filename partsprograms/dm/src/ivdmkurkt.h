@@ -83,7 +83,8 @@ struct KurktRequest {
     int32_t p[13]{};
     int32_t P(int n) const { return p[n - 12]; }
 };
-// Refuses, for the root, values whose arc sines or divisions do not exist.
+// Refuses, for the root, values whose arc sines or divisions do not exist and a base block of no
+// side (V37), which has no volume.
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r);
 // The rows of views 2 to 7 of IVDMKURKT; false for another view.
 bool DrawKurktView(MotorRequest& r, KurktRequest& k);

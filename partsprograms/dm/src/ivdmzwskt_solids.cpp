@@ -17,11 +17,17 @@ int32_t groupSurface(const std::vector<int32_t>& points) {
     return b3::surface(b3::contour({b3::polygonGroup(points)}));
 }
 
+// The base (with its flare and corner cones) is c high: a height of 0 leaves them no volume.
+void zwsCheckBaseHeight(const char* routine, double c) {
+    if (!(c > 0)) Refuse(routine, "the base height V(13) = " + Num(c) + " must be greater than 0");
+}
+
 }  // namespace
 
 void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                       double* v) {
     CheckBraceReach("IVDMZWSKT_VIEW11", *a, *b, *p);
+    zwsCheckBaseHeight("IVDMZWSKT_VIEW11", *c);
     OpenSet("IVDMZWSKT");
     b3::surfaceStyle(b3::styleField("solid_surface_DeepSkyBlue4", 40));
     FixAndClose({IVDMZWSKT_SOLID11(point, a, h, c, b, p, q, u, v)});
@@ -35,6 +41,7 @@ void IVDMZWSKT_VIEW13(double* a, double* h, double* c, double* b, double* u, dou
 int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                           double* v) {
     CheckBraceReach("IVDMZWSKT_SOLID11", *a, *b, *p);
+    zwsCheckBaseHeight("IVDMZWSKT_SOLID11", *c);
     const double A = *a / 2, B = *b / 2, outer = *p + B, inner = outer - *q, top = *h - *u;
     // The height at which the brace's edge reaches the notch's inner face.
     const double zq = top - *q * (*h - *c - *u) / (outer - A);

@@ -39,6 +39,8 @@ const std::string kGray = "solid_surface_darkslategray";
 
 const std::string kFlat = "V(13) = 200  # crown chord above twice the crown radius";
 const std::string kFlatFault = "the crown chord V13 = 200 does not lie within twice the crown radius V17 = 80";
+const std::string kNoBlock = "V(37) = 0  # base block of no side";
+const std::string kNoBlockFault = "the base block's side V(37) = 0 must be greater than 0";
 
 // The body's five solids; each fitting gathers cylinder, two flat segments and collar (its bore
 // within the flats' radius: no bore ring); mode 3 has three plain cylinders.
@@ -79,6 +81,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault =
              "IVDMKURKT: IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
+        // A base block of no side has no volume: refused by name before anything is drawn or built
+        // (the model reported the base block not built, the views failed in the 2D interface).
+        {.values = "IVDMKURKT",
+         .label = "noblock",
+         .changes = kNoBlock,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT: " + kNoBlockFault},
+        {.values = "IVDMKURKT",
+         .label = "noblock",
+         .changes = kNoBlock,
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT: " + kNoBlockFault},
     },
     parttest::thisSeries());
 
@@ -108,6 +124,12 @@ const parttest::Table kPlated(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKUGKT: " + kFlatFault},
+        {.values = "IVDMKUGKT",
+         .label = "noblock",
+         .changes = kNoBlock,
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKUGKT: " + kNoBlockFault},
         {.values = "IVDMKUGKT",
          .label = "widebore",
          .changes = "V(58) = 50  # past the plate's width",

@@ -42,6 +42,8 @@ const std::string kFlush = "V(15) = -25  # p + b/2 = a/2: the post's outer face 
 const std::string kFlushFault =
     "the post's outer face p + b/2 = 50 stands above the base's edge a/2: the brace has no slope to meet the notch";
 
+const std::string kNoBase = "V(13) = 0  # base of no height";
+
 const parttest::Table kTable(
     "IVDMZWSKT",
     {
@@ -83,6 +85,15 @@ const parttest::Table kTable(
          .code = 61,
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW36: " + kFlushFault},
+        // A base of no height: model 11's base, flare and corner cones would have no volume, so it
+        // is refused by name (it reported those pieces not built); model 13's plate keeps its 0.1.
+        {.values = "IVDMZWSKT",
+         .label = "nobase",
+         .changes = kNoBase,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base height V(13) = 0 must be greater than 0"},
+        {.values = "IVDMZWSKT", .label = "nobase", .changes = kNoBase, .code = 13, .at = kBom, .solids = 2},
     },
     parttest::thisSeries());
 

@@ -3,6 +3,7 @@
 // then the full disc) with the bore and N holes, the cone, the front body, the rear hub, four ribs
 // and six small ribs; the driver adds six socket heads. The fixed-colour model: the disc with four
 // holes and its chamfered rim, one hollow body of revolution, four ribs and six small ribs.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -55,7 +56,9 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
         const auto m = static_cast<int32_t>(v.N + 1);
         return surface(O, std::vector<int32_t>(table.data(), table.data() + m));
     };
-    const int32_t G1 = polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)});
+    // A coned stage of no depth is none: the disc takes the whole thickness, without stage or cone.
+    const bool coned = v.LE != 0;
+    const int32_t G1 = coned ? polygonGroup({pt(-H, v.DF / 2), pt(-H, r3), pt(-front, r3)}) : 0;
     const int32_t G2 = polygonGroup(
         {pt(-front, v.DS / 2), pt(-v.LH, v.DH / 2), pt(0, v.DH / 2), pt(0, v.DN / 2), pt(-front, v.DN / 2)});
     const int32_t G3 = polygonGroup(
@@ -64,17 +67,19 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                                      pt(-v.LH, v.DH / 2, -v.TR / 2), pt(-v.LH, v.DT / 2, -v.TR / 2)});
     const int32_t G5 = polygonGroup(
         {pt(-(v.L + v.LS - v.LG), R, -v.TG / 2), pt(-front, v.DR / 2, -v.TG / 2), pt(-front, R, -v.TG / 2)});
-    const int32_t F1 = stage(v.DF / 2, -H), F2 = stage(r3, -front);
-    const int32_t F3 = surface(build3d::contour({G1})), F4 = surface(build3d::contour({G2})),
+    const int32_t F1 = stage(v.DF / 2, -H), F2 = coned ? stage(r3, -front) : 0;
+    const int32_t F3 = coned ? surface(build3d::contour({G1})) : 0, F4 = surface(build3d::contour({G2})),
                   F5 = surface(build3d::contour({G3})), F6 = surface(build3d::contour({G4})),
                   F7 = surface(build3d::contour({G5}));
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)},
-                              {"coned stage", extrude(F2, {-1, 0, 0}, v.LE)},
-                              {"cone", revolve(F3, AX)},
-                              {"front body", revolve(F4, AX)},
-                              {"rear hub", revolve(F5, AX)}};
+    std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)}};
+    if (coned) {
+        solids.push_back({"coned stage", extrude(F2, {-1, 0, 0}, v.LE)});
+        solids.push_back({"cone", revolve(F3, AX)});
+    }
+    solids.push_back({"front body", revolve(F4, AX)});
+    solids.push_back({"rear hub", revolve(F5, AX)});
     auto copies = [&](const char* name, int32_t first, int n, double turn) {
         solids.push_back({name, first});
         for (int i = 1; i < n; ++i) solids.push_back({name, rotated(solids.back().id, P0, 0, turn, 0)});
@@ -82,6 +87,22 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     copies("rib", extrude(F6, {0, 0, 1}, v.TR), 4, 90);
     copies("small rib", extrude(F7, {0, 0, 1}, v.TG), 6, 60);
     return gatherBuilt("IVSYFL2KT_SOLID11", solids, missing);
+}
+
+// The coned stage's depth, the rim chamfer's in model 13, takes the disc's front part: 0 is no stage
+// (and no chamfer), the whole thickness or more leaves the disc nothing.
+void fl2CheckConedStage(const char* routine, double LE, double TF) {
+    if (!(LE >= 0 && LE < TF))
+        Refuse(routine, "the coned stage and rim chamfer V(28) = " + Num(LE) +
+                            " must lie from 0 to below the disc's thickness V(16) = " + Num(TF));
+}
+
+// The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
+// must lie between the two, or the face's contours would cross.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < face / 2))
+        Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
+                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {
@@ -103,8 +124,11 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
     const int32_t disc = extrude(face, GA.normal(1), v.TF);
-    const int32_t rimId = Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                                   {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+    // A chamfer of no size is none: the disc reaches DF and there is no rim.
+    const int32_t rimId =
+        v.LE == 0 ? 0
+                  : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                             {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
     const FramePoints ribUp{{-v.LH, v.DH / 2}, {-front, rim}, {-v.LH, rim - front}, {-front, v.DS / 2}};
     const FramePoints ribDown{{-v.LH, -v.DH / 2}, {-front, -rim}, {-v.LH, -(rim - front)}, {-front, -v.DS / 2}};
     const FrameLines upLines{{3, 1}, {4, 1}, {2, 3}, {2, 4}}, downLines{{3, 1}, {2, 3}, {4, 1}, {2, 4}};
@@ -131,19 +155,20 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const int32_t ribMZ = Extruded(GE, ribUp, upLines, v.TR);
     const int32_t ribPZ = Extruded(GE, ribDown, downLines, v.TR);
     const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
-    const std::vector<Built> solids{{"disc", disc},
-                                    {"rim", rimId},
-                                    {"rib +y", ribPY},
-                                    {"small rib +y", smallPY},
-                                    {"body", body},
-                                    {"rib -y", ribMY},
-                                    {"rib -z", ribMZ},
-                                    {"rib +z", ribPZ},
-                                    {"small rib -y", smallMY},
-                                    {"small rib +y turned +60", rotated(smallPY, K0, 0, 60, 0)},
-                                    {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
-                                    {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
-                                    {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+    std::vector<Built> solids{{"disc", disc},
+                              {"rim", rimId},
+                              {"rib +y", ribPY},
+                              {"small rib +y", smallPY},
+                              {"body", body},
+                              {"rib -y", ribMY},
+                              {"rib -z", ribMZ},
+                              {"rib +z", ribPZ},
+                              {"small rib -y", smallMY},
+                              {"small rib +y turned +60", rotated(smallPY, K0, 0, 60, 0)},
+                              {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
+                              {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
+                              {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+    if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);
@@ -156,6 +181,9 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
+    fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
+    const double H = *L - *TF + *LE;
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H));
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -172,6 +200,8 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD) {
+    fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF - 2 * *LE);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

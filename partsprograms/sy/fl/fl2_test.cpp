@@ -66,13 +66,57 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
-        // A disc whose hole leaves it: the kernel refuses the disc.
+        // A coned stage of no depth is none: model 11 builds the disc over the whole thickness
+        // without stage and cone (13 body solids), model 13 the disc out to 160 without the rim
+        // (12); a depth below 0 or up to the disc's thickness is refused by name (both pieces were
+        // reported not built).
+        {.values = "IVSYFL2KT",
+         .label = "nostage",
+         .changes = "V(28) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 37,
+         .styles = {{kBody, 13}, {kHeads, 24}},
+         .boxes = {{-40, -80, -80, -24, 80, 80}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "nostage",
+         .changes = "V(28) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 12,
+         .boxes = {{-40, -80, -80, -24, 80, 80}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
+        {.values = "IVSYFL2KT",
+         .label = "negativestage",
+         .changes = "V(28) = -1",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the coned stage and rim chamfer V(28) = -1 must lie from 0 to below "
+                  "the disc's thickness V(16) = 16"},
+        {.values = "IVSYFL2KT",
+         .label = "deepstage",
+         .changes = "V(28) = 16",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
+                  "the disc's thickness V(16) = 16"},
+        // A bore beyond the disc, holes across its edge: refused by name before anything is built
+        // (the kernel refused the disc, reported as not built).
         {.values = "IVSYFL2KT",
          .label = "holeoutside",
          .changes = "V(21) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the disc was not built"},
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 120 must lie between the "
+                  "bore V(21) = 180 and the disc's edge 144"},
+        {.values = "IVSYFL2KT",
+         .label = "holesacrossedge",
+         .changes = "V(14) = 150",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
+                  "bore V(21) = 45 and the disc's edge 157.5"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -41,6 +41,43 @@ void checkLines(const char* model, const Values3& v, double r2) {
                           " must be below their outer diameter V21 = " + Num(v.V21) + " and the bore " + Num(2 * r2));
 }
 
+// How far an arm reaches along its middle: its end circle V21/2, or for the square flange the
+// straight end between the points where the flanks (at x = V22/2 + (V21/2 - y) T) meet that circle.
+double fl3ArmReach(const Values3& v, bool A) {
+    const double R = v.V21 / 2, c = v.V22 / 2 + R * T;
+    if (A) return R;
+    return (c * T + std::sqrt(c * c * T * T - (1 + T * T) * (c * c - R * R))) / (1 + T * T);
+}
+
+// The arms stand on the bore (radius r2, fixed by the variant) out to their ends, the inner layer
+// Hi and the outer layer Ho high; the tapped hole of each outer layer lies between the bore and
+// the end; the square flange's straight ends take a fillet of radius 1 at each corner (their
+// corners are 105 degrees: each fillet takes 1/tan(52.5) of the end). The bore and the fillets are
+// the flange's own sizes, so a flange scaled far down is refused here.
+void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double Hi, double Ho, bool holes) {
+    if (!(v.V21 > 2 * r2))
+        Refuse(model, "the arms' outer diameter V(21) = " + Num(v.V21) + " must exceed the bore " + Num(2 * r2) +
+                          " they stand on");
+    const double reach = fl3ArmReach(v, A);
+    if (!(reach > r2))
+        Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must let their flanks meet the end circle V(21) = " +
+                          Num(v.V21) + " beyond the bore " + Num(2 * r2));
+    if (!(Hi > 0))
+        Refuse(model, std::string("the arms' inner layer ") + (A ? "V(25) - V(13) - V(26) - V(15)" : "V(24)") + " = " +
+                          Num(Hi) + " must be greater than 0");
+    if (!(Ho > 0))
+        Refuse(model, std::string("the arms' outer layer ") + (A ? "V(15)" : "V(25) - V(13) - V(24)") + " = " +
+                          Num(Ho) + " must be greater than 0");
+    const double endFillets = 2 / std::tan(52.5 * kDegToRad);
+    if (!A && !(v.V22 > endFillets))
+        Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must exceed " + Num(endFillets) +
+                          ", the room of the two fillets of radius 1 at their ends");
+    if (holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
+        Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
+                          " must lie inside the arms: between the bore " + Num(2 * r2) + " and their ends " +
+                          Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
+}
+
 // `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
 // `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
 // lugs. The style of the body and arms is set by the caller.
@@ -51,6 +88,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     checkLines(model, v, r2);
     const double zK = A ? v.V26 : 0;
     const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
+    fl3CheckArms(model, v, A, r2, Hi, Ho, holes);
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const double cap = v.V26 + v.V22 - 1.75;
     const int32_t P1 = P(0, v.V17 / 2, 0), P2 = P(0, v.V17 / 2, top), P3 = P(0, v.V11 / 2, top),

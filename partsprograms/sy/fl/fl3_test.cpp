@@ -109,12 +109,45 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V22 = 80 must be below their outer diameter V21 = 80"},
+        // Tapped holes that break into the bore: refused by name where they are made (they left the
+        // arms' outer layers not built), built in mode 4, which makes none.
         {.values = "IVSYFL3KT-square",
          .label = "boreholes",
          .changes = "V(12) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arm's outer layer was not built"},
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
+                  "the arms: between the bore 55 and their ends 77.2"},
+        {.values = "IVSYFL3KT-square",
+         .label = "boreholes",
+         .changes = "V(12) = 60",
+         .code = 14,
+         .at = kBom,
+         .solids = 9},
+        // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
+        // the set scaled to a tenth has them, and layers of no height are refused by name (they were
+        // reported not built).
+        {.values = "IVSYFL3KT",
+         .label = "shortarms",
+         .changes = "V(21) = 40  # inside the bore 47",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer diameter V(21) = 40 must exceed the bore 47 they "
+                  "stand on"},
+        {.values = "IVSYFL3KT",
+         .label = "noinnerlayer",
+         .changes = "V(15) = 25  # 60 - 5 - 30 - 25 = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' inner layer V(25) - V(13) - V(26) - V(15) = 0 must be "
+                  "greater than 0"},
+        {.values = "IVSYFL3KT-square",
+         .label = "noouterlayer",
+         .changes = "V(24) = 55  # 60 - 5 - 55 = 0",
+         .code = 12,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater "
+                  "than 0"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

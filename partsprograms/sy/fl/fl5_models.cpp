@@ -12,6 +12,7 @@
 #include "fl5.h"
 #include "fl_drive.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -171,7 +172,20 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
+// The plates' circles cut their squares' corners: each must cross the square's edges, so lie
+// between its side and its diagonal (a circle inside the square leaves the outline open).
+void fl5CheckCorners(const char* model, const Fl5Flange& f) {
+    auto check = [model](const std::string& circle, double c, const std::string& square, double s) {
+        if (!(c > s && c < s * std::sqrt(2.0)))
+            Refuse(model, circle + " = " + Num(c) + " must lie between its square " + square + " = " + Num(s) +
+                              " and the square's diagonal " + Num(s * std::sqrt(2.0)));
+    };
+    check("the top plate's corner circle V(11)", f.V11, "V(32)", f.V32);
+    check("the base plate's lobe circle V(20)", f.V20, "V(19)", f.V19);
+}
+
 void fl5Drive(int32_t P, const Fl5Flange& f) {
+    fl5CheckCorners(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", f);
     buildInSet("IVSYFL5KT1", [&](std::string* missing) { return fl5Model(P, f, BodyStyle(), missing); });
 }
 

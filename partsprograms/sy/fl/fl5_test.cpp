@@ -60,15 +60,24 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
-    // A corner circle 130 inside the top plate's square 140 meets none of its edges: the top plate's
-    // outline cannot be closed, and the model leaves the plate out and reports it.
+    // A corner circle 130 inside the top plate's square 140 meets none of its edges, a lobe circle
+    // beyond the base plate's diagonal none either: the outlines cannot be closed, and the values are
+    // refused by name before anything is built (the top plate was reported not built, with the
+    // kernel's message box).
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "smallcorners",
                  .changes = "V(11) = 130",
                  .code = 11,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate was not built",
-                 .kernelMessage = "Contour not closed\nContour is not planar"});
+                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate's corner circle V(11) = 130 must lie between "
+                          "its square V(32) = 140 and the square's diagonal 197.99"});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "widelobes",
+                 .changes = "V(20) = 230",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the base plate's lobe circle V(20) = 230 must lie between "
+                          "its square V(19) = 160 and the square's diagonal 226.27"});
     return r;
 }
 const parttest::Table kTable1("IVSYFL5KT1", rows1());

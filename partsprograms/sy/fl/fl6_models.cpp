@@ -4,6 +4,7 @@
 // mode 1 a red thread in each tapped hole. The drivers add the keyed output shaft turned to point
 // away from the body and, for IVSYFL6KT2 in mode 1, four socket-head screws. IVSYFL6KT3 builds into
 // the set of IVSYFL6KT1.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "fl_drive.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -153,8 +155,18 @@ struct Drive {
     double& operator[](int k) { return S[k]; }
 };
 
+// IVSYFL6KT2's flange is the corner circle V17 cut by the flats V31: they must cross it, so lie
+// between its diameter and the side of the square inscribed in it.
+void fl6CheckFlats(bool detailed, double df, double w) {
+    if (!(w < df && w > df / std::sqrt(2.0)))
+        Refuse(detailed ? "IVSYFL6KT2_SOLID11" : "IVSYFL6KT2_SOLID13",
+               "the flats V(31) = " + Num(w) + " must lie between the corner circle V(17) = " + Num(df) +
+                   " and its inscribed square " + Num(df / std::sqrt(2.0)));
+}
+
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
+    if (kind == Fl6Kind::square) fl6CheckFlats(detailed, v[17], v[31]);
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;

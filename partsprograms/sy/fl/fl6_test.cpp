@@ -98,14 +98,15 @@ std::vector<Row> rows2() {
                  .code = 51,
                  .at = Point{0, -60}});
     // Flats 190 apart beyond the corner circle 180 never meet it: the flange's outline cannot be
-    // closed, and the model leaves the flange out and reports it.
+    // closed, and the value is refused by name before anything is built (the flange was reported not
+    // built, with the kernel's message box).
     r.push_back({.values = "IVSYFL6KT2",
                  .label = "wideflats",
                  .changes = "V(31) = 190",
                  .code = 13,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL6KT2: IVSYFL6KT2_SOLID13: the flange was not built",
-                 .kernelMessage = "Contour not closed\nContour is not planar"});
+                 .fault = "IVSYFL6KT2: IVSYFL6KT2_SOLID13: the flats V(31) = 190 must lie between the corner circle "
+                          "V(17) = 180 and its inscribed square 127.279"});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());

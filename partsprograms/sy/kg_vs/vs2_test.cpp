@@ -139,6 +139,9 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault =
              "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring RingValue3 = 32"},
+        // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
+        // details' group, and the view failed).
+        {.values = "IVSYVS2KT", .label = "sharpblock", .changes = "V(21) = 0", .code = 51, .at = kA, .extents = kSide},
     });
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 

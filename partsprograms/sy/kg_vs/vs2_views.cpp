@@ -36,12 +36,9 @@ Heights heights(const Values& V) {
     return h;
 }
 
-// A group made of the entities (GRPGEN) and its copy mirrored about the line.
-void withMirror(const std::vector<int32_t>& ids, int32_t axis) {
-    int32_t n = static_cast<int32_t>(ids.size());
-    int32_t g = GRPGEN(&n, const_cast<int32_t*>(ids.data()));
-    mirror(g, axis);
-}
+// A group made of the entities and its copy mirrored about the line; the 0 of a fillet of radius 0
+// (no fillet) is left out.
+void withMirror(const std::vector<int32_t>& ids, int32_t axis) { mirror(draw2d::gather(ids), axis); }
 
 // The centre line from a to b in line type 5 and width 2, the defaults put back to font and width 1.
 int32_t centreLineBetween(int32_t a, int32_t b, int32_t font) {

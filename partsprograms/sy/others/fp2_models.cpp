@@ -43,6 +43,12 @@ int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>&
     return g;
 }
 
+// The plates are TopThickness thick (and their top edge rounded by it in model 11): none leaves
+// them no volume.
+void fp2CheckPlateThickness(const char* routine, double t) {
+    if (!(t > 0)) Refuse(routine, "the plates' thickness V(37) = " + Num(t) + " must be greater than 0");
+}
+
 }  // namespace
 
 int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::string* missing) {
@@ -134,6 +140,7 @@ void model11(int32_t O3, const Values& v) {
     if (v.BaseLength == v.LugStart)
         Refuse("IVSYFP2KT_SOLID11",
                "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
+    fp2CheckPlateThickness("IVSYFP2KT_SOLID11", v.TopThickness);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }
@@ -190,6 +197,7 @@ int32_t baseSlab(const Values& v) {
 }  // namespace
 
 void model13(const Values& v) {
+    fp2CheckPlateThickness("IVSYFP2KT_SOLID13", v.TopThickness);
     std::string missing;
     const int32_t second = plate(v.TopWidth + v.TopGap, v);
     const int32_t base = baseSlab(v);

@@ -103,6 +103,14 @@ const parttest::Table kTable("IVSYFP2KT",
                                  refused("flatbase", "V(12) = 160", 11,
                                          "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
                                          "must differ from LugStart = 160"),
+                                 // Plates of no thickness have no volume: refused by name in both models
+                                 // (the plates and their rounded edges were reported not built).
+                                 refused("flatplates", "V(37) = 0", 11,
+                                         "IVSYFP2KT: IVSYFP2KT_SOLID11: the plates' thickness V(37) = 0 must be "
+                                         "greater than 0"),
+                                 refused("flatplates", "V(37) = 0", 13,
+                                         "IVSYFP2KT: IVSYFP2KT_SOLID13: the plates' thickness V(37) = 0 must be "
+                                         "greater than 0"),
                              });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 

@@ -82,14 +82,15 @@ const parttest::Table kTable(
          .extents = kPlan},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
-        // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): the kernel refuses
-        // the plate's layers instead of building solids that run through themselves.
+        // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): refused by name
+        // before anything is built (the kernel refused the plate's layers, reported as not built).
         {.values = "IVSYFPKT",
          .label = "holesacrossedge",
          .changes = "V(19) = 36",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT_SOLID11: the plate's upper layer was not built"},
+         .fault = "IVSYFPKT_SOLID11: the holes V(19) = 36 at the pitches V(13) = 100 and V(16) = 140 must lie inside "
+                  "the plate's top face, V(11) - 2 V(24) = 110 by V(12) - 2 V(24) = 160"},
     });
 PARTTEST_FAMILY_TABLE(IVSYFPKT, kTable);
 
