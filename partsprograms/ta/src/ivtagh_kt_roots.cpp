@@ -68,7 +68,7 @@ std::vector<double*> valuesOf(RootRequest& r, std::string_view list) {
 struct Models {
     gh1::DetailedWiring detailed;
     gh1::Hub13 hub13, housing13;
-    int32_t blindHolesFrom;  // the housing's blind-hole values V(first) on, as housing13 takes them
+    int32_t blindHolesFrom = 0;  // the housing's blind-hole values V(first) on (0: no blind holes)
 };
 
 using Driver = void (*)(int32_t* origin, RootRequest& r);
@@ -245,6 +245,7 @@ void detailed(const char* code, int32_t* origin, RootRequest& r) {
 // The blind holes are V(first + 3) across: a hole of no diameter is no cylinder, and the housing
 // sections it should cut come out without a solid. Refused before anything is built.
 void checkBlindHoles(RootRequest& r, int32_t first) {
+    if (first == 0) return;
     const int32_t k = first + 3;
     if (!(r.V(k) > 0))
         Refuse("IVTAGH7KT1_SOLID13",
