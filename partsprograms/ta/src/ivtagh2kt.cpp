@@ -1,6 +1,8 @@
 // IVTAGH2KT: the root of the gear unit with a shaft end on each side of the housing, its dispatch
 // to the view routines and its 3D drivers. Views 2, 3 and 6 draw the two shaft ends first: the
 // second is the first turned by a half turn about the far end of the overall length V(14).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -29,6 +31,24 @@ struct Style {
     const char* data() const { return text.data(); }
 };
 
+// The shortest distance the kernel shifts a copy by.
+constexpr double kShortestShift = 0.001;
+
+// The shaft end's flange (IVTAGH4KT_SOLID13_PART1) has holes of diameter V(99) on the circle
+// V(98): two on the y axis and four at V(101) degrees from the z axis. A hole at the angle that
+// meets one on the y axis, or its mirror image across the y axis, leaves the flange without a face.
+void checkShaftEndFlange(const RootRequest& r) {
+    const double radius = 0.5 * r.V(98), a = kDegToRad * r.V(101);
+    const double s = radius * std::sin(a), k = radius * std::cos(a);
+    const double gap = std::min(std::hypot(std::fabs(s) - radius, k), 2 * std::fabs(k));
+    if (!(gap > r.V(99)))
+        Refuse("IVTAGH4KT_SOLID13_PART1",
+               "the flange's holes at V(101) = " + Num(r.V(101)) +
+                   " degrees from the z axis must lie more than their diameter V(99) = " + Num(r.V(99)) +
+                   " from their neighbours on the circle V(98) = " + Num(r.V(98)) + " (they lie " +
+                   Num(std::round(gap * 1000) / 1000) + " apart)");
+}
+
 }  // namespace
 
 namespace gh2 {
@@ -54,6 +74,16 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (!(r.V(k) > 0))
             Refuse(housing,
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    // Copies the housing shifts along an axis: the kernel moves a copy by 0.001 or more, or makes
+    // none. The end lugs (51.8 long, a constant of the housing) are copied to the body's far end
+    // by V(79) - 51.8, the end ribs 21 and 25 by V(60) + V(61) - V(77).
+    if (!(r.V(79) - 51.8 >= kShortestShift))
+        Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
+                            " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
+                            "shifted by V(79) - 51.8");
+    if (!(r.V(60) + r.V(61) - r.V(77) >= kShortestShift))
+        Refuse(housing, "the end ribs' shift V(60) + V(61) - V(77) = " + Num(r.V(60)) + " + " + Num(r.V(61)) + " - " +
+                            Num(r.V(77)) + " must be at least 0.001");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
@@ -83,6 +113,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
 }
 
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
+    // The flange body's outline steps V(45) beyond its face: without the step two of its lines
+    // lie on one another and the flange body has no face.
+    if (!(r.V(45) > 0))
+        Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
+               "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
+    if (shaftEnd && shafts != Shafts::None) checkShaftEndFlange(r);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);

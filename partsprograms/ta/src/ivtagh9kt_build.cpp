@@ -5,8 +5,21 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {
+
+void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top) {
+    std::vector<build3d::Planar> outline;
+    for (const UV& c : corners) outline.push_back({c.u, c.v});
+    const double q = 0.5 * std::sqrt(0.5 * circle * circle);
+    for (double u : {q, -q})
+        for (double v : {q, -q})
+            if (!build3d::circleInside(outline, {u, v}, 0.5 * diameter))
+                Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " +
+                                  Num(circle) + " must lie inside the housing outline, whose top V(50) = " + Num(top) +
+                                  " leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
+}
 
 bool holesWanted(const char* code, int32_t length) { return length >= 7 && std::memcmp(code, "7      ", 7) == 0; }
 

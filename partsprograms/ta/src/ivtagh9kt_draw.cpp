@@ -5,6 +5,7 @@
 #include "draw2d.h"
 #include "ivtagh9kt_views.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {
@@ -56,15 +57,12 @@ void Layers::end() {
     defaults(v_);
 }
 
-void checkConeAngle(const char* routine, double angle) {
-    if (!(angle > 0 && angle < 180))
-        Refuse(routine, "the conical step's angle " + Num(angle) + " degrees lies outside 0 to 180 degrees");
+void checkConeAngle(const char* routine, const Gh9View& v) {
+    RequireAngleBetween(routine, "shaft's conical step's angle V(76)", v.PV(76), 0, 180);
 }
 
-void checkSweep(const char* routine, double sweep) {
-    if (!(std::fabs(sweep) < 90))
-        Refuse(routine,
-               "the housing's bottom arc of sweep " + Num(sweep) + " degrees has no flank (90 degrees or more)");
+void checkSweep(const char* routine, const Gh9View& v) {
+    RequireAngleBetween(routine, "sweep of the housing's bottom arc V(61)", v.PV(61), -90, 90);
 }
 
 }  // namespace tivrend::ta::gh9

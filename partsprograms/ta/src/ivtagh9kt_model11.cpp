@@ -3,6 +3,7 @@
 // plate, end piece, five rim solids, six wall strips, tube and square block, and (not in the twin)
 // the output shaft, end block and four ribs, fixed by the model; the sub-component with its six
 // screws turned and moved into place, two screws and, for the hole code "7", four red rings.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -94,6 +96,14 @@ public:
             if (b.id == 0 && missing)
                 *missing += std::string(missing->empty() ? "" : "; ") + name + ": the " + b.name + " was not built";
         return result;
+    }
+
+    // The core's bolt holes inside its outline: the corners H1, H6, H4, H2, H3, H5 in outline
+    // order (the arc from H6 to H4 bulges beyond their chord).
+    void checkHoles(const char* name) const {
+        if (!holes_) return;
+        const std::vector<UV> h = coreOutline(false);
+        gh9::checkBoltHoles(name, {h[1], h[6], h[4], h[2], h[3], h[5]}, A(53), A(55), A(40));
     }
 
 private:
@@ -429,24 +439,33 @@ private:
     }
 };
 
-// The housing's outline has no finite corner for a cylindrical part of 90 degrees or an
-// outline angle of 0 or 90 degrees.
-void checkModel11Values(const char* model, const double* a) {
-    const double h = a[51], b = a[45], g = 0.5 * (90 + a[51] - a[45]);
-    if (std::fabs(std::cos(kDegToRad * h)) < 1e-6)
-        Refuse(model, "the housing's cylindrical part of half-angle " + Num(h) + " degrees has no tangent");
-    if (std::fabs(std::sin(kDegToRad * b)) < 1e-6 || std::fabs(std::cos(kDegToRad * b)) < 1e-6)
-        Refuse(model, "the housing's outline angle " + Num(b) + " degrees has no finite corner");
-    if (std::fabs(std::sin(kDegToRad * g)) < 1e-6)
-        Refuse(model, "the wall's offset at the half-angle " + Num(h) + " and the outline angle " + Num(b) +
-                          " degrees is unbounded");
+// The values that leave the model's solids without a finite shape or without volume, refused
+// before anything is built, named as the root hands them over (An is V(n + 10)): the housing's
+// cylindrical part's half-angle V(61) (the wall strips turn by it), its outline angle V(55), the
+// sub-component's pad (its cushion is drawn 2 inside it) and, for the plain model, the output
+// shaft's cone angle V(76) and main radius V(82), whose corner arc of radius V(22) is centred
+// V(82) - V(22) above the shaft axis.
+void checkModel11Values(const char* model, const double* a, bool twin) {
+    auto V = [a](int k) { return a[k - 10]; };
+    RequireAngleBetween(model, "housing's cylindrical part's half-angle V(61)", V(61), 0, 90);
+    RequireAngleBetween(model, "housing's outline angle V(55)", V(55), 0, 90);
+    if (!(std::min(0.5 * V(56), 0.5 * V(74)) - V(22) - 2 > 0))
+        Refuse(model, "the sub-component's cushion is drawn 2 inside its pad: half its width V(56) = " + Num(V(56)) +
+                          " and half its length V(74) = " + Num(V(74)) +
+                          " must exceed its corner radius V(22) = " + Num(V(22)) + " by more than 2");
+    if (twin) return;
+    RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
+    if (!(V(82) > V(22)))
+        Refuse(model, "the shaft's main radius V(82) = " + Num(V(82)) +
+                          " must be greater than the radius of its corner arc V(22) = " + Num(V(22)));
 }
 
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {
     double a[84] = {};
     for (int n = 1; n <= 83; ++n) a[n] = *args[n - 1];
-    checkModel11Values(name, a);
+    checkModel11Values(name, a, twin);
     Model11 m(a, twin, gh9::holesWanted(code, length));
+    m.checkHoles(name);
     return m.build(name, missing);
 }
 

@@ -11,6 +11,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -24,6 +25,14 @@ using gh9::arcAbout;
 class Model13 {
 public:
     Model13(const Values& values, bool twin, bool holes) : A(values), twin_(twin), holes_(holes) {}
+
+    // The front plate's bolt holes inside the housing outline: its corners 1, 3, 2, 6, 4, 5 in
+    // outline order (the arc from 2 to 6 bulges beyond their chord).
+    void checkHoles(const char* name) const {
+        if (!holes_) return;
+        const std::vector<UV> h = housingCorners();
+        gh9::checkBoltHoles(name, {h[1], h[3], h[2], h[6], h[4], h[5]}, A(34), A(36), A(25));
+    }
 
     std::vector<Built> build() {
         const double len = twin_ ? A(42) : A(49), diameter = twin_ ? A(41) : A(48);
@@ -109,18 +118,22 @@ private:
         return extrudeStyled(f, outline, holes_ ? holes : std::vector<int32_t>{}, 1, 16);
     }
 
-    // The housing outline in the axial frame: the arc of radius A10 about the main axis, the
-    // lines inclined by A33, the far side at A2 - A38.
-    std::vector<int32_t> housingOutline(const Frame& f) const {
+    // The housing outline's centre and corners in the axial frame: the arc of radius A10 about
+    // the main axis from corner 2 to 6, the lines inclined by A33, the far side at A2 - A38.
+    std::vector<UV> housingCorners() const {
         const double a = kDegToRad * A(33), c = std::cos(a), s = std::sin(a), t = std::tan(a);
         const double u3 = -A(10) / c + A(5) * t;
-        std::vector<int32_t> p = points(f, {{0, 0},
-                                            {A(2) - A(38), A(25)},
-                                            {-A(10) * c, A(10) * s},
-                                            {u3, A(5)},
-                                            {u3 - A(9) * c, -A(31)},
-                                            {A(2) - A(38), -(A(25) - A(5) + A(31))},
-                                            {-A(10) * c, -A(10) * s}});
+        return {{0, 0},
+                {A(2) - A(38), A(25)},
+                {-A(10) * c, A(10) * s},
+                {u3, A(5)},
+                {u3 - A(9) * c, -A(31)},
+                {A(2) - A(38), -(A(25) - A(5) + A(31))},
+                {-A(10) * c, -A(10) * s}};
+    }
+
+    std::vector<int32_t> housingOutline(const Frame& f) const {
+        std::vector<int32_t> p = points(f, housingCorners());
         auto P = [&p](int k) { return p[static_cast<size_t>(k)]; };
         std::vector<int32_t> l = lines(p, {{4, 3}, {5, 6}, {4, 2}, {7, 5}, {6, 2}});
         l.push_back(arcAbout(f, P(0), {0, 0}, P(2), P(6)));
@@ -251,20 +264,29 @@ private:
     }
 };
 
-// The outline's lines inclined by 90 degrees, the cone of angle 0, and the twin's bar narrower
-// than its flats have no finite geometry.
+// The values that leave the model's solids without a finite shape or without volume, refused
+// before anything is built, named as the root hands them over (A33 is V(61), A42 V(76), A46
+// V(82), A9 V(22), A7 V(17), A8 V(19)): the housing outline's lines inclined by 90 degrees, the
+// plain model's cone angle and shaft radius (its corner arc of radius A9 is centred A46 - A9
+// above the axis), the twin's bar narrower than its flats.
 void checkModel13Values(const char* model, const Values& A, bool twin) {
-    if (std::fabs(std::cos(kDegToRad * A(33))) < 1e-6)
-        Refuse(model, "the housing outline's lines inclined by " + Num(A(33)) + " degrees have no crossing");
-    if (!twin && std::fabs(std::tan(0.5 * A(42) * kDegToRad)) < 1e-9)
-        Refuse(model, "the shaft's cone angle " + Num(A(42)) + " gives no fillet");
-    if (twin && A(7) < A(8))
-        Refuse(model, "the bar's turned diameter " + Num(A(7)) + " is smaller than its width " + Num(A(8)));
+    RequireAngleBetween(model, "housing outline's lines' inclination V(61)", A(33), -90, 90);
+    if (twin) {
+        if (A(7) < A(8))
+            Refuse(model, "the bar's turned diameter V(17) = " + Num(A(7)) +
+                              " must be at least its width V(19) = " + Num(A(8)));
+        return;
+    }
+    RequireAngleBetween(model, "shaft's cone angle V(76)", A(42), 0, 180);
+    if (!(A(46) > A(9)))
+        Refuse(model, "the shaft's main radius V(82) = " + Num(A(46)) +
+                          " must be greater than the radius of its corner arc V(22) = " + Num(A(9)));
 }
 
 int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {
     checkModel13Values(name, A, twin);
     Model13 m(A, twin, gh9::holesWanted(code, length));
+    m.checkHoles(name);
     return gatherBuilt(name, m.build(), missing);
 }
 

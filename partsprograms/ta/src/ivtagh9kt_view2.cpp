@@ -18,7 +18,7 @@ using gh9::Points;
 
 void IVTAGH9KT_VIEW2(const Gh9View& v) {
     const auto& a = v.a;
-    gh9::checkConeAngle("IVTAGH9KT_VIEW2", a[22]);
+    gh9::checkConeAngle("IVTAGH9KT_VIEW2", v);
     gh9::defaults(v);
     const double yT = a[8] + 0.5 * a[9], x0 = a[5] + a[20], xR = x0 + a[12];
     const double t = std::tan((a[22] - 90) * kDegToRad);

@@ -170,7 +170,7 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const auto& a = v.a;
-    gh9::checkConeAngle("IVTAGH9KT_VIEW3", a[41]);
+    gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::defaults(v);
     gh9::Layers layers(v);
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];

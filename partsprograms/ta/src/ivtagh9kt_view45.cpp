@@ -25,13 +25,15 @@ namespace {
 // The block routine's arguments: b[k] is its Ak (k from 4 on).
 using Block = std::array<double, 18>;
 
-// The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17:
-// values for which either has no finite value are refused before the view draws.
-void checkView45Block(const char* routine, const Block& b) {
-    if (!(b[6] > 0 && std::fabs(b[5] - b[4]) <= b[6]))
-        Refuse(routine, "the block of length " + Num(b[6]) + " cannot span the housing's half-widths " + Num(b[4]) +
-                            " and " + Num(b[5]));
-    gh9::checkSweep(routine, b[17]);
+// The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17
+// (A4, A5, A6 and A17 are V(50), V(15), V(56) and V(61)): values for which either has no finite
+// value are refused before the view draws, naming them (the view has checked V(61)).
+void checkView45Block(const char* routine, const Gh9View& v) {
+    const double length = v.PV(56), span = std::fabs(v.PV(15) - v.PV(50));
+    if (!(length > 0 && span <= length))
+        Refuse(routine, "the block's length V(56) = " + Num(length) +
+                            " must be greater than 0 and at least the difference " + Num(span) +
+                            " of the housing's half-widths V(50) = " + Num(v.PV(50)) + " and V(15) = " + Num(v.PV(15)));
 }
 
 void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
@@ -197,9 +199,9 @@ void boltMarks(const Gh9View& v, int32_t c, double dB, int copies) {
 void view4(const Gh9View& v, bool twin) {
     const auto& a = v.a;
     const char* routine = twin ? "IVTAGH9KT_VIEW4_63" : "IVTAGH9KT_VIEW4";
-    gh9::checkSweep(routine, a[9]);
+    gh9::checkSweep(routine, v);
     const Block block = blockOf(v, 30);
-    checkView45Block("IVTAGH9KT_VIEW4_PART1", block);
+    checkView45Block("IVTAGH9KT_VIEW4_PART1", v);
     const double dB = twin ? a[41] : a[42];
     const std::string hole = v.hole;
 
@@ -336,9 +338,9 @@ void IVTAGH9KT_VIEW4_63(const Gh9View& v) { view4(v, true); }
 
 void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const auto& a = v.a;
-    gh9::checkSweep("IVTAGH9KT_VIEW5", a[9]);
+    gh9::checkSweep("IVTAGH9KT_VIEW5", v);
     const Block block = blockOf(v, 21);
-    checkView45Block("IVTAGH9KT_VIEW5_PART1", block);
+    checkView45Block("IVTAGH9KT_VIEW5_PART1", v);
 
     gh9::defaults(v);
     gh9::Layers layers(v);

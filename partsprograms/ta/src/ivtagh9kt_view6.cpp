@@ -27,7 +27,7 @@ int32_t beginOf(int32_t entity) {
 
 void view6(const Gh9View& v, bool twin) {
     auto PV = [&v](int32_t n) { return v.PV(n); };
-    if (!twin) gh9::checkConeAngle("IVTAGH9KT_VIEW6", PV(76));
+    if (!twin) gh9::checkConeAngle("IVTAGH9KT_VIEW6", v);
     gh9::defaults(v);
     gh9::Layers layers(v);
     const double H = PV(30) + PV(42), E = PV(30) + PV(34) + PV(37), c = PV(30) + PV(42) / 2, yB = -PV(24);

@@ -74,11 +74,12 @@ private:
 // The defaults of the view (its width and font).
 void defaults(const Gh9View& v);
 
-// A conical step at the angle (degrees) that its formulas divide by or multiply with the tangent
-// of: refused unless it lies strictly between 0 and 180 degrees.
-void checkConeAngle(const char* routine, double angle);
-// The sweep of the housing's bottom arc: the flank's end divides by its cosine.
-void checkSweep(const char* routine, double sweep);
+// The shaft's conical step at the angle V(76) (degrees), whose tangent its formulas divide by or
+// multiply with: refused, naming it, unless it lies strictly between 0 and 180 degrees.
+void checkConeAngle(const char* routine, const Gh9View& v);
+// The sweep V(61) of the housing's bottom arc: the flank's end divides by its cosine, so it is
+// refused, naming it, unless it lies strictly between -90 and 90 degrees.
+void checkSweep(const char* routine, const Gh9View& v);
 
 }  // namespace gh9
 }  // namespace tivrend::ta

@@ -16,6 +16,7 @@
 #include "ta_views.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -67,6 +68,7 @@ std::vector<double*> valuesOf(RootRequest& r, std::string_view list) {
 struct Models {
     gh1::DetailedWiring detailed;
     gh1::Hub13 hub13, housing13;
+    int32_t blindHolesFrom = 0;  // the housing's blind-hole values V(first) on (0: no blind holes)
 };
 
 using Driver = void (*)(int32_t* origin, RootRequest& r);
@@ -116,7 +118,7 @@ const Step gh1View4Sil{run<IVTAGH1KT1_VIEW4_SIL>, kView4Sil};
 
 const Family kFamilies[] = {
     {"IVTAGH7KT1",
-     {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>},
+     {{6, 1, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>, 93},
      {IVTAGH7KT1_VIEW11, IVTAGH7KT1_VIEW13},
      {{},
       {},
@@ -131,7 +133,7 @@ const Family kFamilies[] = {
         "93 94 96 97"}},
       {{run<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
     {"IVTAGH8KT1",
-     {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>},
+     {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>, 98},
      {IVTAGH8KT1_VIEW11, IVTAGH8KT1_VIEW13},
      {{},
       {},
@@ -164,7 +166,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH1KT1_VIEW5>, kView5}},
       {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
     {"IVTAGH7KT2",
-     {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>},
+     {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>, 93},
      {IVTAGH7KT2_VIEW11, IVTAGH7KT2_VIEW13},
      {{},
       {},
@@ -206,7 +208,7 @@ const Family kFamilies[] = {
        gh6View236,
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 98 41 43 81 97"}}}},
     {"IVTAGH8KT2",
-     {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>},
+     {{8, 2, true, {104, 105, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>, 98},
      {IVTAGH8KT2_VIEW11, IVTAGH8KT2_VIEW13},
      {{},
       {},
@@ -240,8 +242,19 @@ const Family& familyNamed(std::string_view code) {
 void detailed(const char* code, int32_t* origin, RootRequest& r) {
     gh1::DetailedModel(origin, r, familyNamed(code).models.detailed);
 }
+// The blind holes are V(first + 3) across: a hole of no diameter is no cylinder, and the housing
+// sections it should cut come out without a solid. Refused before anything is built.
+void checkBlindHoles(RootRequest& r, int32_t first) {
+    if (first == 0) return;
+    const int32_t k = first + 3;
+    if (!(r.V(k) > 0))
+        Refuse("IVTAGH7KT1_SOLID13",
+               "the blind holes' diameter V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+}
+
 void simplified(const char* code, int32_t* origin, RootRequest& r) {
     const Models& m = familyNamed(code).models;
+    checkBlindHoles(r, m.blindHolesFrom);
     gh1::Model13(origin, r, m.hub13, m.housing13);
 }
 

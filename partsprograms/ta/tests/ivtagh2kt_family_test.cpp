@@ -91,6 +91,13 @@ const parttest::Table kTable(
                        "V(20) = 20"),
         refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be greater than 0"),
         refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be greater than 0"),
+        // Copies the kernel would not shift (by less than 0.001): the end lugs (51.8 long) on a
+        // body of a tenth of the main set's length, the end ribs shifted by nothing.
+        refusedHousing("shortbody", "V(79) = 30",
+                       "the housing body's length V(79) = 30 must be at least 51.801: the end lugs are 51.8 long and "
+                       "their copies at the far end are shifted by V(79) - 51.8"),
+        refusedHousing("unshiftedribs", "V(77) = 400",
+                       "the end ribs' shift V(60) + V(61) - V(77) = 150 + 250 - 400 must be at least 0.001"),
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,
@@ -98,6 +105,13 @@ const parttest::Table kTable(
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .boxes = {kPlugAlongX, kPlugAlongY},
          .whole = kWhole},
+        // A flange body without its step has two lines on one another and no face.
+        {.values = "IVTAGH2KT",
+         .label = "nostep",
+         .changes = "V(45) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the flange body's step V(45) = 0 must be greater than 0"},
         {.values = "IVTAGH2KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 1}}, .extents = kView2},
         {.values = "IVTAGH2KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},

@@ -73,12 +73,14 @@ const parttest::Table kTable(
         {.values = "IVTAGH9KT", .code = 21, .at = kLow, .extents = parttest::Extents{-13, -80, 373, 231}},
         served("IVTAGH9KT-63", 21, kLow),
         served("IVTAGH9KT", 21, kLow, "variant6", "T(94) = \"6\""),
-        refused(21, "cone0", "V(76) = 0",
-                "IVTAGH9KT_VIEW2: the conical step's angle 0 degrees lies outside 0 to 180 degrees"),
+        refused(
+            21, "cone0", "V(76) = 0",
+            "IVTAGH9KT_VIEW2: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
         served("IVTAGH9KT", 31, kHalf),
         served("IVTAGH9KT-63", 31, kHalf),
         refused(31, "cone180", "V(76) = 180",
-                "IVTAGH9KT_VIEW3: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
+                "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
+                "degrees"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
          .changes = "V(13) = 140",
@@ -97,25 +99,42 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 2}}},
         {.values = "IVTAGH9KT-63", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
         refused(41, "sweep90", "V(61) = 90",
-                "IVTAGH9KT_VIEW4: the housing's bottom arc of sweep 90 degrees has no flank (90 degrees or more)"),
+                "IVTAGH9KT_VIEW4: the sweep of the housing's bottom arc V(61) = 90 must lie strictly between -90 and "
+                "90 degrees"),
         refused(41, "shortblock", "V(56) = 1",
-                "IVTAGH9KT_VIEW4_PART1: the block of length 1 cannot span the housing's half-widths 72 and 70"),
+                "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
+                "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
+        refused(41, "halfwidth0", "V(50) = 0",
+                "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
+                "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         refused(51, "shortblock", "V(56) = 1",
-                "IVTAGH9KT_VIEW5_PART1: the block of length 1 cannot span the housing's half-widths 72 and 70"),
+                "IVTAGH9KT_VIEW5_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
+                "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
+        refused(51, "sweep90", "V(61) = 90",
+                "IVTAGH9KT_VIEW5: the sweep of the housing's bottom arc V(61) = 90 must lie strictly between -90 and "
+                "90 degrees"),
         {.values = "IVTAGH9KT", .code = 61, .at = kHalf, .extents = parttest::Extents{0, -110, 373, 80}},
         served("IVTAGH9KT-63", 61, kHalf),
-        refused(61, "cone0", "V(76) = 0",
-                "IVTAGH9KT_VIEW6: the conical step's angle 0 degrees lies outside 0 to 180 degrees"),
+        refused(
+            61, "cone0", "V(76) = 0",
+            "IVTAGH9KT_VIEW6: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
-                "IVTAGH9KT_VIEW7: the conical step's angle 180 degrees lies outside 0 to 180 degrees"),
+                "IVTAGH9KT_VIEW7: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
+                "degrees"),
         refused(71, "shortblock", "V(56) = 4\nV(59) = 90",
-                "IVTAGH9KT_VIEW7_PART1: the block of length 4 is shorter than the half difference 9 of the "
-                "half-widths it spans"),
-        refused(71, "band2", "V(22) = 2", "IVTAGH9KT_VIEW7_PART1: the band's fillet radius 2 - 2 is not above 0"),
+                "IVTAGH9KT_VIEW7_PART1: the block's length V(56) = 4 must be at least half the difference 9 of "
+                "the half-widths V(50) = 72 and V(59) = 90 it spans"),
+        // The band's fillets have the fixed radius V(22) - 2: a tenth of the main set is refused.
+        refused(71, "band2", "V(22) = 2",
+                "IVTAGH9KT_VIEW7_PART1: the band's fillets have the radius V(22) - 2, so V(22) = 2 must be greater "
+                "than 2"),
+        refused(71, "band08", "V(22) = 0.8",
+                "IVTAGH9KT_VIEW7_PART1: the band's fillets have the radius V(22) - 2, so V(22) = 0.8 must be "
+                "greater than 2"),
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAGH9KT, kTable);

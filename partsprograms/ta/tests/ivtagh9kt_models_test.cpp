@@ -72,15 +72,38 @@ const parttest::Table kDetailed("GH9M11",
                                     row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
                                     row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
                                     row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
+                                    // A half-angle of 90 has no tangent, one of 0 turns the wall
+                                    // strips by nothing; an outline angle of 0 or 90 has no corner.
                                     refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part of "
-                                            "half-angle 90 degrees has no tangent"),
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
+                                            "half-angle V(61) = 90 must lie strictly between 0 and 90 degrees"),
+                                    refused("IVTAGH9KT-3d", "halfangle0", "V(61) = 0",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
+                                            "half-angle V(61) = 0 must lie strictly between 0 and 90 degrees"),
                                     refused("IVTAGH9KT-3d", "angle0", "V(55) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle 0 degrees "
-                                            "has no finite corner"),
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 0 "
+                                            "must lie strictly between 0 and 90 degrees"),
                                     refused("IVTAGH9KT-3d", "angle90", "V(55) = 90",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle 90 degrees "
-                                            "has no finite corner"),
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 90 "
+                                            "must lie strictly between 0 and 90 degrees"),
+                                    // The output shaft: a cone of 0 degrees and a main radius no
+                                    // greater than its corner arc's have no volume.
+                                    refused("IVTAGH9KT-3d", "cone0", "V(76) = 0",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone angle V(76) = 0 must "
+                                            "lie strictly between 0 and 180 degrees"),
+                                    refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 0 must "
+                                            "be greater than the radius of its corner arc V(22) = 8"),
+                                    // The cushion drawn 2 inside a pad of a tenth of its width; the
+                                    // core's top so low that the bolt holes lie outside it.
+                                    refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
+                                            "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
+                                            "must exceed its corner radius V(22) = 8 by more than 2"),
+                                    refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
+                                            "the circle V(63) = 120 must lie inside the housing outline, whose top "
+                                            "V(50) = 0 leaves the hole at (42.4264, 42.4264) outside"),
                                 },
                                 modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
@@ -102,24 +125,32 @@ const parttest::Table kSimplified("GH9M13",
                                       row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
                                       row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0),
                                       refused("IVTAGH9KT-3d", "incline90", "V(61) = 90",
-                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines inclined "
-                                              "by 90 degrees have no crossing"),
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines' "
+                                              "inclination V(61) = 90 must lie strictly between -90 and 90 degrees"),
                                       refused("IVTAGH9KT-3d", "cone0", "V(76) = 0",
-                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone angle 0 gives no "
-                                              "fillet"),
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone angle V(76) = 0 must "
+                                              "lie strictly between 0 and 180 degrees"),
+                                      refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 0 "
+                                              "must be greater than the radius of its corner arc V(22) = 8"),
+                                      refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
+                                              "on the circle V(63) = 120 must lie inside the housing outline, whose "
+                                              "top V(50) = 0 leaves the hole at (42.4264, 42.4264) outside"),
                                   },
                                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
 
-const parttest::Table kSimplifiedTwin("GH9M13T",
-                                      {
-                                          row("IVTAGH9KT-63-3d", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
-                                          row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
-                                          refused("IVTAGH9KT-63-3d", "narrowbar", "V(17) = 90",
-                                                  "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter 90 is "
-                                                  "smaller than its width 100"),
-                                      },
-                                      modelParts());
+const parttest::Table
+    kSimplifiedTwin("GH9M13T",
+                    {
+                        row("IVTAGH9KT-63-3d", "holes", "", 8 + 1, 2, 0, false, kSimplifiedTwinBoxes),
+                        row("IVTAGH9KT-63-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
+                        refused("IVTAGH9KT-63-3d", "narrowbar", "V(17) = 90",
+                                "IVTAGH9KT: IVTAGH9KT_SOLID13_63: the bar's turned diameter V(17) = 90 "
+                                "must be at least its width V(19) = 100"),
+                    },
+                    modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13T, kSimplifiedTwin);
 
 // What the hole code takes out: the holes' volume, from the model read with the holes and with

@@ -162,7 +162,19 @@ const parttest::Table
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
-const parttest::Table kGh7kt2("IVTAGH7KT2", codes("IVTAGH7KT2", true, false));
+const parttest::Table
+    kGh7kt2("IVTAGH7KT2",
+            with(codes("IVTAGH7KT2", true, false),
+                 {
+                     // Blind holes of no diameter would leave the housing sections they cut unbuilt.
+                     {.values = "IVTAGH7KT2",
+                      .label = "noholes",
+                      .changes = "V(96) = 0",
+                      .code = 13,
+                      .status = kRefused,
+                      .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
+                               "than 0"},
+                 }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
 // IVTAGH6KT2: V(95) is the flange's hole count A14 of view 4.

@@ -12,6 +12,7 @@
 #include "ivtean_housing_models.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_addons.h"
+#include "tivrend/angles.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
@@ -203,6 +204,14 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
+void checkHousingModel(const char* routine, const Values& V) {
+    RequireAngleBetween(routine, "waist lines' angle V(41)", V(41), -90, 90);
+    if (!(V(33) > 0))
+        Refuse(routine, "the chamfers' run V(33) = " + Num(V(33)) +
+                            " must be greater than 0 (the inclined plates 3 and 4 "
+                            "are as thick as it)");
+}
+
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
                         const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
@@ -250,6 +259,8 @@ int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
+    if (V(75) == 6.0) checkHousingModel("IVTEAN2KT_SOLID11", V);
+    if (V(75) == 7.0 || V(75) == 9.0) checkHousingModel("IVTEAN2KT_SOLID11_ALT", V);
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});

@@ -13,6 +13,7 @@
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_addons.h"
+#include "tivrend/angles.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
@@ -309,6 +310,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40), Sa = styleField("solid_surface_Azure3", 40),
                       Sr = styleField("solid_surface_Red", 40);
+    const bool hundred = V(75) == 100.0;
+    const char* model = hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT";
+    // The foot edges' band runs along their slanted edge: at 0 or 180 degrees it has no height
+    // and the foot edges no volume. Refused before anything is built.
+    RequireAngleBetween(model, "slanted foot edge's angle V(26)", V(26), 0, 180);
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
         AddOn a{};
@@ -322,8 +328,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
             component = IVTEFU3KT_SOLID11_PART2(&P0, a, missing);
         }
         if (component != 0) FIX_ENT(&one, &component);
-        const bool hundred = V(75) == 100.0;
-        return mainModel(hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT", &P1, V, hundred, Sb, Sa, missing);
+        return mainModel(model, &P1, V, hundred, Sb, Sa, missing);
     });
 }
 

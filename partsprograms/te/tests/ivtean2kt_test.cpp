@@ -147,6 +147,21 @@ const parttest::Table
                 .solids = 11,
                 .styles = styles(8, 0, 3)},
                // Values the routines refuse.
+               // Chamfers of no run would leave the inclined plates 3 and 4 without volume.
+               {.values = kMain,
+                .label = "nochamfer",
+                .changes = "V(33) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the chamfers' run V(33) = 0 must be greater than 0 (the "
+                         "inclined plates 3 and 4 are as thick as it)"},
+               {.values = kMain,
+                .label = "upright",
+                .changes = "V(41) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the waist lines' angle V(41) = 90 must lie strictly "
+                         "between -90 and 90 degrees"},
                {.values = kMain,
                 .label = "noholes",
                 .changes = "V(63) = 0  # no pitch",

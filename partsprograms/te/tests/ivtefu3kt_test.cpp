@@ -137,6 +137,14 @@ const parttest::Table
                // V(73) = 1: the output flange's six threaded holes in the shaft-end view.
                {.values = kHoles6, .code = 41, .at = kBelow, .extents = kEnd},
                // Values the routines refuse.
+               // A flat foot edge (0 degrees) would leave the foot edges without volume.
+               {.values = kMain,
+                .label = "flatfoot",
+                .changes = "V(26) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
+                         "strictly between 0 and 180 degrees"},
                {.values = kMain,
                 .label = "size75",
                 .changes = "V(75) = 75  # no size of the family",

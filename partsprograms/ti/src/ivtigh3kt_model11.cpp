@@ -347,6 +347,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckTaperAngle("IVTIGH3KT_VIEW11", V(16));
+    CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);
     double zero = 0;

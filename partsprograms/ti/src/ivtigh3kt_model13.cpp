@@ -172,6 +172,11 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
 
 void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
     CheckTaperAngle("IVTIGH3KT_VIEW13", V(16));
+    CheckNotchSlant("IVTIGH3KT_VIEW13", V(65));
+    // The notch cutters run V(52) along the gussets: without a length they cut nothing and the
+    // notched gussets are not built.
+    if (!(V(52) > 0))
+        Refuse("IVTIGH3KT_VIEW13", "the notch cutters' length V(52) = " + Num(V(52)) + " must be greater than 0");
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtigh3kt_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -18,6 +19,10 @@ void CheckTaperAngle(const char* routine, double v16) {
     if (!(v16 > 0 && v16 < 180))
         Refuse(routine, "the taper angle V16 = " + Num(v16) +
                             " is not between 0 and 180 degrees: the flanks' height divides by its tangent");
+}
+
+void CheckNotchSlant(const char* routine, double v65) {
+    RequireAngleBetween(routine, "notch ends' slant V(65)", v65, 0, 90);
 }
 
 TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,

@@ -9,6 +9,10 @@ namespace tivrend::ti {
 // Refuses a taper angle V16 of the block's flanks outside (0, 180): its tangent would leave the
 // flanks' height undefined (the views 4 and 5 and both models).
 void CheckTaperAngle(const char* routine, double v16);
+// The gussets' notch ends slant by V(65): the models' notch cutters take its tangent and that of
+// 90 - V(65), and at 0 or 90 degrees come out without volume. Refused, naming it, unless it lies
+// strictly between 0 and 90 degrees.
+void CheckNotchSlant(const char* routine, double v65);
 
 // The tapered block over the foot plate as the views 4 and 5 see it along the shaft-sector axis:
 // the points P1 to P15 and the screw centres P16, P18, P20, P22 (index k holds Pk) from the base

@@ -154,6 +154,14 @@ const parttest::Table kTable(
         refused("flat", "V(16) = 0", 11,
                 "IVTIGH3KT_VIEW11: the taper angle V16 = 0 is not between 0 and 180 degrees: the flanks' height "
                 "divides by its tangent"),
+        // Notch ends slanted by 0 or 90 degrees, and notch cutters of no length, leave the
+        // gussets' notch cutters without volume: refused before anything is built.
+        refused("notch90", "V(65) = 90", 13,
+                "IVTIGH3KT_VIEW13: the notch ends' slant V(65) = 90 must lie strictly between 0 and 90 degrees"),
+        refused("notch0", "V(65) = 0", 11,
+                "IVTIGH3KT_VIEW11: the notch ends' slant V(65) = 0 must lie strictly between 0 and 90 degrees"),
+        refused("nocutter", "V(52) = 0", 13,
+                "IVTIGH3KT_VIEW13: the notch cutters' length V(52) = 0 must be greater than 0"),
         refused("square", "V(11) = 160", 41,
                 "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
                 "length"),

@@ -2,8 +2,10 @@
 // housing: the body as one outline with its feet swept through the width, the foot holes bored by
 // the arrangement code, and the octagonal block at the +x end. The end flange: a collar, a plate
 // cut by a flat at the top with six holes in its full variant, two slabs and a wedge.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -108,6 +110,22 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     const double alpha = 360 / f(14) * 0.5 * kDegToRad, hs = std::sin(alpha) * f(2) / 2,
                  hc = std::cos(alpha) * f(2) / 2;
     const double w7 = std::sqrt(f(3) * f(3) / 4 - f(7) * f(7)), g = std::sqrt(f(3) * f(3) / 4 - f(5) * f(5) / 4);
+    const std::pair<double, double> centres[] = {{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
+                                                 {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
+    // Holes that meet (one or two holes, whose pitch turns the four outer ones onto each other or
+    // onto those on the x axis) leave the plate without a face.
+    if (full) {
+        double gap = f(2);
+        for (size_t i = 0; i < 6; ++i)
+            for (size_t j = i + 1; j < 6; ++j)
+                gap = std::min(gap,
+                               std::hypot(centres[i].first - centres[j].first, centres[i].second - centres[j].second));
+        if (!(gap > f(6)))
+            Refuse(routine, "the hole count V(19) = " + Num(f(14)) + " pitches the holes of diameter V(18) = " +
+                                Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
+                                " onto one another: they must lie more than their diameter apart (they lie " +
+                                Num(std::round(gap * 1000) / 1000) + " apart)");
+    }
 
     build3d::SolidFrame base(kX, kZ, {0, 0, 0});
     const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
@@ -115,8 +133,7 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     build3d::SolidFrame face(kX, kZ, {0, 0, zp});
     std::vector<int32_t> holes;
     if (full)
-        for (auto [x, y] : {std::pair{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}})
-            holes.push_back(simplified::circleContour(face, f(6), x, y));
+        for (auto [x, y] : centres) holes.push_back(simplified::circleContour(face, f(6), x, y));
     const int32_t J1 = face.point(w7, f(7)), J2 = face.point(-w7, f(7));
     const int32_t rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
     const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, T);
