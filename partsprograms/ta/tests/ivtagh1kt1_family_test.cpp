@@ -24,7 +24,7 @@ const parttest::Point kBom{100, -200, 0};
 const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
-const parttest::Extents kView2{-3, -200, 440, 230.5};
+const parttest::Extents kView2{-3, -200, 440, 230};
 
 // The detailed model of IVTAGH1KT1-housing11.values: the hub x 0 to 100 (diameter 100); the main
 // block x 400 to 440, y 100 to 200, z +-50; the foot plates x 100 to 400 at y 190 to 250 and -150
@@ -35,6 +35,16 @@ const std::vector<parttest::Box> kDetailedBoxes{
     {0, -50, -50, 100, 50, 50},       {400, 100, -50, 440, 200, 50}, {100, 190, 80, 400, 250, 130},
     {100, -150, -130, 400, -90, -80}, {300, -30, -30, 400, 30, 30},  {100, -190, -100, 200, -50, 100},
     {300, -50, -80, 400, 110, 80},    {260, -50, -80, 300, 110, 80}, {200, -180, -100, 400, -50, 100},
+};
+// The detailed model of the family's own set: the shell from the foot line y = -170 up to the
+// pocket's bottom at 195, x 100 to 120 (V(80)); chamfered plate 1 on to x = 200 over the same
+// heights; the bored plate from the hub (y 50) to 195, z +-10; chamfered plates 3 and 2 from 200
+// to 380 and on to 400, up to the top 230; the end piece 56 below the foot line to y = -180 and
+// the wedge 58 under the shell to the underside -200.
+const std::vector<parttest::Box> kOwnDetailedBoxes{
+    {100, -170, -80, 120, 195, 80},  {120, -170, -80, 200, 195, 80}, {100, 50, -10, 200, 195, 10},
+    {200, -170, -80, 380, 230, 80},  {380, -170, -80, 400, 230, 80}, {120, -180, -80, 400, -170, 80},
+    {100, -200, -70, 120, -170, 70},
 };
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
@@ -60,6 +70,8 @@ const parttest::Table kTable(
          .solids = 85 + 5,
          .boxes = kDetailedBoxes,
          .whole = kDetailedWhole},
+        // The family's own set builds the same 90 solids, every one valid.
+        {.values = "IVTAGH1KT1", .code = 11, .at = kBom, .solids = 85 + 5, .boxes = kOwnDetailedBoxes},
         // Tapered pieces at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH1KT1-housing11",
          .label = "rightangle",
