@@ -116,6 +116,22 @@ const parttest::Table kTable(
         refusedHousing("wideseat", "V(66) = 30",
                        "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
                        "V(20) = 20"),
+        // On the family's own set: the shell's chamfer starting below its lower tab (its outline would
+        // run back across the tabs), and the bored plate ending below the hub, beside its bore.
+        {.values = "IVTAGH1KT1",
+         .label = "shellback",
+         .changes = "V(35) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's stations V(46) = 30, V(38) = 230 and V(35) = 0 must "
+                  "run one way along its side"},
+        {.values = "IVTAGH1KT1",
+         .label = "plateshort",
+         .changes = "V(31) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate (up to V(31) = 0 and V(67) = 190)"},
         // The simplified model's bore of no size: refused by name (the sections and the grey
         // cylinder were reported not built).
         {.values = "IVTAGH1KT1",
