@@ -1,10 +1,12 @@
 // The view-11 drivers of IVTAGH1KT1 and IVTAGH6KT1: in the family's 3D set, the hub at the
 // part's reference point and the detailed housing from the point V14 - V64 along x, each group
 // fixed. IVTAGH6KT1 hands the hub its flange values V93 to V97 and the family code 7.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
@@ -21,6 +23,39 @@ namespace {
 
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
+
+// Whether the circle of the radius about the centre lies inside the simple polygon: its centre
+// inside (an odd number of crossings to its right) and no side nearer than the radius.
+bool circleInPolygon(const std::vector<build3d::Planar>& corners, build3d::Planar c, double radius) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const build3d::Planar a = corners[j], b = corners[i];
+        if ((a.v > c.v) != (b.v > c.v) && c.u < a.u + (c.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
+        const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
+        const double t = length2 > 0 ? std::clamp(((c.u - a.u) * du + (c.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
+        if (std::hypot(a.u + t * du - c.u, a.v + t * dv - c.v) < radius) return false;
+    }
+    return inside;
+}
+
+// The shell's side runs along its base line from the foot line V(46) past the lower tab V(38) to
+// the chamfer's start V(35), all one way; the bored plate (outline x from the base point, y: from
+// the hub's V(33)/2 to V(67) and V(31) - V(17), steps at X58 and X48) holds its bore. Otherwise the
+// shell's outline or the plate's face runs across itself or its hole, and neither is built.
+void RequireShellAndBore(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
+    if (!((s46 < s38 && s38 < s35) || (s46 > s38 && s38 > s35)))
+        Refuse(routine, "the shell's stations V(46) = " + Num(s46) + ", V(38) = " + Num(s38) +
+                            " and V(35) = " + Num(s35) + " must run one way along its side");
+    const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
+    const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
+    const std::vector<build3d::Planar> plate{{X58, hub}, {X58, y67}, {X48, y67}, {X48, y31}, {0, y31}, {0, hub}};
+    if (!circleInPolygon(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21)))
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) + ")");
+}
 
 // The values without which a piece of the detailed housing has no volume, refused before anything
 // is built: the slot angle whose cutter of tapered piece 49 or 50 would have no width (its sine or
@@ -56,6 +91,7 @@ void RequireHousingValues(RootRequest& r) {
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
+    RequireShellAndBore(r);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {

@@ -24,7 +24,7 @@ const parttest::Point kBom{100, -200, 0};
 const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
-const parttest::Extents kView2{-3, -200, 440, 230.5};
+const parttest::Extents kView2{-3, -200, 440, 230};
 
 // The detailed model of IVTAGH1KT1-housing11.values: the hub x 0 to 100 (diameter 100); the main
 // block x 400 to 440, y 100 to 200, z +-50; the foot plates x 100 to 400 at y 190 to 250 and -150
@@ -35,6 +35,16 @@ const std::vector<parttest::Box> kDetailedBoxes{
     {0, -50, -50, 100, 50, 50},       {400, 100, -50, 440, 200, 50}, {100, 190, 80, 400, 250, 130},
     {100, -150, -130, 400, -90, -80}, {300, -30, -30, 400, 30, 30},  {100, -190, -100, 200, -50, 100},
     {300, -50, -80, 400, 110, 80},    {260, -50, -80, 300, 110, 80}, {200, -180, -100, 400, -50, 100},
+};
+// The detailed model of the family's own set: the shell from the foot line y = -170 up to the
+// pocket's bottom at 195, x 100 to 120 (V(80)); chamfered plate 1 on to x = 200 over the same
+// heights; the bored plate from the hub (y 50) to 195, z +-10; chamfered plates 3 and 2 from 200
+// to 380 and on to 400, up to the top 230; the end piece 56 below the foot line to y = -180 and
+// the wedge 58 under the shell to the underside -200.
+const std::vector<parttest::Box> kOwnDetailedBoxes{
+    {100, -170, -80, 120, 195, 80},  {120, -170, -80, 200, 195, 80}, {100, 50, -10, 200, 195, 10},
+    {200, -170, -80, 380, 230, 80},  {380, -170, -80, 400, 230, 80}, {120, -180, -80, 400, -170, 80},
+    {100, -200, -70, 120, -170, 70},
 };
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
@@ -60,6 +70,8 @@ const parttest::Table kTable(
          .solids = 85 + 5,
          .boxes = kDetailedBoxes,
          .whole = kDetailedWhole},
+        // The family's own set builds the same 90 solids, every one valid.
+        {.values = "IVTAGH1KT1", .code = 11, .at = kBom, .solids = 85 + 5, .boxes = kOwnDetailedBoxes},
         // Tapered pieces at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH1KT1-housing11",
          .label = "rightangle",
@@ -104,6 +116,22 @@ const parttest::Table kTable(
         refusedHousing("wideseat", "V(66) = 30",
                        "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
                        "V(20) = 20"),
+        // On the family's own set: the shell's chamfer starting below its lower tab (its outline would
+        // run back across the tabs), and the bored plate ending below the hub, beside its bore.
+        {.values = "IVTAGH1KT1",
+         .label = "shellback",
+         .changes = "V(35) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's stations V(46) = 30, V(38) = 230 and V(35) = 0 must "
+                  "run one way along its side"},
+        {.values = "IVTAGH1KT1",
+         .label = "plateshort",
+         .changes = "V(31) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate (up to V(31) = 0 and V(67) = 190)"},
         // The simplified model's bore of no size: refused by name (the sections and the grey
         // cylinder were reported not built).
         {.values = "IVTAGH1KT1",

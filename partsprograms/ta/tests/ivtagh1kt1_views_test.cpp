@@ -96,11 +96,11 @@ TEST(GH1V6, PlugSeenEndOn) {
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{12}));
 }
 
-// The collar: x = 60 to 160, 20 high, its left corners cut down to 12.
+// The collar: x = 60 to 150, 20 high, its left corners cut down to 12.
 const parttest::Table
     kCollar("GH1V3SIL",
             {
-                {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{60, -10, 160, 10}}},
+                {.values = "IVTAGH1KT1", .code = 31, .counts = {{"LINE", 8}}, .extents = {{60, -10, 150, 10}}},
             },
             viewParts());
 PARTTEST_FAMILY_TABLE(GH1V3SIL, kCollar);
@@ -109,7 +109,7 @@ TEST(GH1V3SIL, ChamferedCorners) {
     const parttest::Drawing& d = kCollar.result("IVTAGH1KT1", 31).drawing;
     EXPECT_EQ(d.lineEndsAt(60, 6), 3);  // the chamfer, the end face and the edge line
     EXPECT_EQ(d.lineEndsAt(64, 10), 2);
-    EXPECT_EQ(d.horizontalAt(6), (std::pair<double, double>{60, 160}));
+    EXPECT_EQ(d.horizontalAt(6), (std::pair<double, double>{60, 150}));
 }
 
 // The end views: the body from the foot at y = -200 to the top at 230, the ribs 240 wide, the foot
@@ -236,14 +236,15 @@ const parttest::Table kView4Sil("GH1V4SIL",
 PARTTEST_FAMILY_TABLE(GH1V4SIL, kView4Sil);
 
 // View 2: the hub from x = 0 (y +-50) to 60, the housing from the foot at y = -200 to the top
-// at 230 (the pocket's edge at x = 200 stands V(79)/2 above it), its right face at 400 and the
-// boss to 440; the centre line from -3 to 403; the bore of diameter 20 at (90, 80) with its cross.
+// at 230 (the pocket's edge at x = 200 ends V(79)/2 above the shoulder at 210, below it), its
+// right face at 400 and the boss to 440; the centre line from -3 to 403; the bore of diameter 20
+// at (120, 80) with its cross.
 const parttest::Table kView2("GH1V2",
                              {
                                  {.values = "IVTAGH1KT1",
                                   .code = 21,
                                   .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
-                                  .extents = {{-3, -200, 440, 230.5}}},
+                                  .extents = {{-3, -200, 440, 230}}},
                              },
                              viewParts());
 PARTTEST_FAMILY_TABLE(GH1V2, kView2);
@@ -256,7 +257,7 @@ TEST(GH1V2, CoincidentLinesFromTheHubCorner) {
     EXPECT_EQ(d.lineEndsAt(100, 73), 3);  // the first line and the two face lines from there
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{10}));
     ASSERT_EQ(d.of("CIRCLE").size(), 1u);
-    EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], nlohmann::json::array({90.0, 80.0})));
+    EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], nlohmann::json::array({120.0, 80.0})));
 }
 
 // IVTAGH6KT1's flange seen end-on: the cross of flats 196 by 20 in the circle of diameter 100,
@@ -307,7 +308,7 @@ const parttest::Table kView2Second("GH6V2",
                                         .changes = "V(97) = 40",
                                         .code = 21,
                                         .counts = {{"CIRCLE", 1}, {"LINE f5", 3}},
-                                        .extents = {{-3, -200, 440, 230.5}}},
+                                        .extents = {{-3, -200, 440, 230}}},
                                    },
                                    viewParts());
 PARTTEST_FAMILY_TABLE(GH6V2, kView2Second);

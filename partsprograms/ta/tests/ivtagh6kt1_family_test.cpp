@@ -27,8 +27,8 @@ const parttest::Box kShaftPiece{0, -20, -20, 11, 20, 20};
 const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 const parttest::Box kWhole{0, -204.8, -120, 440, 230, 120};
-// View 2: the centre line from -3, the foot at -200, the boss to 440, the pocket's edge at 230.5.
-const parttest::Extents kView2{-3, -200, 440, 230.5};
+// View 2: the centre line from -3, the foot at -200, the boss to 440, the top at 230 (the pocket's edge ends at 210.5).
+const parttest::Extents kView2{-3, -200, 440, 230};
 // View 4: the body's plug circle, the flange's outer, inner and pitch circles and six hole cores.
 const std::map<std::string, int> kView4Counts{{"CIRCLE", 10}, {"CIRCLE f5", 1}};
 
@@ -45,6 +45,14 @@ const parttest::Table kTable(
          .solids = 85 + 5 + 6 + 1,
          .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1}, {"solid_surface_azure3", 9}, {"solid_surface_red", 6}},
          .boxes = {{0, -20, -20, 20, 20, 20}, {20, -50, -50, 100, 50, 50}}},
+        // The family's own set: the same solids; the shaft cylinder to V(97) = 10, the flanged hub
+        // on to 100, the shell from the foot line y = -170 up to 195 at x 100 to 120.
+        {.values = "IVTAGH6KT1",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1,
+         .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1}, {"solid_surface_azure3", 9}, {"solid_surface_red", 6}},
+         .boxes = {{0, -20, -20, 10, 20, 20}, {10, -50, -50, 100, 50, 50}, {100, -170, -80, 120, 195, 80}}},
         {.values = "IVTAGH6KT1", .code = 12, .status = kNotServed},
         {.values = "IVTAGH6KT1",
          .code = 13,

@@ -30,19 +30,22 @@ const parttest::Point kBom{100, -200, 0};
 const parttest::Box kPlugAlongX{95.2, 108, -52, 112, 132, -28};
 const parttest::Box kPlugAlongY{368, -204.8, 48, 392, -188, 72};
 
-// The detailed model on the detailed model's values: the housing's 85 solids (76 blue, 9 azure),
-// with the holed feet of the variant codes 6 and 8 eight red sleeves more; the plain hub's five
-// (blue), or the flanged hub's five, six red sleeves and its shaft cylinder (code 7 and 8).
-parttest::Row detailed(bool holedFeet, bool flangedHub) {
+// The detailed model: the housing's 85 solids (76 blue, 9 azure), with the holed feet of the
+// variant codes 6 and 8 eight red sleeves more; the plain hub's five (blue), or the flanged hub's
+// five, six red sleeves and its shaft cylinder (code 7 and 8). On the detailed model's values of
+// IVTAGH1KT1 and on each family's own set, whose shell runs from the foot line y = -170 up to 195
+// beside the hub (x 100 to 120).
+parttest::Row detailed(const char* values, bool holedFeet, bool flangedHub) {
     std::map<std::string, int> styles{{"solid_surface_deepskyblue4", 76 + 5 + (flangedHub ? 1 : 0)},
                                       {"solid_surface_azure3", 9}};
     const int red = (holedFeet ? 8 : 0) + (flangedHub ? 6 : 0);
     if (red) styles["solid_surface_red"] = red;
-    parttest::Row row{.values = "IVTAGH1KT1-housing11",
-                      .code = 11,
-                      .at = kBom,
-                      .solids = 85 + 5 + red + (flangedHub ? 1 : 0),
-                      .styles = styles};
+    parttest::Row row{
+        .values = values, .code = 11, .at = kBom, .solids = 85 + 5 + red + (flangedHub ? 1 : 0), .styles = styles};
+    if (std::string(values) != "IVTAGH1KT1-housing11") {
+        row.boxes = {{100, -170, -80, 120, 195, 80}};
+        return row;
+    }
     // IVTAGH7KT1 and IVTAGH7KT2 hand the housing V93 to V98 as its foot holes (rows at y = 220 and
     // -120, 200 apart, diameter 18, 50 from the plates' end); the others V98 to V103.
     if (!flangedHub && holedFeet) {
@@ -68,7 +71,8 @@ parttest::Row simplified(const char* family, bool flangedHub) {
 // The codes every family answers with its main set.
 std::vector<parttest::Row> codes(const char* family, bool holedFeet, bool flangedHub) {
     return {
-        detailed(holedFeet, flangedHub),
+        detailed("IVTAGH1KT1-housing11", holedFeet, flangedHub),
+        detailed(family, holedFeet, flangedHub),
         {.values = family, .code = 12, .status = kNotServed},
         simplified(family, flangedHub),
         {.values = family, .code = 21, .at = kLow},
