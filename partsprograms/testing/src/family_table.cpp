@@ -32,13 +32,24 @@ bool loadOnce(const fs::path& library, std::string* error) {
     return true;
 }
 
-// The value file of a row: the data folder's, or a copy with the row's changes at its end.
+// The value file of a row: the data folder's, or a copy with the row's changes at its end (the
+// changes alone for a row without a file).
 fs::path rowValues(const Series& series, const Row& row, const fs::path& out) {
+    if (row.values.empty()) {
+        const fs::path own = out / "row.values";
+        std::ofstream(own) << row.changes << "\n";
+        return own;
+    }
     const fs::path file = valueFile(series, row.values);
     if (row.changes.empty()) return file;
     const fs::path changed = out / (row.values + "-changed.values");
     std::ofstream(changed) << meru::fs::readFile(file).value_or("") << "\n" << row.changes << "\n";
     return changed;
+}
+
+std::vector<const Table*>& tableList() {
+    static std::vector<const Table*> tables;
+    return tables;
 }
 
 // The report of a run that gave none: no status, nothing written, so that tests read it safely.
@@ -218,13 +229,18 @@ std::string Result::faults() const {
 }
 
 Table::Table(std::string family, std::vector<Row> rows, Series series)
-    : family_(std::move(family)), rows_(std::move(rows)), series_(std::move(series)) {}
+    : family_(std::move(family)), rows_(std::move(rows)), series_(std::move(series)) {
+    tableList().push_back(this);
+}
 
-Table::~Table() = default;
+Table::~Table() { std::erase(tableList(), this); }
+
+const std::vector<const Table*>& allTables() { return tableList(); }
 
 std::string Table::rowName(size_t row) const {
     const Row& r = rows_.at(row);
-    std::string name = r.values + (r.label.empty() ? "" : "_" + r.label) + "_" + std::to_string(r.code);
+    std::string name = (r.values.empty() ? family(r) : r.values) + (r.label.empty() ? "" : "_" + r.label) + "_" +
+                       std::to_string(r.code);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
@@ -243,11 +259,42 @@ std::string runningSuite() {
 
 }  // namespace
 
+namespace {
+
+void takeOutcome(Result& r, const partrun::RunOutcome& outcome) {
+    r.completed = outcome.completed;
+    r.failure = outcome.failure;
+    r.err = outcome.err;
+    r.cpuSeconds += outcome.cpuSeconds;
+    r.report = json::parse(outcome.report, nullptr, false);
+    if (r.completed && !r.report.is_object()) {
+        r.completed = false;
+        r.failure = "the report is no JSON object";
+    }
+    if (!r.completed) r.report = emptyReport();
+}
+
+// The rows of one part in one child; those left without a report run again, each in its own.
+void runInTurn(const std::vector<partrun::RunRequest>& runs, const std::vector<size_t>& rows,
+               std::vector<Result>& results) {
+    std::vector<partrun::RunRequest> group;
+    for (size_t i : rows) group.push_back(runs[i]);
+    const auto outcomes = partrun::runForkedInTurn(group);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        takeOutcome(results[rows[k]], outcomes[k]);
+        if (!outcomes[k].completed) takeOutcome(results[rows[k]], partrun::runForked(runs[rows[k]]));
+    }
+}
+
+}  // namespace
+
 void Table::runAll() const {
     results_ = std::make_unique<std::vector<Result>>(rows_.size());
     std::string error;
     const bool loaded = loadOnce(series_.library, &error);
     const std::string suite = runningSuite();
+    std::vector<partrun::RunRequest> requests(rows_.size());
+    std::map<std::string, std::vector<size_t>> byPart;
     for (size_t i = 0; i < rows_.size(); ++i) {
         Result& r = (*results_)[i];
         if (!loaded) {
@@ -261,24 +308,18 @@ void Table::runAll() const {
         std::error_code ec;
         fs::remove_all(r.out, ec);
         fs::create_directories(r.out, ec);
-        partrun::RunRequest run;
+        partrun::RunRequest& run = requests[i];
         run.library = series_.library;
-        run.family = family_;
+        run.family = family(rows_[i]);
         run.code = rows_[i].code;
         run.values = rowValues(series_, rows_[i], r.out);
         run.out = r.out;
-        auto outcome = partrun::runForked(run);
-        r.completed = outcome.completed;
-        r.failure = outcome.failure;
-        r.err = outcome.err;
-        r.cpuSeconds = outcome.cpuSeconds;
-        r.report = json::parse(outcome.report, nullptr, false);
-        if (r.completed && !r.report.is_object()) {
-            r.completed = false;
-            r.failure = "the report is no JSON object";
-        }
-        if (!r.completed) r.report = emptyReport();
+        if (series_.inTurn)
+            byPart[run.family].push_back(i);
+        else
+            takeOutcome(r, partrun::runForked(run));
     }
+    for (const auto& [part, rows] : byPart) runInTurn(requests, rows, *results_);
     const auto start = std::chrono::steady_clock::now();
     readDrawings(*results_);
     const auto read = std::chrono::steady_clock::now();

@@ -333,7 +333,64 @@ namespace {
     ::_exit(code);
 }
 
+// The child of runForkedInTurn: each run with its own error output and time-out, then _exit.
+[[noreturn]] void runChildInTurn(const std::vector<RunRequest>& runs, std::chrono::milliseconds timeout) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeout).count();
+    for (const RunRequest& run : runs) {
+        int fd = ::open((run.out / (outputName(run) + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd >= 0) ::dup2(fd, STDERR_FILENO);
+        if (fd >= 0) ::close(fd);
+        ::alarm(static_cast<unsigned>(std::max<long long>(seconds, 1)));
+        std::string error;
+        if (!runHere(run, &error)) std::fprintf(stderr, "%s\n", error.c_str());
+        std::fflush(stderr);
+    }
+    ::_exit(kExitDrawn);
+}
+
 }  // namespace
+
+std::vector<RunOutcome> runForkedInTurn(const std::vector<RunRequest>& runs, std::chrono::milliseconds timeout) {
+    std::vector<RunOutcome> outcomes(runs.size());
+    std::error_code ec;
+    for (const RunRequest& run : runs) {
+        fs::create_directories(run.out, ec);
+        fs::remove(run.out / (outputName(run) + ".json"), ec);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        for (RunOutcome& o : outcomes) o.failure = "cannot fork";
+        return outcomes;
+    }
+    if (pid == 0) runChildInTurn(runs, timeout);
+    int status = 0;
+    struct rusage usage {};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    std::string how = "no report written";
+    if (WIFSIGNALED(status))
+        how += WTERMSIG(status) == SIGALRM
+                   ? " (the runs' child timed out)"
+                   : " (the runs' child ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != kExitDrawn)
+        how += " (the runs' child ended with exit code " + std::to_string(WEXITSTATUS(status)) + ")";
+    for (size_t i = 0; i < runs.size(); ++i) {
+        RunOutcome& o = outcomes[i];
+        o.cpuSeconds = cpu / static_cast<double>(runs.size());
+        o.err = meru::fs::readFile(runs[i].out / (outputName(runs[i]) + ".err")).value_or("");
+        if (auto report = meru::fs::readFile(runs[i].out / (outputName(runs[i]) + ".json"))) {
+            o.completed = true;
+            o.report = *report;
+        } else {
+            o.failure = how + "\n" + o.err;
+        }
+    }
+    return outcomes;
+}
 
 RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout) {
     RunOutcome outcome;

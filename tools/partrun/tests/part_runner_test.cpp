@@ -355,6 +355,35 @@ TEST_F(ForkedRun, PartThatEndsItsProcessFailsOnlyItsRun) {
     EXPECT_EQ(nlohmann::json::parse(next.report)["status"], 0);
 }
 
+// Runs in turn in one child give each the report a child of its own gives; a part that ends the
+// child leaves itself and the runs after it without a report, and says how the child ended.
+TEST_F(ForkedRun, RunsInTurnInOneChild) {
+    std::vector<partrun::RunRequest> runs;
+    for (auto [family, code] :
+         {std::pair{"DRAWING", 21}, {"DRAWING", 81}, {"SETS", 21}, {"ABORT", 21}, {"DRAWING", 31}}) {
+        auto s = run(family, code);
+        if (std::string(family) != "DRAWING") s.library = PARTRUN_MODEL_LIBRARY;
+        s.out = folder->path() / "turn" / (std::string(family) + std::to_string(code));
+        runs.push_back(s);
+    }
+    const auto outcomes = partrun::runForkedInTurn(runs);
+    ASSERT_EQ(outcomes.size(), runs.size());
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(outcomes[i].completed) << outcomes[i].failure;
+        auto alone = runs[i];
+        alone.out = folder->path() / "alone" / std::to_string(i);
+        auto forked = partrun::runForked(alone);
+        ASSERT_TRUE(forked.completed) << forked.failure;
+        EXPECT_EQ(nlohmann::json::parse(outcomes[i].report), nlohmann::json::parse(forked.report)) << i;
+    }
+    for (size_t i = 3; i < runs.size(); ++i) {
+        EXPECT_FALSE(outcomes[i].completed) << i;
+        EXPECT_NE(outcomes[i].failure.find("ended by signal " + std::to_string(SIGABRT)), std::string::npos)
+            << outcomes[i].failure;
+    }
+    EXPECT_NE(outcomes[3].err.find("the part ends its process"), std::string::npos) << outcomes[3].err;
+}
+
 TEST_F(ForkedRun, ABadValueFileFailsTheRunNamingTheLine) {
     auto s = run("DRAWING", 21);
     s.values = folder->path() / "bad.values";

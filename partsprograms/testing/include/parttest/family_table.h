@@ -32,7 +32,7 @@ constexpr int kRefused = 12;   // refused through the run-time kit's failure pat
 using Point = std::array<double, 3>;  // a 2D point is {x, y}
 
 struct Row {
-    std::string values;   // value file of the data folder, without ".values"
+    std::string values;   // value file of the data folder, without ".values" ("": the changes alone)
     std::string label;    // names the changed set in the row's name ("" for the file as it is)
     std::string changes;  // value lines read after the file's, one a line (later lines win)
     int code = 0;
@@ -58,6 +58,8 @@ struct Row {
                                         // before the dispatch refused the mode
     bool bomOnly = false;               // view 1 writes its BOM point and builds nothing, also in a
                                         // mode it does not serve (IVTAW4KT1, IVTAW5KT1)
+    std::string family;                 // the part run, where it is not the table's (a table of
+                                        // several families, the sample catalog's)
 };
 
 // Where a table's parts come from and its files go.
@@ -68,6 +70,9 @@ struct Series {
     bool records = true;            // the parts write the root's information record
     bool modeTwo = false;           // the family takes mode 2 besides 1 and 3 (with its records)
     bool modeFour = false;          // the family takes mode 4 too
+    bool inTurn = false;            // the rows of one part run one after another in one child (a
+                                    // table of mostly codes not served); a row left without a
+                                    // report there runs again in a child of its own
 };
 
 // The series with mode 2 taken, for the families that serve it; with the modes 2 and 4.
@@ -118,6 +123,8 @@ public:
 
     const std::string& family() const { return family_; }
     const std::vector<Row>& rows() const { return rows_; }
+    // The part a row runs: its own family, or the table's.
+    const std::string& family(const Row& row) const { return row.family.empty() ? family_ : row.family; }
     const Series& series() const { return series_; }
     // "<values>[_<label>]_<code>" with "-" as "_": the test name of the row.
     std::string rowName(size_t row) const;
@@ -135,6 +142,9 @@ private:
     Series series_;
     mutable std::unique_ptr<std::vector<Result>> results_;
 };
+
+// Every table of the test program, in the order they were made.
+const std::vector<const Table*>& allTables();
 
 // The checks of every row: the run completed with the row's status, no 2D message, no kernel
 // message box, no fault reported unless the row expects one (then the text); the records the

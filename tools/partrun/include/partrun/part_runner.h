@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "partrun/value_file.h"
 
@@ -81,5 +82,13 @@ bool preload(const std::filesystem::path& library, std::string* error = nullptr)
 // Runs the part in a child forked from this process and collects its report; the child's error
 // output goes to "<family>-<code>.err" in the output folder. The caller must not run threads.
 RunOutcome runForked(const RunRequest& run, std::chrono::milliseconds timeout = std::chrono::minutes(2));
+
+// Runs the parts one after another in one child forked from this process, as the viewer asks a
+// library for part after part: one fork for many runs, where most of them are answered at once
+// (codes a family does not serve). Each run's error output goes to its own file, and each run has
+// the time-out. A run the child did not complete comes back with why (no report: the child may
+// have ended in it or before it); the child's processor time is shared among the runs.
+std::vector<RunOutcome> runForkedInTurn(const std::vector<RunRequest>& runs,
+                                        std::chrono::milliseconds timeout = std::chrono::minutes(2));
 
 }  // namespace partrun
