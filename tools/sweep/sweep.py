@@ -4,8 +4,8 @@ variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
 
 Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|ci|ci-views|values] [--family REGEX] [--rejudge]
 
---bin is the folder of the built programs (meru-partrun, meru_occtcheck, libTivrend.so). Each
-family's runs are written beside its value files, in partsprograms/<series>/tests/data/
+--bin is the folder of the built programs (meru-partrun, meru_occtcheck, merucadc, libTivrend.so).
+Each family's runs are written beside its value files, in partsprograms/<series>/tests/data/
 <FAMILY>.sweep:
     set <value set>: <codes>      the value file (without .values) and the view codes run on it
     not-lengths <k>...            the values left as they are when the lengths are scaled
@@ -297,6 +297,11 @@ def main():
     ap.add_argument("--family", default="")
     ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
     a = ap.parse_args()
+    # Without the mesh-Boolean worker every model with a Boolean comes out empty: a fault of the
+    # build, not of the families.
+    missing = [p for p in ("meru-partrun", "meru_occtcheck", "merucadc") if not (a.bin / p).exists()]
+    if missing and not a.rejudge:
+        raise SystemExit(f"{a.bin}: {', '.join(missing)} not built")
     out = a.out or Path(tempfile.mkdtemp(prefix="sweep-"))
     out.mkdir(parents=True, exist_ok=True)
     runs = plan(a.share, a.family)

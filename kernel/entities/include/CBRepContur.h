@@ -11,6 +11,7 @@
 
 class BasisPrimitiv;
 class Bound;
+class Circle_Arc;
 class Contur;
 
 class MRISO_API CBRepContur {
@@ -55,6 +56,7 @@ public:
 
 private:
     void appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous);
+    void appendArcPolygon(Circle_Arc& arc, bool full);
 
     Contur* m_source = nullptr;
     std::vector<std::unique_ptr<CBRepPoint>> m_points;

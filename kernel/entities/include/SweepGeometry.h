@@ -42,6 +42,11 @@ MRISO_API void OuterExtrusionSides(const std::vector<CVec3>& loop, const Extrusi
 MRISO_API void InnerExtrusionSides(const std::vector<CVec3>& loop, const CVec3& loopNormal, const CVec3& outerNormal,
                                    const ExtrusionFrame& frame, std::vector<SideQuad>& out);
 
+// The loop as its swept sides follow it: a tip where the loop runs straight back along itself is
+// left out, as the end faces leave it out (it holds no area), so that the sides there do not cover
+// each other with edges no end face meets. Any other loop comes back as it is.
+MRISO_API std::vector<CVec3> SideLoop(const std::vector<CVec3>& loop);
+
 // Angular segments of a revolution: slices * |angle| / 360 truncated, at least 1 (a turn the other
 // way is as fine as one the usual way).
 MRISO_API int RevolutionSegments(double angle, int slices);

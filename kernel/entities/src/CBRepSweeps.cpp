@@ -193,14 +193,16 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     }
     for (auto& f : nurbsSides) m_nurbsFaces.push_back(std::move(f));
 
-    std::vector<SideQuad> quads;
-    mriso::OuterExtrusionSides(loops[0], frame, quads);
     Bound box;
-    for (const SideQuad& q : quads)
-        for (const CVec3& p : q.corners) box.Enclose(p);
+    for (const CVec3& p : loops[0]) {
+        box.Enclose(p);
+        box.Enclose(p + v);
+    }
+    std::vector<SideQuad> quads;
+    mriso::OuterExtrusionSides(mriso::SideLoop(loops[0]), frame, quads);
     for (int k = 0; k < profile.InnerContourCount(); ++k)
-        mriso::InnerExtrusionSides(loops[static_cast<size_t>(k) + 1], CVec3(*profile.InnerContour(k)->Normal()), n,
-                                   frame, quads);
+        mriso::InnerExtrusionSides(mriso::SideLoop(loops[static_cast<size_t>(k) + 1]),
+                                   CVec3(*profile.InnerContour(k)->Normal()), n, frame, quads);
     for (const SideQuad& q : quads) m_planarFaces.push_back(sideFace(q));
     SetBox(box);
     SetExtrusion(std::make_unique<CSldInfExtrusion>(&profile, direction, length));
@@ -275,6 +277,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     if (const std::string fault = mriso::ProfileLoopFault(loops, n); !fault.empty())
         return refuse(("the profile makes no solid: " + fault).c_str());
 
+    std::vector<std::vector<CVec3>> sideLoops;
+    for (const auto& loop : loops) sideLoops.push_back(mriso::SideLoop(loop));
     const int segments = mriso::RevolutionSegments(angle, CMRISO13584::getslices_rotation());
     const bool fullTurn = std::fabs(angle) >= 360;
     const double step = angle / segments;
@@ -288,7 +292,7 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             continue;
         }
         const ColumnMatrix r = mriso::AxisRotation(o, a, k == segments ? angle : k * step);
-        for (const auto& loop : loops) {
+        for (const auto& loop : sideLoops) {
             at.emplace_back();
             for (const CVec3& p : loop) at.back().push_back(k == 0 ? p : mriso::Rotated(r, p));
         }
@@ -353,8 +357,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     }
     Bound box;
     for (int j = 0; j < segments; ++j)
-        for (size_t l = 0; l < loops.size(); ++l)
-            for (size_t i = 0; i < loops[l].size(); ++i) {
+        for (size_t l = 0; l < sideLoops.size(); ++l)
+            for (size_t i = 0; i < sideLoops[l].size(); ++i) {
                 const bool flip = flips[l];
                 const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, flip);
                 CBRepPoint* corners[4];

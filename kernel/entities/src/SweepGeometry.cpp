@@ -1,6 +1,8 @@
 #include "SweepGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "CBRepPoint.h"
 #include "GLMatrix.h"
@@ -11,7 +13,42 @@ namespace {
 
 const CVec3& at(const std::vector<CVec3>& loop, size_t i) { return loop[i % loop.size()]; }
 
+// Points and directions compared within this fraction of the loop's size: the rounding of their
+// last bits.
+constexpr double kRounding = 1e-12;
+
+double sizeOf(const std::vector<CVec3>& loop) {
+    double size = 0;
+    for (const CVec3& p : loop) size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return size;
+}
+
+// Leaves out, one after the other, the tips where the loop turns straight back.
+std::vector<CVec3> withoutTips(std::vector<CVec3> loop, double tolerance) {
+    for (bool removed = true; removed && loop.size() > 3;) {
+        removed = false;
+        const size_t n = loop.size();
+        for (size_t i = 0; i < n && !removed; ++i) {
+            const CVec3& p = loop[i];
+            size_t before = (i + n - 1) % n, after = (i + 1) % n;
+            while (before != i && (loop[before] - p).Length() <= tolerance) before = (before + n - 1) % n;
+            while (after != i && (loop[after] - p).Length() <= tolerance) after = (after + 1) % n;
+            if (before == i || after == i) return loop;
+            const CVec3 in = p - loop[before], out = loop[after] - p;
+            const bool back = (in ^ out).Length() <= kRounding * in.Length() * out.Length() && in * out < 0;
+            if (!back) continue;
+            loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
+        }
+    }
+    return loop;
+}
+
 }  // namespace
+
+std::vector<CVec3> SideLoop(const std::vector<CVec3>& loop) {
+    return withoutTips(loop, kRounding * std::max(1.0, sizeOf(loop)));
+}
 
 bool MakeExtrusionFrame(const CVec3& direction, double length, const CVec3& profileNormal, ExtrusionFrame& frame) {
     const double d = direction.Length();

@@ -232,7 +232,7 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     struct Case {
         const char* what;
         std::vector<Loop> loops;
-        const char* trace;  // null: built, of this area times the length where the loops are the plate's
+        const char* trace;  // null: built, closed and of this area times the length (0: not checked)
         bool revolve = false;
         double area = 0;
     } cases[] = {
@@ -262,16 +262,21 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
          nullptr,
          false,
          120 * 60 - 20 * 29.998 - 19.998 * 20},
-        {"spike straight back", {spike}, nullptr},
-        {"side running on after a small step back", {stepBack}, nullptr},
+        {"spike straight back", {spike}, nullptr, false, 120 * 60 + 60 * 10},
+        {"side running on after a small step back",
+         {stepBack},
+         nullptr,
+         false,
+         200 * 50 - 100 * 0.0004 - 0.002 * 0.0004 / 2},
         {"corners on a side", {touching}, nullptr},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);
         if (!c.trace) {
             ASSERT_FALSE(solid->Refused()) << c.what;
-            // The mesh of a loop that runs back along itself or touches itself is not closed.
-            if (c.loops[0] != plate) continue;
+            // The loop whose corners touch its side runs about its two small regions the other
+            // way than about the large one: their sides face in, and the mesh is not closed.
+            if (c.area == 0) continue;
             std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
             EXPECT_NEAR(Volume(*mesh), 15 * c.area, 1e-6) << c.what;
             EXPECT_EQ(OpenEdges(*mesh), 0) << c.what;

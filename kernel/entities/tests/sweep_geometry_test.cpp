@@ -34,6 +34,29 @@ TEST(SweepGeometry, ExtrusionFrameIsRefusedWithoutDirectionOrLength) {
     }
 }
 
+// The loop the sides follow: tips that run straight back are left out (also a tip given twice),
+// and a loop without one comes back as it is, its repeated corners kept.
+TEST(SweepGeometry, SideLoopLeavesOutTipsThatRunStraightBack) {
+    using Loop = std::vector<CVec3>;
+    struct Case {
+        const char* what;
+        Loop loop, sides;
+    } cases[] = {
+        {"square", kSquareLoop, kSquareLoop},
+        {"tip",
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 5, 0}, {2, 3, 0}, {0, 3, 0}},
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 3, 0}, {0, 3, 0}}},
+        {"tip given twice",
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 2, 0}, {4, 4, 0}, {4, 4, 0}, {4, 3, 0}, {0, 3, 0}},
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 2, 0}, {4, 3, 0}, {0, 3, 0}}},
+    };
+    for (const auto& c : cases) {
+        const Loop sides = mriso::SideLoop(c.loop);
+        ASSERT_EQ(sides.size(), c.sides.size()) << c.what;
+        for (size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(sides[i], c.sides[i]) << c.what << " " << i;
+    }
+}
+
 TEST(SweepGeometry, SquareExtrusionSides) {
     struct Case {
         CVec3 direction;

@@ -44,13 +44,14 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                            double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                            double* a50, double* a51, std::string* missing) {
+    const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
+    RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
     const RelativeModel m(*P);
     const double yT = *a19 + *a20 + *a21, Y0 = yT + *a6, Y1 = Y0 - *a42, Y2 = Y1 - *a22,
                  Y3 = *a42 + *a22 - *a18 - *a17 - *a6;
     const double X1 = *a36 - *a42 - *a22, X2 = *a42 + *a22 - *a37;
     const double Z1 = -*a24 - *a23, Z2 = Z1 - *a25, Z3 = Z2 - *a34, Z4 = Z3 - *a30, Z5 = Z3 - *a47 - *a48,
                  Z6 = Z3 - *a33 + *a31;
-    const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
 
     // Step 1: the profiles' points; the path runs around the inner rectangle at z = Z5.
     int32_t p1 = m.point(0, Y0, Z3), p2 = m.point(0, Y0, Z4), p3 = m.point(0, Y1, Z4), p4 = m.point(0, Y1, Z5),

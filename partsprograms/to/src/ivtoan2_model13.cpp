@@ -31,6 +31,7 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
     if (!(shaft.R > half && shaft.R < half * std::sqrt(2.0)))
         Refuse(model, "the shaft profile's radius " + Num(shaft.R) + " does not lie between V(108)/2 = " + Num(half) +
                           " and V(108)/sqrt 2, where the circle cuts the square's corners");
+    RequirePlateHoles(model, a[5], 0, a[4], a[24]);
     const double drop = a[11] - a[21] + a[22];
     if (a[17] < std::fabs(drop))
         Refuse(model, "the arc radius V(83) = " + Num(a[17]) + " does not reach the housing's bottom edge " +

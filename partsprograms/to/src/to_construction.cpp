@@ -1,16 +1,21 @@
 #include "to_construction.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
 namespace {
 constexpr const char* kSimplifiedStyle = "solid_surface_deepskyblue4";
 constexpr size_t kSimplifiedStyleWidth = 35;
+// The IVTOAN2 plate's bolt circle, the same for every size.
+constexpr double kBoltCircle = 95;
 
 int32_t contourOf(int32_t curve) { return build3d::contour({curve}); }
 
@@ -128,6 +133,21 @@ void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleev
     };
     if (code.isAnyOf({"7V", "7VH", "8"})) fix({sleeves.begin(), sleeves.begin() + half});
     if (code.isAnyOf({"7H", "7VH", "8"})) fix({sleeves.begin() + half, sleeves.end()});
+}
+
+void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole) {
+    const double h = side / 2, r = hole / 2, c = kBoltCircle / 2 * std::sin(kRad45);
+    const double rounded = std::clamp(corner, 0.0, h);
+    // A hole beyond the corner's straight sides lies within the corner's arc, or not at all.
+    const bool inCorner = c <= h - rounded || std::sqrt(2.0) * (c - (h - rounded)) + r < rounded;
+    if (!(c + r < h && inCorner))
+        Refuse(model, "the plate holes V(43) = " + Num(hole) +
+                          " across on the bolt circle of diameter 95 do not lie "
+                          "inside the plate, V(36) = " +
+                          Num(side) + " square with corners rounded to " + Num(rounded));
+    if (!(bore / 2 + r < kBoltCircle / 2))
+        Refuse(model, "the bore V(42) = " + Num(bore) + " meets the plate holes V(43) = " + Num(hole) +
+                          " across on the bolt circle of diameter 95: V(42) + V(43) must stay below 95");
 }
 
 }  // namespace tivrend::to

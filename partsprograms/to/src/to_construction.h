@@ -98,4 +98,10 @@ std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, 
 // all for "7VH" and "8".
 void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves);
 
+// The plate of the IVTOAN2 models: a square of side V(36) about the bore V(42), its corners rounded
+// to `corner` (0: sharp), with four holes V(43) across on the bolt circle of the fixed diameter 95
+// at 45 degrees. Refuses the values whose holes leave the plate or meet the bore: its profile would
+// make no solid.
+void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole);
+
 }  // namespace tivrend::to

@@ -2,6 +2,7 @@
 // the family's main model and its components, fixes every group it receives at once and ends
 // with the construction database cleared. The view-11 drivers build inside the 3D set named by
 // the family code; the view-13 drivers fix into the set that is open.
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 #include "to_arguments.h"
+#include "to_construction.h"
 #include "to_drivers.h"
 #include "to_models.h"
 
@@ -96,6 +98,33 @@ void kt3Standard(int32_t P1, bool socketHead, std::string* missing) {
     build3d::surfaceStyle("solid_surface");
 }
 
+// The holed foot insert of the IVTOAN1 models (every variant code but those beginning with 7): a
+// face V(74) + 2 wide and V(19) high about the housing's mid-plane, with the two sleeve holes of
+// diameter V(74) V(67)/2 either side of the mid-plane and the small hole of the fixed diameter 12
+// V(68)/2 below it. Holes that leave the face or meet make no solid: such values are refused
+// before anything is built.
+void requireFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength) {
+    if (VariantCode(code, codeLength).first() == '7') return;
+    const double width = v(74) + 2, height = v(19), hole = v(74) / 2, small = 6;
+    const double sleeve = v(67) / 2, low = v(68) / 2;
+    const struct {
+        bool holds;
+        const char* why;
+    } rules[] = {
+        {small < width / 2, "its small hole of diameter 12 is not narrower than the insert, V(74) + 2"},
+        {std::fabs(low) + small < height / 2, "its small hole of diameter 12 at V(68)/2 does not lie within V(19)"},
+        {sleeve + hole < height / 2, "its sleeve holes of diameter V(74) at V(67)/2 do not lie within V(19)"},
+        {hole < sleeve, "its sleeve holes of diameter V(74), V(67) apart, meet"},
+        {std::fabs(sleeve + low) > hole + small && std::fabs(sleeve - low) > hole + small,
+         "its small hole of diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2"},
+    };
+    for (const auto& rule : rules)
+        if (!rule.holds)
+            Refuse(routine, std::string("the foot insert cannot hold its holes: ") + rule.why +
+                                " (V(19) = " + Num(v(19)) + ", V(67) = " + Num(v(67)) + ", V(68) = " + Num(v(68)) +
+                                ", V(74) = " + Num(v(74)) + ")");
+}
+
 // The point P2 of the AN1 drivers: (-V40, dy, -V17/2 + V93) from the reference point.
 int32_t an1P2(int32_t ref, const Handed& v, double dy) { return build3d::at(ref, {-v(40), dy, -0.5 * v(17) + v(93)}); }
 
@@ -165,6 +194,7 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
 
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
@@ -201,6 +231,7 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
     drive("IVTOAN1KT2", [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, 0);
         double* a[33];
@@ -228,6 +259,7 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
     drive("IVTOAN1KT3", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) - 12.0, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));

@@ -66,13 +66,40 @@ const parttest::Table
               .status = kRefused,
               .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
                        "of diameter 160"},
-             // A housing body thinner than the foot inserts' holes: the kernel refuses the inserts.
+             // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
+             // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
+             // sleeve hole leave profiles that make no solid: refused before anything is built.
              {.values = "IVTOAN1KT1",
               .label = "thinBody",
               .changes = "V(19) = 0.01",
               .code = 11,
               .status = kRefused,
-              .fault = "IVTOAN1KT1_SOLID11: the upper left foot insert was not built"},
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                       "diameter 12 at V(68)/2 does not lie within V(19) (V(19) = 0.01, V(67) = 40, V(68) = 0, "
+                       "V(74) = 18)"},
+             {.values = "IVTOAN1KT1",
+              .label = "narrowInsert",
+              .changes = "V(74) = 8",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                       "diameter 12 is not narrower than the insert, V(74) + 2 (V(19) = 80, V(67) = 40, V(68) = 0, "
+                       "V(74) = 8)"},
+             {.values = "IVTOAN1KT1",
+              .label = "smallHoleOnSleeve",
+              .changes = "V(68) = 30",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                       "diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
+                       "V(67) = 40, V(68) = 30, V(74) = 18)"},
+             // Variants beginning with 7 have plain inserts: the small hole's place does not matter.
+             {.values = "IVTOAN1KT1-7V",
+              .label = "smallHoleOnSleeve",
+              .changes = "V(68) = 30",
+              .code = 11,
+              .at = kBom,
+              .solids = 96},
              // The bracket is built of bevel pieces: without a bevel they have no volume.
              {.values = "IVTOAN1KT1",
               .label = "nobevel",

@@ -77,6 +77,39 @@ std::vector<parttest::Row> kt1Rows() {
                           "circle of radius 8"});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
+    // The plate's four holes sit on the bolt circle 95 whatever the plate: a bore that reaches them
+    // (90 + 14 > 95), a plate too small for them (their edges 33.6 + 7 from the middle along each
+    // side against 40) and corners rounded past them (radius 90 sqrt 2 - 87.28 = 40 about (5, 5):
+    // the holes' far edges 40.4 + 7 from that centre) leave profiles that make no solid.
+    const std::string plate =
+        "IVTOAN2KT1_SOLID11: the plate holes V(43) = 14 across on the bolt circle of diameter "
+        "95 do not lie inside the plate, V(36) = ";
+    const std::string bore =
+        "IVTOAN2KT1_SOLID11: the bore V(42) = 90 meets the plate holes V(43) = 14 across on the "
+        "bolt circle of diameter 95: V(42) + V(43) must stay below 95";
+    for (const int code : {11, 13}) {
+        const std::string model = code == 11 ? "IVTOAN2KT1_SOLID11" : "IVTOAN2KT1_SOLID13";
+        auto named = [&](const std::string& fault) { return model + fault.substr(fault.find(':')); };
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "boreOverHoles",
+                     .changes = "V(42) = 90",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = named(bore)});
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "smallPlate",
+                     .changes = "V(36) = 80\nV(40) = 100",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = named(plate) + (code == 11 ? "80 square with corners rounded to 13.1371"
+                                                         : "80 square with corners rounded to 0")});
+    }
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "roundPlate",
+                 .changes = "V(36) = 90\nV(40) = 87.28",
+                 .code = 11,
+                 .status = kRefused,
+                 .fault = plate + "90 square with corners rounded to 39.9992"});
     return r;
 }
 
