@@ -104,6 +104,14 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
                                          "pitch 360/V(19) does not exist"},
+                               // One hole to the circle puts the holes either side of the y axis on one another.
+                               {.values = "IVTUGH7KT",
+                                .label = "onehole",
+                                .changes = "V(19) = 1  # a pitch of 360 degrees",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
+                                         "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
                            },
                            driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
