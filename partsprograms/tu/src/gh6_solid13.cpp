@@ -114,20 +114,15 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                                                f(10) + simplified::kBeyond);
     build3d::SolidFrame face(kX, kZ, {0, 0, zp});
     std::vector<int32_t> holes;
-    const std::pair<double, double> centres[] = {{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
-                                                 {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
+    const std::vector<build3d::Planar> centres{{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
+                                               {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
     // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
     // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
+    if (full && !build3d::holesApart(centres, f(6)))
+        Refuse(routine, "the holes V(18) = " + Num(f(6)) + " at the pitch 360/V(19) = " + Num(360 / f(14)) +
+                            " degrees on the circle V(15) = " + Num(f(2)) + " run into each other");
     if (full)
-        for (size_t i = 0; i < 6; ++i)
-            for (size_t k = i + 1; k < 6; ++k)
-                if (const double apart =
-                        std::hypot(centres[i].first - centres[k].first, centres[i].second - centres[k].second);
-                    !(apart > f(6)))
-                    Refuse(routine, "the holes V(18) = " + Num(f(6)) + " at the pitch 360/V(19) = " + Num(360 / f(14)) +
-                                        " degrees on the circle V(15) = " + Num(f(2)) + " run into each other");
-    if (full)
-        for (auto [x, y] : centres) holes.push_back(simplified::circleContour(face, f(6), x, y));
+        for (const build3d::Planar& c : centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
     const int32_t J1 = face.point(w7, f(7)), J2 = face.point(-w7, f(7));
     const int32_t rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
     const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, T);
