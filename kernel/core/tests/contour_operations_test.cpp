@@ -67,6 +67,28 @@ TEST_F(ContourOps, SmallGapIsSnappedSilently) {
     EXPECT_TRUE(engine_->LastConturOk());
 }
 
+// Two half circles 2000 across whose ends miss each other by 0.0015, as the ends of arcs through
+// computed crossings of large circles do: within the fraction of its size a contour that far out
+// closes at, so it closes without a notice. Ten times smaller, the same gap is open.
+TEST_F(ContourOps, GapThatScalesWithTheContourCloses) {
+    struct Case {
+        double radius;
+        bool closed;
+    } cases[] = {{1000, true}, {100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        sink_.messages.clear();
+        const double r = c.radius, gap = 0.0015;
+        const int upper = engine_->ARC_3_PNT(point(r, 0, 0), point(0, r, 0), point(-r, 0, 0), 0);
+        const int lower = engine_->ARC_3_PNT(point(-r, gap, 0), point(0, gap - r, 0), point(r, gap, 0), 0);
+        ASSERT_NE(upper, 0);
+        ASSERT_NE(lower, 0);
+        ASSERT_NE(contour({upper, lower}), 0);
+        EXPECT_EQ(engine_->LastConturOk(), c.closed);
+        EXPECT_EQ(boxes(), c.closed ? Texts{} : Texts{"Contour not closed"});
+    }
+}
+
 TEST_F(ContourOps, NoticesThroughTheSink) {
     struct Case {
         const char* name;

@@ -55,6 +55,9 @@ public:
     void StartWith(int segmentId);
 
 private:
+    // The largest gap between one segment's end and the next one's begin of a closed contour.
+    double closureTolerance() const;
+
     std::deque<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first
     double m_bounds[6];                                     // minimum x, y, z, maximum x, y, z
     bool m_chained = false;

@@ -21,7 +21,11 @@
 
 namespace {
 
+// The gap under which one segment's end meets the next one's begin: a thousandth, or for a contour
+// far out a fixed fraction of its largest coordinate, within which the ends of arcs computed from
+// their centres and angles agree.
 constexpr double kClosureTolerance = 0.001;
+constexpr double kRelativeClosure = 1e-5;
 constexpr double kMinLineLength = 0.001;
 
 bool isSegmentType(int type) {
@@ -120,12 +124,21 @@ void Contur::ComputeBounds() {
     }
 }
 
+double Contur::closureTolerance() const {
+    double largest = 0;
+    for (const auto& s : m_segments)
+        for (const CVec3& p : {s->BeginPoint(), s->EndPoint()})
+            largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return std::max(kClosureTolerance, kRelativeClosure * largest);
+}
+
 bool Contur::IsClosed() {
     if (m_segments.empty()) return false;
     if (!m_chained) SortSegments();
+    const double tolerance = closureTolerance();
     for (size_t i = 0; i < m_segments.size(); ++i) {
         const auto& next = m_segments[(i + 1) % m_segments.size()];
-        if (!(Distance(m_segments[i]->EndPoint(), next->BeginPoint()) <= kClosureTolerance)) return false;
+        if (!(Distance(m_segments[i]->EndPoint(), next->BeginPoint()) <= tolerance)) return false;
     }
     return true;
 }

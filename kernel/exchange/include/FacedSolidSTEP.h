@@ -3,12 +3,14 @@
 #pragma once
 #include <iosfwd>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "Bound.h"
 #include "CBRepPoint.h"
 #include "CBRepSurface.h"
 #include "CMat4.h"
+#include "CStyleSurface.h"
 #include "ExportReport.h"
 #include "STEPShellTopology.h"
 #include "STEPSolids.h"
@@ -33,30 +35,31 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
 }
 
 // A solid without volume: the vertex points of its faces (placed by m) in one plane within the
-// file's precision, and its mesh (meshOf(), placed by meshPlacement, asked for only then) flat
-// within it too, since a dome's rim lies in one plane as well. A solid without vertex points or
+// thinness the file holds (ThinnestSolid), and its mesh (meshOf(), placed by meshPlacement, asked
+// for only then) flat within it too, since a dome's rim lies in one plane as well. A solid without vertex points or
 // mesh is not taken as flat.
 template <typename FaceRange, typename MeshOf>
 bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
     SolidTolerance(LargestCoordinate(m, faces));
-    const double precision = exchange::CurrentReport().stepPrecision;
+    const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
     std::vector<CBRepPoint> vertices;
     for (const auto& face : faces) face->VertexPoints(vertices);
     std::vector<CVec3> placed;
     placed.reserve(vertices.size());
     for (const CBRepPoint& p : vertices) placed.push_back(m * CVec3(p));
-    if (placed.empty() || !Coplanar(placed, precision)) return false;
+    if (placed.empty() || !Coplanar(placed, thinnest)) return false;
     const CCSGPolyhedron* mesh = meshOf();
     if (!mesh) return false;
     const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);
-    return !triangles.empty() && Flat(triangles, precision);
+    return !triangles.empty() && Flat(triangles, thinnest);
 }
 
 // Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
 // the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
-// The faces share their vertices and edges (ShellTopology). When no face wrote anything, nothing
-// is written and the result is empty: the caller writes the solid another way, so that no shell
-// without faces reaches the file.
+// The faces share their vertices and edges (ShellTopology). When no face wrote anything, or the
+// faces do not close into a shell at the file's precision (a wall or step thinner than it), nothing
+// is written and the result is empty: the caller writes the solid another way, so that neither a
+// shell without faces nor an open one reaches the file.
 template <typename FaceRange>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
                                    CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {
@@ -66,9 +69,19 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     // The faces meet within the precision the file declares (at least the solid's own).
     SolidTolerance(LargestCoordinate(m, faces));
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
+    // The faces are held back until they are known to close; what they noted is taken back if not.
+    std::ostringstream written;
+    const std::size_t itemCount = items.size(), styledCount = styledItems.size();
+    const int styleId = style ? style->m_stepId : -1;
     for (const auto& face : faces)
-        k = face->ExportSTEP(out, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
-    if (faceIds.empty()) return std::nullopt;
+        k = face->ExportSTEP(written, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
+    if (faceIds.empty() || !shell.Closed()) {
+        items.resize(itemCount);
+        styledItems.resize(styledCount);
+        if (style) style->m_stepId = styleId;
+        return std::nullopt;
+    }
+    out << written.str();
     return WriteShell(out, k + 1, faceIds, items);
 }
 

@@ -38,6 +38,11 @@ MRISO_API bool Coplanar(const std::vector<CVec3>& points, double distance);
 // no more than the distance times half its area (on average thinner than the distance).
 MRISO_API bool Flat(const std::vector<Triangle>& triangles, double distance);
 
+// The thinness under which a file of the given precision does not hold a solid: a reader gives each
+// vertex a ball of the precision, and where the faces of a wall lie closer than two such balls it
+// takes their vertices for one and the shell falls apart. Such a solid is written as flat.
+MRISO_API double ThinnestSolid(double precision);
+
 // "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
 // to the shape items and returned. The caller makes sure there is at least one face.
 MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems);
@@ -55,7 +60,7 @@ MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::ve
 // cut there, and its pieces follow each other in the record order of the side. A mesh in pieces
 // (triangles joined through shared edges) writes one CLOSED_SHELL and MANIFOLD_SOLID_BREP a
 // piece, after all triangles, in the order of each piece's first triangle; a piece without volume
-// (Flat within the file's precision) is left out. The export's report counts a mesh without
+// (Flat within ThinnestSolid of the file's precision) is left out. The export's report counts a mesh without
 // triangles as empty and a piece left out as flat.
 MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
                         std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);

@@ -271,7 +271,7 @@ std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& p
     exchange::ExportReport& report = exchange::CurrentReport();
     std::vector<bool> solid(count);
     for (int k = 0; k < count; ++k) {
-        solid[k] = !Flat(triangles[k], report.stepPrecision);
+        solid[k] = !Flat(triangles[k], ThinnestSolid(report.stepPrecision));
         if (!solid[k]) ++report.flatSolids;
     }
     return solid;
@@ -305,6 +305,8 @@ double SolidTolerance(double largestCoordinate) {
     declared = std::max(declared, tolerance);
     return tolerance;
 }
+
+double ThinnestSolid(double precision) { return 2 * precision; }
 
 bool Coplanar(const std::vector<CVec3>& points, double distance) {
     if (points.empty()) return true;

@@ -283,6 +283,9 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOnesAreLeftOut) {
         {"two blocks and a flat pillow", Joined(slotted, FlatPillow(4, 2, 10)), {96, 160}, 1},
         // 1e-4 thick, under the precision of 2.327E-4 a model 10 in size declares.
         {"a block thinner than the precision", Box(CVec3(0, 0, 10), CVec3(4, 2, 10.0001)), {}, 1},
+        // 0.045 thick, over the precision the file declares (the protocol's 3.019E-2) but under
+        // twice it: a reader takes the corners of its top and bottom for one.
+        {"a block thinner than twice the precision", Box(CVec3(0, 0, 10), CVec3(4, 2, 10.045)), {}, 1},
         {"only a flat pillow", FlatPillow(4, 2, 10), {}, 1},
     };
     for (const Case& c : cases) {
@@ -333,6 +336,35 @@ TEST_F(StepShell, SolidWithoutThicknessIsLeftOutAndReported) {
         const OcctReport r = ReadWithOcct(path("out.stp"));
         EXPECT_EQ(r.loadFails, 0) << r.output;
         EXPECT_TRUE(r.solids.empty()) << r.output;
+    }
+}
+
+// A block 1000 x 800 x 500 with a slot 0.005 wide from its side y = 800 to y = 100 at x = 500:
+// wider than a profile's walls need be (0.001) but narrower than the precision of 0.01 the file
+// declares for a model of its size. Joined at that precision the slot's two walls share their
+// vertices and the faces do not close, so under surface model 1 the solid is written as its mesh.
+// Either way the file holds the solids OpenCASCADE reads as valid, as many as the export says.
+TEST_F(StepShell, FacesThatDoNotCloseAtThePrecisionAreWrittenAsTheMesh) {
+    const int profile = engine_->APS_GEN(Polygon(*engine_, {{0, 0, 0},
+                                                            {1000, 0, 0},
+                                                            {1000, 800, 0},
+                                                            {500.005, 800, 0},
+                                                            {500.005, 100, 0},
+                                                            {500, 100, 0},
+                                                            {500, 800, 0},
+                                                            {0, 800, 0}}),
+                                         0, nullptr, 0);
+    ASSERT_NE(engine_->SLD_EXTRUSION(profile, engine_->DIR_COMPONENT(0, 0, 1, 0), 500, 1), 0);
+    for (int model : {0, 1}) {
+        SCOPED_TRACE("surface model " + std::to_string(model));
+        engine_->SurfaceModel(model);
+        const std::string text = exportSTEP(0);
+        EXPECT_EQ(text.find("B_SPLINE_SURFACE"), std::string::npos);
+        for (const ShellCheck& shell : CheckShells(text)) EXPECT_TRUE(shell.problems.empty()) << Text(shell.problems);
+        const OcctReport read = ReadWithOcct(path("out.stp"));
+        EXPECT_EQ(read.unclosedShells, 0) << read.output;
+        EXPECT_EQ(int(read.solids.size()), engine_->LastExportSolidsWritten()) << read.output;
+        for (const OcctSolid& solid : read.solids) EXPECT_TRUE(solid.valid) << read.output;
     }
 }
 

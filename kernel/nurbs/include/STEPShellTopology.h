@@ -41,6 +41,10 @@ public:
     // second use closes it, so that a third face gets an edge of its own.
     std::optional<Use> UseEdge(const Curve& curve);
     void AddEdge(const Curve& curve, int edgeId);
+    // Whether every edge written is used by two faces: the faces close into a shell. Where points
+    // of the solid lie closer than the tolerance (a wall thinner than it), they become one vertex,
+    // edges collapse or meet three faces, and some edge is left with one.
+    bool Closed() const;
 
     double Tolerance() const { return m_tolerance; }
 

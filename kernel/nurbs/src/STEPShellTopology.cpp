@@ -1,5 +1,6 @@
 #include "STEPShellTopology.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mriso::step {
@@ -78,5 +79,9 @@ std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
 }
 
 void ShellTopology::AddEdge(const Curve& curve, int edgeId) { m_edges.push_back({curve, edgeId, true}); }
+
+bool ShellTopology::Closed() const {
+    return std::none_of(m_edges.begin(), m_edges.end(), [](const Edge& e) { return e.open; });
+}
 
 }  // namespace mriso::step

@@ -128,6 +128,13 @@ bool circleInside(const std::vector<Planar>& corners, Planar centre, double radi
     return true;
 }
 
+bool holesApart(const std::vector<Planar>& centres, double diameter) {
+    for (size_t i = 0; i < centres.size(); ++i)
+        for (size_t k = i + 1; k < centres.size(); ++k)
+            if (!(std::hypot(centres[i].u - centres[k].u, centres[i].v - centres[k].v) > diameter)) return false;
+    return true;
+}
+
 std::string styleField(std::string_view name, size_t width) {
     std::string s(name);
     s.resize(width, ' ');

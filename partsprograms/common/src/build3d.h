@@ -112,6 +112,9 @@ struct Planar {
 // corners (in either turning sense), clear of every edge: a hole that does not would cross the
 // outline or lie beside it, and its face would be no face.
 bool circleInside(const std::vector<Planar>& corners, Planar centre, double radius);
+// Whether holes of the diameter about the centres lie clear of each other: holes that run into
+// each other leave a face of no width between them, which is no face.
+bool holesApart(const std::vector<Planar>& centres, double diameter);
 
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);

@@ -21,6 +21,19 @@ double ribHalfWidth(const char* model, double hub, double rib) {
     return std::sqrt(0.5 * 0.5 * hub * hub - 0.5 * 0.5 * rib * rib);
 }
 
+// Refuses a flange whose six holes run into each other: four at the angle from the z axis and two
+// on an axis of the flange, of the diameter on the circle, named by their values.
+struct HoleValues {
+    const char *diameter, *circle, *angle;  // their names, V(k)
+};
+void refuseTouchingHoles(const char* model, const std::vector<build3d::Planar>& centres, double diameter, double circle,
+                         double angle, HoleValues names) {
+    if (build3d::holesApart(centres, diameter)) return;
+    Refuse(model, std::string("the holes ") + names.diameter + " = " + Num(diameter) + " on the circle " +
+                      names.circle + " = " + Num(circle) + ", four of them " + names.angle + " = " + Num(angle) +
+                      " degrees from the z axis, run into each other");
+}
+
 // A face revolved about the frame's local line v = 0 (through (-10, 0) and (-5, 0)).
 int32_t revolveAboutU(const Frame& f, const std::vector<int32_t>& outline) {
     int32_t face = build3d::surface(build3d::contour(outline));
@@ -76,6 +89,8 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     // The flange with six holes on the bolt circle, four of them at the angle a9 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a11, 0, 0});
     const double r = 0.5 * *a10, s = std::sin(kDegToRad * *a9) * 0.5 * *a7, k = std::cos(kDegToRad * *a9) * 0.5 * *a7;
+    refuseTouchingHoles(model, {{s, k}, {s, -k}, {-s, k}, {0, 0.5 * *a7}, {-s, -k}, {0, -0.5 * *a7}}, *a10, *a7, *a9,
+                        {"V(94)", "V(93)", "V(96)"});
     int32_t k1 = flangeFrame.circle(r, s, k), outer = flangeFrame.circle(0.5 * *a1, 0, 0);
     int32_t k2 = flangeFrame.circle(r, s, -k), k3 = flangeFrame.circle(r, -s, k);
     int32_t k4 = flangeFrame.circle(r, 0, 0.5 * *a7), k5 = flangeFrame.circle(r, -s, -k);
@@ -122,6 +137,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     // The flange with six holes: two on the y axis, four at the angle a11 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a7, 0, 0});
     const double r = 0.5 * *a2, s = std::sin(kDegToRad * *a11) * 0.5 * *a3, k = std::cos(kDegToRad * *a11) * 0.5 * *a3;
+    refuseTouchingHoles(model, {{-s, k}, {0.5 * *a3, 0}, {s, -k}, {-0.5 * *a3, 0}, {-s, -k}, {s, k}}, *a2, *a3, *a11,
+                        {"V(99)", "V(98)", "V(101)"});
     int32_t h1 = flangeFrame.circle(r, -s, k), h2 = flangeFrame.circle(r, 0.5 * *a3, 0);
     int32_t h3 = flangeFrame.circle(r, s, -k), h4 = flangeFrame.circle(r, -0.5 * *a3, 0);
     int32_t h5 = flangeFrame.circle(r, -s, -k), outer = flangeFrame.circle(0.5 * *a4, 0, 0);

@@ -48,6 +48,14 @@ const parttest::Table kTable(
          .solids = 18,
          .styles = {{"solid_surface_deepskyblue4", 15}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .whole = kWhole},
+        // The flange's off-axis holes turned onto the y axis lie on the two holes there.
+        {.values = "IVTAGH4KT",
+         .label = "holesony",
+         .changes = "V(101) = 90",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the holes V(99) = 22 on the circle V(98) = 200, four of them "
+                  "V(101) = 90 degrees from the z axis, run into each other"},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH4KT",

@@ -61,6 +61,14 @@ const parttest::Table kTable(
          .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .boxes = {kFlange, kShaftPiece, kPlugAlongX, kPlugAlongY},
          .whole = kWhole},
+        // The flange's off-axis holes turned onto the y axis run into each other in pairs.
+        {.values = "IVTAGH6KT1",
+         .label = "holesony",
+         .changes = "V(96) = 90",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the holes V(94) = 10 on the circle V(93) = 70, four of them "
+                  "V(96) = 90 degrees from the z axis, run into each other"},
         {.values = "IVTAGH6KT1", .code = 21, .at = kLow, .extents = kView2},
         {.values = "IVTAGH6KT1", .code = 22, .status = kNotServed},
         {.values = "IVTAGH6KT1", .code = 23, .at = kLow, .extents = kView2},

@@ -110,30 +110,20 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     const double alpha = 360 / f(14) * 0.5 * kDegToRad, hs = std::sin(alpha) * f(2) / 2,
                  hc = std::cos(alpha) * f(2) / 2;
     const double w7 = std::sqrt(f(3) * f(3) / 4 - f(7) * f(7)), g = std::sqrt(f(3) * f(3) / 4 - f(5) * f(5) / 4);
-    const std::pair<double, double> centres[] = {{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
-                                                 {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
-    // Holes that meet (one or two holes, whose pitch turns the four outer ones onto each other or
-    // onto those on the x axis) leave the plate without a face.
-    if (full) {
-        double gap = f(2);
-        for (size_t i = 0; i < 6; ++i)
-            for (size_t j = i + 1; j < 6; ++j)
-                gap = std::min(gap,
-                               std::hypot(centres[i].first - centres[j].first, centres[i].second - centres[j].second));
-        if (!(gap > f(6)))
-            Refuse(routine, "the hole count V(19) = " + Num(f(14)) + " pitches the holes of diameter V(18) = " +
-                                Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
-                                " onto one another: they must lie more than their diameter apart (they lie " +
-                                Num(std::round(gap * 1000) / 1000) + " apart)");
-    }
-
     build3d::SolidFrame base(kX, kZ, {0, 0, 0});
     const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
                                                f(10) + simplified::kBeyond);
     build3d::SolidFrame face(kX, kZ, {0, 0, zp});
     std::vector<int32_t> holes;
+    const std::vector<build3d::Planar> centres{{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
+                                               {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
+    // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
+    // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
+    if (full && !build3d::holesApart(centres, f(6)))
+        Refuse(routine, "the holes V(18) = " + Num(f(6)) + " at the pitch 360/V(19) = " + Num(360 / f(14)) +
+                            " degrees on the circle V(15) = " + Num(f(2)) + " run into each other");
     if (full)
-        for (auto [x, y] : centres) holes.push_back(simplified::circleContour(face, f(6), x, y));
+        for (const build3d::Planar& c : centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
     const int32_t J1 = face.point(w7, f(7)), J2 = face.point(-w7, f(7));
     const int32_t rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
     const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, T);

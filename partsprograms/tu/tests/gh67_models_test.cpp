@@ -71,51 +71,49 @@ parttest::Row simplified(const char* values, const char* code) {
 // red taper parts of its code. IVTUGH7KT: " 8 " both flanges full and 8 taper parts; "7H " the
 // second flange full; "1L " holes in the side feet only; "6U " holes and taper parts in the bottom
 // feet.
-const parttest::Table
-    kGH7("IVTUGH7KT",
-         {
-             detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
-             simplified("IVTUGH7KT", ""),
-             detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
-             detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
-             simplified("IVTUGH7KT", "1L "),
-             detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
-             simplified("IVTUGH7KT", "6U "),
-             // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
-             // nothing is taken away, and OpenCASCADE reads every solid.
-             {.values = "IVTUGH7KT",
-              .label = "cutabove",
-              .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
-              .code = 11,
-              .solids = 24 + 48 + 8,
-              .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
-              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-              .whole = kDetailed},
-             {.values = "IVTUGH7KT",
-              .label = "feetatone",
-              .changes = "V(34) = -115  # the left bottom foot on the right one",
-              .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
-                       "below 0.001: the second foot is not made"},
-             {.values = "IVTUGH7KT",
-              .label = "noholes",
-              .changes = "V(19) = 0  # no pitch of the flange holes",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
-                       "pitch 360/V(19) does not exist"},
-             // One hole pitches the four outer holes onto one another.
-             {.values = "IVTUGH7KT",
-              .label = "oneHole",
-              .changes = "V(19) = 1",
-              .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the hole count V(19) = 1 pitches the holes "
-                       "of diameter V(18) = 14 on the circle V(15) = 200 onto one another: they must "
-                       "lie more than their diameter apart (they lie 0 apart)"},
-         },
-         driverParts());
+const parttest::Table kGH7("IVTUGH7KT",
+                           {
+                               detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
+                               simplified("IVTUGH7KT", ""),
+                               detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
+                               detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
+                               simplified("IVTUGH7KT", "1L "),
+                               detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
+                               simplified("IVTUGH7KT", "6U "),
+                               // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
+                               // nothing is taken away, and OpenCASCADE reads every solid.
+                               {.values = "IVTUGH7KT",
+                                .label = "cutabove",
+                                .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
+                                .code = 11,
+                                .solids = 24 + 48 + 8,
+                                .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
+                                .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+                                .whole = kDetailed},
+                               {.values = "IVTUGH7KT",
+                                .label = "feetatone",
+                                .changes = "V(34) = -115  # the left bottom foot on the right one",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
+                                         "below 0.001: the second foot is not made"},
+                               {.values = "IVTUGH7KT",
+                                .label = "noholes",
+                                .changes = "V(19) = 0  # no pitch of the flange holes",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
+                                         "pitch 360/V(19) does not exist"},
+                               // One hole to the circle puts the holes either side of the y axis on one another.
+                               {.values = "IVTUGH7KT",
+                                .label = "onehole",
+                                .changes = "V(19) = 1  # a pitch of 360 degrees",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
+                                         "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
+                           },
+                           driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
 
 // IVTUGH6KT: "7V " the first flange full; " 8 " both full, its foot holes and taper parts of no
