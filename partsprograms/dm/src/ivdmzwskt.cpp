@@ -32,10 +32,11 @@ void endView(int32_t o, double a, double h, double c, double b, const std::vecto
     fillet(side, step, c);
     closeGroup(g1);
     const int32_t m1 = mirror(g1, axis);
-    const int32_t g2 = openGroup();
-    line(r6, r7);
+    // The gusset's corners are made before the group, so that they stay construction points.
     std::vector<int32_t> t;
     for (auto [x, y] : gusset) t.push_back(at(o, x, y));
+    const int32_t g2 = openGroup();
+    line(r6, r7);
     for (size_t i = 1; i < t.size(); ++i) line(t[i - 1], t[i]);
     closeGroup(g2);
     const int32_t m2 = mirror(g2, axis);
@@ -157,14 +158,17 @@ void IVDMZWSKT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* a, 
     const int32_t g1 = openGroup();
     closedLines(square);
     closeGroup(g1);
+    // The edges' ends are made before their group, so that they stay construction points.
+    const int32_t u1 = at(o, -*a / 2, hb), u2 = at(o, -*a / 2, -hb), u3 = at(o, *a / 2, hb), u4 = at(o, *a / 2, -hb);
+    const int32_t u9 = at(o, inner, hb), u10 = at(o, inner, hv), u11 = at(o, outer, hv), u12 = at(o, outer, -hv),
+                  u13 = at(o, inner, -hv), u14 = at(o, inner, -hb);
     const int32_t g2 = openGroup();
-    line(at(o, -*a / 2, hb), at(o, -*a / 2, -hb));
-    line(at(o, *a / 2, hb), at(o, *a / 2, -hb));
-    const int32_t u10 = at(o, inner, hv), u13 = at(o, inner, -hv);
-    line(at(o, inner, hb), u10);
-    line(u10, at(o, outer, hv));
-    line(at(o, outer, -hv), u13);
-    line(u13, at(o, inner, -hb));
+    line(u1, u2);
+    line(u3, u4);
+    line(u9, u10);
+    line(u10, u11);
+    line(u12, u13);
+    line(u13, u14);
     closeGroup(g2);
     silhouette(g1);
     fixAll({g1, g2});

@@ -28,6 +28,26 @@ void vs1RingFromFront(int32_t p, int32_t W, int32_t F, const Values& V) {
     IVSYVS2KT_VIEW27(&at, &w, &f, &b, &d, &D, &h, &c, &H);
 }
 
+// The lug's corners seen from the front, P28 to P35.
+template <class Point>
+std::vector<int32_t> lugCorners(Point pt, const Values& V) {
+    using namespace vs1;
+    const double half = 0.5 * V(BlockHeight), tl = V(TotalLength), hl = V(HousingLength);
+    const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lugEnd = tl - V(LugEndGap);
+    const double top = lugMid + 0.5 * V(LugTopHeight), bottom = lugMid - 0.5 * V(LugTopHeight);
+    return {pt(hl, yl),      pt(lugEnd, yl), pt(hl, yl + V(LugHeight)), pt(lugEnd, yl + V(LugHeight)), pt(hl, top),
+            pt(lugEnd, top), pt(hl, bottom), pt(lugEnd, bottom)};
+}
+
+// Seen from the rear: the pad's end and the line below the block's side zone.
+std::vector<int32_t> hiddenPadEnds(int32_t R, const Values& V) {
+    using namespace vs1;
+    const double half = 0.5 * V(BlockHeight), side = 0.5 * V(BlockSideHeight), tl = V(TotalLength),
+                 hl = V(HousingLength), pad = V(PadEndGap) - tl;
+    return {draw2d::at(R, pad, half), draw2d::at(R, pad, side), draw2d::at(R, -hl, side - hl),
+            draw2d::at(R, -tl, side - hl)};
+}
+
 // The front view (sign 1) or the rear view (sign -1): every x offset times the sign.
 void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) {
     using namespace vs1;
@@ -56,24 +76,21 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     draw2d::line(P5, P6);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
     draw2d::closeGroup(G1);
+    // The lug's corners (from the front) or the hidden pad's ends (from the rear) are made before
+    // the group that draws them, so that they stay construction points.
+    const std::vector<int32_t> Q = sign > 0 ? lugCorners(pt, V) : hiddenPadEnds(R, V);
     const int32_t G2 = draw2d::openGroup();
     for (auto [from, to] : {std::pair{P14, P21}, {P6, P10}, {P22, P23}, {P25, P24}, {P3, P26}, {P15, P27}})
         draw2d::line(from, to);
     if (sign > 0) {
-        // The lug, seen from the front only.
-        const double yl = -half + V(LugBottom), lugMid = yl + 0.5 * V(LugHeight), lugEnd = tl - V(LugEndGap);
-        const int32_t P28 = pt(hl, yl), P29 = pt(lugEnd, yl), P30 = pt(hl, yl + V(LugHeight));
-        const int32_t P31 = pt(lugEnd, yl + V(LugHeight)), P32 = pt(hl, lugMid + 0.5 * V(LugTopHeight));
-        const int32_t P33 = pt(lugEnd, lugMid + 0.5 * V(LugTopHeight)), P34 = pt(hl, lugMid - 0.5 * V(LugTopHeight));
-        const int32_t P35 = pt(lugEnd, lugMid - 0.5 * V(LugTopHeight));
-        polygon({P28, P29, P31, P30});
-        draw2d::line(P33, P32);
-        draw2d::line(P34, P35);
+        // The lug, seen from the front only: P28 to P35.
+        polygon({Q[0], Q[1], Q[3], Q[2]});
+        draw2d::line(Q[5], Q[4]);
+        draw2d::line(Q[6], Q[7]);
     } else {
         // Seen from the rear the lug is hidden: the pad's end and a line below the block's side zone.
-        const double pad = V(PadEndGap) - tl;
-        draw2d::line(draw2d::at(R, pad, half), draw2d::at(R, pad, side));
-        draw2d::line(draw2d::at(R, -hl, side - hl), draw2d::at(R, -tl, side - hl));
+        draw2d::line(Q[0], Q[1]);
+        draw2d::line(Q[2], Q[3]);
     }
     draw2d::closeGroup(G2);
     draw2d::centreLine(P2, 1.05 * tl / 2, 0.0, 1);

@@ -407,6 +407,11 @@ void checkDrawing(const Row& row, const Result& r) {
     EXPECT_EQ(r.drawing.auditErrors(), 0) << "ezdxf's audit";
     EXPECT_EQ(r.drawing.auditFixes(), 0) << "ezdxf's audit";
     EXPECT_GT(r.count(""), r.count("INFO")) << "nothing drawn but the information entity";
+    // A construction point made inside an open group is drawn when the group is fixed; only a row
+    // that counts points may draw them.
+    const bool pointsCounted = std::any_of(row.counts.begin(), row.counts.end(),
+                                           [](const auto& c) { return c.first.find("POINT") != std::string::npos; });
+    if (!pointsCounted) EXPECT_EQ(r.count("POINT"), 0) << "construction points drawn: " << r.written()["entities"];
     if (row.extents) {
         const Extents got = r.drawing.extents();
         for (int i = 0; i < 4; ++i)

@@ -135,10 +135,11 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
     }
     closeGroup(G1);
     contourSilhouette(G1);
+    // The relief line's ends are made before the group, so that they stay construction points.
+    const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
     const int32_t G2 = openGroup();
     line(outline[2], outline[5]);
     if (rear) {
-        const int32_t R1 = Q(a.xm - WS / 2, -DH / 2 + 5), R2 = Q(a.xm + WS / 2, -DH / 2 + 5);
         const int32_t down = line(outline[7], R1), across = line(R1, R2), up = line(R2, outline[10]);
         line(Q13, Q14);
         fillet(down, across, WS / 2);

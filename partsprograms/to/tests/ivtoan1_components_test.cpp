@@ -1,6 +1,6 @@
 // The components of the IVTOAN1 models through the part call, at the points the IVTOAN1KT1
-// view-11 driver gives them: the hub, arm and pin component at (-250, 0, 0) and the bracket at
-// (-190, 0, -100); both read back as valid solids with the boxes the values give.
+// view-11 driver gives them: the hub, arm and pin component at (-170, 0, 0) and the bracket at
+// (-110, 0, -100); both read back as valid solids with the boxes the values give.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,15 +14,15 @@ using parttest::Box;
 using parttest::kRefused;
 using to_test::modelParts;
 
-// The component at P = (-250, 0, 0), arm and pin turned a quarter to -y (y' = z, z' = -y): the
-// hub from x = -250 to -200 with radius 25; the arm 20 thick from x = -220, from the boss's top
+// The component at P = (-170, 0, 0), arm and pin turned a quarter to -y (y' = z, z' = -y): the
+// hub from x = -170 to -120 with radius 25; the arm 20 thick from x = -140, from the boss's top
 // (25 beyond the axis) to its end face 150 below it and 50 across the boss; the pin about
-// x = -210 with radius 10 from 150 to 170 below the axis, then 8 to its domed tip at 190. The
+// x = -130 with radius 10 from 150 to 170 below the axis, then 8 to its domed tip at 190. The
 // quarter turn and the arm's slot are the values the model issue gave (the main set's views want
 // a swivel of 60).
 constexpr const char* kQuarterTurn = "V(82) = 90\nV(84) = 20\nV(88) = 190";
-const Box kHub{-250, -25, -25, -200, 25, 25}, kArm{-220, -150, -25, -200, 25, 25};
-const Box kPin{-220, -190, -10, -200, -150, 10};
+const Box kHub{-170, -25, -25, -120, 25, 25}, kArm{-140, -150, -25, -120, 25, 25};
+const Box kPin{-140, -190, -10, -120, -150, 10};
 const parttest::Table kComponent(
     "AN1PART1",
     {
@@ -33,7 +33,7 @@ const parttest::Table kComponent(
          .solids = 3,
          .styles = {{"solid_surface_azure3", 3}},
          .boxes = {kHub, kArm, kPin},
-         .whole = Box{-250, -190, -25, -200, 25, 25}},
+         .whole = Box{-170, -190, -25, -120, 25, 25}},
         // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
         // inside its radius 25, and no tangent reaches the boss.
         {.values = "IVTOAN1KT1",
@@ -57,11 +57,11 @@ TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
     EXPECT_NEAR(r.model->volumeWithBox(kPin), volume, 1e-4 * volume);
 }
 
-// The bracket: the block from x = -250 to -190, y = +-70, z = -150 to -50, its end-face edges
+// The bracket: the block from x = -170 to -110, y = +-70, z = -150 to -50, its end-face edges
 // bevelled by 10; the core with the bore 40 and the cylinder 30 in it, about (y, z) = (0, -100).
 // Twelve solids and two groups of two corner blocks.
-const Box kCore{-250, -60, -140, -190, 60, -60}, kCylinder{-250, -15, -115, -190, 15, -85};
-const Box kUpperPlate{-240, -70, -60, -190, 70, -50}, kLowerPlate{-240, -70, -150, -190, 70, -140};
+const Box kCore{-170, -60, -140, -110, 60, -60}, kCylinder{-170, -15, -115, -110, 15, -85};
+const Box kUpperPlate{-160, -70, -60, -110, 70, -50}, kLowerPlate{-160, -70, -150, -110, 70, -140};
 const parttest::Table kBracket("KT1BRACKET",
                                {
                                    {.values = "IVTOAN1KT1",
@@ -69,7 +69,7 @@ const parttest::Table kBracket("KT1BRACKET",
                                     .solids = 16,
                                     .styles = {{"solid_surface_deepskyblue4", 16}},
                                     .boxes = {kCore, kCylinder, kUpperPlate, kLowerPlate},
-                                    .whole = Box{-250, -70, -150, -190, 70, -50}},
+                                    .whole = Box{-170, -70, -150, -110, 70, -50}},
                                },
                                modelParts());
 PARTTEST_FAMILY_TABLE(KT1BRACKET, kBracket);

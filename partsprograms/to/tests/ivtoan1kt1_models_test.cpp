@@ -1,6 +1,6 @@
 // The models of IVTOAN1KT1 through the part call, as its 3D drivers build them: every row reads
-// back as valid solids; the boxes are those the values give (main set: housing from x = -190 to
-// 300, y = +-110, z = -60 to -140; hub 60 across from z = 0 to -200; flanges 160 across, 15 thick,
+// back as valid solids; the boxes are those the values give (main set: housing from x = -110 to
+// 300, y = +-110, z = -60 to -140; hub 60 across from z = 0 to -200; flanges 166 across, 15 thick,
 // their faces 20 inside the hub's ends; bolt circle 130 with holes 14).
 #include <gtest/gtest.h>
 
@@ -16,18 +16,18 @@ using parttest::kRefused;
 using to_test::modelParts;
 
 const Box kHub{-30, -30, -200, 30, 30, 0};
-const Box kWhole{-190, -110, -200, 300, 110, 0};
+const Box kWhole{-110, -110, -200, 300, 110, 0};
 // The detailed model: housing body, flanges, the collar between them ("8") or from behind the
 // front flange to the hub's end ("7V"), and the red sleeve in the flange hole on +x.
-const Box kBody{-190, -110, -140, 300, 110, -60};
-const Box kFrontFlange{-80, -80, -35, 80, 80, -20}, kBackFlange{-80, -80, -180, 80, 80, -165};
-const Box kCollarBetween{-80, -80, -165, 80, 80, -35}, kCollarToEnd{-80, -80, -200, 80, 80, -35};
+const Box kBody{-110, -110, -140, 300, 110, -60};
+const Box kFrontFlange{-83, -83, -35, 83, 83, -20}, kBackFlange{-83, -83, -180, 83, 83, -165};
+const Box kCollarBetween{-83, -83, -165, 83, 83, -35}, kCollarToEnd{-83, -83, -200, 83, 83, -35};
 const Box kFlangeSleeve{58, -7, -35, 72, 7, -20};
 // The simplified model: the block over the bosses and ends, collars from the holed flange faces
-// to the mid-plane, and the rib block across x (w0 = sqrt(80^2 - 6^2) to each side, 12 thick).
-const double kW0 = std::sqrt(80.0 * 80 - 6 * 6);
-const Box kBlock{-250, -110, -150, 300, 110, -50};
-const Box kFrontCollar{-80, -80, -100, 80, 80, -20}, kBackCollar{-80, -80, -180, 80, 80, -100};
+// to the mid-plane, and the rib block across x (w0 = sqrt(83^2 - 6^2) to each side, 12 thick).
+const double kW0 = std::sqrt(83.0 * 83 - 6 * 6);
+const Box kBlock{-170, -110, -150, 300, 110, -50};
+const Box kFrontCollar{-83, -83, -100, 83, 83, -20}, kBackCollar{-83, -83, -180, 83, 83, -100};
 const Box kRibBlock{-kW0, -6, -50, kW0, 6, -25};
 
 // Solids: 60 gathered entries hold 79 solids (the back flange ribs 4, each long web group 3,
@@ -66,7 +66,7 @@ const parttest::Table
               .code = 13,
               .solids = 8,
               .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock},
-              .whole = Box{-250, -110, -200, 300, 110, 0}},
+              .whole = Box{-170, -110, -200, 300, 110, 0}},
          },
          modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);

@@ -1,8 +1,11 @@
 // IVTOAN1KT1 through its root: every code of the dispatch, the variant switches of the views and
-// the records. Main set: housing face from x = -250 to 300, central circle 160 with six threaded
-// holes 14 on the circle 130, tapped holes 18 at x = -140 and -100 in both faces; hub 200 long
-// (V17), stubs 20 long (V14) of diameter 60 (V70) or 160 (V13).
+// the records. Main set: housing face from x = -170 to 300, central circle 166 with six threaded
+// holes 14 on the circle 130, tapped holes 18 at x = -95 and -55 in both faces; hub 200 long
+// (V17), stubs 20 long (V14) of diameter 60 (V70) or 166 (V13).
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 #include "ivtoan1_roots.h"
 
@@ -15,7 +18,7 @@ using parttest::Point;
 const Point kBelow{0, -110};  // views 2, 4, 5 and 7: the information entity V38 below the origin
 const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
-const parttest::Box kBody{-190, -110, -140, 300, 110, -60};
+const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 
 const parttest::Table
     kKT1("IVTOAN1KT1",
@@ -65,7 +68,7 @@ const parttest::Table
               .code = 21,
               .status = kRefused,
               .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
-                       "of diameter 160"},
+                       "of diameter 166"},
              // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
              // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
              // sleeve hole leave profiles that make no solid: refused before anything is built.
@@ -123,7 +126,7 @@ bool hasRadius(const parttest::Result& r, double radius) {
 // lower face holes (turned 180) 30 above y = -110 at x + 9.
 int tappedHoles(const parttest::Result& r) {
     int n = 0;
-    for (auto [x, y] : {std::pair{-149.0, 80.0}, {-109.0, 80.0}, {-131.0, -80.0}, {-91.0, -80.0}})
+    for (auto [x, y] : {std::pair{-104.0, 80.0}, {-64.0, 80.0}, {-86.0, -80.0}, {-46.0, -80.0}})
         n += r.drawing.lineEndsAt(x, y) > 0;
     return n;
 }
@@ -150,7 +153,7 @@ TEST(IVTOAN1KT1_Root, FaceVariantHolesOnlyTheFacesItNames) {
 }
 
 // View 3 holes the upper face for "O" codes, view 6 the lower one for "U" codes: four threaded
-// holes at x = -+120, y = -+20 (core circles 0.8 x 18) with two circles 12 at y = 0.
+// holes at x = -+75, y = -+20 (core circles 0.8 x 18) with two circles 12 at y = 0.
 TEST(IVTOAN1KT1_Root, TopAndBottomViewsHoleTheirOwnFace) {
     const double core = 0.800000011920929 * 18 / 2;
     auto holes = [&](const parttest::Result& r) {
@@ -172,8 +175,45 @@ TEST(IVTOAN1KT1_Root, VariantCodeIsAdjustedAndPicksTheStubDiameters) {
     EXPECT_EQ(both.drawing.horizontalAt(200), (std::pair{-30.0, 30.0}));
     EXPECT_EQ(both.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
     const auto& first = kKT1.result("IVTOAN1KT1-7V", 31);
-    EXPECT_EQ(first.drawing.horizontalAt(200), (std::pair{-80.0, 80.0}));
+    EXPECT_EQ(first.drawing.horizontalAt(200), (std::pair{-83.0, 83.0}));
     EXPECT_EQ(first.drawing.horizontalAt(0), (std::pair{-30.0, 30.0}));
+}
+
+// Views 2 and 7: the diagonal band's lines turn up into the left boss (top 110 from x = -105 to
+// -45, its inner flank from (-45, 110) down to (-25, 70)) below the housing's edges: the outer
+// lines from x + y = -+2c at x = -110 (the housing's left end) and -40 (up to the flank at 100),
+// the inner ones from x + y = -+2h at x = -100 and -50 up to the boss's top, with
+// c = 0.7071 x (V49 + V48/2) and h = 0.7071 x V48/2. The view is mirrored about both axes, so
+// view 7 (turned by 180 degrees) holds the same lines.
+TEST(IVTOAN1KT1_Root, BandLinesRiseIntoTheLeftBoss) {
+    const double k = 0.707099974155426, c2 = 2 * k * 35, h2 = 2 * k * 25;
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code).drawing;
+        for (auto [x, y] : {std::pair{-110.0, 110 - c2},
+                            {-40.0, 40 + c2},
+                            {-40.0, 100.0},
+                            {-100.0, 100 - h2},
+                            {-50.0, 50 + h2},
+                            {-100.0, 110.0},
+                            {-50.0, 110.0}})
+            EXPECT_GT(d.lineEndsAt(x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// Views 3 and 6: the thin arcs from the feet's corners (75, -+40) over the body's edge (81, -+50)
+// to the flange's corners (83, -+75) and their mirror images bend gently; with the body's edge
+// point beyond the flange's corner they closed into arcs of 297 degrees at the housing's corners.
+TEST(IVTOAN1KT1_Root, TopAndBottomViewsArcsBendGently) {
+    for (int code : {31, 61}) {
+        int arcs = 0;
+        for (const auto& a : kKT1.result("IVTOAN1KT1", code).drawing.of("ARC")) {
+            if (a["radius"].get<double>() < 20) continue;  // fillets, threads and the arm's slot
+            const double sweep = std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 360, 360);
+            EXPECT_LT(sweep, 90) << code;
+            ++arcs;
+        }
+        EXPECT_EQ(arcs, 8) << code;
+    }
 }
 
 // The weight "12.5": the BOM text 7 "12.5 kg", the parameter "12.5" in 3D and 2D; without a
@@ -183,7 +223,7 @@ TEST(IVTOAN1KT1_Root, WeightReachesTheRecords) {
     EXPECT_EQ(bom["fields"][6], "12.5 kg");
     EXPECT_EQ(bom["params"][0]["value"], "12.5");
     const auto& info = kKT1.result("IVTOAN1KT1", 21).report["info"][0];
-    EXPECT_EQ(info["entries"][0]["text"], "Shaft-mounted gear unit [IVTOAN1KT1-160-8]|hollow shaft 60|12.5 kg");
+    EXPECT_EQ(info["entries"][0]["text"], "Shaft-mounted gear unit [IVTOAN1KT1-166-8]|hollow shaft 60|12.5 kg");
     EXPECT_EQ(info["params"][0]["value"], "12.5");
     const auto& bare = kKT1.result("IVTOAN1KT1", 11, "noWeight").report["model"]["bom_points"][0];
     EXPECT_TRUE(bare["params"].empty());

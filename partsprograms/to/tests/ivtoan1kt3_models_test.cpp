@@ -2,7 +2,7 @@
 // solids; the boxes are those the values give (housing body from
 // x = -250 to 300, y = -110 to 120, z = -60 to -140; hub 60 across from z = 0 to -200; D-shaped
 // flanges 130 across, flat at y = -50, 40 thick; bolt circle 110 with holes 14; feet at
-// x = +-120 with holes 18, 30 deep).
+// x = +-90 with holes 18, 30 deep).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,8 +25,8 @@ const Box kFrontFlange{-65, -50, -60, 65, 65, -20}, kBackFlange{-65, -50, -180, 
 const Box kCylinder{54.599998474121094 - 28, -19, -180, 54.599998474121094 + 28, 37, -24};
 // The red sleeve in the front flange's hole at 45 degrees, 40 long into -z.
 const Box kFlangeSleeve{kS - 7, kS - 7, -60, kS + 7, kS + 7, -20};
-// The red sleeve in the upper left foot's first hole (x = -120, z = -80), 30 deep from y = 110.
-const Box kFootSleeve{-129, 80, -89, -111, 110, -71};
+// The red sleeve in the upper left foot's first hole (x = -90, z = -80), 30 deep from y = 110.
+const Box kFootSleeve{-99, 80, -89, -81, 110, -71};
 // The socket head's full disc at P1 = (300 - 9, 120 - 12, -117): 13 across, from the seat 8 up
 // along y (its end face 5 deep in the socket), turned from +x to -y.
 const Box kHeadDisc{284.5, 108, -123.5, 297.5, 116, -110.5};
