@@ -34,21 +34,6 @@ struct Style {
 // The shortest distance the kernel shifts a copy by.
 constexpr double kShortestShift = 0.001;
 
-// The shaft end's flange (IVTAGH4KT_SOLID13_PART1) has holes of diameter V(99) on the circle
-// V(98): two on the y axis and four at V(101) degrees from the z axis. A hole at the angle that
-// meets one on the y axis, or its mirror image across the y axis, leaves the flange without a face.
-void checkShaftEndFlange(const RootRequest& r) {
-    const double radius = 0.5 * r.V(98), a = kDegToRad * r.V(101);
-    const double s = radius * std::sin(a), k = radius * std::cos(a);
-    const double gap = std::min(std::hypot(std::fabs(s) - radius, k), 2 * std::fabs(k));
-    if (!(gap > r.V(99)))
-        Refuse("IVTAGH4KT_SOLID13_PART1",
-               "the flange's holes at V(101) = " + Num(r.V(101)) +
-                   " degrees from the z axis must lie more than their diameter V(99) = " + Num(r.V(99)) +
-                   " from their neighbours on the circle V(98) = " + Num(r.V(98)) + " (they lie " +
-                   Num(std::round(gap * 1000) / 1000) + " apart)");
-}
-
 }  // namespace
 
 namespace gh2 {
@@ -118,7 +103,6 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     if (!(r.V(45) > 0))
         Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
                "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
-    if (shaftEnd && shafts != Shafts::None) checkShaftEndFlange(r);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);

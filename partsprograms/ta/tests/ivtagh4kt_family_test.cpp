@@ -65,15 +65,6 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end A15 = 30 is not before the step A8 = 30: the outline "
                   "would run back over the shaft"},
-        // The shaft end's flange holes turned onto those on the y axis leave it without a face.
-        {.values = "IVTAGH4KT",
-         .label = "holesmeet",
-         .changes = "V(101) = 90",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's holes at V(101) = 90 degrees from the z axis must "
-                  "lie more than their diameter V(99) = 22 from their neighbours on the circle V(98) = 200 (they lie "
-                  "0 apart)"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
