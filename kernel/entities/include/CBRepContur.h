@@ -11,7 +11,6 @@
 
 class BasisPrimitiv;
 class Bound;
-class Circle_Arc;
 class Contur;
 
 class MRISO_API CBRepContur {
@@ -56,7 +55,6 @@ public:
 
 private:
     void appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous);
-    void appendArcPolygon(Circle_Arc& arc, bool full);
 
     Contur* m_source = nullptr;
     std::vector<std::unique_ptr<CBRepPoint>> m_points;

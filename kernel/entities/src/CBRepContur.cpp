@@ -134,7 +134,9 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
         m_edges.push_back(
             std::make_unique<CBRepNURBSCurve>(CBRepPoint(c), CBRepPoint(x), CBRepPoint(y), arc.Radius(), 0, sweep, -1));
         previous = std::make_unique<CBRepPoint>(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
-        appendArcPolygon(arc, full);
+        std::vector<CBRepPoint> polygon;
+        arc.AppendPoints(polygon);
+        for (const CBRepPoint& p : polygon) m_points.push_back(std::make_unique<CBRepPoint>(p));
         break;
     }
     case TYPE_PLINE: {
@@ -148,21 +150,6 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
     }
     default: break;
     }
-}
-
-// The arc's polygon, its first and last points its exact end points. The polygon's angles are
-// turned into radians with 3.14159, so its ends miss the arc's own ends, where the neighbouring
-// segments begin and end, by up to a millionth of the radius: a step back along a tangent line
-// there folds the loop onto itself, and the faces swept from it cross.
-void CBRepContur::appendArcPolygon(Circle_Arc& arc, bool full) {
-    const CVec3 begin = arc.BeginPoint(), end = arc.EndPoint();
-    std::vector<CBRepPoint> polygon;
-    arc.AppendPoints(polygon);
-    if (!full && polygon.size() >= 2) {
-        polygon.front() = CBRepPoint(begin.x, begin.y, begin.z);
-        polygon.back() = CBRepPoint(end.x, end.y, end.z);
-    }
-    for (const CBRepPoint& p : polygon) m_points.push_back(std::make_unique<CBRepPoint>(p));
 }
 
 std::vector<CBRepPoint> CBRepContur::Points() const {
