@@ -25,6 +25,10 @@ A run is sound when it is drawn right or refused with a message naming a value:
              a part the runner failed (status 0, an error of the 2D interface or solids all flat
              or empty) on a value the run changed
   not served the family does not serve the code (status 3): the same for every variant
+A drawn run with every length times f is also held against its main run: its box (the curves' or the
+solids') f times the main run's and its solids' volume f³ times theirs, within 1 % of the part's size.
+One further off is "off scale": listed for a developer to look at, since a constant of a family's
+construction (a fixed radius, an overhang) may rightly keep a part from scaling, but not a fault.
 Anything else is a fault: a crash, a time-out, a refusal naming no value, a failed part on the
 main set, a drawing or a model that the readers find wrong. The counts by verdict are printed;
 the faults are listed, and written with every run's verdict to <out>/sweep.json. Exit 1 when
@@ -45,6 +49,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 CURVES = ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE", "SPLINE")
 UNSCALED = {4, 8, 9, 10}  # the scale and the part's three angles
+SCALE_TOLERANCE = 0.01  # of the part's size: a run of scaled lengths further off its main run is "off scale"
 LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this a view has run away
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
@@ -158,25 +163,26 @@ def judge_dxf(path):
 
     size = os.path.getsize(path)
     if size > LARGEST_DRAWING:
-        return f"a drawing of {size / 1e6:.0f} MB"
+        return f"a drawing of {size / 1e6:.0f} MB", None
     try:
         doc = ezdxf.readfile(path)
     except Exception as e:  # noqa: BLE001 - any reader failure is the verdict
-        return f"ezdxf cannot read it: {e}"
+        return f"ezdxf cannot read it: {e}", None
     auditor = doc.audit()
     if auditor.errors or auditor.fixes:
-        return f"audit: {len(auditor.errors)} errors, {len(auditor.fixes)} fixes"
+        return f"audit: {len(auditor.errors)} errors, {len(auditor.fixes)} fixes", None
     curves = [e for e in doc.modelspace() if e.dxftype() in CURVES]
     if not curves:
-        return "no curve besides the information entity"
+        return "no curve besides the information entity", None
     box = bbox.extents(curves, fastflag=False)
     if not box.has_data or not all(math.isfinite(v) for v in (*box.extmin, *box.extmax)):
-        return "coordinates that are not finite"
-    return ""
+        return "coordinates that are not finite", None
+    return "", [*box.extmin, *box.extmax]
 
 
 def read_steps(bin_dir, files):
-    """One meru_occtcheck process on the files: {path: [valid solids, all solids, error]} of the files it
+    """One meru_occtcheck process on the files: {path: [valid solids, all solids, error, the solids' volume,
+    their box]} of the files it
     reported on whole, and the exit code ("timeout" when it hung). A process that did not end by itself
     (a crash, a hang) has reported whole only the files before the one it was reading."""
     try:
@@ -198,10 +204,15 @@ def read_steps(bin_dir, files):
             started.append(current)
         if current is None or word == "file":
             continue
-        fact = facts.setdefault(current, [0, 0, ""])
+        fact = facts.setdefault(current, [0, 0, "", 0.0, None])
         if word == "solid":
+            fields = rest.split()
             fact[1] += 1
-            fact[0] += rest.split()[0] == "1"
+            fact[0] += fields[0] == "1"
+            fact[3] += abs(float(fields[1])) if len(fields) > 1 else 0.0
+        elif word == "box":
+            box = [float(v) for v in rest.split()]
+            fact[4] = box if fact[4] is None else [*map(min, fact[4][:3], box[:3]), *map(max, fact[4][3:], box[3:])]
         elif word == "read" and rest == "0":
             fact[2] = fact[2] or "not read"
         elif word == "error":
@@ -219,7 +230,7 @@ def ending(code):
 
 
 def judge_steps(bin_dir, files, jobs):
-    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error)}. The files are read in
+    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error, volume, box)}. The files are read in
     batches of 20; the files a batch's process did not report on whole (it crashed or hung on one of them)
     are read again one by one, so that each file is judged on its own."""
 
@@ -231,7 +242,7 @@ def judge_steps(bin_dir, files, jobs):
             if len(chunk) > 1:
                 facts.update(batch([f]))
             else:
-                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it"]
+                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None]
         return facts
 
     chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
@@ -272,12 +283,12 @@ def verdicts(runs, bin_dir, jobs):
         else:
             r["verdict"], r["why"] = "fault", "status 0 but nothing written"
     with concurrent.futures.ProcessPoolExecutor(jobs) as pool:
-        for r, why in zip(dxfs, pool.map(judge_dxf, [r["out"] + ".dxf" for r in dxfs], chunksize=8)):
-            r["verdict"], r["why"] = ("fault", why) if why else ("drawn", "")
+        for r, (why, box) in zip(dxfs, pool.map(judge_dxf, [r["out"] + ".dxf" for r in dxfs], chunksize=8)):
+            r["verdict"], r["why"], r["box"] = ("fault", why, None) if why else ("drawn", "", box)
     files = [r["out"] + ".stp" for r in steps]
     facts = judge_steps(bin_dir, files, jobs)
     for r, f in zip(steps, files):
-        valid, count, error = facts.get(f, [0, 0, "not read"])
+        valid, count, error, r["volume"], r["box"] = facts.get(f, [0, 0, "not read", 0.0, None])
         if error:
             r["verdict"], r["why"] = "fault", f"OpenCASCADE: {error}"
         elif count != r["step_solids"]:
@@ -286,6 +297,38 @@ def verdicts(runs, bin_dir, jobs):
             r["verdict"], r["why"] = "fault", f"{count - valid} of {count} solids not valid"
         else:
             r["verdict"], r["why"] = "drawn", ""
+
+
+def off_scale(run, main, factor):
+    """How far a run with every length times `factor` lies from its main run made `factor` times larger:
+    the largest shift of a side of its box, as a share of the scaled main box's largest side, and for a
+    model the share its volume is off. None where either run has no box."""
+    if not run.get("box") or not main.get("box"):
+        return None
+    size = factor * max(hi - lo for lo, hi in zip(main["box"][:3], main["box"][3:]))
+    if size <= 0:
+        return None
+    shift = max(abs(a - factor * b) for a, b in zip(run["box"], main["box"])) / size
+    volume = 0.0
+    if main.get("volume"):
+        volume = abs(run.get("volume", 0.0) / (factor ** 3 * main["volume"]) - 1.0)
+    return shift, volume
+
+
+def judge_scale(runs):
+    """Marks the drawn runs of scaled lengths whose box or volume is not their main run's, scaled, within
+    SCALE_TOLERANCE: "off scale". A constant of a family's construction (a fixed radius, an overhang) may
+    rightly keep a part from scaling, so these are listed for a developer to look at, not counted as
+    faults."""
+    mains = {(r["family"], r["set"], r["code"]): r for r in runs if r["variant"] == "main" and r.get("verdict") == "drawn"}
+    for r in runs:
+        main = mains.get((r["family"], r["set"], r["code"]))
+        if r.get("verdict") != "drawn" or not main or not r["variant"].startswith("x"):
+            continue
+        off = off_scale(r, main, float(r["variant"][1:]))
+        if off and max(off) > SCALE_TOLERANCE:
+            r["verdict"] = "off scale"
+            r["why"] = f"box off by {off[0]:.1%} of its size" + (f", volume by {off[1]:.1%}" if off[1] else "")
 
 
 def main():
@@ -312,8 +355,10 @@ def main():
     else:
         execute(runs, a.bin.resolve(), out.resolve(), a.jobs)
     verdicts(runs, a.bin.resolve(), a.jobs)
+    judge_scale(runs)
     (out / "sweep.json").write_text(json.dumps(
-        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "why")} for r in runs],
+        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "why", "box", "volume")}
+         for r in runs],
         indent=1))
     known = set()
     for line in (Path(__file__).parent / "known-faults.txt").read_text().splitlines():
@@ -327,8 +372,8 @@ def main():
     for r in runs:
         counts[r["verdict"]] = counts.get(r["verdict"], 0) + 1
     faults = [r for r in runs if r["verdict"] == "fault"]
-    for r in faults:
-        print(f"fault: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
+    for r in faults + [r for r in runs if r["verdict"] == "off scale"]:
+        print(f"{r['verdict']}: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
     families = len({r["family"] for r in runs})
     print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +
           ", ".join(f"{v} {n}" for v, n in sorted(counts.items())) + f"; outputs in {out}")

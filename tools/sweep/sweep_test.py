@@ -53,7 +53,7 @@ class JudgeSteps(unittest.TestCase):
     def judge(self, names, jobs=1):
         files = [os.path.join(self.dir.name, n) for n in names]
         facts = sweep.judge_steps(self.bin, files, jobs)
-        return {os.path.basename(f): tuple(v) for f, v in facts.items()}
+        return {os.path.basename(f): tuple(v[:3]) for f, v in facts.items()}
 
     def test_each_file_of_a_batch_on_its_own(self):
         cases = [
