@@ -26,8 +26,9 @@ A run is sound when it is drawn right or refused with a message naming a value:
              or empty) on a value the run changed
   not served the family does not serve the code (status 3): the same for every variant
 A drawn run with every length times f is also held against its main run: its box (the curves' or the
-solids') f times the main run's and its solids' volume f³ times theirs, within 1 % of the part's size.
-One further off is "off scale": listed for a developer to look at, since a constant of a family's
+solids') f times the main run's and its solids' volume f³ times theirs: a model's box within 1 % of the
+part's size and its volume within 2 %, a drawing's box (where f > 1) within 5 %. One further off is
+"off scale": listed for a developer to look at, since a constant of a family's
 construction (a fixed radius, an overhang) may rightly keep a part from scaling, but not a fault.
 Anything else is a fault: a crash, a time-out, a refusal naming no value, a failed part on the
 main set, a drawing or a model that the readers find wrong. The counts by verdict are printed;
@@ -49,7 +50,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 CURVES = ("LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "ELLIPSE", "SPLINE")
 UNSCALED = {4, 8, 9, 10}  # the scale and the part's three angles
-SCALE_TOLERANCE = 0.01  # of the part's size: a run of scaled lengths further off its main run is "off scale"
+# How far a run of scaled lengths may lie from its main run, scaled, before it is "off scale": a share
+# of the part's size for its box (a view's drafting marks, such as a centre line's overhang, keep
+# their size), a share of the volume for a model's solids.
+MODEL_BOX, VIEW_BOX, MODEL_VOLUME = 0.01, 0.05, 0.02
 LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this a view has run away
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
@@ -317,7 +321,7 @@ def off_scale(run, main, factor):
 
 def judge_scale(runs):
     """Marks the drawn runs of scaled lengths whose box or volume is not their main run's, scaled, within
-    SCALE_TOLERANCE: "off scale". A constant of a family's construction (a fixed radius, an overhang) may
+    the tolerances above: "off scale"; drawings are held so only where the lengths grow. A constant of a family's construction (a fixed radius, an overhang) may
     rightly keep a part from scaling, so these are listed for a developer to look at, not counted as
     faults."""
     mains = {(r["family"], r["set"], r["code"]): r for r in runs if r["variant"] == "main" and r.get("verdict") == "drawn"}
@@ -325,8 +329,12 @@ def judge_scale(runs):
         main = mains.get((r["family"], r["set"], r["code"]))
         if r.get("verdict") != "drawn" or not main or not r["variant"].startswith("x"):
             continue
-        off = off_scale(r, main, float(r["variant"][1:]))
-        if off and max(off) > SCALE_TOLERANCE:
+        factor = float(r["variant"][1:])
+        model = r["code"] // 10 == 1
+        if not model and factor < 1:
+            continue  # a small drawing is mostly its drafting marks, which keep their size
+        off = off_scale(r, main, factor)
+        if off and (off[0] > (MODEL_BOX if model else VIEW_BOX) or off[1] > MODEL_VOLUME):
             r["verdict"] = "off scale"
             r["why"] = f"box off by {off[0]:.1%} of its size" + (f", volume by {off[1]:.1%}" if off[1] else "")
 
