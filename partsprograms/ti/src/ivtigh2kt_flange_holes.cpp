@@ -63,20 +63,22 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
     if (!FlangedEnd(pos3, 1) && !FlangedEnd(pos3, 2)) return;
     const double count = std::trunc(r.V(30));
     if (!(count >= 1)) return;  // the side component refuses a ring without a hole
-    const HolePlate p{r.V(38) / 2,         r.V(11) / 2, r.V(20) / 2, r.V(42) - r.V(41),
-                      r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
+    const HolePlate p{r.V(38) / 2,       r.V(11) / 2, r.V(20) / 2,
+                      r.V(42) - r.V(41), r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
     const double step = 360 / count;
     double blocked = -1;
     for (int k = 0; k < static_cast<int>(count); ++k)
         if (!holeClear(p, r.V(29) + k * step)) blocked = r.V(29) + k * step;
     if (blocked < 0) return;
     std::string why = "the flange holes V20 = " + Num(r.V(20)) + " on the circle V11 = " + Num(r.V(11)) +
-                      " must lie in the side plate V38 = " + Num(r.V(38)) + " clear of its flat at y = V42 - V41 = " +
-                      Num(p.yFlat) + " (V43 = " + Num(r.V(43)) + " wide, its sides slanting by V44 = " +
-                      Num(r.V(44)) + " degrees): ";
+                      " must lie in the side plate V38 = " + Num(r.V(38)) +
+                      " clear of its flat at y = V42 - V41 = " + Num(p.yFlat) + " (V43 = " + Num(r.V(43)) +
+                      " wide, its sides slanting by V44 = " + Num(r.V(44)) + " degrees): ";
     const double half = blockedHalfArc(p);
-    if (half >= 180) {
-        why += "no hole on that circle can";
+    if (!(p.ring + p.hole < p.radius)) {
+        why += "they reach past the plate's edge";
+    } else if (half >= 180) {
+        why += "no place on that circle keeps a hole clear of the flat";
     } else if (2 * half >= step) {
         why += "V30 = " + Num(count) + " holes " + Num(step) + " degrees apart leave no first-hole angle V29 that " +
                "keeps them all clear of the flat";
