@@ -26,6 +26,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
         if (!(r.V(k) > 0))
             Refuse("IVTIGH2KT_SOLID11",
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";
         const bool lower = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7H ";

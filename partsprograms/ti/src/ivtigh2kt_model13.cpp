@@ -45,6 +45,14 @@ void checkSideComponent(const char* name, double a3, double a5, double a13, doub
     if (!(a14 > 0 && std::abs(a13) <= a14))
         Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
 }
+// The foot plate's first edge is divided at +-V51/2 and each of its feet holds two holes V21
+// across, V17 apart: a plate no wider than either at the feet (V25) has no face.
+void checkFootPlate(const char* name, double a26, double a27, double a22, double a23) {
+    if (!(a26 > a27 && a26 > a22 + a23))
+        Refuse(name,
+               "the foot plate's width at the feet V25 = " + Num(a26) + " must be greater than V51 = " + Num(a27) +
+                   ", where its first edge is divided, and than the foot holes' span V17 + V21 = " + Num(a22 + a23));
+}
 double flankTangent(const char* name, double a13) {
     const double t = std::tan(a13 * kDegToRad);
     if (!std::isfinite(t) || std::abs(t) < 1e-9)
@@ -107,6 +115,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           double* a36, double* a37, std::string_view code, std::string* missing) {
     static const char* kName = "IVTIGH2KT_SOLID13";
     const double T = flankTangent(kName, *a13);
+    checkFootPlate(kName, *a26, *a27, *a22, *a23);
     const double A1 = *a1, A2 = *a2, A3 = *a3, A4 = *a4, A6 = *a6, A8 = *a8, A9 = *a9, A10 = *a10, A11 = *a11,
                  A12 = *a12, A14 = *a14, A15 = *a15, A16 = *a16, A24 = *a24, A25 = *a25, A26 = *a26, A28 = *a28,
                  A29 = *a29;
@@ -196,6 +205,7 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(36), r.V(45), r.V(37));
     flankTangent("IVTIGH2KT_SOLID13", r.V(85));
+    checkFootPlate("IVTIGH2KT_SOLID13", r.V(25), r.V(51), r.V(17), r.V(21));
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const int32_t middle = build3d::at(point, {0, 0, -r.V(14) / 2});
         const int32_t hexagon =

@@ -23,7 +23,8 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
 // The simplified housing centred on z = -a24/2: the foot plate with its four holes, the 30-sided
 // housing prism a21 thick with its through bore, the light-grey cylinder in the bore, and four
 // blind bores in the bossed end face for "6L " and " 8 ". It refuses a flank angle a13 whose
-// tangent is 0.
+// tangent is 0 and a foot plate no wider at its feet (a26) than a27 or the foot holes' span
+// a22 + a23.
 int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -61,6 +62,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
                           std::string_view a70, std::string_view a71, std::string* missing);
+
+// Refuses, before anything is built, flange holes of the side components (at a flanged end) that
+// would not lie in the side plate clear of its flat, naming the first-hole angles V29 that hold.
+void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3);
 
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);

@@ -177,6 +177,7 @@ void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
     // notched gussets are not built.
     if (!(V(52) > 0))
         Refuse("IVTIGH3KT_VIEW13", "the notch cutters' length V(52) = " + Num(V(52)) + " must be greater than 0");
+    CheckRoundedCorners("IVTIGH3KT_VIEW13", V);
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

@@ -2,6 +2,7 @@
 #include "ivtigh3kt_model_step.h"
 
 #include <cmath>
+#include <string>
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
@@ -50,6 +51,31 @@ namespace {
 using build3d::SolidFrame;
 
 }  // namespace
+
+void CheckRoundedCorners(const char* routine, const Values& V) {
+    const struct {
+        const char* what;  // the room and how the values give it
+        double size, least;
+        int32_t values[2];  // the values it is made of when it is not one of them (0: none)
+    } rooms[] = {
+        {"the lugs' length V106", V(106), 6, {}},
+        {"the lugs' width (V32 - V71)/2", (V(32) - V(71)) / 2, 3, {32, 71}},
+        {"the shaft sectors' length V52 - V26 + 0.1", V(52) - V(26) + kSingle0p1, 3, {52, 26}},
+        {"the shaft sectors' radius V31/2", V(31) / 2, 3, {31}},
+        {"the tapered block's top V11", V(11), 6, {}},
+        {"the tapered block's lower face V15", V(15), 6, {}},
+        {"the tapered block's height V12 + V13", V(12) + V(13), 6, {12, 13}},
+    };
+    for (const auto& room : rooms) {
+        if (room.size > room.least) continue;
+        std::string made;
+        for (int32_t k : room.values)
+            if (k != 0) made += (made.empty() ? " (V" : ", V") + std::to_string(k) + " = " + Num(V(k));
+        Refuse(routine, std::string(room.what) + " = " + Num(room.size) + (made.empty() ? "" : made + ")") +
+                            " must be greater than " + Num(room.least) +
+                            ", the room their corners of the fixed radius 3 take");
+    }
+}
 
 int32_t SquarePlate(const ModelSteps& step, const Values& V) {
     auto extrude = [&step](const SolidFrame& f, int32_t surface, double sign, double depth) {

@@ -56,6 +56,10 @@ int32_t LugPlus(const ModelSteps& step, const Values& V);
 int32_t LugMinus(const ModelSteps& step, const Values& V);
 int32_t Gusset(const ModelSteps& step, const Values& V, int side);
 int32_t CornerGusset(const ModelSteps& step, const Values& V);
+// Refuses, before anything is built, values that leave no room for the corners the lugs, the
+// shaft sectors and the tapered block round by the fixed radius 3 (their profiles would cross
+// themselves): a tenth of the main set is too small already.
+void CheckRoundedCorners(const char* routine, const Values& V);
 // A shaft sector about the input axis (y = -V101, z = ZM) from x = xe - V52 to xe - V26 + 0.1,
 // V31 across, its outer edge at the start rounded by 3, revolved by the angle from +y.
 int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle);

@@ -179,6 +179,24 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11: the end plate's thickness V(54) = 0 must be greater than 0"),
         refused("flatpads", "V(25) = 0", 11,
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
+        // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
+        // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
+        // one hole stands right over the flat, and twelve leave no angle at all.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "holesnearflat", "V(29) = 35"),
+        refused("holeonflat", "V(29) = 0", 11,
+                "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
+                "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
+                "V44 = 10 degrees): the hole at 180 degrees is not; with V30 = 4 holes the first hole's angle "
+                "V29 = 0 must lie between 34.9 and 55.1 degrees (or that range turned by a multiple of 90)"),
+        refused("twelveholes", "V(30) = 12", 11,
+                "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
+                "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
+                "V44 = 10 degrees): V30 = 12 holes 30 degrees apart leave no first-hole angle V29 that keeps them "
+                "all clear of the flat"),
+        // The simplified foot plate is divided at +-V51/2 and holds its holes V17 apart at the feet.
+        refused("nofoot", "V(25) = 0", 13,
+                "IVTIGH2KT_SOLID13: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120, "
+                "where its first edge is divided, and than the foot holes' span V17 + V21 = 214"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);
 

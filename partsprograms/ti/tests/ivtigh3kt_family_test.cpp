@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
@@ -51,6 +52,10 @@ const parttest::Box kFootPlate{-200, -220, -95, 270.1, 160, -5};
 const parttest::Box kBlock{260, -180, -170, 300, 120, 70}, kRibPlus{250, 25, -50, 270.1, 55, 70};
 // The coloured model's tapered plate: the same outline, V(26) = 30 thick.
 const parttest::Box kTaperedPlate{270, -180, -170, 300, 120, 70};
+
+// The values that are not lengths: the block's taper angle and the notch ends' slant.
+const std::vector<int> kNotLengths{16, 65};
+constexpr parttest::Scale kTenth{"tenth", 0.1};
 
 parttest::Row refused(const char* label, const char* changes, int code, const std::string& why) {
     return {.values = "IVTIGH3KT",
@@ -176,6 +181,24 @@ const parttest::Table kTable(
         refused("sector", "V(31) = 100", 71,
                 "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
                 "V27 = 100, or its chord at x = V27/2 does not exist"),
+        // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
+        // 13 at every size: the models refuse a set too small for them, naming the value, and a
+        // boss hole that runs into the tapered plate.
+        parttest::scaledCopy(refused("", "", 13,
+                                     "IVTIGH3KT_VIEW13: the lugs' length V106 = 0.2 must be greater than 6, the "
+                                     "room their corners of the fixed radius 3 take"),
+                             parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(refused("", "", 11,
+                                     "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
+                                     "their corners of the fixed radius 3 take"),
+                             kTenth, kNotLengths),
+        refused("narrowsector", "V(52) = 32", 13,
+                "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
+                "greater than 3, the room their corners of the fixed radius 3 take"),
+        refused("bosshole", "V(56) = 31", 11,
+                "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
+                "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
+                "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTIGH3KT, kTable);
