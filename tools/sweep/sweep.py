@@ -19,8 +19,8 @@ its sets run, a run's variant being the file's name.
 
 A run is sound when it is drawn right or refused with a message naming a value:
   drawn      a DXF that ezdxf reads with a clean audit, curves besides the information entity and
-             finite coordinates; or a STEP file whose solids OpenCASCADE reads valid, as many as
-             the runner's report says it holds; or a model of no solids with no STEP file
+             finite coordinates; or a STEP file whose solids OpenCASCADE reads valid and not inside
+             out (of positive volume), as many as the runner's report says it holds; or a model of no solids with no STEP file
   refused    a status other than 0 whose message names a value ("V(k)" or "NAME = number"), or
              a part the runner failed (status 0, an error of the 2D interface or solids all flat
              or empty) on a value the run changed
@@ -186,7 +186,7 @@ def judge_dxf(path):
 
 def read_steps(bin_dir, files):
     """One meru_occtcheck process on the files: {path: [valid solids, all solids, error, the solids' volume,
-    their box]} of the files it
+    their box, solids inside out]} of the files it
     reported on whole, and the exit code ("timeout" when it hung). A process that did not end by itself
     (a crash, a hang) has reported whole only the files before the one it was reading."""
     try:
@@ -208,12 +208,14 @@ def read_steps(bin_dir, files):
             started.append(current)
         if current is None or word == "file":
             continue
-        fact = facts.setdefault(current, [0, 0, "", 0.0, None])
+        fact = facts.setdefault(current, [0, 0, "", 0.0, None, 0])
         if word == "solid":
             fields = rest.split()
             fact[1] += 1
             fact[0] += fields[0] == "1"
-            fact[3] += abs(float(fields[1])) if len(fields) > 1 else 0.0
+            volume = float(fields[1]) if len(fields) > 1 else 0.0
+            fact[3] += abs(volume)
+            fact[5] += volume < 0
         elif word == "box":
             box = [float(v) for v in rest.split()]
             fact[4] = box if fact[4] is None else [*map(min, fact[4][:3], box[:3]), *map(max, fact[4][3:], box[3:])]
@@ -234,7 +236,7 @@ def ending(code):
 
 
 def judge_steps(bin_dir, files, jobs):
-    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error, volume, box)}. The files are read in
+    """OpenCASCADE's solids of each file: {path: (valid solids, all solids, error, volume, box, inside out)}. The files are read in
     batches of 20; the files a batch's process did not report on whole (it crashed or hung on one of them)
     are read again one by one, so that each file is judged on its own."""
 
@@ -246,7 +248,7 @@ def judge_steps(bin_dir, files, jobs):
             if len(chunk) > 1:
                 facts.update(batch([f]))
             else:
-                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None]
+                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None, 0]
         return facts
 
     chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
@@ -292,13 +294,15 @@ def verdicts(runs, bin_dir, jobs):
     files = [r["out"] + ".stp" for r in steps]
     facts = judge_steps(bin_dir, files, jobs)
     for r, f in zip(steps, files):
-        valid, count, error, r["volume"], r["box"] = facts.get(f, [0, 0, "not read", 0.0, None])
+        valid, count, error, r["volume"], r["box"], inside_out = facts.get(f, [0, 0, "not read", 0.0, None, 0])
         if error:
             r["verdict"], r["why"] = "fault", f"OpenCASCADE: {error}"
         elif count != r["step_solids"]:
             r["verdict"], r["why"] = "fault", f"{count} solids in the file, the report says {r['step_solids']}"
         elif valid != count:
             r["verdict"], r["why"] = "fault", f"{count - valid} of {count} solids not valid"
+        elif inside_out:
+            r["verdict"], r["why"] = "fault", f"{inside_out} of {count} solids inside out (of negative volume)"
         else:
             r["verdict"], r["why"] = "drawn", ""
 

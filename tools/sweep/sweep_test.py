@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The sweep's judging of STEP files, against a stand-in for meru_occtcheck that reports its own facts:
+"""The sweep's judging of STEP files, against a stand-in for meru_occtcheck that reports its own facts,
+and of scaled runs against their main run:
 a file that crashes or fails the reader is judged on its own, and the other files of its batch keep
 their facts."""
 import os
@@ -12,8 +13,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import sweep  # noqa: E402
 
-# Reports two valid solids for a file named ok*, one valid and one not for half*, "read 0" and an
-# error for unread*, and dies of SIGSEGV on crash* after it has started to report on it.
+# Reports two valid solids of volume 8 for a file named ok*, one valid and one not for half*, the
+# second of volume -8 for inside*, "read 0" and an error for unread*, and dies of SIGSEGV on crash* after it has started to report on it.
 CHECKER = """#!/usr/bin/python3
 import os, signal, sys
 files = sys.argv[1:]
@@ -32,7 +33,9 @@ for f in files:
         continue
     print("solids 2")
     print("solid 1 8 6 none")
-    print("solid " + ("0" if name.startswith("half") else "1") + " 8 6 none")
+    print("box 0 0 0 2 2 2")
+    print("solid " + ("0" if name.startswith("half") else "1") + (" -8" if name.startswith("inside") else " 8") + " 6 none")
+    print("box 1 -1 0 3 1 2")
     sys.stdout.flush()
 sys.exit(status)
 """
@@ -70,6 +73,30 @@ class JudgeSteps(unittest.TestCase):
         for names, expected in cases:
             with self.subTest(names=names):
                 self.assertEqual(self.judge(names), expected)
+
+    def test_volume_box_and_solids_inside_out(self):
+        facts = sweep.judge_steps(self.bin, [os.path.join(self.dir.name, n) for n in ("ok", "inside")], 1)
+        ok, inside = (facts[os.path.join(self.dir.name, n)] for n in ("ok", "inside"))
+        self.assertEqual(ok[3:], [16.0, [0, -1, 0, 3, 2, 2], 0])
+        self.assertEqual(inside[3:], [16.0, [0, -1, 0, 3, 2, 2], 1])
+
+    def test_scaled_runs_against_their_main_run(self):
+        main = {"box": [0, 0, 0, 10, 20, 5], "volume": 100.0}
+        cases = [
+            # (run, factor, (box shift, volume share off))
+            ({"box": [0, 0, 0, 100, 200, 50], "volume": 1e5}, 10, (0.0, 0.0)),
+            ({"box": [0, 0, 0, 100, 200, 50], "volume": 1.1e5}, 10, (0.0, 0.1)),
+            ({"box": [-20, 0, 0, 100, 200, 50], "volume": 1e5}, 10, (0.1, 0.0)),
+            ({"box": None}, 10, None),
+        ]
+        for run, factor, expected in cases:
+            with self.subTest(run=run):
+                off = sweep.off_scale(run, main, factor)
+                if expected is None:
+                    self.assertIsNone(off)
+                else:
+                    self.assertAlmostEqual(off[0], expected[0])
+                    self.assertAlmostEqual(off[1], expected[1])
 
     def test_batches_of_twenty(self):
         names = [f"ok{i}" for i in range(45)]
