@@ -202,6 +202,15 @@ void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
     RequireAngleBetween("IVTEFU1KT_SOLID11", "slanted bands' angle V(27)", V(27), 0, 180);
     if (!(V(54) > 0))
         Refuse("IVTEFU1KT_SOLID11", "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
+    // The waist's lower flank falls at V(34) from the waist's lower edge to the housing side, V(36)
+    // further on, and must end there above the foot's top: a steeper flank crosses the foot.
+    const double waistFoot = V(33) - V(31) - V(30), flankEnd = waistFoot - TanDeg(V(34)) * V(36);
+    if (!(V(34) < 90 && flankEnd > V(60) - V(61)))
+        Refuse("IVTEFU1KT_SOLID11",
+               "the waist's lower flank at V(34) = " + Num(V(34)) +
+                   " degrees does not end above the foot's top V(60) - V(61) = " + Num(V(60) - V(61)) +
+                   ": it falls from the waist's lower edge V(33) - V(31) - V(30) = " + Num(waistFoot) +
+                   " over V(36) = " + Num(V(36)));
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string plug = styleField("solid_surface_Azure3", 40);
     build3d::buildInSet("IVTEFU1KT", [&](std::string* missing) {
