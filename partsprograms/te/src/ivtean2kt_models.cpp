@@ -206,9 +206,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 
 namespace {
 
-// The section's side faces carry, from their lower end up, the notches of the lower pads, the
-// waist and the notches of the upper pads: each must lie above the one before, or the outline
-// crosses itself.
+// The section's side faces start at the base or above it and carry, from their lower end up, the
+// notches of the lower pads, the waist and the notches of the upper pads: each must lie above the
+// one before, or the outline crosses itself.
 void checkSideFaces(const char* routine, const Values& V, const HousingModel& k) {
     struct Mark {
         const char* name;
@@ -224,6 +224,10 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
         marks.insert(marks.end(), {{"the upper pads' bottom V(56) - 0.65 V(60)", V(56) - m / 2},
                                    {"the upper pads' top V(56) + 0.65 V(60)", V(56) + m / 2}});
     marks.push_back({"their upper end", top});
+    if (!(k.sideFoot >= -V(65)))
+        Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
+                            Num(top) + ", their lower end = " + Num(k.sideFoot) +
+                            " is below the base -V(65) = " + Num(-V(65)));
     for (size_t i = 1; i < marks.size(); ++i)
         if (!(marks[i - 1].y < marks[i].y))
             Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +

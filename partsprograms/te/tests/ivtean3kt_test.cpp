@@ -114,8 +114,8 @@ const parttest::Table
                 .code = 21,
                 .status = kRefused,
                 .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
-               // Side faces too short for the pads' notches, and top and bottom faces no
-               // wider than the base recess, fold the housing's outline over itself.
+               // Side faces too short for the pads' notches or reaching below the base, and top and
+               // bottom faces no wider than the base recess, fold the housing's outline over itself.
                {.values = kMain,
                 .label = "noside",
                 .changes = "V(19) = 0",
@@ -134,7 +134,14 @@ const parttest::Table
                          "V(60) = -95.8"},
                {.values = kMain,
                 .label = "notop",
-                .changes = "V(16) = 0",
+                .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -180 to 90, their "
+                         "lower end = -180 is below the base -V(65) = -150"},
+               {.values = kMain,
+                .label = "notop",
+                .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
                 .code = 13,
                 .status = kRefused,
                 .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 0 must be "
