@@ -40,6 +40,15 @@ void checkHoleCount(const char* model, double count) {
                "V(37) = " + Num(count) + " flange holes; the flange takes at most " + std::to_string(kMaxFlangeHoles));
 }
 
+// The foot block of variants 4 and 5 has its lower corners cut off by the housing's lower arc
+// (radius V(11)): its sides must cross that arc, so the block must be narrower than it.
+void checkFootOnArc(const char* model, double width, double radius, double variant) {
+    if (!(variant == 4.0 || variant == 5.0) || width / 2 < radius) return;
+    Refuse(model, "the foot block of variant V(42) = " + Num(variant) + " is V(19) = " + Num(width) +
+                      " wide: its sides at V(19)/2 = " + Num(width / 2) +
+                      " do not cross the housing's lower arc V(11) = " + Num(radius) + " that cuts its corners");
+}
+
 // Both models; `screwStyle` null for the simplified one.
 int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::string_view housingStyle,
                       const std::string_view* screwStyle, std::string* missing) {
@@ -229,6 +238,7 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v41,
                       double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID11", *v37);  // before the set is opened
+    checkFootOnArc("IVTEAN1KT_SOLID11", *v19, *v11, *v42);
     std::string housing = kHousingStyle, screw = kScrewStyle;
     tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         double zero = 0;
@@ -245,6 +255,7 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v27, double* v28, double* v29, double* v30, double* v32, double* v33, double* v34,
                       double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID13", *v37);
+    checkFootOnArc("IVTEAN1KT_SOLID13", *v19, *v11, *v42);
     std::string housing = kHousingStyle;
     tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         return IVTEAN1KT_SOLID13(p3, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v23, v24, v26, v27, v28, v29,

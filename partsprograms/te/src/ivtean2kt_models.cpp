@@ -204,12 +204,46 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
-void checkHousingModel(const char* routine, const Values& V) {
+namespace {
+
+// The section's side faces start at the base or above it and carry, from their lower end up, the
+// notches of the lower pads, the waist and the notches of the upper pads: each must lie above the
+// one before, or the outline crosses itself.
+void checkSideFaces(const char* routine, const Values& V, const HousingModel& k) {
+    struct Mark {
+        const char* name;
+        double y;
+    };
+    const double m = 1.3 * V(60), top = V(66) - V(65) - (V(66) - V(19)) / 2;
+    std::vector<Mark> marks{{"their lower end", k.sideFoot}};
+    if (k.lugs)
+        marks.insert(marks.end(), {{"the lower pads' bottom -V(57) - 0.65 V(60)", -V(57) - m / 2},
+                                   {"the lower pads' top -V(57) + 0.65 V(60)", -V(57) + m / 2}});
+    marks.insert(marks.end(), {{"the waist's lower apex -V(39)", -V(39)}, {"the waist's upper apex V(40)", V(40)}});
+    if (k.lugs)
+        marks.insert(marks.end(), {{"the upper pads' bottom V(56) - 0.65 V(60)", V(56) - m / 2},
+                                   {"the upper pads' top V(56) + 0.65 V(60)", V(56) + m / 2}});
+    marks.push_back({"their upper end", top});
+    if (!(k.sideFoot >= -V(65)))
+        Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
+                            Num(top) + ", their lower end = " + Num(k.sideFoot) +
+                            " is below the base -V(65) = " + Num(-V(65)));
+    for (size_t i = 1; i < marks.size(); ++i)
+        if (!(marks[i - 1].y < marks[i].y))
+            Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
+                                Num(top) + ", " + marks[i - 1].name + " = " + Num(marks[i - 1].y) + " is not below " +
+                                marks[i].name + " = " + Num(marks[i].y));
+}
+
+}  // namespace
+
+void checkHousingModel(const char* routine, const Values& V, const HousingModel& k) {
     RequireAngleBetween(routine, "waist lines' angle V(41)", V(41), -90, 90);
     if (!(V(33) > 0))
         Refuse(routine, "the chamfers' run V(33) = " + Num(V(33)) +
                             " must be greater than 0 (the inclined plates 3 and 4 "
                             "are as thick as it)");
+    checkSideFaces(routine, V, k);
 }
 
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
@@ -259,8 +293,8 @@ int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
-    if (V(75) == 6.0) checkHousingModel("IVTEAN2KT_SOLID11", V);
-    if (V(75) == 7.0 || V(75) == 9.0) checkHousingModel("IVTEAN2KT_SOLID11_ALT", V);
+    if (V(75) == 6.0) checkHousingModel("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
+    if (V(75) == 7.0 || V(75) == 9.0) checkHousingModel("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});
@@ -380,6 +414,12 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
 }  // namespace
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
+    // The housing prism's bottom face carries the base recess: a face no wider than the recess
+    // folds the outline over itself.
+    if (!(V(16) > 0 && V(24) < V(16)))
+        Refuse(o.housing, "the top and bottom faces' width V(16) = " + Num(V(16)) +
+                              " must be greater than 0 and than the base recess V(24) = " + Num(V(24)) +
+                              " in the bottom face");
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;
     int32_t one = 1;

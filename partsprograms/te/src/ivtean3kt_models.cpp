@@ -11,21 +11,29 @@
 
 namespace tivrend::te {
 
-int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,
-                          const std::string& Sc, std::string* missing) {
+namespace {
+
+HousingModel an3Housing(const Values& V) {
     HousingModel k;
     k.lugs = k.basePads = true;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
     k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
     k.cornerRadius = V(49);
-    return housingModel("IVTEAN3KT_SOLID11", P, V, k, Sa, Sb, Sc, missing);
+    return k;
+}
+
+}  // namespace
+
+int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,
+                          const std::string& Sc, std::string* missing) {
+    return housingModel("IVTEAN3KT_SOLID11", P, V, an3Housing(V), Sa, Sb, Sc, missing);
 }
 
 void IVTEAN3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sa = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sb = build3d::styleField("solid_surface_Azure3", 40),
                       Sc = build3d::styleField("solid_surface_Red", 40);
-    checkHousingModel("IVTEAN3KT_SOLID11", V);
+    checkHousingModel("IVTEAN3KT_SOLID11", V, an3Housing(V));
     build3d::buildInSet("IVTEAN3KT", [&](std::string* missing) {
         int32_t Q0 = build3d::at(*p3, {0, 0, 0}), Q1 = build3d::at(Q0, {V(37) - V(36), 0, 0});
         // A design code below 50 other than 10, 20, 30 and 40 has no output-side component:

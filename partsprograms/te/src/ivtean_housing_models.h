@@ -23,10 +23,11 @@ struct HousingModel {
 };
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
                      const std::string& Sa, const std::string& Sr, std::string* missing);
-// Refuses, naming it, a value that leaves a solid of the detailed housing without a shape or
+// Refuses, naming it, a value that leaves a solid of the detailed housing k without a shape or
 // volume, before anything is built: the waist lines' angle V(41), whose tangent places the
-// section's corners, and the chamfers' run V(33), as thick as the inclined plates 3 and 4.
-void checkHousingModel(const char* routine, const Values& V);
+// section's corners, the chamfers' run V(33), as thick as the inclined plates 3 and 4, and side
+// faces (V(19) high) too short for the pads' notches and the waist they carry.
+void checkHousingModel(const char* routine, const Values& V, const HousingModel& k);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).

@@ -196,12 +196,35 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     return build3d::gatherBuilt("IVTEFU1KT_SOLID11", solids, missing);
 }
 
+namespace {
+
+// Values that leave the detailed model's solids without a shape, refused before anything is
+// built: slanted bands parallel to the foot's top meet it nowhere; foot edge bands of no width
+// have no volume; the waist's flanks fall at V(34) and rise at V(46) from the waist's edges to
+// the housing side, V(36) further on, and must end there above the foot's top and below the
+// bevels: a steeper flank crosses the foot or the bevels.
+void checkDetailedModel(const Values& V) {
+    const char* routine = "IVTEFU1KT_SOLID11";
+    RequireAngleBetween(routine, "slanted bands' angle V(27)", V(27), 0, 180);
+    if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
+    const double waistFoot = V(33) - V(31) - V(30), flankEnd = waistFoot - TanDeg(V(34)) * V(36);
+    if (!(V(34) < 90 && flankEnd > V(60) - V(61)))
+        Refuse(routine, "the waist's lower flank at V(34) = " + Num(V(34)) +
+                            " degrees does not end above the foot's top V(60) - V(61) = " + Num(V(60) - V(61)) +
+                            ": it falls from the waist's lower edge V(33) - V(31) - V(30) = " + Num(waistFoot) +
+                            " over V(36) = " + Num(V(36)));
+    const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
+    if (!(V(46) < 90 && upperEnd < V(18) - V(61)))
+        Refuse(routine, "the waist's upper flank at V(46) = " + Num(V(46)) +
+                            " degrees does not end below the bevels V(18) - V(61) = " + Num(V(18) - V(61)) +
+                            ": it rises from the waist's upper edge V(45) = " + Num(V(45)) +
+                            " over V(36) = " + Num(V(36)));
+}
+
+}  // namespace
+
 void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
-    // The foot ends' slanted bands cross the foot's top only when they are not parallel to it, and
-    // the foot edge bands are V(54) wide: refused before anything is built.
-    RequireAngleBetween("IVTEFU1KT_SOLID11", "slanted bands' angle V(27)", V(27), 0, 180);
-    if (!(V(54) > 0))
-        Refuse("IVTEFU1KT_SOLID11", "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
+    checkDetailedModel(V);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string plug = styleField("solid_surface_Azure3", 40);
     build3d::buildInSet("IVTEFU1KT", [&](std::string* missing) {

@@ -85,6 +85,21 @@ private:
     int32_t p1_ = 0;
 };
 
+// The flanks rise from the feet's inner edges at V(26) and end where they meet the middle body's
+// lower arc (radius V(15) about the point V(30) below the axis). A flank that passes the arc by
+// (steep flanks, feet far apart) leaves the middle body's outline open: refused before anything
+// is built, with the values that place the flank and the arc.
+void checkFlanks(const char* routine, const Values& v) {
+    const double tF = std::tan((90 - v(26)) * kDegToRad), foot = v(41) - v(45);
+    const double nearest = std::abs(v(27) / 2 + tF * (v(30) + foot)) / std::sqrt(1 + tF * tF);
+    if (nearest < v(15)) return;
+    Refuse(routine,
+           "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
+               ", V(41) - V(45) = " + Num(foot) +
+               " from the axis) do not meet the middle body's lower arc: they pass its centre V(30) = " + Num(v(30)) +
+               " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
+}
+
 void applySurfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
 
 struct Styles {
@@ -273,6 +288,7 @@ int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, in
 void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
     std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
                 screw = build3d::styleField("solid_surface_Azure3", 40);
+    checkFlanks("IVTEFU2KT_SOLID11", v);
     build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
         int32_t cad = kCad;
@@ -283,6 +299,7 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
 
 void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
     std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
+    checkFlanks("IVTEFU2KT_SOLID13", v);
     build3d::buildInSet("IVTEFU2KT",
                         [&](std::string* missing) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing); });
 }

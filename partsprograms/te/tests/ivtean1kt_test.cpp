@@ -134,13 +134,18 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: V(37) = 10 flange holes; the flange takes at most 9"},
-        // A foot block on the arc wider than the arc cannot be built (the kernel says why): it is left
-        // out of the model's group and named after the set is closed.
+        // A foot block on the arc wider than the arc: its sides never cross the arc that cuts its
+        // corners; both models refuse it before anything is built.
+        {.values = "IVTEAN1KT-widefoot4",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
+                  "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
         {.values = "IVTEAN1KT-widefoot4",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block was not built",
-         .kernelMessage = "Contour is not planar"},
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
+                  "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),

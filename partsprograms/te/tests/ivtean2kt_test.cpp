@@ -162,6 +162,22 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the waist lines' angle V(41) = 90 must lie strictly "
                          "between -90 and 90 degrees"},
+               // Side faces of no height leave no room for the waist between their ends, and top and
+               // bottom faces no wider than the base recess fold the prism's outline over itself.
+               {.values = kMain,
+                .label = "noside",
+                .changes = "V(19) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: on the side faces, V(19) = 0 high from 0 to 0, their lower "
+                         "end = 0 is not below the waist's lower apex -V(39) = -60"},
+               {.values = kMain,
+                .label = "notop",
+                .changes = "V(16) = 0",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the top and bottom faces' width V(16) = 0 must be greater than "
+                         "0 and than the base recess V(24) = 120 in the bottom face"},
                {.values = kMain,
                 .label = "noholes",
                 .changes = "V(63) = 0  # no pitch",

@@ -32,14 +32,14 @@ const parttest::Extents kFourRibs{0, -100, 160, 100};
 const parttest::Table
     kFourRibsTable("HUB236",
                    {
-                       {.values = "IVTEFU1KT-hub236", .code = 21, .counts = drawn(20, 3, 0), .extents = kFourRibs},
-                       {.values = "IVTEFU1KT-hub236",
+                       {.values = "HUB236", .code = 21, .counts = drawn(20, 3, 0), .extents = kFourRibs},
+                       {.values = "HUB236",
                         .label = "flag1",
                         .changes = "V(11) = 1",
                         .code = 21,
                         .counts = drawn(21, 3, 0),
                         .extents = kFourRibs},
-                       {.values = "IVTEFU1KT-hub236",
+                       {.values = "HUB236",
                         .label = "flag2",
                         .changes = "V(11) = 2",
                         .code = 21,
@@ -53,22 +53,22 @@ PARTTEST_FAMILY_TABLE(HUB_four_ribs, kFourRibsTable);
 const parttest::Table kTwoRibsSideTable(
     "HUB2",
     {
-        {.values = "IVTEFU1KT-hub2", .code = 21, .counts = drawn(15, 3, 0), .extents = kFourRibs},
-        {.values = "IVTEFU1KT-hub2", .label = "switch1", .changes = "V(22) = 1", .code = 21, .counts = drawn(15, 3, 0)},
-        {.values = "IVTEFU1KT-hub2", .label = "switch0", .changes = "V(22) = 0", .code = 21, .counts = drawn(15, 3, 0)},
-        {.values = "IVTEFU1KT-hub2",
+        {.values = "HUB2", .code = 21, .counts = drawn(15, 3, 0), .extents = kFourRibs},
+        {.values = "HUB2", .label = "switch1", .changes = "V(22) = 1", .code = 21, .counts = drawn(15, 3, 0)},
+        {.values = "HUB2", .label = "switch0", .changes = "V(22) = 0", .code = 21, .counts = drawn(15, 3, 0)},
+        {.values = "HUB2",
          .label = "switch7",
          .changes = "V(22) = 7",
          .code = 21,
          .counts = drawn(15, 1, 0),
          .extents = kFourRibs},
-        {.values = "IVTEFU1KT-hub2",
+        {.values = "HUB2",
          .label = "switch8",
          .changes = "V(22) = 8",
          .code = 21,
          .counts = drawn(15, 1, 0),
          .extents = kFourRibs},
-        {.values = "IVTEFU1KT-hub2",
+        {.values = "HUB2",
          .label = "switch7p000001",
          .changes = "V(22) = 7.000001",
          .code = 21,
@@ -82,72 +82,64 @@ PARTTEST_FAMILY_TABLE(HUB_two_ribs_side, kTwoRibsSideTable);
 // (with the series' single-precision degree).
 const double kSlope = 70 + 80 * std::tan(6 * 0.01745329238474369);
 const parttest::Extents kTop{0, -kSlope, 160, kSlope};
-const parttest::Table
-    kTwoRibsTopTable("HUB36",
-                     {
-                         {.values = "IVTEFU1KT-hub36", .code = 21, .counts = drawn(11, 5, 0), .extents = kTop},
-                         {.values = "IVTEFU1KT-hub36",
-                          .label = "switch1",
-                          .changes = "V(24) = 1",
-                          .code = 21,
-                          .counts = drawn(11, 5, 0)},
-                         {.values = "IVTEFU1KT-hub36",
-                          .label = "switch7",
-                          .changes = "V(24) = 7",
-                          .code = 21,
-                          .counts = drawn(11, 3, 0),
-                          .extents = kTop},
-                         {.values = "IVTEFU1KT-hub36",
-                          .label = "switch8",
-                          .changes = "V(24) = 8",
-                          .code = 21,
-                          .counts = drawn(11, 3, 0),
-                          .extents = kTop},
-                         {.values = "IVTEFU1KT-hub36",
-                          .label = "switch6p9999",
-                          .changes = "V(24) = 6.9999",
-                          .code = 21,
-                          .counts = drawn(11, 5, 0)},
-                     },
-                     hubParts());
+const parttest::Table kTwoRibsTopTable(
+    "HUB36",
+    {
+        {.values = "HUB36", .code = 21, .counts = drawn(11, 5, 0), .extents = kTop},
+        {.values = "HUB36", .label = "switch1", .changes = "V(24) = 1", .code = 21, .counts = drawn(11, 5, 0)},
+        {.values = "HUB36",
+         .label = "switch7",
+         .changes = "V(24) = 7",
+         .code = 21,
+         .counts = drawn(11, 3, 0),
+         .extents = kTop},
+        {.values = "HUB36",
+         .label = "switch8",
+         .changes = "V(24) = 8",
+         .code = 21,
+         .counts = drawn(11, 3, 0),
+         .extents = kTop},
+        {.values = "HUB36",
+         .label = "switch6p9999",
+         .changes = "V(24) = 6.9999",
+         .code = 21,
+         .counts = drawn(11, 5, 0)},
+    },
+    hubParts());
 PARTTEST_FAMILY_TABLE(HUB_two_ribs_top, kTwoRibsTopTable);
 
 // The end view: hub at R, collar and, only when it is larger than the hub, the collar's start.
 const parttest::Extents kEnd{-90, -100, 90, 100};
-const parttest::Table
-    kEndTable("HUB4",
-              {
-                  {.values = "IVTEFU1KT-hub4", .code = 21, .counts = drawn(10, 6, 3), .extents = kEnd},
-                  {.values = "IVTEFU1KT-hub4",
-                   .label = "start100",
-                   .changes = "V(14) = 100",
-                   .code = 21,
-                   .counts = drawn(10, 6, 3)},
-                  {.values = "IVTEFU1KT-hub4",
-                   .label = "start80",
-                   .changes = "V(14) = 80",
-                   .code = 21,
-                   .counts = drawn(10, 6, 2),
-                   .extents = kEnd},
-                  {.values = "IVTEFU1KT-hub4",
-                   .label = "start60",
-                   .changes = "V(14) = 60",
-                   .code = 21,
-                   .counts = drawn(10, 6, 2),
-                   .extents = kEnd},
-              },
-              hubParts());
+const parttest::Table kEndTable(
+    "HUB4",
+    {
+        {.values = "HUB4", .code = 21, .counts = drawn(10, 6, 3), .extents = kEnd},
+        {.values = "HUB4", .label = "start100", .changes = "V(14) = 100", .code = 21, .counts = drawn(10, 6, 3)},
+        {.values = "HUB4",
+         .label = "start80",
+         .changes = "V(14) = 80",
+         .code = 21,
+         .counts = drawn(10, 6, 2),
+         .extents = kEnd},
+        {.values = "HUB4",
+         .label = "start60",
+         .changes = "V(14) = 60",
+         .code = 21,
+         .counts = drawn(10, 6, 2),
+         .extents = kEnd},
+    },
+    hubParts());
 PARTTEST_FAMILY_TABLE(HUB_end_view, kEndTable);
 
 // The flag 1 adds exactly the line across the ribs' start (x = 180 - 100 + 30) at the collar's
 // radius; 0 and 2 draw the same piece.
 TEST(HUB_four_ribs, FlagOneAddsOnlyTheLineAcrossTheRibsStart) {
-    const parttest::Drawing& without = kFourRibsTable.result("IVTEFU1KT-hub236", 21).drawing;
-    const auto added = kFourRibsTable.result("IVTEFU1KT-hub236", 21, "flag1").drawing.linesNotIn(without);
+    const parttest::Drawing& without = kFourRibsTable.result("HUB236", 21).drawing;
+    const auto added = kFourRibsTable.result("HUB236", 21, "flag1").drawing.linesNotIn(without);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_TRUE(parttest::samePoint(added[0]["start"], json{110, -70})) << added[0].dump();
     EXPECT_TRUE(parttest::samePoint(added[0]["end"], json{110, 70})) << added[0].dump();
-    EXPECT_TRUE(kFourRibsTable.result("IVTEFU1KT-hub236", 21, "flag2").drawing.linesNotIn(without).empty());
+    EXPECT_TRUE(kFourRibsTable.result("HUB236", 21, "flag2").drawing.linesNotIn(without).empty());
 }
 
 // The fillet switch 7 or 8 leaves the collar corners sharp: two outline lines meet at each corner
@@ -159,14 +151,10 @@ TEST(HUB_two_ribs, SwitchDecidesTheFillets) {
         const char* label;
         bool sharp;
     } cases[] = {
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch1", false},
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch7", true},
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch8", true},
-        {kTwoRibsSideTable, "IVTEFU1KT-hub2", "switch0", false},
-        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch1", false},
-        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch7", true},
-        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch8", true},
-        {kTwoRibsTopTable, "IVTEFU1KT-hub36", "switch6p9999", false},
+        {kTwoRibsSideTable, "HUB2", "switch1", false}, {kTwoRibsSideTable, "HUB2", "switch7", true},
+        {kTwoRibsSideTable, "HUB2", "switch8", true},  {kTwoRibsSideTable, "HUB2", "switch0", false},
+        {kTwoRibsTopTable, "HUB36", "switch1", false}, {kTwoRibsTopTable, "HUB36", "switch7", true},
+        {kTwoRibsTopTable, "HUB36", "switch8", true},  {kTwoRibsTopTable, "HUB36", "switch6p9999", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.values) + " " + c.label);
@@ -180,7 +168,7 @@ TEST(HUB_two_ribs, SwitchDecidesTheFillets) {
 TEST(HUB_end_view, CollarStartCircleOnlyWhenLarger) {
     for (auto [label, radii] :
          {std::pair{"start100", std::vector<double>{40, 50, 70}}, std::pair{"start80", std::vector<double>{40, 70}}}) {
-        const parttest::Drawing& d = kEndTable.result("IVTEFU1KT-hub4", 21, label).drawing;
+        const parttest::Drawing& d = kEndTable.result("HUB4", 21, label).drawing;
         std::vector<double> found;
         for (const json& c : d.of("CIRCLE")) {
             EXPECT_TRUE(parttest::samePoint(c["center"], json{0, 0}));

@@ -152,6 +152,32 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot edge bands' width V(54) = 0 must be greater "
                          "than 0"},
+               // A waist flank falling to the foot's top or below, or rising to the bevels or above
+               // (upright: without end), crosses them.
+               {.values = "IVTEFU1KT",
+                .label = "lowerupright",
+                .changes = "V(34) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 90 degrees does not end "
+                         "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
+                         "V(31) - V(30) = -60 over V(36) = 140"},
+               {.values = "IVTEFU1KT",
+                .label = "lowersteep",
+                .changes = "V(34) = 40  # 140 tan 40 = 117.5 below -60: under the foot's top (-155)",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 40 degrees does not end "
+                         "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
+                         "V(31) - V(30) = -60 over V(36) = 140"},
+               {.values = "IVTEFU1KT",
+                .label = "upperupright",
+                .changes = "V(46) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's upper flank at V(46) = 90 degrees does not end "
+                         "below the bevels V(18) - V(61) = 150: it rises from the waist's upper edge V(45) = 50 over "
+                         "V(36) = 140"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),

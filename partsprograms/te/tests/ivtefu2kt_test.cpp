@@ -109,6 +109,26 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 "
                          "was not built"},
+               // Upright flanks stand at the feet's inner edges (110), beyond the middle body's lower arc
+               // (radius 100): they never meet it, in either model.
+               {.values = "IVTEFU2KT",
+                .label = "uprightflanks",
+                .changes = "V(26) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the flanks at V(26) = 90 degrees from the feet's inner edges "
+                         "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
+                         "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
+                         "100"},
+               {.values = "IVTEFU2KT",
+                .label = "uprightflanks",
+                .changes = "V(26) = 90",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the flanks at V(26) = 90 degrees from the feet's inner edges "
+                         "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
+                         "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
+                         "100"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
