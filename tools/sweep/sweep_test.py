@@ -1,8 +1,7 @@
 #!/usr/bin/python3
-"""The sweep's judging of STEP files, against a stand-in for meru_occtcheck that reports its own facts,
-and of scaled runs against their main run:
-a file that crashes or fails the reader is judged on its own, and the other files of its batch keep
-their facts."""
+"""The sweep's judging: STEP files against a stand-in for meru_occtcheck that reports its own facts (a
+file that crashes or fails the reader is judged on its own and the other files of its batch keep
+their facts; volumes, boxes and solids inside out are read), and scaled runs against their main run."""
 import os
 import stat
 import sys
