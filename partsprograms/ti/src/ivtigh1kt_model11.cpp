@@ -110,20 +110,28 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         P94{E * c - w * s, -E * s - w * c}, P95{-E * c + w * s, -E * s - w * c}, P96{-E * c - w * s, -E * s + w * c},
         P101{-n * c + w * s, n * s + w * c}, P102{-E * c + w * s, E * s + w * c}, P104{n * c - w * s, n * s + w * c},
         P105{E * c - w * s, E * s + w * c};
-    // Where a slot edge meets the outline: its own edge, or the neighbouring one when it misses that.
-    const auto meet = [&](Xy a0, Xy a1, Xy b0, Xy b1, const char* what) {
-        const std::optional<Xy> p = segmentCrossing(a0, a1, b0, b1, false);
-        if (!p) Refuse(kName, std::string("the slot edge runs parallel to the outline at ") + what);
+    // Where each slot edge meets the outline: on its own side, or on the neighbouring one when it
+    // passes that side's end. An edge that meets neither puts the slot off the outline, which
+    // would then cross itself: the slot angle, distance and width are refused.
+    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
+    const auto on = [](Xy s0, Xy s1, Xy b0, Xy b1) { return segmentCrossing(b0, b1, s0, s1, true); };
+    const auto meet = [&](std::optional<Xy> p, const char* what) {
+        if (!p)
+            Refuse(kName, "the slots at V33 = " + Num(a[33]) + " degrees, V34 = " + Num(a[34]) + " out and V36 = " +
+                              Num(a[36]) + " wide miss " + what + ": the cover's outline would cross itself");
         return *p;
     };
-    const Xy P97 = meet(P3, P5, P89, P93, "the lower side");
-    const Xy P98 = segmentCrossing(P5, P4, P90, P94, true).value_or(meet(P4, P6, P90, P94, "the right pad"));
-    const Xy P99 = segmentCrossing(P10, P11, P91, P95, true).value_or(meet(P9, P10, P91, P95, "the left pad"));
-    const std::optional<Xy> onEnd = segmentCrossing(P11, P12, P92, P96, true);
-    const Xy P100 = onEnd.value_or(meet(P10, P11, P92, P96, "the end face"));
-    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
-    const Xy P103 = meet(P101, P102, P16, P17, "the upper left corner");
-    const Xy P106 = meet(P104, P105, P22, P23, "the upper right corner");
+    const Xy P97 = meet(on(P89, P93, P3, P5), "the lower side");
+    const std::optional<Xy> onStep = on(P90, P94, P5, P4);
+    const Xy P98 = meet(onStep ? onStep : on(P90, P94, P4, P6), "the step edge and the lower right pad");
+    const std::optional<Xy> onCorner = on(P91, P95, P10, P11);
+    const Xy P99 = meet(onCorner ? onCorner : on(P91, P95, P9, P10), "the lower left corner and pad");
+    const std::optional<Xy> onEnd = on(P92, P96, P11, P12);
+    const Xy P100 = meet(onEnd ? onEnd : on(P92, P96, P10, P11), "the end face and the lower left corner");
+    const Xy P103 = meet(on(P101, P102, P16, P17), "the upper left corner");
+    const Xy Q100 = onEnd ? mirror(P100) : meet(on(mirror(P92), mirror(P96), P16, P17), "the upper left corner");
+    const Xy P106 = meet(on(P104, P105, P22, P23), "the upper right corner");
+    const Xy Q97 = meet(on(mirror(P89), mirror(P93), P23, P24), "the upper step");
 
     const auto at = [](std::initializer_list<Xy> corners, double z) {
         std::vector<Vec> v;
@@ -134,15 +142,20 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         at({P2,  P3,  P5,  P4,  P27, P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13, P14,
             P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37, P38, P22, P23, P24, P25, P26},
            zt);
-    std::vector<Vec> g8 = at({P2, P3, P97, P89, P90, P98, P4, P6, P7, P8, P9, P10, P99, P91, P92, P100}, zt);
-    const std::vector<Vec> rest =
-        onEnd ? at({P12, P13, P14, P15,  mirror(P100), mirror(P92), mirror(P91), P103, P17, P18, P19,
-                    P20, P21, P22, P106, mirror(P90),  mirror(P89), mirror(P97), P24,  P25, P26},
-                   zt)
-              : at({P11, P12, P13, P14, P15,  P16,         mirror(P100), mirror(P92), mirror(P91), P103, P17, P18,
-                    P19, P20, P21, P22, P106, mirror(P90), mirror(P89),  mirror(P97), P24,         P25,  P26},
-                   zt);
-    g8.insert(g8.end(), rest.begin(), rest.end());
+    // The covers: the outline with the four slots cut in, each slot from where its first edge
+    // meets the outline to where its second does.
+    std::vector<Xy> cover = {P2, P3, P97, P89, P90, P98};
+    if (onStep) cover.push_back(P4);
+    cover.insert(cover.end(), {P6, P7, P8, P9});
+    if (onCorner) cover.push_back(P10);
+    cover.insert(cover.end(), {P99, P91, P92, P100});
+    if (!onEnd) cover.push_back(P11);
+    cover.insert(cover.end(), {P12, P13, P14, P15});
+    if (!onEnd) cover.push_back(P16);
+    cover.insert(cover.end(), {Q100, mirror(P92), mirror(P91), P103, P17, P18, P19, P20, P21, P22, P106, mirror(P90),
+                               mirror(P89), Q97, P24, P25, P26});
+    std::vector<Vec> g8;
+    for (const Xy& p : cover) g8.push_back({p.x, p.y, zt});
 
     // The pads: two outline corners and two on the lower face each, and their holes; the code
     // picks the pads that are drilled.
@@ -301,6 +314,7 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
                              s2 = build3d::styleField("solid_surface_Azure3", 40),
                              white = build3d::styleField("solid_surface_White", 40);
     checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
+    CheckColouredHousing(r);
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
         const bool lower = code == "7VH" || code == " 8 " || code == "7H ";

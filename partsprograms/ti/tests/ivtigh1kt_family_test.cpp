@@ -60,6 +60,17 @@ parttest::Row side(const char* values, int code) {
             .extents = kExtents[view - 3]};
 }
 
+// A model refused for one changed value, with the message that names it.
+parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
+    return {.values = "IVTIGH1KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = std::string("IVTIGH1KT: ") + fault,
+            .at = kBom};
+}
+
 const parttest::Table kTable(
     "IVTIGH1KT",
     {
@@ -141,6 +152,29 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_SOLID11: the slot angle V33 = 0 is a multiple of 180 degrees: the slots run "
                   "along the lower side",
          .at = kBom},
+        // The housings refuse, before anything is built, values under which their outlines would
+        // cross themselves: the coloured one pads without width or overlapping, a top not above the
+        // upper step, a step edge starting left of the lower pads' middle, slots that miss the sides
+        // they are cut into; the simplified one top bosses without height and bosses that meet.
+        refusedModel(11, "notop", "V(19) = 0",
+                     "IVTIGH1KT_SOLID11: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
+                     "outline crosses itself"),
+        refusedModel(13, "notop", "V(19) = 0",
+                     "IVTIGH1KT_SOLID13: the top bosses have no height: V19 - V18 - V65 = -190 must be above 0"),
+        refusedModel(11, "nospacing", "V(24) = 0",
+                     "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
+                     "V24 = 0"),
+        refusedModel(13, "nospacing", "V(24) = 0",
+                     "IVTIGH1KT_SOLID13: the top bosses at -V23 and V24 - V23 overlap: V24 = 0 must exceed V55 + 2 "
+                     "(V19 - V18 - V65) = 60"),
+        refusedModel(11, "upright", "V(33) = 90",
+                     "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide miss the lower "
+                     "side: the cover's outline would cross itself"),
+        refusedModel(11, "nostep", "V(52) = 0",
+                     "IVTIGH1KT_SOLID11: the step edge's start V52 - V53 = -20 does not lie between V40 + V41 = 30 "
+                     "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
+        refusedModel(11, "nosidepads", "V(56) = 0",
+                     "IVTIGH1KT_SOLID11: the side pads are V56 = 0 wide: they need a width above 0"),
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",
