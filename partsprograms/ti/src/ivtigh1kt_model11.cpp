@@ -13,6 +13,7 @@
 #include "build3d.h"
 #include "ivtigh1kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "outline_slots.h"
 #include "ti_constants.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
@@ -25,22 +26,7 @@ namespace {
 
 using build3d::Vec;
 
-struct Xy {
-    double x, y;
-};
-
-// The crossing of the lines a0-a1 and b0-b1; with `within` only one inside both segments.
-std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
-    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
-    const double det = dax * dby - day * dbx;
-    if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
-        return std::nullopt;
-    const double u = ((b0.x - a0.x) * dby - (b0.y - a0.y) * dbx) / det;
-    const double v = ((b0.x - a0.x) * day - (b0.y - a0.y) * dax) / det;
-    const double e = 1e-9;
-    if (within && (u < -e || u > 1 + e || v < -e || v > 1 + e)) return std::nullopt;
-    return Xy{a0.x + u * dax, a0.y + u * day};
-}
+using Xy = outline::Point;
 
 // The face inside the closed polygon through the corners relative to r (a corner repeating the
 // one before it left out), with the hole contours.
@@ -102,36 +88,10 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
 
     // The four slots of width a36 from the distance a34 outwards at the angles -a33, 180 + a33,
-    // 180 - a33 and a33.
-    const double c = std::cos(a[33] * kDegToRad), s = std::sin(a[33] * kDegToRad), w = a[36] / 2,
-                 E = 2 * a[10] + 2 * a[16] + a[34], n = a[34];
+    // 180 - a33 and a33: the inner ends of their edges (the upper slots' mirror the lower ones').
+    const double c = std::cos(a[33] * kDegToRad), s = std::sin(a[33] * kDegToRad), w = a[36] / 2, n = a[34];
     const Xy P89{n * c + w * s, -n * s + w * c}, P90{n * c - w * s, -n * s - w * c},
-        P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c}, P93{E * c + w * s, -E * s + w * c},
-        P94{E * c - w * s, -E * s - w * c}, P95{-E * c + w * s, -E * s - w * c}, P96{-E * c - w * s, -E * s + w * c},
-        P101{-n * c + w * s, n * s + w * c}, P102{-E * c + w * s, E * s + w * c}, P104{n * c - w * s, n * s + w * c},
-        P105{E * c - w * s, E * s + w * c};
-    // Where each slot edge meets the outline: on its own side, or on the neighbouring one when it
-    // passes that side's end. An edge that meets neither puts the slot off the outline, which
-    // would then cross itself: the slot angle, distance and width are refused.
-    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
-    const auto on = [](Xy s0, Xy s1, Xy b0, Xy b1) { return segmentCrossing(b0, b1, s0, s1, true); };
-    const auto meet = [&](std::optional<Xy> p, const char* what) {
-        if (!p)
-            Refuse(kName, "the slots at V33 = " + Num(a[33]) + " degrees, V34 = " + Num(a[34]) + " out and V36 = " +
-                              Num(a[36]) + " wide miss " + what + ": the cover's outline would cross itself");
-        return *p;
-    };
-    const Xy P97 = meet(on(P89, P93, P3, P5), "the lower side");
-    const std::optional<Xy> onStep = on(P90, P94, P5, P4);
-    const Xy P98 = meet(onStep ? onStep : on(P90, P94, P4, P6), "the step edge and the lower right pad");
-    const std::optional<Xy> onCorner = on(P91, P95, P10, P11);
-    const Xy P99 = meet(onCorner ? onCorner : on(P91, P95, P9, P10), "the lower left corner and pad");
-    const std::optional<Xy> onEnd = on(P92, P96, P11, P12);
-    const Xy P100 = meet(onEnd ? onEnd : on(P92, P96, P10, P11), "the end face and the lower left corner");
-    const Xy P103 = meet(on(P101, P102, P16, P17), "the upper left corner");
-    const Xy Q100 = onEnd ? mirror(P100) : meet(on(mirror(P92), mirror(P96), P16, P17), "the upper left corner");
-    const Xy P106 = meet(on(P104, P105, P22, P23), "the upper right corner");
-    const Xy Q97 = meet(on(mirror(P89), mirror(P93), P23, P24), "the upper step");
+        P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c};
 
     const auto at = [](std::initializer_list<Xy> corners, double z) {
         std::vector<Vec> v;
@@ -142,18 +102,31 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         at({P2,  P3,  P5,  P4,  P27, P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13, P14,
             P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37, P38, P22, P23, P24, P25, P26},
            zt);
-    // The covers: the outline with the four slots cut in, each slot from where its first edge
-    // meets the outline to where its second does.
-    std::vector<Xy> cover = {P2, P3, P97, P89, P90, P98};
-    if (onStep) cover.push_back(P4);
-    cover.insert(cover.end(), {P6, P7, P8, P9});
-    if (onCorner) cover.push_back(P10);
-    cover.insert(cover.end(), {P99, P91, P92, P100});
-    if (!onEnd) cover.push_back(P11);
-    cover.insert(cover.end(), {P12, P13, P14, P15});
-    if (!onEnd) cover.push_back(P16);
-    cover.insert(cover.end(), {Q100, mirror(P92), mirror(P91), P103, P17, P18, P19, P20, P21, P22, P106, mirror(P90),
-                               mirror(P89), Q97, P24, P25, P26});
+    // The covers: the outline without the pads, with the four slots cut in; slots that do not
+    // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
+    // outline crossing itself are refused.
+    std::vector<Xy> cover = {P2,  P3,  P5,  P4,  P6,  P7,  P8,  P9,  P10, P11, P12, P13, P14,
+                             P15, P16, P17, P18, P19, P20, P21, P22, P23, P24, P25, P26};
+    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
+    const struct {
+        Xy a, b, direction;
+    } slots[] = {{P89, P90, {c, -s}},
+                 {P91, P92, {-c, -s}},
+                 {mirror(P91), mirror(P92), {-c, s}},
+                 {mirror(P90), mirror(P89), {c, s}}};
+    const auto refuseSlots = [&](const char* why) {
+        Refuse(kName, "the slots at V33 = " + Num(a[33]) + " degrees, V34 = " + Num(a[34]) +
+                          " out and V36 = " + Num(a[36]) + " wide " + why);
+    };
+    for (const auto& slot : slots) {
+        const std::optional<std::vector<Xy>> cut = outline::cutSlot(cover, slot.a, slot.b, slot.direction);
+        if (!cut)
+            refuseSlots(
+                "do not cut the cover's outline cleanly (an inner end outside it, an edge that meets no side or two "
+                "slots meeting)");
+        cover = *cut;
+    }
+    if (!outline::isSimple(cover)) refuseSlots("leave a cover's outline that crosses itself");
     std::vector<Vec> g8;
     for (const Xy& p : cover) g8.push_back({p.x, p.y, zt});
 

@@ -86,6 +86,13 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
+        // Slots at 30 degrees cut the covers' outline on other sides than at 45.
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "flatterslots";
+            row.changes = "V(33) = 30";
+            return row;
+        }(),
         // Without the end disc's diameter V(12) the flanged ends hold 11 solids, no kernel message.
         [] {
             parttest::Row row = coloured("IVTIGH1KT-7VH", 2 * 5 + 15 + 24, 2 * 6);
@@ -154,8 +161,9 @@ const parttest::Table kTable(
          .at = kBom},
         // The housings refuse, before anything is built, values under which their outlines would
         // cross themselves: the coloured one pads without width or overlapping, a top not above the
-        // upper step, a step edge starting left of the lower pads' middle, slots that miss the sides
-        // they are cut into; the simplified one top bosses without height and bosses that meet.
+        // upper step, a step edge starting left of the lower pads' middle, slots that do not cut
+        // the covers cleanly (upright, the lower two meet); the simplified one top bosses without
+        // height and bosses that meet.
         refusedModel(11, "notop", "V(19) = 0",
                      "IVTIGH1KT_SOLID11: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
                      "outline crosses itself"),
@@ -168,8 +176,9 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID13: the top bosses at -V23 and V24 - V23 overlap: V24 = 0 must exceed V55 + 2 "
                      "(V19 - V18 - V65) = 60"),
         refusedModel(11, "upright", "V(33) = 90",
-                     "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide miss the lower "
-                     "side: the cover's outline would cross itself"),
+                     "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
+                     "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
+                     "meeting)"),
         refusedModel(11, "nostep", "V(52) = 0",
                      "IVTIGH1KT_SOLID11: the step edge's start V52 - V53 = -20 does not lie between V40 + V41 = 30 "
                      "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
