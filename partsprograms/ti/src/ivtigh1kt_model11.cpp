@@ -28,6 +28,19 @@ using build3d::Vec;
 
 using Xy = outline::Point;
 
+// Where the segments a0-a1 and b0-b1 cross, if they do (ends included).
+std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1) {
+    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
+    const double det = dax * dby - day * dbx;
+    if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
+        return std::nullopt;
+    const double u = ((b0.x - a0.x) * dby - (b0.y - a0.y) * dbx) / det;
+    const double v = ((b0.x - a0.x) * day - (b0.y - a0.y) * dax) / det;
+    const double e = 1e-9;
+    if (u < -e || u > 1 + e || v < -e || v > 1 + e) return std::nullopt;
+    return Xy{a0.x + u * dax, a0.y + u * day};
+}
+
 // The face inside the closed polygon through the corners relative to r (a corner repeating the
 // one before it left out), with the hole contours.
 int32_t polygonFace(int32_t r, const std::vector<Vec>& corners, std::vector<int32_t> holes = {}) {
@@ -93,15 +106,37 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const Xy P89{n * c + w * s, -n * s + w * c}, P90{n * c - w * s, -n * s - w * c},
         P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c};
 
-    const auto at = [](std::initializer_list<Xy> corners, double z) {
+    const auto at = [](const std::vector<Xy>& corners, double z) {
         std::vector<Vec> v;
         for (const Xy& p : corners) v.push_back({p.x, p.y, z});
         return v;
     };
-    const std::vector<Vec> g1 =
-        at({P2,  P3,  P5,  P4,  P27, P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13, P14,
-            P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37, P38, P22, P23, P24, P25, P26},
-           zt);
+    // The middle plate's outline. The step edges (P5-P4 below, P22-P23 above) may run into the
+    // right pads' recesses: the outline then turns where the edge meets the recess, the pad
+    // filling the corner beyond. The checks before the model keep the outline simple for the
+    // values they know; any other crossing is refused with the values that place its corners.
+    std::vector<Xy> plate = {P2, P3, P5};
+    if (const std::optional<Xy> x = segmentCrossing(P5, P4, P27, P28))
+        plate.push_back(*x);
+    else
+        plate.insert(plate.end(), {P4, P27});
+    plate.insert(plate.end(), {P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13,
+                               P14, P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37});
+    if (const std::optional<Xy> x = segmentCrossing(P37, P38, P22, P23))
+        plate.push_back(*x);
+    else
+        plate.insert(plate.end(), {P38, P22});
+    plate.insert(plate.end(), {P23, P24, P25, P26});
+    if (!outline::isSimple(plate)) {
+        static const int kPlaced[][2] = {{15, 16}, {16, 10}, {18, 12}, {19, 27}, {22, 29}, {24, 5},  {39, 15},
+                                         {40, 6},  {41, 7},  {49, 23}, {52, 13}, {53, 14}, {55, 28}, {56, 17},
+                                         {64, 2},  {66, 18}, {67, 21}, {68, 40}, {69, 3}};
+        std::string values;
+        for (const auto& [v, k] : kPlaced)
+            values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(a[k]);
+        Refuse(kName, "the middle plate's outline crosses itself with " + values);
+    }
+    const std::vector<Vec> g1 = at(plate, zt);
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.

@@ -35,7 +35,11 @@ void checkPads(const char* name, const RootRequest& r) {
 void CheckColouredHousing(const RootRequest& r) {
     static const char* kName = "IVTIGH1KT_SOLID11";
     checkPads(kName, r);
-    // The top, V(19) - V(18) above the axis, over the upper step line V(64).
+    // The underside V(18) below the axis and the top V(19) - V(18) above it, both beyond the step
+    // lines at -+V(64).
+    if (!(r.V(18) > r.V(64)))
+        Refuse(kName, "the underside V18 = " + Num(r.V(18)) + " does not lie below the step V64 = " + Num(r.V(64)) +
+                          ": the lower outline crosses itself");
     const double top = r.V(19) - r.V(18);
     if (!(top > r.V(64)))
         Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +

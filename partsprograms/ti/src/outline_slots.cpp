@@ -38,7 +38,8 @@ std::optional<Crossing> firstCrossing(const std::vector<Point>& c, Point p, Poin
         const auto ts = meet(p, d, c[i], c[(i + 1) % c.size()]);
         if (!ts || !(ts->first > 0) || !within(ts->second)) continue;
         if (!best || ts->first < best->t)
-            best = Crossing{i, std::clamp(ts->second, 0.0, 1.0), ts->first, {p.x + ts->first * d.x, p.y + ts->first * d.y}};
+            best = Crossing{
+                i, std::clamp(ts->second, 0.0, 1.0), ts->first, {p.x + ts->first * d.x, p.y + ts->first * d.y}};
     }
     return best;
 }
@@ -47,8 +48,7 @@ std::optional<Crossing> firstCrossing(const std::vector<Point>& c, Point p, Poin
 bool inside(const std::vector<Point>& c, Point p) {
     bool in = false;
     for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
-        if ((c[i].y > p.y) != (c[j].y > p.y) &&
-            p.x < c[j].x + (p.y - c[j].y) * (c[i].x - c[j].x) / (c[i].y - c[j].y))
+        if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < c[j].x + (p.y - c[j].y) * (c[i].x - c[j].x) / (c[i].y - c[j].y))
             in = !in;
     return in;
 }

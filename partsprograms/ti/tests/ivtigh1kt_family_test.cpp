@@ -184,6 +184,15 @@ const parttest::Table kTable(
                      "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
         refusedModel(11, "nosidepads", "V(56) = 0",
                      "IVTIGH1KT_SOLID11: the side pads are V56 = 0 wide: they need a width above 0"),
+        refusedModel(11, "highunderside", "V(18) = 70",
+                     "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
+                     "outline crosses itself"),
+        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
+        // plate's outline itself, with every value that places a corner of it.
+        refusedModel(11, "deeprecess", "V(22) = 30",
+                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
+                     "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
+                     "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",

@@ -29,11 +29,20 @@ TEST(OutlineSlots, CutSlot) {
         Point a, b, direction;
         std::optional<std::vector<Point>> cut;
     } cases[] = {
-        {"both edges on one side", {0, 1}, {0, -1}, {1, 0},
+        {"both edges on one side",
+         {0, 1},
+         {0, -1},
+         {1, 0},
          std::vector<Point>{{-5, -5}, {5, -5}, {5, -1}, {0, -1}, {0, 1}, {5, 1}, {5, 5}, {-5, 5}}},
-        {"the edges on two sides take the corner between them", {2, 1}, {1, 2}, {1, 1},
+        {"the edges on two sides take the corner between them",
+         {2, 1},
+         {1, 2},
+         {1, 1},
          std::vector<Point>{{-5, -5}, {5, -5}, {5, 4}, {2, 1}, {1, 2}, {4, 5}, {-5, 5}}},
-        {"edges given the other way round", {0, -1}, {0, 1}, {1, 0},
+        {"edges given the other way round",
+         {0, -1},
+         {0, 1},
+         {1, 0},
          std::vector<Point>{{-5, -5}, {5, -5}, {5, -1}, {0, -1}, {0, 1}, {5, 1}, {5, 5}, {-5, 5}}},
         {"an inner end outside", {6, 1}, {6, -1}, {1, 0}, std::nullopt},
         {"an inner end on a side", {5, 1}, {0, -1}, {1, 0}, std::nullopt},
