@@ -193,6 +193,11 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
                      "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
                      "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // So is a step wider than the simplified housing (its lower right corner passes the feet).
+        refusedModel(13, "widestep", "V(69) = 300",
+                     "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "
+                     "V19 = 200, V23 = 60, V24 = 120, V39 = 40, V55 = 40, V56 = 40, V64 = 80, V65 = 90, V66 = 110, "
+                     "V69 = 300"),
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",
