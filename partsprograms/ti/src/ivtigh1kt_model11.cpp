@@ -162,8 +162,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         cover = *cut;
     }
     if (!outline::isSimple(cover)) refuseSlots("leave a cover's outline that crosses itself");
-    std::vector<Vec> g8;
-    for (const Xy& p : cover) g8.push_back({p.x, p.y, zt});
+    const std::vector<Vec> g8 = at(cover, zt);
 
     // The pads: two outline corners and two on the lower face each, and their holes; the code
     // picks the pads that are drilled.
