@@ -17,6 +17,7 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     const char* pos = code.data();
     const int32_t length = static_cast<int32_t>(code.size());
+    CheckSimplifiedHousing(r);
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
         const double zE = -r.V(14) + (r.V(14) - r.V(17)) / 2 - kSingle0p2 * r.V(57);

@@ -13,6 +13,7 @@
 #include "build3d.h"
 #include "ivtigh1kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "outline_slots.h"
 #include "ti_constants.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
@@ -25,12 +26,10 @@ namespace {
 
 using build3d::Vec;
 
-struct Xy {
-    double x, y;
-};
+using Xy = outline::Point;
 
-// The crossing of the lines a0-a1 and b0-b1; with `within` only one inside both segments.
-std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
+// Where the segments a0-a1 and b0-b1 cross, if they do (ends included).
+std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1) {
     const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
     const double det = dax * dby - day * dbx;
     if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
@@ -38,7 +37,7 @@ std::optional<Xy> segmentCrossing(Xy a0, Xy a1, Xy b0, Xy b1, bool within) {
     const double u = ((b0.x - a0.x) * dby - (b0.y - a0.y) * dbx) / det;
     const double v = ((b0.x - a0.x) * day - (b0.y - a0.y) * dax) / det;
     const double e = 1e-9;
-    if (within && (u < -e || u > 1 + e || v < -e || v > 1 + e)) return std::nullopt;
+    if (u < -e || u > 1 + e || v < -e || v > 1 + e) return std::nullopt;
     return Xy{a0.x + u * dax, a0.y + u * day};
 }
 
@@ -102,47 +101,68 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
 
     // The four slots of width a36 from the distance a34 outwards at the angles -a33, 180 + a33,
-    // 180 - a33 and a33.
-    const double c = std::cos(a[33] * kDegToRad), s = std::sin(a[33] * kDegToRad), w = a[36] / 2,
-                 E = 2 * a[10] + 2 * a[16] + a[34], n = a[34];
+    // 180 - a33 and a33: the inner ends of their edges (the upper slots' mirror the lower ones').
+    const double c = std::cos(a[33] * kDegToRad), s = std::sin(a[33] * kDegToRad), w = a[36] / 2, n = a[34];
     const Xy P89{n * c + w * s, -n * s + w * c}, P90{n * c - w * s, -n * s - w * c},
-        P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c}, P93{E * c + w * s, -E * s + w * c},
-        P94{E * c - w * s, -E * s - w * c}, P95{-E * c + w * s, -E * s - w * c}, P96{-E * c - w * s, -E * s + w * c},
-        P101{-n * c + w * s, n * s + w * c}, P102{-E * c + w * s, E * s + w * c}, P104{n * c - w * s, n * s + w * c},
-        P105{E * c - w * s, E * s + w * c};
-    // Where a slot edge meets the outline: its own edge, or the neighbouring one when it misses that.
-    const auto meet = [&](Xy a0, Xy a1, Xy b0, Xy b1, const char* what) {
-        const std::optional<Xy> p = segmentCrossing(a0, a1, b0, b1, false);
-        if (!p) Refuse(kName, std::string("the slot edge runs parallel to the outline at ") + what);
-        return *p;
-    };
-    const Xy P97 = meet(P3, P5, P89, P93, "the lower side");
-    const Xy P98 = segmentCrossing(P5, P4, P90, P94, true).value_or(meet(P4, P6, P90, P94, "the right pad"));
-    const Xy P99 = segmentCrossing(P10, P11, P91, P95, true).value_or(meet(P9, P10, P91, P95, "the left pad"));
-    const std::optional<Xy> onEnd = segmentCrossing(P11, P12, P92, P96, true);
-    const Xy P100 = onEnd.value_or(meet(P10, P11, P92, P96, "the end face"));
-    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
-    const Xy P103 = meet(P101, P102, P16, P17, "the upper left corner");
-    const Xy P106 = meet(P104, P105, P22, P23, "the upper right corner");
+        P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c};
 
-    const auto at = [](std::initializer_list<Xy> corners, double z) {
+    const auto at = [](const std::vector<Xy>& corners, double z) {
         std::vector<Vec> v;
         for (const Xy& p : corners) v.push_back({p.x, p.y, z});
         return v;
     };
-    const std::vector<Vec> g1 =
-        at({P2,  P3,  P5,  P4,  P27, P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13, P14,
-            P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37, P38, P22, P23, P24, P25, P26},
-           zt);
-    std::vector<Vec> g8 = at({P2, P3, P97, P89, P90, P98, P4, P6, P7, P8, P9, P10, P99, P91, P92, P100}, zt);
-    const std::vector<Vec> rest =
-        onEnd ? at({P12, P13, P14, P15,  mirror(P100), mirror(P92), mirror(P91), P103, P17, P18, P19,
-                    P20, P21, P22, P106, mirror(P90),  mirror(P89), mirror(P97), P24,  P25, P26},
-                   zt)
-              : at({P11, P12, P13, P14, P15,  P16,         mirror(P100), mirror(P92), mirror(P91), P103, P17, P18,
-                    P19, P20, P21, P22, P106, mirror(P90), mirror(P89),  mirror(P97), P24,         P25,  P26},
-                   zt);
-    g8.insert(g8.end(), rest.begin(), rest.end());
+    // The middle plate's outline. The step edges (P5-P4 below, P22-P23 above) may run into the
+    // right pads' recesses: the outline then turns where the edge meets the recess, the pad
+    // filling the corner beyond. The checks before the model keep the outline simple for the
+    // values they know; any other crossing is refused with the values that place its corners.
+    std::vector<Xy> plate = {P2, P3, P5};
+    if (const std::optional<Xy> x = segmentCrossing(P5, P4, P27, P28))
+        plate.push_back(*x);
+    else
+        plate.insert(plate.end(), {P4, P27});
+    plate.insert(plate.end(), {P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13,
+                               P14, P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37});
+    if (const std::optional<Xy> x = segmentCrossing(P37, P38, P22, P23))
+        plate.push_back(*x);
+    else
+        plate.insert(plate.end(), {P38, P22});
+    plate.insert(plate.end(), {P23, P24, P25, P26});
+    if (!outline::isSimple(plate)) {
+        static const int kPlaced[][2] = {{15, 16}, {16, 10}, {18, 12}, {19, 27}, {22, 29}, {24, 5},  {39, 15},
+                                         {40, 6},  {41, 7},  {49, 23}, {52, 13}, {53, 14}, {55, 28}, {56, 17},
+                                         {64, 2},  {66, 18}, {67, 21}, {68, 40}, {69, 3}};
+        std::string values;
+        for (const auto& [v, k] : kPlaced)
+            values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(a[k]);
+        Refuse(kName, "the middle plate's outline crosses itself with " + values);
+    }
+    const std::vector<Vec> g1 = at(plate, zt);
+    // The covers: the outline without the pads, with the four slots cut in; slots that do not
+    // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
+    // outline crossing itself are refused.
+    std::vector<Xy> cover = {P2,  P3,  P5,  P4,  P6,  P7,  P8,  P9,  P10, P11, P12, P13, P14,
+                             P15, P16, P17, P18, P19, P20, P21, P22, P23, P24, P25, P26};
+    const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
+    const struct {
+        Xy a, b, direction;
+    } slots[] = {{P89, P90, {c, -s}},
+                 {P91, P92, {-c, -s}},
+                 {mirror(P91), mirror(P92), {-c, s}},
+                 {mirror(P90), mirror(P89), {c, s}}};
+    const auto refuseSlots = [&](const char* why) {
+        Refuse(kName, "the slots at V33 = " + Num(a[33]) + " degrees, V34 = " + Num(a[34]) +
+                          " out and V36 = " + Num(a[36]) + " wide " + why);
+    };
+    for (const auto& slot : slots) {
+        const std::optional<std::vector<Xy>> cut = outline::cutSlot(cover, slot.a, slot.b, slot.direction);
+        if (!cut)
+            refuseSlots(
+                "do not cut the cover's outline cleanly (an inner end outside it, an edge that meets no side or two "
+                "slots meeting)");
+        cover = *cut;
+    }
+    if (!outline::isSimple(cover)) refuseSlots("leave a cover's outline that crosses itself");
+    const std::vector<Vec> g8 = at(cover, zt);
 
     // The pads: two outline corners and two on the lower face each, and their holes; the code
     // picks the pads that are drilled.
@@ -301,6 +321,7 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
                              s2 = build3d::styleField("solid_surface_Azure3", 40),
                              white = build3d::styleField("solid_surface_White", 40);
     checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
+    CheckColouredHousing(r);
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
         const bool lower = code == "7VH" || code == " 8 " || code == "7H ";

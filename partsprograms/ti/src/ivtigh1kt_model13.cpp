@@ -12,9 +12,11 @@
 #include "build3d.h"
 #include "ivtigh1kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "outline_slots.h"
 #include "ti_root.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -70,30 +72,43 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                  A11 = *a11, A14 = *a14, A15 = *a15, A16 = *a16, A17 = *a17;
     const double up = A16 - A14, rise = A16 - A14 - A15, drop = A14 - A15, second = A5 - A4;
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
-    const int32_t face = PolygonFace(f5, {{-A4 - A3 / 2, up},
-                                          {-A4 + A3 / 2, up},
-                                          {-A4 + A3 / 2 + rise, A15},
-                                          {second - A3 / 2 - rise, A15},
-                                          {second - A3 / 2, up},
-                                          {second + A3 / 2, up},
-                                          {second + A3 / 2 + rise, A15},
-                                          {A2, A15},
-                                          {A2, -A11},
-                                          {A2 - *a9, -A11},
-                                          {A2 - *a9 - t * (A15 - A11), -A15},
-                                          {second + A8 / 2 + drop, -A15},
-                                          {second + A8 / 2, -A14},
-                                          {second - A8 / 2, -A14},
-                                          {second - A8 / 2 - drop, -A15},
-                                          {-A4 + A8 / 2 + drop, -A15},
-                                          {-A4 + A8 / 2, -A14},
-                                          {-A4 - A8 / 2, -A14},
-                                          {-A1, -A4 - A7 / 2},
-                                          {-A1, -A4 + A7 / 2},
-                                          {-A6, -A4 + A7 / 2 + (A1 - A6)},
-                                          {-A6, second - A7 / 2 - (A1 - A6)},
-                                          {-A1, second - A7 / 2},
-                                          {-A1, second + A7 / 2}});
+    // The outline; the checks before the model keep it simple for the values they know, any other
+    // crossing is refused with the values that place its corners.
+    const std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
+                                                            {-A4 + A3 / 2, up},
+                                                            {-A4 + A3 / 2 + rise, A15},
+                                                            {second - A3 / 2 - rise, A15},
+                                                            {second - A3 / 2, up},
+                                                            {second + A3 / 2, up},
+                                                            {second + A3 / 2 + rise, A15},
+                                                            {A2, A15},
+                                                            {A2, -A11},
+                                                            {A2 - *a9, -A11},
+                                                            {A2 - *a9 - t * (A15 - A11), -A15},
+                                                            {second + A8 / 2 + drop, -A15},
+                                                            {second + A8 / 2, -A14},
+                                                            {second - A8 / 2, -A14},
+                                                            {second - A8 / 2 - drop, -A15},
+                                                            {-A4 + A8 / 2 + drop, -A15},
+                                                            {-A4 + A8 / 2, -A14},
+                                                            {-A4 - A8 / 2, -A14},
+                                                            {-A1, -A4 - A7 / 2},
+                                                            {-A1, -A4 + A7 / 2},
+                                                            {-A6, -A4 + A7 / 2 + (A1 - A6)},
+                                                            {-A6, second - A7 / 2 - (A1 - A6)},
+                                                            {-A1, second - A7 / 2},
+                                                            {-A1, second + A7 / 2}};
+    std::vector<outline::Point> points;
+    for (const auto& [x, y] : corners) points.push_back({x, y});
+    if (!outline::isSimple(points)) {
+        const std::pair<int, double> placed[] = {{15, A1}, {16, A2}, {18, A14}, {19, A16}, {23, A4}, {24, A5}, {39, A8},
+                                                 {55, A3}, {56, A7}, {64, A11}, {65, A15}, {66, A6}, {69, *a9}};
+        std::string values;
+        for (const auto& [v, x] : placed)
+            values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(x);
+        Refuse("IVTIGH1KT_SOLID13", "the housing's outline crosses itself with " + values);
+    }
+    const int32_t face = PolygonFace(f5, corners);
     int32_t housing = Extrude(f5, face, 1, *a13);
 
     // The bores: a cylinder from A17 inside its face to just beyond it, along the frame's z axis

@@ -53,6 +53,13 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4, double* b5, double* b6, double* b7,
                                 double* b8, double* b9, double* b10, std::string_view code, int32_t* side,
                                 std::string_view style, std::string* missing);
+// Refuse values under which the coloured housing's outlines would cross themselves (pads without
+// width or overlapping, the top not above the upper step, the lower step edge out of its place).
+void CheckColouredHousing(const RootRequest& r);
+// Refuse values under which the simplified housing's outline would cross itself (bosses or feet
+// without height, a row's two bosses meeting).
+void CheckSimplifiedHousing(const RootRequest& r);
+
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);
 

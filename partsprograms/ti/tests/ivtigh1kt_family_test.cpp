@@ -60,6 +60,17 @@ parttest::Row side(const char* values, int code) {
             .extents = kExtents[view - 3]};
 }
 
+// A model refused for one changed value, with the message that names it.
+parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
+    return {.values = "IVTIGH1KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = std::string("IVTIGH1KT: ") + fault,
+            .at = kBom};
+}
+
 const parttest::Table kTable(
     "IVTIGH1KT",
     {
@@ -75,6 +86,13 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
+        // Slots at 30 degrees cut the covers' outline on other sides than at 45.
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "flatterslots";
+            row.changes = "V(33) = 30";
+            return row;
+        }(),
         // Without the end disc's diameter V(12) the flanged ends hold 11 solids, no kernel message.
         [] {
             parttest::Row row = coloured("IVTIGH1KT-7VH", 2 * 5 + 15 + 24, 2 * 6);
@@ -141,6 +159,45 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_SOLID11: the slot angle V33 = 0 is a multiple of 180 degrees: the slots run "
                   "along the lower side",
          .at = kBom},
+        // The housings refuse, before anything is built, values under which their outlines would
+        // cross themselves: the coloured one pads without width or overlapping, a top not above the
+        // upper step, a step edge starting left of the lower pads' middle, slots that do not cut
+        // the covers cleanly (upright, the lower two meet); the simplified one top bosses without
+        // height and bosses that meet.
+        refusedModel(11, "notop", "V(19) = 0",
+                     "IVTIGH1KT_SOLID11: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
+                     "outline crosses itself"),
+        refusedModel(13, "notop", "V(19) = 0",
+                     "IVTIGH1KT_SOLID13: the top bosses have no height: V19 - V18 - V65 = -190 must be above 0"),
+        refusedModel(11, "nospacing", "V(24) = 0",
+                     "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
+                     "V24 = 0"),
+        refusedModel(13, "nospacing", "V(24) = 0",
+                     "IVTIGH1KT_SOLID13: the top bosses at -V23 and V24 - V23 overlap: V24 = 0 must exceed V55 + 2 "
+                     "(V19 - V18 - V65) = 60"),
+        refusedModel(11, "upright", "V(33) = 90",
+                     "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
+                     "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
+                     "meeting)"),
+        refusedModel(11, "nostep", "V(52) = 0",
+                     "IVTIGH1KT_SOLID11: the step edge's start V52 - V53 = -20 does not lie between V40 + V41 = 30 "
+                     "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
+        refusedModel(11, "nosidepads", "V(56) = 0",
+                     "IVTIGH1KT_SOLID11: the side pads are V56 = 0 wide: they need a width above 0"),
+        refusedModel(11, "highunderside", "V(18) = 70",
+                     "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
+                     "outline crosses itself"),
+        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
+        // plate's outline itself, with every value that places a corner of it.
+        refusedModel(11, "deeprecess", "V(22) = 30",
+                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
+                     "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
+                     "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // So is a step wider than the simplified housing (its lower right corner passes the feet).
+        refusedModel(13, "widestep", "V(69) = 300",
+                     "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "
+                     "V19 = 200, V23 = 60, V24 = 120, V39 = 40, V55 = 40, V56 = 40, V64 = 80, V65 = 90, V66 = 110, "
+                     "V69 = 300"),
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",

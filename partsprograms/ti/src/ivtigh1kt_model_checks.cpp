@@ -1,0 +1,80 @@
+// The rules the outlines of IVTIGH1KT's housings keep, checked before anything of a model is
+// built. Each rule is one the outline needs to stay a simple polygon; a value that breaks it is
+// refused with the values and the rule it breaks.
+#include <string>
+
+#include "ivtigh1kt_models.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ti {
+
+namespace {
+
+// The coloured housing's pads: two rows of two, each pad as wide as its value, their middles at
+// -+V(24)/2 across the face.
+void checkPads(const char* name, const RootRequest& r) {
+    static const struct {
+        int32_t width;
+        const char* what;
+    } kPads[] = {{39, "lower pads"}, {56, "side pads"}, {55, "top pads"}};
+    const double spacing = r.V(24);
+    for (const auto& pad : kPads) {
+        const double width = r.V(pad.width);
+        const std::string value = "V" + std::to_string(pad.width);
+        if (!(width > 0))
+            Refuse(name, std::string("the ") + pad.what + " are " + value + " = " + Num(width) +
+                             " wide: they need a width above 0");
+        if (!(width < spacing))
+            Refuse(name, std::string("the ") + pad.what + ", " + value + " = " + Num(width) +
+                             " wide about -+V24/2, overlap: " + value + " must be less than V24 = " + Num(spacing));
+    }
+}
+
+}  // namespace
+
+void CheckColouredHousing(const RootRequest& r) {
+    static const char* kName = "IVTIGH1KT_SOLID11";
+    checkPads(kName, r);
+    // The underside V(18) below the axis and the top V(19) - V(18) above it, both beyond the step
+    // lines at -+V(64).
+    if (!(r.V(18) > r.V(64)))
+        Refuse(kName, "the underside V18 = " + Num(r.V(18)) + " does not lie below the step V64 = " + Num(r.V(64)) +
+                          ": the lower outline crosses itself");
+    const double top = r.V(19) - r.V(18);
+    if (!(top > r.V(64)))
+        Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +
+                          ": the upper outline crosses itself");
+    // The step edge's start on the lower side, between the middle V(40) + V(41) of the lower pads
+    // and the end plate's face V(16) - V(69)/4.
+    const double start = r.V(52) - r.V(53), middle = r.V(40) + r.V(41), end = r.V(16) - r.V(69) / 4;
+    if (!(start > middle && start < end))
+        Refuse(kName, "the step edge's start V52 - V53 = " + Num(start) + " does not lie between V40 + V41 = " +
+                          Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
+}
+
+void CheckSimplifiedHousing(const RootRequest& r) {
+    static const char* kName = "IVTIGH1KT_SOLID13";
+    // The top bosses rise V(19) - V(18) - V(65) above the body's upper edge, the feet V(18) -
+    // V(65) below its lower one; the left bosses stand V(66) - V(15) out of the left side.
+    const double rise = r.V(19) - r.V(18) - r.V(65), drop = r.V(18) - r.V(65), out = r.V(66) - r.V(15);
+    if (!(rise > 0))
+        Refuse(kName, "the top bosses have no height: V19 - V18 - V65 = " + Num(rise) + " must be above 0");
+    if (!(drop > 0)) Refuse(kName, "the feet have no height: V18 - V65 = " + Num(drop) + " must be above 0");
+    // Each row's two bosses, at -V(23) and V(24) - V(23), widen by their slopes on both sides.
+    const struct {
+        int32_t width;
+        double widening;
+        const char* what;
+        const char* slope;
+    } rows[] = {{55, 2 * rise, "top bosses", "2 (V19 - V18 - V65)"},
+                {39, 2 * drop, "feet", "2 (V18 - V65)"},
+                {56, -2 * out, "left bosses", "2 (V15 - V66)"}};
+    for (const auto& row : rows) {
+        const double least = r.V(row.width) + row.widening;
+        if (!(r.V(24) > least))
+            Refuse(kName, std::string("the ") + row.what + " at -V23 and V24 - V23 overlap: V24 = " + Num(r.V(24)) +
+                              " must exceed V" + std::to_string(row.width) + " + " + row.slope + " = " + Num(least));
+    }
+}
+
+}  // namespace tivrend::ti
