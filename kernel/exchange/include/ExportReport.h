@@ -6,7 +6,8 @@
 namespace mriso::exchange {
 
 struct ExportReport {
-    int solidsLeftOut = 0;  // solids that could not be written (an edge on more than two triangles ...)
+    int solidsLeftOut = 0;  // solids (or pieces of a mesh solid) that could not be written: an edge on
+                            // more than two triangles, a mesh piece that does not close ...
     int emptySolids = 0;    // solids with nothing left (a Boolean result), written as nothing
     int flatSolids = 0;     // solids (or pieces of a mesh solid) without volume, left out
     int stepSolids = 0;     // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece

@@ -60,8 +60,10 @@ MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::ve
 // cut there, and its pieces follow each other in the record order of the side. A mesh in pieces
 // (triangles joined through shared edges) writes one CLOSED_SHELL and MANIFOLD_SOLID_BREP a
 // piece, after all triangles, in the order of each piece's first triangle; a piece without volume
-// (Flat within ThinnestSolid of the file's precision) is left out. The export's report counts a mesh without
-// triangles as empty and a piece left out as flat.
+// (Flat within ThinnestSolid of the file's precision) is left out, and so is a piece whose sides
+// are not all matched by sides running the other way (a reader takes its shell for no solid). The
+// export's report counts a mesh without triangles as empty, a piece without volume as flat and a
+// piece that does not close as left out.
 MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
                         std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
 

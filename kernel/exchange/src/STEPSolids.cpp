@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -161,6 +162,13 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
     // Sides P2 to P1, P1 to P0, P0 to P2: the triangle's sides 1, 0 and 2 run backwards.
     for (int side : {1, 0, 2}) {
         for (const LoopPiece& piece : loopSide(r.topology, sides, side)) {
+            // A loop whose spur was taken off (its side ran out to a corner and back) starts at
+            // the spur's foot, not at a corner, so its first piece may start at a vertex not yet
+            // written.
+            if (!r.vertex[piece.from]) {
+                writeVertex(s, r, piece.from, id, id + 1);
+                id += 2;
+            }
             if (!r.vertex[piece.to]) {
                 writeVertex(s, r, piece.to, id, id + 1);
                 id += 2;
@@ -204,32 +212,6 @@ int writeMeshTriangle(std::ostream& out, MeshRecords& r, const mesh::TriangleSid
     return WriteFaceStyle(style, out, id + 2, styledItems);
 }
 
-// Every piece of a side matched by a piece of another side running the other way. Where slivers
-// thinner than the written step lie on one another, two or more pairs share the same two vertices;
-// MeshRecords pairs them off, each pair one edge.
-bool closes(const mesh::Topology& t) {
-    const auto& pieces = t.Pieces();
-    for (const std::vector<int>& group : t.Groups()) {
-        std::size_t forward = 0;
-        for (int p : group) forward += pieces[p].first == pieces[group[0]].first;
-        if (2 * forward != group.size()) return false;
-    }
-    return true;
-}
-
-// The mesh's topology over its corners as written, joined as tightly as it closes: at their
-// rounding where it closes so, at the solid's tolerance where only that closes it (or nothing does).
-mesh::Topology meshTopology(const std::vector<Triangle>& triangles, double largest) {
-    std::vector<std::array<CVec3, 3>> corners;
-    corners.reserve(triangles.size());
-    for (const Triangle& t : triangles) corners.push_back({asWritten(t.p[0]), asWritten(t.p[1]), asWritten(t.p[2])});
-    const std::vector<bool> usable(triangles.size(), true);
-    const double tolerance = SolidTolerance(largest);
-    mesh::Topology tight(corners, usable, std::max(kRelativeRounding * largest, kSmallestRounding));
-    if (closes(tight)) return tight;
-    return mesh::Topology(corners, usable, tolerance);
-}
-
 // The pieces of a mesh: its triangles joined through the edges they share (partner pieces of
 // sides), numbered in the order of each piece's first triangle; -1 for a triangle left out.
 std::vector<int> meshPieces(const mesh::Topology& t, const std::vector<int>& partner, int& count) {
@@ -258,7 +240,7 @@ std::vector<int> meshPieces(const mesh::Topology& t, const std::vector<int>& par
     return number;
 }
 
-// Whether each piece has a volume: the flat ones are counted in the export's report.
+// Whether each piece has a volume (is not Flat within the thinnest solid the file holds).
 std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& piece, int count) {
     std::vector<std::vector<Triangle>> triangles(count);
     const auto& at = t.Vertices();
@@ -268,13 +250,64 @@ std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& p
             const int* v = sides[i].vertex;
             triangles[piece[i]].push_back({{at[v[0]], at[v[1]], at[v[2]]}});
         }
-    exchange::ExportReport& report = exchange::CurrentReport();
+    const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
     std::vector<bool> solid(count);
-    for (int k = 0; k < count; ++k) {
-        solid[k] = !Flat(triangles[k], ThinnestSolid(report.stepPrecision));
-        if (!solid[k]) ++report.flatSolids;
-    }
+    for (int k = 0; k < count; ++k) solid[k] = !Flat(triangles[k], thinnest);
     return solid;
+}
+
+// Whether each piece closes: on every pair of vertices, as many of its side pieces run one way as
+// the other. Where slivers thinner than the written step lie on one another, two or more pairs
+// share the same two vertices; MeshRecords pairs them off, each pair one edge.
+std::vector<bool> closedPieces(const mesh::Topology& t, const std::vector<int>& piece, int count) {
+    std::vector<bool> closed(count, true);
+    const auto& pieces = t.Pieces();
+    std::vector<int> balance(count, 0);
+    for (const std::vector<int>& group : t.Groups()) {
+        for (int p : group)
+            if (const int k = piece[pieces[p].triangle]; k >= 0)
+                balance[k] += pieces[p].first == pieces[group[0]].first ? 1 : -1;
+        for (int p : group)
+            if (const int k = piece[pieces[p].triangle]; k >= 0) {
+                if (balance[k]) closed[k] = false;
+                balance[k] = 0;
+            }
+    }
+    return closed;
+}
+
+// A mesh's topology with its pieces, and of each piece whether it has a volume and closes.
+struct MeshLayout {
+    MeshLayout(const std::vector<std::array<CVec3, 3>>& corners, double weldTolerance)
+        : topology(corners, std::vector<bool>(corners.size(), true), weldTolerance), records(topology),
+          piece(meshPieces(topology, records.partner, count)), solid(solidPieces(topology, piece, count)),
+          closed(closedPieces(topology, piece, count)) {}
+    // Every piece with a volume closes: a piece without one is left out of the file anyway.
+    bool SolidsClose() const {
+        for (int k = 0; k < count; ++k)
+            if (solid[k] && !closed[k]) return false;
+        return true;
+    }
+    mesh::Topology topology;
+    MeshRecords records;
+    int count = 0;
+    std::vector<int> piece;
+    std::vector<bool> solid, closed;
+};
+
+// The mesh over its corners as written, joined as tightly as its solid pieces close: from the
+// rounding of the corners' last bits up in steps of ten to the solid's tolerance, where it is
+// joined at last whether it closes or not. A sliver a mesh Boolean leaves along an edge (a
+// triangle a few hundred thousandths high) closes only when joined wider than the rounding; joined
+// at the whole tolerance, the corners of real slender faces fall onto sides that are not theirs.
+std::unique_ptr<MeshLayout> meshLayout(const std::vector<Triangle>& triangles, double largest) {
+    std::vector<std::array<CVec3, 3>> corners;
+    corners.reserve(triangles.size());
+    for (const Triangle& t : triangles) corners.push_back({asWritten(t.p[0]), asWritten(t.p[1]), asWritten(t.p[2])});
+    const double tolerance = SolidTolerance(largest);
+    for (double weld = std::max(kRelativeRounding * largest, kSmallestRounding); weld < tolerance; weld *= 10)
+        if (auto layout = std::make_unique<MeshLayout>(corners, weld); layout->SolidsClose()) return layout;
+    return std::make_unique<MeshLayout>(corners, tolerance);
 }
 
 double largestCoordinate(const std::vector<Triangle>& triangles) {
@@ -366,24 +399,31 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
         ++exchange::CurrentReport().emptySolids;
         return last;
     }
-    const mesh::Topology topology = meshTopology(triangles, largestCoordinate(triangles));
-    if (!topology.AnyActive()) {
+    const std::unique_ptr<MeshLayout> layout = meshLayout(triangles, largestCoordinate(triangles));
+    if (!layout->topology.AnyActive()) {
         ++exchange::CurrentReport().emptySolids;
         return last;
     }
-    MeshRecords records(topology);
-    int count = 0;
-    const std::vector<int> piece = meshPieces(topology, records.partner, count);
-    const std::vector<bool> solid = solidPieces(topology, piece, count);
-    std::vector<std::vector<int>> faceIds(count);
-    if (count == 1) faceIds[0].reserve(triangles.size());
+    // A piece written is a solid with a volume that closes; one without volume is left out as
+    // flat, one that does not close is left out (a reader takes its shell for no solid).
+    std::vector<bool> written(layout->count);
+    exchange::ExportReport& report = exchange::CurrentReport();
+    for (int k = 0; k < layout->count; ++k) {
+        written[k] = layout->solid[k] && layout->closed[k];
+        if (!layout->solid[k])
+            ++report.flatSolids;
+        else if (!layout->closed[k])
+            ++report.solidsLeftOut;
+    }
+    std::vector<std::vector<int>> faceIds(layout->count);
+    if (layout->count == 1) faceIds[0].reserve(triangles.size());
     int faceId = 0;
-    const auto& sides = topology.Triangles();
+    const auto& sides = layout->topology.Triangles();
     for (std::size_t i = 0; i < sides.size(); ++i)
-        if (piece[i] >= 0 && solid[piece[i]])
-            last = writeMeshTriangle(out, records, sides[i], last + 1, faceIds[piece[i]], style, faceId, styledItems);
-    for (int k = 0; k < count; ++k)
-        if (solid[k]) last = WriteShell(out, last + 1, faceIds[k], shapeItems);
+        if (const int k = layout->piece[i]; k >= 0 && written[k])
+            last = writeMeshTriangle(out, layout->records, sides[i], last + 1, faceIds[k], style, faceId, styledItems);
+    for (int k = 0; k < layout->count; ++k)
+        if (written[k]) last = WriteShell(out, last + 1, faceIds[k], shapeItems);
     return last;
 }
 

@@ -157,6 +157,16 @@ Mesh BoxWithCornerRoundedOntoSlenderTriangle() {
     return m;
 }
 
+// The same with T's corners listed from P (Q, R, P): T's loop, which would start at P, starts at
+// X, where its spur was taken off, before any triangle has written X.
+Mesh SlenderTriangleStartingAtItsSpur() {
+    Mesh m = BoxWithCornerRoundedOntoSlenderTriangle();
+    const CVec3 p(50, 50, 100), q(0, 50.001, 100), r(0, 49.999, 100);
+    for (auto& t : m)
+        if (t.p[0] == p && t.p[1] == q && t.p[2] == r) t = {{q, r, p}};
+    return m;
+}
+
 TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
     const std::vector<MeshCase> cases = {
         {"tetrahedron", Tetrahedron(10), 4, 6},
@@ -168,6 +178,7 @@ TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
         // 16 vertices, 23 faces: on top P's and X's fans share the sides P to X and X to R, the
         // quad (R, A, P, X) among them.
         {"corner rounded onto a slender triangle", BoxWithCornerRoundedOntoSlenderTriangle(), 16, 37, 1},
+        {"slender triangle starting at its spur", SlenderTriangleStartingAtItsSpur(), 16, 37, 1},
     };
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,17 +278,47 @@ Mesh Joined(Mesh a, const Mesh& b) {
     return a;
 }
 
+// A block 1000 x 100 x 100 whose top is a fan about a corner P 0.005 from its front edge, and
+// before it a sliver a mesh Boolean leaves along that edge: the triangle from the edge's ends to
+// C, 0.2 beyond its first end and 0.00002 off its line. Joined at the rounding of the corners the
+// sliver hangs on the edge and the block does not close; joined at the block's tolerance (0.01)
+// its top falls in, since P lies on the front edge within it; joined at a thousandth between
+// them, the sliver runs back over itself and is left out, and the block closes.
+Mesh BlockWithSliverAlongAnEdge() {
+    const CVec3 a(0, 0, 100), b(1000, 0, 100), c(1000, 100, 100), d(0, 100, 100), p(500, 0.005, 100),
+        sliver(-0.2, -0.00002, 100);
+    Mesh m = {{{a, b, sliver}}};
+    for (const auto& t : Box(CVec3(0, 0, 0), CVec3(1000, 100, 100)))
+        if (!(t.p[0].z == 100 && t.p[1].z == 100 && t.p[2].z == 100)) m.push_back(t);
+    for (const auto& t : {std::array{a, b, p}, std::array{b, c, p}, std::array{c, d, p}, std::array{d, a, p}})
+        m.push_back({{t[0], t[1], t[2]}});
+    return m;
+}
+
+// A box 10 x 10 x 10 from (20, 0, 0) without its top.
+Mesh OpenBox() {
+    Mesh m = Box(CVec3(20, 0, 0), CVec3(30, 10, 10));
+    m.erase(std::remove_if(m.begin(), m.end(),
+                           [](const auto& t) { return t.p[0].z == 10 && t.p[1].z == 10 && t.p[2].z == 10; }),
+            m.end());
+    return m;
+}
+
 // A mesh solid in pieces (joined through no edge) is written as one closed shell and solid a
 // piece, each styled as the solid: two blocks 3 x 8 x 4 and 5 x 8 x 4 (a block cut through by a
 // slot), read by OpenCASCADE as two valid closed red solids of 96 and 160. A piece without
-// volume is left out and reported as flat; a mesh that is all flat writes no solid.
-TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOnesAreLeftOut) {
+// volume is left out and reported as flat; a mesh that is all flat writes no solid. The corners
+// are joined as tightly as the pieces with a volume close; a piece that does not close at the
+// solid's tolerance either is left out and reported, never written as a shell a reader takes for
+// no solid.
+TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
     const Mesh slotted = Joined(Box(CVec3(0, 0, 0), CVec3(3, 8, 4)), Box(CVec3(5, 0, 0), CVec3(10, 8, 4)));
     struct Case {
         const char* name;
         Mesh mesh;
         std::vector<double> volumes;  // of the solids written, in ascending order
         int flat;
+        int leftOut = 0;  // pieces that do not close
     } cases[] = {
         {"two blocks", slotted, {96, 160}, 0},
         {"two blocks and a flat pillow", Joined(slotted, FlatPillow(4, 2, 10)), {96, 160}, 1},
@@ -287,6 +328,9 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOnesAreLeftOut) {
         // twice it: a reader takes the corners of its top and bottom for one.
         {"a block thinner than twice the precision", Box(CVec3(0, 0, 10), CVec3(4, 2, 10.045)), {}, 1},
         {"only a flat pillow", FlatPillow(4, 2, 10), {}, 1},
+        {"a block with a sliver along an edge", BlockWithSliverAlongAnEdge(), {1e7}, 0},
+        {"an open box", OpenBox(), {}, 0, 1},
+        {"two blocks and an open box", Joined(slotted, OpenBox()), {96, 160}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,6 +342,7 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOnesAreLeftOut) {
         EXPECT_TRUE(StepProblems(text).empty()) << Text(StepProblems(text));
         EXPECT_EQ(engine_->LastExportSolidsWritten(), int(c.volumes.size()));
         EXPECT_EQ(engine_->LastExportFlatSolids(), c.flat);
+        EXPECT_EQ(engine_->LastExportSolidsLeftOut(), c.leftOut);
         EXPECT_EQ(engine_->LastExportEmptySolids(), 0);
         const auto shells = CheckShells(text);
         ASSERT_EQ(shells.size(), c.volumes.size()) << text;

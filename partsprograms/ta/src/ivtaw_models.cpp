@@ -67,6 +67,15 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
                         double* b7, double* b8, double* b9, double* b10, double* b11, double* b12, double* b13,
                         double* b14, double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
                         double* b21, double* b22, const char* style, int32_t styleLength, std::string* missing) {
+    const char* model = "IVTAW5KT_SOLID1";
+    // The outline runs along the first section over the end's chamfer, the recess and the
+    // shoulder in this order; out of it, it would run back over itself.
+    if (!(*b13 > *b16))
+        Refuse(model, "the recess's start V(23) = " + Num(*b13) +
+                          " is not beyond the first end's outer chamfer V(26) = " + Num(*b16));
+    if (!(*b18 - *b7 > *b13))
+        Refuse(model,
+               "the recess's end V(28) - V(17) = " + Num(*b18 - *b7) + " is not beyond its start V(23) = " + Num(*b13));
     int32_t r = build3d::at(*point, {0, 0, 0});
     const double x0 = -*b10;
     auto p = [&](double x, double y) { return build3d::at(r, {x, y, 0}); };
@@ -91,7 +100,7 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
     int32_t axis = A1P_GEN(&axisPoint, &dir, &cad);
     setStyle(style, styleLength, true);
     int32_t body = build3d::revolve(face, axis);
-    return gatherBuilt("IVTAW5KT_SOLID1", {{"hollow shaft", body}}, missing);
+    return gatherBuilt(model, {{"hollow shaft", body}}, missing);
 }
 
 }  // namespace tivrend::ta

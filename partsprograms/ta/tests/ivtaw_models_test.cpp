@@ -93,6 +93,20 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .code = 11,
                                     .solids = 1,
                                     .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessatend",
+                                    .changes = "V(23) = 0",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's start V(23) = 0 is not beyond "
+                                             "the first end's outer chamfer V(26) = 2"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessbackwards",
+                                    .changes = "V(17) = 120",
+                                    .code = 13,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the recess's end V(28) - V(17) = 30 is not "
+                                             "beyond its start V(23) = 40"},
                                },
                                modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW5KT, kW5Table);

@@ -83,6 +83,13 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double top = d(23) - d(1), yL = top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
+    // The upper side foot's recess stops 0.9 below a top edge that is not above the foot: its top
+    // must stay above its bottom, or the body's outline runs back over itself (a fixed step, which
+    // a small housing cannot hold).
+    if (!(yL > d(14) - d(16) / 2))
+        Refuse(routine, "the top edge V(41) - V(11) = " + Num(top) +
+                            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
+                            Num(d(14) - d(16) / 2));
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };

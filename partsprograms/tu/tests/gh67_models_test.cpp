@@ -97,6 +97,15 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
                                          "below 0.001: the second foot is not made"},
+                               // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it
+                               // would end below its bottom at 30.
+                               {.values = "IVTUGH7KT",
+                                .label = "lowtop",
+                                .changes = "V(41) = 180.5  # top edge y = 30.5",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 30.5, less 0.9, "
+                                         "is not above the upper side foot's recess bottom V(31) - V(33)/2 = 30"},
                                {.values = "IVTUGH7KT",
                                 .label = "noholes",
                                 .changes = "V(19) = 0  # no pitch of the flange holes",

@@ -221,6 +221,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         facts.stepEmptySolids = engine->LastExportEmptySolids();
         facts.stepFlatSolids = engine->LastExportFlatSolids();
         facts.stepSolids = engine->LastExportSolidsWritten();
+        facts.stepLeftOutSolids = engine->LastExportSolidsLeftOut();
         if (!engine->LastExportWritten()) {
             summary->outputError = "cannot write " + step.string();
         } else if (facts.stepSolids == 0) {
@@ -229,6 +230,12 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
             summary->failure = "all " + std::to_string(model.solids.size()) + " solids came out flat (" +
                                std::to_string(facts.stepFlatSolids) + ") or empty (" +
                                std::to_string(facts.stepEmptySolids) + ")";
+        } else if (facts.stepLeftOutSolids) {
+            // Nor is a file that lacks solids (or pieces of one) the kernel built but could not
+            // write as closed shells.
+            fs::remove(step, ec);
+            summary->failure = std::to_string(facts.stepLeftOutSolids) +
+                               " solids (or pieces of one) do not close and could not be written";
         } else {
             facts.step = step.filename().string();
         }

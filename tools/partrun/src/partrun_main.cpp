@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "Draws (views 2 to 9) or builds (view 1) one part of a parts library and writes <FAMILY>-<code>.dxf or .stp,\n"
     "with --png a picture, and a JSON report into <out-folder>. Exit codes: 0 drawn, 1 failed, 2 bad command line,\n"
     "3 the part was not drawn (its status is not 0, it drew nothing, the 2D interface reported an error,\n"
-    "or its solids all came out flat or empty).\n";
+    "its solids all came out flat or empty, or some do not close).\n";
 
 std::optional<int> viewCode(const std::string& text) {
     if (text.empty()) return std::nullopt;
