@@ -15,19 +15,20 @@ using nlohmann::json;
 using parttest::kNotServed;
 using parttest::kRefused;
 
-// The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 100 below
+// The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 200 below
 // in views 3 and 6; the BOM point at
 // ((V(14) - V(63))/2, -V(17), 0).
 const parttest::Point kLow{0, -200};
-const parttest::Point kHalf{0, -100};
+const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
 
 // The simplified model: the end components at x = 0 to 50 and, turned about y through (400, 0,
-// 0), at 350 to 400, their rib plates 390 wide; the housing of nine solids (lugs to y = 280); the
-// two plugs of diameter 30 and length 21: along x from (44, -120, 0), along y from (340, -206, 40).
+// 0), at 350 to 400, their rib plates 390 wide, inside the housing of nine solids (lugs to y = 280,
+// flange and lugs V(15) = 460 wide); the two plugs of diameter 30 and length 21: along x from
+// (44, -120, 0), along y from (340, -206, 40).
 const parttest::Box kPlugAlongX{44, -135, -15, 65, -105, 15};
 const parttest::Box kPlugAlongY{325, -206, 25, 355, -185, 55};
-const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+const parttest::Box kWhole{0, -206, -230, 400, 280, 230};
 // The detailed model's end components: the discs (d V(33) = 360) from x = 0 to the body's start
 // (V(14) - V(79))/2 = 50 and, turned about y through (400, 0, 0), from its end 350 to 400.
 const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
@@ -35,11 +36,15 @@ const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 // View 2: the centre line from -3 to 403, the shaft ends' faces and the flange end at y = -200,
 // the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
-// Views 3 and 6: the centre line, the shaft ends' faces at y = +-V(29)/2 = 195.
-const parttest::Extents kSide{-3, -195, 403, 195};
-// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top V(61) + V(15)/2 -
-// V(36)/2 = 280, the vertical centre line 3 below the flange end (-203).
-const parttest::Extents kEnd{-195, -203, 195, 280};
+// Views 3 and 6: the centre line, the flange and the lugs at y = +-V(15)/2 = 230, beyond the shaft
+// ends' faces at +-V(29)/2 = 195.
+const parttest::Extents kSide{-3, -230, 403, 230};
+// View 6: its vertical centre line runs 3 beyond the flange and the lugs.
+const parttest::Extents kSix{-3, -233, 403, 233};
+// Views 4 and 5: the lugs' sides at x = +-V(15)/2 = 230, about the rib plates' cross (to +-195)
+// and the hub circle (radius 180); the lugs' top V(61) + V(15)/2 - V(36)/2 = 280, the vertical
+// centre line 3 below the flange end (-203).
+const parttest::Extents kEnd{-230, -203, 230, 280};
 
 parttest::Row refusedHousing(const char* label, const char* change, const std::string& why) {
     return {.values = "IVTAGH2KT",
@@ -133,7 +138,7 @@ const parttest::Table kTable(
         {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
-        {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
+        {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
@@ -162,13 +167,14 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
-// 200: their end faces (V(29) = 390 high) at x = 40 and 160, where the slanted outline, the face's
-// outline and the face's detail line end at each corner (the unit's own ends lie under the body,
-// which these two values alone do not shorten).
+// 200: their end faces (V(29) = 390 high) at x = 40 and 160, where the face's detail line ends at
+// each corner (the slanted outline and the face's outline lie under the flange and the lugs,
+// V(15) = 460 wide; the unit's own ends lie under the body, which these two values alone do not
+// shorten).
 TEST(IVTAGH2KT, ShortUnitShaftEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
     for (double x : {40.0, 160.0})
-        for (double y : {195.0, -195.0}) EXPECT_EQ(d.lineEndsAt(x, y), 3) << x << " " << y;
+        for (double y : {195.0, -195.0}) EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at
@@ -183,14 +189,14 @@ TEST(IVTAGH2KT, ViewTwoCentreLineAndBore) {
 }
 
 // View 3 runs on to the boss's end x = V(14) - V(97) = 390, V(22) = 100 high; view 6 has its
-// vertical centre line 3 beyond the flange (V(15)/2 = 130) and the plug (d V(96) = 30) seen
+// vertical centre line 3 beyond the flange (V(15)/2 = 230) and the plug (d V(96) = 30) seen
 // end-on at (V(14) - V(95), V(94)) = (340, 40).
 TEST(IVTAGH2KT, ViewsThreeAndSix) {
     const parttest::Drawing& three = kTable.result("IVTAGH2KT", 31).drawing;
     for (double y : {50.0, -50.0}) EXPECT_EQ(three.lineEndsAt(390, y), 2) << y;
     const parttest::Drawing& six = kTable.result("IVTAGH2KT", 61).drawing;
-    EXPECT_EQ(six.lineEndsAt(200, 133), 1);
-    EXPECT_EQ(six.lineEndsAt(200, -133), 1);
+    EXPECT_EQ(six.lineEndsAt(200, 233), 1);
+    EXPECT_EQ(six.lineEndsAt(200, -233), 1);
     ASSERT_EQ(six.of("CIRCLE").size(), 1u);
     EXPECT_TRUE(parttest::samePoint(six.of("CIRCLE")[0]["center"], json::array({340.0, 40.0})));
     EXPECT_EQ(six.circleRadii(), (std::multiset<double>{15}));
@@ -212,23 +218,24 @@ std::multiset<std::array<double, 4>> lineSet(const parttest::Drawing& d, bool mi
 }
 
 // View 5 is symmetric about the vertical through the axis; its centre lines run 3 beyond the
-// outline (A13/2 = V(36)/2 = 100 across) at y = 0 and y = A19 = V(18) = 150, the octagon's middle,
-// and from A19 + A20 + 3 = 150 - 80 + 3 = 73 down to -A5 - 3 = -203; the frame lines from the
+// outline (A13/2 = V(36)/2 = 200 across) at y = 0 and y = A19 = V(18) = 225, the octagon's middle,
+// and from A19 + A20 + 3 = 225 - 25 + 3 = 203 down to -A5 - 3 = -203; the frame lines from the
 // rib plates' ends (x = -V(29)/2 = -195, y = +-10) end where they meet the hub circle, at
-// x = -sqrt(180^2 - 10^2) = -179.722. The octagon (the boss seen end-on): its middle flats at x =
-// +-V(22)/2 = +-50 from y = V(18) - V(26) + (V(23) - V(25))/2 = 130 to 170, its ends at x =
-// +-V(24)/2 = +-30 on y = 100 and 200 (its corner (-50, 170) is also the end of three rib lines).
+// x = -sqrt(180^2 - 10^2) = -179.722, inside the housing's sides at x = -200. The octagon (the
+// boss seen end-on, standing on the outline's top y = 200): its middle flats at x = +-V(22)/2 =
+// +-50 from y = V(18) - V(26) + (V(23) - V(25))/2 = 210 to 240, its ends at x = +-V(24)/2 = +-30
+// on y = 200 and 250.
 TEST(IVTAGH2KT, ViewFiveSymmetricWithItsCentreLines) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51).drawing;
     EXPECT_EQ(lineSet(d, false), lineSet(d, true));
     for (auto [x, y] :
-         {std::pair{-103.0, 0.0}, {103.0, 0.0}, {-103.0, 150.0}, {103.0, 150.0}, {0.0, 73.0}, {0.0, -203.0}})
+         {std::pair{-203.0, 0.0}, {203.0, 0.0}, {-203.0, 225.0}, {203.0, 225.0}, {0.0, 203.0}, {0.0, -203.0}})
         EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
     const double c = std::sqrt(180.0 * 180.0 - 100.0);
     for (double x : {-c, c})
         for (double y : {10.0, -10.0}) EXPECT_GE(d.lineEndsAt(x, y, 1e-3), 1) << x << " " << y;
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{180}));
-    for (auto [x, y] : {std::pair{-50.0, 130.0}, {-30.0, 100.0}, {-30.0, 200.0}})
+    for (auto [x, y] : {std::pair{-50.0, 210.0}, {-30.0, 200.0}, {-30.0, 250.0}})
         EXPECT_EQ(d.lineEndsAt(x, y), 2) << x << " " << y;
 }
 
@@ -240,9 +247,9 @@ TEST(IVTAGH2KT, ViewFiveSymmetricWithItsCentreLines) {
 // hexagon's circle (diameter V(96) = 30) at (-V(92), V(93)) = (0, -120).
 TEST(IVTAGH2KT, ViewFourBossAndHexagon) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 41).drawing;
-    EXPECT_EQ(d.lineEndsAt(-103, 0), 1);
-    EXPECT_EQ(d.lineEndsAt(103, 0), 1);
-    EXPECT_EQ(d.lineEndsAt(-103, 150), 0);
+    EXPECT_EQ(d.lineEndsAt(-203, 0), 1);
+    EXPECT_EQ(d.lineEndsAt(203, 0), 1);
+    EXPECT_EQ(d.lineEndsAt(-203, 225), 0);
     EXPECT_EQ(d.arcsOfRadius(180), 1);
     EXPECT_EQ(d.arcsOfRadius(58), 1);
     EXPECT_EQ(d.lineEndsAt(-60 + std::sqrt(58.0 * 58 - 25 * 25), 195), 1);
@@ -256,7 +263,7 @@ TEST(IVTAGH2KT, ViewFourBossAndHexagon) {
 
 TEST(IVTAGH2KT, InformationTexts) {
     const json& info = kTable.result("IVTAGH2KT", 21).report["info"][0];
-    EXPECT_EQ(info["texts"][0], "TVLIVTAGH2KT 260x400");
+    EXPECT_EQ(info["texts"][0], "TVLIVTAGH2KT 460x400");
     EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH2 [GH2KT-400]|Two shaft ends|42.5 kg");
     EXPECT_EQ(kTable.result("IVTAGH2KT", 21).report["sets"], json::array({"IVTAGH2KT "}));
     EXPECT_EQ(kTable.result("IVTAGH2KT", 13).report["model"]["sets"], json::array({"IVTAGH2KT"}));

@@ -14,23 +14,27 @@ namespace ivtagh3kt_family_test {
 
 using parttest::kNotServed;
 
-// The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 100 below
+// The information entity V(17) = 200 below the origin in views 2, 4, 5 and 7, V(36)/2 = 200 below
 // in views 3 and 6; the BOM point at ((V(14) - V(63))/2, -V(17), 0).
 const parttest::Point kLow{0, -200};
-const parttest::Point kHalf{0, -100};
+const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
-// Views 3 and 6: the centre line from -3 to V(14) + 3, the shaft ends' faces at y = +-V(29)/2.
-const parttest::Extents kSide{-3, -195, 403, 195};
-// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
+// Views 3 and 6: the centre line from -3 to V(14) + 3, the flange and the lugs at y = +-V(15)/2 =
+// 230, beyond the shaft ends' faces at +-V(29)/2 = 195.
+const parttest::Extents kSide{-3, -230, 403, 230};
+// View 6: its vertical centre line runs 3 beyond the flange and the lugs.
+const parttest::Extents kSix{-3, -233, 403, 233};
+// Views 4 and 5: the side bores' axes 3 beyond the lugs' sides at x = +-V(15)/2 = 230, about the
+// rib plates' cross (to +-195) and the hub circle (radius 180); the lugs' top 280, the vertical
 // centre line 3 below the flange end (-203).
-const parttest::Extents kEnd{-195, -203, 195, 280};
+const parttest::Extents kEnd{-233, -203, 233, 280};
 
 // View 2: the centre line from -3 to V(14) + 3, the flange end at y = -200, the lugs' top at 280.
 const parttest::Extents kView2{-3, -200, 403, 280};
 // View 4 with the hexagon's circle V(96) = 20 (13 across flats).
-// The simplified model: the end components' rib plates to z = +-V(29)/2 = 195 at x = 0 to 400, the
-// second plug's head at y = -206, the lugs' top at 280.
-const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The simplified model: the flange and the lugs to z = +-V(15)/2 = 230, about the end components'
+// rib plates (to +-195), at x = 0 to 400, the second plug's head at y = -206, the lugs' top at 280.
+const parttest::Box kWhole{0, -206, -230, 400, 280, 230};
 // The detailed model's end components: the discs (d V(33) = 360) from x = 0 to the body's start
 // (V(14) - V(79))/2 = 50 and, turned about y through (400, 0, 0), from its end 350 to 400.
 const parttest::Box kDisc1{0, -180, -180, 50, 180, 180};
@@ -63,7 +67,7 @@ const parttest::Table kTable(
          .counts = {{"LINE f4", 8}},
          .extents = kEnd},
         {.values = "IVTAGH3KT", .code = 53, .at = kLow, .counts = {{"LINE f4", 8}}, .extents = kEnd},
-        {.values = "IVTAGH3KT", .code = 63, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSide},
+        {.values = "IVTAGH3KT", .code = 63, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},
         {.values = "IVTAGH3KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH3KT, kTable);
@@ -104,7 +108,7 @@ TEST(IVTAGH3KT, ViewTwoBoltHoles) {
 
 // View 4: the hexagon of V(96) = 20 at (-V(92), V(93)) = (0, -120) is 13 across flats, its corners
 // 13/sqrt(3) from its centre (within the single-precision factors of the hexagon's routine); the bores from x = V(82) =
-// 100 to the housing's face V(15)/2 = 130 on y = 220 +- 9, their axes from 97 to 133, mirrored. View 5 has the same
+// 200 to the housing's face V(15)/2 = 230 on y = 220 +- 9, their axes from 197 to 233, mirrored. View 5 has the same
 // bores.
 TEST(IVTAGH3KT, ViewFourHexagonAndBores) {
     const parttest::Drawing& d = kTable.result("IVTAGH3KT", 41, "hex20").drawing;
@@ -118,16 +122,16 @@ TEST(IVTAGH3KT, ViewFourHexagonAndBores) {
     for (const parttest::Drawing* v : {&d, &kTable.result("IVTAGH3KT", 53).drawing}) {
         const std::vector<nlohmann::json> hidden = v->of("LINE", false);
         for (double k : {1.0, -1.0}) {
-            EXPECT_TRUE(hasLine(hidden, k * 100, 229, k * 130, 229)) << k;
-            EXPECT_TRUE(hasLine(hidden, k * 100, -144, k * 130, -144)) << k;
-            EXPECT_TRUE(hasLine(hidden, k * 97, 220, k * 133, 220)) << k;
+            EXPECT_TRUE(hasLine(hidden, k * 200, 229, k * 230, 229)) << k;
+            EXPECT_TRUE(hasLine(hidden, k * 200, -144, k * 230, -144)) << k;
+            EXPECT_TRUE(hasLine(hidden, k * 197, 220, k * 233, 220)) << k;
         }
     }
 }
 
 TEST(IVTAGH3KT, InformationTexts) {
     const auto& info = kTable.result("IVTAGH3KT", 31).report["info"][0];
-    EXPECT_EQ(info["texts"][0], "TVLIVTAGH3KT 260x400");
+    EXPECT_EQ(info["texts"][0], "TVLIVTAGH3KT 460x400");
     EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH3 [GH3KT-400]|Bolted housing|44.0 kg");
     EXPECT_EQ(kTable.result("IVTAGH3KT", 13).report["model"]["sets"], nlohmann::json::array({"IVTAGH3KT"}));
 }

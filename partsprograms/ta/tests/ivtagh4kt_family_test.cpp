@@ -13,12 +13,13 @@ using parttest::kNotServed;
 using parttest::kRefused;
 
 const parttest::Point kLow{0, -200};
-const parttest::Point kHalf{0, -100};
+const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
 
-// The simplified model: the rib plates to z = +-V(29)/2 = 195 at x = 0 (the shaft's end) to 400,
-// the second plug's head at y = -206, the lugs' top at 280.
-const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The simplified model: the flange and the lugs to z = +-V(15)/2 = 230, about the rib plates (to
+// +-195), at x = 0 (the shaft's end) to 400, the second plug's head at y = -206, the lugs' top at
+// 280.
+const parttest::Box kWhole{0, -206, -230, 400, 280, 230};
 // The detailed model's end components: at x = 0 the shaft's cylinder (d V(16) = 100) to V(102) =
 // 20, the flange disc (d V(33) = 360) from there to the body's start 50; at the other end the plain
 // disc from the body's end 350 to 400.
@@ -29,9 +30,10 @@ const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 // View 4's bolt circle: four holes from 45 degrees; 2.5 holes, that is two 360/2.5 degrees apart.
 const char* const kFour = "V(100) = 4\nV(101) = 45";
 const char* const kTwoAndAHalf = "V(100) = 2.5";
-// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
-// centre line 3 below the flange end (-203).
-const parttest::Extents kEnd{-195, -203, 195, 280};
+// Views 4 and 5: the lugs' sides at x = +-V(15)/2 = 230, about the rib plates' cross (to +-195) and
+// the hub circle (radius 180); the lugs' top 280, the vertical centre line 3 below the flange end
+// (-203).
+const parttest::Extents kEnd{-230, -203, 230, 280};
 
 const parttest::Table kTable(
     "IVTAGH4KT",

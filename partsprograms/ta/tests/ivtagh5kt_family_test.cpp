@@ -20,12 +20,13 @@ using parttest::kNotServed;
 using parttest::kRefused;
 
 const parttest::Point kLow{0, -200};
-const parttest::Point kHalf{0, -100};
+const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
 
-// The simplified model: the rib plates to z = +-V(29)/2 = 195 from the shafts' ends x = 0 to 400,
-// the second plug's head at y = -206, the lugs' top at 280.
-const parttest::Box kWhole{0, -206, -195, 400, 280, 195};
+// The simplified model: the flange and the lugs to z = +-V(15)/2 = 230, about the rib plates (to
+// +-195), from the shafts' ends x = 0 to 400, the second plug's head at y = -206, the lugs' top at
+// 280.
+const parttest::Box kWhole{0, -206, -230, 400, 280, 230};
 // The detailed model's flange ends: the shaft's cylinder (d V(16) = 100) from x = 0 to V(102) =
 // 20, the flange disc (d V(33) = 360) on to the body's start 50; mirrored at the other end, the
 // disc from the body's end 350 to 380 and the cylinder on to 400.
@@ -36,9 +37,10 @@ const parttest::Box kFlangeDisc2{350, -180, -180, 380, 180, 180};
 
 // View 4 with ten threaded holes on the bolt circle.
 const char* const kTen = "V(100) = 10";
-// Views 4 and 5: the rib plates' cross to x = +-V(29)/2 = 195, the lugs' top 280, the vertical
+// Views 4 and 5: the side bores' axes 3 beyond the lugs' sides at x = +-V(15)/2 = 230, about the
+// rib plates' cross (to +-195) and the hub circle (radius 180); the lugs' top 280, the vertical
 // centre line 3 below the flange end (-203).
-const parttest::Extents kEnd{-195, -203, 195, 280};
+const parttest::Extents kEnd{-233, -203, 233, 280};
 
 const parttest::Table kTable(
     "IVTAGH5KT",

@@ -17,17 +17,18 @@ parttest::Series modelParts() {
 }
 
 // The main set: middle plane x = 200, block x = 50 to 350, flange and lugs x = 10 to 390; the
-// flange end at y = -200, the top at y = 250, the lugs to y = 280 and z = +-130.
-const parttest::Box kOuterSection{250, 70, -100, 350, 250, 100};
-const parttest::Box kBoredSection{50, -195, -100, 250, 250, 100};
-const parttest::Box kPlanBody{50, -180, -100, 350, 250, 100};
-const parttest::Box kFlangeBody{10, -200, -130, 390, -90, 130};
-const parttest::Box kLugUp{10, 160, 50, 390, 280, 130};
-const parttest::Box kLugDown{10, 160, -130, 390, 280, -50};
+// flange end at y = -200, the outer section from its tip y = 200 to the top at y = 250, the lugs to
+// y = 280 and z = +-230, the housing's sides at z = +-200.
+const parttest::Box kOuterSection{250, 200, -200, 350, 250, 200};
+const parttest::Box kBoredSection{50, -195, -200, 250, 250, 200};
+const parttest::Box kPlanBody{50, -180, -200, 350, 250, 200};
+const parttest::Box kFlangeBody{10, -200, -230, 390, -90, 230};
+const parttest::Box kLugUp{10, 160, 50, 390, 280, 230};
+const parttest::Box kLugDown{10, 160, -230, 390, 280, -50};
 const parttest::Box kGreyCylinder{50, 140, -90, 250, 200, -30};
-const parttest::Box kBoss{350, 100, -50, 390, 200, 50};
-const parttest::Box kSidePlate{200, -185, -10, 250.5, 70, 10};
-const parttest::Box kWhole{10, -200, -130, 390, 280, 130};
+const parttest::Box kBoss{350, 200, -50, 390, 250, 50};
+const parttest::Box kSidePlate{200, -185, -10, 250.5, 200, 10};
+const parttest::Box kWhole{10, -200, -230, 390, 280, 230};
 const std::vector<parttest::Box> kNine{kOuterSection, kBoredSection, kPlanBody, kFlangeBody, kLugUp,
                                        kLugDown,      kGreyCylinder, kBoss,     kSidePlate};
 const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}};

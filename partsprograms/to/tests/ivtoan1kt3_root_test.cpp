@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "ivtoan1_roots.h"
 
@@ -86,6 +87,25 @@ TEST(IVTOAN1KT3_Root, SocketHeadInTheTopViewOnly) {
     EXPECT_EQ(radiusCount(top, core), 4);
     EXPECT_EQ(radiusCount(bottom, core), 4);
     EXPECT_EQ(radiusCount(kKT3.result("IVTOAN1KT3-6O", 61), core), 0);
+}
+
+// Views 2 and 7: the diagonal band's outer lines (x + y = -+2c, c = 0.7071 x (V48/2 + V49) = 0.7071
+// x 32) turn up at x = -122, just left of the left boss (x -120 to -60), to the outline's upper slope
+// at y = 100 + 10 x 128/130 and, mirrored, to the lower boss's 45-degree flank at y = -108, inside
+// the bottom -110 (with lines 10 beside the band the mirrored line ran on to y = -120); the inner
+// ones turn up at x = -58 to y = 58 + 2c, below the boss's flank. View 7 is view 2 mirrored about
+// the vertical through the hub.
+TEST(IVTOAN1KT3_Root, BandLinesTurnUpInsideTheHousing) {
+    const double c2 = 2 * 0.707099974155426 * 32;
+    for (auto [code, s] : {std::pair{21, 1.0}, {71, -1.0}}) {
+        const auto& d = kKT3.result("IVTOAN1KT3", code).drawing;
+        for (auto [x, y] : {std::pair{-122.0, 122 - c2},
+                            {-122.0, 100 + 10 * 128 / 130.0},
+                            {-122.0, c2 - 122},
+                            {-122.0, -108.0},
+                            {-58.0, 58 + c2}})
+            EXPECT_GT(d.lineEndsAt(s * x, y, 1e-3), 0) << code << " (" << s * x << ", " << y << ")";
+    }
 }
 
 }  // namespace ivtoan1kt3_root_test
