@@ -53,11 +53,10 @@ public:
     // Turns the list of a closed contour so that it starts with the segment of that id (nothing
     // changes when no segment has it).
     void StartWith(int segmentId);
-
-private:
     // The largest gap between one segment's end and the next one's begin of a closed contour.
     double closureTolerance() const;
 
+private:
     std::deque<std::unique_ptr<BasisPrimitiv>> m_segments;  // the list, first segment first
     double m_bounds[6];                                     // minimum x, y, z, maximum x, y, z
     bool m_chained = false;

@@ -12,16 +12,17 @@ namespace mriso {
 
 // The simple loops of the closed polygon (corners in order, the first not repeated) in the plane
 // with the given normal: each loop closes where the chain comes back to a crossing it passed
-// before. The loops hold their corners and the crossing points. A polygon that does not cross
-// itself, or crosses itself in a way this does not resolve (loops that cross each other, a
-// corner on another side, sides that overlap), comes back whole as the only loop.
+// before, or to a corner of its own that lies on another side (where the chain touches itself).
+// The loops hold their corners and the crossing points. A polygon that does not cross itself, or
+// crosses itself in a way this does not resolve (loops that cross each other, corners that meet,
+// a corner on two sides, sides that overlap), comes back whole as the only loop.
 MRISO_API std::vector<std::vector<CVec3>> SplitAtCrossings(const std::vector<CVec3>& corners, const CVec3& normal);
 
 // Two sides of a closed polygon that meet (side i runs from corner i to the next): they cross,
 // each at a fraction of its length, or touch (a corner on the other side, overlapping sides).
 struct SidesMeeting {
     std::size_t first, second;       // first < second, never neighbours
-    double alongFirst, alongSecond;  // of a crossing
+    double alongFirst, alongSecond;  // of a crossing or a touch; NaN for overlapping sides
     bool touch;
 };
 

@@ -71,6 +71,34 @@ bool repeatsAnEdge(const std::vector<CVec3>& p) {
     return false;
 }
 
+// Where one segment's points lie in the loop's list, and whether they are the polygon of an arc
+// that is not a full circle.
+struct SegmentPoints {
+    size_t first = 0, last = 0;
+    bool openArc = false;
+};
+
+// An arc's polygon is stepped from angles turned into radians with 3.14159, so its ends miss the
+// points where the neighbouring segments begin and end by up to a millionth of the radius; where
+// the polygon ends a little beyond a tangent line that continues it, the loop folds back on itself
+// and the faces swept from it cross. Each end of an open arc's polygon is therefore put on the point
+// the neighbouring segment shares with it (within the contour's closure tolerance), so that the loop
+// runs on without a gap and the neighbours' own points stay where they are.
+void joinArcPolygons(std::vector<std::unique_ptr<CBRepPoint>>& points, const std::vector<SegmentPoints>& segments,
+                     double tolerance) {
+    const size_t n = segments.size();
+    if (n < 2) return;
+    const auto snap = [&](size_t own, size_t neighbour) {
+        const CVec3 shared(*points[neighbour]);
+        if (Distance(CVec3(*points[own]), shared) <= tolerance) *points[own] = CBRepPoint(shared);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (!segments[i].openArc) continue;
+        snap(segments[i].first, segments[(i + n - 1) % n].last);
+        snap(segments[i].last, segments[(i + 1) % n].first);
+    }
+}
+
 // The straight edge between two points.
 std::unique_ptr<CBRepNURBSCurve> straightEdge(const CBRepPoint& a, const CBRepPoint& b) {
     return std::make_unique<CBRepNURBSCurve>(a, b, -1);
@@ -86,7 +114,16 @@ CBRepContur::CBRepContur(const std::vector<CBRepPoint>& points) {
 CBRepContur::CBRepContur(Contur* source) : m_source(source) {
     if (source) {
         std::unique_ptr<CBRepPoint> previous;
-        for (int i = 0; i < source->SegmentCount(); ++i) appendSegment(*source->SegmentAt(i), previous);
+        std::vector<SegmentPoints> segments;
+        for (int i = 0; i < source->SegmentCount(); ++i) {
+            BasisPrimitiv& segment = *source->SegmentAt(i);
+            const size_t first = m_points.size();
+            appendSegment(segment, previous);
+            if (m_points.size() == first) continue;
+            const bool arc = segment.Type() == TYPE_CIRCLE_ARC && !static_cast<Circle_Arc&>(segment).IsFullCircle();
+            segments.push_back({first, m_points.size() - 1, arc});
+        }
+        joinArcPolygons(m_points, segments, source->closureTolerance());
     }
     UpdateNormal();
 }

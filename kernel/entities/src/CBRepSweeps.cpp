@@ -218,6 +218,9 @@ bool CBRepSimpleSolid::extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3
         if (side.Degree() != 1 || side.ControlPointCount() != 2) return false;
         corners.push_back(CVec3(side.StartPoint()));
     }
+    // A loop of points alone is the polygon through them.
+    if (outer.CurveCount() == 0)
+        for (int i = 0; i < outer.PointCount(); ++i) corners.push_back(CVec3(*outer.PointAt(i)));
     const auto loops = mriso::SplitAtCrossings(corners, normal);
     if (loops.size() < 2) return false;
     std::vector<std::unique_ptr<CBRepSimpleSolid>> pieces;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@ namespace {
 
 // Crossings closer to a corner than this fraction of the sides are touches, not crossings.
 constexpr double kEndFraction = 1e-9;
+
+bool atEnd(double fraction) { return fraction <= kEndFraction || fraction >= 1 - kEndFraction; }
 
 struct Node {
     CVec3 point;
@@ -35,8 +38,10 @@ Plane planeOf(const CVec3& normal) {
 
 enum class Meeting { None, Crossing, Touch };
 
-// Where side a0-a1 meets side b0-b1: the fraction along a of a proper crossing.
-Meeting meet(const Plane& pl, const CVec3& a0, const CVec3& a1, const CVec3& b0, const CVec3& b1, double& t) {
+// Where side a0-a1 meets side b0-b1: the fractions along a and along b of a crossing or of a
+// touch where a corner lies on a side (both NaN for overlapping sides).
+Meeting meet(const Plane& pl, const CVec3& a0, const CVec3& a1, const CVec3& b0, const CVec3& b1, double& t,
+             double& s) {
     const double ax = pl.x(a1) - pl.x(a0), ay = pl.y(a1) - pl.y(a0);
     const double bx = pl.x(b1) - pl.x(b0), by = pl.y(b1) - pl.y(b0);
     const double cx = pl.x(b0) - pl.x(a0), cy = pl.y(b0) - pl.y(a0);
@@ -48,12 +53,13 @@ Meeting meet(const Plane& pl, const CVec3& a0, const CVec3& a1, const CVec3& b0,
         if (std::fabs(off) > 1e-9 * (ax * ax + ay * ay)) return Meeting::None;
         const double len = ax * ax + ay * ay;
         const double s0 = (cx * ax + cy * ay) / len, s1 = ((cx + bx) * ax + (cy + by) * ay) / len;
+        t = s = std::numeric_limits<double>::quiet_NaN();
         return std::max(s0, s1) < -kEndFraction || std::min(s0, s1) > 1 + kEndFraction ? Meeting::None : Meeting::Touch;
     }
     t = (cx * by - cy * bx) / d;
-    const double s = (cx * ay - cy * ax) / d;
+    s = (cx * ay - cy * ax) / d;
     if (t < -kEndFraction || t > 1 + kEndFraction || s < -kEndFraction || s > 1 + kEndFraction) return Meeting::None;
-    if (t <= kEndFraction || t >= 1 - kEndFraction || s <= kEndFraction || s >= 1 - kEndFraction) return Meeting::Touch;
+    if (atEnd(t) || atEnd(s)) return Meeting::Touch;
     return Meeting::Crossing;
 }
 
@@ -120,9 +126,8 @@ std::vector<SidesMeeting> meetingSides(const std::vector<CVec3>& c, const Plane&
         if (j == i + 1 || (i == 0 && j == n - 1)) return;  // neighbours meet at their corner
         const CVec3 &a0 = c[i], &a1 = c[(i + 1) % n], &b0 = c[j], &b1 = c[(j + 1) % n];
         double t = 0, s = 0;
-        const Meeting m = meet(pl, a0, a1, b0, b1, t);
+        const Meeting m = meet(pl, a0, a1, b0, b1, t, s);
         if (m == Meeting::None) return;
-        if (m == Meeting::Crossing) meet(pl, b0, b1, a0, a1, s);
         found.push_back({i, j, t, s, m == Meeting::Touch});
     };
     Extents e;
@@ -144,19 +149,49 @@ std::vector<SidesMeeting> meetingSides(const std::vector<CVec3>& c, const Plane&
     return found;
 }
 
-// The corners with the crossing points inserted along each side; false for a touch.
+// A corner that lies on a side which is not its own, met as a touch of one of the corner's sides;
+// false for sides that overlap or corners that meet.
+bool cornerOnSide(const SidesMeeting& m, size_t n, size_t& corner, size_t& side, double& along) {
+    if (std::isnan(m.alongFirst) || atEnd(m.alongFirst) == atEnd(m.alongSecond)) return false;
+    const bool firstEnds = atEnd(m.alongFirst);
+    const double end = firstEnds ? m.alongFirst : m.alongSecond;
+    const size_t own = firstEnds ? m.first : m.second;
+    corner = end < 0.5 ? own : (own + 1) % n;
+    side = firstEnds ? m.second : m.first;
+    along = firstEnds ? m.alongSecond : m.alongFirst;
+    return true;
+}
+
+// The corners with the crossing points inserted along each side. A corner that lies on another
+// side is a crossing too: the chain comes back there, and the point is inserted along that side.
+// False for touches of another kind, and for a corner on two sides.
 bool walkWithCrossings(const std::vector<CVec3>& c, const Plane& pl, std::vector<Node>& walk, int& crossings) {
     const size_t n = c.size();
     std::vector<std::vector<std::pair<double, Node>>> along(n);
+    std::vector<int> atCorner(n, -1);
+    std::vector<size_t> sideOfCorner(n, n);
     crossings = 0;
     for (const SidesMeeting& m : meetingSides(c, pl, false)) {
-        if (m.touch) return false;
-        const Node x{c[m.first] + (c[(m.first + 1) % n] - c[m.first]) * m.alongFirst, crossings++};
-        along[m.first].push_back({m.alongFirst, x});
-        along[m.second].push_back({m.alongSecond, x});
+        if (!m.touch) {
+            const Node x{c[m.first] + (c[(m.first + 1) % n] - c[m.first]) * m.alongFirst, crossings++};
+            along[m.first].push_back({m.alongFirst, x});
+            along[m.second].push_back({m.alongSecond, x});
+            continue;
+        }
+        size_t corner = 0, side = 0;
+        double t = 0;
+        if (!cornerOnSide(m, n, corner, side, t)) return false;
+        // Both sides of the corner touch the side: the second touch is the same point.
+        if (atCorner[corner] >= 0) {
+            if (sideOfCorner[corner] != side) return false;
+            continue;
+        }
+        atCorner[corner] = crossings;
+        sideOfCorner[corner] = side;
+        along[side].push_back({t, Node{c[corner], crossings++}});
     }
     for (size_t i = 0; i < n; ++i) {
-        walk.push_back({c[i], -1});
+        walk.push_back({c[i], atCorner[i]});
         std::sort(along[i].begin(), along[i].end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [t, x] : along[i]) walk.push_back(x);
     }

@@ -268,15 +268,12 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
          nullptr,
          false,
          200 * 50 - 100 * 0.0004 - 0.002 * 0.0004 / 2},
-        {"corners on a side", {touching}, nullptr},
+        {"corners on a side", {touching}, nullptr, false, 2 * 20 * 2 + (56 + 100) / 2 * 20},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);
         if (!c.trace) {
             ASSERT_FALSE(solid->Refused()) << c.what;
-            // The loop whose corners touch its side runs about its two small regions the other
-            // way than about the large one: their sides face in, and the mesh is not closed.
-            if (c.area == 0) continue;
             std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
             EXPECT_NEAR(Volume(*mesh), 15 * c.area, 1e-6) << c.what;
             EXPECT_EQ(OpenEdges(*mesh), 0) << c.what;

@@ -36,8 +36,27 @@ TEST(LoopCrossings, LoopsOfTheRegionsAChainEncloses) {
          {-2.25, 4.5, -2.25}},
         // A five-pointed star: its crossings interleave.
         {"star", {{0, 10, 0}, {5.878, -8.09, 0}, {-9.511, 3.09, 0}, {9.511, 3.09, 0}, {-5.878, -8.09, 0}}, {}},
-        // A corner on another side touches it.
-        {"corner on a side", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}, {}},
+        // A corner on another side touches it: the triangles either side of the corner, both run
+        // round the same way.
+        {"corner on a side", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}, {2, 2}},
+        // Two corners on one side: the small rectangles beside the side are run round the other way
+        // than the trapezium between the corners.
+        {"two corners on a side",
+         {{-100, 248, 0},
+          {-100, 250, 0},
+          {-80, 250, 0},
+          {-80, 190, 0},
+          {-100, 190, 0},
+          {-100, 192, 0},
+          {-80, 192, 0},
+          {-60, 168, 0},
+          {-60, 268, 0},
+          {-80, 248, 0}},
+         {-40, 1560, -40}},
+        // A spike that runs back along itself ends on its own side: no region between.
+        {"spike back along a side",
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 3, 0}, {2, 2.5, 0}, {0, 2.5, 0}},
+         {}},
         // Sides along one line overlap.
         {"overlapping sides", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {3, 2, 0}, {3, 0, 0}, {1, 0, 0}, {0, 2, 0}}, {}},
     };

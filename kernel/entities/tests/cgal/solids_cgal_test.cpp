@@ -203,4 +203,56 @@ TEST(SolidsCgal, CircularProfilesThroughTheOperations) {
     }
 }
 
+// The arcs' sense evaluation for one case, set back afterwards.
+struct SenseEvaluation {
+    explicit SenseEvaluation(bool clockwise) { CMRISO13584::SET_SENSE_EVALUATION(clockwise); }
+    ~SenseEvaluation() { CMRISO13584::m_SenseEval = before; }
+    SenseEvaluation(const SenseEvaluation&) = delete;
+    SenseEvaluation& operator=(const SenseEvaluation&) = delete;
+    sense_eval_t before = CMRISO13584::m_SenseEval;
+};
+
+// A turned body whose outline runs over a fillet between two cones, its lines drawn from the
+// fillet's end points as a parts program draws them (the outline of IVMABRE2KT's body). The
+// fillet's polygon must end where those lines begin: ending a little beyond one of them folds the
+// outline back along the cone, and the faces turned from it cross.
+TEST(SolidsCgal, TurnedOutlineOverAFilletBetweenCones) {
+    auto folder = meru::fs::RunFolder::create("fillet-cgal");
+    ASSERT_TRUE(folder);
+    for (const bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
+        const SenseEvaluation sense(clockwise);
+        CMRISO13584 engine;
+        Part& part = *engine.CurrentPart();
+        auto point = [&](double x, double y) { return engine.PNT_CARTESIAN_ABSOLUTE(x, y, 0, 0); };
+        auto at = [&](int id) { return part.m_tdb->findEntity(id)->BeginPoint(); };
+        // The cone falling at 10 degrees from (40, 47) and the one at 45 degrees to (100, 25) cross at
+        // the ridge (85.49, 39.51); the fillet of radius 6 rounds it.
+        const int start = point(40, 47), toEnd = point(100, 25);
+        const int shallow = engine.LIN_2_PNT(start, point(100, 47 - 60 * std::tan(10 * kPi / 180)), 0);
+        const int steep = engine.LIN_2_PNT(point(75, 50), toEnd, 0);
+        const int fillet = engine.ARC_FILLET_2_ENT(shallow, steep, 6, 0);
+        ASSERT_NE(fillet, 0);
+        int first = engine.PNT_BEGIN_ENT(fillet, 0), second = engine.PNT_END_ENT(fillet, 0);
+        if ((at(first) - at(start)).Length() > (at(second) - at(start)).Length()) std::swap(first, second);
+        const int axisStart = point(40, 0), axisEnd = point(100, 0);
+        int outline[] = {engine.LIN_2_PNT(axisStart, start, 0),
+                         engine.LIN_2_PNT(start, first, 0),
+                         fillet,
+                         engine.LIN_2_PNT(second, toEnd, 0),
+                         engine.LIN_2_PNT(toEnd, axisEnd, 0),
+                         engine.LIN_2_PNT(axisEnd, axisStart, 0)};
+        const int contour = engine.CTR_GEN(6, outline, 0, true);
+        const int surface = engine.APS_GEN(contour, 0, nullptr, 0);
+        const int body = engine.SLD_REVOLUTION(surface, 360, engine.A1P_2_PNT(axisStart, axisEnd, 0), 0);
+        auto* solid = dynamic_cast<CBRepSimpleSolid*>(part.m_tdb->findEntity(body));
+        ASSERT_NE(solid, nullptr);
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        const CgalVerdict v = check(*mesh, *folder / (clockwise ? "clockwise.txt" : "counterclockwise.txt"));
+        EXPECT_TRUE(v.closed);
+        EXPECT_TRUE(v.outward);
+        EXPECT_FALSE(v.selfIntersecting);
+    }
+}
+
 }  // namespace
