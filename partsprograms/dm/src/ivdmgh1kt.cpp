@@ -86,8 +86,21 @@ bool ribbedHousingDispatch(MotorRequest& r) {
 
 }  // namespace
 
+void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta) {
+    if (!(D > d))
+        Refuse(routine, "the diameter over the ribs D = " + Num(D) + " must be greater than the core's d = " + Num(d));
+    const double t = (D - d) / 2, from = a + t / std::tan(beta * kDegToRad),
+                 to = L - b - t / std::tan(alpha * kDegToRad);
+    if (!(from < to))
+        Refuse(routine, "the ribs have no top: their tapers end at a + t/tan(beta) = " + Num(from) +
+                            " and L - b - t/tan(alpha) = " + Num(to) + " (L = " + Num(L) + ", a = " + Num(a) +
+                            ", b = " + Num(b) + ", t = (D - d)/2 = " + Num(t) + ", alpha = " + Num(alpha) +
+                            ", beta = " + Num(beta) + ")");
+}
+
 void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* alpha, double* beta, double* w, double* N, double* xb) {
+    RefuseRibZone("IVDMGH1KT_VIEW2", *L, *a, *b, *d, *D, *alpha, *beta);
     setDefaults(*font, *width);
     int32_t o = *origin;
     const Housing h = housing(o, 1, *L, *a, *b, *d, *D, *alpha, *beta);
@@ -129,6 +142,7 @@ void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32
 
 void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* H, double* alpha, double* beta, double* w, double* N, double* xb) {
+    RefuseRibZone("IVDMGH1KT_VIEW3", *L, *a, *b, *d, *D, *alpha, *beta);
     if (*w > *D)
         Refuse("IVDMGH1KT_VIEW3",
                "the box side w = " + Num(*w) + " is wider than the diameter over the ribs D = " + Num(*D));
@@ -199,6 +213,7 @@ void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, 
 
 void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* alpha, double* beta, double* N) {
+    RefuseRibZone("IVDMGH1KT_VIEW7", *L, *a, *b, *d, *D, *alpha, *beta);
     setDefaults(*font, *width);
     int32_t o = *origin;
     const Housing h = housing(o, -1, *L, *a, *b, *d, *D, *alpha, *beta);

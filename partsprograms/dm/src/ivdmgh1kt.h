@@ -32,6 +32,10 @@ int32_t IVDMGH1KT_SOLID11(int32_t* origin, double* L, double* a, double* b, doub
 void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* a, double* b, double* alpha,
                        double* beta, double* d);
 
+// Refuses, before anything is built, ribs that stand no higher than the core (D not above d) or
+// whose tapers t/tan(alpha) and t/tan(beta) (t = (D - d)/2) leave them no top between x = a and
+// L - b: their profile would cross itself.
+void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta);
 // The housing's profile for the simplified models (the core with the rib zone filled to D)
 // revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
 int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,

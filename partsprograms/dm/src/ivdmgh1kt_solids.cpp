@@ -37,6 +37,7 @@ int32_t IVDMGH1KT_SOLID11(int32_t* origin, double* L, double* a, double* b, doub
         Refuse("IVDMGH1KT_SOLID11", "the rib count N = " + Num(*N) + " gives " + std::to_string(k) +
                                         " rib plates; the model holds 1 to " + std::to_string(kSolidTable - 2) +
                                         " (N from 0 to 13)");
+    RefuseRibZone("IVDMGH1KT_SOLID11", *L, *a, *b, *d, *D, *alpha, *beta);
     int32_t o = *origin;
     const double t = (*D - *d) / 2, da = t / std::tan(*alpha * kDegToRad), db = t / std::tan(*beta * kDegToRad);
     int32_t cad = 0;
@@ -97,6 +98,7 @@ int32_t SimplifiedBox(double D, double H, double w, double xb) {
 
 void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* a, double* b, double* alpha,
                        double* beta, double* d) {
+    RefuseRibZone("IVDMGH1KT_SOLID13", *L, *a, *b, *d, *D, *alpha, *beta);
     int32_t box = SimplifiedBox(*D, *H, *w, *xb);
     int32_t body = HousingRevolution(*L, *D, *a, *b, *alpha, *beta, *d, -8, 28);
     std::string missing;

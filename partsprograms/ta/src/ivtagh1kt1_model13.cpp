@@ -4,12 +4,14 @@
 // four blind holes into each section from the rib faces.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -95,6 +97,37 @@ int32_t octagonalBoss(const Values32& A) {
                          kBlue);
 }
 
+// Refuses, before anything is built, values with which the sections' outlines would cross
+// themselves or the side plate's hole would leave the plate. Both sections run from the end face
+// y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
+// the front section's taper (from -A6 + A9 to its tip at A7 + A8; a tip at or behind the taper's
+// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T; the side
+// plate's 45-degree corner starts below its far edge. Every driver passes the same
+// values: named here by them, V(k).
+void refuseOutlines(const char* model, const Values32& A) {
+    const double flank = A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
+    const std::string beyond = " must lie beyond the second rib's outer flank V(62) + T = " + Num(flank) +
+                               " (T the flanks' run, from V(82), V(15) and V(36))";
+    for (auto [name, value, k] : {std::tuple{"rear section's end face", A(19), 32},
+                                  {"rear section's end", A(20), 34},
+                                  {"front section's taper start", A(9), 28}})
+        if (!(value - A(6) > flank))
+            Refuse(model, std::string("the ") + name + " V(" + std::to_string(k) + ") - V(17) = " + Num(value - A(6)) +
+                              beyond);
+    const double top = A(7) + A(8);
+    if (!(top > flank)) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
+    if (!(A(22) < top))
+        Refuse(model, "the side plate's 45-degree corner from V(67) = " + Num(A(22)) +
+                          " must start below its far edge V(18) + V(19) = " + Num(top));
+    const double edge = -A(16) + A(27), xs = -A(26) + A(27);
+    const std::vector<build3d::Planar> plate{{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
+    if (!build3d::circleInside(plate, {xs + A(24), A(23)}, 0.5 * A(25)))
+        Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
+                          " from its edge and y = V(11) = " + Num(A(23)) +
+                          " does not lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
+                          " to V(58) - V(60) = " + Num(edge) + ", y from 0 to V(18) + V(19) = " + Num(top) + ")");
+}
+
 Values32 read32(double* const* in) {
     Values32 A;
     for (int n = 1; n <= 32; ++n) A.a[n] = *in[n - 1];
@@ -111,6 +144,7 @@ int32_t IVTAGH1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     double* const in[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16,
                           a17, a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32};
     const Values32 A = read32(in);
+    refuseOutlines("IVTAGH1KT1_SOLID13", A);
     int32_t rear = rearSection(A, {A(17), 0, 0}, A(15));
     int32_t plate = sidePlate(A);
     int32_t grey = greyCylinder(A);
@@ -134,6 +168,7 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     double* const in[] = {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16,
                           a17, a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32};
     const Values32 A = read32(in);
+    refuseOutlines("IVTAGH7KT1_SOLID13", A);
     int32_t plate = sidePlate(A);
     int32_t grey = greyCylinder(A);
     int32_t boss = octagonalBoss(A);

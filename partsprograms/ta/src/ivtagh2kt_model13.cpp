@@ -10,6 +10,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -29,6 +30,15 @@ struct HousingForm {
     double xb, xc;
     bool boltOrder;
 };
+
+// Refuses, before anything is built, a plan body whose end y = -A5 + A11 does not lie below the
+// flange plate's start y = -A13: the plan and flange bodies run from that end up past the plate,
+// and their outlines would fold onto themselves. Every driver passes V(17), V(45) and V(60).
+void refusePlanEnd(const char* model, const HousingValues& A) {
+    if (!(A(11) - A(5) < -A(13)))
+        Refuse(model, "the plan body's end V(45) - V(17) = " + Num(A(11) - A(5)) +
+                          " must lie below the flange plate's start -V(60) = " + Num(-A(13)));
+}
 
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
     const double X0 = 0.5 * A(16) - 0.5 * A(20), X1 = 0.5 * A(16) + 0.5 * A(20), X2 = X1 + A(19) - A(18);
@@ -212,6 +222,7 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37};
     HousingValues A;
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
+    refusePlanEnd("IVTAGH2KT_SOLID13", A);
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
@@ -231,6 +242,7 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                           a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a38, a39, a40, a41};
     HousingValues A;
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
+    refusePlanEnd("IVTAGH3KT_SOLID13", A);
     const double holeY = *a34, flangeY = -*a35, spacing = *a36, r = 0.5 * *a37;
     const double xm = 0.5 * A(16);
     auto s = buildHousing(A, {xm - 0.5 * spacing + r, xm + 0.5 * spacing - r, true});

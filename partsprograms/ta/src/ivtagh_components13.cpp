@@ -15,9 +15,14 @@ namespace tivrend::ta {
 
 namespace {
 
-// The half-width of the hub's section at a rib face; a rib thicker than the hub has none.
+// The half-width of the hub's section at a rib face; a rib thicker than the hub has none. Every
+// driver passes the hub's diameter as V(33) and the rib plates' thickness as V(30).
 double ribHalfWidth(const char* model, double hub, double rib) {
-    if (rib > hub) Refuse(model, "the rib plates (" + Num(rib) + " thick) are thicker than the hub (" + Num(hub) + ")");
+    if (!(hub > 0)) Refuse(model, "the hub's diameter V(33) = " + Num(hub) + " must be greater than 0");
+    if (!(rib > 0)) Refuse(model, "the rib plates' thickness V(30) = " + Num(rib) + " must be greater than 0");
+    if (rib > hub)
+        Refuse(model, "the rib plates' thickness V(30) = " + Num(rib) +
+                          " is greater than the hub's diameter V(33) = " + Num(hub));
     return std::sqrt(0.5 * 0.5 * hub * hub - 0.5 * 0.5 * rib * rib);
 }
 

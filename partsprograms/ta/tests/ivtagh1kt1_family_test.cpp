@@ -81,20 +81,21 @@ const parttest::Table kTable(
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
         // The detailed model's values do not fit the simplified construction: the rear and front
-        // sections' outlines run back over themselves and the side plate's hole lies beyond the plate,
-        // so the kernel refuses those solids rather than build them inside out.
+        // sections' outlines would run back over themselves and the side plate's hole lie beyond the
+        // plate, so the model refuses them before anything is built, naming the first.
         {.values = "IVTAGH1KT1-housing11",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the rear housing section was not built; IVTAGH1KT1_SOLID13: the side plate was "
-                  "not built; IVTAGH1KT1_SOLID13: the front housing section was not built"},
+         .fault = "IVTAGH1KT1_SOLID13: the rear section's end face V(32) - V(17) = -195 must lie beyond the second "
+                  "rib's outer flank V(62) + T = 258.038"},
         // The side plate's hole on the plate's edge.
         {.values = "IVTAGH1KT1",
          .label = "platehole0",
          .changes = "V(11) = 0",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the side plate was not built"},
+         .fault = "IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = V(11) = 0 "
+                  "does not lie inside the plate"},
         // Values that leave a piece of the housing without volume are refused before anything is
         // built, naming the value: the slot angle along the base line (the lower tab has no
         // crossing point, the slot cutter of tapered piece 50 no width) or upright (that of piece

@@ -71,12 +71,17 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the outer ribs' angle V(70) = 90 must lie strictly between -90 and 90 "
                   "degrees"},
         // The end components' disc holds their arms: on the housing's own set, which has no
-        // disc, and with an arm wider than the disc, refused before anything is built.
+        // disc (nor, in the simplified model, a hub), and with an arm wider than the disc, refused
+        // before anything is built.
         {.values = "IVTAGH2KT-housing11",
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end components' disc diameter V(33) = 0 must be greater "
                   "than 0"},
+        {.values = "IVTAGH2KT-housing11",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the hub's diameter V(33) = 0 must be greater than 0"},
         {.values = "IVTAGH2KT",
          .label = "widearms",
          .changes = "V(30) = 400",

@@ -38,6 +38,21 @@ const parttest::Table
               {
                   {.values = "IVTAGH2KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
                   {.values = "IVTAGH4KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+                  // The plan and flange bodies run from their end y = V(45) - V(17) = -180 up past the
+                  // flange plate's start -V(60) = -150. The detailed housing's own set has no end
+                  // components (V(33) = 0) and its plan body's end above the plate's start.
+                  {.values = "IVTAGH2KT",
+                   .label = "planendaboveplate",
+                   .changes = "V(45) = 60",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -140 must lie below "
+                            "the flange plate's start -V(60) = -150"},
+                  {.values = "IVTAGH2KT-housing11",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -50 must lie below "
+                            "the flange plate's start -V(60) = -150"},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH2KT, kGh2Table);
@@ -94,7 +109,8 @@ const parttest::Table kEndPlainTable(
          .changes = "V(300) = 1\nV(30) = 361",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates (361 thick) are thicker than the hub (360)"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates' thickness V(30) = 361 is greater than the "
+                  "hub's diameter V(33) = 360"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(END13PLAIN, kEndPlainTable);

@@ -44,6 +44,49 @@ const parttest::Table
                    .code = 13,
                    .solids = 5,
                    .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+                  // The sections run from the end face y = -200 past the second rib (its outer flank at
+                  // 120 + tan 15 x 20 = 125.36): the rear section's end at 150 and 200, the front
+                  // section's taper from 150 to its tip at 230; the side plate's hole inside the plate.
+                  {.values = "IVTAGH1KT1",
+                   .label = "rearendonrib",
+                   .changes = "V(34) = 320",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rear section's end V(34) - V(17) = 120 must lie "
+                            "beyond the second rib's outer flank V(62) + T = 125.359"},
+                  {.values = "IVTAGH1KT1",
+                   .label = "taperonrib",
+                   .changes = "V(28) = 300",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the front section's taper start V(28) - V(17) = 100"},
+                  {.values = "IVTAGH1KT1",
+                   .label = "flattip",
+                   .changes = "V(28) = 430  # the taper's start at the tip (230): a flat end",
+                   .code = 13,
+                   .solids = 5,
+                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+                  {.values = "IVTAGH1KT1",
+                   .label = "platecornerabovetop",
+                   .changes = "V(19) = 0  # the plate's top at 150, below its corner's start (190)",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
+                            "start below its far edge V(18) + V(19) = 150"},
+                  {.values = "IVTAGH1KT1",
+                   .label = "tiponrib",
+                   .changes = "V(19) = -30",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the front section's tip V(18) + V(19) = 120 must lie "
+                            "beyond the second rib's outer flank V(62) + T = 125.359"},
+                  {.values = "IVTAGH1KT1",
+                   .label = "holeoffplate",
+                   .changes = "V(11) = -100",
+                   .code = 13,
+                   .status = parttest::kRefused,
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its "
+                            "edge and y = V(11) = -100 does not lie inside the plate"},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
@@ -78,7 +121,20 @@ const parttest::Table kHubPlainTable(
          .changes = "V(30) = 120",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates (120 thick) are thicker than the hub (100)"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates' thickness V(30) = 120 is greater than "
+                  "the hub's diameter V(33) = 100"},
+        {.values = "IVTAGH1KT1",
+         .label = "nohub",
+         .changes = "V(33) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the hub's diameter V(33) = 0 must be greater than 0"},
+        {.values = "IVTAGH1KT1",
+         .label = "noribs",
+         .changes = "V(30) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates' thickness V(30) = 0 must be greater than 0"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);
@@ -103,7 +159,8 @@ const parttest::Table kHubFlangeTable(
          .changes = "V(30) = 101",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the rib plates (101 thick) are thicker than the hub (100)"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the rib plates' thickness V(30) = 101 is greater than "
+                  "the hub's diameter V(33) = 100"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(HUB13FLANGE, kHubFlangeTable);

@@ -54,7 +54,42 @@ void checkGh1Shift(const char* what, double distance) {
                                         " is below 0.001, so the copy it places would not be made");
 }
 
-void checkGh1Solid11Domain(const Values& a) {
+// Whether the four holes at 45 degrees on the bolt circle a9 (diameter a11) lie inside the plates,
+// clear of their edges: octagons, or in the variant "04" squares with round corners.
+bool holesInsidePlates(const Values& a, bool v04) {
+    const double circle = a(16), h = a(18) / 2, k = std::cos(kQuarter) * a(9) / 2, r = a(11) / 2;
+    if (v04) {
+        const double round = 3 * (circle - a(18)) / 8, c = h - round;
+        return k + r < h && (k <= c || std::hypot(k - c, k - c) + r < round);
+    }
+    const double cut = std::sin(kQuarter) * circle - h;
+    return build3d::circleInside(
+        {{cut, h}, {h, cut}, {h, -cut}, {cut, -h}, {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}}, {k, k}, r);
+}
+
+// The plates' corners are cut at 45 degrees by lines touching the circle a16 (the foot outlines
+// follow the cuts in both variants): the cuts meet the square a18 only when its corners lie
+// outside the circle and the middles of its sides inside. The variant "04" rounds the corners by
+// 3 (a16 - a18)/8, which must not be negative. The plates' holes lie inside them.
+void checkGh1Plate(const Values& a, bool v04) {
+    const double circle = a(16), side = a(18);
+    if (!(circle > side / std::sqrt(2.0) && circle < side * std::sqrt(2.0)))
+        Refuse("IVTUGH1KT_SOLID11", "the plates' corner cuts touch the circle V(25) = " + Num(circle) +
+                                        ", which must lie between V(27)/sqrt 2 = " + Num(side / std::sqrt(2.0)) +
+                                        " and V(27) sqrt 2 = " + Num(side * std::sqrt(2.0)) + " (V(27) = " + Num(side) +
+                                        ", the plates' square)");
+    if (v04 && circle < side)
+        Refuse("IVTUGH1KT_SOLID11",
+               "in the variant 04 the plates' corner radius 3 (V(25) - V(27))/8 = " + Num(3 * (circle - side) / 8) +
+                   " is negative (V(25) = " + Num(circle) + ", V(27) = " + Num(side) + ")");
+    if (!holesInsidePlates(a, v04))
+        Refuse("IVTUGH1KT_SOLID11", "the plates' holes V(20) = " + Num(a(11)) + " on the bolt circle V(18) = " +
+                                        Num(a(9)) + " do not lie inside the plates (V(27) = " + Num(side) +
+                                        " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
+}
+
+void checkGh1Solid11Domain(const Values& a, bool v04) {
+    checkGh1Plate(a, v04);
     checkGh1Shift("rib spacing V(28)", a(19));
     checkGh1Shift("rib spacing V(29)", a(20));
     checkGh1Shift("rib spacing V(31)", a(22));
@@ -129,8 +164,8 @@ int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, dou
 
 int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& style1, const std::string& style2,
                           std::string_view variant, std::string_view position) {
-    checkGh1Solid11Domain(a);
     const bool v04 = variant == "04";
+    checkGh1Solid11Domain(a, v04);
     const int32_t D1 = build3d::direction({0, 0, -1}), D2 = build3d::direction({0, 1, 0}),
                   D3 = build3d::direction({1, 0, 0}), D4 = build3d::direction({0, -1, 0}),
                   D5 = build3d::direction({0, 0, 1}), D6 = build3d::direction({-1, 0, 0});

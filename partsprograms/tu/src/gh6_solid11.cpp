@@ -48,6 +48,20 @@ int32_t polygonArea(const std::vector<int32_t>& points, std::vector<int32_t> hol
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
+// The body's inner wall x = -d32 with its walls d33 - d32 thick: it lies inside the side face
+// x = -d3 and beyond the left bottom foot's outer edge, from which the body's lower corner rises
+// to it at 45 degrees; elsewhere the body's outline crosses itself.
+void checkInnerWall(const char* routine, const Values& d) {
+    const double wall = d(32), foot = d(17) + d(19) / 2;
+    if (!(d(33) > wall))
+        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
+                            " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
+    if (!(wall > foot && wall < d(3)))
+        Refuse(routine, "the inner wall V(52) = " + Num(wall) +
+                            " must lie between the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
+                            " and the side face V(13) = " + Num(d(3)));
+}
+
 }  // namespace
 
 int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y, double* z, double* w, double* h,
@@ -76,6 +90,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
         if (!(distance >= 0.001))
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
+    checkInnerWall(routine, d);
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});

@@ -110,6 +110,12 @@ const parttest::Table
             refused("smallcorner", "V(19) = 5  # corner circle 70 + 5, inside the square's 80", 13,
                     "IVTUFUKT: IVTUFUKT_SOLID13_SUB1: the corner circle of radius V(20)/2 + V(19) = 75 "
                     "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
+            refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
+                    "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
+                    "V(22) = 20"),
+            refused("bodyatflange", "V(23) = 20  # the body would end at the flange's face", 11,
+                    "IVTUFUKT: IVTUFUKT_SOLID11: the body's end V(23) = 20 must lie beyond the flange's face "
+                    "V(22) = 20"),
         });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
 

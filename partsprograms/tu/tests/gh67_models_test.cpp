@@ -127,14 +127,47 @@ PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
 
 // IVTUGH6KT: "7V " the first flange full; " 8 " both full, its foot holes and taper parts of no
 // size (V(89) to V(92) passed as 0) left out.
-const parttest::Table kGH6("IVTUGH6KT",
-                           {
-                               detailed("IVTUGH6KT", "", 12 + 5 + 48, 6),
-                               simplified("IVTUGH6KT", ""),
-                               detailed("IVTUGH6KT", " 8 ", 24 + 48, 12),
-                               simplified("IVTUGH6KT", " 8 "),
-                           },
-                           driverParts());
+const parttest::Table
+    kGH6("IVTUGH6KT",
+         {
+             detailed("IVTUGH6KT", "", 12 + 5 + 48, 6),
+             simplified("IVTUGH6KT", ""),
+             detailed("IVTUGH6KT", " 8 ", 24 + 48, 12),
+             simplified("IVTUGH6KT", " 8 "),
+             // The inner wall x = -V(52) between the left bottom foot's outer edge (155) and the
+             // side face (200), its walls V(53) - V(52) thick; the simplified chamfers
+             // (V(56) - V(52))/2 from above 0 to the side face (V(56) = 200).
+             {.values = "IVTUGH6KT",
+              .label = "innerwallatzero",
+              .changes = "V(52) = 0",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the inner wall V(52) = 0 must lie between the "
+                       "left bottom foot's outer edge V(34) + V(36)/2 = 155 and the side face V(13) = "
+                       "200"},
+             {.values = "IVTUGH6KT",
+              .label = "nowall",
+              .changes = "V(52) = 190",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker "
+                       "than 0"},
+             {.values = "IVTUGH6KT",
+              .label = "chamfersatzero",
+              .changes = "V(56) = 0",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the chamfer size V(56) = 0 must lie above the "
+                       "inner wall V(52) = 170 and not beyond the side face V(13) = 200"},
+             {.values = "IVTUGH6KT",
+              .label = "chamfersatsideface",
+              .changes = "V(56) = 200",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
+         },
+         driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH6KT, kGH6);
 
 TEST(TU3D_IVTUGH7KT, ViewElevenIntoTheFamilysSetViewThirteenIntoNone) {

@@ -179,6 +179,37 @@ const parttest::Table kGH1("IVTUGH1KT",
                                 .code = 11,
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
+                               // The plates' corner cuts touch the circle V(25) between 160/sqrt 2 and 160 sqrt 2,
+                               // and the holes (14 on the circle 150) reach 82 out along the diagonal: the cuts
+                               // clear them from V(25) = 164 on.
+                               gh1Detailed("cutsnearholes", "V(25) = 170", 91, 8 + 12),
+                               {.values = "IVTUGH1KT",
+                                .label = "nocuts",
+                                .changes = "V(25) = 0",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 0, which "
+                                         "must lie between V(27)/sqrt 2 = 113.137 and V(27) sqrt 2 = 226.274"},
+                               {.values = "IVTUGH1KT",
+                                .label = "cutsbeyondcorners",
+                                .changes = "V(25) = 230",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 230"},
+                               {.values = "IVTUGH1KT",
+                                .label = "cutsthroughholes",
+                                .changes = "V(25) = 150",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
+                                         "150 do not lie inside the plates"},
+                               {.values = "IVTUGH1KT",
+                                .label = "variant04narrow",
+                                .changes = "T(79) = \"04\"\nV(25) = 150",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: in the variant 04 the plates' corner radius 3 (V(25) - "
+                                         "V(27))/8 = -3.75 is negative"},
                            },
                            driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT, kGH1);
