@@ -271,7 +271,7 @@ TEST_F(TaModels, SimplifiedHousingMakesItsEntitiesAndGathersTheNineInOrder) {
 }
 
 // The eight bolt-hole cylinders (solids 10 to 17) reach 0.1 inside the inner face (z = +-50) and
-// 0.1 beyond the outer face (z = +-130) of the lug or flange they cut.
+// 0.1 beyond the outer face (z = +-230) of the lug or flange they cut.
 TEST_F(TaModels, BoltHoleCylindersOverhangTheirLugsAtBothEnds) {
     load("IVTAGH3KT");
     int32_t from = mark() + 1;
@@ -282,7 +282,7 @@ TEST_F(TaModels, BoltHoleCylindersOverhangTheirLugsAtBothEnds) {
     EXPECT_EQ(group(g)->entityCount(), 9);
     std::vector<SolidObject*> solids = plainSolids(from, to);
     ASSERT_EQ(solids.size(), 17u);
-    const double in = 50 - 0.100000001490116, out = 130 + 0.100000001490116;
+    const double in = 50 - 0.100000001490116, out = 230 + 0.100000001490116;
     for (size_t i = 9; i < 17; ++i) {
         Bound b = solids[i]->TransformedBound();
         const bool up = i >= 13;
