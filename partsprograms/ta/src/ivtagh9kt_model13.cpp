@@ -195,11 +195,15 @@ private:
                                             {A(9), A(46)}});
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         std::vector<int32_t> l;
-        l.push_back(arcAbout(f, P(1), V1, P(5), P(8)));
+        // A fillet of radius 0 is no fillet: its two ends are the corner, where the lines meet.
+        auto fillet = [&](double radius, int centre, UV c, int from, int to) {
+            if (radius != 0) l.push_back(arcAbout(f, P(centre), c, P(from), P(to)));
+        };
+        fillet(A(43), 1, V1, 5, 8);
         for (auto [a, b] : {std::pair{3, 8}, {10, 2}}) l.push_back(build3d::line(P(a), P(b)));
-        l.push_back(arcAbout(f, P(6), V6, P(9), P(3)));
+        fillet(A(41), 6, V6, 9, 3);
         for (auto [a, b] : {std::pair{12, 9}, {5, 10}}) l.push_back(build3d::line(P(a), P(b)));
-        l.push_back(arcAbout(f, P(4), V4, P(12), P(7)));
+        fillet(A(9), 4, V4, 12, 7);
         for (auto [a, b] : {std::pair{11, 7}, {2, 11}}) l.push_back(build3d::line(P(a), P(b)));
         return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kBlue);
     }

@@ -124,6 +124,9 @@ const parttest::Table kSimplified("GH9M13",
                                       row("IVTAGH9KT-3d", "holes", "", 8 + 1, 2, 0),
                                       row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 8 + 1, 2, 0),
                                       row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 8 + 1, 2, 0),
+                                      // A fillet of 0 at the cone's top leaves the shaft's corner sharp
+                                      // (its arc of no radius made the shaft inside out).
+                                      row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 8 + 1, 2, 0),
                                       refused("IVTAGH9KT-3d", "incline90", "V(61) = 90",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline's lines' "
                                               "inclination V(61) = 90 must lie strictly between -90 and 90 degrees"),
