@@ -10,6 +10,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_models.h"
 
@@ -46,6 +47,9 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a50, double* a51, std::string* missing) {
     const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
     RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
+    // The lower wall's outer lip is a step of the swept profile: with no height the profile folds
+    // back on itself and the wall comes out inside out.
+    if (!(*a30 > 0)) Refuse("IVTOAN2KT1_SOLID11", "the housing's lip V(67) = " + Num(*a30) + " must be higher than 0");
     const RelativeModel m(*P);
     const double yT = *a19 + *a20 + *a21, Y0 = yT + *a6, Y1 = Y0 - *a42, Y2 = Y1 - *a22,
                  Y3 = *a42 + *a22 - *a18 - *a17 - *a6;

@@ -110,6 +110,13 @@ std::vector<parttest::Row> kt1Rows() {
                  .code = 11,
                  .status = kRefused,
                  .fault = plate + "90 square with corners rounded to 39.9992"});
+    // A lip of no height folds the lower wall's swept profile back on itself (it came out inside out).
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "noLip",
+                 .changes = "V(67) = 0",
+                 .code = 11,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID11: the housing's lip V(67) = 0 must be higher than 0"});
     return r;
 }
 
