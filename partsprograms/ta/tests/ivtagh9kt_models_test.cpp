@@ -94,6 +94,9 @@ const parttest::Table kDetailed("GH9M11",
                                     refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 0 must "
                                             "be greater than the radius of its corner arc V(22) = 8"),
+                                    refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
+                                            "before the shaft's end (above 0)"),
                                     // The cushion drawn 2 inside a pad of a tenth of its width; the
                                     // core's top so low that the bolt holes lie outside it.
                                     refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
