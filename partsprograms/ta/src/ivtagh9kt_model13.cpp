@@ -269,10 +269,11 @@ private:
 };
 
 // The values that leave the model's solids without a finite shape or without volume, refused
-// before anything is built, named as the root hands them over (A33 is V(61), A42 V(76), A46
-// V(82), A9 V(22), A7 V(17), A8 V(19)): the housing outline's lines inclined by 90 degrees, the
-// plain model's cone angle and shaft radius (its corner arc of radius A9 is centred A46 - A9
-// above the axis), the twin's bar narrower than its flats.
+// before anything is built, named as the root hands them over (A33 is V(61), A42 V(76), A45
+// V(81), A46 V(82), A9 V(22), A7 V(17), A8 V(19)): the housing outline's lines inclined by 90
+// degrees, the plain model's cone angle, its cone's top before the shaft's end and its shaft
+// radius (its corner arc of radius A9 is centred A46 - A9 above the axis), the twin's bar
+// narrower than its flats.
 void checkModel13Values(const char* model, const Values& A, bool twin) {
     RequireAngleBetween(model, "housing outline's lines' inclination V(61)", A(33), -90, 90);
     if (twin) {
@@ -285,6 +286,8 @@ void checkModel13Values(const char* model, const Values& A, bool twin) {
     if (!(A(46) > A(9)))
         Refuse(model, "the shaft's main radius V(82) = " + Num(A(46)) +
                           " must be greater than the radius of its corner arc V(22) = " + Num(A(9)));
+    if (!(A(45) > 0))
+        Refuse(model, "the shaft's cone top V(81) = " + Num(A(45)) + " must lie before the shaft's end (above 0)");
 }
 
 int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {

@@ -139,6 +139,9 @@ const parttest::Table kSimplified("GH9M13",
                                       refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 0 "
                                               "must be greater than the radius of its corner arc V(22) = 8"),
+                                      refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone top V(81) = 0 must "
+                                              "lie before the shaft's end (above 0)"),
                                       refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
                                               "on the circle V(63) = 120 must lie inside the housing outline, whose "
