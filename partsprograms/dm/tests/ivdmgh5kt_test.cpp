@@ -94,6 +94,23 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the housing circle V51 = 90 is below the square V28 = 100"},
+        // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
+        // the top body, which a set a hundredth the size does not.
+        {.values = "IVDMGH5KT",
+         .label = "highplate",
+         .changes = "V(49) = 95",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
+                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
+                  "110"},
+        parttest::scaledCopy({.values = "IVDMGH5KT",
+                              .code = 51,
+                              .status = kRefused,
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the plate's top V49 + 2 = 2.7 (the plate is the "
+                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
+                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                             parttest::kHundredth, {27}),
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",

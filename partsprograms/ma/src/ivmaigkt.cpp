@@ -122,10 +122,26 @@ void silCircle(int32_t o, double D) {
     SIL_CIRCLE(&w, &f, &o, &D);
 }
 
+// The boss's top edge is chamfered the fixed height H at the angle ALPHA: the chamfer must leave
+// the top face a radius (its width H / tan ALPHA below DT/2) and lie above the shoulder (HT - H
+// not below HB). A set scaled small enough leaves neither; the model and every view but the one
+// from below (6) draw the boss so, and its values are refused before any of them.
+void checkBossChamfer(double H, double ALPHA, double DT, double HT, double HB) {
+    const double c = H / std::tan(ALPHA * kDegToRad);
+    if (!std::isfinite(c)) return;  // the routines refuse an angle that gives no chamfer width
+    if (!(c < DT / 2))
+        Refuse("IVMAIGKT", "the boss top's radius V(17)/2 = " + Num(DT / 2) + " must exceed its chamfer's width " +
+                               Num(c) + ", the fixed height " + Num(H) + " over tan V(19) = tan " + Num(ALPHA));
+    if (!(HT - H >= HB))
+        Refuse("IVMAIGKT", "the boss top V(20) = " + Num(HT) + " less its chamfer's fixed height " + Num(H) +
+                               " must not lie below its shoulder V(21) = " + Num(HB));
+}
+
 bool bossBodyDispatch(RootRequest& r) {
     // The chamfer height of the boss: a constant of the root.
     double h = 2.0;
     double* H = &h;
+    if (r.view >= 1 && r.view <= 5) checkBossChamfer(h, r.v(19), r.v(17), r.v(20), r.v(21));
     if (r.view == 1) {
         IVMAIGKT_VIEW1(r.v.at(11), r.v.at(12), r.v.at(13), r.v.at(14), r.v.at(15), r.v.at(16), r.v.at(17), r.v.at(18),
                        r.v.at(19), r.v.at(20), r.v.at(21), r.v.at(22), r.v.at(23), r.v.at(24), r.v.at(26), r.v.at(28),

@@ -35,6 +35,10 @@ const parttest::Extents kTop3{0, -70, 163, 70};
 const parttest::Extents kEnd3{-77, -77, 77, 82};
 const parttest::Extents kSide4{64 - 70.4, -70, 153, 82};
 
+// The values that are not lengths (the chamfer angle, the variant and values not read), as the
+// family's sweep file lists them.
+const std::vector<int> kNotLengths{19, 25, 27, 37, 38, 39};
+
 const std::string kBlue = "solid_surface_deepskyblue4";
 const std::string kGray = "solid_surface_darkslategray";
 const std::vector<Box> kBody{{0, -30, -30, 20, 30, 30},
@@ -90,6 +94,30 @@ const parttest::Table
                 .code = 11,
                 .status = parttest::kRefused,
                 .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
+               // The boss's chamfer is the fixed 2 high: a boss top 4 across (or a set a tenth the
+               // size) leaves the top face no radius, a top 1 above the shoulder no room for it; the
+               // view from below, which shows no boss, draws.
+               {.values = "IVMAIGKT",
+                .label = "narrowtop",
+                .changes = "V(17) = 4",
+                .code = 21,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAIGKT: the boss top's radius V(17)/2 = 2 must exceed its chamfer's width 2, "
+                         "the fixed height 2 over tan V(19) = tan 45"},
+               {.values = "IVMAIGKT",
+                .label = "lowtop",
+                .changes = "V(20) = 61",
+                .code = 11,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAIGKT: the boss top V(20) = 61 less its chamfer's fixed height 2 must not lie "
+                         "below its shoulder V(21) = 60"},
+               parttest::scaledCopy({.values = "IVMAIGKT",
+                                     .code = 31,
+                                     .status = parttest::kRefused,
+                                     .fault = "IVMAIGKT: IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
+                                              "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
+                                    {"tenth", 0.1}, kNotLengths),
+               parttest::scaledCopy({.values = "IVMAIGKT", .code = 61, .at = kInfo}, {"tenth", 0.1}, kNotLengths),
                // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
                {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
                {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},

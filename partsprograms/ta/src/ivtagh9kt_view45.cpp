@@ -4,6 +4,7 @@
 // against a flank, drawn by the block routine. View 41 adds the upper body, the chamfered square,
 // two bolt marks and, for the hole code "7", four tapped holes (the plain routine also the V lines
 // and the arc over C); view 51 the inner U, four bolt marks and the screw head.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,6 +35,32 @@ void checkView45Block(const char* routine, const Gh9View& v) {
         Refuse(routine, "the block's length V(56) = " + Num(length) +
                             " must be greater than 0 and at least the difference " + Num(span) +
                             " of the housing's half-widths V(50) = " + Num(v.PV(50)) + " and V(15) = " + Num(v.PV(15)));
+}
+
+// The arc over C of radius A41 ends where its circle meets the fillet F3 (radius A18) at the top
+// of the upper body's slanted side, which starts the fixed 10 inside the housing's half-width
+// A11: the circle must cross that fillet once, so one of the fillet's ends lies inside it and the
+// other outside. Values for which it does not (it meets the fillet twice or not at all, as the
+// fixed 10 makes it for a set scaled far from the main one) are refused before the view draws.
+void checkArcOverFlange(const Gh9View& v) {
+    const auto& a = v.a;
+    const double t = a[4] - a[12];
+    const double x17 = -a[11] + 10 + a[19] * std::tan(a[20] * kDegToRad), y17 = t + a[19];
+    // Unit directions from P17 down the slanted side to P16 and along the top to P18 (x = 0).
+    const double sx = -a[19] * std::tan(a[20] * kDegToRad), sy = -a[19], sl = std::hypot(sx, sy);
+    const double ux = sx / sl, uy = sy / sl, wx = x17 < 0 ? 1.0 : -1.0;
+    const double half = 0.5 * std::acos(std::clamp(ux * wx, -1.0, 1.0));
+    const double reach = a[18] / std::tan(half);
+    const double d1 = std::hypot(x17 + reach * ux, y17 + reach * uy - a[4]);
+    const double d2 = std::hypot(x17 + reach * wx, y17 - a[4]);
+    if (!(std::isfinite(d1) && std::isfinite(d2) && (d1 - a[41]) * (d2 - a[41]) < 0))
+        Refuse("IVTAGH9KT_VIEW4",
+               "the arc over the flange centre of radius V(82) = " + Num(a[41]) +
+                   " must cross the upper body's top fillet of radius V(52) = " + Num(a[18]) +
+                   " once, one of the fillet's ends inside it and the other outside, but they lie " + Num(d1) +
+                   " and " + Num(d2) + " from the centre (the body's side starts 10 inside the half-width V(50) = " +
+                   Num(a[11]) + ", leans V(53) = " + Num(a[20]) + " degrees and rises V(66) = " + Num(a[19]) +
+                   " from the housing's top line, V(67) = " + Num(a[12]) + " below the centre)");
 }
 
 void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
@@ -202,6 +229,7 @@ void view4(const Gh9View& v, bool twin) {
     gh9::checkSweep(routine, v);
     const Block block = blockOf(v, 30);
     checkView45Block("IVTAGH9KT_VIEW4_PART1", v);
+    if (!twin) checkArcOverFlange(v);
     const double dB = twin ? a[41] : a[42];
     const std::string hole = v.hole;
 
@@ -341,6 +369,10 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     gh9::checkSweep("IVTAGH9KT_VIEW5", v);
     const Block block = blockOf(v, 21);
     checkView45Block("IVTAGH9KT_VIEW5_PART1", v);
+    // The screw head's inner circle is the fixed 0.5 narrower than the head.
+    if (!(v.a[31] > 0.5))
+        Refuse("IVTAGH9KT_VIEW5",
+               "the screw head V(90) = " + Num(v.a[31]) + " must be wider than 0.5: its inner circle is 0.5 narrower");
 
     gh9::defaults(v);
     gh9::Layers layers(v);

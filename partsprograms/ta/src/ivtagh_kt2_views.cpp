@@ -4,6 +4,7 @@
 // mirrored profiles of view 4.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -200,6 +201,19 @@ void IVTAGH6KT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a15, double* a16) {
     const std::vector<double> a = common({a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15});
     shaftEnd("IVTAGH6KT2_VIEW6", width, font, *point, a.data(), {.collarStart = *a16, .inner = false});
+}
+
+void CheckHubEndArc(const char* routine, int a11Value, double a8, double a9, double a10, double a11) {
+    // The arc W about the reference point through (+-A11/2, yK) and the line x = -(A11/2 + 5)
+    // from the axis down to -A8: they cross at the depth h below the axis.
+    const double yK = kSin45 * a10 + a9 - a8, x = a11 / 2 + 5, radius = std::hypot(a11 / 2, yK);
+    const double h = std::sqrt(radius * radius - x * x);
+    if (std::isfinite(h) && h <= a8) return;
+    const std::string v = "V(" + std::to_string(a11Value) + ")";
+    Refuse(routine, "the line the fixed 5 left of the plates' arc end, at -" + v + "/2 - 5 = " + Num(-x) +
+                        ", must cross that arc, of radius " + Num(radius) + " through the ends (+-" + v + "/2, " +
+                        "c45 x V(90) + V(46) - V(17)) = (+-" + Num(a11 / 2) + ", " + Num(yK) +
+                        "), between the axis and V(17) = " + Num(a8) + " below it");
 }
 
 void IVTAGH1KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,

@@ -94,6 +94,14 @@ int32_t blindHoles(RootRequest& r, std::string* missing) {
                               v(f + 3), missing);
 }
 
+// View 4's hub end: the values of the arc across the plates checked before anything is drawn,
+// the arc's width being V(A11).
+template <int A11>
+void hubEndArc(RootRequest& r, const std::vector<double*>&) {
+    CheckHubEndArc(A11 == 93 || A11 == 100 ? "IVTAGH1KT2_VIEW4" : "IVTAGH6KT2_VIEW4", A11, r.v(17), r.v(46), r.v(90),
+                   r.v(A11));
+}
+
 // The value lists the families share.
 constexpr const char* kView236 = "14 64 75 74 72 33 30 73";
 constexpr const char* kView3 = "33 72 14 64 29 16 15 22 58 81 83 24 36 37 60 59 27 70 69 67 20 66";
@@ -158,7 +166,8 @@ const Family kFamilies[] = {
        {run<IVTAGH1KT2_VIEW3>, "14 64 75 74 72 33 30 73 92 41 43 81 95"},
        kRaise,
        gh1View3Sil},
-      {{run<IVTAGH1KT1_VIEW4>, "95 " BODY4},
+      {{hubEndArc<93>, ""},
+       {run<IVTAGH1KT1_VIEW4>, "95 " BODY4},
        {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 93"},
        kRaise,
        gh1View4Sil,
@@ -176,7 +185,8 @@ const Family kFamilies[] = {
        {run<IVTAGH1KT2_VIEW3>, "14 64 75 74 72 33 30 73 99 41 43 81 92"},
        kRaise,
        gh1View3Sil},
-      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
+      {{hubEndArc<100>, ""},
+       {run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
        {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 100"},
        kRaise,
        gh1View4Sil,
@@ -198,7 +208,8 @@ const Family kFamilies[] = {
        {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 98 41 43 81 92 97"},
        kRaise,
        gh1View3Sil},
-      {{run<IVTAGH1KT1_VIEW4>, "92 " BODY4},
+      {{hubEndArc<99>, ""},
+       {run<IVTAGH1KT1_VIEW4>, "92 " BODY4},
        {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 99 93-96"},
        kRaise,
        gh1View4Sil,
@@ -220,7 +231,8 @@ const Family kFamilies[] = {
        {run<IVTAGH6KT2_VIEW23>, "14 64 75 74 72 33 30 73 104 41 43 81 92 97"},
        kRaise,
        gh1View3Sil},
-      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
+      {{hubEndArc<105>, ""},
+       {run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
        {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 105 93-96"},
        kRaise,
        gh1View4Sil,

@@ -111,6 +111,10 @@ void IVTAGH6KT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
 // their keys.
 void IVTAGH1KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11);
+// The hub end's arc across the plates ends where the line the fixed 5 left of x = -A11/2 crosses
+// it, between the axis and A8 below: values for which it does not are refused, named as the four
+// families pass them (A8 to A11 are V(17), V(46), V(90) and V(a11Value)).
+void CheckHubEndArc(const char* routine, int a11Value, double a8, double a9, double a10, double a11);
 void IVTAGH6KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                       double* a15);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -27,6 +28,8 @@ const parttest::Point kBom{100, -80, 0};
 // to the block's centre line (V(12) + V(39)/2 + V(91)/2 + V(91)/2 + 3); view 61 from the steps at x
 // = 0 to the shaft axis' centre line (E + 3), from the foot's bottom (-V(24)) to the housing's top
 // (V(49)); view 71 is view 21's outline turned over about x = 0.
+// The values that are not lengths (angles), as the family's sweep file lists them.
+const std::vector<int> kNotLengths{53, 55, 61, 76};
 const char* const kBlue = "solid_surface_deepskyblue4";
 const char* const kGrey = "solid_surface_lightgray";
 const char* const kRed = "solid_surface_red";
@@ -78,6 +81,8 @@ const parttest::Table kTable(
             "IVTAGH9KT_VIEW2: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
         served("IVTAGH9KT", 31, kHalf),
         served("IVTAGH9KT-63", 31, kHalf),
+        // The bore's inner arc V(86) is a length: the set ten times larger draws.
+        parttest::scaledCopy(served("IVTAGH9KT", 31, kHalf), parttest::kTenfold, kNotLengths),
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
@@ -107,8 +112,27 @@ const parttest::Table kTable(
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
+        // The arc over C must cross the upper body's top fillet once; the body's side starts the
+        // fixed 10 inside V(50), so the set ten times larger is refused as well.
+        refused(41, "arcwide", "V(82) = 40",
+                "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 40 must cross the upper body's "
+                "top fillet of radius V(52) = 12 once, one of the fillet's ends inside it and the other outside, but "
+                "they lie 32.8417 and 26.0695 from the centre (the body's side starts 10 inside the half-width V(50) "
+                "= 72, leans V(53) = 48 degrees and rises V(66) = 30 from the housing's top line, V(67) = 20 below "
+                "the centre)"),
+        parttest::scaledCopy(
+            refused(41, "", "",
+                    "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 300 must cross the upper body's "
+                    "top fillet of radius V(52) = 120 once, one of the fillet's ends inside it and the other outside, "
+                    "but they lie 416.829 and 345.539 from the centre (the body's side starts 10 inside the "
+                    "half-width V(50) = 720, leans V(53) = 48 degrees and rises V(66) = 300 from the housing's top "
+                    "line, V(67) = 200 below the centre)"),
+            parttest::kTenfold, kNotLengths),
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
+        // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
+        refused(51, "head05", "V(90) = 0.5",
+                "IVTAGH9KT_VIEW5: the screw head V(90) = 0.5 must be wider than 0.5: its inner circle is 0.5 narrower"),
         refused(51, "shortblock", "V(56) = 1",
                 "IVTAGH9KT_VIEW5_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
                 "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),

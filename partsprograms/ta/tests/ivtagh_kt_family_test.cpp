@@ -147,6 +147,17 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH1KT2: IVTAGH1KT2_VIEW3: the convex end's radius A11 = 5 does not reach half the "
                                "stub diameter A10/2 = 10"},
+                     // View 4's arc across the hub plates ends on the line the fixed 5 left of its
+                     // end: a set a hundredth the size leaves that line outside the arc.
+                     parttest::scaledCopy(
+                         {.values = "IVTAGH1KT2",
+                          .code = 41,
+                          .status = kRefused,
+                          .fault = "IVTAGH1KT2: IVTAGH1KT2_VIEW4: the line the fixed 5 left of the plates' arc end, at "
+                                   "-V(93)/2 - 5 = -5.6, must cross that arc, of radius 1.73626 through the ends "
+                                   "(+-V(93)/2, c45 x V(90) + V(46) - V(17)) = (+-0.6, -1.62929), between the axis and "
+                                   "V(17) = 2 below it"},
+                         parttest::kHundredth, {50, 51, 71, 82, 92, 95, 96}),
                      // The detailed housing's foot ribs without slope and its cylinder without
                      // diameter: refused before anything is built, naming the value.
                      {.values = "IVTAGH1KT1-housing11",
@@ -184,22 +195,31 @@ PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 // IVTAGH6KT2: V(95) is the flange's hole count A14 of view 4.
 const parttest::Table kGh6kt2(
     "IVTAGH6KT2",
-    with(codes("IVTAGH6KT2", false, true),
-         {
-             {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
-             {.values = "IVTAGH6KT2",
-              .label = "seven",
-              .changes = "V(95) = 7",
-              .code = 41,
-              .status = kRefused,
-              .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
-             {.values = "IVTAGH6KT2",
-              .label = "none",
-              .changes = "V(95) = 0.5",
-              .code = 41,
-              .status = kRefused,
-              .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 0.5 gives 0 threaded holes; the flange takes 1 to 6"},
-         }));
+    with(
+        codes("IVTAGH6KT2", false, true),
+        {
+            {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
+            {.values = "IVTAGH6KT2",
+             .label = "seven",
+             .changes = "V(95) = 7",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+            {.values = "IVTAGH6KT2",
+             .label = "widearc",
+             .changes = "V(99) = 6000",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: the line the fixed 5 left of the plates' arc end, at -V(99)/2 - 5 "
+                      "= -3005, must cross that arc, of radius 3004.42 through the ends (+-V(99)/2, c45 x V(90) + "
+                      "V(46) - V(17)) = (+-3000, -162.929), between the axis and V(17) = 200 below it"},
+            {.values = "IVTAGH6KT2",
+             .label = "none",
+             .changes = "V(95) = 0.5",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 0.5 gives 0 threaded holes; the flange takes 1 to 6"},
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
 const parttest::Table kGh8kt2("IVTAGH8KT2", codes("IVTAGH8KT2", true, true));

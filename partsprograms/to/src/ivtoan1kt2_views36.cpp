@@ -2,12 +2,14 @@
 // axis, the inner edges with their mirror images and by the variant code four threaded holes with
 // two small circles. View 6 mirrors view 3's points in the x axis and draws more edges.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtoan1kt2_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -55,6 +57,12 @@ void edgesOfTheArm(Edges& e, const int32_t* P) {
 void sideStubViews36(const An1View& call, bool bottom) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
+    // The outline steps in the fixed S = 5 from each end V(40) before it drops to the flange
+    // V(13): the step must stay outside the flange, or the outline crosses itself.
+    if (!(V(40) - 5 > V(13) / 2))
+        Refuse(bottom ? "IVTOAN1KT2_VIEW6" : "IVTOAN1KT2_VIEW3",
+               "the outline's steps, the fixed 5 inside the ends at +-V(40) = +-" + Num(V(40)) +
+                   ", must lie outside the flange V(13)/2 = " + Num(V(13) / 2));
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
     setDefaults(f, w);
     const double t = (V(19) - V(34)) / 2 * std::tan(V(31) / 2 * kDegToRad), S = 5.0, sy = bottom ? -1 : 1;

@@ -2,6 +2,7 @@
 // (IVTOAN2KT1's plain shaft, IVTOAN2KT2's shaft with its lug section and flats), and end-on on
 // the diagonals (IVTOAN2KT1's disc with four circular notches, IVTOAN2KT2's with four slots).
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -169,11 +170,18 @@ std::pair<int32_t, int32_t> fourQuarters(const An2Args& a, int32_t G1, int32_t P
 
 void IVTOAN2KT1_VIEW5_B(const An2Args& a) {
     const int32_t w = a.w, f = a.f;
-    setDefaults(f, w);
     const double D = a(4), r = 0.25 * (a(5) - D);
+    // The notches are arcs of radius (E - D)/4 about the shaft's edge, E the fixed 130 the root
+    // hands over: they cross the shaft's circle only for 0 < r < D, that is E/5 < D < E.
+    if (!(D > a(5) / 5 && D < a(5)))
+        Refuse("IVTOAN2KT1_VIEW5_B", "the shaft V(108) = " + Num(D) + " must lie strictly between " + Num(a(5) / 5) +
+                                         " and " + Num(a(5)) + ": its notches, arcs of radius (" + Num(a(5)) +
+                                         " - V(108))/4 = " + Num(r) + " about its edge (" + Num(a(5)) +
+                                         " fixed), must cross its circle");
+    setDefaults(f, w);
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1);
     const int32_t P3 = at(a.Q, 0, D / 2), N3 = normalAt(P3);
-    const int32_t C1 = circle(D / 2, N1), C2 = circle(r, N3);  // the interface refuses r <= 0 (D >= E)
+    const int32_t C1 = circle(D / 2, N1), C2 = circle(r, N3);
     const int32_t K = crossing(C1, C2);
     const int32_t M = mirror(K, line(P1, P3));
     const int32_t B1 = turnedCopy(P3, P1, 45), B2 = turnedCopy(P3, P1, -45);

@@ -45,6 +45,21 @@ const parttest::Table
              {.values = "IVTOAN1KT2-7V", .code = 71, .at = kBelow},
              {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
              {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
+             // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
+             // stay outside the flange V(13), which a set a hundredth the size does not.
+             {.values = "IVTOAN1KT2",
+              .label = "shortEnds",
+              .changes = "V(40) = 73",
+              .code = 31,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW3: the outline's steps, the fixed 5 inside the ends at +-V(40) = "
+                       "+-73, must lie outside the flange V(13)/2 = 68"},
+             parttest::scaledCopy({.values = "IVTOAN1KT2",
+                                   .code = 61,
+                                   .status = parttest::kRefused,
+                                   .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the outline's steps, the fixed 5 inside "
+                                            "the ends at +-V(40) = +-2.5, must lie outside the flange V(13)/2 = 0.68"},
+                                  parttest::kHundredth, {31, 82}, to_test::roots()),
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2_Root, kKT2);

@@ -77,6 +77,40 @@ std::vector<parttest::Row> kt1Rows() {
                           "circle of radius 8"});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
+    // The notches, arcs of radius (130 - V(108))/4 about the shaft's edge, cross the shaft's circle
+    // only for a shaft between 26 and 130; a tenth of the main set (12) is below.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "shaft26",
+                 .changes = "V(108) = 26",
+                 .code = 51,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 26 must lie strictly between 26 and "
+                          "130: its notches, arcs of radius (130 - V(108))/4 = 26 about its edge (130 fixed), must "
+                          "cross its circle"});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "notch0",
+                 .changes = "V(108) = 130",
+                 .code = 51,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 130 must lie strictly between 26 and "
+                          "130: its notches, arcs of radius (130 - V(108))/4 = 0 about its edge (130 fixed), must "
+                          "cross its circle"});
+    // The top block stands the fixed 10 above the body's bottom: the step from the pads' top to it
+    // must be longer than its fillet V(50) = 4 (ten times the main set turns it back on itself).
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "tallPads",
+                 .changes = "V(63) = 206",
+                 .code = 41,
+                 .status = kRefused,
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the top block's step V(105) + V(106) + 10 - V(63) = 4 (the "
+                          "block is the fixed 10 high) must be longer than the fillet V(50) = 4 at its end"});
+    r.push_back(parttest::scaledCopy(
+        {.values = "IVTOAN2KT1",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5: the top block's step V(105) + V(106) + 10 - V(63) = -40 (the block "
+                  "is the fixed 10 high) must be longer than the fillet V(50) = 40 at its end"},
+        parttest::kTenfold, {}, to_test::roots()));
     // The plate's four holes sit on the bolt circle 95 whatever the plate: a bore that reaches them
     // (90 + 14 > 95), a plate too small for them (their edges 33.6 + 7 from the middle along each
     // side against 40) and corners rounded past them (radius 90 sqrt 2 - 87.28 = 40 about (5, 5):
@@ -120,8 +154,21 @@ std::vector<parttest::Row> kt1Rows() {
     return r;
 }
 
+std::vector<parttest::Row> kt2Rows() {
+    std::vector<parttest::Row> r = rows("IVTOAN2KT2", 53, 14);
+    // The body views are IVTOAN2KT1's: the set ten times larger turns the top block's step back.
+    r.push_back(parttest::scaledCopy(
+        {.values = "IVTOAN2KT2",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT1_VIEW4: the top block's step V(105) + V(106) + 10 - V(63) = -40 (the block "
+                  "is the fixed 10 high) must be longer than the fillet V(50) = 40 at its end"},
+        parttest::kTenfold, {111}, to_test::roots()));
+    return r;
+}
+
 const parttest::Table kKT1("IVTOAN2KT1", kt1Rows(), to_test::roots());
-const parttest::Table kKT2("IVTOAN2KT2", rows("IVTOAN2KT2", 53, 14), to_test::roots());
+const parttest::Table kKT2("IVTOAN2KT2", kt2Rows(), to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT1_Root, kKT1);
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2_Root, kKT2);
 
@@ -241,14 +288,13 @@ TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
     EXPECT_NEAR(centres[0].second, 0, 1e-6);
 }
 
-// Radii the 2D interface refuses with its own message 117, as the views leave it to: the square's
-// corners of view 2 (V36 sqrt 2 - V40 = 282.8 - 300 < 0) and the notches of view 5 (V108 = 130,
-// the reference diameter: radius 0). The interface then draws nothing more of the part; what
-// was drawn before stays (view 5's hub and body, not view 2's face, the first routine).
+// Radii the 2D interface refuses with its own message 117, as the view leaves it to: the square's
+// corners of view 2 (V36 sqrt 2 - V40 = 282.8 - 300 < 0). The interface then draws nothing more
+// of the part (view 2's face is the first routine). The notches of view 5 (radius 0 at V108 =
+// 130) are refused by the view before it draws (row "notch0" of the family's table).
 const parttest::Table
     kRefusedRadii("IVTOAN2KT1",
-                  {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21},
-                   {.values = "IVTOAN2KT1", .label = "notch0", .changes = "V(108) = 130", .code = 51}},
+                  {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21}},
                   to_test::roots());
 
 TEST(IVTOAN2KT1_Root, InterfaceRefusesRadiiOfZero) {
@@ -258,7 +304,7 @@ TEST(IVTOAN2KT1_Root, InterfaceRefusesRadiiOfZero) {
         const char* routine;
         bool drawnBefore;
     };
-    for (Case c : {Case{21, "squareCorner0", "ARCF2E", false}, Case{51, "notch0", "CIRRVC", true}}) {
+    for (Case c : {Case{21, "squareCorner0", "ARCF2E", false}}) {
         const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", c.code, c.label);
         int errors = 0;
         for (const auto& m : r.report["messages"])

@@ -233,6 +233,15 @@ struct Gh67 {
     }
 };
 
+// Views 3 to 6 round both ends of the housing's width V(21) with the fixed radius 2 (view 3's
+// cross lines, the outline's ends of views 4 and 5 set in by the fixed 2, view 6's step): a
+// housing not wider than 4 is refused before any of them draws.
+void checkHousingWidthForFillets(const Request& r, bool gh7) {
+    if (r.view < 3 || r.view > 6 || r.v(21) > 4) return;
+    Refuse(gh7 ? "IVTUGH7KT" : "IVTUGH6KT", "the housing's width V(21) = " + Num(r.v(21)) + " must exceed 4: views 3 " +
+                                                "to 6 round both its ends with the fixed radius 2");
+}
+
 template <bool gh7>
 bool handOver(const Request& r) {
     if (r.view == 1) {
@@ -250,6 +259,7 @@ bool handOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
+    checkHousingWidthForFillets(r, gh7);
     Gh67 g(r, gh7);
     switch (r.view) {
     case 2:

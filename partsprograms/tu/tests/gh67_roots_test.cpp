@@ -116,6 +116,10 @@ const parttest::Table
                      "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
              refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
                      "IVTUGH6KT: IVTUGH6KT_VIEW27_C: the hole count N = 0.5 is outside 1 to 8"),
+             // Views 3 to 6 round both ends of the housing's width with the fixed radius 2.
+             refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
+                     "IVTUGH6KT: IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
+                     "its ends with the fixed radius 2"),
          });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
@@ -155,6 +159,11 @@ const parttest::Table
              refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
                      "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
                      "180 degrees"),
+             // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
+             parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
+                                          "IVTUGH7KT: IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
+                                          "to 6 round both its ends with the fixed radius 2"),
+                                  parttest::kHundredth, {19, 39, 49, 87}),
          });
 PARTTEST_FAMILY_TABLE(IVTUGH7KT, kGH7);
 
