@@ -33,5 +33,7 @@ void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);
 void checkHubOverArm(const Values& v);
 void checkFlankTangent(const Values& v);
+// The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore, within the hub.
+void checkHubEndFaces(const Values& v, const char* routine);
 
 }  // namespace tivrend::sy::ds

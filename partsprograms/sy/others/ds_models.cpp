@@ -209,4 +209,13 @@ void checkFlankTangent(const Values& v) {
                                        ") must touch it off the arm's axis");
 }
 
+// The views draw the end faces' circle HUB_DC and the coloured model chamfers the hub from it up to
+// HUB_D, on the spigot's side from 0.1 above it: it lies between the bore and 0.2 below the hub.
+void checkHubEndFaces(const Values& v, const char* routine) {
+    if (!(v.HUB_DC > v.HUB_BORE && v.HUB_DC <= v.HUB_D - 0.2))
+        Refuse(routine, "the hub's end faces HUB_DC = " + Num(v.HUB_DC) +
+                            " must lie above the bore HUB_BORE = " + Num(v.HUB_BORE) +
+                            " and 0.2 or more below the hub HUB_D = " + Num(v.HUB_D) + ", where the chamfers end");
+}
+
 }  // namespace tivrend::sy::ds
