@@ -36,7 +36,7 @@ bool handOver(const Request& r) {
         if (r.mode == 1) {
             checkScrewCountForModel(v);
             checkFlankTangent(v);
-            checkHubEndFaces(v, "IVSYDSKT_VIEW11");
+            checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
             int32_t cad = 0;
             double zero = 0;
             model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
