@@ -57,13 +57,18 @@ int TsKrnlIntrLinarcN(const TsPoint* line, const TsPoint* cir, TsPoint* out) {
     if (TsKrnlCsAxis(&line[0], &zp, &line[1], nullptr, &F) != 0) return 6;
     double L = dist(line[0], line[1]);
     TsPoint c = local(F, cir[0]);
-    double b = r * r - c.y * c.y;
-    if (b < -tc::Tol) {
+    // The line touches the circle when it does so within the tolerance both as the square b and as
+    // the distance beyond the circle: the square alone takes a line for touching a small circle
+    // that it crosses or misses by more than the tolerance, and the point it touches at then lies
+    // off the circle.
+    const double b = r * r - c.y * c.y, beyond = std::fabs(c.y) - r;
+    const bool touches = std::fabs(b) < tc::Tol && std::fabs(beyond) <= tc::Tol;
+    if (!touches && beyond > 0) {
         TsKrnlReport(tl::Error, 3, kName);
         return 5;
     }
     double x1 = c.x, x2 = c.x;
-    if (std::fabs(b) >= tc::Tol) {
+    if (!touches) {
         x1 = c.x - std::sqrt(b);
         x2 = c.x + std::sqrt(b);
         if (x1 < -tc::Tol) x1 = x2;

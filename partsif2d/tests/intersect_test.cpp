@@ -46,6 +46,7 @@ TEST_F(Intersect, LineAndCircleOrArc) {
     const auto circle = arcPk(0, 0, 1, 0, 0);
     const auto upper = arcPk(0, 0, 1, 0, 180);
     const auto left = arcPk(0, 0, 1, 90, 270);
+    const double kIn = 0.08 - 5e-10;
     const Case cases[] = {
         {{-5, 0, 0}, {5, 0, 0}, circle, 0, {-1, 0, 0}, {}},     // nearer crossing first
         {{0, 0, 0}, {5, 0, 0}, circle, 0, {1, 0, 0}, {}},       // starting inside: the one ahead
@@ -57,6 +58,11 @@ TEST_F(Intersect, LineAndCircleOrArc) {
         {{-5, -0.5, 0}, {5, -0.5, 0}, upper, 3, {-std::sqrt(0.75), -0.5, 0}, {87}},
         {{-5, -0.5, 0}, {-3, -0.5, 0}, upper, 4, {-std::sqrt(0.75), -0.5, 0}, {86, 87}},
         {{-5, 0.5, 0}, {0, 0.5, 0}, arcPk(0, 0, 1, 0, 90), 5, {-std::sqrt(0.75), 0.5, 0}, {126}},
+        // Near a small circle the distance decides, not its square: 5e-10 inside the circle 0.08 the
+        // line crosses it (the square 8e-11 is below the tolerance), 5e-10 outside it misses.
+        {{-5, kIn, 0}, {5, kIn, 0}, arcPk(0, 0, 0.08, 0, 0), 0, {-std::sqrt(0.0064 - kIn * kIn), kIn, 0}, {}},
+        {{-5, 0.08 + 5e-10, 0}, {5, 0.08 + 5e-10, 0}, arcPk(0, 0, 0.08, 0, 0), 5, {}, {3}},
+        {{-5, 0.08 - 5e-11, 0}, {5, 0.08 - 5e-11, 0}, arcPk(0, 0, 0.08, 0, 0), 0, {0, 0.08 - 5e-11, 0}, {}},
     };
     for (const auto& c : cases) {
         TsKrnlFreeMessages();

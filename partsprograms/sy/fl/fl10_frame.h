@@ -4,11 +4,13 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "draw2d.h"
 #include "fl_draw.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::fl10 {
 
@@ -52,6 +54,45 @@ struct Frame {
     // The axis line along x, centred at (x, 0) with the half length h.
     void axisLine(double x, double h) const { draw2d::centreLine(P(x, 0), h, 0, 1); }
 };
+
+// The views of "00" build the pockets, bosses and lugs about each hole on the circle S13 from
+// circles of fixed radii (28, 30 about the hole, 134.5 to 170 about the axis), which meet only for
+// S13 within [lo, hi]: the part does not scale, and a hole circle outside is refused up front.
+inline void refuseHoleCircle00(const char* routine, double S13, double lo, double hi, const char* circles) {
+    if (!(S13 >= lo && S13 <= hi))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " must lie between " + Num(lo) + " and " + Num(hi) +
+                            ", where " + circles);
+}
+
+// Front view of "00": the pocket's circles 30 and 28 about the hole meet the circles 134.5 to 170.
+inline void refuseFront00(const char* routine, double S13) {
+    refuseHoleCircle00(routine, S13, 280, 325,
+                       "the pocket's circles 30 and 28 about each hole meet its fixed circles 134.5 to 170 about the "
+                       "axis");
+}
+
+// Side views of "00": the boss 30 about the hole meets the collar 170; the lines across the neck
+// from the plate's back face S22 to the collar S24 cross only on a neck of some length.
+inline void refuseSide00(const char* routine, double S13, double S22, double S24) {
+    refuseHoleCircle00(routine, S13, 280, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
+    if (!(S24 > S22))
+        Refuse(routine, "the neck from the plate's back face S22 = " + Num(S22) + " to the collar S24 = " + Num(S24) +
+                            " must have a length: S24 must exceed S22");
+}
+
+// Rear view of "00": the lug's circles 28 and 30 about the hole meet the fixed circles 134.5 and
+// 135.5, and its bulge 20 and flanks 30 meet the circles S25 and S27, which must lie within 20 of
+// the hole circle (in radius).
+inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
+    refuseHoleCircle00(routine, S13, 213, 325,
+                       "the lug's circles 28 and 30 about each hole meet its fixed circles 134.5 and 135.5 about the "
+                       "axis");
+    for (auto [name, d] : {std::pair{"S25", S25}, std::pair{"S27", S27}})
+        if (!(std::fabs(d - S13) <= 40))
+            Refuse(routine, std::string("the lug's circle ") + name + " = " + Num(d) +
+                                " must lie within 40 of the holes' circle S13 = " + Num(S13) +
+                                ", where the lug's bulge 20 about each hole meets it");
+}
 
 // The tangent of 20 degrees, the angle taken as a single-precision number of radians.
 inline const double kTan20 = std::tan(static_cast<double>(0.34906585f));

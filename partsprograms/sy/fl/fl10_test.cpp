@@ -95,6 +95,40 @@ std::vector<Row> rows() {
                  .changes = "T(41) = \"FL10-40\"",
                  .code = 21,
                  .at = Point{0, -250}});
+    // "00" builds its pockets, bosses and lugs from fixed circles about the holes and the axis: it
+    // does not scale, and a hole circle where they miss each other is refused before anything is
+    // drawn, as is a neck of no length in the side views and a lug circle far off the holes'.
+    const std::vector<int> notLengths{11, 12, 15, 17, 20, 21, 29, 31, 33, 34, 35, 36, 37, 38};
+    auto refused = [](int code, std::string fault) {
+        return Row{.values = "IVSYFL10KT", .code = code, .status = parttest::kRefused, .fault = "IVSYFL10KT: " + fault};
+    };
+    r.push_back(parttest::scaledCopy(refused(21,
+                                             "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 "
+                                             "and 325, where the pocket's circles 30 and 28 about each hole meet "
+                                             "its fixed circles 134.5 to 170 about the axis"),
+                                     parttest::kHundredth, notLengths));
+    r.push_back(parttest::scaledCopy(refused(41,
+                                             "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
+                                             "280 and 400, where the boss of radius 30 about each hole meets the "
+                                             "collar's circle 170"),
+                                     parttest::kTenfold, notLengths));
+    r.push_back(parttest::scaledCopy(refused(71,
+                                             "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must lie between 213 "
+                                             "and 325, where the lug's circles 28 and 30 about each hole meet its "
+                                             "fixed circles 134.5 and 135.5 about the axis"),
+                                     {"tenth", 0.1}, notLengths));
+    Row neck = refused(51,
+                       "IVSYFL10KT_VIEW5: the neck from the plate's back face S22 = 40 to the collar S24 = 40 must "
+                       "have a length: S24 must exceed S22");
+    neck.label = "noNeck";
+    neck.changes = "V(24) = 40\nV(23) = 40";
+    r.push_back(neck);
+    Row lug = refused(71,
+                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must lie within 40 of the holes' circle "
+                      "S13 = 310, where the lug's bulge 20 about each hole meets it");
+    lug.label = "lugCircle260";
+    lug.changes = "V(25) = 260";
+    r.push_back(lug);
     return r;
 }
 

@@ -65,6 +65,13 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the notches' width V20 = 60 must be below the hole V24 = 56"},
     };
     r.insert(r.end(), more.begin(), more.end());
+    // At a hundredth the U-slot's flank touches its end circle of radius 0.08 to within the single
+    // precision of 45 degrees; the end views draw as at full size (the centre lines keep their
+    // overhang 3).
+    for (int code : {41, 51})
+        r.push_back(parttest::scaledCopy(
+            {.values = "IVSYFL4KT", .code = code, .at = kInfo, .extents = parttest::Extents{-3.8, -3.8, 3.8, 3.8}},
+            parttest::kHundredth, {}));
     return r;
 }
 

@@ -182,7 +182,23 @@ void cutOutDisc(Fl7Front& v) {
     fixAll(ids);
 }
 
-void front(Fl7Front v, bool small) {
+// The arm plate's fixed width term 50 does not scale with the part: its half width (S28 + 50)/2
+// must lie inside the plate circle S36/2, and the nose, 2 S28 from where the upper edge leaves the
+// circle at 135 degrees, must end outside it, for the nose's second flank to come back to it.
+void refuseArmOffPlate(const char* routine, double S28, double S36) {
+    const double r = S36 / 2, h = (S28 + 50) / 2;
+    if (!(h < r))
+        Refuse(routine, "the arm's half width (S28 + 50)/2 = " + Num(h) + " with S28 = " + Num(S28) +
+                            " must be below the plate circle's radius S36/2 = " + Num(r));
+    const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
+    if (!(x * x + y * y > r * r))
+        Refuse(routine, "the arm's nose, 2 x S28 = " + Num(2 * S28) + " from where its edge of half width " +
+                            "(S28 + 50)/2 = " + Num(h) + " leaves the plate circle S36/2 = " + Num(r) +
+                            ", ends inside that circle");
+}
+
+void front(Fl7Front v, bool small, const char* routine) {
+    refuseArmOffPlate(routine, v.S28, v.S36);
     v.start();
     v.lugs(small);
     if (!small) {
@@ -286,13 +302,15 @@ void rear(const Rear& v, bool small) {
 void IVSYFL7KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,
                      double* S20, double* S25, double* S28, double* S32, double* S34, double* S36, double* S40,
                      double* S41, double* S42, double* VV) {
-    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, true);
+    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, true,
+          "IVSYFL7KT_VIEW2");
 }
 
 void IVSYFL7KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,
                        double* S20, double* S25, double* S28, double* S32, double* S34, double* S36, double* S40,
                        double* S41, double* S42, double* VV) {
-    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, false);
+    front({*O, *W, *F, *S11, *S12, *S13, *S18, *S20, *S25, *S28, *S32, *S34, *S36, *S40, *S41, *S42, VV}, false,
+          "IVSYFL7KT_VIEW2_B");
 }
 
 void IVSYFL7KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S20,

@@ -55,6 +55,22 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL7KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL7KT", .code = 22, .status = kNotServed});
     r.push_back({.values = "IVSYFL7KT", .code = 20, .status = kNotServed});
+    // The arm's width S28 + 50 keeps its 50 at every size: at a tenth the arm is wider than the
+    // plate circle, ten times the size the nose ends inside it. Refused before anything is drawn.
+    const std::vector<int> notLengths{18, 19, 21, 24, 26, 31, 34, 35, 37, 39, 40};
+    r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT",
+                                      .code = 21,
+                                      .status = parttest::kRefused,
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (S28 + 50)/2 = 25.5 "
+                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
+                                     {"tenth", 0.1}, notLengths));
+    r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
+                                      .code = 21,
+                                      .status = parttest::kRefused,
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where "
+                                               "its edge of half width (S28 + 50)/2 = 75 leaves the plate circle "
+                                               "S36/2 = 350, ends inside that circle"},
+                                     parttest::kTenfold, notLengths));
     return r;
 }
 

@@ -59,6 +59,9 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL8KT", .code = 23, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL8KT", .code = 22, .status = kNotServed});
+    // Ten times the size, the chamfer circle 1600 draws the front view of the other sizes, whole.
+    r.push_back(parttest::scaledCopy({.values = "IVSYFL8KT", .code = 21, .at = kBelow}, parttest::kTenfold,
+                                     {16, 24, 27, 31, 33, 34, 37, 38, 40}));
     return r;
 }
 

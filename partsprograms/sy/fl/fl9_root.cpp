@@ -2,6 +2,8 @@
 // information entity lies half V19 below R in views 2, 4, 5 and 7 and at R in views 3 and 6; view 1
 // writes the BOM point half V19 below the origin and answers PartStatus 3. V11 = 338 exactly takes
 // the second routines of views 2 to 6; the rear view serves every size.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "fl9.h"
@@ -12,6 +14,18 @@ namespace tivrend::sy {
 
 namespace {
 
+// The front view's hub section: the square V12 whose corners are cut by chamfer lines touching the
+// circle V11 at 45 degrees, between flats that the hub circle V37 meets. Each chamfer must meet
+// its flats between the hub circle and the square's corner; refused before anything is drawn.
+void refuseHubChamfer(const Request& r, const char* routine) {
+    const double half = r.V(12) / 2, onFlat = std::sqrt(std::max(0.0, r.V(37) * r.V(37) / 4 - half * half));
+    const double lo = std::sqrt(2.0) * (half + onFlat), hi = std::sqrt(2.0) * r.V(12);
+    if (!(r.V(11) > lo && r.V(11) < hi))
+        Refuse(routine, "the hub's across-corner size V11 = " + Num(r.V(11)) + " must lie between " + Num(lo) +
+                            " and " + Num(hi) + ", where its chamfers meet the flats V12 = " + Num(r.V(12)) +
+                            " between the hub circle V37 = " + Num(r.V(37)) + " and the corners");
+}
+
 bool fl9HandOver(const Request& r) {
     Request c(r);
     int32_t R = r.point2d, W = r.width, F = r.font;
@@ -20,6 +34,7 @@ bool fl9HandOver(const Request& r) {
     const bool second = r.V(11) == 338.0;
     switch (r.view) {
     case 2:
+        refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
         if (second)
             IVSYFL9KT_VIEW2_B(&R, &W, &F, V(11), V(12), V(13), V(15), V(16), V(17), V(18), V(19), V(20), V(25), V(27),
                               V(33), V(34), V(35), V(36), V(37), V(40), T);

@@ -35,7 +35,7 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
     const int32_t side1 = draw2d::line(p.T[1], p.T[2]), side2 = draw2d::line(p.T[9], p.T[10]);
     int32_t L2 = 0;
     const int32_t L = frontFace(p, O, V, &L2);
-    const int32_t E1 = startOf(fillet(side1, L, r)), E2 = endOf(fillet(L2, side2, r));
+    const int32_t E1 = startOf(fillet(side1, L, r), p.T[2]), E2 = endOf(fillet(L2, side2, r), p.T[9]);
 
     const bool straight = V(ShaftDiameter) == V(PlateEndWidth);
     int32_t f1 = 0, f4 = 0;
@@ -66,8 +66,8 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
     draw2d::closeGroup(G);
     // The fillets' ends are points: made outside the group, which becomes a contour.
     if (!straight && stepFillets) {
-        p.Q1 = endOf(f1);
-        p.Q2 = startOf(f4);
+        p.Q1 = endOf(f1, p.T[3]);
+        p.Q2 = startOf(f4, p.T[8]);
     }
     outline(G);
     *outlineGroup = G;

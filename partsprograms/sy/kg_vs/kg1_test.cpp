@@ -103,6 +103,16 @@ std::vector<parttest::Row> plainRows() {
              .code = 11,
              .at = kBom,
              .solids = 46},
+             // CornerRadius 0: the corners of views 2, 3 and 6 stay sharp, their corner points standing
+             // for the fillets' ends that the views draw on from.
+             {.values = "IVSYKGKT1", .label = "sharp", .changes = "V(64) = 0", .code = 21, .at = kA, .extents = kFront},
+             {.values = "IVSYKGKT1", .label = "sharp", .changes = "V(64) = 0", .code = 31, .at = kB, .extents = kTop},
+             {.values = "IVSYKGKT1",
+             .label = "sharp",
+             .changes = "V(64) = 0",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
              // Values outside the family.
              {.values = "IVSYKGKT1",
              .label = "widepads",

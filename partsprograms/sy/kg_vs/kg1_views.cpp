@@ -122,7 +122,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
     outline(G1);
-    const int32_t E = startOf(F1), Q = padFillet ? endOf(F2) : A5;
+    const int32_t E = startOf(F1, A2), Q = endOf(F2, A5);
 
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(E, B9);

@@ -93,6 +93,15 @@ std::vector<parttest::Row> plainRows() {
              .code = 21,
              .at = kA,
              .extents = kFront},
+             // CornerRadius 0: sharp corners in views 2, 3 and 6.
+             {.values = "IVSYKGKT2", .label = "sharp", .changes = "V(64) = 0", .code = 21, .at = kA, .extents = kFront},
+             {.values = "IVSYKGKT2", .label = "sharp", .changes = "V(64) = 0", .code = 31, .at = kB, .extents = kTop},
+             {.values = "IVSYKGKT2",
+             .label = "sharp",
+             .changes = "V(64) = 0",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
              // Values outside the family.
              {.values = "IVSYKGKT2",
              .label = "widerib",

@@ -75,7 +75,7 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t F2 = Hu >= r ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
     outline(G1);
-    const int32_t E = F2 != 0 ? endOf(F2) : Q5, B = startOf(F1);
+    const int32_t E = endOf(F2, Q5), B = startOf(F1, Q2);
     const int32_t S = Hj < r ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E)) : Q14;
 
     const int32_t G2 = draw2d::openGroup();
@@ -87,7 +87,7 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     for (size_t i = 0; i + 1 < Dl.size(); ++i) f.push_back(fillet(Dl[i], Dl[i + 1], r));
     draw2d::closeGroup(G2);
     // The tangent edges where the side plates meet the shaft and the housing, and the web's edges.
-    const int32_t N1 = startOf(f[1]), N2 = startOf(f[5]), N3 = endOf(f[2]), N4 = endOf(f[6]);
+    const int32_t N1 = startOf(f[1], Q18), N2 = startOf(f[5], Q20), N3 = endOf(f[2], Q17), N4 = endOf(f[6], Q19);
     const int32_t G3 = draw2d::openGroup();
     draw2d::setDefaultWidth(2);
     draw2d::line(N1, N2);

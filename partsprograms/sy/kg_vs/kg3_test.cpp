@@ -99,6 +99,15 @@ std::vector<parttest::Row> allRows() {
              .code = 21,
              .at = kA,
              .extents = kFront},
+             // CornerRadius 0: sharp corners in views 2, 3 and 6.
+             {.values = "IVSYKGKT3", .label = "sharp", .changes = "V(64) = 0", .code = 21, .at = kA, .extents = kFront},
+             {.values = "IVSYKGKT3", .label = "sharp", .changes = "V(64) = 0", .code = 31, .at = kB, .extents = kTop},
+             {.values = "IVSYKGKT3",
+             .label = "sharp",
+             .changes = "V(64) = 0",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
              // Values outside the family: the square roots of the rib's and the flat's chord.
              {.values = "IVSYKGKT3",
              .label = "widerib",

@@ -126,7 +126,7 @@ void IVSYKGKT3_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t Q18 = pt(end, -pw);
     const int32_t F1 = fillet(draw2d::line(Q[1], Q[2]), draw2d::line(Q[2], Q11), r);
     const int32_t F2 = fillet(draw2d::line(Q12, Q[7]), draw2d::line(Q[7], Q[8]), r);
-    const int32_t G1 = planOutlineGroup(c, startOf(F1), endOf(F2));
+    const int32_t G1 = planOutlineGroup(c, startOf(F1, Q[2]), endOf(F2, Q[7]));
     const int32_t E5 = draw2d::line(Q[1], Q[2]), E6 = draw2d::line(Q[7], Q[8]);
 
     const int32_t G2 = draw2d::openGroup();
@@ -159,7 +159,7 @@ void IVSYKGKT3_VIEW6(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t E3 = draw2d::line(Q[2], Q[7]);
     const int32_t F1 = fillet(draw2d::line(Q[1], Q[2]), E3, r);
     const int32_t F2 = fillet(E3, draw2d::line(Q[7], Q[8]), r);
-    const int32_t G1 = planOutlineGroup(c, startOf(F1), endOf(F2));
+    const int32_t G1 = planOutlineGroup(c, startOf(F1, Q[2]), endOf(F2, Q[7]));
     const int32_t E5 = draw2d::line(Q[1], Q[2]), E6 = draw2d::line(Q[7], Q[8]);
 
     const int32_t G2 = draw2d::openGroup();

@@ -39,6 +39,8 @@ void ViewFrame::raise() {
 int32_t fillet(int32_t first, int32_t second, double radius) { return draw2d::fillet(first, second, radius); }
 int32_t startOf(int32_t entity) { return PNTBEN(&entity, &constr); }
 int32_t endOf(int32_t entity) { return PNTEEN(&entity, &constr); }
+int32_t startOf(int32_t fillet, int32_t corner) { return fillet != 0 ? startOf(fillet) : corner; }
+int32_t endOf(int32_t fillet, int32_t corner) { return fillet != 0 ? endOf(fillet) : corner; }
 
 void outline(int32_t group) {
     int32_t one = 1;

@@ -29,6 +29,10 @@ private:
 int32_t fillet(int32_t first, int32_t second, double radius);
 int32_t startOf(int32_t entity);
 int32_t endOf(int32_t entity);
+// The start and end points of a fillet made by `fillet`: where its radius was 0 no fillet was made,
+// the two entities keep their corner, and that corner stands for both points.
+int32_t startOf(int32_t fillet, int32_t corner);
+int32_t endOf(int32_t fillet, int32_t corner);
 // The group's outline as a contour, drawn as silhouette.
 void outline(int32_t group);
 // The lines through the points in order, back to the first when closed.

@@ -4,6 +4,7 @@
 // lug and block; the top view adds the web, the bottom view the rib, the axis line and the edges
 // of the block's bottom face. Every fillet has the radius CornerRadius.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -72,19 +73,19 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const std::vector<int32_t> sides = kg::chain({P5, P6, P7, P8, P9, P10, P11, P2}, false);
     draw2d::closeGroup(G1);
     kg::outline(G1);
-    const int32_t E3 = endOf(F0);
+    const int32_t E3 = endOf(F0, P3);
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
     if (x0 > xe) {
         kg::fillet(C3, draw2d::line(P23, P24), r);
         E4 = endOf(C3);
-        E5 = endOf(kg::fillet(draw2d::line(P17, P20), C5, r));
+        E5 = endOf(kg::fillet(draw2d::line(P17, P20), C5, r), P20);
     }
     // The bottom view's front face across the rib, between the rib's fillets.
     int32_t E6 = 0, E7 = 0, M1 = 0, M2 = 0;
     if (!top) {
-        E6 = endOf(kg::fillet(draw2d::line(P15, P16), draw2d::line(P16, E3), r));
+        E6 = endOf(kg::fillet(draw2d::line(P15, P16), draw2d::line(P16, E3), r), P16);
         const int32_t L1213 = draw2d::line(P12, P13);
         kg::fillet(L1213, draw2d::line(P13, P14), r);
         E7 = endOf(L1213);
@@ -140,8 +141,8 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         moved(sides[1], W1);  // P6-P7
         moved(L917, W2);
         moved(sides[3], W2);  // P8-P9
-        moved(F246, W1);
-        moved(F917, W2);
+        for (auto [fillet, by] : {std::pair{F246, W1}, std::pair{F917, W2}})
+            if (fillet != 0) moved(fillet, by);  // a radius of 0 left the corner unfilleted
         draw2d::closeGroup(G3);
         kg::fixAll({G1, G2, G3});
     }

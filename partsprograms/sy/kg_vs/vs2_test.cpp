@@ -103,6 +103,19 @@ const parttest::Table kTable(
          .code = 61,
          .at = kB,
          .extents = kBottom},
+        // CornerRadius 0: the corners of views 2, 3, 6 and 7 stay sharp; a block chamfer of no
+        // height is refused by the side views, which fillet its ends.
+        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 21, .at = kA, .extents = kFront},
+        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 31, .at = kB, .extents = kTop},
+        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 61, .at = kB, .extents = kBottom},
+        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 71, .at = kA, .extents = kRear},
+        {.values = "IVSYVS2KT",
+         .label = "nochamfer",
+         .changes = "V(18) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW45: the block's chamfer height ChamferHeight = 0 must be greater than 0: "
+                  "the side views fillet the chamfer's ends"},
         // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
         {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
         {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},

@@ -118,7 +118,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     fillet(L2122, C2, cr);
     draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
-    const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6), E6 = endOf(L1412);
+    const int32_t E3 = startOf(L2122), E4 = endOf(L1016), E5 = endOf(F6, P14), E6 = endOf(L1412);
 
     // The lug's top against the front face, the neck's bottom, the boss base.
     const int32_t G4 = draw2d::openGroup();
@@ -141,6 +141,11 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
 
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& V) {
     using namespace vs2;
+    // The block's half outline fillets the chamfer from its bottom BlockBottomWidth up to BlockWidth
+    // at both ends: a chamfer of no height lies along the bottom, and no fillet joins it to it.
+    if (!(V(ChamferHeight) > 0))
+        Refuse("IVSYVS2KT_VIEW45", "the block's chamfer height ChamferHeight = " + Num(V(ChamferHeight)) +
+                                       " must be greater than 0: the side views fillet the chamfer's ends");
     const int32_t R = *point, F = *font;
     draw2d::setDefaults(F, *width);
     const Heights h = heights(V);

@@ -33,5 +33,8 @@ void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);
 void checkHubOverArm(const Values& v);
 void checkFlankTangent(const Values& v);
+// The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore, within the hub
+// (for the coloured model 0.2 within it).
+void checkHubEndFaces(const Values& v, const char* routine, bool model = false);
 
 }  // namespace tivrend::sy::ds

@@ -209,4 +209,17 @@ void checkFlankTangent(const Values& v) {
                                        ") must touch it off the arm's axis");
 }
 
+// The views draw the end faces' circle HUB_DC between the bore and the hub (at the hub's own
+// diameter the hub has no chamfers); the coloured model chamfers the hub from it up to HUB_D, on the
+// spigot's side from 0.1 above it, and wants it 0.2 or more below the hub.
+void checkHubEndFaces(const Values& v, const char* routine, bool model) {
+    const double top = model ? v.HUB_D - 0.2 : v.HUB_D;
+    if (v.HUB_DC > v.HUB_BORE && v.HUB_DC <= top) return;
+    Refuse(routine, "the hub's end faces HUB_DC = " + Num(v.HUB_DC) +
+                        " must lie above the bore HUB_BORE = " + Num(v.HUB_BORE) +
+                        (model ? " and 0.2 or more below the hub HUB_D = " + Num(v.HUB_D) +
+                                     ", where the model's chamfer ends 0.1 above them"
+                               : " and at most at the hub HUB_D = " + Num(v.HUB_D)));
+}
+
 }  // namespace tivrend::sy::ds

@@ -36,6 +36,7 @@ bool handOver(const Request& r) {
         if (r.mode == 1) {
             checkScrewCountForModel(v);
             checkFlankTangent(v);
+            checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
             int32_t cad = 0;
             double zero = 0;
             model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
@@ -45,6 +46,7 @@ bool handOver(const Request& r) {
         return true;
     case 2:
         checkScrewCountForFrontView(v);
+        checkHubEndFaces(v, "IVSYDSKT_VIEW27");
         turn(180.0);
         view27(W, F, O, v, 2);
         turn(-180.0);
@@ -52,15 +54,23 @@ bool handOver(const Request& r) {
         return true;
     case 3:
         checkHubOverArm(v);
+        checkHubEndFaces(v, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;
-    case 4: view45(W, F, O, v, 4, r.viewValueAdded); return true;
+    case 4:
+        checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        view45(W, F, O, v, 4, r.viewValueAdded);
+        return true;
     case 5:
+        checkHubEndFaces(v, "IVSYDSKT_VIEW45");
         turn(180.0);
         view45(W, F, O, v, 5, r.viewValueAdded);
         turn(-180.0);
         return true;
-    case 7: view27(W, F, O, v, 7); return true;
+    case 7:
+        checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        view27(W, F, O, v, 7);
+        return true;
     default: return false;
     }
 }
