@@ -250,6 +250,8 @@ bool handOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
+    if (r.view == 2 || r.view == 7)
+        RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
     Gh67 g(r, gh7);
     switch (r.view) {
     case 2:
