@@ -113,6 +113,7 @@ void closeGroup(int32_t group) { GRPEND(&group); }
 
 int32_t gather(std::vector<int32_t> ids) {
     ids = made(std::move(ids));
+    if (ids.empty()) return 0;
     int32_t n = count(ids);
     return GRPGEN(&n, ids.data());
 }

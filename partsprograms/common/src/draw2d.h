@@ -53,6 +53,8 @@ void restyle(const std::vector<int32_t>& ids, int32_t width, int32_t font);
 // Opens a new group and returns its identifier; closes a group.
 int32_t openGroup();
 void closeGroup(int32_t group);
+// The group of the entities made (ids of 0, such as fillets of radius 0, left out); none (0) when
+// no entity was made, which the groups that gather it leave out in turn.
 int32_t gather(std::vector<int32_t> ids);
 void fix(int32_t id);
 void fixAll(std::vector<int32_t> ids);

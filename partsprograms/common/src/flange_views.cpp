@@ -34,6 +34,10 @@ int32_t tangentEnd(int32_t point, int32_t circle) {
     return PNTEEN(&tangent, &constr);
 }
 
+// The arms' and flanks' ends lie 0.001 off the flange's circle so that its fillets of radius RF
+// find both curves; without fillets (RF = 0) the corners are sharp, the ends on the circle.
+double filletNudge(double RF) { return RF == 0 ? 0.0 : 0.001; }
+
 // The four-lug flange: the body circle D1 with four lugs of radius RL about the corners of the
 // square whose diagonal is the bolt circle D2, the bore DB and the diagonal centre lines; the
 // holes DH on the lug centres when `holes`.
@@ -128,7 +132,7 @@ void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
                                         " or the circle between the arms D2 = " + Num(d2));
     setDefaults(*F, *W);
     const double h1 = std::sqrt(d1 / 2 * (d1 / 2) - b / 2 * (b / 2));
-    const double h2 = std::sqrt((d2 / 2 + 0.001) * (d2 / 2 + 0.001) - b / 2 * (b / 2));
+    const double n = filletNudge(*RF), h2 = std::sqrt((d2 / 2 + n) * (d2 / 2 + n) - b / 2 * (b / 2));
     const int32_t R0 = at(*R, 0, 0), N0 = normalAt(R0);
     const int32_t Y1 = at(R0, 0, -d1 / 2), Z1 = at(R0, -b / 2, -h1), Z2 = at(R0, -b / 2, -h2);
     const int32_t W2 = at(R0, -h2, -b / 2), X1 = at(R0, -d1 / 2, 0), W1 = at(R0, -h1, -b / 2);
@@ -154,7 +158,7 @@ void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
     const int32_t X1 = at(R0, -e / 2, 0), Y1 = at(R0, 0, -e / 2);
     const std::vector<int32_t> J{at(R0, 0, -d3 / 2), at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0)};
     const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
-    const int32_t A1 = arc(d1 / 2 + 0.001, P5, P6, N0);
+    const int32_t A1 = arc(d1 / 2 + filletNudge(*RF), P5, P6, N0);
     const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P6, P1);
     const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, A1, *RF), f4 = fillet(A1, L8, *RF);
     threadedFlange(*W, *F, N0, {A1, L5, L6, L7, L8, f1, f2, f3, f4}, Hx, Hy, false, d1, J, *DT, *M);

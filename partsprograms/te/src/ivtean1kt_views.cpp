@@ -78,9 +78,15 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t P25 = at(R, V(16) - V(13), -V(26) - V(24));
     const int32_t P26 = at(P25, V(25), 0), P27 = at(P25, 0, V(25)), P28 = at(P25, V(25), V(25));
     const int32_t W1 = normalAt(P28);
-    int32_t K1 = arc(V(25), P27, P26, W1);
-    int32_t from = P16, tangent = LINPTC(&from, &K1, &constr);
-    const int32_t T = PNTTCI(&K1, &tangent, &constr);
+    // The lower body's front fillet V(25), met by the tangent from P16; of radius 0 the corner at P25
+    // stays sharp.
+    const bool rounded = V(25) != 0;
+    int32_t T = P25;
+    if (rounded) {
+        int32_t K1 = arc(V(25), P27, P26, W1);
+        int32_t from = P16, tangent = LINPTC(&from, &K1, &constr);
+        T = PNTTCI(&K1, &tangent, &constr);
+    }
     const int32_t P30 = at(R, flange, -V(15) / 2), P31 = at(R, V(16) - V(13), -V(15) / 2);
     const int32_t P32 = at(R, -V(23), -V(26) - s24), P33 = at(R, front, -V(26) - s24);
     const int32_t P34 = at(R, front, -V(12));
@@ -88,14 +94,14 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t G1 = openGroup();
     polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
     line(P16, T);
-    arc(V(25), T, P26, W1);
+    if (rounded) arc(V(25), T, P26, W1);
     line(P26, Q1);
     polygon({Q1, Q2, P23, P4});
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
     line(P24, P27);
-    arc(V(25), P27, T, W1);
+    if (rounded) arc(V(25), P27, T, W1);
     line(P10, P13);
     line(P16, P7);
     line(P30, P31);
@@ -184,9 +190,8 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         line(P7, P16);
         polygon({P33, P35, P32, P30});
         int32_t LC = line(P20, P31), LD = line(P34, P21);
-        double radius = V(25);
-        ARCF2E(&LA, &LC, &radius, &constr);
-        ARCF2E(&LD, &LB, &radius, &constr);
+        fillet(LA, LC, V(25));
+        fillet(LD, LB, V(25));
         line(P23, P22);
         line(P6, P24);
         line(P24, P25);

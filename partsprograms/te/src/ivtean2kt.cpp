@@ -1,6 +1,7 @@
 // IVTEAN2KT: the family's root and its hand-over to the view routines (the _B routine of each
 // view for V(74) = 40) and 3D drivers, each with the values the family hands it.
 #include <cstdint>
+#include <string>
 
 #include "ivtean2kt.h"
 #include "ivtean_housing_models.h"
@@ -153,6 +154,8 @@ bool an2HandOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
+    // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
+    checkSectionViews(("IVTEAN2KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

@@ -246,6 +246,18 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
     checkSideFaces(routine, V, k);
 }
 
+void checkFaceWidth(const char* routine, const Values& V) {
+    if (!(V(16) > 0 && V(24) < V(16)))
+        Refuse(routine, "the top and bottom faces' width V(16) = " + Num(V(16)) +
+                            " must be greater than 0 and than the base recess V(24) = " + Num(V(24)) +
+                            " in the bottom face");
+}
+
+void checkSectionViews(const char* routine, const Values& V, const HousingModel& k) {
+    checkFaceWidth(routine, V);
+    checkHousingModel(routine, V, k);
+}
+
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
                         const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
@@ -267,8 +279,6 @@ int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail
     return 0;
 }
 
-namespace {
-
 HousingModel an2Housing(const Values& V, bool lugs) {
     HousingModel k;
     k.lugs = lugs;
@@ -277,8 +287,6 @@ HousingModel an2Housing(const Values& V, bool lugs) {
     k.baseCorner = V(16) / 2;
     return k;
 }
-
-}  // namespace
 
 int32_t IVTEAN2KT_SOLID11(int32_t* P, const Values& V, const std::string& Sb, const std::string& Sa,
                           const std::string& Sr, std::string* missing) {
@@ -414,12 +422,8 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
 }  // namespace
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
-    // The housing prism's bottom face carries the base recess: a face no wider than the recess
-    // folds the outline over itself.
-    if (!(V(16) > 0 && V(24) < V(16)))
-        Refuse(o.housing, "the top and bottom faces' width V(16) = " + Num(V(16)) +
-                              " must be greater than 0 and than the base recess V(24) = " + Num(V(24)) +
-                              " in the bottom face");
+    // The housing prism's bottom face carries the base recess.
+    checkFaceWidth(o.housing, V);
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;
     int32_t one = 1;

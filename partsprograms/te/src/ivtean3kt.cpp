@@ -1,6 +1,7 @@
 // IVTEAN3KT: the family's root and its hand-over to the view routines and 3D drivers, each with
 // the values the family hands it; view 7 is not served.
 #include <cstdint>
+#include <string>
 
 #include "ivtean3kt.h"
 #include "ivtean_housing_models.h"
@@ -80,6 +81,7 @@ bool an3HandOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
+    checkSectionViews(("IVTEAN3KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an3Housing(r.v));
     const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;

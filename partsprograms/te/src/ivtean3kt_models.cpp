@@ -11,8 +11,6 @@
 
 namespace tivrend::te {
 
-namespace {
-
 HousingModel an3Housing(const Values& V) {
     HousingModel k;
     k.lugs = k.basePads = true;
@@ -21,8 +19,6 @@ HousingModel an3Housing(const Values& V) {
     k.cornerRadius = V(49);
     return k;
 }
-
-}  // namespace
 
 int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,
                           const std::string& Sc, std::string* missing) {

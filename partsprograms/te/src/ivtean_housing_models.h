@@ -28,6 +28,15 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 // section's corners, the chamfers' run V(33), as thick as the inclined plates 3 and 4, and side
 // faces (V(19) high) too short for the pads' notches and the waist they carry.
 void checkHousingModel(const char* routine, const Values& V, const HousingModel& k);
+// Refuses, naming them, top and bottom faces V(16) of no width or no wider than the base recess
+// V(24) they carry: the bottom face's outline folds over itself.
+void checkFaceWidth(const char* routine, const Values& V);
+// The housings of the detailed models of IVTEAN2KT (with the side lugs or without) and IVTEAN3KT.
+HousingModel an2Housing(const Values& V, bool lugs);
+HousingModel an3Housing(const Values& V);
+// The 2D views draw the section the models build: refused, before anything is drawn, on the
+// values the models refuse it on (checkHousingModel, checkFaceWidth).
+void checkSectionViews(const char* routine, const Values& V, const HousingModel& k);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).

@@ -112,6 +112,10 @@ const parttest::Table kTable(
         {.values = "IVTEAN1KT-pitch65", .code = 11, .at = kBom, .solids = 27, .whole = kWhole},
         {.values = "IVTEAN1KT-pitch65", .code = 13, .at = kBom, .solids = 7, .whole = kWhole},
         {.values = "IVTEAN1KT-pitch65", .code = 41, .at = kA, .extents = kEnd4},
+        // The lower body's front fillet V(25) of radius 0: its corner drawn sharp in the side view and
+        // in view 6.
+        {.values = "IVTEAN1KT", .label = "nofillet", .changes = "V(25) = 0", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT", .label = "nofillet", .changes = "V(25) = 0", .code = 61, .at = kB, .extents = kPlan},
         // Values outside the family: the routine that would compute with them refuses the part with a
         // message naming itself and the value, and nothing is drawn.
         {.values = "IVTEAN1KT-widefoot",

@@ -146,6 +146,28 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 0 must be "
                          "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
+               // The views draw the section the detailed model builds: refused on the same values,
+               // before anything is drawn.
+               {.values = kMain,
+                .label = "notop",
+                .changes = "V(16) = 0",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the top and bottom faces' width V(16) = 0 must be "
+                         "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
+               {.values = kMain,
+                .label = "noside",
+                .changes = "V(19) = 0",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 0, "
+                         "their lower end = 90 is not below the lower pads' bottom"},
+               {.values = kMain,
+                .label = "nochamfer",
+                .changes = "V(33) = 0",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the chamfers' run V(33) = 0 must be greater than 0"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),

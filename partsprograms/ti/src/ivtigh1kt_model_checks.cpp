@@ -32,8 +32,7 @@ void checkPads(const char* name, const RootRequest& r) {
 
 }  // namespace
 
-void CheckColouredHousing(const RootRequest& r) {
-    static const char* kName = "IVTIGH1KT_SOLID11";
+void CheckColouredHousing(const RootRequest& r, const char* kName) {
     checkPads(kName, r);
     // The underside V(18) below the axis and the top V(19) - V(18) above it, both beyond the step
     // lines at -+V(64).

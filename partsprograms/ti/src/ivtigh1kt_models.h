@@ -54,8 +54,9 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                                 double* b8, double* b9, double* b10, std::string_view code, int32_t* side,
                                 std::string_view style, std::string* missing);
 // Refuse values under which the coloured housing's outlines would cross themselves (pads without
-// width or overlapping, the top not above the upper step, the lower step edge out of its place).
-void CheckColouredHousing(const RootRequest& r);
+// width or overlapping, the top not above the upper step, the lower step edge out of its place):
+// the model's check, and the 2D views' (which draw the same outlines) under their own name.
+void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SOLID11");
 // Refuse values under which the simplified housing's outline would cross itself (bosses or feet
 // without height, a row's two bosses meeting).
 void CheckSimplifiedHousing(const RootRequest& r);

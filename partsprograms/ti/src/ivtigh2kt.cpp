@@ -144,6 +144,7 @@ struct Gh2Drawing {
     }
 
     void view4() {
+        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
@@ -159,6 +160,7 @@ struct Gh2Drawing {
     }
 
     void view5() {
+        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
@@ -177,6 +179,7 @@ struct Gh2Drawing {
     }
 
     void view3() {
+        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
@@ -192,6 +195,7 @@ struct Gh2Drawing {
     }
 
     void view6() {
+        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();

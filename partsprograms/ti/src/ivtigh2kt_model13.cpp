@@ -205,7 +205,7 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(36), r.V(45), r.V(37));
     flankTangent("IVTIGH2KT_SOLID13", r.V(85));
-    checkFootPlate("IVTIGH2KT_SOLID13", r.V(25), r.V(51), r.V(17), r.V(21));
+    CheckFootPlate("IVTIGH2KT_SOLID13", r);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const int32_t middle = build3d::at(point, {0, 0, -r.V(14) / 2});
         const int32_t hexagon =
@@ -231,6 +231,10 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
         build3d::rotate(cylinder, hexagon, 0, 0, 270);
         return cylinder;
     });
+}
+
+void CheckFootPlate(const char* name, const RootRequest& r) {
+    checkFootPlate(name, r.V(25), r.V(51), r.V(17), r.V(21));
 }
 
 }  // namespace tivrend::ti

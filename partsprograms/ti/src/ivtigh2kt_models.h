@@ -66,6 +66,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // would not lie in the side plate clear of its flat, naming the first-hole angles V29 that hold.
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3);
+// Refuses, naming the values, a foot plate no wider at the feet V(25) than the top face V(51)
+// that divides its first edge or the feet's holes V(17) + V(21): the simplified model's check,
+// and the side and plan views' (which draw the foot plate) under their own name.
+void CheckFootPlate(const char* name, const RootRequest& r);
 
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);

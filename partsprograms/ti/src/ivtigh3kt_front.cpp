@@ -14,6 +14,14 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     if (!(V(48) > V(45) && V(48) < V(45) * std::sqrt(2.0)))
         Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be wider than the square plate V45 = " + Num(V(45)) +
                             " and narrower than its diagonal, or it misses the square's sides");
+    // The diagonal from the output axis to (-V49, V49) meets the plate's corner, rounded by V47/2,
+    // (V45/2 - V47/2 (1 - 1/sqrt 2)) out along each axis.
+    const double corner = V(45) / 2 - V(47) / 2 * (1 - 1 / std::sqrt(2.0));
+    if (!(V(49) > corner))
+        Refuse(routine, "the diagonal's end V49 = " + Num(V(49)) +
+                            " must lie beyond the square plate's corner, at V45/2 - "
+                            "V47/2 (1 - 1/sqrt 2) = " +
+                            Num(corner) + " along each axis");
     HousingFront f;
     int32_t* p = f.p;
     auto P = [base](double x, double y) { return at(base, x, y); };
@@ -25,7 +33,9 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     p[6] = P(-V(49), V(49));
     p[7] = P(0, 0);
     f.n7 = normalAt(p[7]);
-    f.x1 = crossing(fillet(line(p[3], p[4]), line(p[4], p[5]), V(47) / 2), line(p[7], p[6]));
+    // The diagonal meets the corner's fillet; without one (V47 = 0) the corner itself.
+    const int32_t cornerArc = fillet(line(p[3], p[4]), line(p[4], p[5]), V(47) / 2);
+    f.x1 = cornerArc == 0 ? p[4] : crossing(cornerArc, line(p[7], p[6]));
     const auto [x1, y1] = offsetOf(f.x1, base);
 
     const double XR = V(102) - V(46), XS = XR - V(26), XL = XR - V(55), YR = V(60) - V(101);

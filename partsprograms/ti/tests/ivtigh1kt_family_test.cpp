@@ -184,6 +184,22 @@ const parttest::Table kTable(
                      "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
         refusedModel(11, "nosidepads", "V(56) = 0",
                      "IVTIGH1KT_SOLID11: the side pads are V56 = 0 wide: they need a width above 0"),
+        // The views draw the outlines the coloured model builds: refused on the same values, before
+        // anything is drawn.
+        {.values = "IVTIGH1KT",
+         .label = "nosidepads",
+         .changes = "V(56) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW2: the side pads are V56 = 0 wide: they need a width above 0",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "noheight",
+         .changes = "V(19) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = -100 does not lie above the step V64 = 80",
+         .at = kFrontInfo},
         refusedModel(11, "highunderside", "V(18) = 70",
                      "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
                      "outline crosses itself"),

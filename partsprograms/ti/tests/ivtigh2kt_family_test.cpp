@@ -127,6 +127,15 @@ const parttest::Table kTable(
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The outline fillets V(89) of radius 0: sharp corners in the side and plan views.
+        side("IVTIGH2KT", 31, "nofillets", "V(89) = 0"),
+        side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
+        // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
+        // views that draw it as by the simplified model.
+        refused("nofoot", "V(25) = 0", 31,
+                "IVTIGH2KT_VIEW36_B: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
+        refused("nofoot", "V(25) = 120", 51,
+                "IVTIGH2KT_VIEW45: the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
         // The position codes, the second code and the hexagon end view's size.
         front("IVTIGH2KT-6L", 21),
         side("IVTIGH2KT-6L", 41),

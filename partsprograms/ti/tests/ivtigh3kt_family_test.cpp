@@ -175,6 +175,24 @@ const parttest::Table kTable(
         refused("level", "V(93) = 50", 31,
                 "IVTIGH3KT_VIEW3: V91 = V93 = 50 makes the shaft sector's slope level: it never meets the "
                 "sector's edge"),
+        // The square plate's corners rounded by V(47) = 0: sharp, the diagonal meeting the corner.
+        {.values = "IVTIGH3KT",
+         .label = "sharpcorners",
+         .changes = "V(47) = 0",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "sharpcorners",
+         .changes = "V(47) = 0",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
+        // The diagonal's end (-V49, V49) must lie beyond the plate's rounded corner, at 121.2.
+        refused("nodiagonal", "V(49) = 0", 21,
+                "IVTIGH3KT_VIEW2: the diagonal's end V49 = 0 must lie beyond the square plate's corner, at V45/2 - "
+                "V47/2 (1 - 1/sqrt 2) = 121.213 along each axis"),
+        refused("shortdiagonal", "V(49) = 121", 71, "IVTIGH3KT_VIEW7: the diagonal's end V49 = 121 must lie beyond"),
         refused("drum", "V(48) = 250", 21,
                 "IVTIGH3KT_VIEW2: the drum V48 = 250 must be wider than the square plate V45 = 260 and "
                 "narrower than its diagonal, or it misses the square's sides"),

@@ -34,14 +34,23 @@ double lean(std::string_view code) {
     return 10.0;
 }
 
+}  // namespace
+
+void RefuseFuBodyEnd(const char* routine, double end, double face) {
+    if (!(end > face))
+        Refuse(routine, "the body's end V(23) = " + Num(end) + " must lie beyond the flange's face V(22) = " +
+                            Num(face) + ": the body runs from the flange to its end");
+}
+
+namespace {
+
 // The values both models share: the body beyond the flange, and the limits within which their square
 // roots exist.
 void checkLimits(const char* routine, const Values& d, bool detailed) {
     auto need = [&](bool ok, const std::string& why) {
         if (!ok) Refuse(routine, why);
     };
-    need(d(13) > d(12), "the body's end V(23) = " + Num(d(13)) + " must lie beyond the flange's face V(22) = " +
-                            Num(d(12)) + ": the body runs from the flange to its end");
+    RefuseFuBodyEnd(routine, d(13), d(12));
     need(d(7) <= d(8),
          "the lugs need the square V(17) = " + Num(d(7)) + " within the flange circle V(18) = " + Num(d(8)));
     if (detailed) {

@@ -88,8 +88,40 @@ void checkGh1Plate(const Values& a, bool v04) {
                                         " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
 }
 
+// The foot plates G2, G3 and G4 round some corners by the radius 1 and set G2's step 1 above the
+// plates' corner cut, whatever the size: each line at such a corner runs, the way the outline
+// goes, at least as far as the fillets at its ends take from it (1 at a right angle; at the
+// slanted line of G3 and G4 what the angle there asks), or the outline runs back over itself.
+// The edge beside the corner cut may run either way (the cut ends beyond it for a circle V(25)
+// close to the square's side).
+void checkGh1FootFillets(const Values& a) {
+    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    // The slanted line of G3 (G4 mirrors it) leaves the corner P77 (V(74) - V(75) - V(57), -V(66))
+    // for (-V(57), -V(13)), after the line along -x: the fillet there takes tan(turn/2).
+    const double dx = a(66) - a(65), dy = a(57) - a(4), slant = std::hypot(dx, dy);
+    const double corner = slant - dx > 0 ? std::fabs(dy) / (slant - dx) : HUGE_VAL;
+    struct Run {
+        const char* what;
+        double run, needed;
+    };
+    const Run runs[] = {
+        {"V(73) - (V(25) sin 45 - V(27)/2 + 1), G2's side down to its step", a(64) - (cut + 1), 1},
+        {"V(58) - V(27)/2, G2's step", a(49) - h, 2},
+        {"|V(25) sin 45 - V(27)/2 - V(67)/2|, G3's and G4's edge beside the corner cut", std::fabs(cut - a(58) / 2), 1},
+        {"V(66) - V(27)/2, G3's and G4's side", a(57) - h, 2},
+        {"V(57) + V(75) - V(74) - V(67)/2, G3's and G4's inner edge", a(48) + a(66) - a(65) - a(58) / 2, 1 + corner},
+        {"the slanted edge of G3 and G4 from (V(74) - V(75) - V(57), -V(66)) to (-V(57), -V(13))", slant, corner},
+    };
+    for (const Run& r : runs)
+        if (!(r.run >= r.needed - 1e-9))
+            Refuse("IVTUGH1KT_SOLID11", std::string("the foot plates' fillets of radius 1 do not fit: ") + r.what +
+                                            " = " + Num(r.run) + " must be at least " + Num(r.needed) +
+                                            " for the fillets at its ends");
+}
+
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
+    checkGh1FootFillets(a);
     checkGh1Shift("rib spacing V(28)", a(19));
     checkGh1Shift("rib spacing V(29)", a(20));
     checkGh1Shift("rib spacing V(31)", a(22));

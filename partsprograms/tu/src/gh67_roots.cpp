@@ -260,6 +260,8 @@ bool handOver(const Request& r) {
     }
     if (r.view < 2 || r.view > 7) return false;
     checkHousingWidthForFillets(r, gh7);
+    if (r.view == 2 || r.view == 7)
+        RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
     Gh67 g(r, gh7);
     switch (r.view) {
     case 2:

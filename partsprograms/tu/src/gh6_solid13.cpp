@@ -34,13 +34,17 @@ int32_t bore(int32_t body, Vec x, Vec z, const std::vector<Vec>& origins, double
 
 }  // namespace
 
+// The chamfers (V56 - V52)/2 at the body's lower corners and the steps V13 - V56 on its side face
+// keep the outline's corners in order only with V52 < V56 <= V13; views 2 and 7 draw the housing's
+// lower edge at the depth V56 between the same lines.
+void RefuseChamferSize(const char* routine, double v56, double v52, double v13) {
+    if (!(v56 > v52 && v56 <= v13))
+        Refuse(routine, "the chamfer size V(56) = " + Num(v56) + " must lie above the inner wall V(52) = " + Num(v52) +
+                            " and not beyond the side face V(13) = " + Num(v13));
+}
+
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
-    // The chamfers (e27 - e33)/2 at the body's lower corners and the steps e5 - e27 on its side
-    // face keep the outline's corners in order only with e33 < e27 <= e5.
-    if (!(e(27) > e(33) && e(27) <= e(5)))
-        Refuse("IVTUGH6KT_SOLID13", "the chamfer size V(56) = " + Num(e(27)) +
-                                        " must lie above the inner wall V(52) = " + Num(e(33)) +
-                                        " and not beyond the side face V(13) = " + Num(e(5)));
+    RefuseChamferSize("IVTUGH6KT_SOLID13", e(27), e(33), e(5));
     const double zm = -e(12) / 2, yo = -(e(13) + e(34)), xs = e(6) - e(7), x0 = e(6) - e(19);
     build3d::SolidFrame front(kX, kZ, {0, 0, e(10) / 2 - e(12) / 2});
     const int32_t outline = simplified::outline(front, {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},

@@ -53,6 +53,9 @@ void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code);
 // The detailed model by d1 .. d28, the simplified one by e1 .. e25 (the driver's values in the
 // order of the root's lists), and the simplified model's flange block: a square of side D, its
 // corners cut by the circle of radius b/2 + r, h1 + h2 thick, about the absolute origin.
+// Refuses (naming the values) a body end V(23) not beyond the flange's face V(22): the check of every
+// code of IVTUFUKT that reads V(23).
+void RefuseFuBodyEnd(const char* routine, double end, double face);
 int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
                          const std::string& style2);
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
@@ -79,6 +82,9 @@ int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y
 int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D);
 int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
                                 const std::string& style);
+// Refuses (naming the values) a chamfer size V(56) outside V(52) < V(56) <= V(13): the check of
+// every code of IVTUGH6KT and IVTUGH7KT that reads V(56).
+void RefuseChamferSize(const char* routine, double v56, double v52, double v13);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy);
 // Their arguments as the drivers hand them over; the detailed housing's d5 .. d8 and the simplified

@@ -4,6 +4,8 @@
 // View 1 builds the model through the family's 3D driver: mode 1 the detailed model, mode 3 the
 // simplified one. The 2D views are placed by the roots from the housing, input-side, end outline
 // and flange adapter pieces, with the centre lines of the mounting holes.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -228,6 +230,27 @@ struct GroupView {
     }
 };
 
+// The end views 4 and 5 show the input-side hub V(30) with four jaws between the crossing slots
+// V(29) wide, each closed by a flat V(31)/2 from the centre on its diagonal: the slots' edges cut
+// the hub, and each flat cuts both edges beyond the hub and short of the slots' corner, or the
+// jaw's outline has no flat or runs back over itself.
+void refuseJawFlats(const Values& v) {
+    const char* routine = "IVTUGH2KT_VIEW45";
+    const double hub = v(30), slot = v(29), flat = v(31) / std::sqrt(2.0);
+    const double beyondHub = slot / 2 + std::sqrt(std::max(0.0, hub * hub - slot * slot)) / 2;
+    if (!(slot > 0 && slot < hub))
+        Refuse(routine, "the jaws' slots V(29) = " + Num(slot) +
+                            " must be wider than 0 and narrower than the hub V(30) = " + Num(hub) + " (views 4 and 5)");
+    if (!(flat > beyondHub && flat < slot)) {
+        const std::string rule = "V(31)/sqrt 2 = " + Num(flat) +
+                                 " must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
+                                 " and V(29) = " + Num(slot);
+        Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) +
+                            " must cut the slots' edges beyond the hub and short of their corner: " + rule +
+                            " (views 4 and 5)");
+    }
+}
+
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     if (r.view == 1) {
@@ -240,6 +263,7 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
+    if (r.view == 4 || r.view == 5) refuseJawFlats(r.v);
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;
@@ -393,6 +417,10 @@ bool fuHandOver(const Request& r) {
     int32_t W = r.width, F = r.font, O = r.point2d;
     double* total = r.viewValueAdded;
     const ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
+    // The plan and side views draw the body from the flange to its end, as the models build it.
+    if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
+    if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));
+    if (r.view == 6) RefuseFuBodyEnd("IVTUFUKT_VIEW6", v(23), v(22));
     switch (r.view) {
     case 1: {
         int32_t p = origin3d();

@@ -112,6 +112,14 @@ const parttest::Table
              refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
                      "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
                      "180 degrees"),
+             // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
+             // the side face V(13) = 200, as the simplified model asks.
+             {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
+             refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
+                     "170 and not beyond the side face V(13) = 200"),
+             refused("IVTUGH6KT", "edgeatwall", "V(56) = 170", 71,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 170 must lie above"),
              refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
                      "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
              refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
@@ -156,6 +164,9 @@ const parttest::Table
              refused("IVTUGH7KT", "flat", "V(39) = 0", 31,
                      "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
                      "180 degrees"),
+             refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
+                     "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
+                     "170 and not beyond the side face V(13) = 200"),
              refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
                      "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
                      "180 degrees"),

@@ -203,6 +203,25 @@ const parttest::Table kGH1("IVTUGH1KT",
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
                                          "150 do not lie inside the plates"},
+                               // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
+                               // two of them from 2 on; G2's side down to its step 1 above the corner cut
+                               // (61.4) holds one from V(73) = 64.4 on.
+                               gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
+                               {.values = "IVTUGH1KT",
+                                .label = "footsideshort",
+                                .changes = "V(66) = 81",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(66) - "
+                                         "V(27)/2, G3's and G4's side = 1 must be at least 2"},
+                               {.values = "IVTUGH1KT",
+                                .label = "footstepabove",
+                                .changes = "V(73) = 63",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(73) - "
+                                         "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = 0.578645 must "
+                                         "be at least 1"},
                                {.values = "IVTUGH1KT",
                                 .label = "variant04narrow",
                                 .changes = "T(79) = \"04\"\nV(25) = 150",

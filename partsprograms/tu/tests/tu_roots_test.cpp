@@ -58,6 +58,9 @@ const char* kNoEndCircle =
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120) does not meet the circle 30 across "
     "about the input axis (-90, 100)";
+const char* kNoJawFlats =
+    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub and short of "
+    "their corner: V(31)/sqrt 2 = 0 must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129 and V(29) = 100";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -92,6 +95,38 @@ const parttest::Table kGH2("IVTUGH2KT",
                                 .code = 41,
                                 .status = kRefused,
                                 .fault = kNoOuterCircle,
+                                .at = kGroupInfo},
+                               // The end views' jaws: their flats V(31) across must cut the slots' edges (100
+                               // apart) beyond the hub circle 110, from 72.9 sqrt 2 = 103.1 on, and short of
+                               // their corner, below 100 sqrt 2 = 141.4.
+                               {.values = "IVTUGH2KT",
+                                .label = "noflats",
+                                .changes = "V(31) = 0",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = kNoJawFlats,
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH2KT",
+                                .label = "noflats",
+                                .changes = "V(31) = 0",
+                                .code = 51,
+                                .status = kRefused,
+                                .fault = kNoJawFlats,
+                                .at = kGroupInfo},
+                               {.values = "IVTUGH2KT",
+                                .label = "flatsinsidehub",
+                                .changes = "V(31) = 103",
+                                .code = 41,
+                                .status = kRefused,
+                                .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
+                                .at = kGroupInfo},
+                               view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
+                               {.values = "IVTUGH2KT",
+                                .label = "flatsbeyondcorner",
+                                .changes = "V(31) = 142",
+                                .code = 51,
+                                .status = kRefused,
+                                .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
                                 .at = kGroupInfo},
                                {.values = "IVTUGH2KT",
                                 .label = "feetfillet",
@@ -150,6 +185,10 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             view("IVTUGH4KT", 23),
                                             view("IVTUGH4KT", 21, "square",
                                                  "V(51) = 70  # the square flange, its corners cut by the circle 70"),
+                                            // The flange's fillets of radius 0: sharp corners, the arms' and
+                                            // flanks' ends on the flange's circle.
+                                            view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
+                                            view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
                                             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
                                             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
                                             view("IVTUGH4KT", 31),
@@ -173,6 +212,7 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71),
                                             view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                                            view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
                                         });
@@ -188,6 +228,13 @@ const parttest::Table kGH41("IVTUGH4KT1",
                                 view("IVTUGH4KT1", 31),
                                 view("IVTUGH4KT1", 41),
                                 view("IVTUGH4KT1", 51),
+                                {.values = "IVTUGH4KT1",
+                                 .label = "noflats",
+                                 .changes = "V(31) = 0",
+                                 .code = 51,
+                                 .status = kRefused,
+                                 .fault = "IVTUGH4KT1: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0",
+                                 .at = kGroupInfo},
                                 view("IVTUGH4KT1", 61),
                             });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT1, kGH41);
