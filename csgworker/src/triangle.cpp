@@ -440,16 +440,15 @@ bool SideAlongCutLine(const CCSGTriangle& q, const CCSGTriangle& p) {
 
 namespace {
 
-// The partner's plane as q is to be cut by it. A face moved off the face it shares with the other
-// operand (q.shift) goes back by as much once the cuts are made; cut by the partner's plane where
-// that plane stands, its cut points would land beside the partner after the move back, off by the
-// shift over the tangent of the angle between the faces (nothing for a partner square to q,
-// 1e-6 across the foot of a slanted face resting on the shared face, an open crack). Cut by the
-// partner's plane moved with q, they land on the partner.
-const CCSGTriangle& CuttingPlaneFor(const CCSGTriangle& q, const CCSGTriangle& p, CCSGTriangle& moved) {
-    if (q.shift == 0 || p.shift != 0) return p;
-    const CCSGPoint by = q.n * (q.shift == 1 ? kCoplanarShift : -kCoplanarShift);
-    moved.V[0] = p.V[0] + by;
+// A face moved off the face it shares with the other operand (q.shift) goes back by as much once
+// the cuts are made. Cut by an unmoved partner's plane where that plane stands, its cut points
+// would land beside the partner after the move back, off by the shift over the tangent of the
+// angle between the faces: nothing for a partner square to q, an open crack across the foot of a
+// slanted face resting on the shared face. It is cut by the partner's plane moved with it (the
+// partner's first corner and normal, all that the cut reads), and its cuts land on the partner.
+CCSGTriangle PlaneMovedWith(const CCSGTriangle& q, const CCSGTriangle& p) {
+    CCSGTriangle moved;
+    moved.V[0] = p.V[0] + q.n * (q.shift == 1 ? kCoplanarShift : -kCoplanarShift);
     moved.n = p.n;
     return moved;
 }
@@ -466,8 +465,10 @@ bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     if (SideAlongCutLine(q, p)) return false;
     Line line = Intersection(q, p);
     if (!line.found) return false;
-    CCSGTriangle moved;
-    q.EdgeIntersections(CuttingPlaneFor(q, p, moved));
+    if (q.shift != 0 && p.shift == 0)
+        q.EdgeIntersections(PlaneMovedWith(q, p));
+    else
+        q.EdgeIntersections(p);
     p.EdgeIntersections(q);
     q.ParamsT(line.point, line.dir);
     p.ParamsT(line.point, line.dir);
