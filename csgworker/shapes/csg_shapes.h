@@ -14,6 +14,9 @@ using Soup = std::vector<std::array<double, 9>>;
 Mesh Box(const CCSGPoint& min, const CCSGPoint& max);
 // axis: 0 x, 1 y, 2 z; base centre, radius, length along the axis, segments around.
 Mesh Cylinder(const CCSGPoint& base, double radius, double length, int segments, int axis = 2);
+// A cone from the base circle (radius r0) to the circle of radius r1 a length along the axis: a
+// frustum, or for r1 = 0 a cone that ends in its apex (r0 = 0: its apex at the base).
+Mesh Cone(const CCSGPoint& base, double r0, double r1, double length, int segments, int axis = 2);
 Mesh Sphere(const CCSGPoint& centre, double radius, int slices, int stacks);
 // Appends b's triangles to a (a mesh of several shells).
 void Append(Mesh& a, const Mesh& b);

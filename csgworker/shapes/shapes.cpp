@@ -55,6 +55,26 @@ Mesh Cylinder(const CCSGPoint& base, double radius, double length, int segments,
     return m;
 }
 
+Mesh Cone(const CCSGPoint& base, double r0, double r1, double length, int segments, int axis) {
+    Mesh m;
+    auto ring = [&](int i, double r, double w) {
+        double a = 2 * std::numbers::pi * (i % segments) / segments;
+        return orient(base, r * std::cos(a), r * std::sin(a), w, axis);
+    };
+    CCSGPoint bottom = orient(base, 0, 0, 0, axis), top = orient(base, 0, 0, length, axis);
+    for (int i = 0; i < segments; ++i) {
+        if (r0 > 0 && r1 > 0)
+            quad(m, ring(i, r0, 0), ring(i + 1, r0, 0), ring(i + 1, r1, length), ring(i, r1, length));
+        else if (r0 > 0)
+            add(m, ring(i, r0, 0), ring(i + 1, r0, 0), top);
+        else
+            add(m, bottom, ring(i + 1, r1, length), ring(i, r1, length));
+        if (r1 > 0) add(m, top, ring(i, r1, length), ring(i + 1, r1, length));
+        if (r0 > 0) add(m, bottom, ring(i + 1, r0, 0), ring(i, r0, 0));
+    }
+    return m;
+}
+
 Mesh Sphere(const CCSGPoint& c, double r, int slices, int stacks) {
     Mesh m;
     auto at = [&](int j, int i) {

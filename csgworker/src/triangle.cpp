@@ -438,6 +438,23 @@ bool SideAlongCutLine(const CCSGTriangle& q, const CCSGTriangle& p) {
     return (off[0] <= reach) + (off[1] <= reach) + (off[2] <= reach) >= 2;
 }
 
+namespace {
+
+// A face moved off the face it shares with the other operand (q.shift) goes back by as much once
+// the cuts are made. Cut by an unmoved partner's plane where that plane stands, its cut points
+// would land beside the partner after the move back, off by the shift over the tangent of the
+// angle between the faces: nothing for a partner square to q, an open crack across the foot of a
+// slanted face resting on the shared face. It is cut by the partner's plane moved with it (the
+// partner's first corner and normal, all that the cut reads), and its cuts land on the partner.
+CCSGTriangle PlaneMovedWith(const CCSGTriangle& q, const CCSGTriangle& p) {
+    CCSGTriangle moved;
+    moved.V[0] = p.V[0] + q.n * (q.shift == 1 ? kCoplanarShift : -kCoplanarShift);
+    moved.n = p.n;
+    return moved;
+}
+
+}  // namespace
+
 bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     out.count = 0;
     if (!BoxesOverlap(q, p)) {
@@ -448,7 +465,10 @@ bool CutByPartner(CCSGTriangle& q, CCSGTriangle& p, SplitPieces& out) {
     if (SideAlongCutLine(q, p)) return false;
     Line line = Intersection(q, p);
     if (!line.found) return false;
-    q.EdgeIntersections(p);
+    if (q.shift != 0 && p.shift == 0)
+        q.EdgeIntersections(PlaneMovedWith(q, p));
+    else
+        q.EdgeIntersections(p);
     p.EdgeIntersections(q);
     q.ParamsT(line.point, line.dir);
     p.ParamsT(line.point, line.dir);

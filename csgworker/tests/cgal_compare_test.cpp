@@ -17,6 +17,7 @@ namespace meru::csgworker {
 namespace {
 
 using shapes::Box;
+using shapes::Cone;
 using shapes::Cylinder;
 using shapes::Mesh;
 using shapes::Sphere;
@@ -115,6 +116,30 @@ std::vector<CompareCase> cases() {
         {"block_minus_flush_cylinder", 3, block,
          [] {
              return Cylinder({0.1, 0.2, 0}, 1, 3, 32);
+         }},
+        // Cones that end on a cylinder's end face, as a shaft's cone does on its end: joined on
+        // from outside (a frustum's small face or an apex on the face), cut from inside (a pocket
+        // whose wide mouth, or whose apex, lies in the face).
+        {"frustum_on_cylinder_end_union", 1, zCyl,
+         [] {
+             return Cone({0.05, 0.1, 2}, 0.6, 0.3, 1, 24);
+         }},
+        {"cone_apex_on_cylinder_end_union", 1, zCyl,
+         [] {
+             return Cone({0.05, 0.1, 2}, 0, 0.6, 1, 24);
+         }},
+        {"frustum_pocket_in_cylinder_end_difference", 3, zCyl,
+         [] {
+             return Cone({0.05, 0.1, 1}, 0.3, 0.6, 1, 24);
+         }},
+        {"cone_apex_on_cylinder_end_difference", 3, zCyl,
+         [] {
+             return Cone({0.05, 0.1, 1}, 0.6, 0, 1, 24);
+         }},
+        // A block tapered on all four sides standing on a block's top.
+        {"tapered_block_on_block_union", 1, block,
+         [] {
+             return Cone({0.05, 0.1, 3}, 0.6, 0.3, 1, 4);
          }},
         // Differences whose cutters rest edges on the faces they cut: a fillet's cutter on a foot
         // of IVMAHL3KT, the end flange's slanted cut through a ring of IVTUGH7KT (its rim at

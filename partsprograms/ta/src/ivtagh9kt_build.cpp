@@ -39,6 +39,16 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
     return lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}, {6, 2}, {1, 5}, {7, 3}, {4, 8}});
 }
 
+void checkConeTop(const char* model, double top, double fillet, double angle) {
+    const double reach = fillet / std::tan(0.5 * angle * kDegToRad);
+    if (top > reach) return;
+    std::string why = "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0";
+    if (fillet > 0)
+        why += ", and above " + Num(reach) + ", the length its fillet V(77) = " + Num(fillet) +
+               " takes along the shaft at the cone angle V(76) = " + Num(angle);
+    Refuse(model, why + ")");
+}
+
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,
                       const char* style) {
     int32_t face = build3d::surface(build3d::contour(segments));

@@ -44,4 +44,11 @@ void fix(int32_t entity);
 // a face. Refused through the model, naming the values, before anything is built.
 void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top);
 
+// The shaft's cone meets its end diameter V(81) before the shaft's end, rounded there by a fillet
+// of radius V(77) that reaches V(77) / tan(V(76) / 2) towards the end (V(76) the cone's angle,
+// already checked to lie between 0 and 180 degrees). A fillet that reaches the end face or beyond
+// folds the shaft's profile over itself and the shaft comes out inside out: refused through the
+// model, naming the values, before anything is built.
+void checkConeTop(const char* model, double top, double fillet, double angle);
+
 }  // namespace tivrend::ta::gh9

@@ -444,7 +444,8 @@ private:
 // cylindrical part's half-angle V(61) (the wall strips turn by it), its outline angle V(55), the
 // sub-component's pad (its cushion is drawn 2 inside it) and, for the plain model, the output
 // shaft's cone angle V(76), main radius V(82), whose corner arc of radius V(22) is centred
-// V(82) - V(22) above the shaft axis, and its cone's top V(81) before the shaft's end.
+// V(82) - V(22) above the shaft axis, and its cone's top V(81) before the shaft's end with room
+// for its fillet V(77).
 void checkModel11Values(const char* model, const double* a, bool twin) {
     auto V = [a](int k) { return a[k - 10]; };
     RequireAngleBetween(model, "housing's cylindrical part's half-angle V(61)", V(61), 0, 90);
@@ -458,9 +459,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     if (!(V(82) > V(22)))
         Refuse(model, "the shaft's main radius V(82) = " + Num(V(82)) +
                           " must be greater than the radius of its corner arc V(22) = " + Num(V(22)));
-    // A cone ending on the shaft's end face leaves the shaft's faces doubled there.
-    if (!(V(81) > 0))
-        Refuse(model, "the shaft's cone top V(81) = " + Num(V(81)) + " must lie before the shaft's end (above 0)");
+    gh9::checkConeTop(model, V(81), V(77), V(76));
 }
 
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {

@@ -286,8 +286,7 @@ void checkModel13Values(const char* model, const Values& A, bool twin) {
     if (!(A(46) > A(9)))
         Refuse(model, "the shaft's main radius V(82) = " + Num(A(46)) +
                           " must be greater than the radius of its corner arc V(22) = " + Num(A(9)));
-    if (!(A(45) > 0))
-        Refuse(model, "the shaft's cone top V(81) = " + Num(A(45)) + " must lie before the shaft's end (above 0)");
+    gh9::checkConeTop(model, A(45), A(43), A(42));
 }
 
 int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {
