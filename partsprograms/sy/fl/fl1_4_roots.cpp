@@ -128,18 +128,7 @@ struct Fl3Ends {
     }
 };
 
-// The end views' flange outline (the four arms of variant A, the square flange of the others) lays
-// its arcs 0.001 off the ends of the sides they meet, and only the fillets V27 join them: a radius
-// of 0 leaves the outline open, refused before anything of the view is drawn.
-void refuseUnfilletedFlange(const Request& r) {
-    if (r.V(27) > 0) return;
-    Refuse(r.V(11) == 50.0 ? "IVTUGH4KT_VIEW2_C" : "IVTUGH4KT_VIEW2_B",
-           "the flange's fillets V(27) = " + Num(r.V(27)) +
-               " must be greater than 0: they join its sides to the arcs that lie 0.001 off their ends");
-}
-
 bool fl3HandOver(const Request& r) {
-    if (r.view == 2 || r.view == 7) refuseUnfilletedFlange(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

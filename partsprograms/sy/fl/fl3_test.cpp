@@ -148,22 +148,10 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater "
                   "than 0"},
-        // The end views' flange outline is closed by its fillets V(27): a radius of 0 leaves it open
-        // (its arcs lie 0.001 off the sides' ends), refused in both flange variants.
-        {.values = "IVSYFL3KT",
-         .label = "nofillets",
-         .changes = "V(27) = 0",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW2_C: the flange's fillets V(27) = 0 must be greater than 0: they join "
-                  "its sides to the arcs that lie 0.001 off their ends"},
-        {.values = "IVSYFL3KT-square",
-         .label = "nofillets",
-         .changes = "V(27) = 0",
-         .code = 71,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW2_B: the flange's fillets V(27) = 0 must be greater than 0: they join "
-                  "its sides to the arcs that lie 0.001 off their ends"},
+        // Flange fillets V(27) of 0 leave the flange's corners sharp, the sides ending on the arcs
+        // (both flange variants).
+        {.values = "IVSYFL3KT", .label = "nofillets", .changes = "V(27) = 0", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT-square", .label = "nofillets", .changes = "V(27) = 0", .code = 71, .at = kInfo},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;
