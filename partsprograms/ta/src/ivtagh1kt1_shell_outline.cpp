@@ -93,7 +93,8 @@ private:
         ring.insert(ring.end(), half.begin(), half.end());
         // The mirror images in reverse: the side from a mirrored corner is the image of the side
         // that ends at the corner.
-        for (size_t k = half.size() - 1; k >= 1; --k) ring.push_back({mirror(half[k].at), half[k - 1].part, half[k].filleted});
+        for (size_t k = half.size() - 1; k >= 1; --k)
+            ring.push_back({mirror(half[k].at), half[k - 1].part, half[k].filleted});
         return ring;
     }
 
@@ -109,7 +110,8 @@ private:
             if (!ring[i].filleted || radius == 0) continue;
             const P in = ring[i].at - ring[(i + n - 1) % n].at, out = ring[(i + 1) % n].at - ring[i].at;
             const double turn = std::atan2(std::fabs(cross(in, out)), dot(in, out));
-            reach[i] = turn < std::numbers::pi - 1e-9 ? radius * std::tan(turn / 2) : std::numeric_limits<double>::infinity();
+            reach[i] =
+                turn < std::numbers::pi - 1e-9 ? radius * std::tan(turn / 2) : std::numeric_limits<double>::infinity();
         }
         for (size_t i = 0; i < n; ++i) {
             const double side = length(ring[(i + 1) % n].at - ring[i].at), taken = reach[i] + reach[(i + 1) % n];
@@ -137,7 +139,8 @@ private:
             for (int k = 0; k <= kArcChords; ++k) {
                 const double a = sense * turn * k / kArcChords;
                 const P spoke = from - centre;
-                const P turned{spoke.y * std::cos(a) - spoke.z * std::sin(a), spoke.y * std::sin(a) + spoke.z * std::cos(a)};
+                const P turned{spoke.y * std::cos(a) - spoke.z * std::sin(a),
+                               spoke.y * std::sin(a) + spoke.z * std::cos(a)};
                 out.push_back({centre + turned, ring[i].part, false});
             }
         }
@@ -186,27 +189,28 @@ private:
 
     std::string tab(Part part) const {
         if (part == Part::side)
-            return "side (V(46) = " + Num(r_.V(46)) + " to V(35) = " + Num(r_.V(35)) + " and V(31) = " +
-                   Num(r_.V(31)) + " at the half heights V(37)/2 = " + Num(0.5 * r_.V(37)) + " and V(39)/2 = " +
-                   Num(0.5 * r_.V(39)) + ")";
+            return "side (V(46) = " + Num(r_.V(46)) + " to V(35) = " + Num(r_.V(35)) + " and V(31) = " + Num(r_.V(31)) +
+                   " at the half heights V(37)/2 = " + Num(0.5 * r_.V(37)) + " and V(39)/2 = " + Num(0.5 * r_.V(39)) +
+                   ")";
         if (part == Part::upperTab)
-            return "upper tab (from z = V(49) = " + Num(r_.V(49)) + " at V(46) = " + Num(r_.V(46)) + ": V(90) = " +
-                   Num(r_.V(90)) + " at the angle V(50) + 90, then V(41) = " + Num(r_.V(41)) + " at V(50) = " +
-                   Num(r_.V(50)) + ")";
+            return "upper tab (from z = V(49) = " + Num(r_.V(49)) + " at V(46) = " + Num(r_.V(46)) +
+                   ": V(90) = " + Num(r_.V(90)) + " at the angle V(50) + 90, then V(41) = " + Num(r_.V(41)) +
+                   " at V(50) = " + Num(r_.V(50)) + ")";
         return "lower tab (from V(38) = " + Num(r_.V(38)) + ": V(40) = " + Num(r_.V(40)) +
-               " at the angle V(51) + 90, then V(41) = " + Num(r_.V(41)) + " at V(51) + 180 with V(51) = " +
-               Num(r_.V(51)) + ")";
+               " at the angle V(51) + 90, then V(41) = " + Num(r_.V(41)) +
+               " at V(51) + 180 with V(51) = " + Num(r_.V(51)) + ")";
     }
 
     [[noreturn]] void closesAlong(Part part) const {
-        Refuse(kRoutine, "the shell's " + tab(part) + " must close on its side z = V(37)/2 = " +
-                             Num(0.5 * r_.V(37)) + ", not run along it");
+        Refuse(kRoutine, "the shell's " + tab(part) + " must close on its side z = V(37)/2 = " + Num(0.5 * r_.V(37)) +
+                             ", not run along it");
     }
 
     // Two sides that meet, named by their tabs (the upper one first), or the side's values when
     // neither is a tab's.
     [[noreturn]] void crossing(Part a, Part b) const {
-        const bool upper = a == Part::upperTab || b == Part::upperTab, lower = a == Part::lowerTab || b == Part::lowerTab;
+        const bool upper = a == Part::upperTab || b == Part::upperTab,
+                   lower = a == Part::lowerTab || b == Part::lowerTab;
         if (!upper && !lower) Refuse(kRoutine, "the shell's " + tab(Part::side) + " must not cross or touch itself");
         std::string what = "the shell's " + tab(upper ? Part::upperTab : Part::lowerTab);
         if (upper && lower) what += " and its " + tab(Part::lowerTab);
