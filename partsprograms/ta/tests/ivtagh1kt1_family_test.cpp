@@ -146,10 +146,11 @@ const parttest::Table kTable(
         // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
         // reaches above the side z = 80, and its closing side runs on towards the construction
         // point behind the foot line, so the outline runs back along the side across the tab (at
-        // 0 degrees, and from 95 to 170); at 10 degrees its closing side is shorter than its
-        // fillet; a lower tab leaning back crosses the side. Each was built inside out without a
-        // word. At 5 degrees the tab reaches above the side (its corner at z = 81.08, rounded to
-        // 81.027) and closes ahead of itself: built, the shell a sound solid.
+        // -90 to 2 degrees, and from 95 to 180); at 10 and 11 degrees its closing side is shorter
+        // than its fillet; a lower tab leaning back crosses the side. Each was built inside out
+        // or across itself without a word. At 5 degrees the tab reaches above the side (its corner
+        // at z = 81.08, rounded to 81.027) and closes ahead of itself: built, the shell a sound
+        // solid (as from 3 to 9, 12 to 90 and -175 to -95 degrees).
         shellTab("tabflat", "V(50) = 0",
                  "the shell's upper tab (from z = V(49) = 70 at V(46) = 30: V(90) = 10 at the angle V(50) + 90, "
                  "then V(41) = 12 at V(50) = 0) must close on its side z = V(37)/2 = 80 without crossing or "
