@@ -365,6 +365,41 @@ TEST_F(SolidOps, CrossedLoopExtrudesEveryRegionOutward) {
     ASSERT_NE(bowTie->Extrusion(), nullptr);
 }
 
+// The same bow tie with its corner (4, 4) rounded by a fillet of radius 0.5 has an arc among its
+// sides, and the regions are not split: its loop crosses itself, and the extrusion is refused with
+// a message rather than built with one region inside out. Rounding the corner (0, 2) of the
+// simple quadrilateral (0, 0), (4, 0), (4, 4), (0, 2) still builds.
+TEST_F(SolidOps, CrossedLoopWithAnArcIsRefused) {
+    auto filleted = [&](const std::vector<CVec3>& c, size_t corner) {
+        std::vector<int> lines;
+        for (size_t i = 0; i < c.size(); ++i) lines.push_back(line(c[i], c[(i + 1) % c.size()]));
+        const size_t before = (corner + c.size() - 1) % c.size();
+        const int arc = engine_->ARC_FILLET_2_ENT(lines[before], lines[corner], 0.5, 0);
+        lines.insert(lines.begin() + static_cast<long>(corner), arc);
+        BasisPrimitiv* contour =
+            entity<BasisPrimitiv>(engine_->CTR_GEN(static_cast<int>(lines.size()), lines.data(), 0, true));
+        const int id = part().takeEntityId();
+        part().m_tdb->addEntity(std::make_unique<Surface>(contour, std::vector<BasisPrimitiv*>{}, 0, id, 0));
+        return id;
+    };
+    const int up = engine_->DIR_COMPONENT(0, 0, 1, 0);
+    const int bowTie = filleted({{0, 0, 0}, {4, 4, 0}, {4, 0, 0}, {0, 2, 0}}, 1);
+    const int refused = nextId();
+    EXPECT_EQ(engine_->SLD_EXTRUSION(bowTie, up, 3, 0), 0) << allTraces();
+    EXPECT_TRUE(traced("CBRepSimpleSolid " + std::to_string(refused) +
+                       ": the profile makes no solid: outer loop crosses itself"))
+        << allTraces();
+    const int simple = filleted({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 2, 0}}, 3);
+    CBRepSimpleSolid* sound = solid(engine_->SLD_EXTRUSION(simple, up, 3, 0));
+    ASSERT_NE(sound, nullptr) << allTraces();
+    std::unique_ptr<CCSGPolyhedron> mesh(sound->CSGPolyhedron());
+    double volume = 0;
+    for (const CCSGTriangle& t : mesh->Triangles())
+        volume += CVec3(t.Vertex(0)) * (CVec3(t.Vertex(1)) ^ CVec3(t.Vertex(2))) / 6;
+    EXPECT_GT(volume, 0);
+    EXPECT_LT(volume, 3 * 12);
+}
+
 // A mirrored copy of a profile's group of lines extrudes as the profile does: the square x 0..2,
 // z 1..3 in the plane y = 5 and its copy mirrored about the line along x through (0, 5, 0)
 // (z 1..3 to -3..-1), each extruded 2 along -y, are both outward blocks of volume 8.

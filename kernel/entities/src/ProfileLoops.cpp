@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "LoopCrossings.h"
+
 namespace mriso {
 
 namespace {
@@ -131,6 +133,17 @@ double selfWidth(const Loop2& l, double precision) {
     return narrowest;
 }
 
+// Whether two sides of the loop cross each other; a corner on another side is a touch, not a
+// crossing. Corners repeated in a row (a line's end and the next one's start) count once.
+bool crossesItself(const std::vector<CVec3>& loop, const CVec3& normal) {
+    std::vector<CVec3> corners;
+    for (const CVec3& p : loop)
+        if (corners.empty() || Distance(p, corners.back()) > 0) corners.push_back(p);
+    while (corners.size() > 1 && !(Distance(corners.front(), corners.back()) > 0)) corners.pop_back();
+    const std::vector<SidesMeeting> meetings = MeetingSides(corners, normal);
+    return std::any_of(meetings.begin(), meetings.end(), [](const SidesMeeting& m) { return !m.touch; });
+}
+
 bool inside(P2 p, const Loop2& l) {
     bool in = false;
     const size_t n = l.corners.size();
@@ -191,6 +204,12 @@ std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const
             if (inside(flat[a].corners[0], flat[b])) return name(a) + " lies inside " + name(b);
             if (inside(flat[b].corners[0], flat[a])) return name(b) + " lies inside " + name(a);
         }
+    return {};
+}
+
+std::string ProfileLoopCrossing(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
+    for (size_t k = 0; k < loops.size(); ++k)
+        if (crossesItself(loops[k], normal)) return name(k) + " crosses itself";
     return {};
 }
 

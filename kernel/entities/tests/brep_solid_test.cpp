@@ -216,7 +216,8 @@ TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
 
 // Holes must lie inside the outer loop and apart from each other, and every wall, between two
 // loops or within one, thicker than the precision (0.001, or a millionth of the largest coordinate
-// where that is more): otherwise the sweep is refused with the loops named. A wall just thick
+// where that is more), and no hole of an extrusion crossing itself (an outer loop of straight sides
+// alone is cut into its regions instead): otherwise the sweep is refused with the loops named. A wall just thick
 // enough, a spike that runs straight back along itself, a side that runs on the same way just beside
 // the one before it and a loop whose corners touch one of its sides in single points still make
 // closed solids.
@@ -227,6 +228,8 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     // A line's end 0.002 short of the next side's start and 0.0004 beside it, as where an arc's
     // computed end misses the line it continues: the two sides run the same way, no wall between.
     const Loop stepBack = {{0, 0, 0}, {100, 0, 0}, {99.998, 0.0004, 0}, {200, 0.0004, 0}, {200, 50, 0}, {0, 50, 0}};
+    // A bow tie crossing itself at (35, 13.75), its regions of areas 45 and 125.
+    const Loop bowTie = {{20, 10, 0}, {60, 20, 0}, {60, 10, 0}, {20, 16, 0}};
     const Loop touching = {{-100, 248, 0}, {-100, 250, 0}, {-80, 250, 0}, {-80, 190, 0}, {-100, 190, 0},
                            {-100, 192, 0}, {-80, 192, 0},  {-60, 168, 0}, {-60, 268, 0}, {-80, 248, 0}};
     struct Case {
@@ -269,6 +272,7 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
          false,
          200 * 50 - 100 * 0.0004 - 0.002 * 0.0004 / 2},
         {"corners on a side", {touching}, nullptr, false, 2 * 20 * 2 + (56 + 100) / 2 * 20},
+        {"hole crossing itself", {plate, bowTie}, "hole 1 crosses itself"},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);

@@ -10,6 +10,7 @@
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
+#include "ivtagh1kt1_shell_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "ta_models.h"
@@ -92,6 +93,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
     RequireShellAndBore(r);
+    RequireShellOutline(r);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {

@@ -59,6 +59,16 @@ parttest::Row refusedHousing(const char* label, const char* change, const std::s
             .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: " + why};
 }
 
+// The family's own set with a changed shell tab, refused by the detailed model.
+parttest::Row shellTab(const char* label, const char* change, const std::string& why) {
+    return {.values = "IVTAGH1KT1",
+            .label = label,
+            .changes = change,
+            .code = 11,
+            .status = parttest::kRefused,
+            .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: " + why};
+}
+
 const parttest::Table kTable(
     "IVTAGH1KT1",
     {
@@ -133,6 +143,38 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
                   "inside the bored plate (up to V(31) = 0 and V(67) = 190)"},
+        // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
+        // reaches above the side z = 80, and its closing side runs on towards the construction
+        // point behind the foot line, so the outline runs back along the side across the tab (at
+        // -90 to 2 degrees, and from 95 to 180); at 10 and 11 degrees its closing side is shorter
+        // than its fillet; a lower tab leaning back crosses the side. Each was built inside out
+        // or across itself without a word. At 5 degrees the tab reaches above the side (its corner
+        // at z = 81.08, rounded to 81.027) and closes ahead of itself: built, the shell a sound
+        // solid (as from 3 to 9, 12 to 90 and -175 to -95 degrees).
+        shellTab("tabflat", "V(50) = 0",
+                 "the shell's upper tab (from z = V(49) = 70 at V(46) = 30: V(90) = 10 at the angle V(50) + 90, "
+                 "then V(41) = 12 at V(50) = 0) must close on its side z = V(37)/2 = 80 without crossing or "
+                 "touching the shell's outline"),
+        shellTab("tabback", "V(50) = 120",
+                 "the shell's upper tab (from z = V(49) = 70 at V(46) = 30: V(90) = 10 at the angle V(50) + 90, "
+                 "then V(41) = 12 at V(50) = 120) must close on its side z = V(37)/2 = 80 without crossing or "
+                 "touching the shell's outline"),
+        shellTab("tabshort", "V(50) = 10",
+                 "the shell's fillets V(79) = 1 must fit on the sides of its upper tab (from z = V(49) = 70 at V(46) "
+                 "= 30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 10): a side 0.55583 long "
+                 "takes 0.972482"),
+        shellTab("lowertabback", "V(51) = -25",
+                 "the shell's lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at "
+                 "V(51) + 180 with V(51) = -25) must close on its side z = V(37)/2 = 80 without crossing or "
+                 "touching the shell's outline"),
+        shellTab("negativefillet", "V(79) = -1", "the shell's fillet radius V(79) = -1 must not be negative"),
+        {.values = "IVTAGH1KT1",
+         .label = "tabup",
+         .changes = "V(50) = 5",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5,
+         .boxes = {{100, -170, -81.027, 120, 195, 81.027}}},
         // The simplified model's bore of no size: refused by name (the sections and the grey
         // cylinder were reported not built).
         {.values = "IVTAGH1KT1",

@@ -174,6 +174,16 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the cylinder's diameter V(89) = 0 must be greater "
                                "than 0"},
+                     // The shell's upper tab whose outline runs back across it (built inside out
+                     // before): refused by the housing shared with IVTAGH1KT1, naming its values.
+                     {.values = "IVTAGH1KT2",
+                      .label = "tabflat",
+                      .changes = "V(50) = 0",
+                      .code = 11,
+                      .status = kRefused,
+                      .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the shell's upper tab (from z = V(49) = 70 at V(46) = "
+                               "30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 0) must close on "
+                               "its side z = V(37)/2 = 80 without crossing or touching the shell's outline"},
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 

@@ -1,0 +1,226 @@
+#include "ivtagh1kt1_shell_outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tivrend/constants.h"
+#include "tivrend/values.h"
+
+namespace tivrend::ta::gh1 {
+
+namespace {
+
+constexpr const char* kRoutine = "IVTAGH1KT1_SOLID11";
+// Chords that stand for each fillet's arc when the outline is checked.
+constexpr int kArcChords = 4;
+
+// A point of the profile plane: y along the shell's side, z across.
+struct P {
+    double y, z;
+};
+P operator+(P a, P b) { return {a.y + b.y, a.z + b.z}; }
+P operator-(P a, P b) { return {a.y - b.y, a.z - b.z}; }
+P operator*(double s, P a) { return {s * a.y, s * a.z}; }
+double cross(P a, P b) { return a.y * b.z - a.z * b.y; }
+double dot(P a, P b) { return a.y * b.y + a.z * b.z; }
+double length(P a) { return std::hypot(a.y, a.z); }
+// The offset of the length at the angle t (degrees) as the housing makes it: (sin t, cos t).
+P towards(double length, double t) { return {length * std::sin(kDegToRad * t), length * std::cos(kDegToRad * t)}; }
+P mirror(P a) { return {a.y, -a.z}; }
+
+// The part of the outline a side belongs to.
+enum class Part { side, upperTab, lowerTab };
+
+// A corner of the profile; `part` is that of the side that starts at it.
+struct Corner {
+    P at;
+    Part part;
+    bool filleted;
+};
+
+// The point where the line through a and b crosses z = level; false when it runs along it.
+bool onLevel(P a, P b, double level, P& at) {
+    const P d = b - a;
+    if (!(std::fabs(d.z) > 1e-6 * length(d))) return false;
+    at = a + ((level - a.z) / d.z) * d;
+    return true;
+}
+
+class ShellOutline {
+public:
+    explicit ShellOutline(RootRequest& r) : r_(r) {}
+
+    void require() {
+        const std::vector<Corner> ring = corners();
+        size_ = 0;
+        for (const Corner& c : ring) size_ = std::max({size_, std::fabs(c.at.y), std::fabs(c.at.z)});
+        near_ = 1e-9 * size_;
+        for (size_t i = 0; i < ring.size(); ++i)
+            if (!(length(ring[(i + 1) % ring.size()].at - ring[i].at) > near_)) crossing(ring[i].part, ring[i].part);
+        const std::vector<double> tangents = fillets(ring);
+        std::vector<Corner> outline = rounded(ring, tangents);
+        selfCrossing(outline);
+    }
+
+private:
+    RootRequest& r_;
+    double size_ = 0, near_ = 0;
+
+    // The corners from K1' round to K2', as the housing joins them; refused when a tab's closing
+    // side has no crossing with the base line.
+    std::vector<Corner> corners() const {
+        const double S = r_.V(17) + r_.V(18) + r_.V(19), base = 0.5 * r_.V(37), a38 = r_.V(50), a39 = r_.V(51);
+        const P n2{r_.V(35) - r_.V(17), base}, n3{r_.V(31) - r_.V(17), 0.5 * r_.V(39)};
+        const P k1{r_.V(46) - r_.V(17), r_.V(49)};
+        const P k2 = k1 + towards(r_.V(90), a38 + 90), k3 = k2 + towards(r_.V(41), a38);
+        const P k0 = k2 + towards(S, a38 + 270);
+        const P k8{r_.V(38) - r_.V(17), base};
+        const P k7 = k8 + towards(r_.V(40), a39 + 90), k6 = k7 + towards(r_.V(41), a39 + 180);
+        const P k9 = k6 + towards(S, a39 - 90);
+        P k4{}, k5{};
+        if (!onLevel(k0, k3, base, k4)) closesAlong(Part::upperTab);
+        if (!onLevel(k6, k9, base, k5)) closesAlong(Part::lowerTab);
+        const std::vector<Corner> half{{k1, Part::upperTab, false}, {k2, Part::upperTab, true},
+                                       {k3, Part::upperTab, true},  {k4, Part::side, false},
+                                       {k5, Part::lowerTab, false}, {k6, Part::lowerTab, true},
+                                       {k7, Part::lowerTab, true},  {k8, Part::side, false},
+                                       {n2, Part::side, false},     {n3, Part::side, false}};
+        std::vector<Corner> ring{{mirror(k1), Part::side, false}};
+        ring.insert(ring.end(), half.begin(), half.end());
+        // The mirror images in reverse: the side from a mirrored corner is the image of the side
+        // that ends at the corner.
+        for (size_t k = half.size() - 1; k >= 1; --k)
+            ring.push_back({mirror(half[k].at), half[k - 1].part, half[k].filleted});
+        return ring;
+    }
+
+    // How far each fillet's arc reaches along its two sides (0 at a sharp corner); refused where
+    // the fillets of a side take more than its length.
+    std::vector<double> fillets(const std::vector<Corner>& ring) const {
+        const double radius = r_.V(79);
+        if (!(radius >= 0))
+            Refuse(kRoutine, "the shell's fillet radius V(79) = " + Num(radius) + " must not be negative");
+        const size_t n = ring.size();
+        std::vector<double> reach(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            if (!ring[i].filleted || radius == 0) continue;
+            const P in = ring[i].at - ring[(i + n - 1) % n].at, out = ring[(i + 1) % n].at - ring[i].at;
+            const double turn = std::atan2(std::fabs(cross(in, out)), dot(in, out));
+            reach[i] =
+                turn < std::numbers::pi - 1e-9 ? radius * std::tan(turn / 2) : std::numeric_limits<double>::infinity();
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const double side = length(ring[(i + 1) % n].at - ring[i].at), taken = reach[i] + reach[(i + 1) % n];
+            if (taken > side + near_)
+                Refuse(kRoutine, "the shell's fillets V(79) = " + Num(radius) + " must fit on the sides of its " +
+                                     tab(ring[i].part) + ": a side " + Num(side) + " long takes " + Num(taken));
+        }
+        return reach;
+    }
+
+    // The outline with each fillet's arc in place of its corner, as a few chords.
+    static std::vector<Corner> rounded(const std::vector<Corner>& ring, const std::vector<double>& reach) {
+        const size_t n = ring.size();
+        std::vector<Corner> out;
+        for (size_t i = 0; i < n; ++i) {
+            const P c = ring[i].at, in = c - ring[(i + n - 1) % n].at, out2 = ring[(i + 1) % n].at - c;
+            if (reach[i] == 0) {
+                out.push_back(ring[i]);
+                continue;
+            }
+            const P u = (1 / length(in)) * in, v = (1 / length(out2)) * out2;
+            const double sense = cross(u, v) > 0 ? 1 : -1, turn = std::atan2(std::fabs(cross(u, v)), dot(u, v));
+            const P from = c - reach[i] * u, left{-u.z, u.y};
+            const P centre = from + (sense * (reach[i] / std::tan(turn / 2))) * left;
+            for (int k = 0; k <= kArcChords; ++k) {
+                const double a = sense * turn * k / kArcChords;
+                const P spoke = from - centre;
+                const P turned{spoke.y * std::cos(a) - spoke.z * std::sin(a),
+                               spoke.y * std::sin(a) + spoke.z * std::cos(a)};
+                out.push_back({centre + turned, ring[i].part, false});
+            }
+        }
+        return out;
+    }
+
+    // Refused where two sides that are not neighbours meet or two neighbours fold back along each
+    // other, naming the tabs the two sides belong to.
+    void selfCrossing(const std::vector<Corner>& points) const {
+        // A point where a fillet's arc ends on the next one's start is one corner.
+        std::vector<Corner> c;
+        for (const Corner& p : points)
+            if (c.empty() || length(p.at - c.back().at) > near_)
+                c.push_back(p);
+            else
+                c.back().part = p.part;
+        const size_t n = c.size();
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) {
+                const P a0 = c[i].at, a1 = c[(i + 1) % n].at, b0 = c[j].at, b1 = c[(j + 1) % n].at;
+                const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+                if (neighbours ? foldsBack(j == i + 1 ? a0 : b0, j == i + 1 ? a1 : a0, j == i + 1 ? b1 : a1)
+                               : meet(a0, a1, b0, b1))
+                    crossing(c[i].part, c[j].part);
+            }
+    }
+
+    // Whether the sides p-q and q-s run back along each other from their common corner q.
+    bool foldsBack(P p, P q, P s) const {
+        const P a = p - q, b = s - q;
+        return dot(a, b) > 0 && std::fabs(cross(a, b)) <= 1e-9 * length(a) * length(b);
+    }
+
+    // Whether the sides a0-a1 and b0-b1 cross or touch (within the outline's rounding).
+    bool meet(P a0, P a1, P b0, P b1) const {
+        const P da = a1 - a0, db = b1 - b0;
+        const double la = length(da), lb = length(db);
+        const double s0 = cross(da, b0 - a0) / la, s1 = cross(da, b1 - a0) / la;  // b's ends off a's line
+        const double t0 = cross(db, a0 - b0) / lb, t1 = cross(db, a1 - b0) / lb;  // a's ends off b's line
+        if ((s0 > near_ && s1 > near_) || (s0 < -near_ && s1 < -near_)) return false;
+        if ((t0 > near_ && t1 > near_) || (t0 < -near_ && t1 < -near_)) return false;
+        // On one line (or nearly): they meet where their extents along it overlap.
+        const double u0 = dot(b0 - a0, da) / la, u1 = dot(b1 - a0, da) / la;
+        return std::max(u0, u1) >= -near_ && std::min(u0, u1) <= la + near_;
+    }
+
+    std::string tab(Part part) const {
+        if (part == Part::side)
+            return "side (V(46) = " + Num(r_.V(46)) + " to V(35) = " + Num(r_.V(35)) + " and V(31) = " + Num(r_.V(31)) +
+                   " at the half heights V(37)/2 = " + Num(0.5 * r_.V(37)) + " and V(39)/2 = " + Num(0.5 * r_.V(39)) +
+                   ")";
+        if (part == Part::upperTab)
+            return "upper tab (from z = V(49) = " + Num(r_.V(49)) + " at V(46) = " + Num(r_.V(46)) +
+                   ": V(90) = " + Num(r_.V(90)) + " at the angle V(50) + 90, then V(41) = " + Num(r_.V(41)) +
+                   " at V(50) = " + Num(r_.V(50)) + ")";
+        return "lower tab (from V(38) = " + Num(r_.V(38)) + ": V(40) = " + Num(r_.V(40)) +
+               " at the angle V(51) + 90, then V(41) = " + Num(r_.V(41)) +
+               " at V(51) + 180 with V(51) = " + Num(r_.V(51)) + ")";
+    }
+
+    [[noreturn]] void closesAlong(Part part) const {
+        Refuse(kRoutine, "the shell's " + tab(part) + " must close on its side z = V(37)/2 = " + Num(0.5 * r_.V(37)) +
+                             ", not run along it");
+    }
+
+    // Two sides that meet, named by their tabs (the upper one first), or the side's values when
+    // neither is a tab's.
+    [[noreturn]] void crossing(Part a, Part b) const {
+        const bool upper = a == Part::upperTab || b == Part::upperTab,
+                   lower = a == Part::lowerTab || b == Part::lowerTab;
+        if (!upper && !lower) Refuse(kRoutine, "the shell's " + tab(Part::side) + " must not cross or touch itself");
+        std::string what = "the shell's " + tab(upper ? Part::upperTab : Part::lowerTab);
+        if (upper && lower) what += " and its " + tab(Part::lowerTab);
+        Refuse(kRoutine, what + " must close on its side z = V(37)/2 = " + Num(0.5 * r_.V(37)) +
+                             " without crossing or touching the shell's outline");
+    }
+};
+
+}  // namespace
+
+void RequireShellOutline(RootRequest& r) { ShellOutline(r).require(); }
+
+}  // namespace tivrend::ta::gh1
