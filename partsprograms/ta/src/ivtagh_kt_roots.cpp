@@ -283,6 +283,7 @@ bool ribbedFamilyDispatch(RootRequest& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
+    gh1::RequireViewValues(r);
     for (const Step& s : f.views[r.view]) {
         if (s.routine)
             s.routine(r, valuesOf(r, s.values));
