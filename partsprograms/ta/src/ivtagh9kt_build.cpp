@@ -21,6 +21,17 @@ void checkBoltHoles(const char* model, const std::vector<UV>& corners, double ci
                                   " leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
 }
 
+void checkShaftRadius(const char* routine, double v82, double v22) {
+    if (!(v82 > v22))
+        Refuse(routine, "the shaft's main radius V(82) = " + Num(v82) +
+                            " must be greater than the radius of its corner arc V(22) = " + Num(v22));
+}
+
+void checkConeTop(const char* routine, double v81) {
+    if (!(v81 > 0))
+        Refuse(routine, "the shaft's cone top V(81) = " + Num(v81) + " must lie before the shaft's end (above 0)");
+}
+
 bool holesWanted(const char* code, int32_t length) { return length >= 7 && std::memcmp(code, "7      ", 7) == 0; }
 
 int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to) {

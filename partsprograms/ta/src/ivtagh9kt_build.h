@@ -44,4 +44,12 @@ void fix(int32_t entity);
 // a face. Refused through the model, naming the values, before anything is built.
 void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top);
 
+// The output shaft's values that the models and the views refuse alike, naming them, on behalf of
+// `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which
+// is centred V(82) - V(22) above the axis (view 4 draws the shaft end-on as a circle of radius
+// V(82)); its cone's top V(81) must lie before the shaft's end (a cone ending on the end face
+// leaves the shaft's faces doubled; view 3 draws the bore's bottom there).
+void checkShaftRadius(const char* routine, double v82, double v22);
+void checkConeTop(const char* routine, double v81);
+
 }  // namespace tivrend::ta::gh9

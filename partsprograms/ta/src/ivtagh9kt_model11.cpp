@@ -455,12 +455,8 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
                           " must exceed its corner radius V(22) = " + Num(V(22)) + " by more than 2");
     if (twin) return;
     RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
-    if (!(V(82) > V(22)))
-        Refuse(model, "the shaft's main radius V(82) = " + Num(V(82)) +
-                          " must be greater than the radius of its corner arc V(22) = " + Num(V(22)));
-    // A cone ending on the shaft's end face leaves the shaft's faces doubled there.
-    if (!(V(81) > 0))
-        Refuse(model, "the shaft's cone top V(81) = " + Num(V(81)) + " must lie before the shaft's end (above 0)");
+    gh9::checkShaftRadius(model, V(82), V(22));
+    gh9::checkConeTop(model, V(81));
 }
 
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {
