@@ -2,12 +2,14 @@
 // symmetric about the horizontal axis, with the filleted rectangles and the tapered recesses in
 // the four quadrants, and by the variant code the four threaded holes and two small circles.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtoan1kt1_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -19,6 +21,10 @@ void torqueArmViews36(const An1View& call, bool upper) {
     const Values& v = call.r.v;
     auto V = [&](int32_t k) { return v(k); };
     const int32_t w = call.r.width, f = call.r.font, P = *call.anchor;
+    // The filleted rectangles are V(26) wide: at 0 their top sides have no length.
+    if (!(V(26) > 0))
+        Refuse(upper ? "IVTOAN1KT1_VIEW3" : "IVTOAN1KT1_VIEW6",
+               "the filleted rectangles' width V(26) = " + Num(V(26)) + " must be greater than 0");
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(P, x, y); };
     const double t = (V(19) - V(34)) / 2 * std::tan(V(31) * kDegToRad), g = (V(30) + V(29)) / 2;
@@ -126,8 +132,11 @@ void torqueArmViews36(const An1View& call, bool upper) {
         const int32_t outer = lineIn(P48, P49, w);
         fillet(outer, across, 2.0);
     }
-    const int32_t L42 = lineIn(P52, P53, w), L43 = lineIn(P53, P54, w);
-    fillet(L42, L43, 2.0);
+    // The right face's notch, V(54) deep: none at 0.
+    if (V(54) != 0) {
+        const int32_t L42 = lineIn(P52, P53, w), L43 = lineIn(P53, P54, w);
+        fillet(L42, L43, 2.0);
+    }
     closeGroup(G2);
     const int32_t M3 = mirror(G2, L4);
     fixAll({G1, G2, M3});
