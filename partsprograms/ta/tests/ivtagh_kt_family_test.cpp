@@ -126,6 +126,10 @@ const parttest::Table
                       .code = 13,
                       .status = kRefused,
                       .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+                     // View 2 draws the blind holes end-on: of no diameter they are refused there as
+                     // in the simplified model.
+                     refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                                 "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
