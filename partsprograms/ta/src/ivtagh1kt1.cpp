@@ -30,6 +30,7 @@ bool ribbedUnitDispatch(RootRequest& r) {
     int32_t* w = &r.width;
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
+    gh1::RequireViewValues(r);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
@@ -104,12 +105,39 @@ void View5(RootRequest& r) {
                      v(22), v(23), v(25));
 }
 
+void RequireBore(const char* routine, const RootRequest& r) {
+    if (!(r.V(89) > 0)) Refuse(routine, "the bore's diameter V(89) = " + Num(r.V(89)) + " must be greater than 0");
+}
+
+void RequireViewValues(const RootRequest& r) {
+    const std::string family = r.row->root;
+    // The flange-hub families draw view 3 with IVTAGH6KT1's routine, those with blind holes view 5
+    // with IVTAGH7KT1's; each family has a view-2 routine of its own.
+    const bool flangeHub = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
+    const bool blindHoles = family.find("GH7") != std::string::npos || family.find("GH8") != std::string::npos;
+    switch (r.view) {
+    case 2: {
+        const double corner = r.V(18) + r.V(19) - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70)), hub = r.V(33) / 2;
+        if (!(corner > hub))
+            Refuse((family + "_VIEW2").c_str(),
+                   "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
+                       Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub));
+        return;
+    }
+    case 3:
+        if (!(r.V(27) > 0))
+            Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
+                   "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
+        return;
+    case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
+    default: return;
+    }
+}
+
 void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
     // The housing sections' bore and the grey cylinder in it are V(89) across: without it the
     // sections' outlines hold a hole of no size. Refused before anything is built.
-    if (!(r.V(89) > 0))
-        Refuse(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13",
-               "the bore's diameter V(89) = " + Num(r.V(89)) + " must be greater than 0");
+    RequireBore(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13", r);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);

@@ -19,6 +19,17 @@ void View4(RootRequest& r);
 void View4Sil(RootRequest& r);
 void View5(RootRequest& r);
 
+// The values of the 2D views (2 to 6) that leave a view without a drawing, refused naming them
+// and the rule before the view draws, for every family on the ribbed housing: in view 2 the side
+// plate's 45-degree corner, from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)), must start
+// above the hub's top edge V(33)/2 (on it the outline's step has no length, below it the outline
+// folds back into the hub); in view 3 the front tip's height V(27) must be greater than 0 (the
+// tip's edges lie on the axis otherwise); in view 5 the bore's diameter V(89) (as the models).
+void RequireViewValues(const RootRequest& r);
+// The bore of diameter V(89) that the housing's sections and view 5 hold: refused naming it
+// unless greater than 0, on behalf of `routine`.
+void RequireBore(const char* routine, const RootRequest& r);
+
 // The simplified model (view code 13) in the family's 3D set: the hub component that `hub`
 // builds (its group, 0 when it built nothing), the housing, and the two plugs of diameter V(88),
 // 0.7 V(88) long, the second turned by 90 degrees about its start.

@@ -194,6 +194,10 @@ void View5(RootRequest& r) {
 }
 
 void View3(RootRequest& r, Shafts shafts) {
+    // The body's outline rises on its faces to V(27)/2 above the axis: at 0 the faces' edges lie
+    // on the axis and the outline's first corner has no sides. Refused before anything is drawn.
+    if (!(r.V(27) > 0))
+        Refuse("IVTAGH2KT_VIEW3", "the body's height at its faces V(27) = " + Num(r.V(27)) + " must be greater than 0");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW3(&r.width, &r.font, &r.origin, v(14), v(79), v(27), v(37), v(63), v(36), v(15), v(78), v(97), v(59),

@@ -32,6 +32,7 @@ bool flangeHubUnitDispatch(RootRequest& r) {
         IVTAGH6KT1_VIEW236(w, f, o, v(16), v(97));
         gh1::View236(r);
     };
+    gh1::RequireViewValues(r);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

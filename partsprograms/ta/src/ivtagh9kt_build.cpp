@@ -21,6 +21,12 @@ void checkBoltHoles(const char* model, const std::vector<UV>& corners, double ci
                                   " leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
 }
 
+void checkShaftRadius(const char* routine, double v82, double v22) {
+    if (!(v82 > v22))
+        Refuse(routine, "the shaft's main radius V(82) = " + Num(v82) +
+                            " must be greater than the radius of its corner arc V(22) = " + Num(v22));
+}
+
 bool holesWanted(const char* code, int32_t length) { return length >= 7 && std::memcmp(code, "7      ", 7) == 0; }
 
 int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to) {
@@ -39,14 +45,14 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
     return lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}, {6, 2}, {1, 5}, {7, 3}, {4, 8}});
 }
 
-void checkConeTop(const char* model, double top, double fillet, double angle) {
-    const double reach = fillet / std::tan(0.5 * angle * kDegToRad);
+void checkConeTop(const char* routine, double top, double fillet, double angle) {
+    const double reach = fillet > 0 ? fillet / std::tan(0.5 * angle * kDegToRad) : 0;
     if (top > reach) return;
     std::string why = "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0";
     if (fillet > 0)
         why += ", and above " + Num(reach) + ", the length its fillet V(77) = " + Num(fillet) +
                " takes along the shaft at the cone angle V(76) = " + Num(angle);
-    Refuse(model, why + ")");
+    Refuse(routine, why + ")");
 }
 
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,

@@ -44,11 +44,16 @@ void fix(int32_t entity);
 // a face. Refused through the model, naming the values, before anything is built.
 void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top);
 
-// The shaft's cone meets its end diameter V(81) before the shaft's end, rounded there by a fillet
-// of radius V(77) that reaches V(77) / tan(V(76) / 2) towards the end (V(76) the cone's angle,
-// already checked to lie between 0 and 180 degrees). A fillet that reaches the end face or beyond
-// folds the shaft's profile over itself and the shaft comes out inside out: refused through the
-// model, naming the values, before anything is built.
-void checkConeTop(const char* model, double top, double fillet, double angle);
+// The output shaft's values that the models and the views refuse alike, naming them, on behalf of
+// `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which
+// is centred V(82) - V(22) above the axis (view 4 draws the shaft end-on as a circle of radius
+// V(82)).
+void checkShaftRadius(const char* routine, double v82, double v22);
+// The shaft's cone meets its end diameter V(81) before the shaft's end (view 3 draws the bore's
+// bottom there). The models round it by a fillet of radius V(77) that reaches V(77) / tan(V(76) / 2)
+// towards the end (V(76) the cone's angle, already checked to lie between 0 and 180 degrees): a
+// fillet that reaches the end face or beyond folds the shaft's profile over itself and the shaft
+// comes out inside out. Refused, naming the values, before anything is built or drawn.
+void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 
 }  // namespace tivrend::ta::gh9

@@ -456,9 +456,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
                           " must exceed its corner radius V(22) = " + Num(V(22)) + " by more than 2");
     if (twin) return;
     RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
-    if (!(V(82) > V(22)))
-        Refuse(model, "the shaft's main radius V(82) = " + Num(V(82)) +
-                          " must be greater than the radius of its corner arc V(22) = " + Num(V(22)));
+    gh9::checkShaftRadius(model, V(82), V(22));
     gh9::checkConeTop(model, V(81), V(77), V(76));
 }
 

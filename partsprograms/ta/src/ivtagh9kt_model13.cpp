@@ -283,9 +283,7 @@ void checkModel13Values(const char* model, const Values& A, bool twin) {
         return;
     }
     RequireAngleBetween(model, "shaft's cone angle V(76)", A(42), 0, 180);
-    if (!(A(46) > A(9)))
-        Refuse(model, "the shaft's main radius V(82) = " + Num(A(46)) +
-                          " must be greater than the radius of its corner arc V(22) = " + Num(A(9)));
+    gh9::checkShaftRadius(model, A(46), A(9));
     gh9::checkConeTop(model, A(45), A(43), A(42));
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "draw2d.h"
+#include "ivtagh9kt_build.h"
 #include "ivtagh9kt_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -171,6 +172,12 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const auto& a = v.a;
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
+    gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
+    // The inner line runs V(50) below the axis and turns up to the shoulder V(14)/2 at xH: at or
+    // above the shoulder the outline folds back on itself.
+    if (!(v.PV(50) > v.PV(14) / 2))
+        Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
+                                      " must lie deeper than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
     gh9::defaults(v);
     gh9::Layers layers(v);
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
@@ -188,10 +195,11 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                   {xE - a[40], -0.5 * a[39]},
                   {xK, -0.5 * a[21]},
                   {xE - a[42], 0}});
-    // T1: where the fillet at S8 leaves S1-S8; T2: where the fillet at S9 meets S24-S25.
+    // T1: where the fillet at S8 leaves S1-S8; T2: where the fillet at S9 meets S24-S25. A fillet
+    // of radius 0 leaves the corner sharp: T1 is S8, and S24-S25 runs to the corner's side it meets.
     const int32_t t1 = [&] {
         int32_t f = fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]), constr = kConstruction;
-        return PNTBEN(&f, &constr);
+        return f == 0 ? p[S + 8] : PNTBEN(&f, &constr);
     }();
     double x1 = 0, y1 = 0, z1 = 0;
     int32_t t1Read = t1;
@@ -213,7 +221,9 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                    {xE - a[42], -0.5 * a[21]},
                    {xE - a[45], -0.5 * a[44] - a[51]},
                    {xH + 0.5 * a[36], -a[20]}});
-    const int32_t t2 = crossing(fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]), ln(p, S + 24, S + 25));
+    const int32_t t2 = a[46] != 0
+                           ? crossing(fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]), ln(p, S + 24, S + 25))
+                           : crossing(xE - a[42] >= xK ? ln(p, S + 9, 17) : ln(p, S + 8, S + 9), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
     const Foot f = footFrames(p, ln(p, S + 6, S + 5));

@@ -28,6 +28,11 @@ int32_t beginOf(int32_t entity) {
 void view6(const Gh9View& v, bool twin) {
     auto PV = [&v](int32_t n) { return v.PV(n); };
     if (!twin) gh9::checkConeAngle("IVTAGH9KT_VIEW6", v);
+    // The foot's ends are V(27) high and its slot an arc through their middle: at 0 the arc's three
+    // points lie on one line.
+    if (!(PV(27) > 0))
+        Refuse(twin ? "IVTAGH9KT_VIEW6_63" : "IVTAGH9KT_VIEW6",
+               "the foot's ends' height V(27) = " + Num(PV(27)) + " must be greater than 0");
     gh9::defaults(v);
     gh9::Layers layers(v);
     const double H = PV(30) + PV(42), E = PV(30) + PV(34) + PV(37), c = PV(30) + PV(42) / 2, yB = -PV(24);
@@ -162,7 +167,9 @@ void view6(const Gh9View& v, bool twin) {
         fix(g5);
 
         const int32_t w1 = ln(p, 51, 53), w2 = ln(p, 53, 54);
-        int32_t s8 = beginOf(fillet(w1, w2, PV(75)));
+        // At a radius of 0 the corner at T53 stays sharp and is the fillet's start.
+        const int32_t foot = fillet(w1, w2, PV(75));
+        int32_t s8 = foot != 0 ? beginOf(foot) : p[53];
         double x8 = 0, y8 = 0, z8 = 0, xr = 0, yr = 0, zr = 0;
         int32_t ref = v.ref;
         CARPNT(&s8, &x8, &y8, &z8);

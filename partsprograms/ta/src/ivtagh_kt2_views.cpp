@@ -253,6 +253,9 @@ void IVTAGH1KT2_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
                               {*a5, 0}};
     int32_t r[13];
     for (int i = 0; i < 13; ++i) r[i] = at(ref, xy[i][0], xy[i][1]);
+    // The fillet of A9 is what joins R2-R3 and R6-R4; at a radius of 0 the corner is sharp, both
+    // lines running to where they cross (x of R2, y of R4).
+    if (*a9 == 0) r[3] = r[6] = at(ref, xy[2][0], xy[4][1]);
     const int32_t ly = line(r[0], r[11]), lx = line(r[0], r[12]);
     // The profile R1 .. R6 with the fillet of A9 at its inner corner; `closed` adds the edge R5-R1.
     auto profile = [&](bool closed) {

@@ -255,18 +255,19 @@ void detailed(const char* code, int32_t* origin, RootRequest& r) {
     gh1::DetailedModel(origin, r, familyNamed(code).models.detailed);
 }
 // The blind holes are V(first + 3) across: a hole of no diameter is no cylinder, and the housing
-// sections it should cut come out without a solid. Refused before anything is built.
-void checkBlindHoles(RootRequest& r, int32_t first) {
+// sections it should cut come out without a solid; view 2 draws them end-on as threads of that
+// diameter. Refused on behalf of `routine` before anything is built or drawn.
+void checkBlindHoles(const char* routine, RootRequest& r, int32_t first) {
     if (first == 0) return;
     const int32_t k = first + 3;
     if (!(r.V(k) > 0))
-        Refuse("IVTAGH7KT1_SOLID13",
+        Refuse(routine,
                "the blind holes' diameter V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
 }
 
 void simplified(const char* code, int32_t* origin, RootRequest& r) {
     const Models& m = familyNamed(code).models;
-    checkBlindHoles(r, m.blindHolesFrom);
+    checkBlindHoles("IVTAGH7KT1_SOLID13", r, m.blindHolesFrom);
     gh1::Model13(origin, r, m.hub13, m.housing13);
 }
 
@@ -295,6 +296,8 @@ bool ribbedFamilyDispatch(RootRequest& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
+    gh1::RequireViewValues(r);
+    if (r.view == 2) checkBlindHoles((std::string(f.code) + "_VIEW2").c_str(), r, f.models.blindHolesFrom);
     for (const Step& s : f.views[r.view]) {
         if (s.routine)
             s.routine(r, valuesOf(r, s.values));

@@ -211,6 +211,36 @@ const parttest::Table kTable(
          .extents = kView2},
         {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 61, .at = kHalf},
+        // Values that leave a view without a drawing are refused before it draws, naming them: the
+        // side plate's corner on the hub's top edge (view 2: the outline's step would have no
+        // length), a front tip of no height (view 3), a bore of no diameter (view 5, as the
+        // simplified model).
+        {.values = "IVTAGH1KT1",
+         .label = "corneronhub",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                  "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
+        {.values = "IVTAGH1KT1",
+         .label = "notip",
+         .changes = "V(27) = 0",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"},
+        {.values = "IVTAGH1KT1",
+         .label = "nobore",
+         .changes = "V(89) = 0",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"},
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

@@ -141,6 +141,13 @@ const parttest::Table kTable(
                   "A6 = 70 about (-20, 120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
         {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
+        // A body of no height at its faces: its outline's first corner would have no sides.
+        {.values = "IVTAGH2KT",
+         .label = "flatbody",
+         .changes = "V(27) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the body's height at its faces V(27) = 0 must be greater than 0"},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

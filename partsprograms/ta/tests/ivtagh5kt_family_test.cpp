@@ -84,6 +84,13 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH5KT_VIEW5: A50 = 0.5 gives 0 threaded holes; the bolt circle takes 1 to 10"},
+        // With both shaft ends, the body of no height at its faces is refused before either is drawn.
+        {.values = "IVTAGH5KT",
+         .label = "flatbody",
+         .changes = "V(27) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH2KT_VIEW3: the body's height at its faces V(27) = 0 must be greater than 0"},
         {.values = "IVTAGH5KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });

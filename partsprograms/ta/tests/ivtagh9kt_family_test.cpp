@@ -83,6 +83,33 @@ const parttest::Table kTable(
         served("IVTAGH9KT-63", 31, kHalf),
         // The bore's inner arc V(86) is a length: the set ten times larger draws.
         parttest::scaledCopy(served("IVTAGH9KT", 31, kHalf), parttest::kTenfold, kNotLengths),
+        // The cone's fillets of radius 0 (V(75) at its foot, V(77) at its top) leave its corners
+        // sharp: two arcs fewer than the main set's 32 in view 31 (12 in view 61), the mirrored
+        // pair.
+        {.values = "IVTAGH9KT",
+         .label = "sharpfoot",
+         .changes = "V(75) = 0",
+         .code = 31,
+         .at = kHalf,
+         .counts = {{"ARC", 30}}},
+        {.values = "IVTAGH9KT",
+         .label = "sharptop",
+         .changes = "V(77) = 0",
+         .code = 31,
+         .at = kHalf,
+         .counts = {{"ARC", 30}}},
+        {.values = "IVTAGH9KT",
+         .label = "sharpfoot",
+         .changes = "V(75) = 0",
+         .code = 61,
+         .at = kHalf,
+         .counts = {{"ARC", 10}}},
+        // The cone's top on the shaft's end, refused as the models refuse it, and the inner line at
+        // or above the shoulder, where the outline would fold back on itself.
+        refused(31, "conetop0", "V(81) = 0",
+                "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
+        refused(31, "innerline0", "V(50) = 0",
+                "IVTAGH9KT_VIEW3: the inner line V(50) = 0 must lie deeper than the shoulder V(14)/2 = 60"),
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
@@ -109,6 +136,10 @@ const parttest::Table kTable(
         refused(41, "shortblock", "V(56) = 1",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
                 "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
+        // The shaft seen end-on without radius, refused as the models refuse it.
+        refused(41, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW4: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
+                "arc V(22) = 8"),
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
@@ -141,6 +172,9 @@ const parttest::Table kTable(
                 "90 degrees"),
         {.values = "IVTAGH9KT", .code = 61, .at = kHalf, .extents = parttest::Extents{0, -110, 373, 80}},
         served("IVTAGH9KT-63", 61, kHalf),
+        // The foot's ends of no height: the slot's arc through their middle would have its three
+        // points on one line.
+        refused(61, "foot0", "V(27) = 0", "IVTAGH9KT_VIEW6: the foot's ends' height V(27) = 0 must be greater than 0"),
         refused(
             61, "cone0", "V(76) = 0",
             "IVTAGH9KT_VIEW6: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),

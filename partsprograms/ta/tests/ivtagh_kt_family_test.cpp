@@ -85,6 +85,28 @@ std::vector<parttest::Row> codes(const char* family, bool holedFeet, bool flange
     };
 }
 
+// View 4's profiles without their inner fillet V(k) = 0: the corners sharp, the four drawn fillet
+// arcs gone (`arcs` left, four fewer than with the family's set).
+parttest::Row sharpProfiles(const char* family, int k, int arcs) {
+    return {.values = family,
+            .label = "sharpprofiles",
+            .changes = "V(" + std::to_string(k) + ") = 0",
+            .code = 41,
+            .at = kLow,
+            .counts = {{"ARC", arcs}}};
+}
+
+// A value that leaves a view without a drawing: refused before the view draws, naming it.
+parttest::Row refusedView(const char* family, const char* label, const char* changes, int code,
+                          const std::string& fault) {
+    return {.values = family,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = std::string(family) + ": " + fault};
+}
+
 std::vector<parttest::Row> with(std::vector<parttest::Row> rows, std::vector<parttest::Row> more) {
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -104,6 +126,10 @@ const parttest::Table
                       .code = 13,
                       .status = kRefused,
                       .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+                     // View 2 draws the blind holes end-on: of no diameter they are refused there as
+                     // in the simplified model.
+                     refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                                 "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
@@ -184,6 +210,12 @@ const parttest::Table
                       .fault = "IVTAGH1KT2: IVTAGH1KT1_SOLID11: the shell's upper tab (from z = V(49) = 70 at V(46) = "
                                "30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 0) must close on "
                                "its side z = V(37)/2 = 80 without crossing or touching the shell's outline"},
+                     sharpProfiles("IVTAGH1KT2", 94, 39),
+                     // The side plate's corner on the hub's top edge: the outline's step would have no
+                     // length.
+                     refusedView("IVTAGH1KT2", "corneronhub", "V(19) = 0", 21,
+                                 "IVTAGH1KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                                 "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
@@ -199,6 +231,9 @@ const parttest::Table
                       .status = kRefused,
                       .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
                                "than 0"},
+                     sharpProfiles("IVTAGH7KT2", 101, 39),
+                     refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
+                                 "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
@@ -229,10 +264,27 @@ const parttest::Table kGh6kt2(
              .code = 41,
              .status = kRefused,
              .fault = "IVTAGH6KT2: IVTAGH6KT2_VIEW4: A14 = 0.5 gives 0 threaded holes; the flange takes 1 to 6"},
+            sharpProfiles("IVTAGH6KT2", 100, 45),
+            refusedView("IVTAGH6KT2", "nobore", "V(89) = 0", 51,
+                        "IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
         }));
 PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
-const parttest::Table kGh8kt2("IVTAGH8KT2", codes("IVTAGH8KT2", true, true));
+// IVTAGH8KT2 draws view 3 with IVTAGH6KT1's routine and view 5 with IVTAGH7KT1's: their
+// refusals name them.
+const parttest::Table
+    kGh8kt2("IVTAGH8KT2",
+            with(codes("IVTAGH8KT2", true, true),
+                 {
+                     sharpProfiles("IVTAGH8KT2", 106, 45),
+                     refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
+                                 "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                                 "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+                     refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
+                                 "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+                     refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
+                                 "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
+                 }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
 
 // Circles of the radius about (x, y).

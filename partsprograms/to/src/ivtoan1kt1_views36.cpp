@@ -2,12 +2,14 @@
 // symmetric about the horizontal axis, with the filleted rectangles and the tapered recesses in
 // the four quadrants, and by the variant code the four threaded holes and two small circles.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtoan1kt1_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -15,10 +17,19 @@ using namespace draw2d;
 
 namespace {
 
+constexpr double kRectangleFillet = 5.0;  // the radius of the filleted rectangles' top corners
+
 void torqueArmViews36(const An1View& call, bool upper) {
     const Values& v = call.r.v;
     auto V = [&](int32_t k) { return v(k); };
     const int32_t w = call.r.width, f = call.r.font, P = *call.anchor;
+    // The filleted rectangles are V(26) wide and rounded at both top corners by the fixed radius
+    // 5: narrower than the two fillets, their top sides have no length left (at 0 none at all)
+    // and the fillets would reach past the rectangles.
+    if (!(V(26) > 2 * kRectangleFillet))
+        Refuse(upper ? "IVTOAN1KT1_VIEW3" : "IVTOAN1KT1_VIEW6",
+               "the filleted rectangles' width V(26) = " + Num(V(26)) +
+                   " must be greater than twice their fillets' radius 5");
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(P, x, y); };
     const double t = (V(19) - V(34)) / 2 * std::tan(V(31) * kDegToRad), g = (V(30) + V(29)) / 2;
@@ -69,7 +80,7 @@ void torqueArmViews36(const An1View& call, bool upper) {
         half.push_back(line(a, b));
     auto widthFor = [&](int32_t width) { setDefaultWidth(width); };
     const int32_t L15 = line(P30, P31), L16 = line(P31, P32), L17 = line(P32, P33);
-    const int32_t F1 = fillet(L15, L16, 5.0), F2 = fillet(L16, L17, 5.0);
+    const int32_t F1 = fillet(L15, L16, kRectangleFillet), F2 = fillet(L16, L17, kRectangleFillet);
     widthFor(2);
     const int32_t L18 = line(P35, P36), L19 = line(P37, P38);
     widthFor(w);
@@ -126,8 +137,11 @@ void torqueArmViews36(const An1View& call, bool upper) {
         const int32_t outer = lineIn(P48, P49, w);
         fillet(outer, across, 2.0);
     }
-    const int32_t L42 = lineIn(P52, P53, w), L43 = lineIn(P53, P54, w);
-    fillet(L42, L43, 2.0);
+    // The right face's notch, V(54) deep: none at 0.
+    if (V(54) != 0) {
+        const int32_t L42 = lineIn(P52, P53, w), L43 = lineIn(P53, P54, w);
+        fillet(L42, L43, 2.0);
+    }
     closeGroup(G2);
     const int32_t M3 = mirror(G2, L4);
     fixAll({G1, G2, M3});

@@ -14,6 +14,7 @@
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "to_drivers.h"
 
 namespace tivrend::to {
@@ -134,6 +135,11 @@ bool handOver(const te::Request& r, bool kt2) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
+    // Views 4 and 5 draw the dome's lower part V(62) across, ended by a half circle of radius
+    // V(62)/2: at 0 its outline runs back along itself. Refused before the view draws.
+    if ((r.view == 4 || r.view == 5) && !(r.V(62) > 0))
+        Refuse("IVTOAN2KT1_VIEW45",
+               "the dome's lower part's diameter V(62) = " + Num(r.V(62)) + " must be greater than 0");
     const SquarePlateAnchors A = squarePlateAnchors(r, kt2);
     const int32_t* P = A.P;
     auto args = [&](int32_t anchor, std::span<const An2Arg> list, std::initializer_list<An2Arg> more = {}) {

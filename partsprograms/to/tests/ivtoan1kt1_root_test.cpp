@@ -110,6 +110,38 @@ const parttest::Table
               .code = 11,
               .status = kRefused,
               .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bevel V(94) = 0 must be greater than 0"},
+             // Views 3 and 6: filleted rectangles no wider than their two fillets of the fixed radius
+             // 5 (of no width, or of 10) are refused before the view draws; a
+             // right face without its notch (V(54) = 0) is drawn plain, without the notch's two lines
+             // and arc and their mirror image (133 lines and 36 arcs against the main set's 137 and 38).
+             {.values = "IVTOAN1KT1",
+              .label = "noRectangles",
+              .changes = "V(26) = 0",
+              .code = 31,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 0 must be greater than "
+                       "twice their fillets' radius 5"},
+             {.values = "IVTOAN1KT1",
+              .label = "noRectangles",
+              .changes = "V(26) = 0",
+              .code = 61,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW6: the filleted rectangles' width V(26) = 0 must be greater than "
+                       "twice their fillets' radius 5"},
+             {.values = "IVTOAN1KT1",
+              .label = "narrowRectangles",
+              .changes = "V(26) = 10",
+              .code = 31,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 10 must be greater than "
+                       "twice their fillets' radius 5"},
+             {.values = "IVTOAN1KT1",
+              .label = "noNotch",
+              .changes = "V(54) = 0",
+              .code = 31,
+              .at = kOrigin,
+              .counts = {{"LINE", 133}, {"ARC", 36}}},
+             {.values = "IVTOAN1KT1", .label = "noNotch", .changes = "V(54) = 0", .code = 61, .at = kOrigin},
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1_Root, kKT1);

@@ -38,6 +38,20 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         {.values = family, .code = 71, .at = kBelow},
         {.values = family, .code = 22, .status = kNotServed},
         {.values = family, .code = 81, .status = kNotServed, .at = kOrigin},
+        // The dome's lower part of no width: its outline would run back along itself in views 4
+        // and 5, refused before either draws.
+        {.values = family,
+         .label = "flatDome",
+         .changes = "V(62) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = family + ": IVTOAN2KT1_VIEW45: the dome's lower part's diameter V(62) = 0 must be greater than 0"},
+        {.values = family,
+         .label = "flatDome",
+         .changes = "V(62) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = family + ": IVTOAN2KT1_VIEW45: the dome's lower part's diameter V(62) = 0 must be greater than 0"},
     };
 }
 
