@@ -1,4 +1,5 @@
 #include <exception>
+#include <string>
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -16,6 +17,13 @@ bool matches(const char* key, const char* name, int32_t nameLength) {
         if (c != key[i]) return false;
     }
     return true;
+}
+
+// The fault a root's refusal reports, under the root's name; a refusal the root raised itself
+// already starts with it.
+std::string faultOfRoot(const std::string& root, const std::string& why) {
+    const std::string prefix = root + ": ";
+    return why.compare(0, prefix.size(), prefix) == 0 ? why : prefix + why;
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ void DispatchPart(std::span<const PartEntry> table, const char* name, int32_t na
     try {
         entry->root(control, values, texts, kTextLength, status);
     } catch (const std::exception& e) {
-        ReportFault(std::string(entry->rootName) + ": " + e.what());
+        ReportFault(faultOfRoot(entry->rootName, e.what()));
         *status = kStatusProgramFault;
     } catch (...) {
         ReportFault(std::string(entry->rootName) + ": unexpected failure");

@@ -44,59 +44,58 @@ const std::string kNoBlockFault = "the base block's side V(37) = 0 must be great
 
 // The body's five solids; each fitting gathers cylinder, two flat segments and collar (its bore
 // within the flats' radius: no bore ring); mode 3 has three plain cylinders.
-const parttest::Table kTable(
-    "IVDMKURKT",
-    {
-        {.values = "IVDMKURKT", .code = 11, .at = kBom, .solids = 17, .styles = {{kBlue, 8}, {kGray, 9}}},
-        {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}},
-        {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
-        {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
-        {.values = "IVDMKURKT", .code = 41, .at = kBelow},
-        {.values = "IVDMKURKT", .code = 51, .at = kBelow},
-        {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
-        {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
-        {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
-        // The mode test of the frame comes first: 12 and 14 give 3 before any record.
-        {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
-        {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
-        {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-        {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
-        {.values = "IVDMKURKT",
-         .label = "k40",
-         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
-         .code = 21,
-         .at = parttest::Point{0, -15}},
-        // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
-        {.values = "IVDMKURKT",
-         .label = "flat",
-         .changes = kFlat,
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVDMKURKT: IVDMKURKT: " + kFlatFault},
-        {.values = "IVDMKURKT",
-         .label = "noradius",
-         .changes = "V(19) = 0  # lower face of no radius",
-         .code = 21,
-         .status = kRefused,
-         .fault =
-             "IVDMKURKT: IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
-        // A base block of no side has no volume: refused by name before anything is drawn or built
-        // (the model reported the base block not built, the views failed in the 2D interface).
-        {.values = "IVDMKURKT",
-         .label = "noblock",
-         .changes = kNoBlock,
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVDMKURKT: IVDMKURKT: " + kNoBlockFault},
-        {.values = "IVDMKURKT",
-         .label = "noblock",
-         .changes = kNoBlock,
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVDMKURKT: IVDMKURKT: " + kNoBlockFault},
-    },
-    parttest::thisSeries());
+const parttest::Table
+    kTable("IVDMKURKT",
+           {
+               {.values = "IVDMKURKT", .code = 11, .at = kBom, .solids = 17, .styles = {{kBlue, 8}, {kGray, 9}}},
+               {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}},
+               {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
+               {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
+               {.values = "IVDMKURKT", .code = 41, .at = kBelow},
+               {.values = "IVDMKURKT", .code = 51, .at = kBelow},
+               {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
+               {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
+               {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
+               // The mode test of the frame comes first: 12 and 14 give 3 before any record.
+               {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
+               {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
+               {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+               {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
+               // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
+               {.values = "IVDMKURKT",
+                .label = "k40",
+                .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
+                .code = 21,
+                .at = parttest::Point{0, -15}},
+               // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
+               {.values = "IVDMKURKT",
+                .label = "flat",
+                .changes = kFlat,
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMKURKT: " + kFlatFault},
+               {.values = "IVDMKURKT",
+                .label = "noradius",
+                .changes = "V(19) = 0  # lower face of no radius",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
+               // A base block of no side has no volume: refused by name before anything is drawn or built
+               // (the model reported the base block not built, the views failed in the 2D interface).
+               {.values = "IVDMKURKT",
+                .label = "noblock",
+                .changes = kNoBlock,
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMKURKT: " + kNoBlockFault},
+               {.values = "IVDMKURKT",
+                .label = "noblock",
+                .changes = kNoBlock,
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVDMKURKT: " + kNoBlockFault},
+           },
+           parttest::thisSeries());
 
 PARTTEST_FAMILY_TABLE(IVDMKURKT, kTable);
 
@@ -123,13 +122,13 @@ const parttest::Table kPlated(
          .changes = kFlat,
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT: " + kFlatFault},
+         .fault = "IVDMKUGKT: " + kFlatFault},
         {.values = "IVDMKUGKT",
          .label = "noblock",
          .changes = kNoBlock,
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT: " + kNoBlockFault},
+         .fault = "IVDMKUGKT: " + kNoBlockFault},
         {.values = "IVDMKUGKT",
          .label = "widebore",
          .changes = "V(58) = 50  # past the plate's width",

@@ -102,19 +102,19 @@ const parttest::Table
                 .changes = "V(17) = 4",
                 .code = 21,
                 .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAIGKT: the boss top's radius V(17)/2 = 2 must exceed its chamfer's width 2, "
+                .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 2 must exceed its chamfer's width 2, "
                          "the fixed height 2 over tan V(19) = tan 45"},
                {.values = "IVMAIGKT",
                 .label = "lowtop",
                 .changes = "V(20) = 61",
                 .code = 11,
                 .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAIGKT: the boss top V(20) = 61 less its chamfer's fixed height 2 must not lie "
+                .fault = "IVMAIGKT: the boss top V(20) = 61 less its chamfer's fixed height 2 must not lie "
                          "below its shoulder V(21) = 60"},
                parttest::scaledCopy({.values = "IVMAIGKT",
                                      .code = 31,
                                      .status = parttest::kRefused,
-                                     .fault = "IVMAIGKT: IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
+                                     .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
                                               "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
                                     {"tenth", 0.1}, kNotLengths),
                parttest::scaledCopy({.values = "IVMAIGKT", .code = 61, .at = kInfo}, {"tenth", 0.1}, kNotLengths),

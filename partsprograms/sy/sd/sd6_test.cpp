@@ -72,7 +72,7 @@ std::vector<Row> rows() {
          .changes = "V(13) = 40",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD6KT: IVSYSD6KT: the base V(14) - V(13) = 50 lies beyond the head's arcs V(11)/2 = 40"},
+         .fault = "IVSYSD6KT: the base V(14) - V(13) = 50 lies beyond the head's arcs V(11)/2 = 40"},
         {.values = "IVSYSD6KT",
          .label = "widebore",
          .changes = "V(24) = 44",

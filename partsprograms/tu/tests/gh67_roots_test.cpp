@@ -126,7 +126,7 @@ const parttest::Table
                      "IVTUGH6KT: IVTUGH6KT_VIEW27_C: the hole count N = 0.5 is outside 1 to 8"),
              // Views 3 to 6 round both ends of the housing's width with the fixed radius 2.
              refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
-                     "IVTUGH6KT: IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
+                     "IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
                      "its ends with the fixed radius 2"),
          });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
@@ -172,7 +172,7 @@ const parttest::Table
                      "180 degrees"),
              // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
              parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
-                                          "IVTUGH7KT: IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
+                                          "IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
                                           "to 6 round both its ends with the fixed radius 2"),
                                   parttest::kHundredth, {19, 39, 49, 87}),
          });
