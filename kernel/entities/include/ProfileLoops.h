@@ -1,7 +1,8 @@
 // A planar profile makes a solid only when its holes lie inside its outer loop and apart from each
-// other, with a wall between any two loops: a hole that crosses or touches another loop, or a wall
-// no thicker than the precision, gives faces that run into each other and a solid of no volume or
-// of negative volume.
+// other, with a wall between any two loops, and no loop crosses itself: a hole that crosses or
+// touches another loop, a wall no thicker than the precision, or a loop that crosses itself and so
+// runs round a part of its region the other way, gives faces that run into each other and a solid
+// of no volume or of negative volume.
 #pragma once
 #include <string>
 #include <vector>
