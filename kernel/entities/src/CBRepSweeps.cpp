@@ -154,10 +154,6 @@ void CBRepSimpleSolid::buildExtrusion(CBRepHolePolygon& profile, const Direction
     const auto loops = loopsOf(profile);
     if (const std::string fault = mriso::ProfileLoopFault(loops, n); !fault.empty())
         return refuse(("the profile makes no solid: " + fault).c_str());
-    // An outer loop of straight sides alone was cut into its regions above; one with an arc among
-    // its sides, or with holes, is not.
-    if (const std::string fault = mriso::ProfileLoopCrossing(loops, n); !fault.empty())
-        return refuse(("the profile makes no solid: " + fault).c_str());
     mriso::ExtrusionFrame frame;
     if (!mriso::MakeExtrusionFrame(direction.Components(), length, n, frame))
         return refuse("the extrusion direction or length is zero");

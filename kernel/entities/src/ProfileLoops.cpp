@@ -133,17 +133,6 @@ double selfWidth(const Loop2& l, double precision) {
     return narrowest;
 }
 
-// Whether two sides of the loop cross each other; a corner on another side is a touch, not a
-// crossing. Corners repeated in a row (a line's end and the next one's start) count once.
-bool crossesItself(const std::vector<CVec3>& loop, const CVec3& normal) {
-    std::vector<CVec3> corners;
-    for (const CVec3& p : loop)
-        if (corners.empty() || Distance(p, corners.back()) > 0) corners.push_back(p);
-    while (corners.size() > 1 && !(Distance(corners.front(), corners.back()) > 0)) corners.pop_back();
-    const std::vector<SidesMeeting> meetings = MeetingSides(corners, normal);
-    return std::any_of(meetings.begin(), meetings.end(), [](const SidesMeeting& m) { return !m.touch; });
-}
-
 bool inside(P2 p, const Loop2& l) {
     bool in = false;
     const size_t n = l.corners.size();
@@ -178,6 +167,35 @@ double precisionOf(const std::vector<Loop2>& loops) {
     return std::max(kProfileWallMinimum, kProfileRelativePrecision * largest);
 }
 
+// The widest region of a loop that crosses itself which the loop runs round against its own
+// sense (its signed area opposite to the whole loop's): swept, such a region comes out inside
+// out. A region's width is twice its area over its perimeter; 0 when the loop does not cross
+// itself, or crosses itself in a way the split does not resolve.
+double reversedWidth(const std::vector<CVec3>& corners, const CVec3& normal, double precision) {
+    std::vector<CVec3> loop;
+    for (const CVec3& p : corners)
+        if (loop.empty() || (p - loop.back()).Length() > kSameCorner * precision) loop.push_back(p);
+    while (loop.size() > 1 && (loop.front() - loop.back()).Length() <= kSameCorner * precision) loop.pop_back();
+    if (loop.size() < 4) return 0;
+    const std::vector<std::vector<CVec3>> regions = SplitAtCrossings(loop, normal);
+    if (regions.size() < 2) return 0;
+    auto area = [&normal](const std::vector<CVec3>& l) {
+        CVec3 sum(0, 0, 0);
+        for (size_t i = 1; i + 1 < l.size(); ++i) sum += (l[i] - l[0]) ^ (l[i + 1] - l[0]);
+        return 0.5 * (sum * normal);
+    };
+    const double whole = area(loop);
+    double widest = 0;
+    for (const auto& region : regions) {
+        const double a = area(region);
+        if (a * whole >= 0) continue;
+        double perimeter = 0;
+        for (size_t i = 0; i < region.size(); ++i) perimeter += (region[(i + 1) % region.size()] - region[i]).Length();
+        if (perimeter > 0) widest = std::max(widest, 2 * std::fabs(a) / perimeter);
+    }
+    return widest;
+}
+
 }  // namespace
 
 std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
@@ -187,6 +205,15 @@ std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const
         if (const double width = selfWidth(flat[k], precision); width <= precision) {
             char text[160];
             std::snprintf(text, sizeof text, "%s is %g wide, not more than %g", name(k).c_str(), width, precision);
+            return text;
+        }
+    CVec3 n = normal;
+    n.Normalize();
+    for (size_t k = 0; k < loops.size(); ++k)
+        if (const double width = reversedWidth(loops[k], n, precision); width > precision) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s crosses itself: a part of it %g wide runs round the other way",
+                          name(k).c_str(), width);
             return text;
         }
     for (size_t k = 1; k < flat.size(); ++k) {
@@ -204,12 +231,6 @@ std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const
             if (inside(flat[a].corners[0], flat[b])) return name(a) + " lies inside " + name(b);
             if (inside(flat[b].corners[0], flat[a])) return name(b) + " lies inside " + name(a);
         }
-    return {};
-}
-
-std::string ProfileLoopCrossing(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
-    for (size_t k = 0; k < loops.size(); ++k)
-        if (crossesItself(loops[k], normal)) return name(k) + " crosses itself";
     return {};
 }
 

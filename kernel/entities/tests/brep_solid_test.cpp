@@ -214,13 +214,13 @@ TEST_F(BRepSolid, DegenerateSweepsAreRefused) {
     }
 }
 
-// Holes must lie inside the outer loop and apart from each other, and every wall, between two
-// loops or within one, thicker than the precision (0.001, or a millionth of the largest coordinate
-// where that is more), and no hole of an extrusion crossing itself (an outer loop of straight sides
-// alone is cut into its regions instead): otherwise the sweep is refused with the loops named. A wall just thick
-// enough, a spike that runs straight back along itself, a side that runs on the same way just beside
-// the one before it and a loop whose corners touch one of its sides in single points still make
-// closed solids.
+// Holes must lie inside the outer loop and apart from each other, every wall, between two loops or
+// within one, thicker than the precision (0.001, or a millionth of the largest coordinate where
+// that is more), and no loop may run round a part of it wider than that the other way, beyond a
+// crossing of its own (an extrusion first splits a loop of straight sides at its crossings):
+// otherwise the sweep is refused with the loops named. A wall just thick enough, a spike that runs
+// straight back along itself, a side that runs on the same way just beside the one before it and a
+// loop whose corners touch one of its sides in single points still make closed solids.
 TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     const Loop plate = Rectangle(0, 0, 120, 60);
     const Loop thinArm = {{0, 0, 0}, {60, 0, 0}, {60, 0.0005, 0}, {20, 0.0005, 0}, {20, 30, 0}, {0, 30, 0}};
@@ -255,6 +255,12 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
         {"revolved strip under the precision",
          {RectangleXZ(0, 0, 30, 0.0005)},
          "outer loop is 0.0005 wide, not more than 0.001",
+         true},
+        // A ring's trapezoid whose chamfers run past each other (each 10 along a ring 16 long):
+        // its small triangle beyond the crossing runs round the other way.
+        {"revolved loop crossing itself",
+         {{{0, 0, 50}, {16, 0, 50}, {6, 0, 40}, {10, 0, 40}}},
+         "outer loop crosses itself: a part of it 0.828427 wide runs round the other way",
          true},
         {"wall of half the precision far out",
          {Rectangle(1e5 - 120, 0, 1e5, 60), Rectangle(1e5 - 110, 10, 1e5 - 90, 30),

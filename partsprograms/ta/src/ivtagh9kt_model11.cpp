@@ -29,6 +29,7 @@ namespace {
 using gh9::arcAbout;
 using gh9::cornerLeg;
 constexpr double kRingInner = 0.800000011920929;  // 0.8 in single precision
+constexpr double kRingLength = 16;
 constexpr double kTiltSin = 0.422618, kTiltCos = 0.906308;
 constexpr const char* kShaftBlue = "solid_surface_DeepSkyBlue4";
 
@@ -103,7 +104,20 @@ public:
     void checkHoles(const char* name) const {
         if (!holes_) return;
         const std::vector<UV> h = coreOutline(false);
+        checkRings(name);
         gh9::checkBoltHoles(name, {h[1], h[6], h[4], h[2], h[3], h[5]}, A(53), A(55), A(40));
+    }
+
+    // The red rings are 16 long whatever the set, and each end's 45-degree chamfer takes as much
+    // of that length as the ring is thick, a tenth of the hole's diameter: both chamfers must end
+    // before they meet (the diameter below 80), or the ring's section crosses itself.
+    void checkRings(const char* name) const {
+        const double largest = kRingLength / 0.2;
+        if (!(A(55) < largest))
+            Refuse(name, "the red rings in the bolt holes are " + Num(kRingLength) +
+                             " long, and their 45-degree chamfers at both ends, each a tenth of the holes' diameter "
+                             "V(65) = " +
+                             Num(A(55)) + ", must together be shorter: V(65) must be below " + Num(largest));
     }
 
 private:
@@ -429,7 +443,7 @@ private:
         std::vector<int32_t> built;
         for (int i = 0; i < 4; ++i) {
             int32_t absolutePoint = R[i];
-            double d = A(55), inner = kRingInner * A(55), length = 16, chamfer = 45;
+            double d = A(55), inner = kRingInner * A(55), length = kRingLength, chamfer = 45;
             int32_t ring = SLD_TAPER_RED(&absolutePoint, &d, &inner, &length, &chamfer);
             if (ring != 0) built.push_back(ring);
             report.push_back({"red ring " + std::to_string(i + 1), ring});

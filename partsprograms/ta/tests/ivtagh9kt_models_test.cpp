@@ -115,6 +115,14 @@ const parttest::Table kDetailed("GH9M11",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
                                             "the circle V(63) = 120 must lie inside the housing outline, whose top "
                                             "V(50) = 0 leaves the hole at (42.4264, 42.4264) outside"),
+                                    // The red rings stay 16 long: bolt holes of 80 give them chamfers
+                                    // of 8 at both ends, which meet (the set's tenfold size, 100, runs
+                                    // them past each other).
+                                    refused("IVTAGH9KT-3d", "widerings", "V(65) = 80",
+                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the red rings in the bolt holes are 16 "
+                                            "long, and their 45-degree chamfers at both ends, each a tenth of the "
+                                            "holes' diameter V(65) = 80, must together be shorter: V(65) must be "
+                                            "below 80"),
                                 },
                                 modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);

@@ -19,12 +19,26 @@ int32_t tangencyPoint(int32_t point, int32_t circle) {
     return tangent == 0 ? 0 : PNT_END_ENT(&tangent, &cad);
 }
 
+// The pin runs down from the arm's end face a9 below the axis, a13 at the arm's thickness and
+// then at its own diameter a11 to the domed tip a14 below the axis: a tip above the end of the
+// upper part and the dome's radius would run the pin's outline back across itself, a collar
+// revolved inside out.
+void checkPin(const char* model, double a9, double a11, double a13, double a14) {
+    const double lowest = a9 + a13 + a11 / 2;
+    if (!(a14 >= lowest))
+        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie at least V(87) + V(84) + V(81)/2 = " +
+                          Num(lowest) + " below the hub's axis: the arm's end face V(87) = " + Num(a9) +
+                          ", the pin's upper part V(84) = " + Num(a13) +
+                          " and its domed tip of radius V(81)/2 = " + Num(a11 / 2));
+}
+
 }  // namespace
 
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
+    checkPin(model, *a9, *a11, *a13, *a14);
     const RelativeModel m(*P);
     const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
     // 1. Points of the hub, the arm and the pin.

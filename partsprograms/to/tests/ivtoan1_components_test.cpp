@@ -23,9 +23,18 @@ using to_test::modelParts;
 constexpr const char* kQuarterTurn = "V(82) = 90\nV(84) = 20\nV(88) = 190";
 const Box kHub{-170, -25, -25, -120, 25, 25}, kArm{-140, -150, -25, -120, 25, 25};
 const Box kPin{-140, -190, -10, -120, -150, 10};
+// The main set's component, swivelled by 60 degrees: the pin from 150 below the axis, 60 at radius
+// 10 and 12 at radius 8, its dome to 230, turned with the arm (y' = y/2 + z sqrt(3)/2, z' = z/2 -
+// y sqrt(3)/2): its lowest y' the dome's, (-222) sqrt(3)/2 - 8.
+const Box kMainPin{-140, -200.25765, -119, -120, -124.90381, -66.33975};
 const parttest::Table kComponent(
     "AN1PART1",
     {
+        {.values = "IVTOAN1KT1",
+         .code = 11,
+         .solids = 3,
+         .styles = {{"solid_surface_azure3", 3}},
+         .boxes = {kHub, kMainPin}},
         {.values = "IVTOAN1KT1",
          .label = "quarter",
          .changes = kQuarterTurn,
@@ -43,6 +52,16 @@ const parttest::Table kComponent(
          .status = kRefused,
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
                   "inside the boss circle of radius 25"},
+        // The pin's tip 90 below the axis, above the end of its upper part (210): its outline
+        // would run back across itself and revolve the collar between radius 8 and 10 inside out.
+        {.values = "IVTOAN1KT1",
+         .label = "tipAboveUpperPart",
+         .changes = "V(88) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie at least V(87) + V(84) + "
+                  "V(81)/2 = 218 below the hub's axis: the arm's end face V(87) = 150, the pin's upper part V(84) = 60 "
+                  "and its domed tip of radius V(81)/2 = 8"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);
@@ -55,6 +74,15 @@ TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
     const double pi = std::acos(-1.0);
     const double volume = pi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
     EXPECT_NEAR(r.model->volumeWithBox(kPin), volume, 1e-4 * volume);
+}
+
+// The main set's pin, swivelled: two cylinders (60 at radius 10, 12 at radius 8) under a half ball.
+TEST(AN1PART1, MainSetPinIsWhole) {
+    const parttest::Result& r = kComponent.result("IVTOAN1KT1", 11, "");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double pi = std::acos(-1.0);
+    const double volume = pi * (10 * 10 * 60 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
+    EXPECT_NEAR(r.model->volumeWithBox(kMainPin), volume, 1e-4 * volume);
 }
 
 // The bracket: the block from x = -170 to -110, y = +-70, z = -150 to -50, its end-face edges
