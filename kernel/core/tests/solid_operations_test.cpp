@@ -387,7 +387,8 @@ TEST_F(SolidOps, CrossedLoopWithAnArcIsRefused) {
     const int refused = nextId();
     EXPECT_EQ(engine_->SLD_EXTRUSION(bowTie, up, 3, 0), 0) << allTraces();
     EXPECT_TRUE(traced("CBRepSimpleSolid " + std::to_string(refused) +
-                       ": the profile makes no solid: outer loop crosses itself"))
+                       ": the profile makes no solid: outer loop crosses itself: a part of it 0.496001 wide runs round "
+                       "the other way"))
         << allTraces();
     const int simple = filleted({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 2, 0}}, 3);
     CBRepSimpleSolid* sound = solid(engine_->SLD_EXTRUSION(simple, up, 3, 0));

@@ -278,7 +278,9 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
          false,
          200 * 50 - 100 * 0.0004 - 0.002 * 0.0004 / 2},
         {"corners on a side", {touching}, nullptr, false, 2 * 20 * 2 + (56 + 100) / 2 * 20},
-        {"hole crossing itself", {plate, bowTie}, "hole 1 crosses itself"},
+        {"hole crossing itself",
+         {plate, bowTie},
+         "hole 1 crosses itself: a part of it 2.45704 wide runs round the other way"},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);
@@ -291,7 +293,8 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
         }
         EXPECT_TRUE(solid->Refused()) << c.what;
         EXPECT_TRUE(solid->PlanarFaces().empty()) << c.what;
-        EXPECT_TRUE(traced(std::string("CBRepSimpleSolid 5: the profile makes no solid: ") + c.trace)) << c.what;
+        EXPECT_TRUE(traced(std::string("CBRepSimpleSolid 5: the profile makes no solid: ") + c.trace)) << c.what << "\n"
+                                                                                                       << allTraces();
     }
 }
 
