@@ -31,9 +31,24 @@ struct Bar {
     double deepen;  // how far the low end reaches below the bottom face (0 for model 11)
 };
 
+// The raised end's top and bottom faces run from the upper bend to the profile's edge, the fixed 1
+// past the hole: each must be longer than what the bend's fillet takes of it, the radius times
+// tan(45 - CRANK_W/2), or the profile runs back over itself (as a set scaled small enough does).
+// Refused naming the values before anything is built.
+void checkRaisedEnd(const char* model, const Bar& b, double bend, double edge, double s2) {
+    const double take = std::tan((45 - b.crank / 2) * kDegToRad), top = bend - edge, bottom = top - s2 * b.t;
+    if (top > b.ro2 * take && bottom > b.ri2 * take) return;
+    Refuse(model, "the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) = " +
+                      Num(bend) + " to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 = " + Num(edge) +
+                      ", is " + Num(top) + " long (" + Num(bottom) +
+                      " on the bottom face): it must be longer than the bend's fillets V(24) = " + Num(b.ro2) +
+                      " and V(23) = " + Num(b.ri2) + " take of it, " + Num(b.ro2 * take) + " and " + Num(b.ri2 * take));
+}
+
 int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
     const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
     const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
+    checkRaisedEnd(model, b, xb0 - s2 * h, xe, s2);
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double yLow = -b.t - b.deepen;
     const int32_t profile = filletedSurface({pt(b.endX, 0, z0), pt(xb0, 0, z0), pt(xb0 - s2 * h, h, z0), pt(xe, h, z0),

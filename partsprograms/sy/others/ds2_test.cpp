@@ -87,6 +87,13 @@ const parttest::Table kTable(
                 "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         refused("backcrank", "V(16) = -10", 13,
                 "IVSYDS2KT: IVSYDS2KT_VIEW13: the crank angle CRANK_W = -10 must lie between 0 and 90 degrees"),
+        // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
+        // room on its faces (a hundredth of the set ran the profile back over itself).
+        refused("holenearbend", "V(25) = 45", 11,
+                "IVSYDS2KT: IVSYDS2KT_SOLID11: the raised end's top face from the upper bend V(18) - V(13) - tan "
+                "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
+                "= -53.5, is 5.02479 long (0.405989 on the bottom face): it must be longer than the bend's fillets "
+                "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
     });

@@ -174,6 +174,13 @@ const parttest::Table
                {.values = kMain,
                 .label = "notop",
                 .changes = "V(16) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the top and bottom faces' width V(16) = 0 must be greater "
+                         "than 0 and than the base recess V(24) = 120 in the bottom face"},
+               {.values = kMain,
+                .label = "notop",
+                .changes = "V(16) = 0",
                 .code = 13,
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the top and bottom faces' width V(16) = 0 must be greater than "
