@@ -253,7 +253,7 @@ void checkFaceWidth(const char* routine, const Values& V) {
                             " in the bottom face");
 }
 
-void checkSectionViews(const char* routine, const Values& V, const HousingModel& k) {
+void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }
@@ -301,8 +301,8 @@ int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
-    if (V(75) == 6.0) checkSectionViews("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
-    if (V(75) == 7.0 || V(75) == 9.0) checkSectionViews("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
+    if (V(75) == 6.0) checkHousingSection("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
+    if (V(75) == 7.0 || V(75) == 9.0) checkHousingSection("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});

@@ -81,7 +81,7 @@ bool an3HandOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
-    checkSectionViews(("IVTEAN3KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an3Housing(r.v));
+    checkHousingSection(("IVTEAN3KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an3Housing(r.v));
     const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;

@@ -34,9 +34,9 @@ void checkFaceWidth(const char* routine, const Values& V);
 // The housings of the detailed models of IVTEAN2KT (with the side lugs or without) and IVTEAN3KT.
 HousingModel an2Housing(const Values& V, bool lugs);
 HousingModel an3Housing(const Values& V);
-// The 2D views draw the section the models build: refused, before anything is drawn, on the
-// values the models refuse it on (checkHousingModel, checkFaceWidth).
-void checkSectionViews(const char* routine, const Values& V, const HousingModel& k);
+// The housing's section as the detailed model and the 2D views build it: refused, before anything
+// is built or drawn, on the values of checkHousingModel and checkFaceWidth.
+void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).
