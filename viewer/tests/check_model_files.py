@@ -2,15 +2,18 @@
 of facts per file, led by its path:
   .sat         "volume V": the solids as ezdxf's ACIS loader reads them, meshed by ezdxf
   .wrl, .vrml  "volume V": the face sets as tovrmlx3d reads and writes them again (it must
-               read the file without a word)
-  .dxf         "extents X0 Y0 X1 Y1 LINE n ARC n CIRCLE n POLYLINE n TEXT n": ezdxf's reading,
-               after an audit without errors (a light-weight polyline counts as a polyline)
+               read the file without a word); a face given a second time the other way round
+               (a face seen from both sides) counts once, as first given
+  .dxf         "extents X0 Y0 X1 Y1 segments n ARC n CIRCLE n TEXT n": ezdxf's reading, after an
+               audit without errors; the straight segments of lines and polylines together
 A file a reader refuses fails the run (exit 1) with the reason.
 
 usage: check_model_files.py FILE..."""
+import os
 import re
 import subprocess
 import sys
+import tempfile
 
 import ezdxf
 from ezdxf import bbox
@@ -46,22 +49,27 @@ def numbers_in(block, name):
 
 
 def vrml_facts(path):
-    run = subprocess.run(["/usr/bin/tovrmlx3d", "--encoding", "classic", path], capture_output=True, text=True)
+    # tovrmlx3d knows a VRML file only by the name .wrl.
+    with tempfile.TemporaryDirectory() as folder:
+        named = os.path.join(folder, "model.wrl")
+        os.symlink(os.path.abspath(path), named)
+        run = subprocess.run(["/usr/bin/tovrmlx3d", "--encoding", "classic", named], capture_output=True, text=True)
     if run.returncode != 0 or run.stderr:
         raise ValueError("tovrmlx3d: " + run.stderr.strip())
     volume = 0.0
     for block in run.stdout.split("IndexedFaceSet")[1:]:
         coords = numbers_in(block, "point")
         points = [coords[i:i + 3] for i in range(0, len(coords), 3)]
-        faces, face = [], []
-        for i in numbers_in(block, "coordIndex"):
-            if i < 0:
-                faces.append(face)
-                face = []
-            else:
+        faces, face, seen = [], [], set()
+        for i in numbers_in(block, "coordIndex") + [-1]:
+            if i >= 0:
                 face.append(int(i))
-        if face:
-            faces.append(face)
+                continue
+            corners = tuple(sorted(tuple(points[k]) for k in face))
+            if face and corners not in seen:
+                seen.add(corners)
+                faces.append(face)
+            face = []
         volume += mesh_volume(points, faces)
     return "volume %.9g" % volume
 
@@ -73,10 +81,14 @@ def dxf_facts(path):
         raise ValueError("audit: %s" % [str(e) for e in audit.errors])
     msp = doc.modelspace()
     box = bbox.extents(msp.query("LINE ARC CIRCLE LWPOLYLINE POLYLINE"))
-    counts = [(kind, len(msp.query(kind))) for kind in ("LINE", "ARC", "CIRCLE", "POLYLINE", "TEXT")]
-    counts[3] = ("POLYLINE", counts[3][1] + len(msp.query("LWPOLYLINE")))
-    return "extents %.6f %.6f %.6f %.6f %s" % (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y,
-                                               " ".join("%s %d" % c for c in counts))
+    segments = len(msp.query("LINE"))
+    for e in msp.query("LWPOLYLINE"):
+        segments += len(e) - (0 if e.closed else 1)
+    for e in msp.query("POLYLINE"):
+        segments += len(e.vertices) - (0 if e.is_closed else 1)
+    counts = " ".join("%s %d" % (kind, len(msp.query(kind))) for kind in ("ARC", "CIRCLE", "TEXT"))
+    return "extents %.6f %.6f %.6f %.6f segments %d %s" % (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y,
+                                                           segments, counts)
 
 
 READERS = {".sat": sat_facts, ".wrl": vrml_facts, ".vrml": vrml_facts, ".dxf": dxf_facts}
