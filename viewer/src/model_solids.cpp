@@ -1,4 +1,5 @@
-// Whether the model holds a solid: the CAD databases of every part, their groups included.
+// Whether the model holds a solid: the CAD databases of every part, their groups included, or the
+// solid a part was given by a STEP import.
 #include "BasisPrimitiv.h"
 #include "CMRISO13584.h"
 #include "ObjectGroup.h"
@@ -22,8 +23,10 @@ bool groupHoldsSolids(const ObjectGroup& g) {
 }  // namespace
 
 bool holdsSolids(const CMRISO13584& k) {
-    for (const auto& part : k.m_parts)
+    for (const auto& part : k.m_parts) {
+        if (part->m_importedSolid) return true;
         if (part->m_cad && part->m_cad->rootGroup() && groupHoldsSolids(*part->m_cad->rootGroup())) return true;
+    }
     return false;
 }
 

@@ -56,7 +56,7 @@ void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculati
 // "Importing data... n%" in the status bar while the kernel reads a file.
 static void StepProgressCallback(int, int done, int total) {
     if (total <= 0) return;
-    SetStatusText(loadString(196) + "... " + std::to_string(static_cast<long long>(done) * 100 / total) + "%");
+    viewerUi().progress(loadString(196), static_cast<int>(static_cast<long long>(done) * 100 / total));
 }
 
 namespace {
@@ -278,16 +278,27 @@ OutputFormat OutputFormatOf(const std::string& path) {
     return OutputFormat::Other;
 }
 
+// A model read from a STEP file is held as the file's own solids, which only the STEP output
+// takes (as a copy of that file), as the save dialog offers.
+std::string CappDoc::QuietModelProblem(const std::string& path) const {
+    const OutputFormat format = OutputFormatOf(path);
+    if (format == OutputFormat::Dxf || format == OutputFormat::Other)
+        return "The part is a 3D model: its output file '" + path +
+               "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.";
+    if (m_bFromSTEP && format != OutputFormat::Step)
+        return "The model was read from the STEP file '" + in.m_strFile +
+               "' and is written only as STEP: its output file '" + path + "' must end in .stp or .step.";
+    if (!kernel::holdsSolids(*m_MRISO)) return "The model holds no solid: nothing was written to '" + path + "'.";
+    return {};
+}
+
 bool CappDoc::SaveQuiet3D(const std::string& path) {
     switch (OutputFormatOf(path)) {
     case OutputFormat::Step: return Save3D(path, 1);
     case OutputFormat::Sat: return Save3D(path, 2);
     case OutputFormat::Vrml: return Save3D(path, 3);
     case OutputFormat::ExchangeText: return Save3D(path, 4);
-    default:
-        viewerUi().messageBox("The part is a 3D model: its output file '" + path +
-                              "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.");
-        return false;
+    default: return false;
     }
 }
 

@@ -272,11 +272,13 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         if (in.m_bQuiet) {
             // The batch run writes the model to the output path in the format its extension
             // names (nothing to write to would make the run end without output). After a failed
-            // import, and for a model without a solid, it writes nothing and the earlier file
-            // stays.
-            if (!m_bBatchFailed && !kernel::holdsSolids(*m_MRISO)) {
-                viewerUi().messageBox("The model holds no solid: nothing was written to '" + in.m_strOutFile + "'.");
-                m_bBatchFailed = true;
+            // import, and for a model that the output cannot take, it writes nothing and the
+            // earlier file stays.
+            if (!m_bBatchFailed) {
+                if (std::string problem = QuietModelProblem(in.m_strOutFile); !problem.empty()) {
+                    viewerUi().messageBox(problem);
+                    m_bBatchFailed = true;
+                }
             }
             if (m_bBatchFailed) {
                 // reported where it failed

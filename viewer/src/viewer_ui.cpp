@@ -70,6 +70,10 @@ std::string_view trimScriptText(std::string_view s) {
 
 }  // namespace
 
+void IViewerUi::progress(std::string_view what, int percent) {
+    statusText(std::string(what) + "... " + std::to_string(percent) + "%");
+}
+
 IViewerUi& viewerUi() { return g_ui ? *g_ui : defaultUi(); }
 
 IViewerUi* setViewerUi(IViewerUi* ui) {

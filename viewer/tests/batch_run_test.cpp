@@ -6,65 +6,21 @@
 #include <functional>
 #include <thread>
 
-#include "catalog_fixtures.h"
-#include "meru/fs.h"
-#include "meru/process.h"
-#include "meru/testing/support.h"
+#include "batch_run.h"
 
 namespace meru::viewer {
 namespace {
 
 namespace fsys = std::filesystem;
+using testing::BatchRun;
+using testing::drawCommand;
+using testing::kSolidCommand;
 
-std::string drawCommand(int record, int x = 0) {
-    return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1," + std::to_string(x) + ",0,0\n#FM#\n0\n";
-}
 std::string presetCommand(const std::vector<std::string>& lines) {
     std::string text = "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n" + std::to_string(lines.size()) + "\n";
     for (const auto& line : lines) text += line + "\n";
     return text;
 }
-const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
-
-class BatchRun : public ::testing::Test {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(run);
-        fsys::create_directories(catalog);
-        auto wrong = testing::rectangleStandard();  // its part reports an error of the 2D interface
-        wrong.key = "VWWRONG";
-        wrong.outputLists[0].name = "WRONG";
-        testing::writeDatabase(catalog / "vw.WDB",
-                               {testing::rectangleStandard(), testing::plateSolidStandard(), wrong});
-        fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
-        // The program without a display, whatever the test runs under.
-        options = meru::testing::isolatedHome(home);
-    }
-    fsys::path file(const std::string& name, const std::string& text) {
-        auto p = run->path() / name;
-        EXPECT_TRUE(meru::fs::writeFileAtomic(p, text));
-        return p;
-    }
-    // A q run of the command file into out.
-    std::vector<std::string> quiet(const fsys::path& cmd, const fsys::path& out) const {
-        return {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()};
-    }
-    process::RunResult viewer(const std::vector<std::string>& args) const {
-        return process::run(TSRNKIV_PROGRAM, args, options, std::chrono::minutes(2));
-    }
-    // Names in the run folder that look like left-over temporary files.
-    std::vector<std::string> leftovers() const {
-        std::vector<std::string> out;
-        for (const auto& e : fsys::directory_iterator(run->path()))
-            if (e.path().filename().string().ends_with(".part")) out.push_back(e.path().filename().string());
-        return out;
-    }
-
-    std::optional<meru::fs::RunFolder> run = meru::fs::RunFolder::create("batchrun");
-    fsys::path catalog = run->path() / "catalog";
-    fsys::path home = run->path() / "home";
-    process::SpawnOptions options;
-};
 
 // One command line: the command file's text, the arguments, the exit code, the texts stderr (or
 // stdout when the run succeeded) must hold, whether the output file exists afterwards and
@@ -244,9 +200,10 @@ TEST_F(BatchRun, ALibraryCutShortIsSkippedAndNamed) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) leaves the
-// previous output as it was, keeps the command file and fails the run, for every writer (the
-// exchange text of the fixture part is smaller than the limit; its writer replaces the file the
-// same way). A model read from a STEP file is written as a copy of that file, replaced the same way.
+// previous output as it was, keeps the command file and fails the run naming the file, for every
+// writer (the exchange text of the fixture part is smaller than the limit; its writer replaces the
+// file the same way). A model read from a STEP file is written as a copy of that file, replaced the
+// same way.
 TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     const auto model = run->path() / "model.stp";
     ASSERT_TRUE(viewer(quiet(file("model.txt", kSolidCommand), model)).status.exitedWith(0));
@@ -264,6 +221,7 @@ TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
         const auto out = file(c.outName, "previous good file");
         auto r = meru::testing::runUnderFileSizeLimit(1, TSRNKIV_PROGRAM, quiet(cmd, out), options);
         EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find("Error writing to file '" + out.string() + "'"), std::string::npos) << r.err;
         EXPECT_EQ(meru::fs::readFile(out), "previous good file");
         EXPECT_TRUE(fsys::exists(cmd));
         EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());

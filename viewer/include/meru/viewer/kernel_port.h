@@ -13,8 +13,9 @@ class CMRISO13584;
 
 namespace meru::viewer::kernel {
 
-// Whether any part of the model holds a solid (a CSG tree counts; a Boolean result found empty
-// does not): a model of curves, points or BOM points alone gives no model file.
+// Whether any part of the model holds a solid in its CAD database (a CSG tree counts; a Boolean
+// result found empty does not) or read from a STEP file: a model of curves, points or BOM points
+// alone gives no model file.
 bool holdsSolids(const CMRISO13584& k);
 
 inline void notAvailable(const char* name) { meru::trace::printf("%s: not available\n", name); }
