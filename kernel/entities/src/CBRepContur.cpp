@@ -1,10 +1,9 @@
 #include "CBRepContur.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Bound.h"
@@ -39,34 +38,48 @@ double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
 }
 
 // Whether an edge of the open point list (a point and the next) is run a second time, points
-// compared as CVec3::equals does. Points that equal one another lie in the same or neighbouring
-// cells of a grid of the comparison's tolerance, so each edge is held against those cells only.
+// compared as CVec3::equals does. On a grid of twice the comparison's tolerance, the points that
+// equal a point lie in its cell or a neighbouring one (a tolerance clear of the farther cells,
+// whatever the rounding). The edges are sorted by the cell of their start; walking the cells in
+// that order, the cells beside each lie ahead in the order of the cells before, so nine marks
+// that only move on find them all.
 bool repeatsAnEdge(const std::vector<CVec3>& p) {
-    using Cell = std::array<long long, 3>;
-    struct CellHash {
-        size_t operator()(const Cell& c) const {
-            // Unsigned, so that far cells wrap instead of overflowing.
-            using U = unsigned long long;
-            return size_t(U(c[0]) * 73856093ULL ^ U(c[1]) * 19349663ULL ^ U(c[2]) * 83492791ULL);
-        }
+    constexpr double kCell = 2 * kSameVec;
+    struct Start {
+        long long cell[3];
+        size_t edge;
     };
-    const auto coordinate = [](double v) {
-        return (long long)std::fmax(-1e15, std::fmin(1e15, std::floor(v / kSameVec)));
+    const auto cellOf = [](double v) {
+        double c = std::floor(v / kCell);
+        if (!(c > -1e15)) c = -1e15;  // far and non-finite coordinates in the outermost cells
+        if (!(c < 1e15)) c = 1e15;
+        return static_cast<long long>(c);
     };
-    const auto cellOf = [&](const CVec3& v) { return Cell{coordinate(v.x), coordinate(v.y), coordinate(v.z)}; };
-    std::unordered_map<Cell, std::vector<size_t>, CellHash> starts;
-    starts.reserve(p.size());
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-        const Cell c = cellOf(p[i]);
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                for (long long dz = -1; dz <= 1; ++dz) {
-                    auto it = starts.find(Cell{c[0] + dx, c[1] + dy, c[2] + dz});
-                    if (it == starts.end()) continue;
-                    for (size_t j : it->second)
-                        if (p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
+    const auto before = [](const long long* a, const long long* b) {
+        return std::lexicographical_compare(a, a + 3, b, b + 3);
+    };
+    if (p.size() < 3) return false;
+    const size_t edges = p.size() - 1;
+    std::vector<Start> starts(edges);
+    for (size_t i = 0; i < edges; ++i) starts[i] = {{cellOf(p[i].x), cellOf(p[i].y), cellOf(p[i].z)}, i};
+    std::sort(starts.begin(), starts.end(), [&](const Start& a, const Start& b) { return before(a.cell, b.cell); });
+    size_t mark[9] = {};
+    for (size_t first = 0, end = 0; first < edges; first = end) {
+        const long long* c = starts[first].cell;
+        while (end < edges && std::equal(c, c + 3, starts[end].cell)) ++end;
+        for (int k = 0; k < 9; ++k) {
+            // The cells beside c with the same x and y offsets: a run of the order.
+            const long long from[3] = {c[0] + k / 3 - 1, c[1] + k % 3 - 1, c[2] - 1};
+            size_t& at = mark[k];
+            while (at < edges && before(starts[at].cell, from)) ++at;
+            for (size_t q = at; q < edges && starts[q].cell[0] == from[0] && starts[q].cell[1] == from[1] &&
+                                starts[q].cell[2] <= c[2] + 1;
+                 ++q)
+                for (size_t r = first; r < end; ++r) {
+                    const size_t i = starts[r].edge, j = starts[q].edge;
+                    if (j != i && p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
                 }
-        starts[c].push_back(i);
+        }
     }
     return false;
 }
