@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,44 +42,50 @@ double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
 // compared as CVec3::equals does. On a grid of twice the comparison's tolerance, the points that
 // equal a point lie in its cell or a neighbouring one (a tolerance clear of the farther cells,
 // whatever the rounding). The edges are sorted by the cell of their start; walking the cells in
-// that order, the cells beside each lie ahead in the order of the cells before, so nine marks
+// that order, the cells beside each lie ahead in the order of the cells before, so three marks
 // that only move on find them all.
 bool repeatsAnEdge(const std::vector<CVec3>& p) {
     constexpr double kCell = 2 * kSameVec;
-    struct Start {
-        long long cell[3];
-        size_t edge;
+    // A cell: its x and y numbers in one word (in the order of x, then y), and its z number.
+    struct Cell {
+        uint64_t xy;
+        long long z;
+        bool operator<(const Cell& o) const { return xy != o.xy ? xy < o.xy : z < o.z; }
     };
-    const auto cellOf = [](double v) {
-        double c = std::floor(v / kCell);
-        if (!(c > -1e15)) c = -1e15;  // far and non-finite coordinates in the outermost cells
-        if (!(c < 1e15)) c = 1e15;
-        return static_cast<long long>(c);
+    // Far and non-finite coordinates lie in the outermost cells.
+    const auto number = [](double v, double limit) {
+        const double c = std::floor(v / kCell);
+        return static_cast<long long>(c > -limit ? (c < limit ? c : limit) : -limit);
     };
-    const auto before = [](const long long* a, const long long* b) {
-        return std::lexicographical_compare(a, a + 3, b, b + 3);
+    constexpr double kXY = 2147483646.0;  // cells along x and y, with one more each way in 32 bits
+    const auto xy = [](long long x, long long y) {
+        return uint64_t(x + 2147483648LL) << 32 | uint64_t(y + 2147483648LL);
     };
     if (p.size() < 3) return false;
     const size_t edges = p.size() - 1;
-    std::vector<Start> starts(edges);
-    for (size_t i = 0; i < edges; ++i) starts[i] = {{cellOf(p[i].x), cellOf(p[i].y), cellOf(p[i].z)}, i};
-    std::sort(starts.begin(), starts.end(), [&](const Start& a, const Start& b) { return before(a.cell, b.cell); });
-    size_t mark[9] = {};
+    std::vector<std::pair<Cell, size_t>> starts(edges);
+    for (size_t i = 0; i < edges; ++i)
+        starts[i] = {{xy(number(p[i].x, kXY), number(p[i].y, kXY)), number(p[i].z, 1e15)}, i};
+    // Merged, not partitioned: a loop's cells come in runs that rise and fall, which pick bad pivots.
+    std::stable_sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t mark[3] = {};
     for (size_t first = 0, end = 0; first < edges; first = end) {
-        const long long* c = starts[first].cell;
-        while (end < edges && std::equal(c, c + 3, starts[end].cell)) ++end;
-        for (int k = 0; k < 9; ++k) {
-            // The cells beside c with the same x and y offsets: a run of the order.
-            const long long from[3] = {c[0] + k / 3 - 1, c[1] + k % 3 - 1, c[2] - 1};
+        const Cell c = starts[first].first;
+        while (end < edges && starts[end].first.xy == c.xy && starts[end].first.z == c.z) ++end;
+        const long long x = (long long)(c.xy >> 32) - 2147483648LL, y = (long long)(c.xy & 0xFFFFFFFFu) - 2147483648LL;
+        for (int k = 0; k < 3; ++k) {
+            // The cells beside c at one x offset: a run of the order, z numbers sorted within
+            // each of its three y numbers.
+            const uint64_t from = xy(x + k - 1, y - 1), to = xy(x + k - 1, y + 1);
             size_t& at = mark[k];
-            while (at < edges && before(starts[at].cell, from)) ++at;
-            for (size_t q = at; q < edges && starts[q].cell[0] == from[0] && starts[q].cell[1] == from[1] &&
-                                starts[q].cell[2] <= c[2] + 1;
-                 ++q)
+            while (at < edges && starts[at].first.xy < from) ++at;
+            for (size_t q = at; q < edges && starts[q].first.xy <= to; ++q) {
+                if (starts[q].first.z < c.z - 1 || starts[q].first.z > c.z + 1) continue;
                 for (size_t r = first; r < end; ++r) {
-                    const size_t i = starts[r].edge, j = starts[q].edge;
+                    const size_t i = starts[r].second, j = starts[q].second;
                     if (j != i && p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
                 }
+            }
         }
     }
     return false;
