@@ -56,8 +56,8 @@ double sideToSide(PlanePoint a0, PlanePoint a1, PlanePoint b0, PlanePoint b1) {
         {pointToSide(a0, b0, b1), pointToSide(a1, b0, b1), pointToSide(b0, a0, a1), pointToSide(b1, a0, a1)});
 }
 
-// The gap between two loops where a side of a first comes within `enough` of a side of b, at the
-// first such pair of sides in the order of a's sides and then of b's; infinity when there is none.
+// The distance between a side of loop a and a side of loop b no farther apart than `enough`, for
+// the first such pair in the order of a's sides, then of b's; infinity when no two are as near.
 double gap(const Loop2& a, const Loop2& b, double enough) {
     double width = std::numeric_limits<double>::infinity();
     SidePair first{a.corners.size(), 0};
