@@ -42,8 +42,8 @@ double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
 // compared as CVec3::equals does. On a grid of twice the comparison's tolerance, the points that
 // equal a point lie in its cell or a neighbouring one (a tolerance clear of the farther cells,
 // whatever the rounding). The edges are sorted by the cell of their start; walking the cells in
-// that order, the cells beside each lie ahead in the order of the cells before, so three marks
-// that only move on find them all.
+// that order, the cells beside each lie ahead in the order of the cells before, so nine marks
+// that only move on find them all, each a run of the order.
 bool repeatsAnEdge(const std::vector<CVec3>& p) {
     constexpr double kCell = 2 * kSameVec;
     // A cell: its x and y numbers in one word (in the order of x, then y), and its z number.
@@ -68,24 +68,21 @@ bool repeatsAnEdge(const std::vector<CVec3>& p) {
         starts[i] = {{xy(number(p[i].x, kXY), number(p[i].y, kXY)), number(p[i].z, 1e15)}, i};
     // Merged, not partitioned: a loop's cells come in runs that rise and fall, which pick bad pivots.
     std::stable_sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t mark[3] = {};
+    size_t mark[9] = {};
     for (size_t first = 0, end = 0; first < edges; first = end) {
         const Cell c = starts[first].first;
         while (end < edges && starts[end].first.xy == c.xy && starts[end].first.z == c.z) ++end;
         const long long x = (long long)(c.xy >> 32) - 2147483648LL, y = (long long)(c.xy & 0xFFFFFFFFu) - 2147483648LL;
-        for (int k = 0; k < 3; ++k) {
-            // The cells beside c at one x offset: a run of the order, z numbers sorted within
-            // each of its three y numbers.
-            const uint64_t from = xy(x + k - 1, y - 1), to = xy(x + k - 1, y + 1);
+        for (int k = 0; k < 9; ++k) {
+            // The cells beside c with the same x and y offsets: a run of the order.
+            const Cell from{xy(x + k / 3 - 1, y + k % 3 - 1), c.z - 1};
             size_t& at = mark[k];
-            while (at < edges && starts[at].first.xy < from) ++at;
-            for (size_t q = at; q < edges && starts[q].first.xy <= to; ++q) {
-                if (starts[q].first.z < c.z - 1 || starts[q].first.z > c.z + 1) continue;
+            while (at < edges && starts[at].first < from) ++at;
+            for (size_t q = at; q < edges && starts[q].first.xy == from.xy && starts[q].first.z <= c.z + 1; ++q)
                 for (size_t r = first; r < end; ++r) {
                     const size_t i = starts[r].second, j = starts[q].second;
                     if (j != i && p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
                 }
-            }
         }
     }
     return false;
