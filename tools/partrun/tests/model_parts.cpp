@@ -3,8 +3,8 @@
 // (any code of view 1); draws a line inside two nested 2D sets and closes a set it never opened
 // ("SETS"); writes to its error output and ends its process ("ABORT"); draws a line, calls an
 // entry point with a radius below 0 and draws another line ("VIEWERROR", status 0); builds the
-// block less itself, a Boolean result with nothing left ("HOLLOW"), or writes a BOM point only
-// ("BOMONLY").
+// block less itself, a Boolean result with nothing left ("HOLLOW"), writes a BOM point only
+// ("BOMONLY") or the block and a BOM point at its corner ("BLOCKBOM").
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -75,9 +75,9 @@ void viewError() {
     LIN2PT(&b, &a, &drawn);
 }
 
-void bomOnly() {
+void bomPoint(double x, double y, double z) {
     int32_t one = 1, zero = 0;
-    int32_t bom = INFGE_1(std::array{point(0, 0, 0)}.data(), &one, &zero, &kTdb);
+    int32_t bom = INFGE_1(std::array{point(x, y, z)}.data(), &one, &zero, &kTdb);
     FIX_ENT(&one, &bom);
 }
 
@@ -101,7 +101,12 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         return;
     }
     if (name == "BOMONLY" && control[1] / 10 == 1) {
-        bomOnly();
+        bomPoint(0, 0, 0);
+        return;
+    }
+    if (name == "BLOCKBOM" && control[1] / 10 == 1) {
+        fix(block());
+        bomPoint(100, 60, 20);
         return;
     }
     if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED" && name != "HOLLOW")) {
