@@ -16,7 +16,7 @@ using parttest::Point;
 const Point kBelow{0, -110};
 const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};
-const parttest::Box kBody{-250, -110, -140, 300, 120, -60};
+const parttest::Box kBody{-250, -110, -140, 300, 130, -60};
 
 const parttest::Table
     kKT3("IVTOAN1KT3",
