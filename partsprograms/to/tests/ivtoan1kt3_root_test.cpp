@@ -57,13 +57,20 @@ const parttest::Table
               .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
                        "68.8368"},
              // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
-             // or less (as a tenth of the set gives) would fold the housing's outline over its top.
+             // or less (as a tenth of the set gives) would fold the housing's outline over its top,
+             // in the models and in views 2 and 7 alike.
              {.values = "IVTOAN1KT3",
               .label = "shortCorner",
               .changes = "V(42) = 16",
               .code = 11,
               .status = parttest::kRefused,
               .fault = "IVTOAN1KT3_SOLID11: the right end's corner step V(42) = 16 must be more than 16"},
+             {.values = "IVTOAN1KT3",
+              .label = "shortCorner",
+              .changes = "V(42) = 10",
+              .code = 71,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT3_VIEW27: the right end's corner step V(42) = 10 must be more than 16"},
              parttest::scaledCopy({.values = "IVTOAN1KT3",
                                    .code = 13,
                                    .status = parttest::kRefused,
