@@ -9,7 +9,8 @@
 
 namespace mriso {
 
-// How many reals that are not finite the writers have met since the process started.
+// How many reals that are not finite the writers of this thread have met (an export writes in
+// the thread that asked for it; exports in other threads do not disturb its watch).
 MRISO_API long& NonFiniteRealsWritten();
 
 // Counts the value when it is not finite; returns whether it is finite.

@@ -22,7 +22,7 @@ protected:
 }  // namespace
 
 long& NonFiniteRealsWritten() {
-    static long count = 0;
+    thread_local long count = 0;
     return count;
 }
 
