@@ -3,15 +3,11 @@
 // placement of 3D parts.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
-#include "BasisPrimitiv.h"
 #include "CMRISO13584.h"
-#include "InfoPoints.h"
-#include "ObjectGroup.h"
-#include "Part.h"
-#include "TDB.h"
 #include "gencad_impl.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/kernel_port.h"
@@ -49,26 +45,6 @@ std::string takeInterfaceErrors() {
     vdapsCatGetErrorText(nullptr);
     while (!errors.empty() && (errors.back() == '\n' || errors.back() == '\r')) errors.pop_back();
     return errors;
-}
-
-// Whether the group, or one inside it, holds a solid (a Boolean result found empty does not count)
-// or a BOM point.
-bool holdsSolidOrBomPoint(const ObjectGroup& g) {
-    for (int i = 0; i < g.entityCount(); ++i) {
-        const BasisPrimitiv* e = g.entityAt(i);
-        if ((e->Type() >= TYPE_SOLID && e->Type() != TYPE_EMPTY_SOLID) || dynamic_cast<const BOMPoint*>(e)) return true;
-    }
-    for (int i = 0; i < g.groupCount(); ++i)
-        if (holdsSolidOrBomPoint(*g.groupAt(i))) return true;
-    return false;
-}
-
-// Whether the parts of the model from the given one on hold a solid or a BOM point in their CAD
-// databases: the part made into the current part, and into those its program added (an assembly).
-bool madeSolidOrBomPoint(const CMRISO13584& kernel, std::size_t firstPart) {
-    for (std::size_t i = firstPart; i < kernel.m_parts.size(); ++i)
-        if (holdsSolidOrBomPoint(*kernel.m_parts[i]->m_cad->rootGroup())) return true;
-    return false;
 }
 
 std::string_view trimmed(std::string_view t) {
@@ -151,8 +127,9 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     }
     mv::FillOutputElements(r, e.parameters);
 
-    // The catalog folder by its real path: the libraries found in it are held by theirs.
+    // A 3D part is made into the current part of the model, an assembly into those its program adds.
     const std::size_t firstPart = q.threeD ? kernel->m_parts.size() - 1 : 0;
+    // The catalog folder by its real path: the libraries found in it are held by theirs.
     auto real = RealPathUnderRoots(catalog.basePath());
     int status = kNoLibrary;
     if (real) {
@@ -182,7 +159,7 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     // A 3D part is a solid, or a BOM point alone where the family's model is its parts-list entry;
     // a part that left neither in the model (a part drawn in 2D only, solids the kernel refused)
     // was not made.
-    if (q.threeD && !madeSolidOrBomPoint(*kernel, firstPart))
+    if (q.threeD && !mv::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
         return ReportActionError(msg::GeometryError, {completePart});
     if (createBomPoints != 0) AddBomInformation(r, flags);
     if (q.threeD) {

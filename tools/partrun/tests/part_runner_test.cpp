@@ -7,6 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "meru/fs.h"
@@ -271,7 +273,8 @@ std::string scaledLengths(const std::string& text, double factor) {
 
 // A part some of whose model the kernel refused with an error (IVTEW1KT's lengths times 1e154
 // overflow its contours' normals: "Contour is not planar") failed, whatever status its program
-// returned: its solids are missing, only its BOM point is left. As given it is drawn.
+// returned: its solids are missing, only its BOM point is left. Times 1e150 the solids are made and
+// come out flat or empty, a failure found before; as given the part is drawn.
 TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
     const fs::path library = meru::testing::binDir() / "libTivrend.so";
     if (!fs::exists(library)) GTEST_SKIP() << "libTivrend.so not built";
@@ -281,11 +284,13 @@ TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
         double factor;
         int code;
         int exit;
-        const char* failure;  // "" for none
+        const char* failure;  // how the failure begins; "" for none
     } rows[] = {
         {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
         {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
+        {1e150, 13, 3, "all 3 solids came out flat"},
         {1, 11, 0, ""},
+        {1, 13, 0, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "lengths times " << row.factor << ", code " << row.code);
@@ -296,7 +301,9 @@ TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
             PARTRUN_PROGRAM, {library.string(), "IVTEW1KT", std::to_string(row.code), file.string(), out.string()});
         EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.err;
         auto j = nlohmann::json::parse(r.out);
-        EXPECT_EQ(j.value("failure", ""), row.failure) << j.dump();
+        const std::string failure = j.value("failure", "");
+        EXPECT_EQ(failure.substr(0, std::string_view(row.failure).size()), row.failure) << j.dump();
+        EXPECT_EQ(failure.empty(), !*row.failure) << j.dump();
         EXPECT_EQ(fs::exists(out / ("IVTEW1KT-" + std::to_string(row.code) + ".stp")), row.exit == 0);
     }
 }
