@@ -3,6 +3,7 @@
 // placement of 3D parts.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -126,6 +127,8 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     }
     mv::FillOutputElements(r, e.parameters);
 
+    // A 3D part is made into the current part of the model, an assembly into those its program adds.
+    const std::size_t firstPart = q.threeD ? kernel->m_parts.size() - 1 : 0;
     // The catalog folder by its real path: the libraries found in it are held by theirs.
     auto real = RealPathUnderRoots(catalog.basePath());
     int status = kNoLibrary;
@@ -153,6 +156,11 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
         Publish(FormatMessage(msg::GeometryError, {completePart}) + "\r\n" + errors);
         return kStatusBase | static_cast<Status>(msg::GeometryError);
     }
+    // A 3D part is a solid, or a BOM point alone where the family's model is its parts-list entry;
+    // a part that left neither in the model (a part drawn in 2D only, solids the kernel refused)
+    // was not made.
+    if (q.threeD && !mv::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
+        return ReportActionError(msg::GeometryError, {completePart});
     if (createBomPoints != 0) AddBomInformation(r, flags);
     if (q.threeD) {
         mv::kernel::transformParts(*kernel, q.reals[0], q.reals[1], q.reals[2], q.reals[3], q.reals[4], q.reals[5]);

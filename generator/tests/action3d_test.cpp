@@ -61,7 +61,11 @@ protected:
         auto plate = rectangleStandard();
         plate.key = "VWSOLID3";
         plate.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-        writeDatabase(catalog_ / "vw.WDB", {plate});
+        // Beside it a plate drawn in 2D only, and a part whose model is its BOM point alone.
+        auto bomOnly = rectangleStandard();
+        bomOnly.key = "VWBOM3";
+        bomOnly.outputLists = {{"VWBOM", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
+        writeDatabase(catalog_ / "vw.WDB", {plate, rectangleStandard(), bomOnly});
         fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
         Tessaron_resetState();
         g_ = std::make_unique<GenCAD>();
@@ -159,6 +163,24 @@ TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
         EXPECT_FALSE(e.path().filename().string().ends_with(".part")) << e.path();
 }
 
+// A model that is its parts-list entry alone (a BOM point without solid) is written, as exchange
+// text and as STEP.
+TEST_F(Action3DTest, BomPointAloneIsTheModel) {
+    g_->ExportBomPoints(1);
+    for (const bool step : {false, true}) {
+        SCOPED_TRACE(step ? "STEP" : "exchange text");
+        const fs::path out = run_ / (step ? "bom.stp" : "bom.vef");
+        g_->DxfFile(out.string());
+        g_->StepOutput(step);
+        EXPECT_EQ(g_->Action("#DRAW_3D#|VWBOM3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
+        const auto text = meru::fs::readFile(out);
+        ASSERT_TRUE(text);
+        if (!step) {
+            EXPECT_NE(text->find("VWBOM"), std::string::npos) << *text;
+        }
+    }
+}
+
 // The command-line front: options onto the properties, the status in hex, the message.
 TEST_F(Action3DTest, CommandLineFront) {
     const fs::path out = run_ / "cmd.dxf";
@@ -249,6 +271,7 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         int exit;
         const char* status;
         std::string message;
+        bool step = false;
     } rows[] = {
         {"unknown standard", catalog_, "0", "#DRAW#|NOPE|1|2,1,0,0,0,0,0|", 1, "0x80040100",
          "Norm 'NOPE' nicht gefunden"},
@@ -267,6 +290,17 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
          "Fehler bei der Geometrieerzeugung"},
         {"database linked from outside", databaseLink, "1", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|", 1, "0x80040100",
          "BasePath: Leseproblem in Datenbankdateien"},
+        // Requests that give no geometry: a model of a part drawn in 2D only, and solids placed so
+        // far out that their points fall together.
+        {"3D request of a part drawn in 2D", catalog_, "1", "#DRAW_3D#|VWTEST|1|1,0,0,0,0,0,0,0,0,0|", 1, "0x8004010D",
+         "Fehler bei der Geometrieerzeugung f\xC3\xBCr Komplettteil 'VWPART'"},
+        {"3D request of a part drawn in 2D, as STEP", catalog_, "1", "#DRAW_3D#|VWTEST|1|1,0,0,0,0,0,0,0,0,0|", 1,
+         "0x8004010D", "Komplettteil 'VWPART'", true},
+        {"group part drawn in 2D", catalog_, "1",
+         "#GROUP_3D#|G|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWTEST|1|M,1,0,0,0,0,0,0,0,0,0||", 1,
+         "0x8004010D", "Komplettteil 'VWPART'", true},
+        {"solids placed 1e154 out, as STEP", catalog_, "1", "#DRAW_3D#|VWSOLID3|1|1,0,0,0,1e154,0,0,0,0,0|", 1,
+         "0x8004010D", "Komplettteil 'VWSOLID'", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -277,10 +311,11 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         if (exists) {
             ASSERT_TRUE(meru::fs::writeFileAtomic(out, previous));
         }
-        auto r = meru::process::run(MRGENDXF_PROGRAM,
-                                    {"--root", run_.path().string(), "--BasePath", row.catalog.string(), "--DxfFile",
-                                     out.string(), "--ForceOutput", row.force, row.action},
-                                    o);
+        std::vector<std::string> args = {"--root",    run_.path().string(), "--BasePath",    row.catalog.string(),
+                                         "--DxfFile", out.string(),         "--ForceOutput", row.force};
+        if (row.step) args.push_back("--step");
+        args.push_back(row.action);
+        auto r = meru::process::run(MRGENDXF_PROGRAM, args, o);
         EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.out << r.err;
         EXPECT_EQ(r.out, std::string(row.status) + "\n");
         EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;

@@ -55,16 +55,18 @@ struct Document {
     DrawingDocument doc{};
 };
 
-// Counts the kernel's message boxes, answering each with its default.
+// Counts the kernel's message boxes, answering each with its default; keeps the first error.
 class CountingSink : public meru::ui::Sink {
 public:
     meru::ui::Answer show(const meru::ui::Message& m) override {
         ++count;
         texts += m.text + "\n";
+        if (m.kind == meru::ui::Kind::Error && firstError.empty()) firstError = m.text;
         return meru::ui::defaultAnswer(m.buttons);
     }
     int count = 0;
     std::string texts;
+    std::string firstError;
 };
 
 std::optional<PartRequest> loadRequest(const RunRequest& run, std::string* error) {
@@ -209,6 +211,11 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         summary->drewNothing = modelRun ? model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0
                                         : document.doc.entities == nullptr;
         summary->failure = interfaceError(facts);
+        // The kernel refuses a contour it cannot take (one whose size overflows its normal is
+        // "not planar") with an error box and goes on without it: the solids on it are missing,
+        // whatever status the program returned.
+        if (summary->failure.empty() && !boxes.firstError.empty())
+            summary->failure = "the kernel reported an error: " + boxes.firstError;
     }
     const bool drawn = facts.status == 0 && !summary->drewNothing && summary->failure.empty();
     if (drawn && modelRun && model.solids.empty()) {

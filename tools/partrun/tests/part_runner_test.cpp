@@ -6,6 +6,9 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "meru/fs.h"
@@ -246,6 +249,62 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
         EXPECT_EQ(j["status"], 0) << "the program's status is reported as it returned it";
         EXPECT_NE(j.value("failure", "").find(c.failure), std::string::npos) << j.dump();
         EXPECT_EQ(j.contains("failure"), *c.failure != 0) << j.dump();
+    }
+}
+
+// The value file with every length (the values of its "V(k) = number" lines) times the factor.
+std::string scaledLengths(const std::string& text, double factor) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t eq = line.find(" = ");
+        if (line.rfind("V(", 0) == 0 && eq != std::string::npos) {
+            std::size_t end = 0;
+            const double v = std::stod(line.substr(eq + 3), &end);
+            std::ostringstream scaled;
+            scaled.precision(17);
+            scaled << line.substr(0, eq + 3) << v * factor << line.substr(eq + 3 + end);
+            line = scaled.str();
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// A part some of whose model the kernel refused with an error (IVTEW1KT's lengths times 1e154
+// overflow its contours' normals: "Contour is not planar") failed, whatever status its program
+// returned: its solids are missing, only its BOM point is left. Times 1e150 the solids are made and
+// come out flat or empty, a failure found before; as given the part is drawn.
+TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
+    const fs::path library = meru::testing::binDir() / "libTivrend.so";
+    if (!fs::exists(library)) GTEST_SKIP() << "libTivrend.so not built";
+    const auto values = meru::fs::readFile(meru::testing::sourceDir() / "partsprograms/te/tests/data/IVTEW1KT.values");
+    ASSERT_TRUE(values);
+    const struct Row {
+        double factor;
+        int code;
+        int exit;
+        const char* failure;  // how the failure begins; "" for none
+    } rows[] = {
+        {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
+        {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
+        {1e150, 13, 3, "all 3 solids came out flat"},
+        {1, 11, 0, ""},
+        {1, 13, 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "lengths times " << row.factor << ", code " << row.code);
+        const fs::path file = folder->path() / "IVTEW1KT.values", out = folder->path() / "out";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, scaledLengths(*values, row.factor)));
+        fs::remove_all(out);
+        auto r = meru::process::run(
+            PARTRUN_PROGRAM, {library.string(), "IVTEW1KT", std::to_string(row.code), file.string(), out.string()});
+        EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        const std::string failure = j.value("failure", "");
+        EXPECT_EQ(failure.substr(0, std::string_view(row.failure).size()), row.failure) << j.dump();
+        EXPECT_EQ(failure.empty(), !*row.failure) << j.dump();
+        EXPECT_EQ(fs::exists(out / ("IVTEW1KT-" + std::to_string(row.code) + ".stp")), row.exit == 0);
     }
 }
 

@@ -50,9 +50,9 @@ std::string_view statusMeaning(int status);
 struct RunSummary {
     int status = 0;            // the part call's status
     bool drewNothing = false;  // status 0, but neither an entity nor a solid came out
-    std::string failure;       // status 0, but the part failed: why (an error of the 2D interface, a
-                               // model whose solids all came out flat or empty, or some of whose
-                               // solids do not close)
+    std::string failure;       // status 0, but the part failed: why (an error of the 2D interface or
+                               // of the kernel, a model whose solids all came out flat or empty, or
+                               // some of whose solids do not close)
     std::string note;          // status 0 and delivered, but something a reader should know
     std::string outputError;   // an output that was asked for and could not be written
 };
