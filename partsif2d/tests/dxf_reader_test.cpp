@@ -225,8 +225,60 @@ TEST_F(ReadText, ArcWithoutAnglesAndClosedPolyline) {
 TEST_F(ReadText, BadHexChunkAndBadNumbers) {
     EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1G"}})), 2);
     DxfClearFile(doc.get());
-    EXPECT_EQ(read(entities({{0, "LINE"}, {10, "abc"}})), 0);
-    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+    EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1"}})), 2);  // an odd count of digits
+    DxfClearFile(doc.get());
+    EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1B  "}})), 0);
+}
+
+// A group code or a value that does not read whole stops the read with status 3 and a message
+// naming the group code and the line (it used to be read by its head: "1,5" as 1); what came
+// before stays. Blanks around a number, a "+" and an integer written as a real still read.
+TEST_F(ReadText, ValuesThatDoNotReadWholeAreRefused) {
+    using namespace std::string_literals;
+    const std::string head = entities({{0, "POINT"}, {10, "5"}, {20, "6"}, {0, "LINE"}, {10, "100"}});
+    const std::string tail = ascii({{21, "1"}, {0, "ENDSEC"}, {0, "EOF"}});
+    const std::string before = head.substr(0, head.find("  0\nENDSEC"));
+    const struct {
+        std::string codeLine, value;
+        const char* says;  // empty: the value reads
+    } cases[] = {
+        {" 20", "1,5", "group code 20, line 16: '1,5' is not a number"},
+        {" 62", "0x10", "group code 62, line 16: '0x10' is not a whole number"},
+        {"12\0 3"s, "4", "line 15: '12\\x00 3' is not a group code"},
+        {" 20", "12\0 3"s, "group code 20, line 16: '12\\x00 3' is not a number"},
+        {" 70", "1.5", "group code 70, line 16: '1.5' is not a whole number"},
+        {" 90", "7 7", "group code 90, line 16: '7 7' is not a whole number"},
+        {" 20", "--1", "group code 20, line 16: '--1' is not a number"},
+        {" 20", "+-1", "group code 20, line 16: '+-1' is not a number"},
+        {" 20", "", "group code 20, line 16: '' is not a number"},
+        {" 20", "1e5x", "group code 20, line 16: '1e5x' is not a number"},
+        {"ten", "1", "line 15: 'ten' is not a group code"},
+        {" 20", " 1.5 \t", ""},
+        {" 20", "+.5", ""},
+        {" 20", "-7.", ""},
+        {"20  ", "1E+02", ""},
+        {" 62", " +3 ", ""},
+        {" 70", "1.0", ""},
+        {" 90", "2e1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codeLine + " / " + c.value);
+        DxfClearFile(doc.get());
+        const int status = read(before + c.codeLine + "\n" + c.value + "\n" + tail);
+        if (*c.says) {
+            EXPECT_EQ(status, 3);
+            EXPECT_EQ(std::string(DxfReadMessage()), c.says);
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Point), 1);
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_STREQ(DxfReadMessage(), "");
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
+        }
+    }
+    DxfClearFile(doc.get());
+    ASSERT_EQ(read(before + " 20\n 1.5 \n" + tail), 0);
+    EXPECT_EQ(dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line)->start.y, 1.5);
 }
 
 // A real number that is not finite or beyond a double's range stops the read with status 3 and

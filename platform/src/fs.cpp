@@ -90,9 +90,11 @@ stdfs::path installDir() {
 std::optional<std::string> notARegularFile(const stdfs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
-    static constexpr std::pair<mode_t, const char*> kKinds[] = {
-        {S_IFIFO, "a FIFO"},   {S_IFDIR, "a folder"}, {S_IFCHR, "a character device"},
-        {S_IFBLK, "a block device"}, {S_IFSOCK, "a socket"}};
+    static constexpr std::pair<mode_t, const char*> kKinds[] = {{S_IFIFO, "a FIFO"},
+                                                                {S_IFDIR, "a folder"},
+                                                                {S_IFCHR, "a character device"},
+                                                                {S_IFBLK, "a block device"},
+                                                                {S_IFSOCK, "a socket"}};
     const char* kind = nullptr;
     for (const auto& [type, name] : kKinds)
         if ((st.st_mode & S_IFMT) == type) kind = name;
