@@ -410,6 +410,7 @@ std::string expandInserts(DrawingDocument* doc) {
             continue;
         }
         DrawingNode* made = expansions[next++];
+        widenExtentsByEntities(doc, made);
         DrawingNode* after = n->next;
         n->next = nullptr;
         freeList(n);

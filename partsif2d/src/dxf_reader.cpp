@@ -734,6 +734,9 @@ void Reader::run() {
     resolveInserts(d_->entities, byName);
     for (DrawingNode* b = d_->blocks; b; b = b->next)
         if (b->kind == dk::Block) resolveInserts(static_cast<DxfBlockNode*>(b)->entities, byName);
+    // A file without extents in its header (most writers leave them out) gets those of its
+    // entities: the view and the clipboard picture are made from them.
+    if (noExtents(d_)) widenExtentsByEntities(d_, d_->entities);
     viewWindow();
     freeGroups(d_->groups);
     d_->groups = nullptr;

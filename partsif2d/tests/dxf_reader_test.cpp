@@ -156,6 +156,79 @@ TEST_F(ReadText, LinesKeepUnsetZAndScale) {
     EXPECT_EQ(c->centre.z, 2);
 }
 
+// A file whose header gives no extents (most writers leave them out) gets those of its entities,
+// an arc by the box of its sweep, and block references widen them as they are expanded: they
+// stayed empty, and a q run's clipboard picture of such a drawing failed. Extents the header
+// gives are kept.
+TEST_F(ReadText, ExtentsTheHeaderDoesNotGiveAreThoseOfTheEntities) {
+    const std::string header = ascii({{0, "SECTION"},
+                                      {2, "HEADER"},
+                                      {9, "$EXTMIN"},
+                                      {10, "-1"},
+                                      {20, "-2"},
+                                      {9, "$EXTMAX"},
+                                      {10, "3"},
+                                      {20, "4"},
+                                      {0, "ENDSEC"}});
+    const std::string block = ascii({{0, "SECTION"},
+                                     {2, "BLOCKS"},
+                                     {0, "BLOCK"},
+                                     {8, "0"},
+                                     {2, "B"},
+                                     {70, "0"},
+                                     {10, "0"},
+                                     {20, "0"},
+                                     {0, "LINE"},
+                                     {8, "0"},
+                                     {10, "0"},
+                                     {20, "0"},
+                                     {11, "0"},
+                                     {21, "-7"},
+                                     {0, "ENDBLK"},
+                                     {0, "ENDSEC"}});
+    const std::string geometry = entities({{0, "LINE"},
+                                           {8, "0"},
+                                           {10, "0"},
+                                           {20, "0"},
+                                           {11, "10"},
+                                           {21, "5"},
+                                           {0, "ARC"},
+                                           {8, "0"},
+                                           {10, "20"},
+                                           {20, "0"},
+                                           {40, "5"},
+                                           {50, "0"},
+                                           {51, "90"},
+                                           {0, "TEXT"},
+                                           {8, "0"},
+                                           {10, "-4"},
+                                           {20, "1"},
+                                           {40, "2"},
+                                           {1, "x"}});
+    const std::string reference = entities({{0, "INSERT"}, {8, "0"}, {2, "B"}, {10, "30"}, {20, "2"}});
+    const struct {
+        const char* name;
+        std::string dxf;
+        DxfPoint min, max;
+    } cases[] = {
+        {"entities", geometry, {-4, 0, 0}, {25, 5, 0}},
+        {"header", header + geometry, {-1, -2, 0}, {3, 4, 0}},
+        {"reference", block + reference, {30, -5, 0}, {30, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DxfClearFile(doc.get());
+        doc->extMin = {1e308, 1e308, 1e308};  // as a host clears its drawing
+        doc->extMax = {-1e308, -1e308, -1e308};
+        ASSERT_EQ(read(c.dxf), 0);
+        ASSERT_EQ(DxfExpandInserts(doc.get()), nullptr);
+        EXPECT_NEAR(doc->extMin.x, c.min.x, 1e-12);
+        EXPECT_NEAR(doc->extMin.y, c.min.y, 1e-12);
+        EXPECT_NEAR(doc->extMax.x, c.max.x, 1e-12);
+        EXPECT_NEAR(doc->extMax.y, c.max.y, 1e-12);
+    }
+}
+
 TEST_F(ReadText, CrLfAndUnknownSectionSkipped) {
     std::string s = ascii({{0, "SECTION"},
                            {2, "CLASSES"},

@@ -229,8 +229,10 @@ TEST_F(BatchRun, FileFormCommandFilesWriteTheirOutputOnly) {
 }
 
 // A q run of a drawing whose geometry is block references writes their entities, as ezdxf places
-// them (it wrote a drawing of no entity and exited 0); a reference to a block the file does not
-// define fails the run naming the block, and nothing is written.
+// them (it wrote a drawing of no entity and exited 0), and copies the drawing (its extents were
+// left empty by a file whose header gives none: "Error copying drawing to clipboard!"); a
+// reference to a block the file does not define fails the run naming the block, and nothing is
+// written.
 TEST_F(BatchRun, AQRunOfBlockReferencesWritesTheirEntities) {
     const std::string block =
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n5\n20\n5\n30\n0\n3\nB\n"
@@ -244,6 +246,7 @@ TEST_F(BatchRun, AQRunOfBlockReferencesWritesTheirEntities) {
     const auto out = run->path() / "expanded.dxf";
     auto r = viewer(quiet(file("cmd.txt", "#DXF#\r\n" + input.string() + "\r\n"), out));
     ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    EXPECT_EQ(r.err.find("clipboard"), std::string::npos) << r.err;
     MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "partsif2d/tests/check_world_geometry.py").string(), "--same",
                            input.string(), out.string(), "1e-9"});
 

@@ -223,9 +223,10 @@ extern "C" {
 TESSARON_API int32_t DxfClearFile(DrawingDocument* doc);
 // Clears the DXF-origin flag.
 TESSARON_API void ResetKindOfGeo();
-// Reads a DXF file (ASCII or binary): 0 read (or not DXF), 1 cannot open, 2 bad hex chunk,
-// 3 a group code or number that does not read whole ("1,5", "0x10"), or a real number not finite
-// or beyond a double's range (reading stops there).
+// Reads a DXF file (ASCII or binary); extents the header does not give are those of the entities
+// read. 0 read (or not DXF), 1 cannot open, 2 bad hex chunk, 3 a group code or number that does
+// not read whole ("1,5", "0x10"), or a real number not finite or beyond a double's range
+// (reading stops there).
 TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
 // Why the last DxfReadFile stopped with status 3: the group code, the line (or byte of a binary
 // file) and the value's text; empty after any other read.
@@ -233,9 +234,10 @@ TESSARON_API const char* DxfReadMessage(void);
 // Replaces each block reference (INSERT) of the entity list by copies of its block's entities
 // placed as the reference places them: base point, scales, rotation, plane, columns and rows,
 // references inside the block in turn; a reference of no column or row (a DIMENSION) by
-// nothing. Attributes "by block" take the reference's. Null when done; else why a reference
-// cannot be expanded (a block not defined or referring to itself, arcs scaled unevenly, too many
-// entities), the document unchanged. The text lives until the next call.
+// nothing. Attributes "by block" take the reference's; the drawing's extents widen to hold the
+// entities made. Null when done; else why a reference cannot be expanded (a block not defined or
+// referring to itself, arcs scaled unevenly, too many entities), the document unchanged. The
+// text lives until the next call.
 TESSARON_API const char* DxfExpandInserts(DrawingDocument* doc);
 // Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
 TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);
