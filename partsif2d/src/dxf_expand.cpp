@@ -299,13 +299,10 @@ bool Expander::placeArc(DxfArcNode* arc, const Affine& a) {
     arc->normal = keptNormal(image.normal);
     arcPoints(arc);
     if (isZ(image.normal)) return true;
-    const double r = arc->radius;
     const Axes placed = axesOf(image.normal);
-    auto at = [&](double angle) {
-        return add(arc->centre, add(times(placed.x, r * std::cos(angle)), times(placed.y, r * std::sin(angle))));
-    };
-    arc->start = at(arc->startAngle);
-    arc->end = at(arc->endAngle);
+    arc->start = onCircle(placed, arc->centre, arc->radius, arc->startAngle);
+    arc->end = onCircle(placed, arc->centre, arc->radius, arc->endAngle);
+    circleBox(image.normal, arc->centre, arc->radius, arc->boxMin, arc->boxMax);
     return true;
 }
 
@@ -351,11 +348,7 @@ bool Expander::place(DrawingNode* copy, const Affine& a) {
         c->centre = a.apply(c->centre);
         c->radius *= image.scale;
         c->normal = keptNormal(image.normal);
-        const DxfPoint& n = image.normal;
-        const double hx = c->radius * std::sqrt(std::max(0.0, 1 - n.x * n.x)),
-                     hy = c->radius * std::sqrt(std::max(0.0, 1 - n.y * n.y));
-        c->boxMin = {c->centre.x - hx, c->centre.y - hy, c->centre.z};
-        c->boxMax = {c->centre.x + hx, c->centre.y + hy, c->centre.z};
+        circleBox(image.normal, c->centre, c->radius, c->boxMin, c->boxMax);
         return true;
     }
     case dk::Arc: return placeArc(static_cast<DxfArcNode*>(copy), a);

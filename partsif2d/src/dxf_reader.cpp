@@ -140,12 +140,8 @@ public:
     // A direction of the plane in the world.
     DxfPoint direction(DxfPoint v) const { return ocs::toWorld(axes_, v); }
     DxfPoint normal() const { return plane_ == ocs::Plane::Tilted ? axes_.z : DxfPoint{0, 0, 0}; }
-    // Half the width and height of the box of a circle of the plane seen in the drawing.
-    DxfPoint halfBox(double r) const {
-        if (plane_ != ocs::Plane::Tilted) return {r, r, 0};
-        const DxfPoint& n = axes_.z;
-        return {r * std::sqrt(std::max(0.0, 1 - n.x * n.x)), r * std::sqrt(std::max(0.0, 1 - n.y * n.y)), 0};
-    }
+    // The plane's axes: the world's unless the plane is tilted.
+    const ocs::Axes& axes() const { return axes_; }
     // An arc's angles (radians) as read, counter-clockwise about the plane's normal, as the
     // node holds them: a mirrored arc runs from pi - end to pi - start.
     // `halfTurn` is 180 for degrees, pi for radians.
@@ -163,12 +159,9 @@ private:
 void placeArcEnds(DxfArcNode* a, const Placed& at) {
     arcPoints(a);
     if (at.plane() != ocs::Plane::Tilted) return;
-    const double r = a->radius;
-    a->start = ocs::add(a->centre, at.direction({r * std::cos(a->startAngle), r * std::sin(a->startAngle), 0}));
-    a->end = ocs::add(a->centre, at.direction({r * std::cos(a->endAngle), r * std::sin(a->endAngle), 0}));
-    const DxfPoint half = at.halfBox(r);
-    a->boxMin = {a->centre.x - half.x, a->centre.y - half.y, a->centre.z};
-    a->boxMax = {a->centre.x + half.x, a->centre.y + half.y, a->centre.z};
+    a->start = ocs::onCircle(at.axes(), a->centre, a->radius, a->startAngle);
+    a->end = ocs::onCircle(at.axes(), a->centre, a->radius, a->endAngle);
+    ocs::circleBox(at.axes().z, a->centre, a->radius, a->boxMin, a->boxMax);
 }
 
 // The refusal of the last read, empty when there was none.
@@ -574,9 +567,7 @@ bool Reader::entity(DxfGroup* obj) {
             c->centre = at.point(scaled(f.point(10)));
             c->radius = scaled(f.real(40));
             c->normal = at.normal();
-            const DxfPoint half = at.halfBox(c->radius);
-            c->boxMin = {c->centre.x - half.x, c->centre.y - half.y, c->centre.z};
-            c->boxMax = {c->centre.x + half.x, c->centre.y + half.y, c->centre.z};
+            ocs::circleBox(at.axes().z, c->centre, c->radius, c->boxMin, c->boxMax);
             commonStep(c, f, true);
         }
     } else if (name == "ARC") {

@@ -126,10 +126,7 @@ std::string worldGeometry(const DrawingDocument* d) {
     };
     auto arc = [&](const DxfPoint& centre, double r, const DxfPoint& normal, double from, double to, bool full) {
         const ocs::Axes plane = ocs::axesOf(ocs::normalOf(normal));
-        auto at = [&](double a) {
-            return ocs::add(centre,
-                            ocs::add(ocs::times(plane.x, r * std::cos(a)), ocs::times(plane.y, r * std::sin(a))));
-        };
+        auto at = [&](double a) { return ocs::onCircle(plane, centre, r, a); };
         arcs << (arcs.tellp() > 0 ? "," : "") << "{\"centre\": ";
         point(arcs, centre);
         arcs << ", \"radius\": " << r << ", \"normal\": ";

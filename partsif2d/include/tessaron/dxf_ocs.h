@@ -3,6 +3,7 @@
 // polyline segment's bulge. The reader places the entities it reads with them, and a host that
 // takes a drawing's nodes into 3D finds their planes with them.
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 #include "tessaron/drawing_document.h"
@@ -46,6 +47,23 @@ inline DxfPoint toWorld(const Axes& a, DxfPoint p) {
     return add(add(times(a.x, p.x), times(a.y, p.y)), times(a.z, p.z));
 }
 inline DxfPoint toPlane(const Axes& a, DxfPoint p) { return {dot(a.x, p), dot(a.y, p), dot(a.z, p)}; }
+
+// The point at an angle (radians, from the plane's x axis) of a circle of a plane about a world
+// centre.
+inline DxfPoint onCircle(const Axes& a, DxfPoint centre, double r, double angle) {
+    return add(centre, add(times(a.x, r * std::cos(angle)), times(a.y, r * std::sin(angle))));
+}
+// Half the width and height of the box of a circle of radius r of the plane of unit normal n, seen
+// in the drawing.
+inline DxfPoint halfBox(DxfPoint n, double r) {
+    return {r * std::sqrt(std::max(0.0, 1 - n.x * n.x)), r * std::sqrt(std::max(0.0, 1 - n.y * n.y)), 0};
+}
+// Sets a node's box of such a circle about its centre.
+inline void circleBox(DxfPoint n, DxfPoint centre, double r, DxfPoint& boxMin, DxfPoint& boxMax) {
+    const DxfPoint half = halfBox(n, r);
+    boxMin = {centre.x - half.x, centre.y - half.y, centre.z};
+    boxMax = {centre.x + half.x, centre.y + half.y, centre.z};
+}
 
 // How an entity of an extrusion direction is placed in the drawing document: with the world's Z
 // nothing changes; with -Z exactly the entity is mirrored into the Z form (x and z change sign,
