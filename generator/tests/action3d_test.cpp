@@ -181,6 +181,39 @@ TEST_F(Action3DTest, BomPointAloneIsTheModel) {
     }
 }
 
+// A FIFO given as the output (a drawing, a STEP file, exchange text) or as the catalog folder is
+// refused before it is opened and the run fails: the output blocked the run for good. The other
+// end is never opened; a run that blocks again fails on the time-out.
+TEST_F(Action3DTest, AFifoForAFileIsRefusedNotWaitedOn) {
+    const fs::path fifo = run_ / "fifo";
+    meru::testing::makeFifo(fifo);
+    const meru::process::SpawnOptions o = meru::testing::isolatedHome(run_ / "home");
+    const std::vector<std::string> options = {"--root", run_.path().string(), "--ForceOutput", "1"};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"drawing", {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"}},
+        {"step",
+         {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "--step",
+          "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"}},
+        {"exchange_text",
+         {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"}},
+        {"catalog_folder",
+         {"--BasePath", fifo.string(), "--DxfFile", (run_ / "o.dxf").string(), "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = options;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = meru::process::run(MRGENDXF_PROGRAM, args, o, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find("mrgendxf: "), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_FALSE(fs::exists(run_ / "o.dxf"));
+}
+
 // The command-line front: options onto the properties, the status in hex, the message.
 TEST_F(Action3DTest, CommandLineFront) {
     const fs::path out = run_ / "cmd.dxf";

@@ -53,6 +53,9 @@ void CappDoc::OnFileOpen() {
     ClearDrawing(true);
     SetDxfPrefs(false);
     DxfReadFile(&m_drawing, path->c_str());
+    // Block references become entities, which the drawing's files hold; a reference that cannot
+    // be expanded is still drawn.
+    DxfExpandInserts(&m_drawing);
     FinishGeneration(true, 0);
 }
 

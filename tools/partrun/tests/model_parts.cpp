@@ -4,7 +4,8 @@
 // ("SETS"); writes to its error output and ends its process ("ABORT"); draws a line, calls an
 // entry point with a radius below 0 and draws another line ("VIEWERROR", status 0); builds the
 // block less itself, a Boolean result with nothing left ("HOLLOW"), writes a BOM point only
-// ("BOMONLY") or the block and a BOM point at its corner ("BLOCKBOM").
+// ("BOMONLY") or the block and a BOM point at its corner ("BLOCKBOM"); draws a line after 2,000
+// sets, a drawing smaller than its report ("MANYSETS").
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,19 @@ void sets() {
     set(SETEND, "OUTER");
 }
 
+// Sets opened and closed one after the other, then a line.
+void manySets() {
+    for (int i = 0; i < 2000; ++i) {
+        const std::string name = "SET" + std::to_string(i);
+        set(SETBGN, name);
+        set(SETEND, name);
+    }
+    double x0 = 0, x1 = 10, y = 0;
+    int32_t construction = 0, drawn = 1;
+    int32_t a = PNTCAB(&x0, &y, &y, &construction), b = PNTCAB(&x1, &y, &y, &construction);
+    LIN2PT(&a, &b, &drawn);
+}
+
 // A line, a circle of radius -1 (the interface reports an error and ignores every later call),
 // and a second line.
 void viewError() {
@@ -89,6 +103,10 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     name.erase(name.find_last_not_of(' ') + 1);
     if (name == "SETS") {
         sets();
+        return;
+    }
+    if (name == "MANYSETS") {
+        manySets();
         return;
     }
     if (name == "ABORT") {

@@ -322,8 +322,8 @@ TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) fails the run and
-// leaves no truncated drawing or picture: the drawing under a limit below its size, the picture
-// under one the drawing fits in and the picture does not.
+// leaves nothing, neither a truncated file nor a whole one without the rest: the drawing under a
+// limit below its size, the picture and the report under one the drawing fits in and they do not.
 TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     const fs::path out = folder->path() / "out";
     const std::vector<std::string> args = {"--png", PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()};
@@ -331,24 +331,64 @@ TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     constexpr long kBlock = 512;  // the unit of the shell's ulimit -f
     const long drawingBlocks = static_cast<long>(fs::file_size(out / "DRAWING-21.dxf")) / kBlock + 1;
     ASSERT_GT(static_cast<long>(fs::file_size(out / "DRAWING-21.png")), drawingBlocks * kBlock);
+    // A drawing smaller than its report: the report fails where the drawing was written whole
+    // (and was left behind without it).
+    const std::vector<std::string> sets = {PARTRUN_MODEL_LIBRARY, "MANYSETS", "21", "-", out.string()};
+    ASSERT_TRUE(meru::process::run(PARTRUN_PROGRAM, sets).status.exitedWith(0));
+    const long setsBlocks = static_cast<long>(fs::file_size(out / "MANYSETS-21.dxf")) / kBlock + 1;
+    ASSERT_GT(static_cast<long>(fs::file_size(out / "MANYSETS-21.json")), setsBlocks * kBlock);
+    for (const char* name : {"MANYSETS-21.dxf", "MANYSETS-21.json"}) fs::remove(out / name);
     struct Case {
         const char* name;
+        const std::vector<std::string>& args;
         long blocks;
-        const char* failed;  // the file named as not written, which must not be there
-        bool drawing;        // whether the drawing is there
+        std::string says;
     } cases[] = {
-        {"drawing", 1, "DRAWING-21.dxf", false},
-        {"picture", drawingBlocks, "DRAWING-21.png", true},
+        {"drawing", args, 1, "cannot write " + (out / "DRAWING-21.dxf").string()},
+        {"picture", args, drawingBlocks, "cannot write " + (out / "DRAWING-21.png").string()},
+        {"report", sets, setsBlocks, "cannot write the report"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = meru::testing::runUnderFileSizeLimit(static_cast<int>(c.blocks), PARTRUN_PROGRAM, args);
+        auto r = meru::testing::runUnderFileSizeLimit(static_cast<int>(c.blocks), PARTRUN_PROGRAM, c.args);
         EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
-        EXPECT_NE(r.err.find("cannot write " + (out / c.failed).string()), std::string::npos) << r.err;
-        const auto files = filesIn(out);
-        EXPECT_EQ(std::count(files.begin(), files.end(), c.failed), 0) << ::testing::PrintToString(files);
-        EXPECT_EQ(std::count(files.begin(), files.end(), "DRAWING-21.dxf"), c.drawing ? 1 : 0);
-        for (const auto& name : files) EXPECT_FALSE(name.ends_with(".part")) << name;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(out), std::vector<std::string>{});
+    }
+}
+
+// A FIFO given as a file of the run (the value file, the list of a batch run, the parts library,
+// the output folder) is refused before it is opened: a FIFO as the value file blocked the run for
+// good. The other end is never opened; a run that blocks again fails on the time-out.
+TEST_F(PartRunner, AFifoForAFileIsRefusedNotWaitedOn) {
+    const fs::path fifo = folder->path() / "fifo";
+    meru::testing::makeFifo(fifo);
+    const std::string f = fifo.string(), out = (folder->path() / "out").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exit;
+        std::string says;
+    } cases[] = {
+        {"value_file",
+         {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", f, out},
+         1,
+         "cannot read value file " + f + ": '" + f + "' is a FIFO, not a regular file"},
+        {"batch_list", {"--batch", PARTRUN_FIXTURE_LIBRARY, f}, 2, "cannot read the list " + f},
+        {"library",
+         {f, "DRAWING", "21", "-", out},
+         3,
+         "status 11, the parts library or its entry D99999 cannot be "
+         "loaded (" +
+             f + ": not a regular file)"},
+        {"output_folder", {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", f}, 1, "cannot make output folder " + f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = meru::process::run(PARTRUN_PROGRAM, c.args, {}, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
     }
 }
 

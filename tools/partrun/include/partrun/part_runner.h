@@ -58,9 +58,10 @@ struct RunSummary {
 };
 
 // Runs the part in this process and writes its outputs; the report's text, or nullopt with a
-// message when the run could not be made (bad value file, output folder not writable). Outputs
-// of an earlier run of the same name are removed first, so none of them is left beside the new
-// report.
+// message when the run could not be made (bad value file, output folder not writable) or its
+// report not written. Outputs of an earlier run of the same name are removed first, so none of
+// them is left beside the new report; a run that could not write one of its outputs (the report,
+// or one named in summary->outputError) leaves none of them.
 std::optional<std::string> runHere(const RunRequest& run, std::string* error, RunSummary* summary = nullptr);
 
 struct RunOutcome {
