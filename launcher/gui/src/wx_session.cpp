@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include <wx/app.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
+// After the base class of every message dialog.
+#include <wx/generic/msgdlgg.h>
 
 namespace meru::launcher::gui {
 namespace {

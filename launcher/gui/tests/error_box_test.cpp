@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+// After the base class of every message dialog.
 #include <wx/generic/msgdlgg.h>
 
 #include "launcher/error_report.h"
