@@ -183,8 +183,8 @@ std::vector<PrefPage> prefsPages() {
     pages.emplace_back(
         113, "Common",
         std::vector<FieldDesc>{check(1005, "Skip single menu entries", true), check(1006, "Save preferences on exit"),
-                               check(1123, "Round Surfaces to Facets"), check(1007, "Show icons in dialogs"),
-                               representation, desc(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
+                               check(1123, "Round Surfaces to Facets"), representation,
+                               desc(CappPrefsSheet::kRepresentationChosen, FieldKind::State, ""),
                                text(1002, "Path for catalog files:", 256, true), browse(1031, 1002, 157, 0, "", true),
                                text(1071, "File for BOM information", 256), browse(1032, 1071, 170, 169, "TXT"),
                                text(1003, "Default output file :"), browse(1033, 1003, 210, 187, "DXF")});
@@ -309,7 +309,6 @@ void CappPrefsSheet::Exchange(CappPrefs& p, bool toPages) {
     b.flag(common, 1005, p.m_flags, CappPrefs::kFlagSkipSingleMenuEntries);
     b.flag(common, 1006, p.m_flags, CappPrefs::kFlagSaveOnExit);
     b.flag(common, 1123, p.m_flags, CappPrefs::kFlagRoundSurfacesToFacets);
-    b.flag(common, 1007, p.m_flags, CappPrefs::kFlagShowIconsInDialogs);
     if (toPages) b.one(common, 1002, p.m_catalogPath);
     b.one(common, 1071, p.m_bomFile);
     b.one(common, 1003, p.m_defaultOutputFile);

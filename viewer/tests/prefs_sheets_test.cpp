@@ -254,13 +254,11 @@ TEST(PrefsSheets, CommonFlagsAndRepresentation) {
     sheet.Exchange(p, true);
     PrefPage& common = sheet.page(CappPrefsSheet::kCommon);
     EXPECT_EQ(common.shownIndex(1006), 0);
-    EXPECT_EQ(common.shownIndex(1007), 1);  // show icons in dialogs
     common.SetIndex(1006, 1);
     common.SetIndex(1123, 1);
-    common.SetIndex(1007, 0);
     common.Focused(1126);
     sheet.Exchange(p, false);
-    EXPECT_EQ(p.m_flags, 0x20 | 0x4000 | 0x4 | 0x8000);
+    EXPECT_EQ(p.m_flags, 0x20 | 0x1 | 0x4000 | 0x4 | 0x8000);
     EXPECT_TRUE(p.m_representationChosen);
 }
 

@@ -9,7 +9,6 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/timer.h>
 
 #include "CMRISO13584.h"
 #include "meru/catalogwriter/json_description.h"
@@ -25,27 +24,6 @@
 
 namespace meru::viewer::gui {
 namespace {
-
-// Runs `inside` once a modal dialog of the type is up (looked for from the event loop, also
-// from within another dialog's loop).
-template <class Dialog>
-class WhenModal : public wxTimer {
-public:
-    explicit WhenModal(std::function<void(Dialog&)> inside) : inside_(std::move(inside)) { Start(20); }
-    void Notify() override {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) {
-                Stop();
-                seen = true;
-                inside_(*d);
-                return;
-            }
-    }
-    bool seen = false;
-
-private:
-    std::function<void(Dialog&)> inside_;
-};
 
 void clickCreate(CappPartIconsDlg& d) {
     wxCommandEvent e(wxEVT_BUTTON, wxID_OK);
