@@ -1,7 +1,7 @@
 // A hand-over to a viewer held in its first-start box (no preferences file yet): the box keeps
 // the viewer from serving, so the later run gives up after its time-out with its message and the
 // record it left is not acted on; a hand-over that the box lets through in time is taken. Any
-// other modal dialog holds hand-overs the same way.
+// other modal dialog holds hand-overs the same way: a model shown under it stays.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +12,10 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 
+#include "CMRISO13584.h"
 #include "meru/process.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/viewer_shell.h"
 #include "viewer_window.h"
 
@@ -135,12 +137,14 @@ TEST_F(HandOverBehindTheBox, TheSecondViewerEndsWithinItsTimeOutEitherWay) {
         closeFirst();
     }
     {
-        SCOPED_TRACE("the About box of a running viewer");
+        SCOPED_TRACE("the About box of a running viewer that shows a model");
         std::filesystem::remove(journal);
         FirstStartBoxUi boxUi;
         boxUi.whileShown = [](wxDialog& box) { box.EndModal(wxID_OK); };
         startFirst(boxUi, "third.cfg");
         settle();
+        handOver("#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n", ViewKind::Model);
+        file(command.filename().string(), drawCommand(1));  // the later run asks for a drawing
         std::optional<meru::process::Child> second;
         std::optional<bool> endedFailed;  // exited with 1
         Poller poller([&] {
@@ -156,8 +160,11 @@ TEST_F(HandOverBehindTheBox, TheSecondViewerEndsWithinItsTimeOutEitherWay) {
         ASSERT_TRUE(endedFailed);
         EXPECT_TRUE(*endedFailed);
         EXPECT_EQ(meru::fs::readFile(journal), "message " + std::to_string(kMsgHandOverNoAnswer) + " \nfailed\n");
+        // The model stays: the record left behind is not acted on.
         runUntil([] { return false; }, 1s);
-        EXPECT_TRUE(app->document().in.m_strStandard.empty());
+        EXPECT_EQ(app->document().in.m_strStandard, "VWSOLID3");
+        EXPECT_EQ(frame().activeView()->kind(), ViewKind::Model);
+        EXPECT_TRUE(kernel::holdsSolids(*app->document().m_MRISO));
     }
 }
 
