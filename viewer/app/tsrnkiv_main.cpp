@@ -143,12 +143,18 @@ int run(const std::vector<std::string>& args) {
     ShellOptions options;
     options.serve = false;  // this program ends after its own part: it never serves others
     auto start = shell.InitInstance(args, options);
+    auto sayShown = [&ui] {
+        for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
+    };
     if (start == ViewerShell::Start::HandedOver) return 0;
-    if (start == ViewerShell::Start::Failed) return 1;
+    if (start == ViewerShell::Start::Failed) {
+        sayShown();
+        return 1;
+    }
     shell.loop().run();
     shell.ExitInstance();
 
-    for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
+    sayShown();
     bool failed = document.m_bBatchFailed || ui.unanswered() > 0;
     const DocumentInput& in = shell.document();
     if (in.m_bQuiet && !document.m_bBatchWritten) {

@@ -14,6 +14,7 @@
 #include "CMRISO13584.h"
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/dxf_kernel_import.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
@@ -116,6 +117,7 @@ CappDoc::CappDoc(DocumentInput& input, CappPrefs& p, DocumentHost& host) : in(in
 }
 
 CappDoc::~CappDoc() {
+    if (ActiveIconList() == m_iconList.get()) SetActiveIconList(nullptr);
     m_iconList.reset();
     m_pGeoChain.clear();
     ClearDrawing(true);

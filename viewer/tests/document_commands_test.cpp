@@ -206,8 +206,8 @@ TEST_F(DocumentCommands, ImportReadsTheClipboardAndReportsWhatDoesNotRead) {
 
     const auto out = run->path() / "plate.stp";
     host.saveChoice = DocumentHost::SaveChoice{out.string(), 1};
-    EXPECT_TRUE(shell->OnCommand(kCmdFileSave)) << "enabled for 3D data";
-    EXPECT_TRUE(host.dialogs.empty()) << "but no result to save";
+    EXPECT_FALSE(shell->OnCommand(kCmdFileSave)) << "no result to save: disabled";
+    EXPECT_TRUE(host.dialogs.empty());
 
     for (const char* text : {"", "CSG\r\n1\r\nnot a matrix\r\n"}) {
         ui.clear();

@@ -178,6 +178,8 @@ bool CMRISO13584::ExportCAD(int code, bool deleteTemporary, bool groups) {
         return false;
     }
     auto text = meru::fs::readFile(*file);
+    // The exchange text alone on the clipboard: no form of an earlier export stays beside it.
+    if (text) meru::clipboard::clear();
     bool ok = text && meru::clipboard::setText(*text);
     if (!ok) LogError("CAD Export: the clipboard could not take the text");
 

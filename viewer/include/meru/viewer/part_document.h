@@ -130,6 +130,9 @@ public:
     // of the document and returns false for a disabled or unknown one.
     bool IsCommandEnabled(int id) const;
     bool OnCommand(int id);
+    // Whether there is a part to save and export: a result (kind 5) whose drawing or model is
+    // not empty.
+    bool HoldsResult() const;
     void OnFileOpen();
     void OnFileSave();
     void OnExport();
