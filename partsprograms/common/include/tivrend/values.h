@@ -54,6 +54,10 @@ private:
 // A number as the messages show it.
 std::string Num(double x);
 
+// The kernel's tolerance: it keeps no line shorter, takes no profile narrower (no plane) and
+// moves no copy by less.
+constexpr double kKernelTolerance = 0.001;
+
 // Ends the part before anything more is drawn or built for it: the part entry reports
 // "<root>: <routine>: <why>" and answers kStatusProgramFault.
 [[noreturn]] void Refuse(const char* routine, const std::string& why);
