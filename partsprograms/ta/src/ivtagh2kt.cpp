@@ -34,6 +34,38 @@ struct Style {
 // The shortest distance the kernel shifts a copy by.
 constexpr double kShortestShift = 0.001;
 
+// The flange's bolt holes in the end components' disc (IVTAGH4KT, IVTAGH5KT; the values of the
+// form's part1: the bolt circle, the holes' diameter, their count, the first one's angle about x):
+// each next hole 360 / count further, the holes apart, inside the disc V(33) and, at the first
+// end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)).
+// Holes into each other, across the disc's edge or into the notch leave the disc no face.
+void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
+    const char* end = "IVTAGH2KT_SOLID11_PART1";
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    const double circle = r.V(part1[0]), diameter = r.V(part1[1]), count = r.V(part1[2]), first = r.V(part1[3]);
+    if (!(count >= 1)) return;  // the component refuses a flange without holes itself
+    const std::string holes =
+        "the flange's bolt holes of diameter " + named(part1[1]) + " on the bolt circle " + named(part1[0]);
+    const double step = 360 / count;
+    if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
+        Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
+                        Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
+    if (!(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
+        Refuse(end, holes + " must lie inside the end components' disc " + named(33));
+    for (int k = 0; k < static_cast<int>(count); ++k) {
+        // The hole's centre turned about x from the top (z = V(b)/2), counter-clockwise seen
+        // from +x: towards -y first.
+        const double angle = first + k * step, at = angle * kDegToRad;
+        const double y = -0.5 * circle * std::sin(at), z = 0.5 * circle * std::cos(at);
+        if (!(std::hypot(y - r.V(84), z + r.V(85)) > r.V(81) + 0.5 * diameter))
+            Refuse(end, holes + ", the first at " + named(part1[3]) + " degrees and each next 360 / V(" +
+                            std::to_string(part1[2]) + ") = " + Num(step) +
+                            " further, must keep clear of the notch about the second shaft (radius " + named(81) +
+                            " about y = " + named(84) + ", z = -V(85) = " + Num(-r.V(85)) + "): hole " +
+                            std::to_string(k + 1) + " at " + Num(angle) + " degrees runs into it");
+    }
+}
+
 }  // namespace
 
 namespace gh2 {
@@ -48,6 +80,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (r.V(30) > r.V(33))
         Refuse(end, "the end components' arm width V(30) = " + Num(r.V(30)) +
                         " is greater than their disc diameter V(33) = " + Num(r.V(33)));
+    if (form.part1[2] != 0) RequireBoltHoles(r, form.part1);
     // The housing's pieces that these values give their thickness: the stiffeners beside the
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
     // span the inner height V(37), the flat gusset the height V(91).
