@@ -140,6 +140,15 @@ const parttest::Table
                          "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
                          "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
                          "V(20) sin V(16) = 10.4698 at the shoulder)"},
+               // Screw heads of no diameter: the model was delivered without the five screws and with
+               // the kernel's message box; refused naming the value.
+               {.values = "IVTEFU2KT",
+                .label = "noscrewheads",
+                .changes = "V(47) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' diameter V(47) = 0 must be more than 0.02: "
+                         "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
