@@ -88,10 +88,30 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (!(r.V(65) > 0 && r.V(65) < r.V(20)))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
-    for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"}})
+    for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"},
+                           std::pair{63, "the flange body's length"}, std::pair{80, "the bore's diameter"}})
         if (!(r.V(k) > 0))
             Refuse(housing,
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    // Sizes the kernel builds nothing of below its tolerance (the model was delivered without the
+    // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
+    // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
+    auto above = [&r](const char* routine, int32_t k, const char* name, double share, const char* feature) {
+        const double least = kKernelTolerance / share;
+        if (!(r.V(k) > least))
+            Refuse(routine, std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
+                                " must be more than " + Num(least) + ": " + feature + ", " + Num(share) +
+                                " of it, must be more than the kernel's tolerance " + Num(kKernelTolerance));
+    };
+    above(housing, 96, "the socket heads' diameter", 0.1, "their rounded edge");
+    if (form.tail[5] != 0) above(housing, form.tail[5], "the pads' bolt holes' diameter", 0.5, "their radius");
+    if (form.part1[4] != 0) {
+        above(end, 16, "the flange cylinder's diameter", 0.5, "its radius");
+        const int32_t length = form.part1[4];
+        if (!(r.V(length) > kKernelTolerance))
+            Refuse(end, "the flange cylinder's length V(" + std::to_string(length) + ") = " + Num(r.V(length)) +
+                            " must be more than the kernel's tolerance " + Num(kKernelTolerance));
+    }
     // Copies the housing shifts along an axis: the kernel moves a copy by 0.001 or more, or makes
     // none. The end lugs (51.8 long, a constant of the housing) are copied to the body's far end
     // by V(79) - 51.8, the end ribs 21 and 25 by V(60) + V(61) - V(77).
@@ -136,6 +156,11 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     if (!(r.V(45) > 0))
         Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
                "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
+    // The plugs, cylinders V(96) across: of no radius they came out empty.
+    if (!(0.5 * r.V(96) > kKernelTolerance))
+        Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
+               "the plugs' diameter V(96) = " + Num(r.V(96)) + " must be more than " + Num(2 * kKernelTolerance) +
+                   ": their radius must be more than the kernel's tolerance " + Num(kKernelTolerance));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);

@@ -68,6 +68,14 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 120 - 5},
+        // The flange cylinder of no length: refused naming the value.
+        {.values = "IVTAGH4KT",
+         .label = "noflangecylinder",
+         .changes = "V(102) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange cylinder's length V(102) = 0 must be more than the "
+                  "kernel's tolerance 0.001"},
         // The shaft's end component (shaft, hub, two plates), IVTAGH2KT's turned one (three), the
         // housing's nine solids and the two plugs.
         {.values = "IVTAGH4KT",
