@@ -96,17 +96,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // Sizes the kernel builds nothing of below its tolerance (the model was delivered without the
     // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
-    auto above = [&r](const char* routine, int32_t k, const char* name, double share, const char* feature) {
-        const double least = kKernelTolerance / share;
-        if (!(r.V(k) > least))
-            Refuse(routine, std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
-                                " must be more than " + Num(least) + ": " + feature + ", " + Num(share) +
-                                " of it, must be more than the kernel's tolerance " + Num(kKernelTolerance));
-    };
-    above(housing, 96, "the socket heads' diameter", 0.1, "their rounded edge");
-    if (form.tail[5] != 0) above(housing, form.tail[5], "the pads' bolt holes' diameter", 0.5, "their radius");
+    RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
+    if (form.tail[5] != 0)
+        RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
+                           "their radius");
     if (form.part1[4] != 0) {
-        above(end, 16, "the flange cylinder's diameter", 0.5, "its radius");
+        RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
         const int32_t length = form.part1[4];
         if (!(r.V(length) > kKernelTolerance))
             Refuse(end, "the flange cylinder's length V(" + std::to_string(length) + ") = " + Num(r.V(length)) +

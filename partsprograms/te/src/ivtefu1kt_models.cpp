@@ -10,7 +10,6 @@
 #include "cad_flag.h"
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
-#include "te_addons.h"
 #include "tivrend/angles.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
@@ -208,7 +207,7 @@ void checkDetailedModel(const Values& V) {
     const char* routine = "IVTEFU1KT_SOLID11";
     RequireAngleBetween(routine, "slanted bands' angle V(27)", V(27), 0, 180);
     if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
-    RequireFastener(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
+    RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
     const double waistFoot = V(33) - V(31) - V(30), flankEnd = waistFoot - TanDeg(V(34)) * V(36);
     if (!(V(34) < 90 && flankEnd > V(60) - V(61)))
         Refuse(routine, "the waist's lower flank at V(34) = " + Num(V(34)) +

@@ -9,10 +9,10 @@
 #include "build3d.h"
 #include "ivtefu2kt.h"
 #include "mriso13584w/entrypoints.h"
-#include "te_addons.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -313,7 +313,7 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
                 screw = build3d::styleField("solid_surface_Azure3", 40);
     checkFlanks("IVTEFU2KT_SOLID11", v);
     checkFootHoles("IVTEFU2KT_SOLID11", v);
-    RequireFastener("IVTEFU2KT_SOLID11", "the screw heads' diameter", 47, v(47), 0.05, "their rounded edge");
+    RequireFeatureSize("IVTEFU2KT_SOLID11", "the screw heads' diameter", 47, v(47), 0.05, "their rounded edge");
     build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
         int32_t cad = kCad;

@@ -264,12 +264,4 @@ int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing
     return ribsOnly("IVTEFU3KT_SOLID11_PART2", P, a, 3, missing);
 }
 
-void RequireFastener(const char* routine, const char* name, int32_t k, double size, double share, const char* feature) {
-    const double least = kKernelTolerance / share;
-    if (!(size > least))
-        Refuse(routine, std::string(name) + " V(" + std::to_string(k) + ") = " + Num(size) + " must be more than " +
-                            Num(least) + ": " + feature + ", " + Num(share) +
-                            " of it, must be more than the kernel's " + "tolerance " + Num(kKernelTolerance));
-}
-
 }  // namespace tivrend::te

@@ -41,12 +41,6 @@ int32_t IVTEAN2KT_SOLID11_PART3(int32_t* P, const AddOn& a, std::string* missing
 int32_t IVTEFU3KT_SOLID11_PART1(int32_t* P, const AddOn& a, std::string* missing);
 int32_t IVTEFU3KT_SOLID11_PART2(int32_t* P, const AddOn& a, std::string* missing);
 
-// Refuses a fastener or threaded hole whose size V(k) is too small for the kernel: its smallest
-// feature (a rounded edge, a socket, a radius), `share` of the size, must be more than the
-// kernel's tolerance. Built smaller, its solids came out without a face and the model was
-// delivered without them, with the kernel's message "Contour is not planar".
-void RequireFastener(const char* routine, const char* name, int32_t k, double size, double share, const char* feature);
-
 // The hole pattern's storage: the first hole takes the second slot of 20.
 constexpr int kMaxPatternHoles = 19;
 
