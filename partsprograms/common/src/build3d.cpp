@@ -1,7 +1,9 @@
 #include "build3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "mriso13584w/entrypoints.h"
@@ -155,7 +157,8 @@ int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::st
     return gather(ids);
 }
 
-void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model) {
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model,
+                const std::vector<Excused>& excused) {
     OPEN_SET(setName, static_cast<int32_t>(std::strlen(setName)));
     std::string missing;
     int32_t group = model(&missing);
@@ -163,7 +166,25 @@ void buildInSet(const char* setName, const std::function<int32_t(std::string* mi
     if (group != 0) FIX_ENT(&one, &group);
     CLOSE_SET();
     CLEAR_TDB();
-    if (!missing.empty()) throw PartFault(missing);
+    // The pieces not built, each "<model>: the <name> was not built": those the values leave out
+    // become notices, any other ends the part.
+    std::string refused;
+    std::vector<std::string> notices;
+    constexpr std::string_view kSeparator = "; ", kNotBuilt = " was not built";
+    for (size_t from = 0; from < missing.size();) {
+        size_t to = missing.find(kSeparator, from);
+        if (to == std::string::npos) to = missing.size();
+        const std::string piece = missing.substr(from, to - from);
+        from = to + kSeparator.size();
+        const auto excuse = std::find_if(excused.begin(), excused.end(),
+                                         [&](const Excused& e) { return piece == e.piece + std::string(kNotBuilt); });
+        if (excuse != excused.end())
+            notices.push_back(excuse->piece + " is left out: " + excuse->why);
+        else
+            refused += (refused.empty() ? std::string() : std::string(kSeparator)) + piece;
+    }
+    if (!refused.empty()) throw PartFault(refused);
+    for (const std::string& notice : notices) ReportNotice(notice);
 }
 
 SolidFrame::SolidFrame(Vec x, Vec z, Vec origin) {

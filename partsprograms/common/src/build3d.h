@@ -59,10 +59,18 @@ struct Built {
 // the kernel takes no identifier 0, and named in *missing (when given): "<model>: the <name> was
 // not built", joined by "; ".
 int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::string* missing);
+// A piece a model may go without where the family's values leave it out: the piece as the model
+// names it when it is not built ("<model>: the <name>"), and why, naming the values.
+struct Excused {
+    std::string piece;
+    std::string why;
+};
 // The frame of a 3D driver: the model built inside the 3D set of the name, its group fixed, the
 // construction entities cleared; then a solid the model could not build ends the part through
-// the failure path (PartFault), naming it.
-void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model);
+// the failure path (PartFault), naming it, unless it is excused: the part is then delivered with
+// a notice "<piece> is left out: <why>".
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model,
+                const std::vector<Excused>& excused = {});
 // The frame of one solid of a simplified model: its x and z axes and origin in the part's
 // coordinates (a placement matrix completed with y = z x x); points are given in the frame and
 // made at their absolute position.

@@ -1,6 +1,8 @@
 #include "tivrend/checked.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "meru/ui.h"
 #include "tivrend/angles.h"
@@ -29,6 +31,8 @@ FaultReporter SetFaultReporter(FaultReporter reporter) {
 
 void ReportFault(const std::string& text) { g_reporter(text); }
 
+void ReportNotice(const std::string& text) { meru::ui::messageBox(text, "Tivrend", meru::ui::Kind::Warning); }
+
 std::string Num(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", x);
@@ -36,6 +40,15 @@ std::string Num(double x) {
 }
 
 void Refuse(const char* routine, const std::string& why) { throw PartFault(std::string(routine) + ": " + why); }
+
+void RequireFeatureSize(const char* routine, const char* name, int32_t k, double size, double share,
+                        const char* feature) {
+    const double least = kKernelTolerance / share;
+    if (!(size > least))
+        Refuse(routine, std::string(name) + " V(" + std::to_string(k) + ") = " + Num(size) + " must be more than " +
+                            Num(least) + ": " + feature + ", " + Num(share) +
+                            " of it, must be more than the kernel's " + "tolerance " + Num(kKernelTolerance));
+}
 
 void RequireAngleBetween(const char* routine, const std::string& name, double degrees, double low, double high) {
     if (!(degrees > low && degrees < high))

@@ -1,11 +1,16 @@
 // Sub-solids of the gear-unit housings: blocks, chamfered plates, plates with red rings, wedges
 // and ribs.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 using namespace tivrend::build3d;
 
@@ -23,6 +28,13 @@ std::vector<int32_t> prisms(const std::vector<std::pair<std::vector<int32_t>, do
     std::vector<int32_t> solids;
     for (const auto& [corners, depth] : profiles) solids.push_back(extrude(polygonSurface(corners), d, depth));
     return solids;
+}
+
+// The group of a sub-solid's solids; 0 when the kernel built none or left one out, so that the
+// model names the piece as not built instead of gathering what is left of it.
+int32_t whole(const std::vector<int32_t>& solids) {
+    if (solids.empty() || std::find(solids.begin(), solids.end(), 0) != solids.end()) return 0;
+    return tivrend::build3d::gather(solids);
 }
 
 // Quadrants 1 and 3 extrude upwards, 2 and 4 downwards.
@@ -51,7 +63,7 @@ int32_t SLD_BLOCK_CORNER(int32_t* point, double* x, double* y, double* z, double
     const int32_t p = *point;
     std::vector<int32_t> corners = {at(p, {*x, *y, *z}), at(p, {*x, *y + *b, *z}), at(p, {*x + *a, *y + *b, *z}),
                                     at(p, {*x + *a, *y, *z})};
-    return tivrend::build3d::gather({extrude(polygonSurface(corners), kZ, *h)});
+    return whole({extrude(polygonSurface(corners), kZ, *h)});
 }
 
 int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, double* Y1, double* Z1, double* depth,
@@ -91,24 +103,49 @@ int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, dou
     }
     const double thickness = (*W - *T) / 2;
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusZ, thickness);
-    if (*n <= 0) return tivrend::build3d::gather({plate});
+    if (*n <= 0) return whole({plate});
     int32_t centre = at(p, h);
     double inner = tivrend::kRedRingInner * *D, length = thickness, angle = 45;
     int32_t ring = SLD_TAPER_RED(&centre, D, &inner, &length, &angle);
     double none = 0, quarter = 90;
     ROTATE_ENT(&ring, &centre, &none, &none, &quarter);
     int32_t copy = DUP_SHIFT_DIR_ENT(&ring, &towardsMinusX, S, &g_cad);
-    return tivrend::build3d::gather({plate, ring, copy});
+    return whole({plate, ring, copy});
 }
 
 namespace {
 
-// The three wedges of PART5 and PART7 from their six corners.
-int32_t threeWedges(int32_t quadrant, const int32_t (&v)[7], double depth) {
-    return tivrend::build3d::gather(prisms({{{v[1], v[2], v[5]}, std::fabs(depth)},
-                                            {{v[3], v[4], v[6]}, std::fabs(depth)},
-                                            {{v[1], v[5], v[6], v[3]}, std::fabs(depth)}},
-                                           quadrantDirection(quadrant)));
+// Whether the section through the corners (offsets), seen along z, has a width: its height over
+// its longest side at least the kernel's tolerance. A wedge whose taper has no run (its angle
+// 0) or no reach lies in a plane along z and has no volume: it is not made.
+bool wideAcrossZ(const std::vector<Vec>& corners) {
+    double twiceArea = 0, longest = 0;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec a = corners[j], b = corners[i];
+        twiceArea += a.x * b.y - b.x * a.y;
+        longest = std::max(longest, std::hypot(b.x - a.x, b.y - a.y));
+    }
+    return longest > 0 && std::fabs(twiceArea) / longest >= tivrend::kKernelTolerance;
+}
+
+// The solids of the sections (corner offsets from p) that have a width across z, each extruded
+// along d by the depth.
+std::vector<int32_t> wedges(int32_t p, const std::vector<std::vector<Vec>>& sections, Vec d, double depth) {
+    std::vector<std::pair<std::vector<int32_t>, double>> profiles;
+    for (const std::vector<Vec>& corners : sections) {
+        if (!wideAcrossZ(corners)) continue;
+        std::vector<int32_t> ids;
+        for (const Vec& c : corners) ids.push_back(at(p, c));
+        profiles.push_back({ids, depth});
+    }
+    return prisms(profiles, d);
+}
+
+// The three wedges of PART5 and PART7 from their six corners: the triangles 1-2-5 and 3-4-6 and
+// the quadrilateral 1-5-6-3.
+int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth) {
+    return whole(wedges(p, {{v[1], v[2], v[5]}, {v[3], v[4], v[6]}, {v[1], v[5], v[6], v[3]}},
+                        quadrantDirection(quadrant), std::fabs(depth)));
 }
 
 struct CornerSigns {
@@ -124,32 +161,30 @@ CornerSigns cornerSigns(int32_t quadrant, double X, double Z, double r, double d
 
 int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* s,
                            double* pp, double* d, double* angle) {
-    const int32_t p = *point;
     const double t = tanDegrees(*angle);
     const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
-    const int32_t v[7] = {0,
-                          at(p, {*X, *Y, *Z}),
-                          at(p, {*X, *Y + *pp, c.z2}),
-                          at(p, {*X, *Y - (*s - t * *r), *Z}),
-                          at(p, {*X, *Y - *s, c.z2}),
-                          at(p, {c.x2, *Y + *pp, c.z2}),
-                          at(p, {c.x2, *Y - *s, c.z2})};
-    return threeWedges(*quadrant, v, *d);
+    const Vec v[7] = {{},
+                      {*X, *Y, *Z},
+                      {*X, *Y + *pp, c.z2},
+                      {*X, *Y - (*s - t * *r), *Z},
+                      {*X, *Y - *s, c.z2},
+                      {c.x2, *Y + *pp, c.z2},
+                      {c.x2, *Y - *s, c.z2}};
+    return threeWedges(*point, *quadrant, v, *d);
 }
 
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
                            double* d, double* angle) {
-    const int32_t p = *point;
     const double t = tanDegrees(*angle), h = *w / 2, cc = h - t * *r;
     const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
-    const int32_t v[7] = {0,
-                          at(p, {*X, *Y + cc, *Z}),
-                          at(p, {*X, *Y + h, c.z2}),
-                          at(p, {*X, *Y - cc, *Z}),
-                          at(p, {*X, *Y - h, c.z2}),
-                          at(p, {c.x2, *Y + h, c.z2}),
-                          at(p, {c.x2, *Y - h, c.z2})};
-    return threeWedges(*quadrant, v, *d);
+    const Vec v[7] = {{},
+                      {*X, *Y + cc, *Z},
+                      {*X, *Y + h, c.z2},
+                      {*X, *Y - cc, *Z},
+                      {*X, *Y - h, c.z2},
+                      {c.x2, *Y + h, c.z2},
+                      {c.x2, *Y - h, c.z2}};
+    return threeWedges(*point, *quadrant, v, *d);
 }
 
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
@@ -163,14 +198,14 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     const double betaQ = lower ? *beta - 90 : *beta;
     const double C = 2 * *s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * *s * std::sin(betaQ * tivrend::kDegToRad);
     // The cutter's rectangle spans 2 Sn across the wedges' base plane and W along y: with either
-    // at nothing it has no area, so there is no cutter, no difference and no piece (0).
-    const bool cut = *cutFlag == 1;
-    if (cut && (std::fabs(Sn) <= kFlatCutter * std::fabs(*s) || std::fabs(*W) <= kFlatCutter * std::fabs(*s))) return 0;
+    // at nothing (the slot's angle along the base plane, or no width along y) the slot has no
+    // area and cuts nothing, and the wedges stay whole.
+    const bool cut =
+        *cutFlag == 1 && std::fabs(Sn) > kFlatCutter * std::fabs(*s) && std::fabs(*W) > kFlatCutter * std::fabs(*s);
     const double x2 = (quad == 1 || quad == 2) ? *X - *q : *X + *q;
-    int32_t v2 = at(p, {*X, *Y + *r, *Z}), v3 = at(p, {*X, *Y - hh, *Z}), v4 = at(p, {*X, *Y - *W, z4});
-    int32_t v5 = at(p, {x2, *Y, z4}), v6 = at(p, {x2, *Y - *W, z4});
-    std::vector<int32_t> wedges = prisms({{{v3, v4, v6}, std::fabs(*s)}, {{v2, v5, v6, v3}, std::fabs(*s)}}, d1);
-    if (!cut) return tivrend::build3d::gather(wedges);
+    const Vec v2{*X, *Y + *r, *Z}, v3{*X, *Y - hh, *Z}, v4{*X, *Y - *W, z4}, v5{x2, *Y, z4}, v6{x2, *Y - *W, z4};
+    std::vector<int32_t> pieces = wedges(p, {{v3, v4, v6}, {v2, v5, v6, v3}}, d1, std::fabs(*s));
+    if (!cut) return whole(pieces);
     const double zc = lower ? *Z - *s : *Z + *s, yc = *Y - *h;
     int32_t s1 = at(p, {*X - *q - 0.5, yc + C, zc + Sn}), s2 = at(p, {*X - *q - 0.5, yc - C, zc - Sn});
     // The far corners: S2 and S1 moved by W along -y. W is negative where the wedges reach
@@ -179,8 +214,8 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     int32_t s3 = shifted(s2, {0, -*W, 0});
     int32_t s4 = shifted(s1, {0, -*W, 0});
     int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
-    for (int32_t& wedge : wedges) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
-    return tivrend::build3d::gather(wedges);
+    for (int32_t& wedge : pieces) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
+    return whole(pieces);
 }
 
 namespace {
@@ -225,7 +260,7 @@ int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, d
     Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
     int32_t N2 = measured(*k) ? at(p, {*X0 - *C, r.yN, *Z0 + *F}) : mirrorCopy(r.K2, r.L1);
     const double depth = std::fabs(*C);
-    return tivrend::build3d::gather(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
+    return whole(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
 }
 
 int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
@@ -262,5 +297,5 @@ int32_t IVTAGH_SOLID_PART3(int32_t* point, int32_t* k, double* X0, double* Y0, d
                                          {{Q2, Q5, Q3}, c},
                                          {{Q2, Q5, Q4}, c}});
     }
-    return tivrend::build3d::gather(prisms(profiles, r.dir));
+    return whole(prisms(profiles, r.dir));
 }

@@ -231,15 +231,45 @@ TEST_F(Solids, WedgesCutBySlab) {
     }
 }
 
-// A slab with no width (its angle a multiple of 180 degrees in quadrants 1 and 3, 90 off that in
-// 2 and 4) makes no cutter: the piece is not built, and nothing is cut by a missing solid.
-TEST_F(Solids, SlabWithoutWidthBuildsNoPiece) {
-    for (auto [quadrant, beta] : {std::pair{1, 0.0}, {3, 180.0}, {2, 90.0}, {4, -90.0}}) {
+// A slab with no area (its angle a multiple of 180 degrees in quadrants 1 and 3, 90 off that in
+// 2 and 4, or wedges of no width along y) cuts nothing: the two wedges are built whole, not
+// differenced with a cutter that is no solid.
+TEST_F(Solids, SlabWithoutAreaCutsNothing) {
+    struct Case {
+        int32_t quadrant;
+        double beta, W;
+    } cases[] = {{1, 0, 10}, {3, 180, 10}, {2, 90, 10}, {4, -90, 10}, {1, 30, 0}};
+    for (Case c : cases) {
         kernel().reset();
         int32_t p = point(0, 0, 0), cut = 1;
-        double X = 0, Y = 0, Z = 0, q = 5, W = 10, r = 2, s = 3, angle = 20, L = 8, h = 4;
-        EXPECT_EQ(IVTAGH_SOLID_PART6(&p, &quadrant, &X, &Y, &Z, &q, &W, &r, &s, &angle, &cut, &L, &beta, &h), 0)
-            << quadrant;
+        double X = 0, Y = 0, Z = 0, q = 5, r = 2, s = 3, angle = 20, L = 8, h = 4;
+        int32_t group =
+            IVTAGH_SOLID_PART6(&p, &c.quadrant, &X, &Y, &Z, &q, &c.W, &r, &s, &angle, &cut, &L, &c.beta, &h);
+        ASSERT_EQ(members(group), 2u) << c.quadrant << " " << c.beta;
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(kernel().at(member(group, i)).kind, "extrusion") << c.quadrant;
+        EXPECT_EQ(std::count(kernel().calls.begin(), kernel().calls.end(), "DIFFERENCE_SLD"), 0) << c.quadrant;
+    }
+}
+
+// A taper of no run (the angle 0, or a run below the kernel's tolerance) leaves the wedges'
+// triangles in a plane along z, without volume: they are not made, and the piece is its
+// quadrilateral (PART7 loses both triangles, PART5 and PART6 the one the taper slopes). A taper
+// of a thousandth and more keeps them.
+TEST_F(Solids, WedgesOfATaperWithoutRunAreLeftOut) {
+    struct Case {
+        double angle;
+        size_t part5, part7, part6;
+    } cases[] = {{0, 2, 1, 1}, {1e-4, 2, 1, 1}, {0.05, 3, 3, 2}, {30, 3, 3, 2}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.angle);
+        kernel().reset();
+        int32_t p = point(0, 0, 0), quadrant = 1, noCut = 0;
+        double X = 10, Y = 0, Z = 0, r = 2, s = 4, pp = 1, d = 3, w = 6, q = 5, W = 10, slot = 0, L = 8, h = 4;
+        EXPECT_EQ(members(IVTAGH_SOLID_PART5(&p, &quadrant, &X, &Y, &Z, &r, &s, &pp, &d, &c.angle)), c.part5);
+        EXPECT_EQ(members(IVTAGH_SOLID_PART7(&p, &quadrant, &X, &Y, &Z, &r, &w, &d, &c.angle)), c.part7);
+        EXPECT_EQ(
+            members(IVTAGH_SOLID_PART6(&p, &quadrant, &X, &Y, &Z, &q, &W, &r, &s, &c.angle, &noCut, &L, &slot, &h)),
+            c.part6);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tivrend/constants.h"
@@ -66,24 +67,50 @@ public:
         selfCrossing(outline);
     }
 
+    // Why the shell is left out: a tab whose closing side runs along the base line has no end on
+    // it, and the housing is built without its shell; "" when both tabs close on it.
+    std::string leftOut() const {
+        const Tabs t = tabs();
+        P at{};
+        for (auto [part, from, to] : {std::tuple{Part::upperTab, t.k0, t.k3}, std::tuple{Part::lowerTab, t.k6, t.k9}})
+            if (!onLevel(from, to, t.base, at))
+                return "its " + tab(part) + " runs along its side z = V(37)/2 = " + Num(t.base) +
+                       " and does not close on it";
+        return "";
+    }
+
 private:
     RootRequest& r_;
     double size_ = 0, near_ = 0;
 
-    // The corners from K1' round to K2', as the housing joins them; refused when a tab's closing
-    // side has no crossing with the base line.
+    // The tabs' corners K1 to K3 and K6 to K8 and their closing sides' far points K0 and K9.
+    struct Tabs {
+        P k0, k1, k2, k3, k6, k7, k8, k9;
+        double base;
+    };
+    Tabs tabs() const {
+        const double S = r_.V(17) + r_.V(18) + r_.V(19), a38 = r_.V(50), a39 = r_.V(51);
+        Tabs t{};
+        t.base = 0.5 * r_.V(37);
+        t.k1 = {r_.V(46) - r_.V(17), r_.V(49)};
+        t.k2 = t.k1 + towards(r_.V(90), a38 + 90), t.k3 = t.k2 + towards(r_.V(41), a38);
+        t.k0 = t.k2 + towards(S, a38 + 270);
+        t.k8 = {r_.V(38) - r_.V(17), t.base};
+        t.k7 = t.k8 + towards(r_.V(40), a39 + 90), t.k6 = t.k7 + towards(r_.V(41), a39 + 180);
+        t.k9 = t.k6 + towards(S, a39 - 90);
+        return t;
+    }
+
+    // The corners from K1' round to K2', as the housing joins them (both tabs closing on the base
+    // line).
     std::vector<Corner> corners() const {
-        const double S = r_.V(17) + r_.V(18) + r_.V(19), base = 0.5 * r_.V(37), a38 = r_.V(50), a39 = r_.V(51);
+        const Tabs t = tabs();
+        const double base = t.base;
         const P n2{r_.V(35) - r_.V(17), base}, n3{r_.V(31) - r_.V(17), 0.5 * r_.V(39)};
-        const P k1{r_.V(46) - r_.V(17), r_.V(49)};
-        const P k2 = k1 + towards(r_.V(90), a38 + 90), k3 = k2 + towards(r_.V(41), a38);
-        const P k0 = k2 + towards(S, a38 + 270);
-        const P k8{r_.V(38) - r_.V(17), base};
-        const P k7 = k8 + towards(r_.V(40), a39 + 90), k6 = k7 + towards(r_.V(41), a39 + 180);
-        const P k9 = k6 + towards(S, a39 - 90);
+        const P k1 = t.k1, k2 = t.k2, k3 = t.k3, k6 = t.k6, k7 = t.k7, k8 = t.k8;
         P k4{}, k5{};
-        if (!onLevel(k0, k3, base, k4)) closesAlong(Part::upperTab);
-        if (!onLevel(k6, k9, base, k5)) closesAlong(Part::lowerTab);
+        onLevel(t.k0, k3, base, k4);
+        onLevel(k6, t.k9, base, k5);
         const std::vector<Corner> half{{k1, Part::upperTab, false}, {k2, Part::upperTab, true},
                                        {k3, Part::upperTab, true},  {k4, Part::side, false},
                                        {k5, Part::lowerTab, false}, {k6, Part::lowerTab, true},
@@ -201,11 +228,6 @@ private:
                " at V(51) + 180 with V(51) = " + Num(r_.V(51)) + ")";
     }
 
-    [[noreturn]] void closesAlong(Part part) const {
-        Refuse(kRoutine, "the shell's " + tab(part) + " must close on its side z = V(37)/2 = " + Num(0.5 * r_.V(37)) +
-                             ", not run along it");
-    }
-
     // Two sides that meet, named by their tabs (the upper one first), or the side's values when
     // neither is a tab's.
     [[noreturn]] void crossing(Part a, Part b) const {
@@ -222,5 +244,7 @@ private:
 }  // namespace
 
 void RequireShellOutline(RootRequest& r) { ShellOutline(r).require(); }
+
+std::string ShellLeftOut(RootRequest& r) { return ShellOutline(r).leftOut(); }
 
 }  // namespace tivrend::ta::gh1

@@ -1,6 +1,8 @@
 // The outline of the detailed housing's filleted shell (entry 51 of IVTAGH1KT1_SOLID11), checked on
 // the family's values before anything is built.
 #pragma once
+#include <string>
+
 #include "root_frame.h"
 
 namespace tivrend::ta::gh1 {
@@ -13,6 +15,11 @@ namespace tivrend::ta::gh1 {
 // fillets of V(79) at the tabs' inner corners. The profile makes a solid only as one loop that
 // does not cross or touch itself, each fillet fitting on its two sides; otherwise the shell would
 // be built inside out or across itself. Refuses values that break this, naming the tab's values.
+// Both tabs must close on the side (ShellLeftOut() "").
 void RequireShellOutline(RootRequest& r);
+// Why the housing is built without its shell, naming the tab's values: a tab whose closing side
+// runs along its side z = V(37)/2 (the lower tab at V(51) = 0 or 180) has no end on it, the
+// shell's outline no corner there; "" when both tabs close on the side.
+std::string ShellLeftOut(RootRequest& r);
 
 }  // namespace tivrend::ta::gh1

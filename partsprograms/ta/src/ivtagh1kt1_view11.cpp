@@ -15,7 +15,6 @@
 #include "root_frame.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
-#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -58,33 +57,73 @@ void RequireShellAndBore(RootRequest& r) {
                             " and V(67) = " + Num(r.V(67)) + ")");
 }
 
-// The values without which a piece of the detailed housing has no volume, refused before anything
-// is built: the slot angle whose cutter of tapered piece 49 or 50 would have no width (its sine or
-// cosine nil) and whose lower tab closes along the base line, the foot ribs' slope, the end
-// pieces' height, the cylinder with the hole of chamfered plate 52, the web pieces 14 and 18 (V(39)
-// wide), end piece 58 (2 V(49) wide) and the seat pieces beside the bored plate ((V(20) - V(66)) / 2
-// thick on each side of their middle V(66)).
+// The values without which a piece of the detailed housing (or its hub) has no volume, refused
+// before anything is built: the foot ribs' slope, the end pieces' height, the cylinder with the
+// hole of chamfered plate 52, the web pieces 14 and 18 (V(39) wide), end piece 58 (2 V(49) wide),
+// the bored plate's bore, the main block's middle flats and width, the end face, the foot plates,
+// the hub and its ribs (narrower than the hub), the end pieces 57 and 59 to 61 (set in by V(47)
+// from the end face's edges, at most half its height) and the seat pieces beside the bored plate
+// ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
 void RequireHousingValues(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
-    const double slot = r.V(51) * kDegToRad;
-    if (!(std::fabs(std::sin(slot)) > 1e-6 && std::fabs(std::cos(slot)) > 1e-6))
-        Refuse(routine, "the slot angle V(51) = " + Num(r.V(51)) +
-                            " of the tapered pieces 49 and 50 must not be a multiple of 90 degrees");
     RequireAngleBetween(routine, "foot ribs' angle V(82)", r.V(82), 0, 180);
     const std::pair<int32_t, const char*> kPositive[] = {
-        {46, "the end pieces' height"},
-        {89, "the cylinder's diameter"},
-        {39, "the web pieces' width"},
-        {49, "end piece 58's half width"},
+        {46, "the end pieces' height"},          {89, "the cylinder's diameter"},
+        {39, "the web pieces' width"},           {49, "end piece 58's half width"},
+        {21, "the bored plate's bore diameter"}, {22, "the main block's height at its middle flats"},
+        {23, "the main block's width"},          {44, "the end face's height"},
+        {63, "the foot plates' width"},
     };
     for (auto [k, name] : kPositive)
         if (!(r.V(k) > 0))
             Refuse(routine,
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    if (!(r.V(30) > 0 && r.V(30) < r.V(33)))
+        Refuse("IVTAGH1KT1_SOLID11_PART1",
+               "the hub's rib thickness V(30) = " + Num(r.V(30)) +
+                   " must lie above 0 and below the hub's diameter V(33) = " + Num(r.V(33)));
+    if (!(r.V(47) > 0 && r.V(47) < 0.5 * r.V(44)))
+        Refuse(routine, "the end face's flanks V(47) = " + Num(r.V(47)) +
+                            " must lie above 0 and below half the end face's height V(44)/2 = " + Num(0.5 * r.V(44)));
     if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+}
+
+// The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
+// V(62) above the axis, from -V(61) to V(63) - V(61) below it) has two holes of one diameter on its
+// row's y, the front one the given distance back from x = V(64) and the rear one the spacing
+// behind it. A hole across a plate's edge, or two holes into each other, leave the plate no face:
+// the four plates were left out without a word, their red sleeves hanging in the air. The values
+// by the housing's wiring: the rows' y, the spacing, the diameter and the distance.
+void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
+                      int32_t distance) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    const double length = r.V(64), front = length - r.V(distance), rear = front - r.V(spacing);
+    const double radius = 0.5 * r.V(diameter);
+    const std::string holes = "the foot holes of diameter " + named(diameter) + " at x = V(64) - V(" +
+                              std::to_string(distance) + ") = " + Num(front) + " and " + Num(rear) + " (" +
+                              named(spacing) + " behind)";
+    if (!build3d::holesApart({{front, 0}, {rear, 0}}, 2 * radius)) Refuse(routine, holes + " must lie apart");
+    struct Row {
+        double y, low, high;
+        std::string where, plates;
+    };
+    const Row rows[] = {
+        {r.V(above), r.V(62) - r.V(63), r.V(62), named(above),
+         "y = V(62) - V(63) = " + Num(r.V(62) - r.V(63)) + " to V(62) = " + Num(r.V(62))},
+        {-r.V(below), -r.V(61), r.V(63) - r.V(61), "-V(" + std::to_string(below) + ") = " + Num(-r.V(below)),
+         "y = -V(61) = " + Num(-r.V(61)) + " to V(63) - V(61) = " + Num(r.V(63) - r.V(61))},
+    };
+    for (const Row& row : rows) {
+        const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
+        if (!build3d::circleInside(plate, {front, row.y}, radius) ||
+            !build3d::circleInside(plate, {rear, row.y}, radius))
+            Refuse(routine, holes + " and y = " + row.where + " must lie inside their foot plates (x = 0 to V(64) = " +
+                                Num(length) + ", " + row.plates + ")");
+    }
 }
 
 }  // namespace
@@ -93,7 +132,15 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
     RequireShellAndBore(r);
-    RequireShellOutline(r);
+    // A tab closing along the shell's side leaves the shell out, and the housing is built on
+    // without it; otherwise the shell's outline must make a solid.
+    std::vector<build3d::Excused> excused;
+    if (const std::string why = ShellLeftOut(r); !why.empty())
+        excused.push_back({"IVTAGH1KT1_SOLID11: the filleted shell 51", why});
+    else
+        RequireShellOutline(r);
+    if (wiring.code == 6 || wiring.code == 8)
+        RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {
@@ -108,23 +155,27 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     for (int i = 0; i < 5; ++i) hub[i] = wiring.hubValues ? v(93 + i) : &zero[i];
     double* tail[13];
     for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
-    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
-        const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
-        int32_t A = build3d::at(*origin, {0, 0, 0});
-        int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
-        int32_t hubCode = wiring.code, housingCode = wiring.code, second = 0, third = wiring.series, one = 1;
-        int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
-                                                    v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
-        if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
-        return IVTAGH1KT1_SOLID11(
-            &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
-            v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),
-            v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57), v(58),
-            v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(71), v(73), v(74),
-            v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
-            v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
-            tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing);
-    });
+    build3d::buildInSet(
+        r.row->set3d,
+        [&](std::string* missing) {
+            const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
+            int32_t A = build3d::at(*origin, {0, 0, 0});
+            int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
+            int32_t hubCode = wiring.code, housingCode = wiring.code, second = 0, third = wiring.series, one = 1;
+            int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
+                                                        v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
+            if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+            return IVTAGH1KT1_SOLID11(
+                &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25),
+                v(26), v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42),
+                v(43), v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57),
+                v(58), v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(71), v(73),
+                v(74), v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88),
+                v(89), v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8],
+                tail[9], tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third,
+                missing);
+        },
+        excused);
 }
 
 void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r) {

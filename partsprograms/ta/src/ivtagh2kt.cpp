@@ -34,6 +34,38 @@ struct Style {
 // The shortest distance the kernel shifts a copy by.
 constexpr double kShortestShift = 0.001;
 
+// The flange's bolt holes in the end components' disc (IVTAGH4KT, IVTAGH5KT; the values of the
+// form's part1: the bolt circle, the holes' diameter, their count, the first one's angle about x):
+// each next hole 360 / count further, the holes apart, inside the disc V(33) and, at the first
+// end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)).
+// Holes into each other, across the disc's edge or into the notch leave the disc no face.
+void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
+    const char* end = "IVTAGH2KT_SOLID11_PART1";
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    const double circle = r.V(part1[0]), diameter = r.V(part1[1]), count = r.V(part1[2]), first = r.V(part1[3]);
+    if (!(count >= 1)) return;  // the component refuses a flange without holes itself
+    const std::string holes =
+        "the flange's bolt holes of diameter " + named(part1[1]) + " on the bolt circle " + named(part1[0]);
+    const double step = 360 / count;
+    if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
+        Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
+                        Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
+    if (!(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
+        Refuse(end, holes + " must lie inside the end components' disc " + named(33));
+    for (int k = 0; k < static_cast<int>(count); ++k) {
+        // The hole's centre turned about x from the top (z = V(b)/2), counter-clockwise seen
+        // from +x: towards -y first.
+        const double angle = first + k * step, at = angle * kDegToRad;
+        const double y = -0.5 * circle * std::sin(at), z = 0.5 * circle * std::cos(at);
+        if (!(std::hypot(y - r.V(84), z + r.V(85)) > r.V(81) + 0.5 * diameter))
+            Refuse(end, holes + ", the first at " + named(part1[3]) + " degrees and each next 360 / V(" +
+                            std::to_string(part1[2]) + ") = " + Num(step) +
+                            " further, must keep clear of the notch about the second shaft (radius " + named(81) +
+                            " about y = " + named(84) + ", z = -V(85) = " + Num(-r.V(85)) + "): hole " +
+                            std::to_string(k + 1) + " at " + Num(angle) + " degrees runs into it");
+    }
+}
+
 }  // namespace
 
 namespace gh2 {
@@ -48,6 +80,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (r.V(30) > r.V(33))
         Refuse(end, "the end components' arm width V(30) = " + Num(r.V(30)) +
                         " is greater than their disc diameter V(33) = " + Num(r.V(33)));
+    if (form.part1[2] != 0) RequireBoltHoles(r, form.part1);
     // The housing's pieces that these values give their thickness: the stiffeners beside the
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
     // span the inner height V(37), the flat gusset the height V(91).
@@ -55,10 +88,25 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (!(r.V(65) > 0 && r.V(65) < r.V(20)))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
-    for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"}})
+    for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"},
+                           std::pair{63, "the flange body's length"}, std::pair{80, "the bore's diameter"}})
         if (!(r.V(k) > 0))
             Refuse(housing,
                    std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+    // Sizes the kernel builds nothing of below its tolerance (the model was delivered without the
+    // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
+    // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
+    RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
+    if (form.tail[5] != 0)
+        RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
+                           "their radius");
+    if (form.part1[4] != 0) {
+        RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
+        const int32_t length = form.part1[4];
+        if (!(r.V(length) > kKernelTolerance))
+            Refuse(end, "the flange cylinder's length V(" + std::to_string(length) + ") = " + Num(r.V(length)) +
+                            " must be more than the kernel's tolerance " + Num(kKernelTolerance));
+    }
     // Copies the housing shifts along an axis: the kernel moves a copy by 0.001 or more, or makes
     // none. The end lugs (51.8 long, a constant of the housing) are copied to the body's far end
     // by V(79) - 51.8, the end ribs 21 and 25 by V(60) + V(61) - V(77).
@@ -103,6 +151,11 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     if (!(r.V(45) > 0))
         Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
                "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
+    // The plugs, cylinders V(96) across: of no radius they came out empty.
+    if (!(0.5 * r.V(96) > kKernelTolerance))
+        Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
+               "the plugs' diameter V(96) = " + Num(r.V(96)) + " must be more than " + Num(2 * kKernelTolerance) +
+                   ": their radius must be more than the kernel's tolerance " + Num(kKernelTolerance));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);

@@ -21,10 +21,14 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
                         double* D1, double* alpha, double* C, double*, const char* style, int32_t styleLength,
                         std::string* missing) {
     const char* model = "IVTAW4KT_SOLID1";
+    // The end faces inside the chamfers, and the bore through them; the values as the family's
+    // driver passes them (D V(20), alpha V(26), C V(27), Db V(18)).
     const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
-    if (!(r0 > 0)) Refuse(model, "the end faces' radius 0.5 D - tan(alpha) C = " + Num(r0) + " is not above 0");
+    if (!(r0 > 0))
+        Refuse(model, "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
     if (!(*Db < 2 * r0))
-        Refuse(model, "the bore " + Num(*Db) + " is not smaller than the end faces' diameter " + Num(2 * r0));
+        Refuse(model, "the bore V(18) = " + Num(*Db) + " must be smaller than the end faces' diameter V(20) - 2 tan " +
+                          "V(26) x V(27) = " + Num(2 * r0));
 
     int32_t r = build3d::at(*point, {0, 0, 0});
     // 1. The ring: its inner radius r0, chamfered ends and the reduced section from X1 to L - E.

@@ -73,22 +73,18 @@ const parttest::Table kHousingTable(
         housing("code7", "V(301) = 7", false),
         housing("code8", "V(301) = 8", true),
         // The lower tab's closing side along the base line: no crossing point, so no shell; the
-        // slot cutter of tapered piece 50 (at the slot angle itself) has no width, so no piece.
-        // The model runs to its end and names both.
+        // model runs to its end and names it (the family's driver delivers the model without it).
+        // The slot of tapered piece 50 at that angle has no width and cuts nothing: the piece is
+        // built whole.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatlowertab",
          .changes = "V(301) = 0\nV(51) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered piece 50 was not built; IVTAGH1KT1_SOLID11: the "
-                  "filleted shell 51 was not built"},
-        // Upright: the slot cutter of tapered piece 49 (at the slot angle less 90) has no width.
-        {.values = "IVTAGH1KT1-housing11",
-         .label = "uprightslot",
-         .changes = "V(301) = 0\nV(51) = -90",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered piece 49 was not built"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the filleted shell 51 was not built"},
+        // Upright: the slot of tapered piece 49 (at the slot angle less 90) has no width and cuts
+        // nothing; the model is whole.
+        housing("uprightslot", "V(301) = 0\nV(51) = -90", false),
         // No slope: the foot ribs' triangles collapse, no rib is built, the model names them.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatribs",
@@ -104,11 +100,10 @@ const parttest::Table kHousingTable(
     modelParts());
 PARTTEST_FAMILY_TABLE(GH1HOUSING11, kHousingTable);
 
-// Without its shell and tapered piece 50 the model still builds its other entries: 85 solids less
-// the shell and the piece's two wedges.
+// Without its shell the model still builds its other entries: 85 solids less the shell.
 TEST(GH1HOUSING11, TheOtherEntriesOfAFlatLowerTab) {
     const parttest::Result& r = kHousingTable.result("IVTAGH1KT1-housing11", 11, "flatlowertab");
-    EXPECT_EQ(r.report["model"]["solids"].size(), 85u - 1 - 2);
+    EXPECT_EQ(r.report["model"]["solids"].size(), 85u - 1);
 }
 
 }  // namespace ivtagh1kt1_detailed11_test

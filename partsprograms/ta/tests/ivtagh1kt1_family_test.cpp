@@ -46,6 +46,12 @@ const std::vector<parttest::Box> kOwnDetailedBoxes{
     {200, -170, -80, 380, 230, 80},  {380, -170, -80, 400, 230, 80}, {120, -180, -80, 400, -170, 80},
     {100, -200, -70, 120, -170, 70},
 };
+// The notice of a model whose shell the lower tab at V(51) = 0 leaves out, on the family's own set
+// (the tab from y = V(38) = 230 on the side z = 80).
+const std::string kNoShell =
+    "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from V(38) = 230: "
+    "V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = "
+    "V(37)/2 = 80 and does not close on it";
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
 const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
@@ -59,7 +65,8 @@ parttest::Row refusedHousing(const char* label, const char* change, const std::s
             .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: " + why};
 }
 
-// The family's own set with a changed shell tab, refused by the detailed model.
+// The family's own set with a changed value (a shell tab, a piece's size), refused by the detailed
+// model.
 parttest::Row shellTab(const char* label, const char* change, const std::string& why) {
     return {.values = "IVTAGH1KT1",
             .label = label,
@@ -82,6 +89,16 @@ const parttest::Table kTable(
          .whole = kDetailedWhole},
         // The family's own set builds the same 90 solids, every one valid.
         {.values = "IVTAGH1KT1", .code = 11, .at = kBom, .solids = 85 + 5, .boxes = kOwnDetailedBoxes},
+        // Tapered pieces without taper: their wedges have no run and no volume, and are not made
+        // (they were built flat and left out of the file): the ten pieces keep their middle prisms,
+        // 16 solids fewer.
+        {.values = "IVTAGH1KT1",
+         .label = "notaper",
+         .changes = "V(71) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 - 16,
+         .boxes = kOwnDetailedBoxes},
         // Tapered pieces at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH1KT1-housing11",
          .label = "rightangle",
@@ -106,16 +123,26 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = V(11) = 0 "
                   "does not lie inside the plate"},
-        // Values that leave a piece of the housing without volume are refused before anything is
-        // built, naming the value: the slot angle along the base line (the lower tab has no
-        // crossing point, the slot cutter of tapered piece 50 no width) or upright (that of piece
-        // 49), the foot ribs without slope, the end pieces without height (end piece 58), the
-        // cylinder and the hole of chamfered plate 52 without diameter.
-        refusedHousing("flatlowertab", "V(51) = 0",
-                       "the slot angle V(51) = 0 of the tapered pieces 49 and 50 must not be a multiple of 90 degrees"),
+        // The slot angle along the base line: the lower tab's closing side runs along it and has no
+        // end there, so the housing is built without its shell, and says so naming V(51); the slot
+        // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the
+        // shell's outline: refused by its values.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flatlowertab",
+         .changes = "V(51) = 0",
+         .code = 11,
+         .fault = "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from "
+                  "V(38) = 50: V(40) = 20 at the angle V(51) + 90, then V(41) = 10 at V(51) + 180 with V(51) = 0) "
+                  "runs along its side z = V(37)/2 = 80 and does not close on it",
+         .at = kBom,
+         .solids = 85 + 5 - 1},
         refusedHousing("slot90", "V(51) = 90",
-                       "the slot angle V(51) = 90 of the tapered pieces 49 and 50 must not be a multiple of 90 "
-                       "degrees"),
+                       "the shell's lower tab (from V(38) = 50: V(40) = 20 at the angle V(51) + 90, then V(41) = 10 "
+                       "at V(51) + 180 with V(51) = 90) must close on its side z = V(37)/2 = 80 without crossing or "
+                       "touching the shell's outline"),
+        // Values that leave a piece of the housing without volume are refused before anything is
+        // built, naming the value: the foot ribs without slope, the end pieces without height (end
+        // piece 58), the cylinder and the hole of chamfered plate 52 without diameter.
         refusedHousing("flatribs", "V(82) = 0",
                        "the foot ribs' angle V(82) = 0 must lie strictly between 0 and 180 degrees"),
         refusedHousing("flatendpieces", "V(46) = 0", "the end pieces' height V(46) = 0 must be greater than 0"),
@@ -168,6 +195,22 @@ const parttest::Table kTable(
                  "V(51) + 180 with V(51) = -25) must close on its side z = V(37)/2 = 80 without crossing or "
                  "touching the shell's outline"),
         shellTab("negativefillet", "V(79) = -1", "the shell's fillet radius V(79) = -1 must not be negative"),
+        // Pieces without width on the family's own set, refused naming the value: the foot plates
+        // (delivered without them, with a kernel message), the main block, the hub's ribs and the
+        // end pieces set in by half the end face's height (each reported only as not built).
+        shellTab("nofootplates", "V(63) = 0", "the foot plates' width V(63) = 0 must be greater than 0"),
+        shellTab("flatmainblock", "V(22) = 0",
+                 "the main block's height at its middle flats V(22) = 0 must be greater than 0"),
+        {.values = "IVTAGH1KT1",
+         .label = "nohubribs",
+         .changes = "V(30) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0 must lie above 0 and "
+                  "below the hub's diameter V(33) = 100"},
+        shellTab("wideflanks", "V(47) = 80",
+                 "the end face's flanks V(47) = 80 must lie above 0 and below half the end face's height V(44)/2 = "
+                 "80"),
         {.values = "IVTAGH1KT1",
          .label = "tabup",
          .changes = "V(50) = 5",
@@ -175,6 +218,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 85 + 5,
          .boxes = {{100, -170, -81.027, 120, 195, 81.027}}},
+        // The family's own set with the lower tab along the shell's side: delivered without the
+        // shell, naming it and V(51); every other piece as on the set itself.
+        {.values = "IVTAGH1KT1",
+         .label = "noshell",
+         .changes = "V(51) = 0",
+         .code = 11,
+         .fault = kNoShell,
+         .at = kBom,
+         .solids = 85 + 5 - 1,
+         .boxes = {kOwnDetailedBoxes.begin() + 1, kOwnDetailedBoxes.end()}},
         // The simplified model's bore of no size: refused by name (the sections and the grey
         // cylinder were reported not built).
         {.values = "IVTAGH1KT1",
@@ -261,6 +314,15 @@ TEST(IVTAGH1KT1, BlankOrderCodeFromTheSecondDescription) {
     const json& info = kTable.result("IVTAGH1KT1", 21).report["info"][0];
     EXPECT_EQ(info["entries"][0]["text"], "Gear unit GH1 [IVTAGH1KT1 240x440]|Shaft-mounted, ribbed|12.5 kg");
     EXPECT_EQ(info["texts"][0], "TVLIVTAGH1KT1 240x440");
+}
+
+// Without its shell the model has no solid in the shell's place (x 100 to 120 from the foot line
+// to the pocket's bottom).
+TEST(IVTAGH1KT1, NoSolidWhereTheShellIsLeftOut) {
+    const parttest::Result& r = kTable.result("IVTAGH1KT1", 11, "noshell");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    EXPECT_FALSE(parttest::holds(r.model->boxes(), kOwnDetailedBoxes[0]));
+    EXPECT_TRUE(parttest::holds(kTable.result("IVTAGH1KT1", 11).model->boxes(), kOwnDetailedBoxes[0]));
 }
 
 // The 2D set keeps its ten characters, the 3D set is "IVTAGH1KT".

@@ -101,6 +101,14 @@ const parttest::Table kTable(
                        "V(20) = 20"),
         refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be greater than 0"),
         refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be greater than 0"),
+        // Pieces the kernel built nothing of: the flange body and the socket heads (the model was
+        // delivered without them, with the kernel's message box), the bore (an empty solid left
+        // out of the file).
+        refusedHousing("noflangebody", "V(63) = 0", "the flange body's length V(63) = 0 must be greater than 0"),
+        refusedHousing("nobore", "V(80) = 0", "the bore's diameter V(80) = 0 must be greater than 0"),
+        refusedHousing("nosocketheads", "V(96) = 0",
+                       "the socket heads' diameter V(96) = 0 must be more than 0.01: their rounded edge, 0.1 of it, "
+                       "must be more than the kernel's tolerance 0.001"),
         // Copies the kernel would not shift (by less than 0.001): the end lugs (51.8 long) on a
         // body of a tenth of the main set's length, the end ribs shifted by nothing.
         refusedHousing("shortbody", "V(79) = 30",
@@ -122,6 +130,14 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the flange body's step V(45) = 0 must be greater than 0"},
+        // Plugs of no diameter came out empty.
+        {.values = "IVTAGH2KT",
+         .label = "noplugs",
+         .changes = "V(96) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plugs' diameter V(96) = 0 must be more than 0.002: their radius "
+                  "must be more than the kernel's tolerance 0.001"},
         {.values = "IVTAGH2KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 1}}, .extents = kView2},
         {.values = "IVTAGH2KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},

@@ -48,6 +48,14 @@ const parttest::Table kTable(
         // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
         // them) and the end component of variant 1 at both ends (five each).
         {.values = "IVTAGH3KT", .code = 11, .at = kBom, .solids = 121, .boxes = {kDisc1, kDisc2}},
+        // The pads' tapped holes of no diameter: refused naming the value.
+        {.values = "IVTAGH3KT",
+         .label = "nopadholes",
+         .changes = "V(101) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' diameter V(101) = 0 must be more than 0.002: "
+                  "their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,

@@ -42,6 +42,40 @@ const parttest::Table kTable(
         // The detailed model: the detailed housing of code 7 (103 solids), the flange end with its markers and
         // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them.
         {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
+        // The flange's bolt holes that leave the disc no face, refused naming their values (the
+        // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
+        // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
+        // needed). At 110 degrees that hole keeps clear of the notch: the model less five markers.
+        {.values = "IVTAGH4KT",
+         .label = "manyboltholes",
+         .changes = "V(100) = 36",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
+                  "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
+        {.values = "IVTAGH4KT",
+         .label = "holeinnotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
+                  "circle V(98) = 260, the first at V(101) = 250 degrees and each next 360 / V(100) = 360 further, "
+                  "must keep clear of the notch about the second shaft (radius V(81) = 58 about y = V(84) = 170, z = "
+                  "-V(85) = -60): hole 1 at 250 degrees runs into it"},
+        {.values = "IVTAGH4KT",
+         .label = "holebesidenotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 120 - 5},
+        // The flange cylinder of no length: refused naming the value.
+        {.values = "IVTAGH4KT",
+         .label = "noflangecylinder",
+         .changes = "V(102) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange cylinder's length V(102) = 0 must be more than the "
+                  "kernel's tolerance 0.001"},
         // The shaft's end component (shaft, hub, two plates), IVTAGH2KT's turned one (three), the
         // housing's nine solids and the two plugs.
         {.values = "IVTAGH4KT",

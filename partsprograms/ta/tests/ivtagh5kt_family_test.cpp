@@ -53,6 +53,15 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 135,
          .boxes = {kShaft1, kFlangeDisc1, kShaft2, kFlangeDisc2}},
+        // 36 bolt holes of 22 on the circle 200 run into each other (the discs were reported not
+        // built): refused naming the values.
+        {.values = "IVTAGH5KT",
+         .label = "manyboltholes",
+         .changes = "V(100) = 36",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
+                  "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
         // The shaft's end component (four solids) on both sides, the bolted housing's nine solids
         // and the two plugs.
         {.values = "IVTAGH5KT",

@@ -4,6 +4,7 @@
 // convex ends; the facts of the new pieces checked by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -55,6 +56,22 @@ parttest::Row detailed(const char* values, bool holedFeet, bool flangedHub) {
     return row;
 }
 
+// The family's own set with the lower tab along the shell's side (V(51) = 0): the tab has no end
+// on the side, so the model is delivered without its shell, with a notice naming it and V(51).
+parttest::Row withoutShell(const char* family, bool holedFeet, bool flangedHub) {
+    parttest::Row row = detailed(family, holedFeet, flangedHub);
+    row.label = "noshell";
+    row.changes = "V(51) = 0";
+    row.solids -= 1;
+    row.styles["solid_surface_deepskyblue4"] -= 1;
+    row.boxes.clear();
+    row.fault =
+        "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from V(38) = 230: "
+        "V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z "
+        "= V(37)/2 = 80 and does not close on it";
+    return row;
+}
+
 // The simplified model: the hub (three solids, or the flange hub's four), the housing's five and
 // the two light grey plugs.
 parttest::Row simplified(const char* family, bool flangedHub) {
@@ -73,6 +90,7 @@ std::vector<parttest::Row> codes(const char* family, bool holedFeet, bool flange
     return {
         detailed("IVTAGH1KT1-housing11", holedFeet, flangedHub),
         detailed(family, holedFeet, flangedHub),
+        withoutShell(family, holedFeet, flangedHub),
         {.values = family, .code = 12, .status = kNotServed},
         simplified(family, flangedHub),
         {.values = family, .code = 21, .at = kLow},
@@ -107,6 +125,19 @@ parttest::Row refusedView(const char* family, const char* label, const char* cha
             .fault = std::string(family) + ": " + fault};
 }
 
+// The holed feet's holes wider than the foot plates (72 across plates 40 wide): the plates had no
+// face and were left out without a word (their sleeves in the air); refused naming the diameter
+// V(k) and the values that place the holes (`holes`: the values of the rows' y, the spacing, the
+// diameter and the distance from the plates' end).
+parttest::Row wideFootHoles(const char* family, std::array<int, 4> holes) {
+    auto v = [](int k) { return "V(" + std::to_string(k) + ")"; };
+    return refusedView(family, "widefootholes", (v(holes[2]) + " = 72").c_str(), 11,
+                       "IVTAGH1KT1_SOLID11: the foot holes of diameter " + v(holes[2]) + " = 72 at x = V(64) - " +
+                           v(holes[3]) + " = 250 and 50 (" + v(holes[1]) + " = 200 behind) and y = " + v(holes[0]) +
+                           " = 100 must lie inside their foot plates (x = 0 to V(64) = 300, y = V(62) - V(63) = 80 "
+                           "to V(62) = 120)");
+}
+
 std::vector<parttest::Row> with(std::vector<parttest::Row> rows, std::vector<parttest::Row> more) {
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -120,6 +151,7 @@ const parttest::Table
             with(codes("IVTAGH7KT1", true, false),
                  {
                      {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+                     wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
                      {.values = "IVTAGH7KT1",
                       .label = "nobore",
                       .changes = "V(89) = 0",
@@ -146,6 +178,7 @@ const parttest::Table
     kGh8kt1("IVTAGH8KT1",
             with(codes("IVTAGH8KT1", true, true),
                  {
+                     wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
                      // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
                      {.values = "IVTAGH1KT1-housing11",
                       .label = "twelveholes",
@@ -223,6 +256,7 @@ const parttest::Table
     kGh7kt2("IVTAGH7KT2",
             with(codes("IVTAGH7KT2", true, false),
                  {
+                     wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
                      // Blind holes of no diameter would leave the housing sections they cut unbuilt.
                      {.values = "IVTAGH7KT2",
                       .label = "noholes",
@@ -276,6 +310,7 @@ const parttest::Table
     kGh8kt2("IVTAGH8KT2",
             with(codes("IVTAGH8KT2", true, true),
                  {
+                     wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
                      sharpProfiles("IVTAGH8KT2", 106, 45),
                      refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
                                  "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "

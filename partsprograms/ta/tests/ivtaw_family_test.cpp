@@ -86,6 +86,14 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end chamfer angle V(26) = 0 must lie strictly between 0 and 90 "
                   "degrees"},
+        // A bore wider than the end faces: refused naming the bore and the values of the faces.
+        {.values = "IVTAW4KT",
+         .label = "widebore",
+         .changes = "V(18) = 200",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 200 must be smaller than the end faces' diameter "
+                  "V(20) - 2 tan V(26) x V(27) = 74"},
         {.values = "IVTAW4KT",
          .label = "rightangle",
          .changes = "V(26) = 90",

@@ -54,13 +54,15 @@ const parttest::Table kW4Table(
          .changes = "V(27) = 50",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end faces' radius 0.5 D - tan(alpha) C = -10 is not above 0"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end faces' radius V(20)/2 - tan V(26) x V(27) = -10 must be "
+                  "greater than 0"},
         {.values = "IVTAW4KT",
          .label = "widebore",
          .changes = "V(18) = 75",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore 75 is not smaller than the end faces' diameter 74"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 75 must be smaller than the end faces' diameter "
+                  "V(20) - 2 tan V(26) x V(27) = 74"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTAW4KT, kW4Table);

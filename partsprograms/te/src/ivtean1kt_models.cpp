@@ -238,6 +238,7 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v41,
                       double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID11", *v37);  // before the set is opened
+    RequireFeatureSize("IVTEAN1KT_SOLID11", "the screw heads' diameter", 41, *v41, 0.05, "their rounded edge");
     checkFootOnArc("IVTEAN1KT_SOLID11", *v19, *v11, *v42);
     std::string housing = kHousingStyle, screw = kScrewStyle;
     tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {

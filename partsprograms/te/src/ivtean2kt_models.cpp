@@ -17,6 +17,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -303,6 +304,7 @@ void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
     if (V(75) == 6.0) checkHousingSection("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
     if (V(75) == 7.0 || V(75) == 9.0) checkHousingSection("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
+    RequireFeatureSize("IVTEAN2KT_SOLID11", "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(37) - V(36), 0, 0});
@@ -386,12 +388,13 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(37) - V(38), 0, 0});
     const double at[6][2] = {
         {-c30 * r, -s30 * r}, {c30 * r, -s30 * r}, {c30 * r, s30 * r}, {-c30 * r, s30 * r}, {0, -r}, {0, r}};
-    std::vector<int32_t> circles;
-    for (const auto& p : at) circles.push_back(f2.circle(V(64), p[0], p[1]));
-    const int32_t outer = build3d::contour({f2.circle(V(20), 0, 0)});
+    // The holes' contours only where the shoulder has holes: made without them, holes of no size
+    // raised the kernel's message box on a sound model.
     std::vector<int32_t> contours;
-    for (int32_t c : circles) contours.push_back(build3d::contour({c}));
-    const int32_t shoulder = build3d::surface(outer, holes ? contours : std::vector<int32_t>{});
+    if (holes)
+        for (const auto& p : at) contours.push_back(build3d::contour({f2.circle(V(64), p[0], p[1])}));
+    const int32_t outer = build3d::contour({f2.circle(V(20), 0, 0)});
+    const int32_t shoulder = build3d::surface(outer, contours);
     build3d::surfaceStyle(style);
     const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
     const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
@@ -424,6 +427,8 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     // The housing prism's bottom face carries the base recess.
     checkFaceWidth(o.housing, V);
+    if (!o.plugOpening) RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.5, "its radius");
+    if (o.shaftHoles) RequireFeatureSize(o.shaft, "the shoulder holes' thread", 64, V(64), 0.5, "their radius");
     const std::string style = styleField("solid_surface_deepskyblue4", 35);
     std::vector<Built> made;
     int32_t one = 1;

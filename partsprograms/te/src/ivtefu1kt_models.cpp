@@ -207,6 +207,7 @@ void checkDetailedModel(const Values& V) {
     const char* routine = "IVTEFU1KT_SOLID11";
     RequireAngleBetween(routine, "slanted bands' angle V(27)", V(27), 0, 180);
     if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
+    RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
     const double waistFoot = V(33) - V(31) - V(30), flankEnd = waistFoot - TanDeg(V(34)) * V(36);
     if (!(V(34) < 90 && flankEnd > V(60) - V(61)))
         Refuse(routine, "the waist's lower flank at V(34) = " + Num(V(34)) +
@@ -221,10 +222,21 @@ void checkDetailedModel(const Values& V) {
                             " over V(36) = " + Num(V(36)));
 }
 
+// The hub's ribs, V(20) thick (their section V(20) high, V(20) to 2.9 V(20) wide), at least a
+// thousandth of the overall length V(41): the model's file holds a part to a few ten-thousandths
+// of its size, and thinner ribs came out flat there and were left out of it.
+void checkRibThickness(const char* routine, const Values& V) {
+    if (!(V(20) >= 0.001 * V(41)))
+        Refuse(routine, "the ribs' thickness V(20) = " + Num(V(20)) +
+                            " must be at least a thousandth of the overall length V(41) = " + Num(V(41)) +
+                            ": thinner ribs are flat at the precision of the model's file");
+}
+
 }  // namespace
 
 void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
     checkDetailedModel(V);
+    checkRibThickness("IVTEFU1KT_SOLID11_PART1", V);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string plug = styleField("solid_surface_Azure3", 40);
     build3d::buildInSet("IVTEFU1KT", [&](std::string* missing) {
@@ -236,6 +248,7 @@ void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
 }
 
 void IVTEFU1KT_VIEW13(const Values& V) {
+    checkRibThickness("IVTEFU1KT_SOLID13", V);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 35);
     const double face = V(41) - V(40), ribStart = V(41) - V(42) + V(50);
     const double footStart = V(41) - V(43) - V(65) - V(63);

@@ -12,6 +12,7 @@
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -98,6 +99,28 @@ void checkFlanks(const char* routine, const Values& v) {
                ", V(41) - V(45) = " + Num(foot) +
                " from the axis) do not meet the middle body's lower arc: they pass its centre V(30) = " + Num(v(30)) +
                " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
+}
+
+// Each foot (x from the shoulder V(19) - V(42) - V(43) - V(44) to the front face V(20); z from its
+// inner edge V(27)/2 to its outer one, V(39)/2 at the front face and V(20) sin V(16) less at the
+// shoulder) holds two holes of diameter V(40) at z = V(38)/2, V(43) apart, the rear one V(42) ahead
+// of the rear face. Holes into each other or across the foot's edge leave the foot no face:
+// refused before anything is built, with the values that place them.
+void checkFootHoles(const char* routine, const Values& v) {
+    const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
+    const double taper = std::sin(v(16) * kDegToRad) * v(20), radius = v(40) / 2;
+    const build3d::Planar front{v(19) - v(42) - v(43), v(38) / 2}, rear{v(19) - v(42), v(38) / 2};
+    if (!build3d::holesApart({front, rear}, v(40)))
+        Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " must lie apart: V(43) = " + Num(v(43)) +
+                            " is not more than their diameter");
+    const std::vector<build3d::Planar> foot{
+        {shoulder, outer - taper}, {v(20), outer}, {v(20), inner}, {shoulder, inner}};
+    if (!build3d::circleInside(foot, front, radius) || !build3d::circleInside(foot, rear, radius))
+        Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
+                            ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
+                            " must lie inside the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                            " to V(20) = " + Num(v(20)) + ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " +
+                            Num(outer) + " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
 }
 
 void applySurfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
@@ -289,6 +312,8 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
     std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40),
                 screw = build3d::styleField("solid_surface_Azure3", 40);
     checkFlanks("IVTEFU2KT_SOLID11", v);
+    checkFootHoles("IVTEFU2KT_SOLID11", v);
+    RequireFeatureSize("IVTEFU2KT_SOLID11", "the screw heads' diameter", 47, v(47), 0.05, "their rounded edge");
     build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
         int32_t cad = kCad;
@@ -300,6 +325,7 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
 void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
     std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     checkFlanks("IVTEFU2KT_SOLID13", v);
+    checkFootHoles("IVTEFU2KT_SOLID13", v);
     build3d::buildInSet("IVTEFU2KT",
                         [&](std::string* missing) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing); });
 }

@@ -18,6 +18,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -315,6 +316,9 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     // The foot edges' band runs along their slanted edge: at 0 or 180 degrees it has no height
     // and the foot edges no volume. Refused before anything is built.
     RequireAngleBetween(model, "slanted foot edge's angle V(26)", V(26), 0, 180);
+    RequireFeatureSize(model, "the plugs' size", 61, V(61), 0.1, "their rounded edge");
+    if (V(73) == 1.0)
+        RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
         int32_t P0 = build3d::at(*p3, {0, 0, 0}), P1 = build3d::at(P0, {V(40) - V(39), 0, 0});
         AddOn a{};
@@ -333,6 +337,8 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
 }
 
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
+    RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.5, "their radius");
+    RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     std::string missing;
     int32_t one = 1;
     int32_t g1 = housing(V, &missing);

@@ -13,6 +13,7 @@
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -153,18 +154,65 @@ void halfTurn(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
+// A key of no length (V(17) = 0) or no width (V(18) = 0) is none: the shaft is drawn and built
+// without it.
+bool keyed(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
+
+// The shaft and the collar have a radius and a length, the key a half width, each more than the
+// kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
+// and the detailed model is at least as long as it is wide, its ends half circles across it (the
+// simplified model's key is a plain block). Refused naming the value.
+void requireShape(const Request& r) {
+    const char* routine = "IVTEW1KT";
+    struct Size {
+        const char* name;
+        double value;
+        bool needed;
+    };
+    const Size sizes[] = {
+        {"the shaft's radius V(11)/2", 0.5 * r.V(11), true},
+        {"the collar's radius V(12)/2", 0.5 * r.V(12), true},
+        {"the shaft's length V(15)", r.V(15), true},
+        {"the collar's length V(13) - V(15)", r.V(13) - r.V(15), true},
+        {"the key's half width V(18)/2", 0.5 * r.V(18), keyed(r)},
+    };
+    for (const Size& s : sizes)
+        if (s.needed && !(s.value > kKernelTolerance))
+            Refuse(routine, std::string(s.name) + " = " + Num(s.value) + " must be more than the kernel's tolerance " +
+                                Num(kKernelTolerance));
+    const bool simplified = r.view == 1 && r.mode == 3;
+    if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
+        Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
+                            Num(r.V(18)) + ": its ends are half circles across it");
+}
+
+// The end views draw the key in the shaft and the shaft in the collar: each narrower than the
+// other's diameter.
+void requireEndView(const Request& r) {
+    const char* routine = "IVTEW1KT_VIEW45";
+    if (!(r.V(11) < r.V(12)))
+        Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
+                            " must be less than the collar's V(12) = " + Num(r.V(12)));
+    if (keyed(r) && !(r.V(18) < r.V(11)))
+        Refuse(routine, "the key's width V(18) = " + Num(r.V(18)) +
+                            " must be less than the shaft's diameter V(11) = " + Num(r.V(11)));
+}
+
 bool w1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
-    const bool keyed = c.V(17) != 0.0;
+    const bool withKey = keyed(c);
+    double noKey = 0;
+    if (c.view >= 1 && c.view <= 7) requireShape(c);
+    if (c.view == 4 || c.view == 5) requireEndView(c);
     switch (c.view) {
     case 1: {
         int32_t cad = 0;
         double zero = 0;
         int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
         if (c.mode == 1)
-            IVTEW1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
-                            c.v.at(18));
+            IVTEW1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                            withKey ? c.v.at(17) : &noKey, c.v.at(18));
         else
             IVTEW1KT_VIEW13(c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
                             c.v.at(18));
@@ -173,7 +221,7 @@ bool w1HandOver(const Request& r) {
     case 2:
     case 3:
     case 6:
-        if (keyed) {
+        if (withKey) {
             IVTEW1KT_VIEW236(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
                              c.v.at(17), c.v.at(18));
         } else {
@@ -184,7 +232,7 @@ bool w1HandOver(const Request& r) {
         return true;
     case 4:
     case 5:
-        if (keyed) {
+        if (withKey) {
             IVTEW1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(16), c.v.at(18));
         } else {
             int32_t exchanged = c.view == 4 ? 5 : 4;  // the plain end view counts its views the other way
@@ -192,8 +240,8 @@ bool w1HandOver(const Request& r) {
         }
         return true;
     case 7:
-        IVTEW1KT_VIEW7(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
-                       c.v.at(18));
+        IVTEW1KT_VIEW7(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                       withKey ? c.v.at(17) : &noKey, c.v.at(18));
         return true;
     default: return false;
     }

@@ -4,6 +4,7 @@
 #include "te_addons.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "build3d.h"

@@ -72,6 +72,24 @@ const parttest::Table
                 .solids = 7,
                 .styles = styles(6, 0, 1),
                 .boxes = {kSimpleFlange, kSimpleShaft, kSimpleShoulder}},
+               // The shoulder has no holes here: of no thread they raised the kernel's message box
+               // all the same (their contours were made), now the model is built without it.
+               {.values = kMain,
+                .label = "noholethread",
+                .changes = "V(64) = 0",
+                .code = 13,
+                .at = kBom,
+                .solids = 7,
+                .styles = styles(6, 0, 1)},
+               // A plug of no thread: built without its solids and with the kernel's message box;
+               // refused naming the value.
+               {.values = kMain,
+                .label = "noplug",
+                .changes = "V(55) = 0",
+                .code = 11,
+                .status = parttest::kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the plug's thread V(55) = 0 must be more than 0.01: its "
+                         "head's rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
                {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
                {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
                {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},

@@ -128,6 +128,16 @@ const parttest::Table
                 .at = kBelowAxis,
                 .extents = kEnd},
                // A rib thicker than the collar has no section where it meets the collar.
+               // Ribs a hundredth thick were built, came out flat in the file and were left out of
+               // it, said only in the report: refused naming the value.
+               {.values = "IVTEFU1KT",
+                .label = "thinrib",
+                .changes = "V(20) = 0.01",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' thickness V(20) = 0.01 must be at least a "
+                         "thousandth of the overall length V(41) = 520: thinner ribs are flat at the precision of "
+                         "the model's file"},
                {.values = "IVTEFU1KT",
                 .label = "thickrib",
                 .changes = "V(20) = 150  # thicker than the collar (140)",

@@ -129,6 +129,26 @@ const parttest::Table
                          "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
                          "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
                          "100"},
+               // Foot holes wider than the feet (72 across feet 60 wide at the holes) left the feet
+               // without a face, reported as two solids not built: refused naming the values.
+               {.values = "IVTEFU2KT",
+                .label = "widefootholes",
+                .changes = "V(40) = 72",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140, x "
+                         "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
+                         "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
+                         "V(20) sin V(16) = 10.4698 at the shoulder)"},
+               // Screw heads of no diameter: the model was delivered without the five screws and with
+               // the kernel's message box; refused naming the value.
+               {.values = "IVTEFU2KT",
+                .label = "noscrewheads",
+                .changes = "V(47) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' diameter V(47) = 0 must be more than 0.02: "
+                         "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),

@@ -145,6 +145,22 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
                          "strictly between 0 and 180 degrees"},
+               // Plugs and flange holes of no size: the simplified model left the plugs out as empty
+               // solids, the holes raised the kernel's message box; refused naming the value.
+               {.values = kMain,
+                .label = "noplugs",
+                .changes = "V(61) = 0",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0 must be more than 0.002: their "
+                         "radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+               {.values = kMain,
+                .label = "noholethread",
+                .changes = "V(66) = 0",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: the flange holes' diameter V(66) = 0 must be more than "
+                         "0.002: their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
                {.values = kMain,
                 .label = "size75",
                 .changes = "V(75) = 75  # no size of the family",

@@ -42,6 +42,18 @@ const parttest::Row kSimplifiedModel{
     .values = "IVTEW1KT", .code = 13, .at = kBom, .solids = 3, .styles = {{kStyle, 3}}, .whole = kWhole};
 const std::vector<int> kNotLengths{};
 
+// A value the shape cannot take, refused naming it: in the detailed model each of these was
+// delivered with the kernel's message "Contour is not planar" and a piece short (a key shorter
+// than its width: the key left out without a word); in the end views the drawing failed.
+Row refused(const char* label, const char* changes, int code, const std::string& why) {
+    return {.values = "IVTEW1KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = "IVTEW1KT: " + why};
+}
+
 const parttest::Table
     kTable("IVTEW1KT",
            {
@@ -67,6 +79,39 @@ const parttest::Table
                 .solids = 2,
                 .boxes = {kShaft, kCollar},
                 .whole = kWhole},
+               // No key width is no key in the detailed model and the views as well (a key of no
+               // width made the kernel's message box and the views failed).
+               {.values = "IVTEW1KT",
+                .label = "nokeywidth",
+                .changes = "V(18) = 0  # no key width: no key",
+                .code = 11,
+                .at = kBom,
+                .solids = 2,
+                .boxes = {kShaft, kCollar}},
+               {.values = "IVTEW1KT",
+                .label = "nokeywidth",
+                .changes = "V(18) = 0  # no key width: no key",
+                .code = 21,
+                .at = kInfo,
+                .counts = {{"ARC", 0}},
+                .extents = kSide},
+               refused("thinshaft", "V(11) = 0.001", 11,
+                       "the shaft's radius V(11)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
+               refused("thincollar", "V(12) = 0.001", 11,
+                       "the collar's radius V(12)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
+               refused("nocollar", "V(13) = 80", 31,
+                       "the collar's length V(13) - V(15) = 0 must be more than the kernel's tolerance 0.001"),
+               refused("thinkey", "V(18) = 0.001", 11,
+                       "the key's half width V(18)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
+               refused("shortkey", "V(17) = 5", 11,
+                       "the key's length V(17) = 5 must be at least its width V(18) = 12: its ends are half "
+                       "circles across it"),
+               refused("wideshaft", "V(11) = 160", 41,
+                       "IVTEW1KT_VIEW45: the shaft's diameter V(11) = 160 must be less than the collar's V(12) = 60"),
+               refused("widekey", "V(18) = 48", 51,
+                       "IVTEW1KT_VIEW45: the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
+               // The simplified model's key is a block: shorter than wide it is still built.
+               {.values = "IVTEW1KT", .label = "shortkey", .changes = "V(17) = 5", .code = 13, .at = kBom, .solids = 3},
                {.values = "IVTEW1KT", .code = 21, .at = kInfo, .counts = {{"ARC", 2}}, .extents = kSide},
                {.values = "IVTEW1KT", .code = 23, .at = kInfo, .extents = kSide},
                {.values = "IVTEW1KT", .code = 31, .at = kInfo, .extents = kSide},

@@ -45,6 +45,16 @@ void checkSideComponent(const char* name, double a3, double a5, double a13, doub
     if (!(a14 > 0 && std::abs(a13) <= a14))
         Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
 }
+// The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,
+// to the depth (V14 - V31)/2 - V72 across the plate: no deeper than 0.5 it turns back on itself
+// (a hundredth of the main set: a bar three times its volume).
+void checkRibBar(const char* name, double a15, double a16, double a10) {
+    const double depth = (a15 - a16) / 2 - a10;
+    if (!(depth > 0.5))
+        Refuse(name, "the rib bar's depth (V14 - V31)/2 - V72 = " + Num(depth) + " (V14 = " + Num(a15) +
+                         ", V31 = " + Num(a16) + ", V72 = " + Num(a10) +
+                         ") must be more than the fixed 0.5 at which its profile starts");
+}
 // The foot plate's first edge is divided at +-V51/2 and each of its feet holds two holes V21
 // across, V17 apart: a plate no wider than either at the feet (V25) has no face.
 void checkFootPlate(const char* name, double a26, double a27, double a22, double a23) {
@@ -68,6 +78,7 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                                 std::string* missing) {
     static const char* kName = "IVTIGH2KT_SOLID13_PART1";
     checkSideComponent(kName, *a3, *a5, *a13, *a14);
+    checkRibBar(kName, *a15, *a16, *a10);
     const bool flange = FlangedEnd(code, *side);
     const double r = *a1 / 2, s = std::sqrt((*a3 / 2) * (*a3 / 2) - (*a5 / 2) * (*a5 / 2)), d = (*a15 - *a16) / 2;
     const double phi = std::asin(*a13 / *a14) / kDegToRad * kDegToRad, R14 = *a14 / 2;
@@ -204,6 +215,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(36), r.V(45), r.V(37));
+    checkRibBar("IVTIGH2KT_SOLID13_PART1", r.V(14), r.V(31), r.V(72));
     flankTangent("IVTIGH2KT_SOLID13", r.V(85));
     CheckFootPlate("IVTIGH2KT_SOLID13", r);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {

@@ -3,6 +3,7 @@
 // the differences in place of their operands), and the loose small parts the driver places: the
 // four socket screws at the tapered plate, the two boss plugs and the drain plug, and for
 // "5, 6, 8" the four red sleeves in the foot pads' holes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -194,6 +195,31 @@ void checkBossHoles(const char* routine, const Values& V) {
     Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
 }
 
+// The loose parts' sizes the driver fixes. The model's file holds a part to a hundred-thousandth
+// of its largest coordinate (from the output axis: the near end V46, the far end V102 - V46, the
+// underside V95, the top V96), and a layer about twice that thin (its rim counts as well) has no
+// volume there: the plugs' heads keep a layer of 0.1 behind their sockets (1.9 deep in heads 2
+// high) and lose it beyond 4000. The plugs' heads, 13 across (10.4 the turned one) and rounded by
+// 0.5, keep a face only while their sockets V41 across flats (0.8 V41) have their corners, V41/sqrt
+// 3 from the axis, inside that rounding.
+void checkLooseParts(const char* routine, const Values& V) {
+    constexpr double kFileShare = 1e-5, kLayer = 0.1, kHead = 13.0, kHeadEdge = 0.5;
+    const double size = std::max({V(46), V(102) - V(46), V(95), V(96)}), largest = kLayer / (2.5 * kFileShare);
+    if (!(size <= largest))
+        Refuse(routine, "the housing's extent from the output axis, the largest of V46 = " + Num(V(46)) +
+                            ", V102 - V46 = " + Num(V(102) - V(46)) + ", V95 = " + Num(V(95)) +
+                            " and V96 = " + Num(V(96)) + ", must be at most " + Num(largest) +
+                            ": the model's file holds the part to a hundred-thousandth of it, and the plugs' heads "
+                            "keep a layer of the fixed 0.1 behind their sockets that must stay thicker than about "
+                            "twice that");
+    const double turned = kSingle0p8, widest = (turned * kHead / 2 - kHeadEdge) * std::sqrt(3.0) / turned;
+    if (!(V(41) > 0 && V(41) < widest))
+        Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) +
+                            " across flats must be more than 0 and less than " + Num(widest) +
+                            ": their corners must lie inside the plugs' heads of the fixed diameters 13 and " +
+                            Num(turned * kHead) + ", rounded by 0.5");
+}
+
 }  // namespace
 
 int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing) {
@@ -382,6 +408,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
     checkBossHoles("IVTIGH3KT_VIEW11", V);
+    checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);
     double zero = 0;

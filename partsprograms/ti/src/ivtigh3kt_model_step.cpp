@@ -75,6 +75,10 @@ void CheckRoundedCorners(const char* routine, const Values& V) {
                             " must be greater than " + Num(room.least) +
                             ", the room their corners of the fixed radius 3 take");
     }
+    // The square plate's corners: sharp at 0, otherwise arcs the kernel keeps.
+    if (V(47) != 0 && !(V(47) / 2 > kKernelTolerance))
+        Refuse(routine, "the square plate's corner radius V47/2 = " + Num(V(47) / 2) +
+                            " must be 0 (sharp corners) or more than the kernel's tolerance " + Num(kKernelTolerance));
 }
 
 int32_t SquarePlate(const ModelSteps& step, const Values& V) {
@@ -84,9 +88,11 @@ int32_t SquarePlate(const ModelSteps& step, const Values& V) {
     auto face = [](SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves) {
         return ProfileFace(f, points, curves);
     };
-    // Square plate: V45 square, corners rounded by V47/2, from z = 0 back by V27.
+    // Square plate: V45 square, corners rounded by V47/2 (sharp at 0), from z = 0 back by V27.
     const double h = V(45) / 2, r = V(47) / 2;
     SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    if (r == 0)
+        return extrude(f1, face(f1, {{h, h}, {h, -h}, {-h, -h}, {-h, h}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), -1, V(27));
     const int32_t plate =
         extrude(f1,
                 face(f1,

@@ -58,7 +58,8 @@ int32_t Gusset(const ModelSteps& step, const Values& V, int side);
 int32_t CornerGusset(const ModelSteps& step, const Values& V);
 // Refuses, before anything is built, values that leave no room for the corners the lugs, the
 // shaft sectors and the tapered block round by the fixed radius 3 (their profiles would cross
-// themselves): a tenth of the main set is too small already.
+// themselves): a tenth of the main set is too small already; and square plate corners rounded by
+// less than the kernel keeps (0 makes them sharp).
 void CheckRoundedCorners(const char* routine, const Values& V);
 // A shaft sector about the input axis (y = -V101, z = ZM) from x = xe - V52 to xe - V26 + 0.1,
 // V31 across, its outer edge at the start rounded by 3, revolved by the angle from +y.

@@ -92,6 +92,10 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
                                                      : kFrontInfo};
 }
 
+// The values that are not lengths: the angles and the count of the flange holes.
+const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
+constexpr parttest::Scale kTenth{"tenth", 0.1};
+
 const parttest::Table kTable(
     "IVTIGH2KT",
     {
@@ -123,6 +127,16 @@ const parttest::Table kTable(
         model("IVTIGH2KT-1L", 14, 4),
         model("IVTIGH2KT-7V", 13, 3),
         model("IVTIGH2KT-7H", 13, 3),
+        // The side components' rib bar begins at the fixed 0.5 out and reaches (V14 - V31)/2 - V72
+        // deep: at a hundredth of the set (0.4 deep) its profile turned back on itself and the
+        // model had 1.1 times the volume of the set scaled; refused naming the values. At a tenth
+        // (4 deep) the model is built.
+        parttest::scaledCopy(refused("", "", 13,
+                                     "IVTIGH2KT_SOLID13_PART1: the rib bar's depth (V14 - V31)/2 - V72 = 0.4 (V14 = "
+                                     "3.2, V31 = 2, V72 = 0.2) must be more than the fixed 0.5 at which its profile "
+                                     "starts"),
+                             parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(model("IVTIGH2KT", 12, 2), kTenth, kNotLengths),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},

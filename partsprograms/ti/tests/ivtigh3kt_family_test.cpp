@@ -66,6 +66,11 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
             .fault = "IVTIGH3KT: " + why};
 }
 
+parttest::Row withLabel(parttest::Row row, const char* label) {
+    row.label = label;
+    return row;
+}
+
 parttest::Row text(const char* label, const char* changes, int code, int status) {
     return {.values = "IVTIGH3KT",
             .label = label,
@@ -188,6 +193,25 @@ const parttest::Table kTable(
          .code = 71,
          .at = kShaftInfo,
          .extents = kView7},
+        // The models build the plate with sharp corners too (its arcs of no radius raised the
+        // kernel's message box); corners rounded by less than the kernel keeps are refused.
+        {.values = "IVTIGH3KT",
+         .label = "sharpcorners",
+         .changes = "V(47) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {kPlate}},
+        {.values = "IVTIGH3KT",
+         .label = "sharpcorners",
+         .changes = "V(47) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {kPlate}},
+        refused("tinycorners", "V(47) = 0.001", 13,
+                "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
+                "than the kernel's tolerance 0.001"),
         // The diagonal's end (-V49, V49) must lie beyond the plate's rounded corner, at 121.2.
         refused("nodiagonal", "V(49) = 0", 21,
                 "IVTIGH3KT_VIEW2: the diagonal's end V49 = 0 must lie beyond the square plate's corner, at V45/2 - "
@@ -210,6 +234,24 @@ const parttest::Table kTable(
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
                              kTenth, kNotLengths),
+        // The plugs' heads are 13 across at every size: at ten times the set their sockets V(41) =
+        // 100 across flats left each head two of its four solids (60 solids for 66); with the
+        // sockets of the set (V(41) = 1 scaled to 10) the model is whole. At a hundred times the
+        // set the plugs' layer of the fixed 0.1 behind the sockets, and the screws' edges of 0.2,
+        // came out flat in the file (14 solids left out).
+        parttest::scaledCopy(refused("", "", 11,
+                                     "IVTIGH3KT_VIEW11: the plugs' hexagon sockets V41 = 100 across flats must be more "
+                                     "than 0 and less than 10.1758: their corners must lie inside the plugs' heads of "
+                                     "the fixed diameters 13 and 10.4, rounded by 0.5"),
+                             parttest::kTenfold, kNotLengths),
+        withLabel(parttest::scaledCopy(
+                      {.values = "IVTIGH3KT", .changes = "V(41) = 1", .code = 11, .at = kBom, .solids = 34 + 28 + 4},
+                      parttest::kTenfold, kNotLengths),
+                  "tenfoldsetplugs"),
+        parttest::scaledCopy(refused("", "", 11,
+                                     "IVTIGH3KT_VIEW11: the housing's extent from the output axis, the largest of V46 "
+                                     "= 20000, V102 - V46 = 30000, V95 = 22000 and V96 = 16000, must be at most 4000"),
+                             parttest::kHundredfold, kNotLengths),
         refused("narrowsector", "V(52) = 32", 13,
                 "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
                 "greater than 3, the room their corners of the fixed radius 3 take"),

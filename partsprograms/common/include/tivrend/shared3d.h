@@ -54,7 +54,7 @@ int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double*
                            double* p, double* d, double* angle);
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
                            double* d, double* angle);
-// Two wedges, optionally cut by an inclined slab; 0 (nothing built) when the slab would have no width.
+// Two wedges, optionally cut by an inclined slab; left whole where the slab would have no area.
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
                            double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h);
 // Ribs: two (PART1) or 16 / 10 by variant (PART3).

@@ -54,8 +54,19 @@ private:
 // A number as the messages show it.
 std::string Num(double x);
 
+// The kernel's tolerance: it keeps no line shorter, takes no profile narrower (no plane) and
+// moves no copy by less.
+constexpr double kKernelTolerance = 0.001;
+
 // Ends the part before anything more is drawn or built for it: the part entry reports
 // "<root>: <routine>: <why>" and answers kStatusProgramFault.
 [[noreturn]] void Refuse(const char* routine, const std::string& why);
+
+// Refuses a feature whose size V(k) is too small for the kernel (a fastener's head, a hole, a
+// cylinder): its smallest part (a rounded edge, a radius), `share` of the size, must be more than
+// the kernel's tolerance. Built smaller, its solids came out without a face and the model was
+// delivered without them, with the kernel's message "Contour is not planar".
+void RequireFeatureSize(const char* routine, const char* name, int32_t k, double size, double share,
+                        const char* feature);
 
 }  // namespace tivrend
