@@ -6,6 +6,7 @@
 // ring.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
                "the notches' width V20 = " + Num(v.V20) + " must be below the hole V24 = " + Num(v.V24));
     const double X0 = -(v.V26 - v.V15), X1 = X0 + v.V16;
     const double e = std::sqrt(v.V11 / 2 * (v.V11 / 2) + v.V19 / 2 * (v.V19 / 2)) - v.V11 / 2;
+    // The gussets' trim ring reaches 1 beyond their outer corners (radius V11/2 + e). The kernel
+    // meshes the ring for the Boolean with kRingFacets flat facets, each of which falls short of
+    // the ring by up to its sagitta: where the facet over a corner does not clear it, the corner
+    // stays behind as a loose sliver. The fixed 1 does not grow with the part, so a thick gusset
+    // on a large flange cannot be trimmed.
+    constexpr int kRingFacets = 20;
+    const double half = std::numbers::pi / kRingFacets, corner = std::atan2(v.V19, v.V11);
+    const double mid = (std::floor(corner / (2 * half)) + 0.5) * 2 * half;
+    if (!(v.V11 / 2 * std::cos(mid) + v.V19 / 2 * std::sin(mid) <= (v.V11 / 2 + e + 1) * std::cos(half)))
+        Refuse("IVSYFL4KT_SOLID11", "the gussets' thickness V19 = " + Num(v.V19) +
+                                        " is too large for the flange V11 = " + Num(v.V11) +
+                                        ": the trim ring 1 beyond their corners does not cut them off");
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const int32_t P1 = P(X0, 0, 0);
     const int32_t P4 = P(X0, v.V11 / 2, -v.V17 / 2), P5 = P(X0, v.V14 / 2, -v.V17 / 2),

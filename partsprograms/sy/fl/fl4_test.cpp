@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "parttest/family_table.h"
 
@@ -72,6 +73,21 @@ std::vector<Row> rows() {
         r.push_back(parttest::scaledCopy(
             {.values = "IVSYFL4KT", .code = code, .at = kInfo, .extents = parttest::Extents{-3.8, -3.8, 3.8, 3.8}},
             parttest::kHundredth, {}));
+    // The gussets' trim ring clears their corners by a fixed 1, which its 20 facets keep up to
+    // half again the main set; beyond, the corners would stay behind as slivers (at tenfold 35
+    // solids written for 27), so the coloured model is refused naming the gussets' thickness.
+    r.push_back(parttest::scaledCopy({.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27},
+                                     parttest::Scale{"halfagain", 1.5}, {}));
+    for (const auto& [scale, v11, v19] :
+         {std::tuple{parttest::Scale{"twofold", 2}, "320", "20"}, std::tuple{parttest::kTenfold, "1600", "100"}})
+        r.push_back(
+            parttest::scaledCopy({.values = "IVSYFL4KT",
+                                  .code = 11,
+                                  .status = kRefused,
+                                  .fault = std::string("IVSYFL4KT: IVSYFL4KT_SOLID11: the gussets' thickness V19 = ") +
+                                           v19 + " is too large for the flange V11 = " + v11 +
+                                           ": the trim ring 1 beyond their corners does not cut them off"},
+                                 scale, {}));
     return r;
 }
 
