@@ -2,13 +2,15 @@
 // by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
 // height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
 // thickness 10 in the kernel's CAD database instead (the 3D parts-program interface), part
-// "VWSHAFT" a turned bush of two diameters with a bore. Part "WRONG" reports an error; other
-// names answer 9.
+// "VWSHAFT" a turned bush of two diameters with a bore; "VWREFUSED" and "VWOPTIONAL" build the plate
+// and ask the kernel for a boss it refuses to build, a piece the model must have or (said so
+// through the build notes) may go without. Part "WRONG" reports an error; other names answer 9.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "mriso13584w/build_notes.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 
@@ -66,6 +68,14 @@ void plate(double w, double h) {
     SLD_EXTRUSION(&surface, &direction, &depth, &cad);
 }
 
+// A boss extruded from a surface that does not exist: the kernel builds nothing.
+void refusedBoss() {
+    int32_t missing = 9999, construction = 0, cad = 1;
+    double a = 0, b = 0, c = 1, depth = 10;
+    int32_t direction = DIR_COMPONENT(&a, &b, &c, &construction);
+    SLD_EXTRUSION(&missing, &direction, &depth, &cad);
+}
+
 // A closed polygon of the construction database as a planar surface.
 int32_t polygonSurface(const double (*corners)[3], int32_t count) {
     int32_t construction = 0, none = 0;
@@ -99,7 +109,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "WRONG") {
+    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWREFUSED" && name != "VWOPTIONAL" &&
+        name != "WRONG") {
         *status = 9;
         return;
     }
@@ -110,10 +121,17 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         CIRRVC(&bad, &one, &one);  // a radius below zero: the interface reports an error
     }
     const double w = values[10] > 0 ? values[10] : 10, h = values[11] > 0 ? values[11] : 5;
-    if (name == "VWSOLID")
+    if (name == "VWSOLID" || name == "VWREFUSED" || name == "VWOPTIONAL")
         plate(w, h);
     else if (name == "VWSHAFT")
         shaft();
     else
         rectangle(w, h);
+    if (name == "VWREFUSED") refusedBoss();
+    if (name == "VWOPTIONAL") {
+        const char text[] = "the boss (H = 0)";
+        OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
+        refusedBoss();
+        OPTIONAL_PIECE_END();
+    }
 }

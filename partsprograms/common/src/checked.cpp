@@ -37,6 +37,10 @@ std::string Num(double x) {
 
 void Refuse(const char* routine, const std::string& why) { throw PartFault(std::string(routine) + ": " + why); }
 
+void RequireAbove(const char* routine, const std::string& name, double value, double least, const std::string& why) {
+    if (!(value > least)) Refuse(routine, name + " = " + Num(value) + " must be above " + Num(least) + why);
+}
+
 void RequireAngleBetween(const char* routine, const std::string& name, double degrees, double low, double high) {
     if (!(degrees > low && degrees < high))
         Refuse(routine, "the " + name + " = " + Num(degrees) + " must lie strictly between " + Num(low) + " and " +

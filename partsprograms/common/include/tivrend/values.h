@@ -58,4 +58,13 @@ std::string Num(double x);
 // "<root>: <routine>: <why>" and answers kStatusProgramFault.
 [[noreturn]] void Refuse(const char* routine, const std::string& why);
 
+// The geometry kernel's point tolerance: points closer than this are one point, so a wall, a step
+// or a radius no larger leaves a face of no size.
+constexpr double kKernelTolerance = 0.001;
+
+// Refuses for the routine unless the value is above `least`: "<name> = <value> must be above
+// <least><why>", the name as the message shows it ("the neck ring's width V(15)").
+void RequireAbove(const char* routine, const std::string& name, double value, double least,
+                  const std::string& why = "");
+
 }  // namespace tivrend
