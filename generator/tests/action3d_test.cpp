@@ -61,8 +61,8 @@ protected:
         auto plate = rectangleStandard();
         plate.key = "VWSOLID3";
         plate.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-        writeDatabase(catalog_ / "vw.WDB", {plate, meru::viewer::testing::plateWithBossStandard("VWREFUSED"),
-                                            meru::viewer::testing::plateWithBossStandard("VWOPTIONAL")});
+        writeDatabase(catalog_ / "vw.WDB", {plate, meru::viewer::testing::plateWithBossStandard("VWMUST"),
+                                            meru::viewer::testing::plateWithBossStandard("VWMAY")});
         fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
         Tessaron_resetState();
         g_ = std::make_unique<GenCAD>();
@@ -225,11 +225,11 @@ TEST_F(Action3DTest, AModelIsWrittenOnlyWithEveryPieceItMustHave) {
     const fs::path step = run_ / "boss.stp";
     g_->DxfFile(step.string());
     g_->StepOutput(true);
-    EXPECT_NE(g_->Action("#DRAW_3D#|VWREFUSED3|1|1,0,0,0,0,0,0,0,0,0|"), 0u);
+    EXPECT_NE(g_->Action("#DRAW_3D#|VWMUST3|1|1,0,0,0,0,0,0,0,0,0|"), 0u);
     EXPECT_NE(lastError().find("the kernel built no solid in SLD_EXTRUSION"), std::string::npos) << lastError();
     EXPECT_FALSE(fs::exists(step));
-    ASSERT_EQ(g_->Action("#DRAW_3D#|VWOPTIONAL3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
-    EXPECT_EQ(lastError(), "VWOPTIONAL: left out the boss (H = 0)");
+    ASSERT_EQ(g_->Action("#DRAW_3D#|VWMAY3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
+    EXPECT_EQ(lastError(), "VWMAY: left out the boss (H = 0)");
     StepFacts f = readStep(step);
     ASSERT_EQ(f.solids, 1) << f.text;
     EXPECT_NEAR(f.volumes[0], 40 * 20 * 10, 1e-6 * 8000) << f.text;

@@ -34,9 +34,9 @@ public:
         auto wrong = testing::rectangleStandard();  // its part reports an error of the 2D interface
         wrong.key = "VWWRONG";
         wrong.outputLists[0].name = "WRONG";
-        testing::writeDatabase(catalog / "vw.WDB", {testing::rectangleStandard(), testing::plateSolidStandard(), wrong,
-                                                    testing::plateWithBossStandard("VWREFUSED"),
-                                                    testing::plateWithBossStandard("VWOPTIONAL")});
+        testing::writeDatabase(catalog / "vw.WDB",
+                               {testing::rectangleStandard(), testing::plateSolidStandard(), wrong,
+                                testing::plateWithBossStandard("VWMUST"), testing::plateWithBossStandard("VWMAY")});
         fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
         // The program without a display, whatever the test runs under.
         options = meru::testing::isolatedHome(home);
@@ -156,8 +156,8 @@ const CommandLine kCommandLines[] = {
     {"preset_taken", presetCommand({"W= 55.5 "}), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
     {"drawing_extension_in_capitals", drawCommand(2), quietArgs, "o.DXF", 0, "", true, false, "  0\r\nSECTION"},
     // A model that lacks a solid its program asked for is not written, whatever the part's status.
-    {"model_lacking_a_solid", "#DRAW_3D#\nVWREFUSED3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n", quietArgs, "o.stp", 1,
-     "The model of VWREFUSED is not delivered: the kernel built no solid in SLD_EXTRUSION", false, true},
+    {"model_lacking_a_solid", "#DRAW_3D#\nVWMUST3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n", quietArgs, "o.stp", 1,
+     "The model of VWMUST is not delivered: the kernel built no solid in SLD_EXTRUSION", false, true},
     {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, false, "ISO-10303-21;"},
     {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, false, ""},
     {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, false, "#VRML V2.0 utf8"},
@@ -194,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Viewer, CommandLines, ::testing::ValuesIn(kCommandLines
 // run names the piece.
 TEST_F(BatchRun, AModelWithoutAPieceItMayLackIsWrittenNamingThePiece) {
     const auto out = run->path() / "o.stp";
-    auto r = viewer(quiet(file("cmd.txt", "#DRAW_3D#\nVWOPTIONAL3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n"), out));
+    auto r = viewer(quiet(file("cmd.txt", "#DRAW_3D#\nVWMAY3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n"), out));
     EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
-    EXPECT_NE(r.err.find("The model of VWOPTIONAL is delivered without a piece: left out the boss (H = 0)."),
+    EXPECT_NE(r.err.find("The model of VWMAY is delivered without a piece: left out the boss (H = 0)."),
               std::string::npos)
         << r.err;
     EXPECT_EQ(meru::fs::readFile(out).value_or("").rfind("ISO-10303-21;", 0), 0u);

@@ -63,8 +63,8 @@ inline cw::Standard plateSolidStandard() {
     return s;
 }
 
-// The plate with a boss the kernel refuses to build: part "VWREFUSED" (the model must have the boss)
-// or "VWOPTIONAL" (its program says the model may go without it).
+// The plate with a boss the kernel refuses to build: part "VWMUST" (the model must have the boss)
+// or "VWMAY" (its program says the model may go without it).
 inline cw::Standard plateWithBossStandard(const std::string& part) {
     cw::Standard s = plateSolidStandard();
     s.key = part + "3";

@@ -2,7 +2,7 @@
 // by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
 // height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
 // thickness 10 in the kernel's CAD database instead (the 3D parts-program interface), part
-// "VWSHAFT" a turned bush of two diameters with a bore; "VWREFUSED" and "VWOPTIONAL" build the plate
+// "VWSHAFT" a turned bush of two diameters with a bore; "VWMUST" and "VWMAY" build the plate
 // and ask the kernel for a boss it refuses to build, a piece the model must have or (said so
 // through the build notes) may go without. Part "WRONG" reports an error; other names answer 9.
 #include <cstdint>
@@ -109,7 +109,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWREFUSED" && name != "VWOPTIONAL" &&
+    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWMUST" && name != "VWMAY" &&
         name != "WRONG") {
         *status = 9;
         return;
@@ -121,14 +121,14 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         CIRRVC(&bad, &one, &one);  // a radius below zero: the interface reports an error
     }
     const double w = values[10] > 0 ? values[10] : 10, h = values[11] > 0 ? values[11] : 5;
-    if (name == "VWSOLID" || name == "VWREFUSED" || name == "VWOPTIONAL")
+    if (name == "VWSOLID" || name == "VWMUST" || name == "VWMAY")
         plate(w, h);
     else if (name == "VWSHAFT")
         shaft();
     else
         rectangle(w, h);
-    if (name == "VWREFUSED") refusedBoss();
-    if (name == "VWOPTIONAL") {
+    if (name == "VWMUST") refusedBoss();
+    if (name == "VWMAY") {
         const char text[] = "the boss (H = 0)";
         OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
         refusedBoss();

@@ -317,14 +317,14 @@ Mesh Reversed(Mesh m) {
 // volume is left out and reported as flat; a mesh that is all flat writes no solid. The corners
 // are joined as tightly as the pieces with a volume close; a piece that does not close at the
 // solid's tolerance either is left out and reported, never written as a shell a reader takes for
-// no solid. A piece whose faces face inwards (of negative volume) is written as it is and reported
-// as inside out, by the solid it belongs to.
+// no solid. A piece whose faces face inwards (of negative volume) is written as it is (OpenCASCADE
+// reads it turned right) and reported as inside out, by the solid it belongs to.
 TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
     const Mesh slotted = Joined(Box(CVec3(0, 0, 0), CVec3(3, 8, 4)), Box(CVec3(5, 0, 0), CVec3(10, 8, 4)));
     struct Case {
         const char* name;
         Mesh mesh;
-        std::vector<double> volumes;  // of the solids written, in ascending order
+        std::vector<double> volumes;  // of the solids OpenCASCADE reads, in ascending order
         int flat;
         int leftOut = 0;    // pieces that do not close
         int insideOut = 0;  // pieces written inside out
@@ -340,10 +340,10 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
         {"a block with a sliver along an edge", BlockWithSliverAlongAnEdge(), {1e7}, 0},
         {"an open box", OpenBox(), {}, 0, 1},
         {"two blocks and an open box", Joined(slotted, OpenBox()), {96, 160}, 0, 1},
-        {"a block inside out", Reversed(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))), {-96}, 0, 0, 1},
+        {"a block inside out", Reversed(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))), {96}, 0, 0, 1},
         {"two blocks, one inside out",
          Joined(Reversed(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))), Box(CVec3(5, 0, 0), CVec3(10, 8, 4))),
-         {-96, 160},
+         {96, 160},
          0,
          0,
          1},
@@ -382,7 +382,7 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
         }
         std::sort(volumes.begin(), volumes.end());
         for (std::size_t k = 0; k < volumes.size(); ++k)
-            EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * std::fabs(c.volumes[k]));
+            EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
     }
 }
 

@@ -92,7 +92,7 @@ int32_t refusedBoss() {
     return SLD_EXTRUSION(&missing, &direction, &depth, &kTdb);
 }
 
-// Two lines that do not meet, taken as a contour: the kernel's "Contour not closed".
+// Two lines that do not meet, taken as a contour: the kernel refuses it with a message box.
 void openContour() {
     int32_t a = point(0, 0, 0), b = point(10, 0, 0), c = point(10, 10, 0), d = point(20, 10, 0);
     std::array<int32_t, 2> lines{LIN_2_PNT(&a, &b, &kTdb), LIN_2_PNT(&c, &d, &kTdb)};
