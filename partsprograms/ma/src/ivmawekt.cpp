@@ -33,11 +33,11 @@ void checkHub(const char* routine, const Values& v, bool tab) {
         Refuse(routine, "the overall length V(13) = " + Num(v(13)) +
                             " must exceed the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
     if (!tab) return;
-    if (!(v(18) > 0 && v(18) < std::min(v(11), v(12))))
-        Refuse(routine, "the tab's width V(18) = " + Num(v(18)) +
-                            " must be 0 (no tab) or below the hub's diameter "
-                            "V(11) = " +
-                            Num(v(11)) + " and the collar's V(12) = " + Num(v(12)));
+    // The tab's ends are half circles of its width: a radius within the tolerance leaves them no size.
+    if (!(v(18) > 2 * kKernelTolerance && v(18) < std::min(v(11), v(12))))
+        Refuse(routine, "the tab's width V(18) = " + Num(v(18)) + " must be 0 (no tab) or above " +
+                            Num(2 * kKernelTolerance) + " and below the hub's diameter V(11) = " + Num(v(11)) +
+                            " and the collar's V(12) = " + Num(v(12)));
     if (!(v(17) - v(18) > kKernelTolerance))
         Refuse(routine, "the tab's length V(17) = " + Num(v(17)) + " must exceed its width V(18) = " + Num(v(18)) +
                             ": its ends are half circles of that width");
