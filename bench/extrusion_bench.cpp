@@ -1,5 +1,7 @@
-// Reads an exchange text whose one solid is the extrusion of a profile of n points (a polygon
-// close to a circle) and prints how the time grows with n.
+// Reads exchange texts whose one solid is the extrusion or the revolution of a profile of n points
+// and prints how the time grows with n, per profile: an ellipse (a polygon close to a curve), a
+// star (every other corner on an inner circle: long sides crossing one another's extents) and a
+// comb (narrow teeth on a bar).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CMRISO13584.h"
 #include "growth.h"
@@ -17,23 +21,70 @@
 
 namespace {
 
-const std::vector<long> kSizes = {1000, 2000, 4000, 8000, 16000};
+const std::vector<long> kSizes = {1000, 2000, 4000, 8000, 16000, 32000};
 std::filesystem::path g_folder;
 
-std::string extrusionText(long n) {
-    std::string t = "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n1\nsolid_surface\n0 0 1\n";
-    char line[96];
-    for (long i = 0; i <= n; ++i) {
-        const double a = 2 * M_PI * double(i % n) / double(n);
-        std::snprintf(line, sizeof line, "P %.9f %.9f 0\n", 100 * std::cos(a), 100 * std::sin(a));
-        t += line;
+using Profile = std::vector<std::pair<double, double>>;
+
+Profile ellipse(long n) {
+    Profile p;
+    for (long i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * double(i) / double(n);
+        p.push_back({100 * std::cos(a), 50 * std::sin(a)});
     }
-    return t + "EOC\n0\n0 0 1\n25\n\n99999\n";
+    return p;
 }
 
-void BM_ExtrusionImport(benchmark::State& state) {
-    const auto file = g_folder / ("extrusion" + std::to_string(state.range(0)) + ".vef");
-    if (!meru::fs::writeFileAtomic(file, extrusionText(state.range(0)))) {
+Profile star(long n) {
+    Profile p;
+    for (long i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * double(i) / double(n), r = i % 2 ? 40 : 100;
+        p.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return p;
+}
+
+// Teeth 1 wide and 40 high, 1 apart, on a bar 10 high: four corners a tooth, two for the bar.
+Profile comb(long n) {
+    Profile p;
+    const long teeth = (n - 2) / 4;
+    for (long k = 0; k < teeth; ++k) {
+        const double x = 2.0 * double(k);
+        for (const auto& c : {std::pair{x, 10.0}, {x, 50.0}, {x + 1, 50.0}, {x + 1, 10.0}}) p.push_back(c);
+    }
+    p.push_back({2.0 * double(teeth) - 1, 0});
+    p.push_back({0, 0});
+    return p;
+}
+
+struct Shape {
+    const char* name;
+    Profile (*profile)(long);
+};
+const Shape kShapes[] = {{"ellipse", ellipse}, {"star", star}, {"comb", comb}};
+
+// An extrusion along z by 25, or a revolution by 90 degrees about the y axis with the profile
+// moved 300 along x, off the axis.
+std::string exchangeText(const Profile& profile, bool revolve) {
+    std::string t = "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n";
+    t += revolve ? "2\n" : "1\n";
+    t += "solid_surface\n0 0 1\n";
+    char line[96];
+    for (size_t i = 0; i <= profile.size(); ++i) {
+        const auto& [x, y] = profile[i % profile.size()];
+        std::snprintf(line, sizeof line, "P %.9f %.9f 0\n", revolve ? x + 300 : x, y);
+        t += line;
+    }
+    t += "EOC\n0\n";
+    t += revolve ? "0 -1 0\n0 1 0\n90\n" : "0 0 1\n25\n";
+    return t + "\n99999\n";
+}
+
+void BM_Sweep(benchmark::State& state, const Shape& shape, bool revolve) {
+    const long n = state.range(0);
+    const auto file =
+        g_folder / (std::string(shape.name) + (revolve ? "-revolution" : "-extrusion") + std::to_string(n) + ".vef");
+    if (!meru::fs::writeFileAtomic(file, exchangeText(shape.profile(n), revolve))) {
         state.SkipWithError("cannot write the exchange text");
         return;
     }
@@ -45,15 +96,10 @@ void BM_ExtrusionImport(benchmark::State& state) {
         }
     }
 }
-// Several runs of each size: a single run of the large ones varies with the cost of fresh memory.
-BENCHMARK(BM_ExtrusionImport)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
+
+std::string benchmarkName(const Shape& shape, bool revolve) {
+    return std::string(revolve ? "Revolution/" : "Extrusion/") + shape.name;
+}
 
 }  // namespace
 
@@ -68,10 +114,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "off-screen OpenGL: %s\n", error.c_str());
         return 1;
     }
+    for (bool revolve : {false, true})
+        for (const Shape& shape : kShapes) {
+            auto* b = benchmark::RegisterBenchmark(benchmarkName(shape, revolve).c_str(), BM_Sweep, shape, revolve);
+            for (long n : kSizes) b->Arg(n);
+            // Several runs of each size: a single run of the large ones varies with the cost of
+            // fresh memory.
+            b->MinTime(2)->Unit(benchmark::kMillisecond);
+        }
     benchmark::Initialize(&argc, argv);
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    meru::bench::PrintGrowth(reporter, "BM_ExtrusionImport", kSizes);
+    for (bool revolve : {false, true})
+        for (const Shape& shape : kShapes) meru::bench::PrintGrowth(reporter, benchmarkName(shape, revolve), kSizes);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Generates a 2D group of n parts ("#GROUP#") through the part generator and prints how the time
 // grows with n. Each part is the section of the 2D interface's fixture parts program (a plate
-// with a hatched bore and a shaft whose silhouette hides part of it), each overlapping the next,
-// so that every part's lines are hidden by the silhouettes the group keeps.
+// with a hatched bore and a shaft whose silhouette hides part of it), so that every part's lines
+// are hidden by the silhouettes the group keeps: spread, each part overlapping the next; or all
+// at one place, every part behind the silhouettes of all the parts before it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,18 +18,19 @@
 
 namespace {
 
-const std::vector<long> kSizes = {100, 250, 500, 1000, 2000, 4000};
+const std::vector<long> kSizes = {125, 250, 500, 1000, 2000, 4000};
 std::filesystem::path g_folder;
 
-std::string groupAction(long n) {
+std::string groupAction(long n, bool spread) {
     std::string a = "#GROUP#|Group";
     for (long i = 0; i < n; ++i)
-        a += "|#GPART#|VWTEST|" + std::to_string(i % 2 + 1) + "|M,2,1,1,0," + std::to_string(50 * i) + ",0,0|";
+        a += "|#GPART#|VWTEST|" + std::to_string(spread ? i % 2 + 1 : 1) + "|M,2,1,1,0," +
+             std::to_string(spread ? 50 * i : 0) + ",0,0|";
     return a + "|";
 }
 
-void BM_Group(benchmark::State& state) {
-    const std::string action = groupAction(state.range(0));
+void BM_Group(benchmark::State& state, bool spread) {
+    const std::string action = groupAction(state.range(0), spread);
     mrgendxf::GenCAD g;
     g.CatalogRoots({g_folder});
     g.BasePath((g_folder / "catalog").string());
@@ -42,7 +44,7 @@ void BM_Group(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Group)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+const char* benchmarkName(bool spread) { return spread ? "Group/spread" : "Group/coincident"; }
 
 }  // namespace
 
@@ -56,10 +58,15 @@ int main(int argc, char** argv) {
     section.outputLists = {{"SECTION", {meru::catalogwriter::OutputElement::of("W")}}};
     meru::viewer::testing::writeDatabase(g_folder / "catalog" / "vw.WDB", {section});
     std::filesystem::copy_file(FIXTURE_PART, g_folder / "catalog" / "sections.so");
+    for (bool spread : {true, false}) {
+        auto* b = benchmark::RegisterBenchmark(benchmarkName(spread), BM_Group, spread);
+        for (long n : kSizes) b->Arg(n);
+        b->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    meru::bench::PrintGrowth(reporter, "BM_Group", kSizes);
+    for (bool spread : {true, false}) meru::bench::PrintGrowth(reporter, benchmarkName(spread), kSizes);
     benchmark::Shutdown();
     return 0;
 }

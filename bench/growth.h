@@ -1,6 +1,7 @@
 // The growth of a benchmark's time from one size to the next: for each step the ratio of the
 // median CPU times beside the ratio of the sizes, and the exponent k of time ~ size^k between
-// them (near 1 for linear cost, 2 for quadratic); the real times' exponent beside it.
+// them (near 1 for linear cost, 2 for quadratic) with the factor per doubling it makes (2 for
+// linear cost, about 2.2 for n log n, 4 for quadratic); the real times' exponent beside it.
 #pragma once
 #include <cmath>
 #include <cstdio>
@@ -19,9 +20,12 @@ inline void PrintGrowth(const MedianReporter& reporter, const std::string& name,
         const double ra = reporter.Seconds(from), rb = reporter.Seconds(to);
         if (a <= 0 || b <= 0 || ra <= 0 || rb <= 0) continue;
         const double size = double(sizes[i]) / double(sizes[i - 1]);
-        std::printf("  %6ld -> %6ld: size x%.1f, CPU time x%.2f (%.4f s -> %.4f s), exponent %.2f (real time %.2f)\n",
-                    sizes[i - 1], sizes[i], size, b / a, a, b, std::log(b / a) / std::log(size),
-                    std::log(rb / ra) / std::log(size));
+        const double exponent = std::log(b / a) / std::log(size);
+        std::printf(
+            "  %6ld -> %6ld: size x%.1f, CPU time x%.2f (%.4f s -> %.4f s), exponent %.2f, x%.2f per doubling "
+            "(real time %.2f)\n",
+            sizes[i - 1], sizes[i], size, b / a, a, b, exponent, std::pow(2, exponent),
+            std::log(rb / ra) / std::log(size));
     }
 }
 

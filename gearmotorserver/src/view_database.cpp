@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "meru/fs.h"
 #include "request_error.h"
 
 namespace ivelt {
@@ -90,6 +91,7 @@ int DbRow::integer(std::string_view column) const {
 }
 
 ViewDatabase::ViewDatabase(const std::filesystem::path& file) : name_(file.filename().string()) {
+    if (auto refused = meru::fs::notARegularFile(file)) throw RequestError("the view database " + *refused);
     lockFd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (lockFd_ < 0) throw RequestError("cannot open the view database " + file.string() + ": " + std::strerror(errno));
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {

@@ -6,6 +6,7 @@
 #include "cadview_fixture.h"
 #include "ivelt/cadview.h"
 #include "meru/automation.h"
+#include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
 #include "view_database.h"
@@ -278,11 +279,13 @@ TEST_F(CADView2DTest, CommandLinePrintsTheGoldens) {
 TEST_F(CADView2DTest, CommandLineFailuresExitNonZeroAndSayWhy) {
     const auto program = meru::testing::binDir() / "gearmotorview";
     const std::string dir = fixture.folder.path().string();
+    const auto fifoFolder = meru::fs::RunFolder::create("gearmotorview");
+    meru::testing::makeFifo(*fifoFolder / "DB_2D.MDB");
     struct Case {
         std::vector<std::string> args;
         int exit;
         const char* out;  // stdout begins with this
-        const char* err;  // stderr holds this
+        std::string err;  // stderr holds this
     } cases[] = {
         {{"--help"}, 0, "usage: gearmotorview", ""},
         {{}, 2, "", "usage: gearmotorview"},
@@ -291,10 +294,17 @@ TEST_F(CADView2DTest, CommandLineFailuresExitNonZeroAndSayWhy) {
         {{"--path", dir, "TA30-21/Q05LA4 KK2 IV V"}, 1, "#ERROR#\n", "no drawing for 'TA30-21/Q05LA4 KK2 IV V'"},
         {{"--path", dir, "TA30-21/Q06LA4 KK2 I V"}, 1, "", "no current record"},
         {{"--path", dir + "/missing", "TA30-21/Q06LA4 KK2 IV V"}, 1, "", "gearmotorview: "},
+        // A FIFO as the view database (or as the folder) is refused before it is opened: it
+        // blocked the request for good.
+        {{"--path", fifoFolder->path().string(), "TA30-21/Q06LA4 KK2 IV V"},
+         1,
+         "",
+         "the view database '" + fifoFolder->path().string() + "/DB_2D.MDB' is a FIFO, not a regular file"},
+        {{"--path", (*fifoFolder / "DB_2D.MDB").string(), "TA30-21/Q06LA4 KK2 IV V"}, 1, "", "gearmotorview: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        auto r = meru::process::run(program, c.args);
+        auto r = meru::process::run(program, c.args, {}, std::chrono::seconds(60));
         EXPECT_TRUE(r.status.exitedWith(c.exit)) << r.out << r.err;
         EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;

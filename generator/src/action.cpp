@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "CMRISO13584.h"
+#include "WrittenReals.h"
 #include "action_lock.h"
 #include "gencad_impl.h"
+#include "meru/atomic_file.h"
 #include "meru/offscreen_gl.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/number_text.h"
@@ -105,6 +107,26 @@ int scanPlacement(std::string_view f, bool groupForm, int realCount, Placement& 
         ++converted;
     }
     return converted;
+}
+
+enum class Written { Done, Failed, NoGeometry };
+
+// The model as STEP or as exchange text. A file that would hold a number that is not finite, or
+// none of the model's solids (solids placed so far out that their points fall together write
+// none), holds no geometry: it is not put in place of the output.
+Written writeModel(CMRISO13584& kernel, const std::string& path, bool step) {
+    const mriso::NonFiniteWatch nonFinite;
+    if (!step) {
+        if (mv::kernel::exportExchangeText(kernel, path)) return Written::Done;
+        return nonFinite.Met() ? Written::NoGeometry : Written::Failed;
+    }
+    // The kernel writes beside the output; the output is replaced once the file proves whole.
+    meru::fs::AtomicFile file(path);
+    if (!file.ok()) return Written::Failed;
+    if (!mv::kernel::exportSTEP(kernel, file.path().string()))
+        return nonFinite.Met() ? Written::NoGeometry : Written::Failed;
+    if (mv::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0) return Written::NoGeometry;
+    return file.commit() ? Written::Done : Written::Failed;
 }
 
 bool fileOrFolderExists(const std::string& path) {
@@ -286,9 +308,10 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
             if (request.group) kernel->DataType(2);
             mv::kernel::updateBoundingBox(*kernel);
             // The exchange text holds the model's records, in the dialect of the viewer's own.
-            bool written = stepOutput ? mv::kernel::exportSTEP(*kernel, dxfFile)
-                                      : mv::kernel::exportExchangeText(*kernel, dxfFile);
-            if (!written) {
+            const Written written = writeModel(*kernel, dxfFile, stepOutput);
+            if (written == Written::NoGeometry) {
+                result = ReportActionError(msg::GeometryError, {completePart});
+            } else if (written == Written::Failed) {
                 Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));
                 result = kStatusBase | msg::CannotOpenFile;
             }

@@ -3,6 +3,7 @@
 // placement of 3D parts.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -128,6 +129,8 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     }
     mv::FillOutputElements(r, e.parameters);
 
+    // A 3D part is made into the current part of the model, an assembly into those its program adds.
+    const std::size_t firstPart = q.threeD ? kernel->m_parts.size() - 1 : 0;
     // The catalog folder by its real path: the libraries found in it are held by theirs.
     auto real = RealPathUnderRoots(catalog.basePath());
     int status = kNoLibrary;
@@ -155,6 +158,11 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
         Publish(FormatMessage(msg::GeometryError, {completePart}) + "\r\n" + errors);
         return kStatusBase | static_cast<Status>(msg::GeometryError);
     }
+    // A 3D part is a solid, or a BOM point alone where the family's model is its parts-list entry;
+    // a part that left neither in the model (a part drawn in 2D only, solids the kernel refused)
+    // was not made.
+    if (q.threeD && !mv::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
+        return ReportActionError(msg::GeometryError, {completePart});
     // Nor is a model with a solid that is not sound or that its program meant and did not get
     // (ModelVerdict.h); a piece the program let it go without is named.
     if (q.threeD) {

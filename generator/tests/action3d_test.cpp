@@ -61,8 +61,13 @@ protected:
         auto plate = rectangleStandard();
         plate.key = "VWSOLID3";
         plate.outputLists = {{"VWSOLID", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-        writeDatabase(catalog_ / "vw.WDB", {plate, meru::viewer::testing::plateWithBossStandard("VWMUST"),
-                                            meru::viewer::testing::plateWithBossStandard("VWMAY")});
+        // Beside it a plate drawn in 2D only, and a part whose model is its BOM point alone.
+        auto bomOnly = rectangleStandard();
+        bomOnly.key = "VWBOM3";
+        bomOnly.outputLists = {{"VWBOM", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
+        writeDatabase(catalog_ / "vw.WDB",
+                      {plate, rectangleStandard(), bomOnly, meru::viewer::testing::plateWithBossStandard("VWMUST"),
+                       meru::viewer::testing::plateWithBossStandard("VWMAY")});
         fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
         Tessaron_resetState();
         g_ = std::make_unique<GenCAD>();
@@ -158,6 +163,57 @@ TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
     EXPECT_EQ(meru::fs::readFile(out), "earlier output");
     for (const auto& e : fs::directory_iterator(run_.path()))
         EXPECT_FALSE(e.path().filename().string().ends_with(".part")) << e.path();
+}
+
+// A model that is its parts-list entry alone (a BOM point without solid) is written, as exchange
+// text and as STEP.
+TEST_F(Action3DTest, BomPointAloneIsTheModel) {
+    g_->ExportBomPoints(1);
+    for (const bool step : {false, true}) {
+        SCOPED_TRACE(step ? "STEP" : "exchange text");
+        const fs::path out = run_ / (step ? "bom.stp" : "bom.vef");
+        g_->DxfFile(out.string());
+        g_->StepOutput(step);
+        EXPECT_EQ(g_->Action("#DRAW_3D#|VWBOM3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
+        const auto text = meru::fs::readFile(out);
+        ASSERT_TRUE(text);
+        if (!step) {
+            EXPECT_NE(text->find("VWBOM"), std::string::npos) << *text;
+        }
+    }
+}
+
+// A FIFO given as the output (a drawing, a STEP file, exchange text) or as the catalog folder is
+// refused before it is opened and the run fails: the output blocked the run for good. The other
+// end is never opened; a run that blocks again fails on the time-out.
+TEST_F(Action3DTest, AFifoForAFileIsRefusedNotWaitedOn) {
+    const fs::path fifo = run_ / "fifo";
+    meru::testing::makeFifo(fifo);
+    const meru::process::SpawnOptions o = meru::testing::isolatedHome(run_ / "home");
+    const std::vector<std::string> options = {"--root", run_.path().string(), "--ForceOutput", "1"};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"drawing", {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"}},
+        {"step",
+         {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "--step",
+          "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"}},
+        {"exchange_text",
+         {"--BasePath", catalog_.string(), "--DxfFile", fifo.string(), "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"}},
+        {"catalog_folder",
+         {"--BasePath", fifo.string(), "--DxfFile", (run_ / "o.dxf").string(), "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = options;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = meru::process::run(MRGENDXF_PROGRAM, args, o, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find("mrgendxf: "), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_FALSE(fs::exists(run_ / "o.dxf"));
 }
 
 // The command-line front: options onto the properties, the status in hex, the message.
@@ -266,6 +322,7 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         int exit;
         const char* status;
         std::string message;
+        bool step = false;
     } rows[] = {
         {"unknown standard", catalog_, "0", "#DRAW#|NOPE|1|2,1,0,0,0,0,0|", 1, "0x80040100",
          "Norm 'NOPE' nicht gefunden"},
@@ -284,6 +341,17 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
          "Fehler bei der Geometrieerzeugung"},
         {"database linked from outside", databaseLink, "1", "#DRAW#|VWSOLID3|1|2,1,0,0,0,0,0|", 1, "0x80040100",
          "BasePath: Leseproblem in Datenbankdateien"},
+        // Requests that give no geometry: a model of a part drawn in 2D only, and solids placed so
+        // far out that their points fall together.
+        {"3D request of a part drawn in 2D", catalog_, "1", "#DRAW_3D#|VWTEST|1|1,0,0,0,0,0,0,0,0,0|", 1, "0x8004010D",
+         "Fehler bei der Geometrieerzeugung f\xC3\xBCr Komplettteil 'VWPART'"},
+        {"3D request of a part drawn in 2D, as STEP", catalog_, "1", "#DRAW_3D#|VWTEST|1|1,0,0,0,0,0,0,0,0,0|", 1,
+         "0x8004010D", "Komplettteil 'VWPART'", true},
+        {"group part drawn in 2D", catalog_, "1",
+         "#GROUP_3D#|G|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWTEST|1|M,1,0,0,0,0,0,0,0,0,0||", 1,
+         "0x8004010D", "Komplettteil 'VWPART'", true},
+        {"solids placed 1e154 out, as STEP", catalog_, "1", "#DRAW_3D#|VWSOLID3|1|1,0,0,0,1e154,0,0,0,0,0|", 1,
+         "0x8004010D", "Komplettteil 'VWSOLID'", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -294,10 +362,11 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         if (exists) {
             ASSERT_TRUE(meru::fs::writeFileAtomic(out, previous));
         }
-        auto r = meru::process::run(MRGENDXF_PROGRAM,
-                                    {"--root", run_.path().string(), "--BasePath", row.catalog.string(), "--DxfFile",
-                                     out.string(), "--ForceOutput", row.force, row.action},
-                                    o);
+        std::vector<std::string> args = {"--root",    run_.path().string(), "--BasePath",    row.catalog.string(),
+                                         "--DxfFile", out.string(),         "--ForceOutput", row.force};
+        if (row.step) args.push_back("--step");
+        args.push_back(row.action);
+        auto r = meru::process::run(MRGENDXF_PROGRAM, args, o);
         EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.out << r.err;
         EXPECT_EQ(r.out, std::string(row.status) + "\n");
         EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;

@@ -1,5 +1,7 @@
 #include "launcher/debug_log.h"
 
+#include "meru/fs.h"
+
 namespace meru::launcher {
 
 DebugLog::~DebugLog() {
@@ -8,7 +10,7 @@ DebugLog::~DebugLog() {
 
 bool DebugLog::write(const std::string& line) {
     if (!on_) return true;
-    if (!out_) out_ = std::fopen(file_.c_str(), "wb");
+    if (!out_) out_ = meru::fs::openFile(file_, "wb");
     if (!out_) return false;
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);

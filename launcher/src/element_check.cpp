@@ -4,6 +4,7 @@
 
 #include "CommandText.h"
 #include "ElementFields.h"
+#include "meru/fs.h"
 
 namespace meru::launcher {
 
@@ -85,7 +86,7 @@ public:
 
     ElementCheckReport run() {
         const int startCount = logPlacement(in_.start, log_);
-        std::ifstream file(in_.elementFile, std::ios::binary);
+        std::ifstream file = meru::fs::openInput(in_.elementFile);
         if (!file) {
             report_.unopened.push_back(in_.elementFile);
             report_.result = -1;
@@ -252,7 +253,7 @@ private:
         case 853: log_("Schnittmenge zwischen Koerper [" + d(n[1]) + "] und Koerper [" + d(n[2]) + "]" + as); break;
         case 860: {
             const stdfs::path path = in_.partFolder / (s.name + (n[1] == 1 ? ".sat" : ".x_t"));
-            if (!std::ifstream(path, std::ios::binary)) {
+            if (!meru::fs::openInput(path)) {
                 report_.unopened.push_back(path);
                 return false;
             }

@@ -99,7 +99,7 @@ SettingsResult readSettings(const SettingsFiles& files, Settings& settings) {
         stdfs::create_directories(files.dataFolder, ec);
         if (!meru::fs::writeFileAtomic(path, *text)) return {kOpenFailed, openingMessage(path)};
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = meru::fs::openInput(path);
     if (!in) return {kOpenFailed, openingMessage(path)};
 
     Settings s;
@@ -121,7 +121,7 @@ SettingsResult readSettings(const SettingsFiles& files, Settings& settings) {
 }
 
 int InterfaceTexts::load(const stdfs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in = meru::fs::openInput(file);
     if (!in) return kOpenFailed;
     std::string line;
     while (std::getline(in, line)) {

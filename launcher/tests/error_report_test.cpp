@@ -9,7 +9,8 @@ namespace meru::launcher {
 namespace {
 
 // The box of an error number: the file's line, the fallback texts 1 and 30 of the interface
-// texts (empty when they are missing too), and "ERROR by ERROR" without the file.
+// texts, and built-in texts naming the error and its file when the outside module's texts are
+// missing.
 TEST(LauncherErrorReport, BoxByNumber) {
     auto run = meru::fs::RunFolder::create("launcher");
     ASSERT_TRUE(run);
@@ -30,18 +31,29 @@ TEST(LauncherErrorReport, BoxByNumber) {
         {51, &texts, file, {"File error", "Cannot open /x/IOUT.KVX"}},
         {60, &texts, file, {"Short", " /x/IOUT.KVX"}},
         {0, &texts, file, {"KAVEX", "Unknown error"}},  // the empty line is no error 0
-        {52, &none, file, {"", ""}},
-        {51, &texts, run->path() / "missing.KVX", {"kavex3dV80", "ERROR by ERROR", true}},
+        {52,
+         &none,
+         file,
+         {"kavex3dV80", "Error 52: /x/IOUT.KVX\n\n(The error texts '" + file.string() + "' have no text for it.)"}},
+        {51,
+         &texts,
+         run->path() / "missing.KVX",
+         {"kavex3dV80", "Error 51: The file '/x/IOUT.KVX' cannot be opened.\n\n(The error texts '" +
+                            (run->path() / "missing.KVX").string() + "' cannot be read.)"}},
+        {40,
+         &none,
+         run->path() / "missing.KVX",
+         {"kavex3dV80", "Error 40: Not enough memory for /x/IOUT.KVX.\n\n(The error texts '" +
+                            (run->path() / "missing.KVX").string() + "' cannot be read.)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         const ErrorBox b = errorBox(c.number, "/x/IOUT.KVX", c.file, *c.texts);
         EXPECT_EQ(b.caption, c.box.caption);
         EXPECT_EQ(b.text, c.box.text);
-        EXPECT_EQ(b.errorByError, c.box.errorByError);
     }
 
-    // Shown with the stop icon: OK alone, OK and Cancel for "ERROR by ERROR".
+    // Shown with the stop icon and OK alone, also without the error texts.
     meru::ui::RecordingSink sink;
     meru::ui::ScopedSink scoped(sink);
     reportError(51, "/x/IOUT.KVX", file, texts);
@@ -49,7 +61,7 @@ TEST(LauncherErrorReport, BoxByNumber) {
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].kind, meru::ui::Kind::Error);
     EXPECT_EQ(sink.messages[0].buttons, meru::ui::Buttons::Ok);
-    EXPECT_EQ(sink.messages[1].buttons, meru::ui::Buttons::OkCancel);
+    EXPECT_EQ(sink.messages[1].buttons, meru::ui::Buttons::Ok);
 }
 
 }  // namespace

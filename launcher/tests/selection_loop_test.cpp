@@ -131,6 +131,59 @@ TEST(SelectionModuleLoad, MissingModuleIsReported) {
     EXPECT_FALSE(error.empty());
 }
 
+// A FIFO where the launcher reads or writes a file (its settings, the settings template, the
+// element file, the debug log) is refused before it is opened, with the message of a file that
+// cannot be opened, and the run ends: it blocked the launcher for good. The other end is never
+// opened; a run that blocks again fails on the time-out.
+TEST(LauncherProgram, AFifoForAFileIsRefusedNotWaitedOn) {
+    const struct {
+        const char* name;
+        const char* fifo;  // in the data folder, or in the installation folder ("home/...")
+        bool settingsInData;
+        const char* says;  // stderr holds this and the FIFO's path
+    } cases[] = {
+        {"settings", "KAVEXINI3D.KVX", false, "ERROR OPENING > "},
+        {"settings_template", "home/KAVEXINI3D.KVX", false, "ERROR OPENING > "},
+        {"element_file", "IOUT.KVX", true, "Cannot open "},
+        {"debug_log", "DebugInfo.KVX", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = meru::fs::RunFolder::create("launcher");
+        ASSERT_TRUE(run);
+        const stdfs::path home = run->path() / "home", xdg = run->path() / "xdg";
+        const stdfs::path data = xdg / "meru" / "kavex";
+        stdfs::create_directories(home);
+        stdfs::create_directories(data);
+        stdfs::copy_file(LAUNCHER_STANDIN_MODULE, home / "libkavex3dwin.so");
+        const std::string tmpl = "E,l\r\n0,l\r\n0,dialog\r\n0,bom\r\n1,log\r\n";
+        if (std::string(c.fifo) != "home/KAVEXINI3D.KVX")
+            ASSERT_TRUE(meru::fs::writeFileAtomic(home / "KAVEXINI3D.KVX", tmpl));
+        if (c.settingsInData) ASSERT_TRUE(meru::fs::writeFileAtomic(data / "KAVEXINI3D.KVX", tmpl));
+        ASSERT_TRUE(meru::fs::writeFileAtomic(data / "HTERRDLE.KVX", "51,File error,Cannot open\r\n"));
+        const stdfs::path fifo = std::string(c.fifo).starts_with("home/") ? run->path() / c.fifo : data / c.fifo;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        meru::process::SpawnOptions opts;
+        opts.env = {{"MERU_HOME", home.string()},
+                    {"XDG_DATA_HOME", xdg.string()},
+                    {"MERU_MACHINE_CONFIG", (run->path() / "registry.ini").string()},
+                    {"TMPDIR", run->path().string()},
+                    {"DISPLAY", ""},
+                    {"WAYLAND_DISPLAY", ""},
+                    {"KVX_USER", ""},
+                    {"KAVEX_STANDIN_FIXTURES", (kGolden / "804_silent.iout").string()},
+                    // The module writes its element file beside a FIFO of that name.
+                    {"KAVEX_STANDIN_TARGET",
+                     (data / (std::string(c.name) == "element_file" ? "other.KVX" : "IOUT.KVX")).string()}};
+        const auto r = meru::process::run(LAUNCHER_PROGRAM, {}, opts, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(0)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        if (c.says) {
+            EXPECT_NE(r.err.find(std::string(c.says) + fifo.string()), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(stdfs::is_fifo(fifo));
+    }
+}
+
 }  // namespace selection_loop_test
 }  // namespace meru::launcher
 

@@ -34,6 +34,12 @@ public:
         out += " )";
     }
     void num(long v) { out += " " + std::to_string(v); }
+    // The normal of a node's plane, shown only when it is not the drawing's.
+    void normal(const DxfPoint& n) {
+        if (n.x == 0 && n.y == 0 && n.z == 0) return;
+        out += " normal";
+        point(n);
+    }
     void text(const char* t) {
         out += " \"";
         for (const char* c = t ? t : ""; *c; ++c) {
@@ -77,15 +83,20 @@ void Dumper::node(const DrawingNode* n, int depth) {
     case dk::Circle: {
         auto* c = static_cast<const DxfCircleNode*>(n);
         point(c->centre), real(c->radius), point(c->boxMin), point(c->boxMax);
+        normal(c->normal);
         break;
     }
     case dk::Arc: {
         auto* a = static_cast<const DxfArcNode*>(n);
         point(a->centre), real(a->radius), real(a->startAngle), real(a->endAngle);
         point(a->start), point(a->end), point(a->boxMin), point(a->boxMax);
+        normal(a->normal);
         break;
     }
-    case dk::Polyline: num(static_cast<const DxfPolylineNode*>(n)->polyFlags); break;
+    case dk::Polyline:
+        num(static_cast<const DxfPolylineNode*>(n)->polyFlags);
+        normal(static_cast<const DxfPolylineNode*>(n)->normal);
+        break;
     case dk::Trace:
     case dk::Face3d: {
         auto* t = static_cast<const DxfTraceNode*>(n);
@@ -111,6 +122,7 @@ void Dumper::node(const DrawingNode* n, int depth) {
         text(i->blockName), out += i->blockEntities ? " resolved" : " unresolved";
         point(i->insert), real(i->xScale), real(i->yScale), real(i->zScale), point(i->base);
         real(i->rotation), real(i->columnSpacing), real(i->rowSpacing), num(i->columns), num(i->rows);
+        normal(i->normal);
         break;
     }
     case dk::Block: {

@@ -11,6 +11,9 @@ constexpr GroupClass classOf(int code) {
     if (code == 999 || code < 0) return GroupClass::Text;
     if (code == 1004) return GroupClass::Chunk;
     if (code == 1071) return GroupClass::Int32;
+    // Codes 300 to 998 come after release 12 (texts, hexadecimal handles such as "1A" and a few
+    // numbers no entity here uses): they are kept as texts.
+    if (code >= 300 && code < 1000) return GroupClass::Text;
     int c = code >= 1000 ? code - 1000 : code;
     switch ((c % 100) / 10) {
     case 0: return GroupClass::Text;

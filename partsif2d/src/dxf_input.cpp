@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,12 +20,6 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-std::string_view skipBlanks(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    return s.substr(i);
 }
 
 int16_t clamp16(long long v) { return static_cast<int16_t>(std::clamp<long long>(v, -32768, 32767)); }
@@ -113,25 +109,54 @@ bool ByteSource::bytes(void* dst, size_t n) {
     return true;
 }
 
-bool parseInt(std::string_view s, long long& v) {
-    s = skipBlanks(s);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec == std::errc::result_out_of_range) {
-        v = (!s.empty() && s[0] == '-') ? INT64_MIN : INT64_MAX;
-        return true;
-    }
-    return r.ec == std::errc();
+namespace {
+
+inline bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// After leading blanks and a "+" that a digit or a point follows (from_chars takes no "+").
+inline const char* numberStart(const char* p, const char* end) {
+    while (p < end && blank(*p)) ++p;
+    if (end - p > 1 && *p == '+' && p[1] != '-' && p[1] != '+') ++p;
+    return p;
 }
 
-RealText readReal(std::string_view s, double& v) {
-    s = skipBlanks(s);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+inline bool onlyBlanks(const char* p, const char* end) {
+    while (p < end && blank(*p)) ++p;
+    return p == end;
+}
+
+// The integer at the head of [p, end) (leading blanks, a sign, decimal digits); a magnitude
+// beyond 64 bits saturates. `stop` is where its digits end; false without a digit.
+inline bool intHead(const char* p, const char* end, long long& v, const char*& stop) {
+    while (p < end && blank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* digits = p;
+    unsigned long long u = 0;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) u = u * 10 + static_cast<unsigned>(*p++ - '0');
+    stop = p;
+    if (p == digits) return false;
+    constexpr unsigned long long kMost = INT64_MAX;
+    if (p - digits > 18) {  // more digits than always fit: read again, checked
+        auto r = std::from_chars(digits, p, u);
+        if (r.ec != std::errc() || u > kMost + (negative ? 1 : 0)) {
+            v = negative ? INT64_MIN : INT64_MAX;
+            return true;
+        }
+    }
+    v = negative ? static_cast<long long>(0 - u) : static_cast<long long>(u);
+    return true;
+}
+
+// The real at the head of [p, end); `stop` is where its text ends.
+inline RealText realHead(const char* p, const char* end, double& v, const char*& stop) {
+    p = numberStart(p, end);
+    auto r = std::from_chars(p, end, v);
+    stop = r.ptr;
     if (r.ec == std::errc::result_out_of_range) {
         // Too small for a double is 0; too large is refused. The exponent's sign tells the two
         // apart, or without one whether any digit before the point is not 0.
-        std::string_view read(s.data(), static_cast<size_t>(r.ptr - s.data()));
+        std::string_view read(p, static_cast<size_t>(r.ptr - p));
         size_t e = read.find_first_of("eE");
         std::string_view whole = read.substr(0, std::min(read.find('.'), e));
         bool tiny = e != std::string_view::npos ? e + 1 < read.size() && read[e + 1] == '-'
@@ -144,10 +169,49 @@ RealText readReal(std::string_view s, double& v) {
     return std::isfinite(v) ? RealText::Number : RealText::OutOfRange;
 }
 
+// A whole number or real: nothing but blanks after it.
+inline bool wholeInt(std::string_view s, long long& v) {
+    const char* stop;
+    const char* end = s.data() + s.size();
+    return intHead(s.data(), end, v, stop) && onlyBlanks(stop, end);
+}
+
+inline RealText wholeReal(std::string_view s, double& v) {
+    const char* stop;
+    const char* end = s.data() + s.size();
+    RealText r = realHead(s.data(), end, v, stop);
+    if (r != RealText::NotANumber && !onlyBlanks(stop, end)) return RealText::NotANumber;
+    return r;
+}
+
+inline bool intValue(std::string_view s, long long& v) {
+    if (wholeInt(s, v)) return true;
+    // Some writers put integers as reals ("1.0"); a whole number so written reads as it.
+    double d;
+    if (wholeReal(s, d) != RealText::Number || d != std::floor(d)) return false;
+    v = d < -9.2e18 ? INT64_MIN : d > 9.2e18 ? INT64_MAX : static_cast<long long>(d);
+    return true;
+}
+
+}  // namespace
+
+bool parseInt(std::string_view s, long long& v) {
+    const char* stop;
+    return intHead(s.data(), s.data() + s.size(), v, stop);
+}
+
+RealText readReal(std::string_view s, double& v) {
+    const char* stop;
+    return realHead(s.data(), s.data() + s.size(), v, stop);
+}
+
 bool decodeText(std::string_view in, std::string& out) {
-    out.clear();
-    size_t n = in.size();
-    for (size_t i = 0; i < n;) {
+    // The bytes before the first "^", "%" or byte that may lead a double-byte character (most
+    // texts hold none) are taken as they stand.
+    size_t n = in.size(), i = 0;
+    while (i < n && in[i] != '^' && in[i] != '%' && static_cast<unsigned char>(in[i]) < 0x81) ++i;
+    out.assign(in.data(), i);
+    while (i < n) {
         unsigned char c = static_cast<unsigned char>(in[i]);
         if (isLeadByte(c) && i + 1 < n) {
             out += in[i];
@@ -208,11 +272,57 @@ bool decodeText(std::string_view in, std::string& out) {
 
 namespace {
 
-int refuseNumber(GroupFault& fault, int code, std::string where, std::string_view text) {
+// A value's text for a message: control bytes (a NUL among them) shown by their number.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", u);
+            out += b;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int refuse(GroupFault& fault, std::string message) {
     fault.status = kStatusBadNumber;
-    fault.message = "group code " + std::to_string(code) + ", " + where + ": '" + std::string(text) +
-                    "' is not a finite number within range";
+    fault.message = std::move(message);
     return kGroupFailed;
+}
+
+int refuseNumber(GroupFault& fault, int code, const std::string& where, std::string_view text) {
+    return refuse(fault, "group code " + std::to_string(code) + ", " + where + ": '" + shown(text) +
+                             "' is not a finite number within range");
+}
+
+int refuseValue(GroupFault& fault, int code, size_t line, std::string_view text, const char* what) {
+    return refuse(fault, "group code " + std::to_string(code) + ", line " + std::to_string(line) + ": '" + shown(text) +
+                             "' is not " + what);
+}
+
+// A chunk's hexadecimal digits; blanks may follow them. False for an odd count, a character that
+// is not a hexadecimal digit or more bytes than a chunk holds.
+bool readChunk(std::string_view value, DxfGroup* g) {
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    if (value.size() % 2 != 0 || value.size() / 2 > 32767) return false;
+    size_t len = value.size() / 2;
+    auto* bytes = static_cast<unsigned char*>(std::malloc(len + 1));
+    if (!bytes) return false;
+    for (size_t i = 0; i < len; ++i) {
+        int hi = hexDigit(value[2 * i]), lo = hexDigit(value[2 * i + 1]);
+        if (hi < 0 || lo < 0) {
+            std::free(bytes);
+            return false;
+        }
+        bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
+    }
+    g->value.chunk.length = static_cast<int16_t>(len);
+    g->value.chunk.bytes = bytes;
+    return true;
 }
 
 }  // namespace
@@ -221,7 +331,9 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     std::string_view codeLine, value;
     long long code;
     if (!in.line(codeLine)) return kGroupStopped;  // the file ends between groups
-    if (!parseInt(codeLine, code) || code < -32768 || code > 32767) return kGroupFailed;
+    if (!wholeInt(codeLine, code) || code < -32768 || code > 32767)
+        return refuse(fault,
+                      "line " + std::to_string(in.lineNumber()) + ": '" + shown(codeLine) + "' is not a group code");
     if (!in.line(value)) return kGroupFailed;
     g->code = static_cast<int16_t>(code);
     switch (groupClass(g->code)) {
@@ -230,38 +342,25 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
         if (!decodeText(value, decoded)) return kGroupFailed;
         return setText(g, decoded) ? kGroupRead : kGroupFailed;
     }
-    case GroupClass::Chunk: {
-        size_t len = std::min<size_t>(value.size() / 2, 32767);
-        auto* bytes = static_cast<unsigned char*>(std::malloc(len + 1));
-        if (!bytes) return kGroupFailed;
-        for (size_t i = 0; i < len; ++i) {
-            int hi = hexDigit(value[2 * i]), lo = hexDigit(value[2 * i + 1]);
-            if (hi < 0 || lo < 0) {
-                std::free(bytes);
-                fault.status = kStatusBadChunk;
-                return kGroupFailed;
-            }
-            bytes[i] = static_cast<unsigned char>(hi * 16 + lo);
-        }
-        g->value.chunk.length = static_cast<int16_t>(len);
-        g->value.chunk.bytes = bytes;
-        return kGroupRead;
-    }
+    case GroupClass::Chunk:
+        if (readChunk(value, g)) return kGroupRead;
+        fault.status = kStatusBadChunk;
+        return kGroupFailed;
     case GroupClass::Real:
     case GroupClass::Point:
-        switch (readReal(value, g->value.real)) {
+        switch (wholeReal(value, g->value.real)) {
         case RealText::Number: return kGroupRead;
-        case RealText::NotANumber: return kGroupFailed;
+        case RealText::NotANumber: return refuseValue(fault, g->code, in.lineNumber(), value, "a number");
         case RealText::OutOfRange:
             return refuseNumber(fault, g->code, "line " + std::to_string(in.lineNumber()), value);
         }
         return kGroupFailed;
     case GroupClass::Int16:
-        if (!parseInt(value, code)) return kGroupFailed;
+        if (!intValue(value, code)) return refuseValue(fault, g->code, in.lineNumber(), value, "a whole number");
         g->value.i16 = clamp16(code);
         return kGroupRead;
     case GroupClass::Int32:
-        if (!parseInt(value, code)) return kGroupFailed;
+        if (!intValue(value, code)) return refuseValue(fault, g->code, in.lineNumber(), value, "a whole number");
         g->value.i32 = clamp32(code);
         return kGroupRead;
     case GroupClass::None: return kGroupRead;

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "meru/fs.h"
 #include "meru/trace.h"
+#include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_group.h"
 #include "tessaron/internal/dxf_info.h"
@@ -20,6 +23,8 @@ namespace tsdoc {
 namespace {
 
 constexpr double kSmallBulge = 0.01745506492822;
+// An LWPOLYLINE segment whose bulge is smaller is straight.
+constexpr double kNoBulge = 1e-9;
 constexpr uint64_t kBinaryHeadSize = 22;
 
 // Line-type index of a line-type code.
@@ -49,6 +54,9 @@ struct Fields {
     bool hasI[20] = {};
     int32_t count90 = 0;
     bool has90 = false;
+    DxfPoint extrusion = {0, 0, 1};  // group 210
+    double elevation = 0;            // group 38
+    bool has38 = false;
 
     explicit Fields(DxfGroup* list) {
         for (DxfGroup* g = list; g; g = g->next) {
@@ -69,6 +77,10 @@ struct Fields {
                 i[c - 60] = g->value.i16, hasI[c - 60] = true;
             else if (c == 90)
                 count90 = g->value.i32, has90 = true;
+            else if (c == 210)
+                extrusion = g->value.point;
+            else if (c == 38)
+                elevation = g->value.real, has38 = true;
         }
     }
     double real(int code, double dflt = 0) const { return hasR[code - 40] ? r[code - 40] : dflt; }
@@ -96,6 +108,60 @@ const char* groupText(const DxfGroup* list, int code) {
     for (; list; list = list->next)
         if (list->code == code) return list->value.text ? list->value.text : "";
     return nullptr;
+}
+
+// Where the points of an entity's plane (its extrusion direction's coordinate system) go in the
+// document: see ocs::Plane. An entity of the world's plane keeps its points as read, coordinates
+// the file did not give too.
+class Placed {
+public:
+    explicit Placed(DxfPoint extrusion)
+        : plane_(ocs::planeOf(extrusion)),
+          axes_(plane_ == ocs::Plane::Tilted ? ocs::axesOf(extrusion) : ocs::Axes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {}
+    ocs::Plane plane() const { return plane_; }
+    bool mirrored() const { return plane_ == ocs::Plane::MirroredZ; }
+    DxfPoint point(DxfPoint p) const {
+        switch (plane_) {
+        case ocs::Plane::WorldZ: break;
+        case ocs::Plane::MirroredZ:
+            if (p.x != kDxfUnset) p.x = -p.x;
+            if (p.z != kDxfUnset) p.z = -p.z;
+            break;
+        case ocs::Plane::Tilted: return ocs::toWorld(axes_, ocs::given(p));
+        }
+        return p;
+    }
+    // A point of the plane at the elevation when the plane is not the world's (whose points
+    // keep the coordinate they were read with).
+    DxfPoint point(DxfPoint p, double elevation) const {
+        if (plane_ != ocs::Plane::WorldZ) p.z = elevation;
+        return point(p);
+    }
+    // A direction of the plane in the world.
+    DxfPoint direction(DxfPoint v) const { return ocs::toWorld(axes_, v); }
+    DxfPoint normal() const { return plane_ == ocs::Plane::Tilted ? axes_.z : DxfPoint{0, 0, 0}; }
+    // The plane's axes: the world's unless the plane is tilted.
+    const ocs::Axes& axes() const { return axes_; }
+    // An arc's angles (radians) as read, counter-clockwise about the plane's normal, as the
+    // node holds them: a mirrored arc runs from pi - end to pi - start.
+    // `halfTurn` is 180 for degrees, pi for radians.
+    void angles(double start, double end, double& nodeStart, double& nodeEnd, double halfTurn) const {
+        nodeStart = mirrored() ? halfTurn - end : start;
+        nodeEnd = mirrored() ? halfTurn - start : end;
+    }
+
+private:
+    ocs::Plane plane_;
+    ocs::Axes axes_;
+};
+
+// Start and end point and box of an arc node whose centre, radius, angles and normal are set.
+void placeArcEnds(DxfArcNode* a, const Placed& at) {
+    arcPoints(a);
+    if (at.plane() != ocs::Plane::Tilted) return;
+    a->start = ocs::onCircle(at.axes(), a->centre, a->radius, a->startAngle);
+    a->end = ocs::onCircle(at.axes(), a->centre, a->radius, a->endAngle);
+    ocs::circleBox(at.axes().z, a->centre, a->radius, a->boxMin, a->boxMax);
 }
 
 // The refusal of the last read, empty when there was none.
@@ -141,6 +207,10 @@ private:
     bool malformed_ = false;
     InfoCollector info_;
     std::string lastEnd_;  // name of the object that ended the last entity level
+    // The plane and elevation of the POLYLINE being read; its vertices lie in that plane unless
+    // it is a 3D polyline or a mesh (whose vertices are world points).
+    Placed polyPlane_{DxfPoint{0, 0, 1}};
+    double polyElevation_ = 0;
     // Point groups of the object being read, per point code, for merging coordinates.
     struct Track {
         int code;
@@ -395,15 +465,25 @@ bool Reader::blocks() {
 void Reader::text(const Fields& f, bool attrib) {
     auto* t = append<DxfTextNode>(d_, attrib ? dk::Attrib : dk::Text);
     if (!t) return;
+    const Placed at(f.extrusion);
     t->text = takeText(f.text1);
-    t->insert = scaled(f.point(10));
+    t->insert = at.point(scaled(f.point(10)));
     t->corner = t->insert;
-    t->align = (!attrib && f.hasP[1]) ? scaled(f.p[1]) : t->insert;
+    t->align = (!attrib && f.hasP[1]) ? at.point(scaled(f.p[1])) : t->insert;
     t->height = scaled(f.real(40));
     t->widthFactor = f.real(41, 1.0);
     t->rotation = f.real(50);
     t->oblique = f.real(51);
     t->genFlags = f.integer(71);
+    if (at.mirrored()) {
+        // Seen from the other side the text runs the other way and stands upside down.
+        t->rotation = 180 - t->rotation;
+        t->genFlags ^= 4;
+    } else if (at.plane() == ocs::Plane::Tilted) {
+        const double r = dxfRadians(t->rotation);
+        const DxfPoint way = at.direction({std::cos(r), std::sin(r), 0});
+        t->rotation = dxfDegrees(std::atan2(way.y, way.x));
+    }
     t->hJust = f.integer(72);
     t->vJust = f.integer(attrib ? 74 : 73);
     t->length = static_cast<int16_t>(std::min<size_t>(t->text ? std::strlen(t->text) : 0, 32767));
@@ -415,8 +495,14 @@ void Reader::text(const Fields& f, bool attrib) {
     commonStep(t, f, false);
 }
 
+// One LINE node a straight segment and one ARC node a bulged one, in the polyline's plane at
+// its elevation (group 38).
 void Reader::lwpolyline(DxfGroup* obj, const Fields& f) {
-    std::vector<DxfPoint> v;
+    struct Vertex {
+        DxfPoint p;
+        double bulge;
+    };
+    std::vector<Vertex> v;
     bool counting = false;
     int32_t count = 0;
     for (DxfGroup* g = obj; g; g = g->next) {
@@ -425,18 +511,40 @@ void Reader::lwpolyline(DxfGroup* obj, const Fields& f) {
             count = std::max<int32_t>(g->value.i32, 0);
             v.reserve(std::min<int32_t>(count, 1 << 20));
         } else if (g->code == 10 && counting && static_cast<int32_t>(v.size()) < count) {
-            v.push_back(scaled(g->value.point));
+            v.push_back({scaled(g->value.point), 0});
+        } else if (g->code == 42 && !v.empty()) {
+            v.back().bulge = g->value.real;  // the bulge of the segment from the last vertex
         }
     }
     if (v.size() < 2) return;
+    const Placed at(f.extrusion);
+    const double elevation = scaled(f.elevation);
+    auto point = [&](DxfPoint p) {
+        if (f.has38) p.z = elevation;
+        return at.point(p, elevation);
+    };
     bool closed = f.integer(70) & 1;
     size_t segments = closed ? v.size() : v.size() - 1;
     for (size_t k = 0; k < segments; ++k) {
-        auto* l = append<DxfLineNode>(d_, dk::Line);
-        if (!l) continue;
-        l->start = v[k];
-        l->end = v[(k + 1) % v.size()];
-        commonStep(l, f, true);
+        const DxfPoint p = v[k].p, q = v[(k + 1) % v.size()].p;
+        const double bulge = v[k].bulge;
+        if (std::fabs(bulge) < kNoBulge || (p.x == q.x && p.y == q.y)) {
+            auto* l = append<DxfLineNode>(d_, dk::Line);
+            if (!l) continue;
+            l->start = point(p);
+            l->end = point(q);
+            commonStep(l, f, true);
+            continue;
+        }
+        auto* a = append<DxfArcNode>(d_, dk::Arc);
+        if (!a) continue;
+        const ocs::Arc2d arc = ocs::bulgeArc(p.x, p.y, q.x, q.y, bulge);
+        a->centre = point({arc.cx, arc.cy, p.z});
+        a->radius = arc.radius;
+        at.angles(arc.start, arc.end, a->startAngle, a->endAngle, std::numbers::pi);
+        a->normal = at.normal();
+        commonStep(a, f, true);
+        placeArcEnds(a, at);
     }
 }
 
@@ -455,27 +563,33 @@ bool Reader::entity(DxfGroup* obj) {
         }
     } else if (name == "CIRCLE") {
         if (auto* c = append<DxfCircleNode>(d_, dk::Circle)) {
-            c->centre = scaled(f.point(10));
+            const Placed at(f.extrusion);
+            c->centre = at.point(scaled(f.point(10)));
             c->radius = scaled(f.real(40));
-            c->boxMin = {c->centre.x - c->radius, c->centre.y - c->radius, c->centre.z};
-            c->boxMax = {c->centre.x + c->radius, c->centre.y + c->radius, c->centre.z};
+            c->normal = at.normal();
+            ocs::circleBox(at.axes().z, c->centre, c->radius, c->boxMin, c->boxMax);
             commonStep(c, f, true);
         }
     } else if (name == "ARC") {
         if (auto* a = append<DxfArcNode>(d_, dk::Arc)) {
-            a->centre = scaled(f.point(10));
+            const Placed at(f.extrusion);
+            a->centre = at.point(scaled(f.point(10)));
             a->radius = scaled(f.real(40));
-            a->startAngle = dxfRadians(f.real(50));  // missing angles read as 0
-            a->endAngle = dxfRadians(f.real(51));
+            double from, to;
+            at.angles(f.real(50), f.real(51), from, to, 180);  // missing angles read as 0
+            a->startAngle = dxfRadians(from);
+            a->endAngle = dxfRadians(to);
+            a->normal = at.normal();
             commonStep(a, f, true);
-            arcPoints(a);
+            placeArcEnds(a, at);
         }
     } else if (name == "TRACE" || name == "SOLID") {
         if (auto* t = append<DxfTraceNode>(d_, dk::Trace)) {
-            t->corner[0] = scaled(f.point(10));
-            t->corner[1] = scaled(f.point(11));
-            t->corner[2] = scaled(f.point(13));
-            t->corner[3] = scaled(f.point(12));
+            const Placed at(f.extrusion);
+            t->corner[0] = at.point(scaled(f.point(10)));
+            t->corner[1] = at.point(scaled(f.point(11)));
+            t->corner[2] = at.point(scaled(f.point(13)));
+            t->corner[3] = at.point(scaled(f.point(12)));
             t->lineTypeCode = dl::Continuous;
             commonStep(t, f, false);
         }
@@ -491,6 +605,10 @@ bool Reader::entity(DxfGroup* obj) {
             d_->polyEndWidth = scaled(f.real(41));
             d_->currentPolyFlags = f.integer(70);
             p->polyFlags = p->flags = static_cast<uint16_t>(f.integer(70));
+            // 3D polylines (8) and meshes (16, 64) give world points.
+            polyPlane_ = Placed(p->polyFlags & (8 | 16 | 64) ? DxfPoint{0, 0, 1} : f.extrusion);
+            polyElevation_ = scaled(ocs::given(f.point(10)).z);
+            p->normal = polyPlane_.normal();
             commonStep(p, f, true);
             d_->currentColour = p->colour;
             d_->currentLineTypeCode = p->lineTypeCode;
@@ -499,10 +617,13 @@ bool Reader::entity(DxfGroup* obj) {
         }
     } else if (name == "VERTEX") {
         if (auto* v = append<DxfVertexNode>(d_, dk::Vertex)) {
+            const bool inPolyline = d_->ioFlags & dio::InPolyline;
             v->point = scaled(f.point(10));
+            if (inPolyline) v->point = polyPlane_.point(v->point, polyElevation_);
             v->startWidth = f.hasR[0] ? scaled(f.r[0]) : d_->polyStartWidth;
             v->endWidth = f.hasR[1] ? scaled(f.r[1]) : d_->polyEndWidth;
             double bulge = f.real(42);
+            if (inPolyline && polyPlane_.mirrored()) bulge = -bulge;  // the arc turns the other way
             v->bulge = std::fabs(bulge) <= kSmallBulge ? 0.0 : bulge;
             v->flags = static_cast<uint16_t>(f.integer(70));
             // Vertices outside a POLYLINE are kept as nodes but belong to no chain.
@@ -525,6 +646,7 @@ bool Reader::entity(DxfGroup* obj) {
         }
         d_->ioFlags &= static_cast<uint16_t>(~dio::InPolyline);
         d_->firstVertex = d_->lastVertex = nullptr;
+        polyPlane_ = Placed(DxfPoint{0, 0, 1});
     } else if (name == "TEXT") {
         text(f, false);
     } else if (name == "ATTRIB") {
@@ -535,12 +657,18 @@ bool Reader::entity(DxfGroup* obj) {
             n->blockName = takeText(f.text2);
             n->insert = scaled(f.point(10));
             if (insert) {
-                n->xScale = f.real(41, 1.0);
+                // The block's axes in a mirrored plane: x and z turn round, and so does the
+                // rotation.
+                const Placed at(f.extrusion);
+                auto turned = [&](double v) { return at.mirrored() && v != 0 ? -v : v; };
+                n->insert = at.point(n->insert);
+                n->normal = at.normal();
+                n->xScale = turned(f.real(41, 1.0));
                 n->yScale = f.real(42, 1.0);
-                n->zScale = f.real(43, 1.0);
-                n->columnSpacing = f.real(44);
+                n->zScale = turned(f.real(43, 1.0));
+                n->columnSpacing = turned(f.real(44));
                 n->rowSpacing = f.real(45);
-                n->rotation = f.real(50);
+                n->rotation = turned(f.real(50));
                 n->columns = f.integer(70, 1);
                 n->rows = f.integer(71, 1);
             }
@@ -597,6 +725,9 @@ void Reader::run() {
     resolveInserts(d_->entities, byName);
     for (DrawingNode* b = d_->blocks; b; b = b->next)
         if (b->kind == dk::Block) resolveInserts(static_cast<DxfBlockNode*>(b)->entities, byName);
+    // A file without extents in its header (most writers leave them out) gets those of its
+    // entities: the view and the clipboard picture are made from them.
+    if (noExtents(d_)) widenExtentsByEntities(d_, d_->entities);
     viewWindow();
     freeGroups(d_->groups);
     d_->groups = nullptr;
@@ -655,11 +786,12 @@ int readDxf(DrawingDocument* doc, FILE* file) {
 
 }  // namespace tsdoc
 
-extern "C" const char* DxfReadMessage() { return tsdoc::lastReadMessage().c_str(); }
+extern "C" TESSARON_API const char* DxfReadMessage() { return tsdoc::lastReadMessage().c_str(); }
 
 extern "C" TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path) {
     if (!doc) return 1;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(path ? std::fopen(path, "rb") : nullptr, &std::fclose);
+    // A FIFO or a device is not opened: it could block the read or never end it.
+    std::unique_ptr<FILE, int (*)(FILE*)> file(path ? meru::fs::openFile(path, "rb") : nullptr, &std::fclose);
     int status = 1;
     try {
         status = tsdoc::readDxf(doc, file.get());

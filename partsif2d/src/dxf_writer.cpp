@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "meru/atomic_file.h"
+#include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_group.h"
 #include "tessaron/internal/dxf_info.h"
@@ -91,7 +92,18 @@ void text(GroupWriter& w, const DxfTextNode* t) {
     if (t->hJust + t->vJust != 0) w.point(11, t->align);
 }
 
-void entity(GroupWriter& w, const DrawingNode* n) {
+// A node of a plane other than the drawing's goes out in its plane's coordinates with the plane's
+// normal as the extrusion direction.
+bool tilted(const DxfPoint& normal) { return normal.x != 0 || normal.y != 0 || normal.z != 0; }
+DxfPoint inPlane(const DxfPoint& normal, const DxfPoint& p) {
+    return tilted(normal) ? ocs::toPlane(ocs::axesOf(normal), p) : p;
+}
+void extrusion(GroupWriter& w, const DxfPoint& normal) {
+    if (tilted(normal)) w.point(210, normal);
+}
+
+// `polyline`: the POLYLINE whose vertices are being written, if any.
+void entity(GroupWriter& w, const DrawingNode* n, const DxfPolylineNode* polyline) {
     switch (n->kind) {
     case dk::Line: {
         auto* l = static_cast<const DxfLineNode*>(n);
@@ -103,31 +115,39 @@ void entity(GroupWriter& w, const DrawingNode* n) {
     case dk::Circle: {
         auto* c = static_cast<const DxfCircleNode*>(n);
         common(w, n, "CIRCLE");
-        w.point(10, c->centre);
+        w.point(10, inPlane(c->normal, c->centre));
         w.real(40, c->radius);
+        extrusion(w, c->normal);
         break;
     }
     case dk::Arc: {
         auto* a = static_cast<const DxfArcNode*>(n);
         common(w, n, "ARC");
-        w.point(10, a->centre);
+        w.point(10, inPlane(a->normal, a->centre));
         w.real(40, a->radius);
         w.real(50, dxfDegrees(a->startAngle));
         w.real(51, dxfDegrees(a->endAngle));
+        extrusion(w, a->normal);
         break;
     }
     case dk::Polyline: {
+        auto* p = static_cast<const DxfPolylineNode*>(n);
         common(w, n, "POLYLINE");
         w.int16(66, 1);
-        w.point(10, {0, 0, 0});
-        w.int16(70, static_cast<const DxfPolylineNode*>(n)->polyFlags);
+        // The elevation is the first vertex's height above the polyline's plane.
+        const auto* first =
+            p->next && p->next->kind == dk::Vertex ? static_cast<const DxfVertexNode*>(p->next) : nullptr;
+        const bool given = first && first->point.z != kDxfUnset;
+        w.point(10, {0, 0, given ? inPlane(p->normal, first->point).z : 0});
+        w.int16(70, p->polyFlags);
+        extrusion(w, p->normal);
         break;
     }
     case dk::Text: text(w, static_cast<const DxfTextNode*>(n)); break;
     case dk::Vertex: {
         auto* v = static_cast<const DxfVertexNode*>(n);
         common(w, n, "VERTEX");
-        w.point(10, v->point);
+        w.point(10, polyline ? inPlane(polyline->normal, v->point) : v->point);
         if (v->startWidth != 0) w.real(40, v->startWidth);
         if (v->endWidth != 0) w.real(41, v->endWidth);
         if (v->bulge != 0) w.real(42, v->bulge);
@@ -155,7 +175,12 @@ int writeDxf(DrawingDocument* d, FILE* f) {
     tables(w, d);
     w.text(0, "SECTION");
     w.text(2, "ENTITIES");
-    for (const DrawingNode* n = d->entities; n; n = n->next) entity(w, n);
+    const DxfPolylineNode* polyline = nullptr;
+    for (const DrawingNode* n = d->entities; n; n = n->next) {
+        if (n->kind == dk::Polyline) polyline = static_cast<const DxfPolylineNode*>(n);
+        entity(w, n, polyline);
+        if (n->kind == dk::Seqend) polyline = nullptr;
+    }
     w.text(0, "ENDSEC");
     w.text(0, "EOF");
     return w.flush() ? 0 : 1;

@@ -150,7 +150,7 @@ bool PNT_IS_HIDDEN(const TsPoint& x, const TsArcData& a, TsCtrList& list, int lo
 
 int NUM_PNT_HIDDEN(const TsPoint& x, const TsArcData& a, const std::vector<TsSilRecord*>& hiders) {
     std::vector<TsIntr> e;
-    for (TsSilRecord* s : hiders) LIN_CALC_HIDE(x, a.c, s->list, e);
+    for (TsSilRecord* s : hiders) TsKrnlCutEveryCopy(*s, e, false, [&] { return LIN_CALC_HIDE(x, a.c, s->list, e); });
     std::sort(e.begin(), e.end(), [](const TsIntr& p, const TsIntr& q) { return p.t < q.t; });
     int sum = 0;
     for (const auto& k : e)

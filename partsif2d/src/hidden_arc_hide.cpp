@@ -46,7 +46,7 @@ int ARC_HIDE(int32_t id, const TsHideContext& ctx) {
     const double length = (piece.arc.a2 - piece.arc.a1) * piece.arc.r;
     std::vector<TsIntr> list;
     auto hiders = TsKrnlHiders(ctx, e);
-    const int cut = TsKrnlCutByHiders(id, e, hiders, "ARC_HIDE",
+    const int cut = TsKrnlCutByHiders(id, e, hiders, "ARC_HIDE", list,
                                       [&](TsCtrList& outline) { return ARC_CALC_HIDE(piece.arc, outline, list); });
     if (cut == thr::OnOutline) return 0;
     if (cut != thr::Ok) return arcHideFailed(id);

@@ -38,8 +38,9 @@ int LIN_HIDE(int32_t id, const TsHideContext& ctx) {
     if (line.length < tc::Tol) return lineHideFailed(id);
     std::vector<TsIntr> list;
     const auto hiders = TsKrnlHiders(ctx, e);
-    const int cut = TsKrnlCutByHiders(
-        id, e, hiders, "LIN_HIDE", [&](TsCtrList& outline) { return LIN_CALC_HIDE(line.p1, line.p2, outline, list); });
+    const int cut = TsKrnlCutByHiders(id, e, hiders, "LIN_HIDE", list, [&](TsCtrList& outline) {
+        return LIN_CALC_HIDE(line.p1, line.p2, outline, list);
+    });
     if (cut == thr::OnOutline) return 0;
     if (cut != thr::Ok) return lineHideFailed(id);
     if (list.empty()) return 0;

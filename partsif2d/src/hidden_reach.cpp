@@ -101,7 +101,7 @@ bool worldBox(const TsPlacement* placement, Box& box) {
     return true;
 }
 
-bool clear(const TsSilRecord& r, const Box& part) {
+bool clear(const TsSilSlot& r, const Box& part) {
     return r.hi[0] < part.lo[0] || r.lo[0] > part.hi[0] || r.hi[1] < part.lo[1] || r.lo[1] > part.hi[1];
 }
 
@@ -110,7 +110,8 @@ bool clear(const TsSilRecord& r, const Box& part) {
 void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAside& aside) {
     auto& store = TsKrnlSilRecords();
     aside = TsSetAside{};
-    if (ctx.prev < 2 || static_cast<int>(store.size()) < ctx.prev || !store[0] || !store[0]->flat) return;
+    aside.earlier = ctx.prev;
+    if (ctx.prev < 2 || static_cast<int>(store.size()) < ctx.prev || !store[0].record || !store[0].flat) return;
     // The part's frame turns about z only: boxes in the world's xy plane compare as in its own.
     if (placement && (std::fabs(placement->ax[2].x) > tc::Tol || std::fabs(placement->ax[2].y) > tc::Tol ||
                       std::fabs(placement->org.z) > tc::Tol))
@@ -120,12 +121,11 @@ void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAs
     // The store keeps the first kept silhouette, those near the part and the part's own; the
     // others stay where they are in the store as it was.
     aside.active = true;
-    aside.earlier = ctx.prev;
     aside.all = std::move(store);
     store.clear();
     for (size_t i = 0; i < static_cast<size_t>(ctx.prev); ++i) {
-        const TsSilRecord* r = aside.all[i].get();
-        if (i > 0 && r && r->flat && clear(*r, part)) continue;
+        const TsSilSlot& r = aside.all[i];
+        if (i > 0 && r.record && r.flat && clear(r, part)) continue;
         aside.taken.push_back(i);
         store.push_back(std::move(aside.all[i]));
     }
@@ -138,16 +138,19 @@ void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAs
 
 void TsKrnlTakeBack(TsSetAside& aside) {
     auto& store = TsKrnlSilRecords();
-    for (auto& r : store) {
-        if (!r) continue;
+    for (TsSilSlot& r : store) {
+        if (!r.record) continue;
         Box box;
-        r->flat = flatBox(*r, box);
-        std::copy(box.lo, box.lo + 2, r->lo);
-        std::copy(box.hi, box.hi + 2, r->hi);
+        r.flat = flatBox(*r.record, box);
+        std::copy(box.lo, box.lo + 2, r.lo);
+        std::copy(box.hi, box.hi + 2, r.hi);
     }
-    if (!aside.active) return;
-    size_t next = 0;
-    for (size_t i : aside.taken) aside.all[i] = std::move(store[next++]);
-    for (; next < store.size(); ++next) aside.all.push_back(std::move(store[next]));
-    store = std::move(aside.all);
+    const bool joined = TsKrnlJoinCopies(store, aside.active ? aside.taken.size() : static_cast<size_t>(aside.earlier));
+    if (aside.active) {
+        size_t next = 0;
+        for (size_t i : aside.taken) aside.all[i] = std::move(store[next++]);
+        for (; next < store.size(); ++next) aside.all.push_back(std::move(store[next]));
+        store = std::move(aside.all);
+    }
+    if (joined) std::erase_if(store, [](const TsSilSlot& r) { return !r.record; });
 }

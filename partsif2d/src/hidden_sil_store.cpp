@@ -6,15 +6,15 @@
 #include "tessaron/internal/store.h"
 
 namespace {
-std::vector<std::unique_ptr<TsSilRecord>> g_sils;
+std::vector<TsSilSlot> g_sils;
 constexpr size_t kGrowth = 256;
 
 bool valid(int index) {
-    return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)];
+    return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)].record;
 }
 }  // namespace
 
-std::vector<std::unique_ptr<TsSilRecord>>& TsKrnlSilRecords() { return g_sils; }
+std::vector<TsSilSlot>& TsKrnlSilRecords() { return g_sils; }
 
 int sil_adm(int operation, TsSilRecord** record, int index) {
     switch (operation) {
@@ -24,7 +24,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
         TsAttr cur;
         if (TsKrnlGetCurAttr(&cur) == 0) rec->level = cur.level;
         if (record) *record = rec.get();
-        g_sils.push_back(std::move(rec));
+        g_sils.push_back({std::move(rec)});
         return static_cast<int>(g_sils.size());
     }
     case tso::Remove:
@@ -33,7 +33,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
         return 0;
     case tso::Get:
         if (!valid(index) || !record) break;
-        *record = g_sils[static_cast<size_t>(index - 1)].get();
+        *record = g_sils[static_cast<size_t>(index - 1)].record.get();
         return 0;
     case tso::Count: return static_cast<int>(g_sils.size());
     case tso::FreeAll:

@@ -31,6 +31,7 @@ struct MsgList {
 
 MsgList g_lists[3];  // 0 messages, 1 warnings, 2 errors
 bool g_recording = false;
+long g_reports = 0;
 int g_level = 0;
 char* g_text = nullptr;
 std::vector<TsMessageLine> g_session;  // every line recorded since the session started
@@ -93,6 +94,7 @@ void formatMessage(MsgNode& node, const char* name, int integer, const char* tex
 }
 
 void record(int listIndex, int kind, int number, const char* name, int integer, const char* text, const void* value) {
+    ++g_reports;
     if (!g_recording) return;
     auto* node = new (std::nothrow) MsgNode;
     if (!node) return;
@@ -152,6 +154,8 @@ void TsKrnlReport(int level, int number, const char* name, int integer, const ch
 }
 
 int TsKrnlErrorPending() { return g_lists[2].count > 0 ? 1 : 0; }
+
+long TsKrnlReportCount() { return g_reports; }
 
 void TsKrnlMessageCounts(int* errors, int* warnings, int* messages) {
     if (errors) *errors = g_lists[2].count;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "meru/fs.h"
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/slide_reader.h"
 
@@ -100,7 +101,7 @@ bool SlideOutput::text(DxfPoint insert, double height, double rotation, const ch
 
 extern "C" TESSARON_API int32_t DxfReadSlideFile(DrawingDocument* doc, const char* path, int32_t type) {
     if (!doc || (type != 1 && type != 2)) return tsdoc::kSlideNotSlide;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(path ? std::fopen(path, "rb") : nullptr, &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(path ? meru::fs::openFile(path, "rb") : nullptr, &std::fclose);
     if (!file) return tsdoc::kSlideNotOpened;
     doc->file = file.get();
     doc->appendPos = tsdoc::endOf(&doc->entities);

@@ -156,6 +156,79 @@ TEST_F(ReadText, LinesKeepUnsetZAndScale) {
     EXPECT_EQ(c->centre.z, 2);
 }
 
+// A file whose header gives no extents (most writers leave them out) gets those of its entities,
+// an arc by the box of its sweep, and block references widen them as they are expanded: they
+// stayed empty, and a q run's clipboard picture of such a drawing failed. Extents the header
+// gives are kept.
+TEST_F(ReadText, ExtentsTheHeaderDoesNotGiveAreThoseOfTheEntities) {
+    const std::string header = ascii({{0, "SECTION"},
+                                      {2, "HEADER"},
+                                      {9, "$EXTMIN"},
+                                      {10, "-1"},
+                                      {20, "-2"},
+                                      {9, "$EXTMAX"},
+                                      {10, "3"},
+                                      {20, "4"},
+                                      {0, "ENDSEC"}});
+    const std::string block = ascii({{0, "SECTION"},
+                                     {2, "BLOCKS"},
+                                     {0, "BLOCK"},
+                                     {8, "0"},
+                                     {2, "B"},
+                                     {70, "0"},
+                                     {10, "0"},
+                                     {20, "0"},
+                                     {0, "LINE"},
+                                     {8, "0"},
+                                     {10, "0"},
+                                     {20, "0"},
+                                     {11, "0"},
+                                     {21, "-7"},
+                                     {0, "ENDBLK"},
+                                     {0, "ENDSEC"}});
+    const std::string geometry = entities({{0, "LINE"},
+                                           {8, "0"},
+                                           {10, "0"},
+                                           {20, "0"},
+                                           {11, "10"},
+                                           {21, "5"},
+                                           {0, "ARC"},
+                                           {8, "0"},
+                                           {10, "20"},
+                                           {20, "0"},
+                                           {40, "5"},
+                                           {50, "0"},
+                                           {51, "90"},
+                                           {0, "TEXT"},
+                                           {8, "0"},
+                                           {10, "-4"},
+                                           {20, "1"},
+                                           {40, "2"},
+                                           {1, "x"}});
+    const std::string reference = entities({{0, "INSERT"}, {8, "0"}, {2, "B"}, {10, "30"}, {20, "2"}});
+    const struct {
+        const char* name;
+        std::string dxf;
+        DxfPoint min, max;
+    } cases[] = {
+        {"entities", geometry, {-4, 0, 0}, {25, 5, 0}},
+        {"header", header + geometry, {-1, -2, 0}, {3, 4, 0}},
+        {"reference", block + reference, {30, -5, 0}, {30, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DxfClearFile(doc.get());
+        doc->extMin = {1e308, 1e308, 1e308};  // as a host clears its drawing
+        doc->extMax = {-1e308, -1e308, -1e308};
+        ASSERT_EQ(read(c.dxf), 0);
+        ASSERT_EQ(DxfExpandInserts(doc.get()), nullptr);
+        EXPECT_NEAR(doc->extMin.x, c.min.x, 1e-12);
+        EXPECT_NEAR(doc->extMin.y, c.min.y, 1e-12);
+        EXPECT_NEAR(doc->extMax.x, c.max.x, 1e-12);
+        EXPECT_NEAR(doc->extMax.y, c.max.y, 1e-12);
+    }
+}
+
 TEST_F(ReadText, CrLfAndUnknownSectionSkipped) {
     std::string s = ascii({{0, "SECTION"},
                            {2, "CLASSES"},
@@ -225,8 +298,60 @@ TEST_F(ReadText, ArcWithoutAnglesAndClosedPolyline) {
 TEST_F(ReadText, BadHexChunkAndBadNumbers) {
     EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1G"}})), 2);
     DxfClearFile(doc.get());
-    EXPECT_EQ(read(entities({{0, "LINE"}, {10, "abc"}})), 0);
-    EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+    EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1"}})), 2);  // an odd count of digits
+    DxfClearFile(doc.get());
+    EXPECT_EQ(read(entities({{0, "LINE"}, {1004, "0A1B  "}})), 0);
+}
+
+// A group code or a value that does not read whole stops the read with status 3 and a message
+// naming the group code and the line (it used to be read by its head: "1,5" as 1); what came
+// before stays. Blanks around a number, a "+" and an integer written as a real still read.
+TEST_F(ReadText, ValuesThatDoNotReadWholeAreRefused) {
+    using namespace std::string_literals;
+    const std::string head = entities({{0, "POINT"}, {10, "5"}, {20, "6"}, {0, "LINE"}, {10, "100"}});
+    const std::string tail = ascii({{21, "1"}, {0, "ENDSEC"}, {0, "EOF"}});
+    const std::string before = head.substr(0, head.find("  0\nENDSEC"));
+    const struct {
+        std::string codeLine, value;
+        const char* says;  // empty: the value reads
+    } cases[] = {
+        {" 20", "1,5", "group code 20, line 16: '1,5' is not a number"},
+        {" 62", "0x10", "group code 62, line 16: '0x10' is not a whole number"},
+        {"12\0 3"s, "4", "line 15: '12\\x00 3' is not a group code"},
+        {" 20", "12\0 3"s, "group code 20, line 16: '12\\x00 3' is not a number"},
+        {" 70", "1.5", "group code 70, line 16: '1.5' is not a whole number"},
+        {" 90", "7 7", "group code 90, line 16: '7 7' is not a whole number"},
+        {" 20", "--1", "group code 20, line 16: '--1' is not a number"},
+        {" 20", "+-1", "group code 20, line 16: '+-1' is not a number"},
+        {" 20", "", "group code 20, line 16: '' is not a number"},
+        {" 20", "1e5x", "group code 20, line 16: '1e5x' is not a number"},
+        {"ten", "1", "line 15: 'ten' is not a group code"},
+        {" 20", " 1.5 \t", ""},
+        {" 20", "+.5", ""},
+        {" 20", "-7.", ""},
+        {"20  ", "1E+02", ""},
+        {" 62", " +3 ", ""},
+        {" 70", "1.0", ""},
+        {" 90", "2e1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codeLine + " / " + c.value);
+        DxfClearFile(doc.get());
+        const int status = read(before + c.codeLine + "\n" + c.value + "\n" + tail);
+        if (*c.says) {
+            EXPECT_EQ(status, 3);
+            EXPECT_EQ(std::string(DxfReadMessage()), c.says);
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 0);
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Point), 1);
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_STREQ(DxfReadMessage(), "");
+            EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
+        }
+    }
+    DxfClearFile(doc.get());
+    ASSERT_EQ(read(before + " 20\n 1.5 \n" + tail), 0);
+    EXPECT_EQ(dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line)->start.y, 1.5);
 }
 
 // A real number that is not finite or beyond a double's range stops the read with status 3 and

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "meru/testing/support.h"
+#include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
 
 namespace dxftest {
@@ -110,6 +112,62 @@ std::string writtenExpectations(const DrawingDocument* d, bool binary, const std
     for (size_t i = 0; i < comments.size(); ++i) j << (i ? ",\n" : "\n") << "\"" << comments[i] << "\"";
     j << "]}\n";
     return j.str();
+}
+
+std::string worldGeometry(const DrawingDocument* d) {
+    namespace ocs = tsdoc::ocs;
+    std::ostringstream lines, arcs;
+    lines.precision(17);
+    arcs.precision(17);
+    auto point = [](std::ostringstream& o, const DxfPoint& p) { o << "[" << p.x << "," << p.y << "," << p.z << "]"; };
+    auto line = [&](const DxfPoint& a, const DxfPoint& b) {
+        lines << (lines.tellp() > 0 ? "," : "") << "[" << a.x << "," << a.y << "," << a.z << "," << b.x << "," << b.y
+              << "," << b.z << "]";
+    };
+    auto arc = [&](const DxfPoint& centre, double r, const DxfPoint& normal, double from, double to, bool full) {
+        const ocs::Axes plane = ocs::axesOf(ocs::normalOf(normal));
+        auto at = [&](double a) { return ocs::onCircle(plane, centre, r, a); };
+        arcs << (arcs.tellp() > 0 ? "," : "") << "{\"centre\": ";
+        point(arcs, centre);
+        arcs << ", \"radius\": " << r << ", \"normal\": ";
+        point(arcs, plane.z);
+        arcs << ", \"start\": ";
+        point(arcs, at(from));
+        arcs << ", \"end\": ";
+        point(arcs, at(to));
+        arcs << ", \"full\": " << (full ? "true" : "false") << "}";
+    };
+    for (const DrawingNode* n = d->entities; n; n = n->next) {
+        if (n->kind == dk::Line) {
+            auto* l = static_cast<const DxfLineNode*>(n);
+            line(ocs::given(l->start), ocs::given(l->end));
+        } else if (n->kind == dk::Circle) {
+            auto* c = static_cast<const DxfCircleNode*>(n);
+            arc(ocs::given(c->centre), c->radius, c->normal, 0, 0, true);
+        } else if (n->kind == dk::Arc) {
+            auto* a = static_cast<const DxfArcNode*>(n);
+            const bool full = std::fabs(std::remainder(a->endAngle - a->startAngle, 2 * std::numbers::pi)) < 1e-9;
+            arc(ocs::given(a->centre), a->radius, a->normal, a->startAngle, a->endAngle, full);
+        } else if (n->kind == dk::Polyline) {
+            auto* p = static_cast<const DxfPolylineNode*>(n);
+            std::vector<const DxfVertexNode*> v;
+            for (const DrawingNode* m = n->next; m && m->kind == dk::Vertex; m = m->next)
+                v.push_back(static_cast<const DxfVertexNode*>(m));
+            const ocs::Axes plane = ocs::axesOf(ocs::normalOf(p->normal));
+            const size_t segments = v.size() < 2 ? 0 : (p->polyFlags & 1) ? v.size() : v.size() - 1;
+            for (size_t k = 0; k < segments; ++k) {
+                const DxfPoint a = ocs::given(v[k]->point), b = ocs::given(v[(k + 1) % v.size()]->point);
+                if (v[k]->bulge == 0) {
+                    line(a, b);
+                    continue;
+                }
+                const DxfPoint pa = ocs::toPlane(plane, a), pb = ocs::toPlane(plane, b);
+                const ocs::Arc2d s = ocs::bulgeArc(pa.x, pa.y, pb.x, pb.y, v[k]->bulge);
+                arc(ocs::toWorld(plane, {s.cx, s.cy, pa.z}), s.radius, p->normal, s.start, s.end, false);
+            }
+        }
+    }
+    return "{\"lines\": [" + lines.str() + "], \"arcs\": [" + arcs.str() + "]}";
 }
 
 }  // namespace dxftest

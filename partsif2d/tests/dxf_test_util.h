@@ -39,4 +39,8 @@ const T* nthAs(const DrawingNode* list, uint8_t kind, int n = 0) {
 // layer, line type, colour and geometry, and the "*MERU*" comment records given, as JSON.
 std::string writtenExpectations(const DrawingDocument* d, bool binary, const std::vector<std::string>& comments);
 
+// The world geometry of the drawing's lines, arcs, circles and polylines (their segments), as
+// check_world_geometry.py compares it with ezdxf's: JSON.
+std::string worldGeometry(const DrawingDocument* d);
+
 }  // namespace dxftest

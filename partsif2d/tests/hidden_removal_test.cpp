@@ -264,6 +264,114 @@ TEST_F(Hidden, KeptSilhouettesFollowThePartPlacement) {
     expectPieces({{90, 5, 100, 5, 1}, {110, 5, 115, 5, 1}});
 }
 
+// Parts of a group at one place keep the same silhouette again and again: one record of the store
+// stands for all its copies, and a line of a later part is covered by each copy. Behind a
+// silhouette whose second loop lies outside its first (it uncovers what it runs round) and two
+// copies of one over both, the line is hidden where the two copies outnumber that loop; a line on
+// the copies' outline is removed, also where hidden pieces are dashed.
+TEST_F(Hidden, CopiesOfAKeptSilhouetteHideAsOftenAsTheyWereKept) {
+    struct Part {
+        std::vector<Outline> loops;
+        int storeAfter;
+    } parts[] = {
+        {{square(0, 0, 10, 10), square(20, 0, 30, 10)}, 1},
+        {{square(15, 0, 35, 10)}, 2},
+        {{square(15, 0, 35, 10)}, 2},
+        {{square(15, 0, 35, 10)}, 2},
+        {{square(100, 0, 110, 10)}, 3},
+        {{square(15, 0, 35, 10)}, 3},
+    };
+    struct Case {
+        uint32_t flags;
+        std::vector<std::array<double, 5>> want;
+    } cases[] = {
+        {0x12, {{-5, 5, 0, 5, 1}, {10, 5, 15, 5, 1}, {35, 5, 40, 5, 1}}},
+        {0x2, {{-5, 5, 0, 5, 1}, {0, 5, 10, 5, 4}, {10, 5, 15, 5, 1}, {15, 5, 35, 5, 4}, {35, 5, 40, 5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        sil_adm(tso::FreeAll, nullptr, 0);
+        for (const Part& p : parts) {
+            fresh();
+            std::vector<int32_t> loops;
+            for (const Outline& o : p.loops) loops.push_back(contourOf(o));
+            silhouette(loops);
+            ASSERT_EQ(TsKrnlHide(c.flags, nullptr), 0);
+            EXPECT_EQ(sil_adm(tso::Count, nullptr, 0), p.storeAfter);
+        }
+        fresh();
+        drawnLine(-5, 5, 40, 5);
+        drawnLine(15, 0, 35, 0);
+        EXPECT_EQ(TsKrnlHide(c.flags, nullptr), 0);
+        expectPieces(c.want);
+        EXPECT_TRUE(numbers().empty());
+    }
+}
+
+// One record in the place of several silhouettes is cut once and its crossings counted as often;
+// a cut that reports something is made again for every copy, so that each report is made as
+// often as before; after a failure no further copy is cut.
+TEST_F(Hidden, OneCutStandsForEveryCopy) {
+    TsSilRecord record;
+    record.copies = 3;
+    struct Case {
+        const char* what;
+        bool reports;
+        int result;
+        bool stopAtFailure;
+        size_t entries, cuts;
+        int32_t count;
+    } cases[] = {
+        {"quiet cut: once, counted three times", false, thr::Ok, true, 1, 1, 3},
+        {"reporting cut: once a copy", true, thr::Ok, true, 3, 3, 1},
+        {"failed cut: no further copy", true, thr::Failed, true, 1, 1, 1},
+        {"failed cut where every copy is cut", true, thr::Failed, false, 3, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TsIntr> list{{1, 0.5}};
+        size_t cuts = 0;
+        const long reports = TsKrnlReportCount();
+        const int r = TsKrnlCutEveryCopy(record, list, c.stopAtFailure, [&] {
+            ++cuts;
+            list.push_back({1, 2.5});
+            if (c.reports) TsKrnlReport(tl::Warning, 1, "cut");
+            return c.result;
+        });
+        EXPECT_EQ(r, c.result);
+        EXPECT_EQ(cuts, c.cuts);
+        EXPECT_EQ(TsKrnlReportCount() - reports, c.reports ? long(c.cuts) : 0L);
+        ASSERT_EQ(list.size(), c.entries + 1);
+        EXPECT_EQ(list[0].count, 1) << "entries before the cut stay as they were";
+        for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i].count, c.count);
+    }
+}
+
+// A new record joins the earlier record of the same silhouette (never the first) and the joined
+// record moves to the new one's place: the records stay in the order of their newest copies.
+TEST_F(Hidden, CopiesJoinTheRecordOfTheirSilhouette) {
+    const auto record = [](double x, int copies = 1) {
+        TsSilSlot slot{std::make_unique<TsSilRecord>()};
+        slot.record->list.loops.push_back({{1}, {tk::LIN}});
+        slot.record->list.pool = {{x, 0, 0}, {x + 1, 0, 0}};
+        slot.record->list.first = {0};
+        slot.record->list.npts = {2};
+        slot.record->copies = copies;
+        return slot;
+    };
+    std::vector<TsSilSlot> store;
+    for (double x : {1, 2, 3, 2, 1, 4, 2}) store.push_back(record(x));
+    store.push_back(record(3, 2));
+    EXPECT_TRUE(TsKrnlJoinCopies(store, 3));
+    std::vector<std::pair<double, int>> got;
+    for (const TsSilSlot& s : store)
+        if (s.record) got.push_back({s.record->list.pool[0].x, s.record->copies});
+    EXPECT_EQ(got, (std::vector<std::pair<double, int>>{{1, 1}, {1, 1}, {4, 1}, {2, 3}, {3, 3}}));
+    std::vector<TsSilSlot> different;
+    for (double x : {1, 2, 3}) different.push_back(record(x));
+    EXPECT_FALSE(TsKrnlJoinCopies(different, 1));
+}
+
 TEST_F(Hidden, TheSilhouetteStoreIsKeptOrFreedByTheFlags) {
     struct Case {
         uint32_t flags;

@@ -289,3 +289,23 @@ TEST_F(PartCall, ASectionViewIsHatchedAndHidesWhatTheShaftCovers) {
                            std::to_string(hatchLines), png,
                            (meru::testing::sourceDir() / "tools/dxf_demo/render_dxf.py").string()});
 }
+
+// A group of sections at one place, one of them moved aside: each part is hidden by the
+// silhouettes kept from the parts before it, the copies at one place as often as they were kept.
+// The drawing, with hidden pieces removed (0x10) and dashed, is the one drawn when every copy was
+// kept on its own.
+TEST_F(PartCall, CopiesOfAPartAtOnePlaceHideAsEachOnItsOwn) {
+    std::string drawing;
+    for (const int32_t removed : {0x10, 0x0}) {
+        DxfClearFile(&doc);
+        Tessaron_resetState();
+        for (int k = 0; k < 6; ++k) {
+            Request r(removed | (k == 0 ? 0x3 : 0x2));
+            if (k == 3) r.values[4] = 20, r.values[5] = 10;
+            ASSERT_EQ(call("SECTION", r), 0) << k;
+        }
+        drawing += tsdoc::dump(&doc);
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(meru::testing::matchesGolden(drawing, "partsif2d/tests/data/coincident_sections.txt"));
+}

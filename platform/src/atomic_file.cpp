@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,12 +36,10 @@ AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(followLink
         error_ = "no file name in '" + target.string() + "'";
         return;
     }
-    struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        inPlace_ = true;
-        temp_ = target_;
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0) error_ = systemError("cannot open", target_);
+    // Only a regular file is replaced: a FIFO would block the writer, a device be replaced by
+    // a file.
+    if (auto refused = notARegularFile(target_)) {
+        error_ = *refused;
         return;
     }
     std::filesystem::path dir = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
@@ -79,11 +76,11 @@ bool AtomicFile::commit() {
         stream_ = nullptr;
         if (!ok) error_ = systemError("cannot write", target_);
     }
-    if (ok && ::fsync(fd_) != 0 && !inPlace_) {
+    if (ok && ::fsync(fd_) != 0) {
         error_ = systemError("cannot write", target_);
         ok = false;
     }
-    if (ok && !inPlace_ && ::fchmod(fd_, creationMode()) != 0) {
+    if (ok && ::fchmod(fd_, creationMode()) != 0) {
         error_ = systemError("cannot set the mode of", target_);
         ok = false;
     }
@@ -92,11 +89,11 @@ bool AtomicFile::commit() {
         ok = false;
     }
     fd_ = -1;
-    if (ok && !inPlace_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (ok && ::rename(temp_.c_str(), target_.c_str()) != 0) {
         error_ = systemError("cannot replace", target_);
         ok = false;
     }
-    if (!ok && !inPlace_) ::unlink(temp_.c_str());
+    if (!ok) ::unlink(temp_.c_str());
     done_ = true;
     return ok;
 }
@@ -108,7 +105,7 @@ void AtomicFile::discard() {
     stream_ = nullptr;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!inPlace_ && !temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view data, std::string* error) {

@@ -77,7 +77,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {}
 
 bool Store::load() {
     sections_.clear();
-    std::ifstream in(file_, std::ios::binary);
+    std::ifstream in = fs::openInput(file_);
     if (!in) return !std::filesystem::exists(file_);
     std::string line;
     Section* current = nullptr;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "meru/fs.h"
+
 namespace meru::dynlib {
 
 std::filesystem::path linuxName(const std::filesystem::path& windowsName) {
@@ -73,6 +75,7 @@ bool within(uint64_t offset, uint64_t count, uint64_t size, uint64_t fileSize) {
 }  // namespace
 
 std::optional<std::string> checkSharedObject(const std::filesystem::path& file) {
+    if (meru::fs::notARegularFile(file)) return "not a regular file";  // a FIFO would block the open
     ReadOnly in(file);
     struct stat st {};
     if (in.fd() < 0 || ::fstat(in.fd(), &st) != 0) return "cannot read the file";

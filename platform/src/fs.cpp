@@ -2,12 +2,15 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace meru::fs {
@@ -84,12 +87,54 @@ stdfs::path installDir() {
     return executablePath().parent_path();
 }
 
-std::optional<std::string> readFile(const stdfs::path& file) {
+std::optional<std::string> notARegularFile(const stdfs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    static constexpr std::pair<mode_t, const char*> kKinds[] = {{S_IFIFO, "a FIFO"},
+                                                                {S_IFDIR, "a folder"},
+                                                                {S_IFCHR, "a character device"},
+                                                                {S_IFBLK, "a block device"},
+                                                                {S_IFSOCK, "a socket"}};
+    const char* kind = nullptr;
+    for (const auto& [type, name] : kKinds)
+        if ((st.st_mode & S_IFMT) == type) kind = name;
+    return "'" + path.string() + "' is " + (kind ? std::string(kind) + ", not" : std::string("not")) +
+           " a regular file";
+}
+
+std::FILE* openFile(const stdfs::path& file, const char* mode, std::string* error) {
+    if (auto refused = notARegularFile(file)) {
+        if (error) *error = *refused;
+        return nullptr;
+    }
+    std::FILE* f = std::fopen(file.c_str(), mode);
+    if (!f && error) *error = "cannot open '" + file.string() + "': " + std::strerror(errno);
+    return f;
+}
+
+std::ifstream openInput(const stdfs::path& file) {
+    std::ifstream in;
+    if (!notARegularFile(file)) in.open(file, std::ios::binary);
+    if (!in.is_open()) in.setstate(std::ios::failbit);
+    return in;
+}
+
+std::optional<std::string> readFile(const stdfs::path& file, std::string* error) {
+    if (auto refused = notARegularFile(file)) {
+        if (error) *error = *refused;
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        if (error) *error = "cannot open '" + file.string() + "'";
+        return std::nullopt;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        if (error) *error = "cannot read '" + file.string() + "'";
+        return std::nullopt;
+    }
     return std::move(ss).str();
 }
 

@@ -27,12 +27,13 @@ std::optional<uid_t> peerUid(int fd) { return localsock::peerUid(fd); }
 
 Sender::~Sender() { close(); }
 
-Sender::Sender(Sender&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+Sender::Sender(Sender&& other) noexcept : fd_(other.fd_), timedOut_(other.timedOut_) { other.fd_ = -1; }
 
 Sender& Sender::operator=(Sender&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        timedOut_ = other.timedOut_;
         other.fd_ = -1;
     }
     return *this;
@@ -44,6 +45,7 @@ void Sender::close() {
 }
 
 std::optional<uint32_t> Sender::send(const Record& record, milliseconds timeout) {
+    timedOut_ = false;
     if (fd_ < 0 || record.bytes.size() > kMaxRecordBytes) return std::nullopt;
     std::string frame(8, '\0');
     putU32(frame.data(), record.code);
@@ -51,7 +53,10 @@ std::optional<uint32_t> Sender::send(const Record& record, milliseconds timeout)
     frame += record.bytes;
     if (!writeFull(fd_, frame.data(), frame.size())) return std::nullopt;
     char answer[4];
-    if (!readFull(fd_, answer, sizeof answer, deadlineAfter(timeout))) return std::nullopt;
+    if (!readFull(fd_, answer, sizeof answer, deadlineAfter(timeout))) {
+        timedOut_ = !peerClosed(fd_);
+        return std::nullopt;
+    }
     return getU32(answer);
 }
 
@@ -77,6 +82,7 @@ Served Listener::serveOne(const Handlers& handlers, milliseconds acceptTimeout, 
         if (length > kMaxRecordBytes) return Served::Error;
         record.bytes.resize(length);
         if (!readFull(conn.get(), record.bytes.data(), length, deadlineAfter(idleTimeout))) return Served::Error;
+        if (peerClosed(conn.get())) return Served::Connection;
         uint32_t result = handlers.record ? handlers.record(record) : 0;
         char answer[4];
         putU32(answer, result);

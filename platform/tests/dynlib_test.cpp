@@ -70,4 +70,10 @@ TEST(Dynlib, OnlyCompleteSharedObjectsOfThisMachineAreLoaded) {
         EXPECT_EQ(error, *why);
     }
     EXPECT_TRUE(dynlib::checkSharedObject(run->path()));  // a folder
+    // A FIFO named as a library is refused before it is opened (opening it blocked for good).
+    meru::testing::makeFifo(*run / "fifo.so");
+    EXPECT_TRUE(meru::testing::finishesWithin(std::chrono::seconds(20), [&] {
+        return dynlib::checkSharedObject(*run / "fifo.so") == "not a regular file" &&
+               !dynlib::Library::open(*run / "fifo.so");
+    }));
 }

@@ -117,8 +117,49 @@ TEST(AtomicFile, RefusesWhatCannotBeWritten) {
     EXPECT_FALSE(fs::writeFileAtomic(std::filesystem::path(std::string(5000, 'a')) / "x", "x", &error));
     EXPECT_FALSE(fs::writeFileAtomic(run->path(), "x", &error));  // a folder: no file name to replace
     EXPECT_TRUE(std::filesystem::is_directory(run->path()));
-    EXPECT_TRUE(fs::writeFileAtomic("/dev/null", "devices are written in place"));
+}
+
+// What is not a regular file is refused before it is opened, as an output and as an input: a
+// FIFO without its other end blocked the writer for good (a link to one as well), a device was
+// written in place. Regular files and links to them still read and write.
+TEST(AtomicFile, OnlyRegularFilesAreWrittenOrRead) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    const auto fifo = *run / "out.dxf";
+    meru::testing::makeFifo(fifo);
+    std::filesystem::create_symlink(fifo, *run / "link.dxf");
+    ASSERT_TRUE(fs::writeFileAtomic(*run / "file.dxf", "a file"));
+    std::filesystem::create_symlink(*run / "file.dxf", *run / "file-link.dxf");
+    const struct {
+        std::filesystem::path path;
+        const char* says;  // null: written and read
+    } cases[] = {
+        {fifo, "is a FIFO, not a regular file"},
+        {*run / "link.dxf", "is a FIFO, not a regular file"},
+        {"/dev/null", "'/dev/null' is a character device, not a regular file"},
+        {run->path(), "is a folder, not a regular file"},
+        {*run / "file.dxf", nullptr},
+        {*run / "file-link.dxf", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const bool refused = c.says != nullptr;
+        EXPECT_TRUE(meru::testing::finishesWithin(std::chrono::seconds(20), [&] {
+            std::string written, read;
+            const bool wrote = fs::writeFileAtomic(c.path, "text", &written);
+            const auto back = fs::readFile(c.path, &read);
+            if (!refused) return wrote && back == "text";
+            return !wrote && !back && written.find(c.says) != std::string::npos &&
+                   read.find(c.says) != std::string::npos;
+        }));
+        EXPECT_EQ(fs::notARegularFile(c.path).has_value(), refused);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::notARegularFile(*run / "missing.dxf"));  // an output not made yet
+    std::string error;
+    EXPECT_FALSE(fs::readFile(*run / "missing.dxf", &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
 // A write that fails part-way (here at the file-size limit, as on a full disk) leaves the

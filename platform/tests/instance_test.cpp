@@ -205,5 +205,35 @@ TEST_F(InstanceTest, ConnectReachesOnlyARunningFirstInstance) {
     first.listener.reset();
     send.join();
     EXPECT_FALSE(answer);
+    EXPECT_FALSE(sender->timedOut());  // gone, not late
     EXPECT_FALSE(instance::connect(folder(), "viewer"));
+}
+
+// A first instance that does not serve (busy in a dialog) leaves the sender with a time-out, not
+// waiting; the record of a sender that gave up is not handled when the first instance serves
+// later, while a sender still waiting gets its answer.
+TEST_F(InstanceTest, ASenderGivesUpAfterItsTimeOutAndItsRecordIsDropped) {
+    auto first = instance::claim(folder(), "viewer");
+    ASSERT_EQ(first.role, instance::Role::First) << first.error;
+    int handled = 0;
+    instance::Handlers h;
+    h.record = [&](const instance::Record&) { return static_cast<uint32_t>(++handled); };
+    {
+        auto gaveUp = instance::connect(folder(), "viewer");
+        ASSERT_TRUE(gaveUp);
+        EXPECT_FALSE(gaveUp->send({7, "late"}, 200ms));
+        EXPECT_TRUE(gaveUp->timedOut());
+    }
+    EXPECT_EQ(first.listener->serveOne(h, 10s), instance::Served::Connection);
+    EXPECT_EQ(handled, 0);
+
+    auto waiting = instance::connect(folder(), "viewer");
+    ASSERT_TRUE(waiting);
+    std::optional<uint32_t> answer;
+    std::thread send([&] { answer = waiting->send({7, "in time"}, 10s); });
+    EXPECT_EQ(first.listener->serveOne(h, 10s, 1s), instance::Served::Connection);
+    send.join();
+    EXPECT_EQ(answer, 1u);
+    EXPECT_FALSE(waiting->timedOut());
+    EXPECT_EQ(handled, 1);
 }

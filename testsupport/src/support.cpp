@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace meru::testing {
@@ -136,6 +138,33 @@ bool writeUnderFileSizeLimit(long limitBytes, const std::function<bool()>& write
         return false;
     }
     if (!WIFEXITED(status)) ADD_FAILURE() << "the writer's child ended abnormally (" << status << ")";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void makeFifo(const std::filesystem::path& path) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0) << "cannot make the FIFO " << path;
+}
+
+bool finishesWithin(std::chrono::milliseconds limit, const std::function<bool()>& call) {
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(call() ? 0 : 1);
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot run the call in a child";
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done != pid) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the call did not end within " << limit.count() << " ms (blocked?)";
+        return false;
+    }
+    if (!WIFEXITED(status)) ADD_FAILURE() << "the call's child ended abnormally (" << status << ")";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "meru/config.h"
 #include "meru/fs.h"
 #include "meru/offscreen_gl.h"
 #include "meru/program.h"
+#include "meru/viewer/batch_ui.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/viewer_shell.h"
 #include "meru/viewer/viewer_ui.h"
@@ -47,6 +50,8 @@ constexpr const char* kUsage =
     "               generate the part of FILE and write it to OUT (.dxf for a drawing; .stp,\n"
     "               .step, .sat, .wrl, .vrml or .vef (exchange text) for a model), then end;\n"
     "               FILE is removed once OUT is written\n"
+    "  tsrnkiv -q -cFILE -fOUT, tsrnkiv -q -wFILE -fOUT\n"
+    "               import the exchange text or the DXF file FILE and write it to OUT\n"
     "Without a display every run works without windows and ends after its part.\n"
     "\n"
     "More options:\n"
@@ -87,7 +92,8 @@ std::string commandLineProblem(const std::vector<std::string>& args) {
     std::error_code ec;
     if (!cmd.m_strCatalogPath.empty() && !std::filesystem::is_directory(cmd.m_strCatalogPath, ec))
         return "the catalog folder '" + cmd.m_strCatalogPath + "' does not exist";
-    if (cmd.m_bQuiet && cmd.m_strFileName.empty()) return "a q run needs a command file (-q -x FILE -fOUT)";
+    if (cmd.m_bQuiet && cmd.m_strFileName.empty() && cmd.m_strImportFile.empty())
+        return "a q run needs a command file or a file to import (-q -x FILE -fOUT, -q -cFILE -fOUT)";
     if (cmd.m_bQuiet && cmd.m_strOutFile.empty()) return "a q run needs an output file (-fOUT)";
     return {};
 }
@@ -107,7 +113,8 @@ int run(const std::vector<std::string>& args) {
     if (!ParseCmdLine(args, pathExists).m_bQuiet && gui::DisplayAvailable())
         if (std::optional<int> code = gui::RunGui(args)) return *code;
 #endif
-    HeadlessUi ui(true);
+    // Progress only where someone watches it: on a terminal, not in a log.
+    BatchUi ui(true, isatty(STDERR_FILENO) ? stderr : nullptr);
     if (const char* journal = std::getenv("MERU_VIEWER_JOURNAL"); journal && *journal) ui.setJournalFile(journal);
     if (!loadScript(ui)) return 2;
     ScopedViewerUi scopedUi(ui);
@@ -136,12 +143,18 @@ int run(const std::vector<std::string>& args) {
     ShellOptions options;
     options.serve = false;  // this program ends after its own part: it never serves others
     auto start = shell.InitInstance(args, options);
+    auto sayShown = [&ui] {
+        for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
+    };
     if (start == ViewerShell::Start::HandedOver) return 0;
-    if (start == ViewerShell::Start::Failed) return 1;
+    if (start == ViewerShell::Start::Failed) {
+        sayShown();
+        return 1;
+    }
     shell.loop().run();
     shell.ExitInstance();
 
-    for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());
+    sayShown();
     bool failed = document.m_bBatchFailed || ui.unanswered() > 0;
     const DocumentInput& in = shell.document();
     if (in.m_bQuiet && !document.m_bBatchWritten) {

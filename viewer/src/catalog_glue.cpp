@@ -95,7 +95,7 @@ int CatalogGlue::CatGetBomTexts(std::array<std::string, 11>& texts) const {
 }
 
 std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel, std::string_view partName,
-                                                              int& position) {
+                                                              int& position, uint32_t offeredViews) {
     if (!table_) return std::nullopt;
     CharacteristicEngine engine(*table_);
     if (position < 0) {
@@ -103,6 +103,7 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel
         char letter = degreeLetter(sel.degree);
         sets_ = {};
         engine.CountViewOptions(0, group, letter, -1, -1, -1, sets_[0]);
+        sets_[0] &= offeredViews;
         if (sel.view < 0) sel.view = lowestBit(sets_[0]);
         engine.CountViewOptions(1, group, letter, sel.view, -1, -1, sets_[1]);
         if (sel.variation < 0) sel.variation = lowestBit(sets_[1]);

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "CMRISO13584.h"
+#include "Part.h"
+#include "TDB.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
@@ -19,13 +21,31 @@ constexpr int kMsgClipboardImportFailed = 609;
 
 std::string fileTitle(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+// Whether any part of the model holds something: an entity built or read, or the solid of a STEP
+// import.
+bool modelHoldsEntities(const CMRISO13584& k) {
+    for (const auto& part : k.m_parts) {
+        if (part->m_importedSolid) return true;
+        for (const TDB* db : {part->m_cad.get(), part->m_tdb.get()})
+            if (db && db->entityCount() > 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// A result to save or export: a generated or imported part that holds something (a failed
+// import, or a reset that a cancelled question left empty, is none).
+bool CappDoc::HoldsResult() const {
+    if (m_nKind != 5) return false;
+    return in.m_b3Dats ? m_MRISO && modelHoldsEntities(*m_MRISO) : m_drawing.entities != nullptr;
+}
 
 bool CappDoc::IsCommandEnabled(int id) const {
     switch (id) {
     case kCmdFileOpen: return true;
     case kCmdFileSave:
-    case kCmdExport: return in.m_b3Dats || m_nKind == 5;
+    case kCmdExport: return HoldsResult();
     case kCmdImport: return in.m_b3Dats;
     case kCmdClearSelection:
     case kCmdSelect: return !in.m_bNoSelection;
@@ -53,6 +73,9 @@ void CappDoc::OnFileOpen() {
     ClearDrawing(true);
     SetDxfPrefs(false);
     DxfReadFile(&m_drawing, path->c_str());
+    // Block references become entities, which the drawing's files hold; a reference that cannot
+    // be expanded is still drawn.
+    DxfExpandInserts(&m_drawing);
     FinishGeneration(true, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "meru/viewer/handover_libraries.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "CMRISO13584.h"
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/dxf_kernel_import.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
@@ -47,7 +49,39 @@ std::string formatString(int id, std::string_view a, std::string_view b = {}) {
 // end or block the run.
 bool importable(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return !path.empty() && std::filesystem::exists(path, ec) && !meru::fs::notARegularFile(path);
+}
+
+// A number for a message, in its shortest form of six digits at most.
+std::string shortNumber(double v) {
+    char b[32];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6);
+    return std::string(b, r.ptr);
+}
+
+// Why a drawing read from a DXF file cannot be the part's drawing: a block reference that does
+// not expand, or an entity in a plane other than the drawing's, which a 2D drawing cannot show.
+// Empty when it can.
+std::string drawingProblem(DrawingDocument& d) {
+    if (const char* why = DxfExpandInserts(&d)) return why;
+    for (const DrawingNode* n = d.entities; n; n = n->next) {
+        const DxfPoint* normal = n->kind == dk::Circle     ? &static_cast<const DxfCircleNode*>(n)->normal
+                                 : n->kind == dk::Arc      ? &static_cast<const DxfArcNode*>(n)->normal
+                                 : n->kind == dk::Polyline ? &static_cast<const DxfPolylineNode*>(n)->normal
+                                                           : nullptr;
+        if (normal && (normal->x != 0 || normal->y != 0))
+            return std::string(n->kind == dk::Circle ? "a circle"
+                               : n->kind == dk::Arc  ? "an arc"
+                                                     : "a polyline") +
+                   " lies in a plane other than the drawing's (normal " + shortNumber(normal->x) + ", " +
+                   shortNumber(normal->y) + ", " + shortNumber(normal->z) + ")";
+    }
+    return {};
+}
+
+// Says why the DXF file could not be taken, before the message that it was not.
+void tellWhy(const std::string& file, const std::string& why) {
+    if (!why.empty()) viewerUi().messageBox("The DXF file '" + file + "' cannot be imported: " + why + ".");
 }
 }  // namespace
 
@@ -56,7 +90,7 @@ void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculati
 // "Importing data... n%" in the status bar while the kernel reads a file.
 static void StepProgressCallback(int, int done, int total) {
     if (total <= 0) return;
-    SetStatusText(loadString(196) + "... " + std::to_string(static_cast<long long>(done) * 100 / total) + "%");
+    viewerUi().progress(loadString(196), static_cast<int>(static_cast<long long>(done) * 100 / total));
 }
 
 namespace {
@@ -83,6 +117,7 @@ CappDoc::CappDoc(DocumentInput& input, CappPrefs& p, DocumentHost& host) : in(in
 }
 
 CappDoc::~CappDoc() {
+    if (ActiveIconList() == m_iconList.get()) SetActiveIconList(nullptr);
     m_iconList.reset();
     m_pGeoChain.clear();
     ClearDrawing(true);
@@ -180,6 +215,7 @@ void CappDoc::LoadImports() {
             // Every result other than success counts as a failure.
             int r = readable ? kernel::importDxfFile(k, in.m_strFile) : 1;
             if (r != 0 && r != 4) {
+                if (readable) tellWhy(in.m_strFile, LastKernelDxfRefusal());
                 ErrorBox(548, in.m_strFile);
                 m_bBatchFailed = true;
             }
@@ -187,8 +223,11 @@ void CappDoc::LoadImports() {
             ClearDrawing(false);
             SetDxfPrefs(false);
             int status = readable ? DxfReadFile(&m_drawing, in.m_strFile.c_str()) : 1;
-            if (status != 0 || m_drawing.entities == nullptr) {
+            // Block references become entities, so that the drawing written holds them.
+            const std::string why = status == 3 ? DxfReadMessage() : status == 0 ? drawingProblem(m_drawing) : "";
+            if (status != 0 || !why.empty() || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
+                tellWhy(in.m_strFile, why);
                 ErrorBox(548, in.m_strFile);
                 m_bBatchFailed = true;
                 ok = false;
@@ -278,16 +317,27 @@ OutputFormat OutputFormatOf(const std::string& path) {
     return OutputFormat::Other;
 }
 
+// A model read from a STEP file is held as the file's own solids, which only the STEP output
+// takes (as a copy of that file), as the save dialog offers.
+std::string CappDoc::QuietModelProblem(const std::string& path) const {
+    const OutputFormat format = OutputFormatOf(path);
+    if (format == OutputFormat::Dxf || format == OutputFormat::Other)
+        return "The part is a 3D model: its output file '" + path +
+               "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.";
+    if (m_bFromSTEP && format != OutputFormat::Step)
+        return "The model was read from the STEP file '" + in.m_strFile +
+               "' and is written only as STEP: its output file '" + path + "' must end in .stp or .step.";
+    if (!kernel::holdsSolids(*m_MRISO)) return "The model holds no solid: nothing was written to '" + path + "'.";
+    return {};
+}
+
 bool CappDoc::SaveQuiet3D(const std::string& path) {
     switch (OutputFormatOf(path)) {
     case OutputFormat::Step: return Save3D(path, 1);
     case OutputFormat::Sat: return Save3D(path, 2);
     case OutputFormat::Vrml: return Save3D(path, 3);
     case OutputFormat::ExchangeText: return Save3D(path, 4);
-    default:
-        viewerUi().messageBox("The part is a 3D model: its output file '" + path +
-                              "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.");
-        return false;
+    default: return false;
     }
 }
 
@@ -357,8 +407,9 @@ void CappDoc::writeBomFile() {
     std::string question =
         lines.size() == 1 ? formatString(171, first, prefs.m_bomFile) : formatString(172, first, prefs.m_bomFile);
     if (!viewerUi().askYesNo(question)) return;
-    std::ofstream out(prefs.m_bomFile, std::ios::app);
-    if (!out) {
+    std::ofstream out;
+    if (!meru::fs::notARegularFile(prefs.m_bomFile)) out.open(prefs.m_bomFile, std::ios::app);
+    if (!out.is_open()) {
         ErrorBox(545);
         return;
     }

@@ -10,6 +10,7 @@
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/catalog_glue.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/library_search.h"
@@ -94,6 +95,11 @@ bool CappDoc::LoadPartRecord(int record) {
     }
     auto slots = PresetSlots(in.m_astrPresets);
     in.m_astrPresets.clear();
+    // The standard's icons are there before its evaluation, whose questions show them.
+    if (catalogGlue().CatOpenTable(in.m_strStandard) != 0) return false;  // reported there
+    if (!m_iconList) m_iconList = std::make_unique<CappIconList>();
+    m_iconList->LoadIcons(in.m_strStandard);
+    SetActiveIconList(m_iconList.get());
     CatEvaluation e = catalogGlue().CatEvaluatePart(in.m_strStandard, record, slots);
     if (e.status != 0) {
         if (e.status == -2) ErrorBox(527);
@@ -104,13 +110,11 @@ bool CappDoc::LoadPartRecord(int record) {
     m_strDesignation = e.designation;
     m_strTitle2 = e.secondTitle;
     m_strTitle = e.title;
-    if (!m_iconList) m_iconList = std::make_unique<CappIconList>();
-    m_iconList->LoadIcons(in.m_strStandard);
     if (m_iconList->SelectIcons(m_strPartName) == 0 && m_iconList->selectedViews() == 0) {
         std::vector<std::string> views;
         ViewSelection sel;
         int pos = -1;
-        while (auto t = catalogGlue().CatEnumViewOptions(sel, m_strPartName, pos))
+        while (auto t = catalogGlue().CatEnumViewOptions(sel, m_strPartName, pos, ViewsOfRequest(in.m_b3Dats)))
             if (t->list == 1) views.push_back(t->text);
         m_iconList->MakeViewList(views);
     }
@@ -122,7 +126,8 @@ bool CappDoc::LoadPartRecord(int record) {
 void CappDoc::PlacePart(bool fromGeneration) {
     Selection sel = SelectionFromPlacement(in.m_strPlacement);
     if (!fromGeneration && !m_bPlaced) return;
-    if ((!fromGeneration || in.m_nMode == ModeSync) && !host_.partViewDialog(sel)) return;
+    const bool asked = !fromGeneration || in.m_nMode == ModeSync;
+    if (asked && !host_.partViewDialog(sel)) return;
     Placement placement;
     if (!in.m_b3Dats) {
         Placement p;
@@ -137,10 +142,16 @@ void CappDoc::PlacePart(bool fromGeneration) {
     }
     CreateGeometry(placement, sel);
     if (in.m_b3Dats) {
-        MemberPlacement m;
-        ParseMemberPlacement(in.m_strPlacement, true, m);
-        const auto& r = m.reals;
-        kernel::transformParts(*m_MRISO, r[0], r[1], r[2], r[5], r[3], r[4]);
+        // The model's placement: as the part view dialog confirmed it, else as the command
+        // file's line gives it (code, view, variation, state, degree, then the six reals).
+        ModelPlacement p;
+        if (!asked || !ParseModelPlacement(p, sel.position)) {
+            MemberPlacement m;
+            ParseMemberPlacement(in.m_strPlacement, true, m);
+            const auto& r = m.reals;
+            p = {r[0], r[1], r[2], r[3], r[4], r[5]};
+        }
+        kernel::transformParts(*m_MRISO, p.x, p.y, p.z, p.aboutZ, p.aboutX, p.aboutY);
         kernel::setCSGDrawMode(*m_MRISO, prefs.m_initialRepresentation != 0 ? 0 : 3);
         kernel::updateBoundingBox(*m_MRISO);
     }
@@ -287,11 +298,13 @@ void CappDoc::FinishGeneration(bool success, int kind) {
         if (in.m_bQuiet) {
             // The batch run writes the model to the output path in the format its extension
             // names (nothing to write to would make the run end without output). After a failed
-            // import, and for a model without a solid, it writes nothing and the earlier file
-            // stays.
-            if (!m_bBatchFailed && !kernel::holdsSolids(*m_MRISO)) {
-                viewerUi().messageBox("The model holds no solid: nothing was written to '" + in.m_strOutFile + "'.");
-                m_bBatchFailed = true;
+            // import, and for a model that the output cannot take, it writes nothing and the
+            // earlier file stays.
+            if (!m_bBatchFailed) {
+                if (std::string problem = QuietModelProblem(in.m_strOutFile); !problem.empty()) {
+                    viewerUi().messageBox(problem);
+                    m_bBatchFailed = true;
+                }
             }
             if (m_bBatchFailed) {
                 // reported where it failed

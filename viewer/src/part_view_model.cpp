@@ -8,6 +8,7 @@ namespace meru::viewer {
 namespace {
 
 constexpr int kMessagePositionInput = 528;
+constexpr int kMessageModelPositionInput = 622;
 
 // The list a text of the enumeration belongs to: 1 views, 2 variations, 3 states, 0 degrees.
 int levelOfList(int list) { return list == 0 ? CappPartIconsModel::kDegree : list - 1; }
@@ -24,9 +25,26 @@ int positionOf(uint32_t set, int value) {
 }  // namespace
 
 const std::array<const char*, 4> CappPartIconsModel::kPositionChoices = {"0,0,0", "0,0,90", "0,0,180", "0,0,270"};
+const std::array<const char*, 4> CappPartIconsModel::kModelPositionChoices = {"0,0,0,0,0,0", "0,0,0,0,0,90",
+                                                                              "0,0,0,0,0,180", "0,0,0,0,0,270"};
 
-CappPartIconsModel::CappPartIconsModel(const CappIconList* icons, std::string partName, const Selection& seed)
-    : icons_(icons), partName_(std::move(partName)), selection_(seed) {}
+CappPartIconsModel::CappPartIconsModel(const CappIconList* icons, std::string partName, const Selection& seed,
+                                       bool threeD)
+    : icons_(icons), partName_(std::move(partName)), selection_(seed), threeD_(threeD),
+      offeredViews_(ViewsOfRequest(threeD)) {
+    const int count = icons_ ? icons_->ViewIconCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        // A made list holds the offered views only; a record without a view counts as a drawing's.
+        IconViewOptions o{-1, 0, 0, 0};
+        bool offered = icons_->hasMadeViewList() || !icons_->GetIconViewOptions(i, o) ||
+                       (o.view < 0 ? !threeD : (offeredViews_ & bitOf(o.view)) != 0);
+        if (offered) offeredIcons_.push_back(i);
+    }
+}
+
+const std::array<const char*, 4>& CappPartIconsModel::positionChoices() const {
+    return threeD_ ? kModelPositionChoices : kPositionChoices;
+}
 
 int& CappPartIconsModel::chosen(int level) {
     switch (level) {
@@ -45,7 +63,10 @@ int CappPartIconsModel::memberAt(int level, int position) const {
 }
 
 void CappPartIconsModel::Open() {
-    if (selection_.position.empty()) selection_.position = kPositionChoices[0];
+    // A model's line whose first field is its code, not the view, leaves the dialog's default.
+    ModelPlacement model;
+    if (selection_.position.empty() || (threeD_ && !ParseModelPlacement(model, selection_.position)))
+        selection_.position = positionChoices()[0];
     Refill(kView);
     firstVisible_ = 0;
 }
@@ -63,7 +84,7 @@ void CappPartIconsModel::Refill(int from) {
         enumerated = {asked(selection_.view), asked(selection_.variation), asked(selection_.state),
                       asked(selection_.degree)};
         int position = -1;
-        while (auto t = catalogGlue().CatEnumViewOptions(enumerated, partName_, position)) {
+        while (auto t = catalogGlue().CatEnumViewOptions(enumerated, partName_, position, offeredViews_)) {
             int level = levelOfList(t->list);
             sets[static_cast<size_t>(level)] |= bitOf(t->number);
             texts[static_cast<size_t>(level)].push_back(t->text);
@@ -97,7 +118,7 @@ void CappPartIconsModel::SelectMatchingIcon() {
         const int viewPosition = positionOf(sets_[kView], selection_.view);
         for (int i = 0; i < count && found < 0; ++i) {
             IconViewOptions o;
-            if (icons_->GetIconViewOptions(i, o) && o.view == viewPosition && viewPosition >= 0) found = i;
+            if (icons_->GetIconViewOptions(iconAt(i), o) && o.view == viewPosition && viewPosition >= 0) found = i;
         }
     } else if (icons_) {
         std::array<int32_t, 3> angles{};
@@ -106,7 +127,7 @@ void CappPartIconsModel::SelectMatchingIcon() {
         for (int i = 0; i < count && found < 0; ++i) {
             // An attribute that the record lacks does not stand in the way.
             IconViewOptions o{view, selection_.variation, selection_.state, selection_.degree};
-            if (!icons_->GetIconViewOptions(i, o)) continue;
+            if (!icons_->GetIconViewOptions(iconAt(i), o)) continue;
             if (o.view == view && o.variation == selection_.variation && o.state == selection_.state &&
                 o.degree == selection_.degree)
                 found = i;
@@ -138,9 +159,9 @@ void CappPartIconsModel::ChooseInList(int level, int position) {
 bool CappPartIconsModel::ChooseIcon(int cell) {
     if (!icons_ || cell < 0 || cell >= kPageIcons) return false;
     const int icon = firstVisible_ + cell;
-    if (icon == selectedIcon_) return false;
+    if (icon == selectedIcon_ || icon >= iconCount()) return false;
     IconViewOptions o{selection_.view, selection_.variation, selection_.state, selection_.degree};
-    if (!icons_->GetIconViewOptions(icon, o)) return false;
+    if (!icons_->GetIconViewOptions(iconAt(icon), o)) return false;
     if (icons_->hasMadeViewList()) {
         const int view = memberAt(kView, o.view);
         if (view < 0) return false;
@@ -160,7 +181,7 @@ bool CappPartIconsModel::ChooseIcon(int cell) {
     return true;
 }
 
-int CappPartIconsModel::iconCount() const { return icons_ ? icons_->ViewIconCount() : 0; }
+int CappPartIconsModel::iconCount() const { return static_cast<int>(offeredIcons_.size()); }
 
 ScrollRange CappPartIconsModel::scrollRange() const {
     return SetScrollRangeFor(iconCount(), kPageIcons, firstVisible_);
@@ -176,7 +197,8 @@ CappPartIconsModel::CellItem CappPartIconsModel::Cell(int cell) const {
     CellItem item;
     if (!icons_ || cell < 0 || cell >= kPageIcons) return item;
     const int icon = firstVisible_ + cell;
-    const IconRecord* r = icons_->ViewIcon(icon);
+    if (icon >= iconCount()) return item;
+    const IconRecord* r = icons_->ViewIcon(iconAt(icon));
     if (!r) return item;
     item.present = true;
     if (icons_->hasMadeViewList())
@@ -188,11 +210,15 @@ CappPartIconsModel::CellItem CappPartIconsModel::Cell(int cell) const {
 }
 
 bool CappPartIconsModel::Confirm(std::string_view positionText) {
-    Placement p;
-    if (!ParsePlacement(p, positionText)) {
-        StatusMessage(kMessagePositionInput);
+    Placement drawing;
+    ModelPlacement model;
+    if (threeD_ ? !ParseModelPlacement(model, positionText) : !ParsePlacement(drawing, positionText)) {
+        StatusMessage(threeD_ ? kMessageModelPositionInput : kMessagePositionInput);
+        inputErrorShown_ = true;
         return false;
     }
+    if (inputErrorShown_) StatusMessage(0);
+    inputErrorShown_ = false;
     selection_.position = std::string(positionText);
     return true;
 }

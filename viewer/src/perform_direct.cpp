@@ -3,7 +3,8 @@
 #include "meru/fs.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace meru::viewer {
 
@@ -11,9 +12,8 @@ int PerformDirect(DocumentInput& doc, const std::string& path, bool deleteFile, 
                   DirectAccessHost& host) {
     host.resetDocument();
     doc.clearForCommandFile();
-    std::error_code ec;
-    std::optional<std::string> text;
-    if (!std::filesystem::is_directory(path, ec)) text = fs::readFile(path);
+    // Only a regular file is read: a folder, a FIFO or a device is refused before it is opened.
+    const std::optional<std::string> text = fs::readFile(path);
     if (!text) {
         host.fileError(path);
         return 1;

@@ -180,13 +180,17 @@ BomName SplitBomText(std::string_view firstField, std::string_view line, std::st
     return r;
 }
 
-bool ParsePlacement(Placement& placement, std::string_view text) {
-    double v[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
+namespace {
+
+// Up to kFields comma-separated numbers into v (empty fields 0); the last field takes the rest
+// of the text, so one field too many makes it fail.
+template <std::size_t kFields>
+bool readPlacementFields(std::string_view text, std::array<double, kFields>& v) {
+    v.fill(0);
+    for (std::size_t i = 0; i < kFields; ++i) {
         size_t comma = text.find(',');
         std::string_view field = text.substr(0, comma);
-        // The last field takes the rest, so a fourth field makes the third one fail.
-        if (i == 2) field = text;
+        if (i + 1 == kFields) field = text;
         std::string_view f = field;
         while (!f.empty() && std::isspace(static_cast<unsigned char>(f.front()))) f.remove_prefix(1);
         if (!f.empty()) {
@@ -200,10 +204,25 @@ bool ParsePlacement(Placement& placement, std::string_view text) {
         if (comma == std::string_view::npos) break;
         text = text.substr(comma + 1);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ParsePlacement(Placement& placement, std::string_view text) {
+    std::array<double, 3> v;
+    if (!readPlacementFields(text, v)) return false;
     placement.x = v[0];
     placement.y = v[1];
     placement.z = 0;
     placement.angle = v[2];
+    return true;
+}
+
+bool ParseModelPlacement(ModelPlacement& placement, std::string_view text) {
+    std::array<double, 6> v;
+    if (!readPlacementFields(text, v)) return false;
+    placement = {v[0], v[1], v[2], v[3], v[4], v[5]};
     return true;
 }
 

@@ -33,7 +33,7 @@ ViewerShell::~ViewerShell() {
 ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& args, const ShellOptions& options) {
     exists_ = options.exists ? options.exists : PathExists(pathExists);
     cmd_ = ParseCmdLine(args, exists_);
-    if (!CheckSingleInstance(options)) return Start::HandedOver;
+    if (std::optional<Start> end = CheckSingleInstance(options)) return *end;
 
     std::string ownPath = options.ownPath.empty() ? fs::executablePath().string() : options.ownPath;
     programFolder_ = options.programFolder.empty() ? folderOf(ownPath) : options.programFolder;
@@ -65,16 +65,17 @@ void ViewerShell::LoadPreferences(config::Store& profile) {
 // The first instance holds the rendezvous; a later one hands its records over and ends once the
 // first instance has confirmed each of them. A q run is a batch job: its output file and quiet
 // mode are not part of the hand-over records, so it neither hands over nor serves; it runs alone.
-bool ViewerShell::CheckSingleInstance(const ShellOptions& options) {
-    if (cmd_.m_bQuiet) return true;
+std::optional<ViewerShell::Start> ViewerShell::CheckSingleInstance(const ShellOptions& options) {
+    if (cmd_.m_bQuiet) return std::nullopt;
     auto folder = options.rendezvous.empty() ? instance::defaultFolder() : std::optional(options.rendezvous);
     if (!folder) {
         trace::write("no private folder for the single-instance rendezvous; running alone");
-        return true;
+        return std::nullopt;
     }
     if (!options.serve) {
         auto sender = instance::connect(*folder, kInstanceName);
-        return !sender || !HandOver(*sender);
+        if (!sender) return std::nullopt;
+        return EndAfterHandOver(HandOver(*sender, options.handOverTimeout));
     }
     instance::Claim claim = instance::claim(*folder, kInstanceName);
     switch (claim.role) {
@@ -89,30 +90,45 @@ bool ViewerShell::CheckSingleInstance(const ShellOptions& options) {
             };
             listener_->serveOne(h);
         });
-        return true;
+        return std::nullopt;
     case instance::Role::Failed:
         trace::printf("single-instance rendezvous failed: %s; running alone", claim.error.c_str());
-        return true;
+        return std::nullopt;
     case instance::Role::Running: break;
     }
-    return !HandOver(*claim.sender);
+    return EndAfterHandOver(HandOver(*claim.sender, options.handOverTimeout));
 }
 
-// Sends the records one at a time; true only when the first instance confirmed every one.
-// Otherwise (it went away, refused a record, a path does not fit) this run does the work itself.
-bool ViewerShell::HandOver(instance::Sender& sender) {
+// Sends the records one at a time, each within the time-out. Taken only when the first instance
+// confirmed every one; not taken when it went away, refused a record or a path does not fit (this
+// run then does the work itself); no answer when it is there but did not answer in time.
+ViewerShell::HandOverResult ViewerShell::HandOver(instance::Sender& sender, std::chrono::milliseconds timeout) {
     std::vector<std::string> skipped;
     auto records = HandOverRecords(cmd_, &skipped);
     for (const std::string& text : skipped) trace::printf("path too long to hand over: %s", text.c_str());
-    if (!skipped.empty()) return false;
+    if (!skipped.empty()) return HandOverResult::NotTaken;
     for (const instance::Record& r : records) {
-        auto answer = sender.send(r);
+        auto answer = sender.send(r, timeout);
+        if (!answer && sender.timedOut()) return HandOverResult::NoAnswer;
         if (!answer || *answer == 0) {
             trace::write("the running viewer did not take the hand-over; running alone");
-            return false;
+            return HandOverResult::NotTaken;
         }
     }
-    return true;
+    return HandOverResult::Taken;
+}
+
+// A running viewer that does not answer keeps its rendezvous: a second viewer beside it could
+// not serve the next hand-over either. This run says so and ends; the running viewer drops the
+// record once it serves again, as its sender has gone.
+std::optional<ViewerShell::Start> ViewerShell::EndAfterHandOver(HandOverResult result) {
+    switch (result) {
+    case HandOverResult::Taken: return Start::HandedOver;
+    case HandOverResult::NotTaken: return std::nullopt;
+    case HandOverResult::NoAnswer: break;
+    }
+    show(kMsgHandOverNoAnswer, {});
+    return Start::Failed;
 }
 
 // The document's start from the command line.

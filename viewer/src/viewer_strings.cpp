@@ -143,6 +143,12 @@ const meru::strings::Table& viewerStrings() {
         {618, "The hand-over library '%1' cannot be used:\n%2"},
         {619, "The CAD-Geometry could not be exported."},
         {620, "The STEP file could not be handed over to the CAD system:\n%1"},
+        {621,
+         "The running Tessaron-KIV does not answer: it may be waiting for a dialog to be closed.\nThe part "
+         "was not handed over to it. Close its dialog and ask for the part again."},
+        {622,
+         "Input error, type XYZ-coordinates and the angles about X, Y and Z separated by comma, ie. "
+         "0,10.2,0,0,0,45 !"},
         {1001,
          "The actual display settings may produce incorrect visualization results. Please choose a "
          "color depth of 24 bits per pixel or higher."},
@@ -170,6 +176,7 @@ const meru::strings::Table& viewerStrings() {
          "a program with selection and search functionality are available in the Meru Tessaron "
          "Software."},
         {1018, "Can not be started by user!"},
+        {1501, "Model"},
         {1502, "Front view"},
         {1503, "Top view"},
         {1504, "Left view"},

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "meru/fs.h"
 #include "meru/trace.h"
 #include "meru/ui.h"
 
@@ -70,6 +71,10 @@ std::string_view trimScriptText(std::string_view s) {
 
 }  // namespace
 
+void IViewerUi::progress(std::string_view what, int percent) {
+    statusText(std::string(what) + "... " + std::to_string(percent) + "%");
+}
+
 IViewerUi& viewerUi() { return g_ui ? *g_ui : defaultUi(); }
 
 IViewerUi* setViewerUi(IViewerUi* ui) {
@@ -81,7 +86,7 @@ IViewerUi* setViewerUi(IViewerUi* ui) {
 void HeadlessUi::log(std::string text) {
     std::string line = oneLine(text);
     shown_.push_back(std::move(text));
-    if (!journalFile_.empty()) {
+    if (!journalFile_.empty() && !meru::fs::notARegularFile(journalFile_)) {
         std::ofstream out(journalFile_, std::ios::app | std::ios::binary);
         out << line << '\n';
     }
@@ -207,6 +212,7 @@ bool HeadlessUi::loadScript(std::string_view text) {
 }
 
 bool HeadlessUi::setJournalFile(const std::filesystem::path& file) {
+    if (meru::fs::notARegularFile(file)) return false;
     std::ofstream out(file, std::ios::trunc | std::ios::binary);
     if (!out) return false;
     journalFile_ = file;

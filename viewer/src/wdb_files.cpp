@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "meru/fs.h"
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
@@ -122,7 +123,7 @@ void WdbFiles::close() {
 
 std::FILE* WdbFiles::openAdmitted(const std::string& path) const {
     if (rules_.admitFile && !rules_.admitFile(path)) return nullptr;
-    return std::fopen(path.c_str(), "rb");
+    return meru::fs::openFile(path, "rb");
 }
 
 bool WdbFiles::openFileNumber(int n) {

@@ -6,66 +6,21 @@
 #include <functional>
 #include <thread>
 
-#include "catalog_fixtures.h"
-#include "meru/fs.h"
-#include "meru/process.h"
-#include "meru/testing/support.h"
+#include "batch_run.h"
 
 namespace meru::viewer {
 namespace {
 
 namespace fsys = std::filesystem;
+using testing::BatchRun;
+using testing::drawCommand;
+using testing::kSolidCommand;
 
-std::string drawCommand(int record, int x = 0) {
-    return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1," + std::to_string(x) + ",0,0\n#FM#\n0\n";
-}
 std::string presetCommand(const std::vector<std::string>& lines) {
     std::string text = "#DRAW#\nVWTEST\n1\n1,0,0,1,0,0,0\n#FM#\n" + std::to_string(lines.size()) + "\n";
     for (const auto& line : lines) text += line + "\n";
     return text;
 }
-const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
-
-class BatchRun : public ::testing::Test {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(run);
-        fsys::create_directories(catalog);
-        auto wrong = testing::rectangleStandard();  // its part reports an error of the 2D interface
-        wrong.key = "VWWRONG";
-        wrong.outputLists[0].name = "WRONG";
-        testing::writeDatabase(catalog / "vw.WDB",
-                               {testing::rectangleStandard(), testing::plateSolidStandard(), wrong,
-                                testing::plateWithBossStandard("VWMUST"), testing::plateWithBossStandard("VWMAY")});
-        fsys::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
-        // The program without a display, whatever the test runs under.
-        options = meru::testing::isolatedHome(home);
-    }
-    fsys::path file(const std::string& name, const std::string& text) {
-        auto p = run->path() / name;
-        EXPECT_TRUE(meru::fs::writeFileAtomic(p, text));
-        return p;
-    }
-    // A q run of the command file into out.
-    std::vector<std::string> quiet(const fsys::path& cmd, const fsys::path& out) const {
-        return {"-q", "-x", cmd.string(), "-f" + out.string(), "-k" + catalog.string()};
-    }
-    process::RunResult viewer(const std::vector<std::string>& args) const {
-        return process::run(TSRNKIV_PROGRAM, args, options, std::chrono::minutes(2));
-    }
-    // Names in the run folder that look like left-over temporary files.
-    std::vector<std::string> leftovers() const {
-        std::vector<std::string> out;
-        for (const auto& e : fsys::directory_iterator(run->path()))
-            if (e.path().filename().string().ends_with(".part")) out.push_back(e.path().filename().string());
-        return out;
-    }
-
-    std::optional<meru::fs::RunFolder> run = meru::fs::RunFolder::create("batchrun");
-    fsys::path catalog = run->path() / "catalog";
-    fsys::path home = run->path() / "home";
-    process::SpawnOptions options;
-};
 
 // One command line: the command file's text, the arguments, the exit code, the texts stderr (or
 // stdout when the run succeeded) must hold, whether the output file exists afterwards and
@@ -244,6 +199,40 @@ TEST_F(BatchRun, FileFormCommandFilesWriteTheirOutputOnly) {
     }
 }
 
+// A q run of a drawing whose geometry is block references writes their entities, as ezdxf places
+// them (it wrote a drawing of no entity and exited 0), and copies the drawing (its extents were
+// left empty by a file whose header gives none: "Error copying drawing to clipboard!"); a
+// reference to a block the file does not define fails the run naming the block, and nothing is
+// written.
+TEST_F(BatchRun, AQRunOfBlockReferencesWritesTheirEntities) {
+    const std::string block =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n5\n20\n5\n30\n0\n3\nB\n"
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n"
+        "0\nARC\n8\n0\n10\n10\n20\n5\n30\n0\n40\n5\n50\n-90\n51\n90\n0\nENDBLK\n8\n0\n0\nENDSEC\n";
+    auto drawing = [&](const char* name) {
+        return "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\n" + std::string(name) +
+               "\n10\n100\n20\n50\n30\n0\n41\n2\n42\n2\n50\n30\n0\nENDSEC\n0\nEOF\n";
+    };
+    const auto input = file("references.dxf", block + drawing("B"));
+    const auto out = run->path() / "expanded.dxf";
+    auto r = viewer(quiet(file("cmd.txt", "#DXF#\r\n" + input.string() + "\r\n"), out));
+    ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+    EXPECT_EQ(r.err.find("clipboard"), std::string::npos) << r.err;
+    MERU_EXPECT_PYTHON_OK({(meru::testing::sourceDir() / "partsif2d/tests/check_world_geometry.py").string(), "--same",
+                           input.string(), out.string(), "1e-9"});
+
+    const auto missing = file("missing.dxf", block + drawing("NOPE"));
+    const auto cmd = file("cmd.txt", "#DXF#\r\n" + missing.string() + "\r\n");
+    const auto kept = file("kept.dxf", "previous good file");
+    r = viewer(quiet(cmd, kept));
+    EXPECT_TRUE(r.status.exitedWith(1)) << r.err;
+    EXPECT_NE(r.err.find("The DXF file '" + missing.string() + "' cannot be imported: block 'NOPE' is not defined."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(meru::fs::readFile(kept), "previous good file");
+    EXPECT_TRUE(fsys::exists(cmd));
+}
+
 // A parts library cut short in the catalog folder (it comes first in name order) would end the
 // run inside the loader: it is skipped with a message naming it, and the part is found in the
 // next library.
@@ -260,9 +249,10 @@ TEST_F(BatchRun, ALibraryCutShortIsSkippedAndNamed) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) leaves the
-// previous output as it was, keeps the command file and fails the run, for every writer (the
-// exchange text of the fixture part is smaller than the limit; its writer replaces the file the
-// same way). A model read from a STEP file is written as a copy of that file, replaced the same way.
+// previous output as it was, keeps the command file and fails the run naming the file, for every
+// writer (the exchange text of the fixture part is smaller than the limit; its writer replaces the
+// file the same way). A model read from a STEP file is written as a copy of that file, replaced the
+// same way.
 TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     const auto model = run->path() / "model.stp";
     ASSERT_TRUE(viewer(quiet(file("model.txt", kSolidCommand), model)).status.exitedWith(0));
@@ -280,6 +270,7 @@ TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
         const auto out = file(c.outName, "previous good file");
         auto r = meru::testing::runUnderFileSizeLimit(1, TSRNKIV_PROGRAM, quiet(cmd, out), options);
         EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find("Error writing to file '" + out.string() + "'"), std::string::npos) << r.err;
         EXPECT_EQ(meru::fs::readFile(out), "previous good file");
         EXPECT_TRUE(fsys::exists(cmd));
         EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
@@ -327,6 +318,56 @@ TEST_F(BatchRun, AFailedImportWritesNothing) {
         EXPECT_TRUE(fsys::exists(cmd));
         EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
     }
+}
+
+// A FIFO given as any file of a run (the command file, the output, a file to import, a file a
+// command file names) is refused before it is opened, with the message of a file that cannot be
+// opened or written: it blocked the run for good. The other end of the FIFO is never opened, and
+// a run that blocks again fails on its time-out.
+TEST_F(BatchRun, AFifoForAFileIsRefusedNotWaitedOn) {
+    const auto fifo = run->path() / "fifo";
+    meru::testing::makeFifo(fifo);
+    const auto fifoAs = [&](const char* name) {
+        const auto p = run->path() / name;
+        fsys::create_symlink(fifo, p);  // a link to the FIFO, named as the run expects
+        return p;
+    };
+    const std::string f = fifo.string();
+    int commands = 0;
+    const auto importing = [&](const char* tag) {
+        return file("import" + std::to_string(++commands) + ".txt", std::string(tag) + "\r\n" + f + "\r\n");
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+        int exit = 1;
+    } cases[] = {
+        {"command_file", quiet(fifo, run->path() / "i.dxf"), "Cannot open file '" + f + "' !"},
+        // A run without -q ends as it does for a command file that is not there.
+        {"command_file_not_q", {"-x", f, "-k" + catalog.string()}, "Cannot open file '" + f + "' !", 0},
+        {"drawing_output", quiet(file("draw.txt", drawCommand(1)), fifoAs("o.dxf")),
+         "Error writing to file '" + (run->path() / "o.dxf").string() + "' !"},
+        {"model_output", quiet(file("model.txt", kSolidCommand), fifoAs("o.stp")), "Error writing to file '"},
+        {"exchange_text_output", quiet(file("text.txt", kSolidCommand), fifoAs("o.vef")), "Error writing to file '"},
+        {"c_import", {"-c" + f}, "Error while reading CAD data from '" + f + "'"},
+        {"w_import", {"-w" + f}, "Error reading DXF file '" + f + "' !"},
+        {"dxf_named", quiet(importing("#DXF#"), run->path() / "i.dxf"), "Error reading DXF file '" + f + "' !"},
+        {"dxf_3d_named", quiet(importing("#DXF_3D#"), run->path() / "i.stp"), "Error reading DXF file '" + f + "' !"},
+        {"step_named", quiet(importing("#STEP#"), run->path() / "i.stp"), "Error while reading CAD data from '" + f},
+        {"kvx_named", quiet(importing("#KVX#"), run->path() / "i.stp"), "Error while reading CAD data from '" + f},
+        {"cadbas_named", quiet(importing("#CADBAS_MF#"), run->path() / "i.stp"),
+         "Error while reading CAD data from '" + f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = process::run(TSRNKIV_PROGRAM, c.args, options, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(fsys::is_fifo(fifo));
+        EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
+    }
+    for (const char* name : {"i.dxf", "i.stp"}) EXPECT_FALSE(fsys::exists(run->path() / name)) << name;
 }
 
 // q runs started together never lose a part: rounds of 2, 3 and 8 runs on a fresh account each,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "BasisPrimitiv.h"
 #include "CMRISO13584.h"
@@ -205,8 +206,8 @@ TEST_F(DocumentCommands, ImportReadsTheClipboardAndReportsWhatDoesNotRead) {
 
     const auto out = run->path() / "plate.stp";
     host.saveChoice = DocumentHost::SaveChoice{out.string(), 1};
-    EXPECT_TRUE(shell->OnCommand(kCmdFileSave)) << "enabled for 3D data";
-    EXPECT_TRUE(host.dialogs.empty()) << "but no result to save";
+    EXPECT_FALSE(shell->OnCommand(kCmdFileSave)) << "no result to save: disabled";
+    EXPECT_TRUE(host.dialogs.empty());
 
     for (const char* text : {"", "CSG\r\n1\r\nnot a matrix\r\n"}) {
         ui.clear();
@@ -280,6 +281,151 @@ TEST_F(DocumentCommands, A3DDxfCommandFileGoesToTheKernelsImport) {
         EXPECT_NEAR(lo[i], extents[i], 1e-4) << i;
         EXPECT_NEAR(hi[i], extents[i + 3], 1e-4) << i;
     }
+}
+
+// DXF files in the planes, bulges and block references of the import tests: an ARC of the plane
+// (0,1,0), a tilted CIRCLE, an LWPOLYLINE of the plane -Z with bulges, and a block of a line, an
+// arc and a polyline with a bulge placed by a mirrored, rotated, scaled reference inside a
+// rotated array of references of the plane -Z.
+std::string dxfFile(const std::string& blocks, const std::string& entities, bool r2000 = false) {
+    std::string s = r2000 ? "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n" : "";
+    if (!blocks.empty()) s += "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n";
+    return s + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+const std::string kArcOfY = "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n10\n50\n0\n51\n90\n210\n0\n220\n1\n230\n0\n";
+const std::string kTiltedCircle = "0\nCIRCLE\n8\n0\n10\n1\n20\n2\n30\n3\n40\n5\n210\n1\n220\n1\n230\n1\n";
+const std::string kBulges =
+    "0\nLWPOLYLINE\n100\nAcDbEntity\n8\n0\n100\nAcDbPolyline\n90\n3\n70\n1\n38\n2\n10\n0\n20\n0\n42\n0.5\n"
+    "10\n10\n20\n0\n10\n10\n20\n8\n42\n-1\n210\n0\n220\n0\n230\n-1\n";
+const std::string kBlocks =
+    "0\nBLOCK\n8\n0\n2\nP\n70\n0\n10\n1\n20\n2\n30\n0\n3\nP\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n"
+    "0\nARC\n8\n0\n10\n10\n20\n5\n30\n0\n40\n5\n50\n-90\n51\n90\n"
+    "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n10\n0\n20\n0\n30\n0\n"
+    "0\nVERTEX\n8\n0\n10\n0\n20\n10\n42\n0.4\n0\nVERTEX\n8\n0\n10\n10\n20\n10\n0\nVERTEX\n8\n0\n10\n10\n20\n14\n"
+    "0\nSEQEND\n8\n0\n0\nENDBLK\n8\n0\n"
+    "0\nBLOCK\n8\n0\n2\nQ\n70\n0\n10\n0\n20\n0\n30\n0\n3\nQ\n"
+    "0\nINSERT\n8\n0\n2\nP\n10\n10\n20\n0\n30\n0\n41\n-1\n42\n1\n43\n1\n50\n45\n0\nENDBLK\n8\n0\n";
+const std::string kReferences =
+    "0\nINSERT\n8\n0\n2\nQ\n10\n3\n20\n4\n30\n5\n41\n1.5\n42\n1.5\n43\n1.5\n50\n90\n70\n2\n71\n2\n44\n40\n45\n30\n"
+    "210\n0\n220\n0\n230\n-1\n";
+
+// The curves of the current part, as check_world_geometry.py compares them with ezdxf's.
+std::string partCurves(CMRISO13584& k) {
+    std::ostringstream lines, arcs;
+    lines.precision(17);
+    arcs.precision(17);
+    auto point = [](std::ostringstream& o, const CVec3& p) { o << "[" << p.x << "," << p.y << "," << p.z << "]"; };
+    auto line = [&](const CVec3& a, const CVec3& b) {
+        lines << (lines.tellp() > 0 ? "," : "") << "[" << a.x << "," << a.y << "," << a.z << "," << b.x << "," << b.y
+              << "," << b.z << "]";
+    };
+    k.CurrentPart()->m_tdb->findGroup(10000)->forEachEntity([&](const BasisPrimitiv& e) {
+        if (const auto* arc = dynamic_cast<const Circle_Arc*>(&e)) {
+            const CVec3 n = arc->IsCounterClockwise() ? arc->Normal() : -arc->Normal();
+            arcs << (arcs.tellp() > 0 ? "," : "") << "{\"centre\": ";
+            point(arcs, arc->Center());
+            arcs << ", \"radius\": " << arc->Radius() << ", \"normal\": ";
+            point(arcs, n);
+            arcs << ", \"start\": ";
+            point(arcs, arc->BeginPoint());
+            arcs << ", \"end\": ";
+            point(arcs, arc->EndPoint());
+            arcs << ", \"full\": " << (arc->IsFullCircle() ? "true" : "false") << "}";
+        } else if (const auto* pline = dynamic_cast<const PLine*>(&e)) {
+            for (int i = 0; i + 1 < pline->PointCount(); ++i)
+                line({pline->PointX(i), pline->PointY(i), pline->PointZ(i)},
+                     {pline->PointX(i + 1), pline->PointY(i + 1), pline->PointZ(i + 1)});
+        } else {
+            line(e.BeginPoint(), e.EndPoint());
+        }
+    });
+    return "{\"lines\": [" + lines.str() + "], \"arcs\": [" + arcs.str() + "]}";
+}
+
+// "#DXF_3D#" places each curve where ezdxf places it. The ARC of the plane (0,1,0) came in from
+// (10,0,0) to (0,10,0), ezdxf's from (-10,0,0) to (0,0,10); a bulge came in as a straight line;
+// block references were left out while the import reported success.
+TEST_F(DocumentCommands, A3DDxfImportPlacesCurvesAsEzdxfPlacesThem) {
+    const fsys::path folder = run->path() / "world";
+    fsys::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string dxf;
+    } cases[] = {
+        {"arc_y", dxfFile("", kArcOfY)},
+        {"circle_tilted", dxfFile("", kTiltedCircle)},
+        {"bulges_minus_z", dxfFile("", kBulges, true)},
+        {"references", dxfFile(kBlocks, kReferences)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->OnClearNormOrCL(true);
+        const std::string dxf = (folder / (std::string(c.name) + ".dxf")).string();
+        std::ofstream(dxf, std::ios::binary) << c.dxf;
+        importFile(ModeDxf, true, dxf);
+        EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+        std::ofstream(folder / (std::string(c.name) + ".json"), std::ios::binary) << partCurves(*doc->m_MRISO);
+        if (std::string(c.name) == "arc_y") {
+            const Circle_Arc* arc = nullptr;
+            doc->m_MRISO->CurrentPart()->m_tdb->findGroup(10000)->forEachEntity(
+                [&](const BasisPrimitiv& e) { arc = dynamic_cast<const Circle_Arc*>(&e); });
+            ASSERT_NE(arc, nullptr);
+            EXPECT_NEAR((arc->BeginPoint() - CVec3(-10, 0, 0)).Length(), 0, 1e-5);
+            EXPECT_NEAR((arc->EndPoint() - CVec3(0, 0, 10)).Length(), 0, 1e-5);
+        }
+    }
+    // The kernel keeps its placements in single precision.
+    MERU_EXPECT_PYTHON_OK(
+        {(meru::testing::sourceDir() / "partsif2d/tests/check_world_geometry.py").string(), folder.string(), "1e-4"});
+}
+
+// A DXF file whose geometry cannot be imported is refused with why, and nothing comes in: a block
+// reference of a block the file does not define (it was left out with success), a block that
+// refers to itself, a file of a text only (the kernel has no text), and a number that does not
+// read whole ("1,5" was read as 1). The 2D import refuses the same, and an arc outside the
+// drawing's plane, which a 2D drawing cannot show.
+TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
+    const std::string missing = dxfFile(kBlocks, "0\nINSERT\n8\n0\n2\nNOPE\n10\n0\n20\n0\n30\n0\n");
+    const std::string itself = dxfFile("0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n3\nA\n" + kArcOfY +
+                                           "0\nINSERT\n8\n0\n2\nA\n10\n1\n20\n0\n30\n0\n0\nENDBLK\n8\n0\n",
+                                       "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n30\n0\n");
+    const std::string text = dxfFile("", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nonly words\n");
+    const std::string comma = dxfFile("", "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1,5\n21\n0\n31\n0\n");
+    const struct {
+        const char* name;
+        std::string dxf;
+        bool threeD;
+        const char* why;
+    } cases[] = {
+        {"missing", missing, true, "block 'NOPE' is not defined"},
+        {"missing", missing, false, "block 'NOPE' is not defined"},
+        {"itself", itself, true, "block 'A' refers to itself (A -> A)"},
+        {"text", text, true, "it holds no line, arc, circle or polyline"},
+        {"comma", comma, true, "group code 11, line 16: '1,5' is not a number"},
+        {"comma", comma, false, "group code 11, line 16: '1,5' is not a number"},
+        {"tilted", dxfFile("", kArcOfY), false, "an arc lies in a plane other than the drawing's (normal 0, 1, 0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.threeD ? " 3D" : " 2D"));
+        doc->OnClearNormOrCL(true);
+        ui.clear();
+        const std::string dxf = write("refused.dxf", c.dxf);
+        importFile(ModeDxf, c.threeD, dxf);
+        EXPECT_EQ(ui.messages(),
+                  (std::vector<std::string>{"The DXF file '" + dxf + "' cannot be imported: " + c.why + ".",
+                                            "Error reading DXF file '" + dxf + "' !"}));
+        int entities = 0;
+        doc->m_MRISO->CurrentPart()->m_tdb->findGroup(10000)->forEachEntity([&](const BasisPrimitiv&) { ++entities; });
+        EXPECT_EQ(entities, 0);
+        EXPECT_EQ(doc->m_drawing.entities, nullptr);
+    }
+    // Good files still come in: the 2D import expands the references into the drawing.
+    doc->OnClearNormOrCL(true);
+    ui.clear();
+    importFile(ModeDxf, false, write("references.dxf", dxfFile(kBlocks, kReferences)));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_EQ(lines(doc->m_drawing), 4);  // one line of the block in each of the four cells
 }
 
 TEST_F(DocumentCommands, A3DDxfFileThatDoesNotReadIsReported) {

@@ -2,8 +2,9 @@
 // by MERU_REQUEST_DUMP (non-zero elements, one a line) and draws a rectangle of width V(11) and
 // height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
 // thickness 10 in the kernel's CAD database instead (the 3D parts-program interface), part
-// "VWSHAFT" a turned bush of two diameters with a bore; "VWMUST" and "VWMAY" build the plate
-// and ask the kernel for a boss it refuses to build, a piece the model must have or (said so
+// "VWSHAFT" a turned bush of two diameters with a bore, part "VWBOM" a BOM point alone (a model
+// that is its parts-list entry, said so through the build notes); "VWMUST" and "VWMAY" build the
+// plate and ask the kernel for a boss it refuses to build, a piece the model must have or (said so
 // through the build notes) may go without. Part "WRONG" reports an error; other names answer 9.
 #include <cstdint>
 #include <cstdio>
@@ -103,14 +104,26 @@ void shaft() {
     SLD_REVOLUTION(&surface, &full, &axis, &cad);
 }
 
+// A BOM point at the origin, fixed into the CAD database.
+void bomPoint() {
+    PARTS_LIST_POINT_ONLY();
+    int32_t construction = 0, number = 1, one = 1;
+    double zero = 0;
+    int32_t origin = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &construction);
+    int32_t bom = INFGE_1(&origin, &number, &construction, &construction);
+    const char* t = "VWBOM";
+    INFAD_BOMINFO(&bom, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, t, 5, &one);
+    FIX_ENT(&one, &bom);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWMUST" && name != "VWMAY" &&
-        name != "WRONG") {
+    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWBOM" && name != "VWMUST" &&
+        name != "VWMAY" && name != "WRONG") {
         *status = 9;
         return;
     }
@@ -125,6 +138,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         plate(w, h);
     else if (name == "VWSHAFT")
         shaft();
+    else if (name == "VWBOM")
+        bomPoint();
     else
         rectangle(w, h);
     if (name == "VWMUST") refusedBoss();

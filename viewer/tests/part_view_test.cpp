@@ -7,6 +7,7 @@
 #include "meru/fs.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/part_view_model.h"
+#include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 #include "meru/viewer/wdb_files.h"
 
@@ -204,6 +205,49 @@ TEST_F(PartView, PositionTextIsCheckedAtOk) {
     EXPECT_EQ(m.selection().position, "0,0,0");
     EXPECT_TRUE(m.Confirm("1.5, -2,45"));
     EXPECT_EQ(m.selection().position, "1.5, -2,45");
+}
+
+// A model request offers view 1 ("Model") and its icon alone, a drawing request every other
+// view; the model's position text is its placement (position and three angles), refused in the
+// status bar when it does not read, and the idle text comes back once Create takes it.
+TEST_F(PartView, AModelRequestOffersTheModelAndTakesItsPlacement) {
+    cw::Standard withModel = viewOptionsStandard();
+    withModel.key = "PMODEL";
+    withModel.viewRecords.push_back({0, true, 'E', 1, 1, 0});
+    writeDatabase(run_->path() / "model.WDB", {withModel});
+    resetWdbFiles();
+    wdbFiles().setCatalogPath(run_->path());
+    ASSERT_EQ(catalogGlue().CatOpenTable("PMODEL"), 0);
+    std::vector<cw::IconRecord> records = viewIconRecords();
+    records.insert(records.begin(), {"VIEW", "PART", polygonIcon(9), {{"ans", "1"}, {"anv", "1"}, {"dsg", "E"}}});
+    ASSERT_TRUE(icons_.LoadIconData("PMODEL", cw::buildIconFile(records)));
+    icons_.SelectIcons("PART");
+
+    CappPartIconsModel model(&icons_, "PART", {1, 1, 0, 0, "0,0,0,0,0,0"}, true);
+    model.Open();
+    EXPECT_EQ(model.list(CappPartIconsModel::kView), std::vector<std::string>{"Model"});
+    EXPECT_EQ(model.list(CappPartIconsModel::kVariation), std::vector<std::string>{"Var one"});
+    EXPECT_EQ(model.iconCount(), 1);
+    EXPECT_EQ(model.selectedIcon(), 0);
+    EXPECT_EQ(model.positionChoices()[0], std::string("0,0,0,0,0,0"));
+    ui_.clear();
+    EXPECT_FALSE(model.Confirm("0,0,0,0,0,0,7"));
+    EXPECT_FALSE(model.Confirm("0,0;90"));
+    EXPECT_TRUE(model.Confirm("10,0,5,0,0,90"));
+    EXPECT_EQ(model.selection().position, "10,0,5,0,0,90");
+    const std::string refused = "status: " + loadString(622);
+    EXPECT_EQ(ui_.journal(), (std::vector<std::string>{refused, refused, "status: " + loadString(msg::IdleStatus)}));
+
+    // A model line whose first field is its code (no four numbers to seed from: the whole line
+    // is the position text) leaves the dialog's own placement.
+    CappPartIconsModel coded(&icons_, "PART", {0, 0, 0, 0, "M,1,1,0,0,5,0,0,0,0,0"}, true);
+    coded.Open();
+    EXPECT_EQ(coded.positionText(), "0,0,0,0,0,0");
+
+    auto drawing = open();
+    EXPECT_EQ(drawing.list(CappPartIconsModel::kView),
+              (std::vector<std::string>{"Front view", "Top view", "Left view"}));
+    EXPECT_EQ(drawing.iconCount(), 8) << "the views' icons without the model's";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 
@@ -42,6 +43,34 @@ TEST(Routines, ParsePlacementTable) {
             EXPECT_EQ(p.x, 7) << "a failed parse leaves the placement: " << c.text;
             EXPECT_EQ(p.angle, 10) << c.text;
         }
+    }
+}
+
+// A model's placement: position and the angles about X, Y and Z, read field by field as the
+// drawing's; a seventh field fails.
+TEST(Routines, ParseModelPlacementTable) {
+    struct Case {
+        const char* text;
+        bool ok;
+        ModelPlacement p;
+    } cases[] = {
+        {"0,0,0,0,0,0", true, {}},
+        {"10,-2.5,3,0,45,90", true, {10, -2.5, 3, 0, 45, 90}},
+        {"1,2,3", true, {1, 2, 3, 0, 0, 0}},
+        {",,,,,30", true, {0, 0, 0, 0, 0, 30}},
+        {"", true, {}},
+        {"0,0,0,0,0,0,7", false, {}},
+        {"0,0,0,0,0,x", false, {}},
+        {"0;0", false, {}},
+    };
+    for (const auto& c : cases) {
+        ModelPlacement p{7, 7, 7, 7, 7, 7};
+        const bool ok = ParseModelPlacement(p, c.text);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        const ModelPlacement& want = ok ? c.p : ModelPlacement{7, 7, 7, 7, 7, 7};
+        const std::array<double, 6> got{p.x, p.y, p.z, p.aboutX, p.aboutY, p.aboutZ},
+            expected{want.x, want.y, want.z, want.aboutX, want.aboutY, want.aboutZ};
+        EXPECT_EQ(got, expected) << c.text;
     }
 }
 

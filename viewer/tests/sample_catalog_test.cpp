@@ -70,14 +70,14 @@ TEST_F(SampleCatalog, AsksByRuleAndListAndDrawsTheShaft) {
     EXPECT_NE(dxf.find("\r\nARC\r\n"), std::string::npos) << "the key slot's rounded ends";
 }
 
-// The view icons of the part and the icons of the questions: the length's picture and one for
-// each key of the list.
+// The view icons of the part (the model's two and the six views') and the icons of the questions:
+// the length's picture and one for each key of the list.
 TEST_F(SampleCatalog, CarriesViewAndCharacteristicIcons) {
     wdbFiles().setCatalogPath(catalog.string());
     CappIconList icons;
     ASSERT_TRUE(icons.LoadIcons("SHAFTW1"));
     icons.SelectIcons("IVTEW1KT");
-    EXPECT_EQ(icons.ViewIconCount(), 6);
+    EXPECT_EQ(icons.ViewIconCount(), 8);
     EXPECT_TRUE(FindIconForText(icons, "Shaft length"));
     for (const char* key : {"Key 25", "Key 32", "Key 50"}) EXPECT_TRUE(FindIconExact(icons, key)) << key;
     wdbFiles().setCatalogPath({});

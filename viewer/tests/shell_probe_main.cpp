@@ -1,5 +1,6 @@
 // A headless viewer for the hand-over tests: runs the shell and writes what happens to the
 // journal file named by MERU_PROBE_JOURNAL; ends after MERU_PROBE_STEPS generation steps.
+// MERU_PROBE_HANDOVER_MS sets how long it waits for a running viewer to take its records.
 #include "meru/viewer/viewer_shell.h"
 
 #include <cstdio>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     ViewerShell app(hooks);
     shell = &app;
     std::vector<std::string> args(argv + 1, argv + argc);
-    switch (app.InitInstance(args)) {
+    ShellOptions options;
+    if (const char* ms = std::getenv("MERU_PROBE_HANDOVER_MS"))
+        options.handOverTimeout = std::chrono::milliseconds(std::atoi(ms));
+    switch (app.InitInstance(args, options)) {
     case ViewerShell::Start::HandedOver: note("handed over"); return 0;
     case ViewerShell::Start::Failed: note("failed"); return 1;
     case ViewerShell::Start::First: note(app.holdsInstance() ? "first" : "alone"); break;

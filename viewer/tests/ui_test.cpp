@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "meru/fs.h"
+#include "meru/viewer/batch_ui.h"
+#include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
@@ -98,6 +102,51 @@ TEST(DefaultUi, MessagesReachThePlatformSinkAndQuestionsAreCancelled) {
     EXPECT_EQ(sink.messages[0].caption, "Tessaron-KIV");
     EXPECT_EQ(meru::viewer::viewerUi().askChoice({}), std::nullopt);
     EXPECT_EQ(meru::viewer::viewerUi().askValue({}), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// What a run without windows writes where progress goes, and what it keeps to print at its end.
+struct BatchUiRun {
+    std::string progress;
+    std::vector<std::string> shown;
+};
+
+BatchUiRun runBatchUi(bool terminal) {
+    std::FILE* f = std::tmpfile();
+    BatchUiRun r;
+    {
+        BatchUi ui(true, terminal ? f : nullptr);
+        ui.progress("Importing data", 5);
+        ui.progress("Importing data", 5);
+        ui.progress("Importing data", 6);
+        ui.statusText({});                                            // the import's end: the idle text
+        ui.statusText(loadString(msg::IdleStatus));                   // the window's hint
+        ui.statusText("Error in parameter file for part creation!");  // a fault, shown as a message
+        ui.progress("Importing data", 100);                           // still on the line when the run ends
+        r.shown = ui.shown();
+    }
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) r.progress += static_cast<char>(c);
+    std::fclose(f);
+    return r;
+}
+
+// A run without windows has no status bar: progress goes to a terminal as one line rewritten in
+// place and cleared at its end, to a log not at all; the window's hint is never shown, and a
+// fault the window shows in its status bar becomes a message.
+TEST(BatchUi, ProgressOnlyOnATerminalAndNoStatusBarText) {
+    const std::vector<std::string> shown = {"message: Error in parameter file for part creation!"};
+    const BatchUiRun onTerminal = runBatchUi(true);
+    EXPECT_EQ(onTerminal.progress,
+              "\rImporting data... 5%\033[K\rImporting data... 6%\033[K\r\033[K"
+              "\rImporting data... 100%\033[K\r\033[K");
+    EXPECT_EQ(onTerminal.shown, shown);
+    const BatchUiRun inALog = runBatchUi(false);
+    EXPECT_EQ(inALog.progress, "");
+    EXPECT_EQ(inALog.shown, shown);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "meru/viewer/app_name.h"
 #include "meru/viewer/copy_data.h"
 #include "meru/viewer/viewer_shell.h"
+#include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
 #include <fstream>
@@ -416,6 +417,36 @@ TEST(ShellProcesses, AnUnconfirmedHandOverIsDoneByTheSecondInstanceItself) {
         EXPECT_EQ(text.rfind("alone\ngenerate mode=1 3d=0 bom=0 standard=DIN 912 presets=1", 0), 0u) << text;
         EXPECT_NE(text.find("\nend\n"), std::string::npos) << text;
     }
+}
+
+// A running viewer that is there but does not answer (held in a dialog) does not hold the
+// second instance: it says so after its time-out and ends, for each way it would have served
+// (claiming or only connecting). The record it left is not acted on when the first viewer
+// serves again.
+TEST_F(ShellTest, ASecondInstanceGivesUpOnAViewerThatDoesNotAnswer) {
+    auto first = instance::claim(options.rendezvous, kInstanceName);
+    ASSERT_EQ(first.role, instance::Role::First) << first.error;
+    std::string cmd = write("cmd.txt", kSync);
+    options.handOverTimeout = 300ms;
+    for (bool serve : {true, false}) {
+        SCOPED_TRACE(serve ? "claims" : "connects");
+        messages.clear();
+        options.serve = serve;
+        const auto start = std::chrono::steady_clock::now();
+        ViewerShell second(hooks);
+        EXPECT_EQ(second.InitInstance({"-x", cmd}, options), ViewerShell::Start::Failed);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        EXPECT_EQ(messages, std::vector<std::string>{std::to_string(kMsgHandOverNoAnswer) + " "});
+        EXPECT_FALSE(second.holdsInstance());
+        EXPECT_TRUE(steps.empty());
+    }
+    int handled = 0;
+    instance::Handlers h;
+    h.record = [&](const instance::Record&) { return static_cast<uint32_t>(++handled); };
+    while (first.listener->serveOne(h, 100ms) != instance::Served::Timeout) {
+    }
+    EXPECT_EQ(handled, 0);
+    EXPECT_NE(loadString(kMsgHandOverNoAnswer).find("does not answer"), std::string::npos);
 }
 
 namespace {

@@ -16,8 +16,8 @@ namespace {
 
 DxfImportReader g_reader = nullptr;
 
-// The arc in the XY plane about its centre, angles from the x axis, running counter-clockwise
-// (which sense flag that is, is the kernel-wide setting).
+// The arc in its plane about its centre, angles from the plane's x axis, running
+// counter-clockwise about its normal (which sense flag that is, is the kernel-wide setting).
 std::unique_ptr<Circle_Arc> makeArc(const DxfImportEntities::Arc& a, int id, int style) {
     double begin = std::fmod(a.startAngle, 360.0), end = std::fmod(a.endAngle, 360.0);
     if (begin < 0) begin += 360;
@@ -27,8 +27,9 @@ std::unique_ptr<Circle_Arc> makeArc(const DxfImportEntities::Arc& a, int id, int
         end = 360;
     }
     const bool counterClockwise = CMRISO13584::m_SenseEval == SENSE_TRUE_IS_CCW;
-    return std::make_unique<Circle_Arc>(a.centre.x, a.centre.y, a.centre.z, 0, 0, 1, 1, 0, 0, a.radius, begin, end,
-                                        counterClockwise, 0, id, style);
+    return std::make_unique<Circle_Arc>(a.centre.x, a.centre.y, a.centre.z, a.normal.x, a.normal.y, a.normal.z,
+                                        a.xAxis.x, a.xAxis.y, a.xAxis.z, a.radius, begin, end, counterClockwise, 0, id,
+                                        style);
 }
 
 std::unique_ptr<PLine> makePolyline(const DxfImportEntities::Polyline& p, int id, int style) {
@@ -42,6 +43,12 @@ std::unique_ptr<PLine> makePolyline(const DxfImportEntities::Polyline& p, int id
 
 bool allFinite(const CVec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// A plane's normal and x axis of unit length and at right angles.
+bool goodPlane(const DxfImportEntities::Arc& a) {
+    return allFinite(a.normal) && allFinite(a.xAxis) && std::fabs(a.normal.Length() - 1) < 1e-9 &&
+           std::fabs(a.xAxis.Length() - 1) < 1e-9 && std::fabs(a.normal * a.xAxis) < 1e-9;
+}
+
 }  // namespace
 
 int Part::importDxfFile(const char* path, DxfImportReader reader) {
@@ -49,9 +56,11 @@ int Part::importDxfFile(const char* path, DxfImportReader reader) {
     DxfImportEntities read;
     const int result = reader(path, read);
     if (result != 0 && result != 4) return result;
+    int added = 0;
     auto add = [&](auto make) {
         const int id = takeEntityId();
         m_tdb->addEntity(make(id));
+        ++added;
     };
     // Entities with a coordinate that is not a number are left out.
     for (const auto& l : read.lines)
@@ -62,12 +71,13 @@ int Part::importDxfFile(const char* path, DxfImportReader reader) {
             });
     for (const auto& a : read.arcs)
         if (allFinite(a.centre) && a.radius > 0 && std::isfinite(a.radius) && std::isfinite(a.startAngle) &&
-            std::isfinite(a.endAngle))
+            std::isfinite(a.endAngle) && goodPlane(a))
             add([&](int id) { return makeArc(a, id, m_curveStyle); });
     for (const auto& p : read.polylines)
         if (p.points.size() >= 2 && std::all_of(p.points.begin(), p.points.end(), allFinite))
             add([&](int id) { return makePolyline(p, id, m_curveStyle); });
-    return result;
+    // A file that gave no entity the part can hold was not imported.
+    return added > 0 ? result : 1;
 }
 
 void CMRISO13584::DxfReader(DxfImportReader reader) { g_reader = reader; }

@@ -13,29 +13,37 @@
 #include "STEPFrame.h"
 #include "STEPSolids.h"
 #include "VRMLWriter.h"
+#include "WrittenReals.h"
 #include "meru/atomic_file.h"
 #include "meru/clock.h"
 
 namespace {
 
 // An export's stream on a temporary file beside the target: the target is replaced only when
-// the whole file was written, so a failed export leaves an earlier file as it was.
+// the whole file was written, and written without a number that is not finite, so a failed
+// export leaves an earlier file as it was.
 struct ExportFile {
     explicit ExportFile(const char* path) : file(path ? path : "") {
         if (file.ok()) out.open(file.path(), std::ios::binary | std::ios::trunc);
         if (!out.is_open()) LogWarning("export: cannot open %s for writing", path ? path : "(null)");
+        mriso::WatchWrittenReals(out);
     }
     // Closes the stream and puts the file in place; false when anything failed.
     bool finish() {
         if (!out.is_open()) return false;
         out.close();
         if (out.fail()) return false;
+        if (nonFinite.Met()) {
+            LogWarning("export: the model holds a number that is not finite; nothing written");
+            return false;
+        }
         if (file.commit()) return true;
         LogWarning("export: %s", file.error().c_str());
         return false;
     }
     meru::fs::AtomicFile file;
     std::ofstream out;
+    mriso::NonFiniteWatch nonFinite;
 };
 
 std::tm utcNow() {

@@ -94,6 +94,55 @@ TEST_F(DxfImport, ArcsRunCounterClockwiseUnderEitherSenseSetting) {
     }
 }
 
+// An arc of another plane runs about that plane's normal from its x axis: the ARC of the plane
+// (0,1,0) whose axes are (-1,0,0) and (0,0,1) runs from (-10,0,0) to (0,0,10), as ezdxf places
+// it (it came in the XY plane, from (10,0,0) to (0,10,0)). A plane whose axes are not unit length
+// and at right angles is left out.
+TEST_F(DxfImport, ArcsLieInTheirPlanes) {
+    g_read = {};
+    DxfImportEntities::Arc arc{{0, 0, 0}, 10, 0, 90};
+    arc.normal = {0, 1, 0}, arc.xAxis = {-1, 0, 0};
+    DxfImportEntities::Arc skewed = arc;
+    skewed.xAxis = {1, 1, 0};
+    g_read.arcs = {arc, skewed};
+    g_status = 0;
+    CMRISO13584::DxfReader(fakeReader);
+    for (sense_eval_t sense : {SENSE_TRUE_IS_CW, SENSE_TRUE_IS_CCW}) {
+        SCOPED_TRACE(sense);
+        CMRISO13584::m_SenseEval = sense;
+        const int id = nextId();
+        ASSERT_EQ(engine_->ImportDxfFile("arc.dxf"), 0);
+        EXPECT_EQ(nextId(), id + 1);
+        const Circle_Arc& placed = *entity<Circle_Arc>(id);
+        EXPECT_NEAR((placed.BeginPoint() - CVec3(-10, 0, 0)).Length(), 0, 1e-4);
+        EXPECT_NEAR((placed.EndPoint() - CVec3(0, 0, 10)).Length(), 0, 1e-4);
+        const double half = std::sqrt(0.5) * 10;
+        EXPECT_TRUE(placed.ContainsPoint(CVec3(-half, 0, half)));
+        EXPECT_FALSE(placed.ContainsPoint(CVec3(half, 0, -half)));
+    }
+}
+
+// A read that gives the part nothing it can hold (no entity, or only entities that are left out)
+// is no import: it returned success with nothing imported.
+TEST_F(DxfImport, AReadThatGivesNothingIsNoImport) {
+    const double nan = std::nan("");
+    DxfImportEntities nothing, leftOut;
+    leftOut.lines = {{{0, nan, 0}, {1, 1, 1}}};
+    leftOut.arcs = {{{1, 1, 1}, 0, 0, 90}};
+    leftOut.polylines = {{{{0, 0, 0}}, false}};
+    CMRISO13584::DxfReader(fakeReader);
+    for (const auto& read : {nothing, leftOut}) {
+        g_read = read;
+        g_status = 0;
+        EXPECT_EQ(engine_->ImportDxfFile("empty.dxf"), 1);
+        EXPECT_TRUE(countByType().empty());
+        EXPECT_EQ(engine_->m_sceneScale[0], 1);
+    }
+    g_read.lines = {{{0, 0, 0}, {1, 2, 3}}};  // one entity is enough
+    EXPECT_EQ(engine_->ImportDxfFile("one.dxf"), 0);
+    EXPECT_EQ(countByType(), (std::map<int, int>{{TYPE_LINE, 1}}));
+}
+
 // A failed read changes nothing; the status 4 (read with warnings) counts as read.
 TEST_F(DxfImport, TheReadersStatusDecides) {
     g_read = {};

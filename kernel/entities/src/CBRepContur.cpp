@@ -1,10 +1,10 @@
 #include "CBRepContur.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Bound.h"
@@ -39,34 +39,51 @@ double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
 }
 
 // Whether an edge of the open point list (a point and the next) is run a second time, points
-// compared as CVec3::equals does. Points that equal one another lie in the same or neighbouring
-// cells of a grid of the comparison's tolerance, so each edge is held against those cells only.
+// compared as CVec3::equals does. On a grid of twice the comparison's tolerance, the points that
+// equal a point lie in its cell or a neighbouring one (a tolerance clear of the farther cells,
+// whatever the rounding). The edges are sorted by the cell of their start; walking the cells in
+// that order, the cells beside each lie ahead in the order of the cells before, so nine marks
+// that only move on find them all, each a run of the order.
 bool repeatsAnEdge(const std::vector<CVec3>& p) {
-    using Cell = std::array<long long, 3>;
-    struct CellHash {
-        size_t operator()(const Cell& c) const {
-            // Unsigned, so that far cells wrap instead of overflowing.
-            using U = unsigned long long;
-            return size_t(U(c[0]) * 73856093ULL ^ U(c[1]) * 19349663ULL ^ U(c[2]) * 83492791ULL);
-        }
+    constexpr double kCell = 2 * kSameVec;
+    // A cell: its x and y numbers in one word (in the order of x, then y), and its z number.
+    struct Cell {
+        uint64_t xy;
+        long long z;
+        bool operator<(const Cell& o) const { return xy != o.xy ? xy < o.xy : z < o.z; }
     };
-    const auto coordinate = [](double v) {
-        return (long long)std::fmax(-1e15, std::fmin(1e15, std::floor(v / kSameVec)));
+    // Far and non-finite coordinates lie in the outermost cells.
+    const auto number = [](double v, double limit) {
+        const double c = std::floor(v / kCell);
+        return static_cast<long long>(c > -limit ? (c < limit ? c : limit) : -limit);
     };
-    const auto cellOf = [&](const CVec3& v) { return Cell{coordinate(v.x), coordinate(v.y), coordinate(v.z)}; };
-    std::unordered_map<Cell, std::vector<size_t>, CellHash> starts;
-    starts.reserve(p.size());
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-        const Cell c = cellOf(p[i]);
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                for (long long dz = -1; dz <= 1; ++dz) {
-                    auto it = starts.find(Cell{c[0] + dx, c[1] + dy, c[2] + dz});
-                    if (it == starts.end()) continue;
-                    for (size_t j : it->second)
-                        if (p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
+    constexpr double kXY = 2147483646.0;  // cells along x and y, with one more each way in 32 bits
+    const auto xy = [](long long x, long long y) {
+        return uint64_t(x + 2147483648LL) << 32 | uint64_t(y + 2147483648LL);
+    };
+    if (p.size() < 3) return false;
+    const size_t edges = p.size() - 1;
+    std::vector<std::pair<Cell, size_t>> starts(edges);
+    for (size_t i = 0; i < edges; ++i)
+        starts[i] = {{xy(number(p[i].x, kXY), number(p[i].y, kXY)), number(p[i].z, 1e15)}, i};
+    // Merged, not partitioned: a loop's cells come in runs that rise and fall, which pick bad pivots.
+    std::stable_sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t mark[9] = {};
+    for (size_t first = 0, end = 0; first < edges; first = end) {
+        const Cell c = starts[first].first;
+        while (end < edges && starts[end].first.xy == c.xy && starts[end].first.z == c.z) ++end;
+        const long long x = (long long)(c.xy >> 32) - 2147483648LL, y = (long long)(c.xy & 0xFFFFFFFFu) - 2147483648LL;
+        for (int k = 0; k < 9; ++k) {
+            // The cells beside c with the same x and y offsets: a run of the order.
+            const Cell from{xy(x + k / 3 - 1, y + k % 3 - 1), c.z - 1};
+            size_t& at = mark[k];
+            while (at < edges && starts[at].first < from) ++at;
+            for (size_t q = at; q < edges && starts[q].first.xy == from.xy && starts[q].first.z <= c.z + 1; ++q)
+                for (size_t r = first; r < end; ++r) {
+                    const size_t i = starts[r].second, j = starts[q].second;
+                    if (j != i && p[j].equals(p[i]) && p[j + 1].equals(p[i + 1])) return true;
                 }
-        starts[c].push_back(i);
+        }
     }
     return false;
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "NearSides.h"
+
 namespace mriso {
 
 namespace {
@@ -63,59 +65,29 @@ Meeting meet(const Plane& pl, const CVec3& a0, const CVec3& a1, const CVec3& b0,
     return Meeting::Crossing;
 }
 
-// The sides' extents along the plane's two axes.
-struct Extents {
-    std::vector<double> lo[2], hi[2];
-};
-
-// The extents; false when a corner does not lie at a finite place in the plane or a side is no
-// more than a point there (meet does not tell where such sides are).
-bool extentsOf(const std::vector<CVec3>& c, const Plane& pl, Extents& e, double& slack) {
-    const size_t n = c.size();
-    for (auto* v : {&e.lo[0], &e.lo[1], &e.hi[0], &e.hi[1]}) v->resize(n);
-    double far = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const CVec3 &a = c[i], &b = c[(i + 1) % n];
-        const double ax = pl.x(a), ay = pl.y(a), bx = pl.x(b), by = pl.y(b);
-        if (!std::isfinite(ax) || !std::isfinite(ay)) return false;
-        if (!((bx - ax) * (bx - ax) + (by - ay) * (by - ay) > 0)) return false;
-        e.lo[0][i] = std::min(ax, bx), e.hi[0][i] = std::max(ax, bx);
-        e.lo[1][i] = std::min(ay, by), e.hi[1][i] = std::max(ay, by);
-        far = std::max({far, std::fabs(ax), std::fabs(ay)});
+// The corners in the plane and the slack of comparing their sides; false when a corner does not
+// lie at a finite place in the plane or a side is no more than a point there (meet does not tell
+// where such sides are).
+bool flatCorners(const std::vector<CVec3>& c, const Plane& pl, std::vector<PlanePoint>& flat, double& slack) {
+    const std::size_t n = c.size();
+    flat.resize(n);
+    double far = 0, lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlanePoint p{pl.x(c[i]), pl.y(c[i])};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        flat[i] = p;
+        lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
+        lo[1] = std::min(lo[1], p.y), hi[1] = std::max(hi[1], p.y);
+        far = std::max({far, std::fabs(p.x), std::fabs(p.y)});
     }
-    double size = 0;
-    for (int axis = 0; axis < 2; ++axis)
-        size = std::max(size, *std::max_element(e.hi[axis].begin(), e.hi[axis].end()) -
-                                  *std::min_element(e.lo[axis].begin(), e.lo[axis].end()));
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlanePoint &a = flat[i], &b = flat[(i + 1) % n];
+        if (!((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) > 0)) return false;
+    }
     // Far beyond the reach of meet's tolerances (1e-9 of a side) and of the rounding of the
     // corners' places in the plane.
-    slack = 1e-6 * size + 1e-9 * far;
+    slack = 1e-6 * std::max(hi[0] - lo[0], hi[1] - lo[1]) + 1e-9 * far;
     return true;
-}
-
-// Every pair of sides whose extents along the axis overlap (within the slack), i < j: the sides
-// taken in the order of their lower ends, each with those that begin before it ends.
-template <typename F>
-void sweep(const std::vector<double>& lo, const std::vector<double>& hi, double slack, F&& visit) {
-    const size_t n = lo.size();
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lo[a] < lo[b]; });
-    for (size_t k = 0; k < n; ++k)
-        for (size_t m = k + 1; m < n && lo[order[m]] <= hi[order[k]] + slack; ++m)
-            visit(std::min(order[k], order[m]), std::max(order[k], order[m]));
-}
-
-// About how many pairs the sweep along the axis visits.
-size_t sweptPairs(const std::vector<double>& lo, const std::vector<double>& hi, double slack) {
-    std::vector<double> starts = lo;
-    std::sort(starts.begin(), starts.end());
-    size_t pairs = 0;
-    for (size_t i = 0; i < lo.size(); ++i)
-        pairs += static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), hi[i] + slack) -
-                                     std::lower_bound(starts.begin(), starts.end(), lo[i])) -
-                 1;
-    return pairs;
 }
 
 std::vector<SidesMeeting> meetingSides(const std::vector<CVec3>& c, const Plane& pl, bool everyPair) {
@@ -130,19 +102,14 @@ std::vector<SidesMeeting> meetingSides(const std::vector<CVec3>& c, const Plane&
         if (m == Meeting::None) return;
         found.push_back({i, j, t, s, m == Meeting::Touch});
     };
-    Extents e;
+    std::vector<PlanePoint> flat;
     double slack = 0;
-    if (everyPair || !extentsOf(c, pl, e, slack)) {
+    if (everyPair || !flatCorners(c, pl, flat, slack)) {
         for (size_t i = 0; i < n; ++i)
             for (size_t j = i + 1; j < n; ++j) tryPair(i, j);
         return found;
     }
-    // Swept along the axis on which fewer extents overlap; the other axis sets more pairs aside.
-    const int axis = sweptPairs(e.lo[1], e.hi[1], slack) < sweptPairs(e.lo[0], e.hi[0], slack) ? 1 : 0;
-    const std::vector<double>&lo = e.lo[1 - axis], &hi = e.hi[1 - axis];
-    sweep(e.lo[axis], e.hi[axis], slack, [&](size_t i, size_t j) {
-        if (lo[j] <= hi[i] + slack && lo[i] <= hi[j] + slack) tryPair(i, j);
-    });
+    for (const auto& [i, j] : NearSides(flat, slack)) tryPair(i, j);
     std::sort(found.begin(), found.end(), [](const SidesMeeting& a, const SidesMeeting& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });

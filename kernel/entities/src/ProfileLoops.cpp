@@ -6,19 +6,16 @@
 #include <limits>
 
 #include "LoopCrossings.h"
+#include "NearSides.h"
 
 namespace mriso {
 
 namespace {
 
-struct P2 {
-    double x, y;
-};
-
 struct Loop2 {
-    std::vector<P2> corners;
-    P2 lo{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    P2 hi{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+    std::vector<PlanePoint> corners;
+    PlanePoint lo{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    PlanePoint hi{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
 };
 
 // The loops in coordinates of their plane.
@@ -33,7 +30,7 @@ std::vector<Loop2> flatten(const std::vector<std::vector<CVec3>>& loops, const C
     for (size_t k = 0; k < loops.size(); ++k) {
         Loop2& l = out[k];
         for (const CVec3& p : loops[k]) {
-            const P2 q{p * u, p * v};
+            const PlanePoint q{p * u, p * v};
             l.corners.push_back(q);
             l.lo = {std::min(l.lo.x, q.x), std::min(l.lo.y, q.y)};
             l.hi = {std::max(l.hi.x, q.x), std::max(l.hi.y, q.y)};
@@ -42,9 +39,9 @@ std::vector<Loop2> flatten(const std::vector<std::vector<CVec3>>& loops, const C
     return out;
 }
 
-double cross(P2 o, P2 a, P2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(PlanePoint o, PlanePoint a, PlanePoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-double pointToSide(P2 p, P2 a, P2 b) {
+double pointToSide(PlanePoint p, PlanePoint a, PlanePoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
     double t = len > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len : 0;
     t = std::clamp(t, 0.0, 1.0);
@@ -52,39 +49,36 @@ double pointToSide(P2 p, P2 a, P2 b) {
 }
 
 // Distance between two sides, 0 when they cross.
-double sideToSide(P2 a0, P2 a1, P2 b0, P2 b1) {
+double sideToSide(PlanePoint a0, PlanePoint a1, PlanePoint b0, PlanePoint b1) {
     const double d1 = cross(a0, a1, b0), d2 = cross(a0, a1, b1), d3 = cross(b0, b1, a0), d4 = cross(b0, b1, a1);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
     return std::min(
         {pointToSide(a0, b0, b1), pointToSide(a1, b0, b1), pointToSide(b0, a0, a1), pointToSide(b1, a0, a1)});
 }
 
-// The narrowest gap between the sides of two loops, stopping early once it is below `enough`.
+// The distance between a side of loop a and a side of loop b no farther apart than `enough`, for
+// the first such pair in the order of a's sides, then of b's; infinity when no two are as near.
 double gap(const Loop2& a, const Loop2& b, double enough) {
-    double best = std::numeric_limits<double>::max();
+    double width = std::numeric_limits<double>::infinity();
+    SidePair first{a.corners.size(), 0};
     const size_t na = a.corners.size(), nb = b.corners.size();
-    for (size_t i = 0; i < na; ++i) {
-        const P2 a0 = a.corners[i], a1 = a.corners[(i + 1) % na];
-        // Sides farther from b's box than the best so far cannot be nearer.
-        const double bx = std::max({b.lo.x - std::max(a0.x, a1.x), std::min(a0.x, a1.x) - b.hi.x, 0.0});
-        const double by = std::max({b.lo.y - std::max(a0.y, a1.y), std::min(a0.y, a1.y) - b.hi.y, 0.0});
-        if (std::hypot(bx, by) >= best) continue;
-        for (size_t j = 0; j < nb; ++j) {
-            best = std::min(best, sideToSide(a0, a1, b.corners[j], b.corners[(j + 1) % nb]));
-            if (best <= enough) return best;
-        }
+    for (const SidePair& s : NearSides(a.corners, b.corners, enough)) {
+        if (s > first) continue;
+        const auto [i, j] = s;
+        const double d = sideToSide(a.corners[i], a.corners[(i + 1) % na], b.corners[j], b.corners[(j + 1) % nb]);
+        if (d <= enough) first = s, width = d;
     }
-    return best;
+    return width;
 }
 
 // The corners without those that repeat the corner before (within the rounding of the part
 // kSameCorner of the precision): a side of no length is no side of its own.
 constexpr double kSameCorner = 1e-6;
 
-std::vector<P2> distinctCorners(const std::vector<P2>& corners, double precision) {
+std::vector<PlanePoint> distinctCorners(const std::vector<PlanePoint>& corners, double precision) {
     precision *= kSameCorner;
-    std::vector<P2> out;
-    for (const P2& p : corners)
+    std::vector<PlanePoint> out;
+    for (const PlanePoint& p : corners)
         if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > precision) out.push_back(p);
     while (out.size() > 1 && std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= precision)
         out.pop_back();
@@ -98,7 +92,7 @@ std::vector<P2> distinctCorners(const std::vector<P2>& corners, double precision
 // runs out and straight back along the same line (its two sides are neighbours): both enclose
 // what they seem to, and their solids are sound.
 double selfWidth(const Loop2& l, double precision) {
-    const std::vector<P2> c = distinctCorners(l.corners, precision);
+    const std::vector<PlanePoint> c = distinctCorners(l.corners, precision);
     const size_t n = c.size();
     if (n < 4) return std::numeric_limits<double>::infinity();
     std::vector<double> at(n + 1, 0), length(n);
@@ -108,36 +102,40 @@ double selfWidth(const Loop2& l, double precision) {
     }
     const double perimeter = at[n];
     double narrowest = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < n; ++i) {
-        const P2 a0 = c[i], a1 = c[(i + 1) % n];
+    // The stretch of side i beside side j.
+    const auto wall = [&](size_t i, size_t j) {
+        const PlanePoint a0 = c[i], a1 = c[(i + 1) % n];
         const double ux = (a1.x - a0.x) / length[i], uy = (a1.y - a0.y) / length[i];
-        for (size_t j = 0; j < n; ++j) {
-            if (j == i || j == (i + 1) % n || i == (j + 1) % n) continue;
-            const P2 b0 = c[j], b1 = c[(j + 1) % n];
-            // A wall's two faces run against each other; a side running on in the same direction
-            // (the next chord of an arc that leaves a line tangentially) continues the boundary.
-            if ((b1.x - b0.x) * ux + (b1.y - b0.y) * uy >= 0) continue;
-            // The part of side i beside side j, by their projections onto side i.
-            const double s0 = (b0.x - a0.x) * ux + (b0.y - a0.y) * uy, s1 = (b1.x - a0.x) * ux + (b1.y - a0.y) * uy;
-            const double from = std::max(0.0, std::min(s0, s1)), to = std::min(length[i], std::max(s0, s1));
-            if (to - from <= precision) continue;
-            const P2 p{a0.x + from * ux, a0.y + from * uy}, q{a0.x + to * ux, a0.y + to * uy};
-            const double d = std::max(pointToSide(p, b0, b1), pointToSide(q, b0, b1));
-            if (d > precision) continue;
-            const double mid = at[i] + (from + to) / 2;
-            double way = std::fabs(at[j] + length[j] / 2 - mid);
-            way = std::min(way, perimeter - way);
-            if (way > std::max(1.5 * d, precision)) narrowest = std::min(narrowest, d);
-        }
+        const PlanePoint b0 = c[j], b1 = c[(j + 1) % n];
+        // A wall's two faces run against each other; a side running on in the same direction
+        // (the next chord of an arc that leaves a line tangentially) continues the boundary.
+        if ((b1.x - b0.x) * ux + (b1.y - b0.y) * uy >= 0) return;
+        // The part of side i beside side j, by their projections onto side i.
+        const double s0 = (b0.x - a0.x) * ux + (b0.y - a0.y) * uy, s1 = (b1.x - a0.x) * ux + (b1.y - a0.y) * uy;
+        const double from = std::max(0.0, std::min(s0, s1)), to = std::min(length[i], std::max(s0, s1));
+        if (to - from <= precision) return;
+        const PlanePoint p{a0.x + from * ux, a0.y + from * uy}, q{a0.x + to * ux, a0.y + to * uy};
+        const double d = std::max(pointToSide(p, b0, b1), pointToSide(q, b0, b1));
+        if (d > precision) return;
+        const double mid = at[i] + (from + to) / 2;
+        double way = std::fabs(at[j] + length[j] / 2 - mid);
+        way = std::min(way, perimeter - way);
+        if (way > std::max(1.5 * d, precision)) narrowest = std::min(narrowest, d);
+    };
+    // Sides within the precision of each other are the only ones that can make such a wall.
+    for (const auto& [i, j] : NearSides(c, precision)) {
+        if (j == i + 1 || (i == 0 && j == n - 1)) continue;  // neighbours
+        wall(i, j);
+        wall(j, i);
     }
     return narrowest;
 }
 
-bool inside(P2 p, const Loop2& l) {
+bool inside(PlanePoint p, const Loop2& l) {
     bool in = false;
     const size_t n = l.corners.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const P2 a = l.corners[i], b = l.corners[j];
+        const PlanePoint a = l.corners[i], b = l.corners[j];
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;

@@ -108,6 +108,25 @@ TEST_F(LoopTest, DegenerateAndSelfRepeatingLoops) {
     EXPECT_EQ(count("contur intersects itself"), 1);
     EXPECT_NE(twice.Normal(), nullptr);
 
+    // A comb upright in the plane x = 0, its teeth's tips at one y and apart in z (each edge is
+    // compared only with those starting near it): a tooth's edge run again the same way, 0.0004
+    // beside it (within the comparison's tolerance), is found.
+    for (const bool repeated : {false, true}) {
+        std::vector<CBRepPoint> comb;
+        for (int k = 0; k < 300; ++k)
+            for (const auto& [y, z] :
+                 {std::pair{0.0, 2.0 * k}, {40.0, 2.0 * k}, {40.0, 2.0 * k + 1}, {0.0, 2.0 * k + 1}})
+                comb.emplace_back(0, y, z);
+        if (repeated) {
+            comb.emplace_back(0, 20, 600);
+            comb.emplace_back(0.0004, 40, 300);
+            comb.emplace_back(0, 40.0004, 301);
+        }
+        const int before = count("contur intersects itself");
+        CBRepContur upright(comb);
+        EXPECT_EQ(count("contur intersects itself") - before, repeated ? 1 : 0);
+    }
+
     CBRepContur line(std::vector<CBRepPoint>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});  // all on one line
     ASSERT_NE(line.Normal(), nullptr);                                           // stored, though too short
     EXPECT_EQ(count("invalid source contur"), 2);

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "CBRepSimplePolygon.h"
 #include "CBRepSimpleSolid.h"
@@ -47,6 +49,35 @@ std::unique_ptr<CBRepSimpleSolid> Revolve(const std::vector<Loop>& loops, double
     auto profile = Profile(loops);
     return std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(0, 0, 0, axis.x, axis.y, axis.z, 0, -1, 0), angle, 0,
                                               id, true, true);
+}
+
+// A comb on a bar 10 high from x = -1, counter-clockwise: teeth 1 wide and 40 high from x = 0, 1
+// apart, except the gap after tooth `narrowAfter`, which is `narrowGap` wide; raised by `lift` in y.
+Loop Comb(int teeth, int narrowAfter = -1, double narrowGap = 1, double lift = 0) {
+    std::vector<double> left(teeth);
+    for (int k = 1; k < teeth; ++k) left[k] = left[k - 1] + 1 + (k - 1 == narrowAfter ? narrowGap : 1);
+    Loop l = {{-1, lift, 0}, {left.back() + 2, lift, 0}, {left.back() + 2, lift + 10, 0}};
+    for (int k = teeth - 1; k >= 0; --k)
+        for (const auto& [x, y] : {std::pair{left[k] + 1, 10.0}, {left[k] + 1, 50.0}, {left[k], 50.0}, {left[k], 10.0}})
+            l.push_back({x, y + lift, 0});
+    l.push_back({-1, lift + 10, 0});
+    return l;
+}
+
+// A star of `corners` corners alternately `outer` and `inner` from the origin.
+Loop Star(int corners, double inner, double outer) {
+    Loop l;
+    for (int i = 0; i < corners; ++i) {
+        const double a = 2 * kPi * i / corners, r = i % 2 ? inner : outer;
+        l.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+    return l;
+}
+
+// The loop in the x-z plane.
+Loop Upright(Loop l) {
+    for (CVec3& p : l) p = CVec3(p.x, 0, p.y);
+    return l;
 }
 
 using BRepSolid = TracedTest;
@@ -230,6 +261,26 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     const Loop stepBack = {{0, 0, 0}, {100, 0, 0}, {99.998, 0.0004, 0}, {200, 0.0004, 0}, {200, 50, 0}, {0, 50, 0}};
     // A bow tie crossing itself at (35, 13.75), its regions of areas 45 and 125.
     const Loop bowTie = {{20, 10, 0}, {60, 20, 0}, {60, 10, 0}, {20, 16, 0}};
+    // A star with a bow tie on one of its tips, whose outer half runs round the other way; upright,
+    // 150 off the axis it is revolved about.
+    Loop bow = Star(200, 40, 100);
+    {
+        const CVec3 tip = bow[100], out = tip * 0.01, along(-out.y, out.x, 0);
+        Loop tie;
+        for (const auto& [t, r] :
+             {std::pair{-0.5, 0.0}, {-2.0, 10.0}, {2.0, 20.0}, {-2.0, 20.0}, {2.0, 10.0}, {0.5, 0.0}})
+            tie.push_back(tip + along * t + out * r);
+        bow.erase(bow.begin() + 100);
+        bow.insert(bow.begin() + 100, tie.begin(), tie.end());
+        for (CVec3& p : bow) p = CVec3(p.x, 0, p.y + 150);
+    }
+    // A comb with holes 0.5 wide and 7 high under its gaps; one of them, in the second, reaches
+    // to 0.0005 below its gap's floor.
+    std::vector<Loop> holes = {Comb(60)}, nearHoles = {Comb(60)};
+    for (int k = 0; k < 59; ++k) {
+        holes.push_back(Rectangle(2 * k + 1.25, 2, 2 * k + 1.75, 9, false));
+        nearHoles.push_back(Rectangle(2 * k + 1.25, 2, 2 * k + 1.75, k == 50 ? 9.9995 : 9, false));
+    }
     const Loop touching = {{-100, 248, 0}, {-100, 250, 0}, {-80, 250, 0}, {-80, 190, 0}, {-100, 190, 0},
                            {-100, 192, 0}, {-80, 192, 0},  {-60, 168, 0}, {-60, 268, 0}, {-80, 248, 0}};
     struct Case {
@@ -281,6 +332,24 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
         {"hole crossing itself",
          {plate, bowTie},
          "hole 1 crosses itself: a part of it 2.45704 wide runs round the other way"},
+        // Profiles of many sides, most of them across the extents of many others: found sound,
+        // or refused for the one place where they are not, far along the loop.
+        {"star of 100 teeth", {Star(200, 40, 100)}, nullptr, false, 200 * 2000 * std::sin(2 * kPi / 200)},
+        {"revolved star with a bow tie on a tip",
+         {bow},
+         "outer loop crosses itself: a part of it 1.35407 wide runs round the other way",
+         true},
+        {"comb of 60 teeth", {Comb(60)}, nullptr, false, 121 * 10 + 60 * 40},
+        {"comb with a gap under the precision",
+         {Comb(60, 45, 0.0005)},
+         "outer loop is 0.0005 wide, not more than 0.001"},
+        {"revolved comb with a gap under the precision",
+         {Upright(Comb(60, 45, 0.0005, 5))},
+         "outer loop is 0.0005 wide, not more than 0.001",
+         true},
+        {"comb with a hole under each gap", holes, nullptr, false, 121 * 10 + 60 * 40 - 59 * 0.5 * 7},
+        {"comb with a hole near a gap's floor", nearHoles,
+         "outer loop and hole 51 are 0.0005 apart, not more than 0.001"},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);

@@ -73,8 +73,9 @@ TEST(LoopCrossings, LoopsOfTheRegionsAChainEncloses) {
     }
 }
 
-// The sweep over the sides' extents finds the meetings that comparing every two sides finds.
-TEST(LoopCrossings, TheSweepFindsWhatEveryPairFinds) {
+// The search among the sides near each other finds the meetings that comparing every two sides
+// finds.
+TEST(LoopCrossings, TheSearchFindsWhatEveryPairFinds) {
     struct Case {
         const char* name;
         std::vector<CVec3> corners;
@@ -114,6 +115,16 @@ TEST(LoopCrossings, TheSweepFindsWhatEveryPairFinds) {
         for (unsigned i = 0; i < n; ++i) r.corners.push_back({double(next() % 16), double(next() % 16), 0});
         cases.push_back(r);
     }
+    // A star of 300 teeth (long sides across one another's extents), one tooth bent back across
+    // its neighbours, one corner on the side of the next tooth.
+    Case teeth{"star of many teeth", {}};
+    for (int i = 0; i < 600; ++i) {
+        const double a = 2 * M_PI * i / 600, r = i % 2 ? 40 : 100;
+        teeth.corners.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+    teeth.corners[200] = {-teeth.corners[200].x * 0.2, teeth.corners[200].y * 1.3, 0};
+    teeth.corners[401] = (teeth.corners[402] + teeth.corners[403]) * 0.5;
+    cases.push_back(teeth);
     // Many sides close to one circle: only neighbours share extents.
     Case ring{"ring", {}};
     for (int i = 0; i < 2000; ++i)

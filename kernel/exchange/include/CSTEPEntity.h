@@ -28,11 +28,17 @@ public:
     virtual bool RefersTo(int number) const;
     virtual void Write(std::ostream& out) const;
 
+    // Throws STEPGeometryError "#n TYPE: why".
+    [[noreturn]] void Refuse(const std::string& why) const;
+
 private:
     int m_number;
     std::string m_typeName;
     bool m_valid = false;
 };
+
+// A real as the reader's messages name it: six significant digits, exponent when needed.
+MRISO_API std::string STEPValueText(double value);
 
 inline void MarkValid(CSTEPEntity* entity) {
     if (entity) entity->SetValid(true);

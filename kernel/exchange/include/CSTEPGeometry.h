@@ -66,6 +66,9 @@ public:
     // The unit axes of the frame: z the axis, x the reference direction projected onto the plane
     // normal to z, y = z × x (all zero when the two directions are parallel).
     void Frame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) const;
+    // The frame of a placement that places geometry: refused (STEPGeometryError) when a direction
+    // has no length or the reference direction is parallel to the axis.
+    void PlacingFrame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) const;
 
     int m_locationNumber, m_axisNumber, m_refNumber;
     CSTEPCartesianPoint* m_location = nullptr;
@@ -108,6 +111,9 @@ public:
     CSTEPAxis2Placement3D* m_position = nullptr;
 
 protected:
+    // Refuses (STEPGeometryError) a length below 0 (or 0 unless allowed) or beyond the model space.
+    void CheckLength(const char* name, double value, bool zeroAllowed = false) const;
+
     double m_value[2] = {0.0, 0.0};
 };
 

@@ -1,5 +1,6 @@
 // Number and line formatting shared by the STEP, SAT and VRML writers. Every file they write ends
-// its lines with CR LF, and no number follows the process locale.
+// its lines with CR LF, and no number follows the process locale. A value that is not finite is
+// noted (WrittenReals.h): the export that writes it fails.
 #pragma once
 #include <string>
 

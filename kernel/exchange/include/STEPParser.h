@@ -13,6 +13,15 @@ public:
     explicit STEPParseError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Geometry no model can hold: a value beyond what the kernel represents (a radius beyond the model
+// space, a weight or knot that single precision loses) or a shape without extent (a radius of 0,
+// a placement whose axis and reference direction are parallel). Unlike a face that merely could
+// not be built, it refuses the whole file.
+class MRISO_API STEPGeometryError : public STEPParseError {
+public:
+    explicit STEPGeometryError(const std::string& what) : STEPParseError(what) {}
+};
+
 // Reference number of "*" (a derived attribute) and of "$" (an omitted optional attribute).
 constexpr int kSTEPDerived = -1;
 constexpr int kSTEPOmitted = -2;

@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "CSTEPData.h"
+#include "NURBSKnots.h"
 #include "STEPParser.h"
 
 namespace {
 
 // Beyond what any B-spline of a real model uses; keeps generated knot lists small.
 constexpr int kMaxDegree = 25;
+// The kernel keeps weights, and the control points multiplied by them, in single precision: a
+// weight outside this range overflows or vanishes there, or in the derivatives worked from it.
+constexpr double kMinWeight = 1e-10;
+constexpr double kMaxWeight = 1e10;
 
 std::vector<double> expandKnots(const std::vector<int>& multiplicities, const std::vector<double>& knots) {
     std::vector<double> vector;
@@ -38,14 +43,27 @@ void checkKnots(const CSTEPEntity& e, int degree, int controls, const std::vecto
                       " control points of degree " + std::to_string(degree) + direction);
     for (size_t i = 1; i < knots.size(); ++i)
         if (knots[i] < knots[i - 1]) refuse(e, std::string("knots decreasing") + direction);
+    // The kernel evaluates in single precision: the knots must keep their range there.
+    const std::vector<double> all = expandKnots(multiplicities, knots);
+    const std::vector<float> single(all.begin(), all.end());
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!std::isfinite(single[i]))
+            e.Refuse("knot " + STEPValueText(all[i]) + " beyond single precision" + direction);
+    if (!IsUsableKnotVector(single, degree, controls))
+        e.Refuse("knots from " + STEPValueText(all.front()) + " to " + STEPValueText(all.back()) +
+                 " span no parameter range in single precision" + direction);
 }
 
 void checkWeights(const CSTEPEntity& e, const std::vector<double>& weights, size_t controls) {
     if (weights.empty()) return;
     if (weights.size() != controls)
         refuse(e, std::to_string(weights.size()) + " weights for " + std::to_string(controls) + " control points");
-    for (double w : weights)
+    for (double w : weights) {
         if (!(w > 0.0)) refuse(e, "weight not positive");
+        if (w < kMinWeight || w > kMaxWeight)
+            e.Refuse("weight " + STEPValueText(w) + " outside the weights the kernel holds (" +
+                     STEPValueText(kMinWeight) + " to " + STEPValueText(kMaxWeight) + ")");
+    }
 }
 
 void readReferenceList(std::string& text, std::vector<int>& numbers) {

@@ -150,6 +150,8 @@ void CSTEPData::buildAll() {
         ++i;
         try {
             e->Build(*this);
+        } catch (const STEPGeometryError&) {
+            throw;  // geometry no model holds refuses the file, not the face alone
         } catch (const std::exception& ex) {
             LogInfo("STEP: #%d %s not built: %s", number, e->TypeName().c_str(), ex.what());
             m_unusable.push_back(e);

@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+#include "ExchangeText.h"
+#include "STEPParser.h"
+
 CSTEPEntity::CSTEPEntity(int number, std::string typeName, std::string)
     : m_number(number), m_typeName(std::move(typeName)) {}
 
@@ -14,6 +17,16 @@ std::string CSTEPEntity::TypeName() const { return m_typeName; }
 int CSTEPEntity::Id() const { return m_number; }
 bool CSTEPEntity::RefersTo(int) const { return false; }
 void CSTEPEntity::Write(std::ostream&) const {}
+
+void CSTEPEntity::Refuse(const std::string& why) const {
+    throw STEPGeometryError("#" + std::to_string(Id()) + " " + TypeName() + ": " + why);
+}
+
+std::string STEPValueText(double value) {
+    std::string text;
+    mriso::text::AppendGeneral(text, value);
+    return text;
+}
 
 CSTEPUnknown::CSTEPUnknown(int number, std::string typeName, std::string text)
     : CSTEPEntity(number, std::move(typeName), std::string()), m_text(std::move(text)) {}

@@ -12,6 +12,13 @@ namespace {
 // A coordinate beyond this lies outside any model: the areas, normals and volumes worked out
 // from such points overflow or lose every digit.
 constexpr double kMaxCoordinate = 1e15;
+// Axes of a frame are unit vectors to this; a direction of no length (or one whose length
+// overflows) and a reference direction parallel to the axis leave an axis of length 0.
+constexpr double kUnitTolerance = 1e-6;
+
+std::string tripleText(const CBRepPoint& p) {
+    return "(" + STEPValueText(p.X()) + ", " + STEPValueText(p.Y()) + ", " + STEPValueText(p.Z()) + ")";
+}
 
 CBRepPoint readTriple(std::string& text) {
     ExpectOpenParen(text);
@@ -39,8 +46,7 @@ CSTEPCartesianPoint::CSTEPCartesianPoint(int number, std::string typeName, std::
     ExpectComma(text);
     m_point = readTriple(text);
     for (double c : {m_point.X(), m_point.Y(), m_point.Z()})
-        if (!(std::fabs(c) <= kMaxCoordinate))
-            throw STEPParseError("coordinate " + FormatReal(c) + " beyond the model space");
+        if (!(std::fabs(c) <= kMaxCoordinate)) Refuse("coordinate " + STEPValueText(c) + " beyond the model space");
     SetValid(true);
 }
 
@@ -117,6 +123,14 @@ void CSTEPAxis2Placement3D::Frame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) c
     y.Normalize();
 }
 
+void CSTEPAxis2Placement3D::PlacingFrame(CBRepPoint& x, CBRepPoint& y, CBRepPoint& z) const {
+    Frame(x, y, z);
+    for (const CBRepPoint* axis : {&x, &y, &z})
+        if (!(std::fabs(axis->Length() - 1.0) < kUnitTolerance))
+            Refuse("axis " + tripleText(Axis()) + " and reference direction " + tripleText(RefDirection()) +
+                   " span no frame");
+}
+
 CSTEPVector::CSTEPVector(int number, std::string typeName, std::string text)
     : CSTEPEntity(number, std::move(typeName), text) {
     ParseString(text);
@@ -181,16 +195,37 @@ void CSTEPPlacedEntity::Build(CSTEPData&) {
     SetValid(true);
 }
 
-CSTEPCircle::CSTEPCircle(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+void CSTEPPlacedEntity::CheckLength(const char* name, double value, bool zeroAllowed) const {
+    if (value < 0 || (value == 0 && !zeroAllowed))
+        Refuse(std::string(name) + " " + STEPValueText(value) + (zeroAllowed ? " is negative" : " is not positive"));
+    if (value > kMaxCoordinate) Refuse(std::string(name) + " " + STEPValueText(value) + " beyond the model space");
+}
+
+CSTEPCircle::CSTEPCircle(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
+    CheckLength("radius", Radius());
+}
 CSTEPPlane::CSTEPPlane(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 0) {}
 CSTEPCylindricalSurface::CSTEPCylindricalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
+    CheckLength("radius", Radius());
+}
 CSTEPConicalSurface::CSTEPConicalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+    CheckLength("radius", Radius(), true);  // 0 where the reference circle is the apex
+}
 CSTEPSphericalSurface::CSTEPSphericalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
+    CheckLength("radius", Radius());
+}
 CSTEPToroidalSurface::CSTEPToroidalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+    CheckLength("major radius", MajorRadius());
+    CheckLength("minor radius", MinorRadius());
+    // A tube wider than its ring passes through the axis: the surface crosses itself.
+    if (MinorRadius() > MajorRadius())
+        Refuse("minor radius " + STEPValueText(MinorRadius()) + " exceeds the major radius " +
+               STEPValueText(MajorRadius()));
+}
 
 CBRepNURBSCurve CSTEPCircle::BuildCurve() const {
     CBRepPoint x, y, z;

@@ -79,7 +79,10 @@ void CSTEPVertexPoint::Build(CSTEPData&) {
     SetValid(true);
 }
 
-CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+    CheckLength("semi-axis", SemiAxis1());
+    CheckLength("semi-axis", SemiAxis2());
+}
 
 CBRepNURBSCurve CSTEPEllipse::BuildCurve() const {
     CBRepPoint x, y, z;
@@ -139,6 +142,8 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
     if (const auto* line = dynamic_cast<const CSTEPLine*>(geometry)) {
         curve = m_start && m_end ? CBRepNURBSCurve(m_start->Point(), m_end->Point(), line->Id()) : line->BuildCurve();
     } else if (dynamic_cast<const CSTEPCircle*>(geometry) || dynamic_cast<const CSTEPEllipse*>(geometry)) {
+        CBRepPoint x, y, z;  // the curve's frame must have its axes
+        static_cast<const CSTEPPlacedEntity*>(geometry)->m_position->PlacingFrame(x, y, z);
         const auto* circle = dynamic_cast<const CSTEPCircle*>(geometry);
         curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(geometry)->BuildCurve();
         const bool whole = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide &&

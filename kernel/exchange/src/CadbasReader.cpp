@@ -17,6 +17,7 @@
 #include "Diagnostics.h"
 #include "Part.h"
 #include "meru/clock.h"
+#include "meru/fs.h"
 #include "meru/trace.h"
 #include "meru/ui.h"
 
@@ -333,7 +334,7 @@ Next CadbasRun::close(const Fields&) {
 int CMRISO13584::ImportCBMn(const char* path) {
     ImportingTID(true);
     std::ifstream in;
-    if (path) in.open(path, std::ios::binary);
+    if (path) in = meru::fs::openInput(path);
     if (!path || !in || !CurrentPart()) {
         ImportingTID(false);
         return 1;

@@ -30,7 +30,7 @@ bool splitListLine(std::string line, long& number, std::string& rest) {
 
 template <typename F>
 bool findLine(const std::filesystem::path& file, F&& matches) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in = meru::fs::openInput(file);
     std::string line, rest;
     long number = 0;
     while (std::getline(in, line))

@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "WrittenReals.h"
+
 namespace mriso::text {
 
 namespace {
 template <typename... Args>
 void append(std::string& out, double value, Args... args) {
+    NoteWrittenReal(value);
     char buffer[400];
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value, args...);
     if (r.ec == std::errc()) out.append(buffer, r.ptr);

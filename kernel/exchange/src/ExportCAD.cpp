@@ -12,6 +12,7 @@
 #include "ExchangeHeader.h"
 #include "InfoPoints.h"
 #include "Part.h"
+#include "WrittenReals.h"
 #include "meru/clipboard.h"
 #include "meru/config.h"
 #include "meru/fs.h"
@@ -51,6 +52,7 @@ bool writePartFile(int code, Part& part, bool applyOffset, int partNumber, Block
     path = file->string();
     blocks.files.push_back(path);
     std::ostringstream text;
+    mriso::WatchWrittenReals(text);
     const bool ok = part.exportCAD(code, text, CVec3(), false, applyOffset, blocks.files, partNumber);
     return mriso::WriteExchangeText(*file, text.str()) && ok;
 }
@@ -72,7 +74,9 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
     const bool blockTable = ExportVEFHeader();
     const bool groupsForm = groups && m_ClipVersion == 1;
     Part& current = *CurrentPart();
+    const mriso::NonFiniteWatch nonFinite;
     std::ostringstream out;
+    mriso::WatchWrittenReals(out);
 
     // Block table: every block goes through a file of its own first.
     if (blockTable) {
@@ -80,6 +84,7 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
         if ((m_DataType == 0 || m_DataType == 1) && groupsForm) {
             out << "2\n" << current.exportBlockCount() << '\n';
             std::ostringstream none;
+            mriso::WatchWrittenReals(none);
             if (!current.exportCAD(code, none, CVec3(), true, true, blocks.files, -1)) return false;
             for (const auto& f : blocks.files)
                 if (!writeEntry(out, mriso::FindSupplierOfFile(f), f)) return false;
@@ -151,6 +156,10 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
                 return false;
         }
     }
+    if (nonFinite.Met()) {
+        LogError("CAD Export: the model holds a number that is not finite; nothing written");
+        return false;
+    }
     return mriso::WriteExchangeText(path, out.str());
 }
 
@@ -169,6 +178,8 @@ bool CMRISO13584::ExportCAD(int code, bool deleteTemporary, bool groups) {
         return false;
     }
     auto text = meru::fs::readFile(*file);
+    // The exchange text alone on the clipboard: no form of an earlier export stays beside it.
+    if (text) meru::clipboard::clear();
     bool ok = text && meru::clipboard::setText(*text);
     if (!ok) LogError("CAD Export: the clipboard could not take the text");
 

@@ -22,6 +22,7 @@
 #include "GLMatrix.h"
 #include "Part.h"
 #include "meru/clock.h"
+#include "meru/fs.h"
 #include "meru/ui.h"
 
 namespace {
@@ -436,7 +437,7 @@ int CMRISO13584::ImportKavex(const char* path, int& maxBooleanPerPart, int& prog
     ImportingTID(true);
     maxBooleanPerPart = 0;
     std::ifstream in;
-    if (path) in.open(path, std::ios::binary);
+    if (path) in = meru::fs::openInput(path);
     if (!path || !in || !CurrentPart()) return 1;
     const std::tm start = meru::clock::localNow();
     // Both passes end at a line longer than the format allows, so neither reads more of a file

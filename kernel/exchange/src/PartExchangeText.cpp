@@ -11,6 +11,7 @@
 #include "ObjectGroup.h"
 #include "Part.h"
 #include "TDB.h"
+#include "WrittenReals.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ bool ObjectGroup::exportVEF(int cadSys, std::ostream& out, bool hierarchy, std::
         if (!file) return false;
         tempFiles.push_back(file->string());
         std::ostringstream block;
+        mriso::WatchWrittenReals(block);
         writeInto(block);
         list << listNumber << ' ' << file->string() << '\n';
         return mriso::WriteExchangeText(*file, block.str());

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kQuarterTurn = 1.57079632679489661923;
+
 struct Frame {
     CBRepPoint L, x, y, z;
 };
@@ -15,7 +17,7 @@ struct Frame {
 Frame frameOf(const CSTEPPlacedEntity& e) {
     Frame f;
     f.L = e.m_position->Location();
-    e.m_position->Frame(f.x, f.y, f.z);
+    e.m_position->PlacingFrame(f.x, f.y, f.z);
     return f;
 }
 
@@ -89,7 +91,12 @@ CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& ou
 CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
     const Frame f = frameOf(e);
     const double R = e.Radius();
-    const double t = std::tan(e.SemiAngle() * angleFactor);
+    // A semi-angle of a quarter turn or more opens no cone; one of 0 on a reference circle of
+    // radius 0 closes it onto its axis.
+    const double angle = e.SemiAngle() * angleFactor;
+    if (!(std::fabs(angle) < kQuarterTurn) || (angle == 0 && R == 0))
+        e.Refuse("semi-angle " + STEPValueText(e.SemiAngle()) + " with radius " + STEPValueText(R) + " opens no cone");
+    const double t = std::tan(angle);
     const double h = axialExtent(f, outerControlPoints(outer));
     const CBRepPoint H = f.z * h + f.x * (t * h);
     const CBRepPoint A = f.L + f.x * R + H * 1.1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ExchangeText.h"
+#include "WrittenReals.h"
 
 namespace mriso::step {
 
@@ -181,6 +182,7 @@ void WriteClosing(std::ostream& out, int protocol, int last, const std::vector<i
                   const std::vector<int>& styledItems, const std::tm& utc, double precision) {
     if (protocol < 0 || protocol > 2) return;
     std::string accuracy = kPrecisionText[protocol];
+    NoteWrittenReal(precision);
     if (precision > 0 && precision != kPrecision[protocol]) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.3E", precision);

@@ -39,9 +39,7 @@ bool colourOf(const CSTEPData& data, const CSTEPStyledItem& item, double rgb[3])
 // The placement as a matrix: its axes as columns, its location as translation.
 CMat4 placementMatrix(const CSTEPAxis2Placement3D& p) {
     CBRepPoint x, y, z;
-    p.Frame(x, y, z);
-    x.Normalize();
-    y.Normalize();
+    p.PlacingFrame(x, y, z);
     const CBRepPoint L = p.Location();
     CMat4 m;
     m.identity();

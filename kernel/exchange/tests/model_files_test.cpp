@@ -1,5 +1,9 @@
 // The VRML and SAT files of every solid kind, read by the independent readers: tovrmlx3d must
 // accept the VRML silently, and the SAT file must pass ezdxf's loader and the structural check.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "CSG_Tree.h"
 #include "exchange_fixture.h"
 #include "solid_models.h"
@@ -41,6 +45,111 @@ TEST(ModelFileTree, WithoutResultWritesNothing) {
     tree.ExportSAT(bodies, records, m);
     EXPECT_EQ(step.str() + vrml.str(), "");
     EXPECT_TRUE(items.empty() && styled.empty() && bodies.empty() && records.empty());
+}
+
+// An exchange text of one extrusion: the placement's rows, the profile's points and the length.
+std::string extrusionText(const std::string& matrix, const std::string& points, const std::string& length) {
+    return "CSG\n1\n" + matrix + "1\nsolid_surface\n0 0 1\n" + points + "EOC\n0\n0 0 1\n" + length + "\n\n99999\n";
+}
+
+// Whether the text holds a number that is not finite as a word of its own.
+bool holdsNonFinite(const std::string& text) {
+    std::string word;
+    for (char c : text + ' ') {
+        if (std::string("(),; \r\n").find(c) == std::string::npos) {
+            word += char(std::tolower(static_cast<unsigned char>(c)));
+            continue;
+        }
+        if (word == "nan" || word == "-nan" || word == "inf" || word == "-inf") return true;
+        word.clear();
+    }
+    return false;
+}
+
+// Models whose numbers overflow on their way into a file have no form there: a writer fails
+// rather than write "nan" or "inf", the file written before stays as it was and nothing is left
+// beside it. Each model fails at least the writers listed (those that wrote such numbers before);
+// the others either fail alike or write a file of finite numbers. The plate of a sound size is
+// written by all of them.
+TEST_F(ExchangeTest, NumbersThatAreNotFiniteFailEveryWriter) {
+    const std::string identity = "1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n";
+    const std::string rectangle = "P 0 0 0\nP 20 0 0\nP 20 10 0\nP 0 10 0\nP 0 0 0\n";
+    enum : unsigned { Step = 1, Step214 = 2, Sat = 4, Vrml = 8, Vef = 16 };
+    const struct Model {
+        const char* what;
+        std::string text;
+        bool moved;     // placed again, by 1e308 along x (as the generator places a part)
+        unsigned fail;  // the writers that must fail
+    } models[] = {
+        {"plate", extrusionText(identity, rectangle, "5"), false, 0},
+        {"profile points of 1e154", extrusionText(identity, "P 0 0 0\nP 1e154 0 0\nP 0 1e154 0\nP 0 0 0\n", "5"), false,
+         Step | Step214},
+        {"placement entry of 1e308", extrusionText("1e308 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n", rectangle, "5"), false,
+         Step | Step214 | Vrml},
+        {"extrusion 1.7e308 long", extrusionText(identity, rectangle, "1.7e308"), false, Sat},
+        {"placed at 1e308, then 1e308 further",
+         extrusionText("1 0 0 1e308\n0 1 0 0\n0 0 1 0\n0 0 0 1\n", rectangle, "5"), true,
+         Step | Step214 | Sat | Vrml | Vef},
+    };
+    using Write = bool (*)(CMRISO13584&, const char*);
+    const struct Writer {
+        unsigned kind;
+        const char* name;
+        Write write;
+    } writers[] = {
+        {Step, "STEP",
+         [](CMRISO13584& e, const char* p) {
+             e.STEPAP(0);
+             e.ExportSTEP(p, true, false);
+             return e.LastExportWritten();
+         }},
+        {Step214, "STEP AP214",
+         [](CMRISO13584& e, const char* p) {
+             e.STEPAP(1);
+             e.ExportSTEP(p, true, false);
+             return e.LastExportWritten();
+         }},
+        {Sat, "SAT",
+         [](CMRISO13584& e, const char* p) {
+             e.ExportSAT(p, true, false);
+             return e.LastExportWritten();
+         }},
+        {Vrml, "VRML",
+         [](CMRISO13584& e, const char* p) {
+             e.ExportVRML(p, false);
+             return e.LastExportWritten();
+         }},
+        {Vef, "exchange text", [](CMRISO13584& e, const char* p) { return e.ExportCADtoFile(5, p, false); }},
+    };
+    for (const Model& m : models) {
+        ASSERT_TRUE(meru::fs::writeFileAtomic(path("in.vef"), m.text));
+        ASSERT_TRUE(engine_->ImportCAD(path("in.vef").c_str())) << m.what;
+        if (m.moved) engine_->TransformParts(1e308, 0, 0, 0, 0, 0);
+        for (const Writer& w : writers) {
+            SCOPED_TRACE(std::string(m.what) + ", " + w.name);
+            const std::string file = path("out.model");
+            ASSERT_TRUE(meru::fs::writeFileAtomic(file, "earlier file"));
+            const bool written = w.write(*engine_, file.c_str());
+            const std::string text = read("out.model");
+            if (m.fail & w.kind) {
+                EXPECT_FALSE(written);
+            }
+            if (!m.fail) {
+                EXPECT_TRUE(written);
+                EXPECT_GT(text.size(), 100u);
+            }
+            if (written) {
+                EXPECT_FALSE(holdsNonFinite(text)) << text;
+            } else {
+                EXPECT_EQ(text, "earlier file");
+            }
+        }
+    }
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder_->path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"in.vef", "out.model"}));
 }
 
 }  // namespace

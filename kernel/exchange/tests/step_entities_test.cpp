@@ -5,12 +5,14 @@
 #include <sstream>
 
 #include "CBRepNURBSTrimmedSurface.h"
+#include "CMRISO13584.h"
 #include "CSTEPBSpline.h"
 #include "CSTEPData.h"
 #include "CSTEPGeometry.h"
 #include "CSTEPProduct.h"
 #include "CSTEPTopology.h"
 #include "STEPParser.h"
+#include "meru/fs.h"
 #include "step_test_support.h"
 
 namespace step_entities_test {
@@ -156,6 +158,131 @@ TEST(STEPEntities, PointsBeyondTheModelSpaceFailTheRead) {
     }
     Reader edge("#4=CARTESIAN_POINT('',(1.E15,-1.E15,0.));\n");
     EXPECT_TRUE(edge.data.Succeeded()) << edge.data.ErrorText();
+}
+
+// One face bounded by one closed circle edge, in a shell and a solid: on the surface #5 (placed by
+// #4 with the reference direction `ref`), the circle #12 at height z of radius r (placed by #11
+// with the reference direction circleRef; its radius as written in `circle` unless empty).
+struct RevolvedFace {
+    std::string surface;
+    double z = 0, r = 7;
+    std::string circle = "", ref = "1.,0.,0.", circleRef = "1.,0.,0.";
+    std::string more = "";  // further records
+};
+
+std::string revolvedFace(const RevolvedFace& f) {
+    std::ostringstream out;
+    out << std::showpoint << "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(" << f.ref
+        << "));#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=" << f.surface << ";\n#9=DIRECTION('',(" << f.circleRef
+        << "));#10=CARTESIAN_POINT('',(0.,0.," << f.z << "));#11=AXIS2_PLACEMENT_3D('',#10,#2,#9);#12=CIRCLE('',#11,"
+        << (f.circle.empty() ? std::to_string(f.r) : f.circle) << ");#13=CARTESIAN_POINT('',(" << f.r << ",0.," << f.z
+        << "));\n#14=VERTEX_POINT('',#13);#15=EDGE_CURVE('',#14,#14,#12,.T.);#16=ORIENTED_EDGE('',*,*,#15,.T.);"
+        << "#17=EDGE_LOOP('',(#16));#18=FACE_OUTER_BOUND('',#17,.T.);#19=ADVANCED_FACE('',(#18),#5,.T.);\n"
+        << "#20=CLOSED_SHELL('',(#19));#21=MANIFOLD_SOLID_BREP('',#20);\n"
+        << f.more;
+    return out.str();
+}
+
+// A face on the plane z = 0 bounded by one closed rational B-spline circle of radius 5 (nine
+// controls from (5, 0, 0)), whose corner weights and knots are given.
+std::string splineFace(const std::string& cornerWeight, const std::string& knots, const std::string& more = "") {
+    const char* controls[9] = {"5.,0.", "5.,5.", "0.,5.", "-5.,5.", "-5.,0.", "-5.,-5.", "0.,-5.", "5.,-5.", "5.,0."};
+    std::string r =
+        "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));"
+        "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=PLANE('',#4);\n";
+    for (int i = 0; i < 9; ++i) r += "#" + std::to_string(30 + i) + "=CARTESIAN_POINT('',(" + controls[i] + ",0.));";
+    r += "\n#19=(BOUNDED_CURVE()B_SPLINE_CURVE(2,(#30,#31,#32,#33,#34,#35,#36,#37,#38),.CIRCULAR_ARC.,.T.,.F.)"
+         "B_SPLINE_CURVE_WITH_KNOTS((3,2,2,2,3),(" +
+         knots + "),.UNSPECIFIED.)CURVE()GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_CURVE((";
+    for (int i = 0; i < 9; ++i) r += std::string(i ? "," : "") + (i % 2 ? cornerWeight : "1.");
+    r += "))REPRESENTATION_ITEM(''));\n#40=VERTEX_POINT('',#30);#41=EDGE_CURVE('',#40,#40,#19,.T.);"
+         "#42=ORIENTED_EDGE('',*,*,#41,.T.);#43=EDGE_LOOP('',(#42));#44=FACE_OUTER_BOUND('',#43,.T.);"
+         "#45=ADVANCED_FACE('',(#44),#5,.T.);#46=CLOSED_SHELL('',(#45));#47=MANIFOLD_SOLID_BREP('',#46);\n";
+    return r + more;
+}
+
+// Geometry no model holds is refused, the file with it, naming the record and the value: values
+// beyond the model space or beyond single precision, shapes without extent, frames without axes.
+// Such files imported before, their faces of no area or of an area that was no number. The same
+// faces with sound values import, each face built.
+TEST(STEPEntities, GeometryNoModelHoldsFailsTheImport) {
+    const std::string kWeight = "0.7071067811865476", kKnots = "0.,0.25,0.5,0.75,1.";
+    const std::string kEighth = "0.7853981633974483";  // of a turn, in radians
+    const std::string rationalSurface =
+        "#50=CARTESIAN_POINT('',(0.,1.,0.));#51=CARTESIAN_POINT('',(1.,1.,0.));#52=(BOUNDED_SURFACE()"
+        "B_SPLINE_SURFACE(1,1,((#1,#30),(#50,#51)),.UNSPECIFIED.,.F.,.F.,.F.)B_SPLINE_SURFACE_WITH_KNOTS((2,2),(2,2),"
+        "(0.,1.),(0.,1.),.UNSPECIFIED.)GEOMETRIC_REPRESENTATION_ITEM()RATIONAL_B_SPLINE_SURFACE(((1.,1.),(1.,";
+    struct Case {
+        std::string records;
+        const char* refusal;  // what the error names; null for a sound file
+    };
+    const Case cases[] = {
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5}), nullptr},
+        {revolvedFace({"CONICAL_SURFACE('',#4,7.," + kEighth + ")", 5, 12}), nullptr},
+        {revolvedFace({"CONICAL_SURFACE('',#4,0.," + kEighth + ")", 7, 7}), nullptr},  // from the apex
+        {revolvedFace({"CONICAL_SURFACE('',#4,7.,0.)", 5}), nullptr},
+        {revolvedFace({"SPHERICAL_SURFACE('',#4,7.)"}), nullptr},
+        {revolvedFace({"TOROIDAL_SURFACE('',#4,7.,2.)", 2}), nullptr},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "1.,0.,1."}), nullptr},  // ref not perpendicular
+        {splineFace(kWeight, kKnots), nullptr},
+        {splineFace(kWeight, "-3.E7,-2.E7,-1.E7,0.,1.E7"), nullptr},
+        {splineFace(kWeight, kKnots, rationalSurface + "2.)))REPRESENTATION_ITEM('')SURFACE());\n"), nullptr},
+
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,0.)", 5}), "#5 CYLINDRICAL_SURFACE: radius 0 is not positive"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,1.E308)", 5}), "#5 CYLINDRICAL_SURFACE: radius 1e+308 beyond"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "1.E308"}), "#12 CIRCLE: radius 1e+308 beyond"},
+        {revolvedFace({"SPHERICAL_SURFACE('',#4,-7.)"}), "#5 SPHERICAL_SURFACE: radius -7 is not positive"},
+        {revolvedFace({"TOROIDAL_SURFACE('',#4,5.,6.)", 2}),
+         "#5 TOROIDAL_SURFACE: minor radius 6 exceeds the major radius 5"},
+        {revolvedFace({"TOROIDAL_SURFACE('',#4,7.,0.)", 2}), "#5 TOROIDAL_SURFACE: minor radius 0 is not positive"},
+        {revolvedFace({"CONICAL_SURFACE('',#4,7.,1.6)"}), "#5 CONICAL_SURFACE: semi-angle 1.6 with radius 7"},
+        {revolvedFace({"CONICAL_SURFACE('',#4,0.,0.)"}), "#5 CONICAL_SURFACE: semi-angle 0 with radius 0"},
+        {revolvedFace({"CONICAL_SURFACE('',#4,-1.,0.5)"}), "#5 CONICAL_SURFACE: radius -1 is negative"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "0.,0.,1."}),
+         "#4 AXIS2_PLACEMENT_3D: axis (0, 0, 1) and reference direction (0, 0, 1) span no frame"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "0.,0.,0."}),
+         "#4 AXIS2_PLACEMENT_3D: axis (0, 0, 1) and reference direction (0, 0, 0) span no frame"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "1.E308,1.E308,0."}),
+         "#4 AXIS2_PLACEMENT_3D: axis (0, 0, 1) and reference direction (1e+308, 1e+308, 0) span no frame"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "1.,0.,0.", "0.,0.,-2."}),
+         "#11 AXIS2_PLACEMENT_3D: axis (0, 0, 1) and reference direction (0, 0, -2) span no frame"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "", "1.,0.,0.", "1.,0.,0.", "#60=ELLIPSE('',#4,0.,3.);"}),
+         "#60 ELLIPSE: semi-axis 0 is not positive"},
+        {splineFace("1.E308", kKnots),
+         "#19 RATIONAL_B_SPLINE_CURVE: weight 1e+308 outside the weights the kernel holds"},
+        {splineFace("1.E-320", kKnots),
+         "#19 RATIONAL_B_SPLINE_CURVE: weight 9.99989e-321 outside the weights the kernel holds"},
+        {splineFace(kWeight, "0.,0.25,0.5,0.75,1.E308"),
+         "#19 RATIONAL_B_SPLINE_CURVE: knot 1e+308 beyond single precision"},
+        {splineFace(kWeight, "1.E308,1.E308,1.E308,1.E308,1.E308"),
+         "#19 RATIONAL_B_SPLINE_CURVE: knot 1e+308 beyond single precision"},
+        {splineFace(kWeight, "5.,5.,5.,5.,5."),
+         "#19 RATIONAL_B_SPLINE_CURVE: knots from 5 to 5 span no parameter range"},
+        {splineFace(kWeight, "1.E8,1.00000001E8,1.00000002E8,1.00000003E8,1.00000004E8"),
+         "#19 RATIONAL_B_SPLINE_CURVE: knots from 1e+08 to 1e+08 span no parameter range"},
+        {splineFace(kWeight, kKnots, rationalSurface + "1.E308)))REPRESENTATION_ITEM('')SURFACE());\n"),
+         "#52 RATIONAL_B_SPLINE_SURFACE: weight 1e+308 outside"},
+    };
+    auto folder = meru::fs::RunFolder::create("step geometry");
+    ASSERT_TRUE(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal ? c.refusal : c.records);
+        Reader r(c.records);
+        if (c.refusal) {
+            EXPECT_FALSE(r.data.Succeeded());
+            EXPECT_NE(r.data.ErrorText().find(c.refusal), std::string::npos) << r.data.ErrorText();
+        } else {
+            ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+            ASSERT_EQ(r.data.Deliveries().size(), 1u);
+            EXPECT_EQ(r.data.Deliveries()[0].shell->Surfaces().size(), 1u);  // the face was built
+        }
+        // The facade refuses the file and leaves the model as it was.
+        const auto file = *folder / "face.stp";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(c.records)));
+        CMRISO13584 engine;
+        EXPECT_EQ(engine.ImportSTEP(file.c_str()), c.refusal == nullptr);
+        EXPECT_EQ(engine.m_parts.size(), c.refusal ? 1u : 2u);
+    }
 }
 
 TEST(STEPEntities, SurfacesCarryClosureOnlyWhenRational) {

@@ -134,6 +134,21 @@ TEST(STEPReader, AssemblyOccurrencesAreTransformedCopies) {
     EXPECT_EQ(r.data.Deliveries()[0].shell, r.data.Deliveries()[1].shell);
 }
 
+// An occurrence placed by a placement without a frame (its reference direction along its axis)
+// would be squashed flat: the file is refused, naming the placement.
+TEST(STEPReader, AssemblyPlacementWithoutFrameFailsTheRead) {
+    std::string records = assemblyRecords();
+    const std::string ref = "#905=DIRECTION('',(0.,1.,0.))";
+    records.replace(records.find(ref), ref.size(), "#905=DIRECTION('',(0.,0.,3.))");
+    Reader r(records);
+    EXPECT_FALSE(r.data.Succeeded());
+    EXPECT_NE(r.data.ErrorText().find(
+                  "#906 AXIS2_PLACEMENT_3D: axis (0, 0, 1) and reference direction (0, 0, 3) span no frame"),
+              std::string::npos)
+        << r.data.ErrorText();
+    EXPECT_TRUE(r.data.TakeSolids().empty());
+}
+
 TEST(STEPReader, StyledSolidsGetTheirColour) {
     int solid = 0, shell = 0;
     std::string records = TetraRecords(1, 10, solid, shell);

@@ -1,5 +1,6 @@
 // The number format of the STEP and VRML writers: "%.5f" with the trailing "0" characters removed
-// and the decimal point kept (1 gives "1.", 0.25 gives "0.25", -0.000001 gives "-0.").
+// and the decimal point kept (1 gives "1.", 0.25 gives "0.25", -0.000001 gives "-0."). A value
+// that is not finite is noted (WrittenReals.h): the export that writes it fails.
 #pragma once
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "FormatReal.h"
 #include "NURBSKnots.h"
 #include "STEPShellTopology.h"
+#include "WrittenReals.h"
 
 namespace {
 constexpr double kDegenerateShell = 0.00001;
@@ -24,6 +25,7 @@ constexpr double kDegenerateShell = 0.00001;
 constexpr double kSingleRounding = 8.0 * 1.1920929e-7;
 
 std::string fixed6(double v) {
+    mriso::NoteWrittenReal(v);
     char buffer[kFormatRealBufferSize];
     std::snprintf(buffer, sizeof buffer, "%.6f", v);
     return buffer;

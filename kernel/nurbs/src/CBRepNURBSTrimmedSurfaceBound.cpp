@@ -13,17 +13,33 @@ constexpr int kInteriorSteps = 64;  // per direction over the loops' (u, v) exte
 
 double diagonal(const Bound& b) { return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()); }
 
-// Where the line v = const crosses the loops, sorted: a point (u, v) lies inside the outer loop
-// and outside every hole when an odd number of the crossings lie past u (the even-odd rule).
-std::vector<double> crossings(const std::vector<std::vector<CBRepPoint>>& loops, double v) {
-    std::vector<double> xs;
+// Where the lines v = v0 + (v1 - v0) * j / kInteriorSteps, j = 0 .. kInteriorSteps, cross the
+// loops, each row sorted: a point (u, v) lies inside the outer loop and outside every hole when
+// an odd number of its row's crossings lie past u (the even-odd rule). Each side is held against
+// the rows its extent in v reaches (one more each way for the rounding), not against every row.
+std::vector<std::vector<double>> crossingRows(const std::vector<std::vector<CBRepPoint>>& loops, double v0, double v1) {
+    std::vector<std::vector<double>> rows(kInteriorSteps + 1);
+    // The row at v, or beyond the first or the last (any row where v is no number).
+    const auto rowAt = [&](double v, int beyond) {
+        const double j = std::floor((v - v0) / (v1 - v0) * kInteriorSteps);
+        if (!(j == j)) return beyond;
+        return static_cast<int>(std::clamp(j, -1.0, double(kInteriorSteps + 1)));
+    };
     for (const std::vector<CBRepPoint>& loop : loops)
-        for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-            const CBRepPoint &a = loop[i], &b = loop[j];
-            if ((a.Y() > v) != (b.Y() > v)) xs.push_back(a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()));
+        for (std::size_t i = 0, k = loop.size() - 1; i < loop.size(); k = i++) {
+            const CBRepPoint &a = loop[i], &b = loop[k];
+            const int from = std::max(0, std::min(rowAt(a.Y(), -1), rowAt(b.Y(), -1)) - 1);
+            const int to = std::min(kInteriorSteps,
+                                    std::max(rowAt(a.Y(), kInteriorSteps + 1), rowAt(b.Y(), kInteriorSteps + 1)) + 1);
+            for (int j = from; j <= to; ++j) {
+                const double v = v0 + (v1 - v0) * j / kInteriorSteps;
+                if ((a.Y() > v) != (b.Y() > v))
+                    rows[static_cast<std::size_t>(j)].push_back(a.X() +
+                                                                (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()));
+            }
         }
-    std::sort(xs.begin(), xs.end());
-    return xs;
+    for (std::vector<double>& row : rows) std::sort(row.begin(), row.end());
+    return rows;
 }
 
 bool inside(const std::vector<double>& crossings, double u) {
@@ -74,8 +90,7 @@ std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& ed
             v0 = std::min(v0, p.Y()), v1 = std::max(v1, p.Y());
         }
     std::vector<CBRepPoint> points;
-    std::vector<std::vector<double>> rows(kInteriorSteps + 1);
-    for (int j = 0; j <= kInteriorSteps; ++j) rows[j] = crossings(loops, v0 + (v1 - v0) * j / kInteriorSteps);
+    const std::vector<std::vector<double>> rows = crossingRows(loops, v0, v1);
     for (int i = 0; i <= kInteriorSteps; ++i)
         for (int j = 0; j <= kInteriorSteps; ++j) {
             const double u = u0 + (u1 - u0) * i / kInteriorSteps, v = v0 + (v1 - v0) * j / kInteriorSteps;

@@ -7,8 +7,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-
-#include "meru/ui.h"
+// After the base class of every message dialog.
+#include <wx/generic/msgdlgg.h>
 
 namespace meru::launcher::gui {
 namespace {
@@ -47,16 +47,14 @@ ui::Answer answerOf(int id, ui::Buttons buttons) {
 
 }  // namespace
 
-// Message boxes as toolkit dialogs, without an owner window.
-struct WxSession::Sink : ui::Sink {
-    ui::Answer show(const ui::Message& m) override {
-        wxMessageDialog box(nullptr, wxString::FromUTF8(m.text.c_str()), wxString::FromUTF8(m.caption.c_str()),
-                            styleOf(m));
-        if (m.buttons == ui::Buttons::RetryCancel) box.SetOKCancelLabels("Retry", "Cancel");
-        return answerOf(box.ShowModal(), m.buttons);
-    }
-    ui::Sink* previous = nullptr;
-};
+// The toolkit's own dialog (not the desktop's native one): a window of this program like the
+// placement dialog, which the window tests can find and close.
+ui::Answer WxMessageSink::show(const ui::Message& m) {
+    wxGenericMessageDialog box(nullptr, wxString::FromUTF8(m.text.c_str()), wxString::FromUTF8(m.caption.c_str()),
+                               styleOf(m));
+    if (m.buttons == ui::Buttons::RetryCancel) box.SetOKCancelLabels("Retry", "Cancel");
+    return answerOf(box.ShowModal(), m.buttons);
+}
 
 bool DisplayAvailable() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 
@@ -76,10 +74,10 @@ std::unique_ptr<WxSession> WxSession::Start() {
     return std::unique_ptr<WxSession>(new WxSession);
 }
 
-WxSession::WxSession() : sink_(std::make_unique<Sink>()) { sink_->previous = ui::setSink(sink_.get()); }
+WxSession::WxSession() : sink_(std::make_unique<WxMessageSink>()), previous_(ui::setSink(sink_.get())) {}
 
 WxSession::~WxSession() {
-    ui::setSink(sink_->previous);
+    ui::setSink(previous_);
     wxEntryCleanup();
 }
 

@@ -16,14 +16,14 @@ inline constexpr std::string_view kProgramName = "kavex3dV80";
 struct ErrorBox {
     std::string caption;
     std::string text;
-    bool errorByError = false;  // the error-text file itself could not be read
 };
 
 // The box for an error number: the file's title, its text + " " + detail; interface texts 1 and
-// 30 when the file lacks the number; "ERROR by ERROR" when the file cannot be read.
+// 30 when the file lacks the number. Where those texts are missing too, or the error-text file
+// cannot be read, built-in texts name the error, its file and why the error texts are not used.
 ErrorBox errorBox(int number, std::string_view detail, const stdfs::path& errorFile, const InterfaceTexts& texts);
 
-// Shows errorBox(...) through the platform's message box (stop icon).
+// Shows errorBox(...) through the platform's message box (stop icon, OK).
 void reportError(int number, std::string_view detail, const stdfs::path& errorFile, const InterfaceTexts& texts);
 
 // A message of the settings file ("ERROR OPENING > ... <  !"), stop icon, OK and Cancel.

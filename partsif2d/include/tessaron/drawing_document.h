@@ -47,6 +47,12 @@ namespace dl {
 enum : uint8_t { Continuous = 0, Dashed = 1, Dotted = 2, DashDot = 3, Phantom = 4, ByBlock = 255, Unset = 254 };
 }  // namespace dl
 
+// Circles, arcs, polylines and block references read from DXF may lie in a plane other than the
+// drawing's: their `normal`, after what the payload held before, is that plane's unit normal
+// (arbitrary axis algorithm: tessaron/dxf_ocs.h); all zero for the drawing's own plane,
+// which is what every node made by a part holds. The node's points are placed in the world; its
+// angles (and a block reference's rotation) are measured in its plane.
+
 // Header of every node.
 struct DrawingNode {
     DrawingNode* next;
@@ -72,14 +78,17 @@ struct DxfLineNode : DrawingNode {
 struct DxfCircleNode : DrawingNode {
     DxfPoint boxMin, boxMax, centre;
     double radius;
+    DxfPoint normal;
 };
 struct DxfArcNode : DrawingNode {
     DxfPoint boxMin, boxMax, start, end, centre;
     double radius;
     double startAngle, endAngle;  // radians, counter-clockwise from start to end
+    DxfPoint normal;
 };
 struct DxfPolylineNode : DrawingNode {
     uint16_t polyFlags;  // bit 1 closed
+    DxfPoint normal;     // of a 2D polyline's plane; its vertices' bulges turn about it
 };
 struct DxfTraceNode : DrawingNode {
     DxfPoint corner[4];  // outline order: DXF corners 1, 2, 4, 3
@@ -103,6 +112,7 @@ struct DxfInsertNode : DrawingNode {
     double rotation, columnSpacing, rowSpacing;
     int16_t columns, rows;
     char* blockName;  // owned until resolution, then none
+    DxfPoint normal;
 };
 struct DxfFaceNode : DrawingNode {
     DxfPoint corner[4];
@@ -213,13 +223,22 @@ extern "C" {
 TESSARON_API int32_t DxfClearFile(DrawingDocument* doc);
 // Clears the DXF-origin flag.
 TESSARON_API void ResetKindOfGeo();
-// Reads a DXF file (ASCII or binary): 0 read (or not DXF), 1 cannot open, 2 bad hex chunk,
-// 3 a real number not finite or beyond a double's range (reading stops there).
+// Reads a DXF file (ASCII or binary); extents the header does not give are those of the entities
+// read. 0 read (or not DXF), 1 cannot open, 2 bad hex chunk, 3 a group code or number that does
+// not read whole ("1,5", "0x10"), or a real number not finite or beyond a double's range
+// (reading stops there).
 TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
 // Why the last DxfReadFile stopped with status 3: the group code, the line (or byte of a binary
-// file) and the number's text; empty after any other read. For hosts linked with the library
-// itself: the shared library exports its entry-point table only.
-const char* DxfReadMessage(void);
+// file) and the value's text; empty after any other read.
+TESSARON_API const char* DxfReadMessage(void);
+// Replaces each block reference (INSERT) of the entity list by copies of its block's entities
+// placed as the reference places them: base point, scales, rotation, plane, columns and rows,
+// references inside the block in turn; a reference of no column or row (a DIMENSION) by
+// nothing. Attributes "by block" take the reference's; the drawing's extents widen to hold the
+// entities made. Null when done; else why a reference cannot be expanded (a block not defined or
+// referring to itself, arcs scaled unevenly, too many entities), the document unchanged. The
+// text lives until the next call.
+TESSARON_API const char* DxfExpandInserts(DrawingDocument* doc);
 // Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
 TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);
 // Reads a slide: type 2 binary AutoCAD slide, 1 text vector format.

@@ -40,9 +40,11 @@ double filletNudge(double RF) { return RF == 0 ? 0.0 : 0.001; }
 
 // The four-lug flange: the body circle D1 with four lugs of radius RL about the corners of the
 // square whose diagonal is the bolt circle D2, the bore DB and the diagonal centre lines; the
-// holes DH on the lug centres when `holes`.
-void lugFlange(int32_t W, int32_t F, int32_t R, double D1, double D2, double RL, double RF, double DH, double DB,
-               bool holes) {
+// holes DH on the lug centres when `holes`. A lug of no radius has no circle to draw the outline's
+// tangents to, so it is refused by name rather than failing in the circle it cannot make.
+void lugFlange(const char* routine, int32_t W, int32_t F, int32_t R, double D1, double D2, double RL, double RF,
+               double DH, double DB, bool holes) {
+    if (!(RL > 0)) Refuse(routine, "the lug radius RL = " + Num(RL) + " must be above 0 (the lugs' round ends)");
     setDefaults(F, W);
     const int32_t R0 = at(R, 0, 0), N0 = normalAt(R0);
     const double s = std::sqrt(D2 / 2 * (D2 / 2) * 0.5), e = s + RL + 2;
@@ -117,11 +119,11 @@ void threadedFlange(int32_t W, int32_t F, int32_t N0, const std::vector<int32_t>
 
 void IVTUGH4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DH,
                      double* DB) {
-    lugFlange(*W, *F, *R, *D1, *D2, *RL, *RF, *DH, *DB, true);
+    lugFlange("IVTUGH4KT_VIEW2", *W, *F, *R, *D1, *D2, *RL, *RF, *DH, *DB, true);
 }
 
 void IVSYFL3KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DB) {
-    lugFlange(*W, *F, *R, *D1, *D2, *RL, *RF, 0.0, *DB, false);
+    lugFlange("IVSYFL3KT_VIEW7", *W, *F, *R, *D1, *D2, *RL, *RF, 0.0, *DB, false);
 }
 
 void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,

@@ -15,6 +15,7 @@
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 

@@ -5,6 +5,7 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {

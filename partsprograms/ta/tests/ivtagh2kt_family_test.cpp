@@ -190,13 +190,13 @@ TEST(IVTAGH2KT, ShortUnitShaftEnds) {
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at
-// (V(14) - V(97) - V(12) + V(13), V(11)) = (225, 0).
+// (V(14) - V(97) - V(12) + V(13), V(11)) = (195, 0).
 TEST(IVTAGH2KT, ViewTwoCentreLineAndBore) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 21).drawing;
     EXPECT_EQ(d.lineEndsAt(-3, 0), 1);
     EXPECT_EQ(d.lineEndsAt(403, 0), 1);
     ASSERT_EQ(d.of("CIRCLE").size(), 1u);
-    EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], json::array({225.0, 0.0})));
+    EXPECT_TRUE(parttest::samePoint(d.of("CIRCLE")[0]["center"], json::array({195.0, 0.0})));
     EXPECT_EQ(d.circleRadii(), (std::multiset<double>{10}));
 }
 

@@ -17,17 +17,18 @@ parttest::Series modelParts() {
 }
 
 // The main set: middle plane x = 200, block x = 50 to 350, flange and lugs x = 10 to 390; the
-// flange end at y = -200, the outer section from its tip y = 200 to the top at y = 250, the lugs to
-// y = 280 and z = +-230, the housing's sides at z = +-200.
-const parttest::Box kOuterSection{250, 200, -200, 350, 250, 200};
-const parttest::Box kBoredSection{50, -195, -200, 250, 250, 200};
+// flange end at y = -200, the outer section from x = 350 + V(57) - V(59) = 220 and from its tip
+// y = 200 to the top at y = 250, the lugs to y = 280 and z = +-230, the housing's sides at
+// z = +-200; the side plate from x = 350 + V(57) - V(12) = 170.
+const parttest::Box kOuterSection{220, 200, -200, 350, 250, 200};
+const parttest::Box kBoredSection{50, -195, -200, 220, 250, 200};
 const parttest::Box kPlanBody{50, -180, -200, 350, 250, 200};
 const parttest::Box kFlangeBody{10, -200, -230, 390, -90, 230};
 const parttest::Box kLugUp{10, 160, 50, 390, 280, 230};
 const parttest::Box kLugDown{10, 160, -230, 390, 280, -50};
-const parttest::Box kGreyCylinder{50, 140, -90, 250, 200, -30};
+const parttest::Box kGreyCylinder{50, 140, -90, 220, 200, -30};
 const parttest::Box kBoss{350, 200, -50, 390, 250, 50};
-const parttest::Box kSidePlate{200, -185, -10, 250.5, 200, 10};
+const parttest::Box kSidePlate{170, -185, -10, 220.5, 200, 10};
 const parttest::Box kWhole{10, -200, -230, 390, 280, 230};
 const std::vector<parttest::Box> kNine{kOuterSection, kBoredSection, kPlanBody, kFlangeBody, kLugUp,
                                        kLugDown,      kGreyCylinder, kBoss,     kSidePlate};

@@ -420,7 +420,7 @@ void checkDrawing(const Row& row, const Result& r) {
     }
 }
 
-void checkModel(const Row& row, const Result& r) {
+void checkModel(const Row& row, const Result& r, bool mainSet) {
     const json& m = r.report["model"];
     if (row.bomOnly) {
         EXPECT_TRUE(m["solids"].empty()) << "a solid built";
@@ -435,6 +435,10 @@ void checkModel(const Row& row, const Result& r) {
         int n = 0;
         for (const json& s : m["solids"]) n += s["style"] == style;
         EXPECT_EQ(n, count) << "solids in the style " << style;
+    }
+    // The main set is the family's catalog record: a user gets each of its models whole.
+    if (mainSet) {
+        EXPECT_EQ(lostSolids(r.report), "");
     }
     if (!r.model || row.meshBooleans) return;  // the OpenCASCADE checker is not built, or not for these
     const ModelRead& read = *r.model;
@@ -463,6 +467,12 @@ void checkModel(const Row& row, const Result& r) {
 }
 
 }  // namespace
+
+std::string lostSolids(const json& report) {
+    const int flat = report.value("step_flat_solids", 0), empty = report.value("step_empty_solids", 0);
+    if (flat == 0 && empty == 0) return "";
+    return "the STEP file leaves out " + std::to_string(flat) + " flat and " + std::to_string(empty) + " empty solids";
+}
 
 void checkRow(const Table& table, size_t index) {
     const Row& row = table.rows().at(index);
@@ -496,7 +506,7 @@ void checkRow(const Table& table, size_t index) {
         return;
     }
     if (model)
-        checkModel(row, r);
+        checkModel(row, r, row.values == table.family(row) && row.label.empty() && row.changes.empty());
     else
         checkDrawing(row, r);
 }

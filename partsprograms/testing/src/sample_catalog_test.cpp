@@ -7,11 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +106,210 @@ TEST(SampleCatalog, EachRecordIsTheFamilysMainValueSet) {
     }
 }
 
+// The sizes a text names, in order: its numbers, "460x400" two of them and "D50" one (a
+// diameter). A word that holds a number ("GH2KT", "M10", "W4") names none, nor does a number
+// written with a leading zero ("00", a code). Words are parted by blanks, commas, semicolons,
+// slashes, brackets and hyphens.
+std::vector<double> sizesOf(std::string_view text) {
+    std::vector<double> sizes;
+    auto number = [](std::string_view part, double& value) {
+        if (part.empty() || (part.size() > 1 && part[0] == '0' && part[1] != '.')) return false;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() &&
+               std::isdigit(static_cast<unsigned char>(part.front())) &&
+               std::isdigit(static_cast<unsigned char>(part.back()));
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find_first_of(" ,;/()-", at), text.size());
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.size() > 1 && word[0] == 'D') word.remove_prefix(1);
+        std::vector<double> inWord;
+        double value = 0;
+        for (size_t from = 0; from <= word.size();) {
+            const size_t x = std::min(word.find('x', from), word.size());
+            if (!number(word.substr(from, x - from), value)) break;
+            inWord.push_back(value);
+            from = x + 1;
+        }
+        const size_t parts = static_cast<size_t>(std::count(word.begin(), word.end(), 'x')) + 1;
+        if (!word.empty() && inWord.size() == parts) sizes.insert(sizes.end(), inWord.begin(), inWord.end());
+    }
+    return sizes;
+}
+
+const json* characteristicOf(const json& standard, const std::string& id) {
+    for (const json& c : standard["characteristics"])
+        if (c["id"] == id) return &c;
+    return nullptr;
+}
+
+// The texts a record describes its part by: its order code, descriptions and short text.
+bool describes(const json& standard, const std::string& id) {
+    const json* c = characteristicOf(standard, id);
+    const std::string prompt = c ? c->value("prompt", "") : "";
+    return prompt == "Order code" || prompt == "Short text" || prompt.starts_with("Description ") ||
+           prompt.starts_with("BOM text ");
+}
+
+// The value of a characteristic of the record: a column's number (or its text, where that is a
+// number and no description, as the variant "8"), or a calculated sum of such values and numbers
+// ("V14 + V58"); none for anything else.
+std::optional<double> valueOf(const json& standard, const std::string& id, int depth = 0) {
+    const json& columns = standard["columns"];
+    const json& values = standard["records"][0]["values"];
+    for (size_t k = 0; k < columns.size() && k < values.size(); ++k) {
+        if (columns[k] != id) continue;
+        if (values[k].is_number()) return values[k].get<double>();
+        if (!values[k].is_string() || describes(standard, id)) return std::nullopt;
+        const std::vector<double> sizes = sizesOf(values[k].get<std::string>());
+        if (sizes.size() == 1) return sizes[0];
+        return std::nullopt;
+    }
+    const json* c = characteristicOf(standard, id);
+    if (!c || (*c)["kind"] != 2 || !c->contains("algorithms") || depth > 8) return std::nullopt;
+    const std::string sum = (*c)["algorithms"][0][0].value("then", "");
+    double total = 0, sign = 1;
+    size_t at = 0;
+    while (at < sum.size()) {
+        const size_t end = std::min(sum.find_first_of("+-", at), sum.size());
+        std::string term(sum.substr(at, end - at));
+        term.erase(0, term.find_first_not_of(' '));
+        term.erase(term.find_last_not_of(' ') + 1);
+        double number = 0;
+        const auto [stop, error] = std::from_chars(term.data(), term.data() + term.size(), number);
+        const std::optional<double> v = error == std::errc() && stop == term.data() + term.size()
+                                            ? std::optional<double>(number)
+                                            : valueOf(standard, term, depth + 1);
+        if (!v) return std::nullopt;
+        total += sign * *v;
+        if (end < sum.size()) sign = sum[end] == '+' ? 1 : -1;
+        at = end + 1;
+    }
+    return total;
+}
+
+// The sizes the designation a user picks names, in order: the value of each characteristic its
+// formula writes as text(...).
+std::vector<double> designationSizes(const json& standard, std::string* why) {
+    const json* c = characteristicOf(standard, standard.value("designation", ""));
+    const std::string formula = c && c->contains("algorithms") ? (*c)["algorithms"][0][0].value("then", "") : "";
+    std::vector<double> sizes;
+    for (size_t at = formula.find("text("); at != std::string::npos; at = formula.find("text(", at + 1)) {
+        const size_t end = formula.find(')', at);
+        const std::string id = formula.substr(at + 5, end - at - 5);
+        if (std::optional<double> v = valueOf(standard, id)) {
+            sizes.push_back(*v);
+        } else {
+            *why = "the designation names " + id + ", which is no number of the record";
+            return {};
+        }
+    }
+    return sizes;
+}
+
+std::string shown(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+std::string listed(const std::vector<double>& sizes) {
+    std::string text;
+    for (double v : sizes) text += (text.empty() ? "" : " ") + shown(v);
+    return "(" + text + ")";
+}
+
+// What is wrong with the texts a record describes its part by ("" nothing): a size its order code,
+// descriptions or short text name that is none of the record's values, calculated ones included
+// (the numbers of the family's own name, as the variant 1 in "TVL-SD8-1-50", aside), or a
+// designation that does not name the sizes its description 2 names, the text every view's
+// information entity carries.
+std::string descriptionFault(const json& standard) {
+    const std::string family = familyOf(standard);
+    const std::vector<double> ownName = sizesOf(std::regex_replace(family, std::regex("[A-Z]+"), " "));
+    std::string why;
+    std::vector<double> designation = designationSizes(standard, &why);
+    if (!why.empty()) return why;
+    const json& columns = standard["columns"];
+    const json& values = standard["records"][0]["values"];
+    for (size_t k = 0; k < columns.size() && k < values.size(); ++k) {
+        if (!values[k].is_string() || !describes(standard, columns[k])) continue;
+        const std::string prompt = characteristicOf(standard, columns[k])->value("prompt", "");
+        const std::string text = values[k];
+        const std::vector<double> sizes = sizesOf(text);
+        for (double size : sizes) {
+            const json& all = standard["characteristics"];
+            const bool value = std::any_of(all.begin(), all.end(), [&](const json& c) {
+                std::optional<double> v = valueOf(standard, c["id"]);
+                return v && *v == size;
+            });
+            if (!value && std::find(ownName.begin(), ownName.end(), size) == ownName.end())
+                return columns[k].get<std::string>() + " \"" + text + "\" names " + shown(size) +
+                       ", which is none of the record's values";
+        }
+        if ((prompt == "Description 2" || prompt == "BOM text 3") && sizes != designation)
+            return columns[k].get<std::string>() + " \"" + text + "\" names the sizes " + listed(sizes) +
+                   ", the designation " + listed(designation);
+    }
+    return "";
+}
+
+TEST(SampleCatalog, EachRecordsTextsNameItsSizes) {
+    for (const auto& standard : catalog().value("standards", json::array())) {
+        SCOPED_TRACE(familyOf(standard));
+        EXPECT_EQ(descriptionFault(standard), "");
+    }
+}
+
+// A record of a family with a designation of V15 by the calculated L and its texts; `changes`
+// replaces some of them.
+json describedRecord(const json& changes) {
+    json s = json::parse(R"json({
+        "characteristics": [
+            {"id": "BEZ", "kind": 2, "type": 3, "algorithms": [[{"then": "concat('IVXXGH1KT2 ', text(V15), concat('x', text(L), ''))"}]]},
+            {"id": "L", "kind": 2, "type": 2, "algorithms": [[{"then": "V14 + V58 - 10"}]]},
+            {"id": "V14", "kind": 1, "type": 2}, {"id": "V15", "kind": 1, "type": 2}, {"id": "V58", "kind": 1, "type": 2},
+            {"id": "VAR", "prompt": "Variant", "kind": 1, "type": 3},
+            {"id": "ORD", "prompt": "Order code", "kind": 1, "type": 3},
+            {"id": "BT3", "prompt": "BOM text 3", "kind": 1, "type": 3},
+            {"id": "BT4", "prompt": "BOM text 4", "kind": 1, "type": 3}],
+        "columns": ["V14", "V15", "V58", "VAR", "ORD", "BT3", "BT4"],
+        "records": [{"key": 1, "values": [400, 240, 50, "8", "TVL-GH1-2-400-8", "IVXXGH1KT2 240x440", "Bore D50, M10 screws, code 00"]}],
+        "designation": "BEZ",
+        "outputLists": [{"name": "IVXXGH1KT2", "elements": ["V14", "V15", "V58", "VAR", "ORD", "BT3", "BT4"]}]})json");
+    for (const auto& [column, value] : changes.items()) {
+        const json& columns = s["columns"];
+        const size_t k = static_cast<size_t>(std::find(columns.begin(), columns.end(), column) - columns.begin());
+        s["records"][0]["values"][k] = value;
+    }
+    return s;
+}
+
+TEST(SampleCatalog, TextsWhoseSizesAreNotTheRecordsAreFound) {
+    const struct {
+        const char* what;
+        json changes;
+        std::string fault;
+    } cases[] = {
+        {"sizes of the record; words, codes and the family's digits hold none", json::object(), ""},
+        {"a description's size no value",
+         {{"BT4", "Bore D60"}},
+         "BT4 \"Bore D60\" names 60, which is none of the record's values"},
+        {"the order code's",
+         {{"ORD", "TVL-GH1-160"}},
+         "ORD \"TVL-GH1-160\" names 160, which is none of the record's values"},
+        {"description 2 names a value the designation does not",
+         {{"BT3", "IVXXGH1KT2 240x400"}},
+         "BT3 \"IVXXGH1KT2 240x400\" names the sizes (240 400), the designation (240 440)"},
+        {"description 2 names one size of two",
+         {{"BT3", "IVXXGH1KT2 240"}},
+         "BT3 \"IVXXGH1KT2 240\" names the sizes (240), the designation (240 440)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(descriptionFault(describedRecord(c.changes)), c.fault) << c.what;
+}
+
 // Every view code a user may ask for: views 1 (the model) to 7, modes 1 to 4.
 std::vector<int> viewCodes() {
     std::vector<int> codes;
@@ -169,6 +378,7 @@ std::string fault(const parttest::Result& r) {
         return e[0] <= e[2] ? "" : "no curve besides the information entity";
     }
     if (!j.contains("step")) return j["model"]["solids"].empty() ? "" : "solids built but no STEP file written";
+    if (std::string lost = parttest::lostSolids(j); !lost.empty()) return lost;
     if (!r.model) return "";  // the OpenCASCADE checker is not built
     if (!r.model->read) return "OpenCASCADE cannot read the STEP file";
     if (r.model->solids.size() != j.value("step_solids", size_t{0}))
@@ -178,6 +388,25 @@ std::string fault(const parttest::Result& r) {
     for (const parttest::SolidRead& s : r.model->solids) invalid += !s.valid;
     if (invalid) return std::to_string(invalid) + " solids not valid";
     return "";
+}
+
+// A model whose STEP file leaves solids out is a fault of the record, whatever else the run gave.
+TEST(SampleCatalog, ModelsThatLeaveSolidsOutAreFound) {
+    const struct {
+        const char* counts;
+        std::string fault;
+    } cases[] = {
+        {"", ""},
+        {R"(, "step_flat_solids": 1)", "the STEP file leaves out 1 flat and 0 empty solids"},
+        {R"(, "step_empty_solids": 2)", "the STEP file leaves out 0 flat and 2 empty solids"},
+    };
+    for (const auto& c : cases) {
+        parttest::Result r;
+        r.completed = true;
+        r.report = json::parse(std::string(R"({"status": 0, "messages": [], "step": "P-11.stp", "step_solids": 3,)") +
+                               R"("model": {"solids": [{}, {}, {}, {}, {}]})" + c.counts + "}");
+        EXPECT_EQ(fault(r), c.fault) << c.counts;
+    }
 }
 
 // Codes of a record known to fail, with why (PARTTEST_CATALOG_KNOWN_FAULTS: "<FAMILY> <code> # why" a

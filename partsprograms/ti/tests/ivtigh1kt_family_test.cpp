@@ -429,7 +429,7 @@ TEST(IVTIGH1KT, InformationTexts) {
         const char* label;
         const char* text;
         size_t params;
-    } cases[] = {{"", "Gear unit GH1KT [TVL-GH1KT-160]|Shaft ends 60|42.5 kg", 1},
+    } cases[] = {{"", "Gear unit GH1KT [TVL-GH1KT-440]|Shaft ends 60|42.5 kg", 1},
                  {"blanktexts", "Gear unit GH1KT [GH1KT 440x200]|Shaft ends 60|", 0}};
     for (const Case& c : cases) {
         const json& info = kTable.result("IVTIGH1KT", 81, c.label).written()["info"][0];

@@ -22,6 +22,7 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a29, double* a30, double* a31, double* a32, double* a33, const char* style,
                            int32_t styleLength, const char* codeText, int32_t codeLength, std::string* missing) {
     const char* model = "IVTOAN1KT3_SOLID11";
+    RequireCornerStep(model, *a20);
     const VariantCode code(codeText, codeLength);
     const bool frontHoled = code.isAnyOf({"7V", "8", "7VH"}), backHoled = code.isAnyOf({"7H", "8", "7VH"});
     // The flange holes and their sleeves are circles of diameter a32: a flanged code needs one.

@@ -32,6 +32,7 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     if (*a27 > r || *a28 > r)
         Refuse(model, "the rib blocks' thickness V(22) = " + Num(*a27) + " and the flat's distance V(96) = " +
                           Num(*a28) + " must not exceed the flange radius " + Num(r));
+    RequireCornerStep(model, *a15);
     const VariantCode code(codeText, codeLength);
     const bool frontHoled = code.isAnyOf({"8", "7V", "7VH"}), backHoled = code.isAnyOf({"8", "7H", "7VH"});
     const bool topHoles = code.isAnyOf({"6O", "6UO", "8"}), bottomHoles = code.isAnyOf({"6U", "6UO", "8"});

@@ -12,6 +12,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_construction.h"
 
 namespace tivrend::to {
 
@@ -39,6 +40,7 @@ void requireBossCrossings(double centralDiameter) {
 void IVTOAN1KT3_VIEW27(const An1View& call) {
     const Values& v = call.r.v;
     requireBossCrossings(v(13));
+    RequireCornerStep("IVTOAN1KT3_VIEW27", v(42));
     const double a4 = v(40), a5 = v(94), a6 = v(37), a7 = v(25), a8 = v(35), a9 = v(43), a10 = v(47), a11 = v(41);
     const double a12 = v(42), a13 = v(61), a14 = v(44), a15 = v(50), a16 = v(38), a17 = v(39), a18 = v(13);
     const double a19 = v(96), a20 = v(22), a21 = v(97), a22 = v(24), a23 = v(48), a24 = v(49), a25 = v(30);

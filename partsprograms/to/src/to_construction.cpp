@@ -150,4 +150,10 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
                           " across on the bolt circle of diameter 95: V(42) + V(43) must stay below 95");
 }
 
+void RequireCornerStep(const char* model, double step) {
+    if (!(step > 16))
+        Refuse(model, "the right end's corner step V(42) = " + Num(step) +
+                          " must be more than 16, where its 45-degree chamfer starts");
+}
+
 }  // namespace tivrend::to

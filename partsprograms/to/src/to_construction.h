@@ -104,4 +104,9 @@ void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleev
 // make no solid.
 void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole);
 
+// The upper right corner of the IVTOAN1KT3 housing: a 45-degree chamfer from 16 inside the right
+// end down to the corner's step V(42) from it. A step of 16 or less turns the chamfer back over the
+// top edge, so that the housing's outline crosses itself: refused by name.
+void RequireCornerStep(const char* model, double step);
+
 }  // namespace tivrend::to

@@ -1,6 +1,6 @@
 // IVTOAN1KT3 through its 3D drivers, as the root will call them: every row reads back as valid
 // solids; the boxes are those the values give (housing body from
-// x = -250 to 300, y = -110 to 120, z = -60 to -140; hub 60 across from z = 0 to -200; D-shaped
+// x = -250 to 300, y = -110 to 130, z = -60 to -140; hub 60 across from z = 0 to -200; D-shaped
 // flanges 130 across, flat at y = -50, 40 thick; bolt circle 110 with holes 14; feet at
 // x = +-90 with holes 18, 30 deep).
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using to_test::modelParts;
 // degree factor).
 const double kS = std::sin(0.7853981573134661) * 55;
 const Box kHub{-30, -30, -200, 30, 30, 0};
-const Box kBody{-250, -110, -140, 300, 120, -60};
+const Box kBody{-250, -110, -140, 300, 130, -60};
 const Box kFrontFlange{-65, -50, -60, 65, 65, -20}, kBackFlange{-65, -50, -180, 65, 65, -140};
 // The cylinder of radius 28 about (54.6, 9) from z = 76 - 100 down to -200 + 20.
 const Box kCylinder{54.599998474121094 - 28, -19, -180, 54.599998474121094 + 28, 37, -24};
@@ -27,16 +27,16 @@ const Box kCylinder{54.599998474121094 - 28, -19, -180, 54.599998474121094 + 28,
 const Box kFlangeSleeve{kS - 7, kS - 7, -60, kS + 7, kS + 7, -20};
 // The red sleeve in the upper left foot's first hole (x = -90, z = -80), 30 deep from y = 110.
 const Box kFootSleeve{-99, 80, -89, -81, 110, -71};
-// The socket head's full disc at P1 = (300 - 9, 120 - 12, -117): 13 across, from the seat 8 up
+// The socket head's full disc at P1 = (300 - 9, 130 - 12, -117): 13 across, from the seat 8 up
 // along y (its end face 5 deep in the socket), turned from +x to -y.
-const Box kHeadDisc{284.5, 108, -123.5, 297.5, 116, -110.5};
+const Box kHeadDisc{284.5, 118, -123.5, 297.5, 126, -110.5};
 
 // The simplified model: the cylinder 56 across on the front side, from the front flange face
 // z = -20 down 156; the block 100 thick about the mid-plane; flanges from their faces to the
 // mid-plane; the rib block across x between the front face z = -50 and the flange rim at -25.
 const double kW = std::sqrt(65.0 * 65 - 12 * 12);
 const Box kSimpleCylinder{54.599998474121094 - 28, -19, -176, 54.599998474121094 + 28, 37, -20};
-const Box kBlock{-250, -110, -150, 300, 120, -50};
+const Box kBlock{-250, -110, -150, 300, 130, -50};
 const Box kSimpleFront{-65, -50, -120, 65, 65, -20}, kSimpleBack{-65, -50, -180, 65, 65, -80};
 const Box kRibAcrossX{-kW, -6, -50, kW, 6, -25};
 

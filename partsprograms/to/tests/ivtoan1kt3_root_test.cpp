@@ -16,7 +16,8 @@ using parttest::Point;
 const Point kBelow{0, -110};
 const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};
-const parttest::Box kBody{-250, -110, -140, 300, 120, -60};
+const parttest::Box kBody{-250, -110, -140, 300, 130, -60};
+constexpr parttest::Scale kTenth{"tenth", 0.1};
 
 const parttest::Table
     kKT3("IVTOAN1KT3",
@@ -55,6 +56,27 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
                        "68.8368"},
+             // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
+             // or less (as a tenth of the set gives) would fold the housing's outline over its top,
+             // in the models and in views 2 and 7 alike.
+             {.values = "IVTOAN1KT3",
+              .label = "shortCorner",
+              .changes = "V(42) = 16",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT3_SOLID11: the right end's corner step V(42) = 16 must be more than 16"},
+             {.values = "IVTOAN1KT3",
+              .label = "shortCorner",
+              .changes = "V(42) = 10",
+              .code = 71,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT3_VIEW27: the right end's corner step V(42) = 10 must be more than 16"},
+             parttest::scaledCopy({.values = "IVTOAN1KT3",
+                                   .code = 13,
+                                   .status = parttest::kRefused,
+                                   .fault = "IVTOAN1KT3_SOLID13: the right end's corner step V(42) = 3 must be "
+                                            "more than 16"},
+                                  kTenth, {}),
          },
          to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3_Root, kKT3);

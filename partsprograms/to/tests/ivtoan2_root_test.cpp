@@ -199,7 +199,7 @@ bool midpointAt(const nlohmann::json& l, double x, double y) {
 // weight, in the records of both kinds; a blank order code is taken from T(132).
 TEST(IVTOAN2KT1_Root, RecordsFromTheTextsFrom130) {
     const auto& bom = kKT1.result("IVTOAN2KT1", 11).report["model"]["bom_points"][0];
-    EXPECT_EQ(bom["fields"][2], "IVTOAN2KT1-300-60");
+    EXPECT_EQ(bom["fields"][2], "IVTOAN2KT1-200-120");
     EXPECT_EQ(bom["fields"][3], "IVTOAN2KT1 plate 200 shaft 120");
     EXPECT_EQ(bom["fields"][4], "Gear unit with square plate");
     EXPECT_EQ(bom["fields"][5], "output shaft 120");
@@ -207,7 +207,7 @@ TEST(IVTOAN2KT1_Root, RecordsFromTheTextsFrom130) {
     EXPECT_EQ(bom["fields"][9], "AN2KT1");
     const auto& info = kKT1.result("IVTOAN2KT1", 71).report["info"][0];
     EXPECT_EQ(info["texts"][0], "TVLIVTOAN2KT1 plate 200 shaft 120");
-    EXPECT_EQ(info["entries"][0]["text"], "Gear unit with square plate [IVTOAN2KT1-300-60]|output shaft 120|38.5 kg");
+    EXPECT_EQ(info["entries"][0]["text"], "Gear unit with square plate [IVTOAN2KT1-200-120]|output shaft 120|38.5 kg");
     const auto& bare = kKT1.result("IVTOAN2KT1", 13, "noOrder").report["model"]["bom_points"][0];
     EXPECT_EQ(bare["fields"][2], "IVTOAN2KT1 plate 200 shaft 120");
 }

@@ -3,8 +3,9 @@
 // commit() flushes it to disk and renames it over the target. Without a commit the temporary
 // file is removed and the target is untouched.
 //
-// A target that exists and is not a regular file (a device such as /dev/null, a pipe) is written
-// in place; a symbolic link is followed, so the file it names is replaced and the link stays.
+// A target that exists and is not a regular file (a FIFO, a device such as /dev/null, a folder) is
+// refused before anything is opened (error() says what it is); a symbolic link is followed, so
+// the file it names is replaced and the link stays.
 #pragma once
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +23,7 @@ public:
 
     // Whether the temporary file could be made; error() says why not.
     bool ok() const { return fd_ >= 0; }
-    // Where the writer writes: the temporary file (or the target written in place).
+    // Where the writer writes: the temporary file.
     const std::filesystem::path& path() const { return temp_; }
     const std::filesystem::path& target() const { return target_; }
     const std::string& error() const { return error_; }
@@ -44,7 +45,6 @@ private:
     std::string error_;
     std::FILE* stream_ = nullptr;
     int fd_ = -1;
-    bool inPlace_ = false;
     bool done_ = false;
 };
 

@@ -2,6 +2,9 @@
 // user, kept in a private per-user folder (one file per format) so that an export in one
 // program can be pasted or read by another. A program with a display also installs the
 // desktop's clipboard: what is placed goes to both, what is read comes from the desktop.
+//
+// The module lives in a shared library of its own (libmeruclipboard): one clipboard per process,
+// whichever library places or reads (the kernel's exchange text, the viewer's drawing forms).
 #pragma once
 #include <functional>
 #include <map>
@@ -9,26 +12,29 @@
 #include <string>
 #include <string_view>
 
+#define MERU_CLIPBOARD_API __attribute__((visibility("default")))
+
 namespace meru::clipboard {
 
 // Replaces the clipboard text; false when the store cannot be written (the old text stays).
-bool setText(std::string_view text);
+MERU_CLIPBOARD_API bool setText(std::string_view text);
 // The clipboard text; nothing when the clipboard holds no text.
-std::optional<std::string> text();
+MERU_CLIPBOARD_API std::optional<std::string> text();
 // Replaces the data of a format ("MeruTessaron", "image/svg+xml" ...); false when the name is
 // empty or the store cannot be written (the old data stay). desktopText: a plain-text form of
 // the same data, offered beside it on the desktop clipboard only.
-bool setData(std::string_view format, std::string_view bytes, std::optional<std::string_view> desktopText = {});
+MERU_CLIPBOARD_API bool setData(std::string_view format, std::string_view bytes,
+                                std::optional<std::string_view> desktopText = {});
 // The data of a format; nothing when the clipboard holds none.
-std::optional<std::string> data(std::string_view format);
+MERU_CLIPBOARD_API std::optional<std::string> data(std::string_view format);
 // Whether the store can be opened (its folder is ours and private): without it data() and text()
 // find nothing, and a reader can tell that apart from an empty clipboard.
-bool available();
+MERU_CLIPBOARD_API bool available();
 // Empties the clipboard: the text and every format.
-void clear();
+MERU_CLIPBOARD_API void clear();
 
 // The desktop's clipboard, as the windowing toolkit reaches it.
-class Desktop {
+class MERU_CLIPBOARD_API Desktop {
 public:
     // The name under which forms() holds the plain text.
     static constexpr std::string_view kPlainText = "";
@@ -42,6 +48,6 @@ public:
 };
 // Installs the desktop clipboard (null: the file store alone); answers the one before. The forms
 // placed since the last clear() are offered together.
-Desktop* setDesktop(Desktop* desktop);
+MERU_CLIPBOARD_API Desktop* setDesktop(Desktop* desktop);
 
 }  // namespace meru::clipboard

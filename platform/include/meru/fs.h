@@ -1,6 +1,8 @@
 // Files and folders: temporary folder, private per-run folders, unique files, installation folder.
 #pragma once
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +53,21 @@ std::optional<TempFile> makeTempFile(std::string_view prefix, std::string_view s
 stdfs::path installDir();
 stdfs::path executablePath();
 
-// Reads a whole file (writeFileAtomic in atomic_file.h writes one).
-std::optional<std::string> readFile(const stdfs::path& file);
+// Why a path cannot be opened as a file: "'<path>' is a FIFO, not a regular file" when it names
+// a FIFO, a folder, a device or a socket (a symbolic link is followed); nullopt for a regular
+// file and for a path that names nothing yet. Programs ask before they open an input or replace
+// an output: a FIFO without its other end would block them for good, a device never end.
+std::optional<std::string> notARegularFile(const stdfs::path& path);
+
+// std::fopen of a regular file (for writing also of a file not made yet); null, with why in
+// `error` when given, for anything else, which is refused before it is opened.
+std::FILE* openFile(const stdfs::path& file, const char* mode, std::string* error = nullptr);
+// An input stream on a regular file; a stream that failed to open for anything else.
+std::ifstream openInput(const stdfs::path& file);
+
+// Reads a whole regular file (writeFileAtomic in atomic_file.h writes one); nullopt, with why in
+// `error` when given, for anything else or a failed read.
+std::optional<std::string> readFile(const stdfs::path& file, std::string* error = nullptr);
 
 // Finds a file in a folder by name without regard to case (Windows names in old data).
 std::optional<stdfs::path> findNoCase(const stdfs::path& dir, std::string_view name);

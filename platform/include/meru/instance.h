@@ -51,6 +51,8 @@ public:
     // for its answer. nullopt when the peer closed, refused or timed out.
     std::optional<uint32_t> send(const Record& record,
                                  std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
+    // Whether the last send() found the peer still there but without an answer in its time.
+    bool timedOut() const { return timedOut_; }
     // Ends the connection; the listener then returns to its other work.
     void close();
 
@@ -58,6 +60,7 @@ private:
     friend struct Access;
     explicit Sender(int fd) : fd_(fd) {}
     int fd_ = -1;
+    bool timedOut_ = false;
 };
 
 struct Handlers {
@@ -83,7 +86,8 @@ public:
 
     // Waits up to acceptTimeout for one connection and serves its records until the peer
     // closes, breaks the framing or sends nothing for idleTimeout. A peer of another user is
-    // refused without reading anything.
+    // refused without reading anything. A record whose sender has gone before it is served (it
+    // gave up waiting) is not handled.
     Served serveOne(const Handlers& handlers, std::chrono::milliseconds acceptTimeout = std::chrono::milliseconds(0),
                     std::chrono::milliseconds idleTimeout = std::chrono::seconds(10));
 

@@ -12,6 +12,13 @@
 #include "meru/viewer/catalog_format.h"
 
 namespace meru::catalogwriter {
+
+void checkFits(std::string_view value, size_t size, const std::string& field) {
+    if (value.size() > size)
+        throw WriterError(field + " takes at most " + std::to_string(size) + " characters, not " +
+                          std::to_string(value.size()));
+}
+
 namespace {
 
 namespace wdb = meru::viewer::wdb;
@@ -98,6 +105,8 @@ private:
         if (t.empty()) return 0;
         auto it = index.find(std::string(t));
         if (it != index.end()) return it->second;
+        // A text's place is stored in a word's 30 bits.
+        if (pool.size() > wdb::kPayloadMask) throw WriterError("the texts of a standard take more than 1 GiB");
         uint32_t at = static_cast<uint32_t>(pool.size());
         pool.append(t);
         pool.push_back('\0');
@@ -129,6 +138,7 @@ public:
         prepareCharacteristics();
         Bytes header = buildHeader();
         Bytes out;
+        checkFits(s_.revision, wdb::kRevisionSize, "standard '" + s_.key + "': \"revision\"");
         out.fixed(s_.revision, wdb::kRevisionSize);
         counted(out, header);
         counted(out, Bytes());  // section B
@@ -253,8 +263,9 @@ private:
     void prepareCharacteristics() {
         int32_t promptNo = 0;
         for (const auto& c : s_.characteristics) {
-            if (c.id.empty() || c.id.size() > 8)
-                throw WriterError("standard " + s_.key + ": bad identifier '" + c.id + "'");
+            if (c.id.empty()) throw WriterError("standard '" + s_.key + "': a characteristic without \"id\"");
+            checkFits(c.id, 8,
+                      "standard '" + s_.key + "', characteristic " + std::to_string(promptNo + 1) + ": \"id\"");
             current_ = c.id;
             int32_t link = -1;
             if (c.kind == wdb::kKindCalculated) link = addChain(c.algorithms);
@@ -478,8 +489,9 @@ Database buildDatabase(const std::vector<RawEntry>& entries, uint32_t version) {
 Database buildDatabase(const std::vector<Standard>& standards, uint32_t version) {
     std::vector<RawEntry> entries;
     for (const auto& s : standards) {
-        if (s.key.empty() || s.key.size() > 8 || s.folder.size() > 8)
-            throw WriterError("standard '" + s.key + "': key and folder take 1 to 8 characters");
+        if (s.key.empty()) throw WriterError("a standard without \"key\"");
+        checkFits(s.key, 8, "standard " + std::to_string(entries.size() + 1) + ": \"key\"");
+        checkFits(s.folder, 8, "standard '" + s.key + "': \"folder\"");
         entries.push_back({s.folder, s.key, buildCharacteristicBlock(s), s.iconBlock});
     }
     return buildDatabase(entries, version);
@@ -516,6 +528,7 @@ std::vector<uint8_t> buildIconRecordRaw(int32_t bodyLength, int32_t attributeCou
 std::vector<uint8_t> buildIconFile(const std::vector<IconRecord>& records) {
     std::vector<uint8_t> file(std::begin(wdb::kIconMagic), std::end(wdb::kIconMagic));
     for (const auto& r : records) {
+        checkFits(r.type, 5, "icon '" + r.name + "': \"type\"");
         std::vector<uint8_t> body = iconAttribute("name", r.name);
         auto data = iconAttribute("data", r.data);
         body.insert(body.end(), data.begin(), data.end());

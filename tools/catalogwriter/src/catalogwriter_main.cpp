@@ -35,9 +35,10 @@ int run(const std::vector<std::string>& args) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    auto text = meru::fs::readFile(args[0]);
+    std::string why;
+    auto text = meru::fs::readFile(args[0], &why);
     if (!text) {
-        std::fprintf(stderr, "meru-catalogwriter: cannot read %s\n", args[0].c_str());
+        std::fprintf(stderr, "meru-catalogwriter: cannot read %s: %s\n", args[0].c_str(), why.c_str());
         return 1;
     }
     auto standards = meru::catalogwriter::parseDescription(*text);

@@ -135,11 +135,17 @@ Standard standard(const json& j) {
     s.secondTitle = str(j, "secondTitle");
     if (j.contains("revision")) s.revision = str(j, "revision");
     if (j.contains("delimiters")) {
+        const json& pairs = j.at("delimiters");
+        if (pairs.size() > s.delimiters.size())
+            throw WriterError(where + ": \"delimiters\" holds " + std::to_string(pairs.size()) + " pairs, more than " +
+                              std::to_string(s.delimiters.size()));
         size_t d = 0;
-        for (const auto& pair : j.at("delimiters")) {
+        for (const auto& pair : pairs) {
             std::string p = pair.get<std::string>();
-            if (d < s.delimiters.size() && p.size() == 2) s.delimiters[d] = {p[0], p[1]};
-            ++d;
+            if (p.size() != 2)
+                throw WriterError(where + ": \"delimiters\" " + std::to_string(d + 1) +
+                                  " must be two characters, not " + std::to_string(p.size()));
+            s.delimiters[d++] = {p[0], p[1]};
         }
     }
     for (const auto& c : j.value("characteristics", json::array()))
@@ -169,7 +175,10 @@ Standard standard(const json& j) {
         ViewRecord r;
         r.group = vf.integer("group", 0);
         r.inUse = v.value("inUse", true);
-        r.degree = str(v, "degree", "M").c_str()[0];
+        const std::string degree = str(v, "degree", "M");
+        if (degree.size() != 1)
+            throw WriterError(vf.field("degree") + " must be one character, not " + std::to_string(degree.size()));
+        r.degree = degree[0];
         r.view = vf.byte("view", 2);
         r.variation = vf.byte("variation", 0);
         r.state = vf.byte("state", 0);
@@ -205,7 +214,11 @@ Standard standard(const json& j) {
             for (const auto& [k, v] : attributes.items()) r.attributes.emplace_back(k, v.get<std::string>());
             icons.push_back(std::move(r));
         }
-        s.iconBlock = buildIconFile(icons);
+        try {
+            s.iconBlock = buildIconFile(icons);
+        } catch (const WriterError& e) {
+            throw WriterError(where + ", " + e.what());
+        }
     }
     return s;
 }

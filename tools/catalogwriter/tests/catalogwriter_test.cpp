@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "meru/catalogwriter/catalog_writer.h"
 #include "meru/catalogwriter/formula_compiler.h"
@@ -10,6 +11,7 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/catalog_format.h"
 #include "meru/viewer/catalog_glue.h"
+#include "meru/viewer/characteristic_table.h"
 #include "meru/viewer/evaluator.h"
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/viewer_ui.h"
@@ -267,6 +269,99 @@ TEST(Description, CommandRefusesWhatTheViewerRejects) {
     auto none = meru::process::run(meru::testing::binDir() / "meru-catalogwriter", {});
     EXPECT_TRUE(none.status.exitedWith(2));
     EXPECT_NE(none.err.find("usage:"), std::string::npos);
+}
+
+// A value longer than the fixed field it goes into is refused, naming the field, and nothing is
+// written (a 5,000-character revision was stored cut to its 44 bytes); a value that fills its
+// field exactly is stored whole.
+TEST(Description, ValuesLongerThanTheirFieldsAreRefused) {
+    auto description = [](const std::string& standard, const std::string& id = "A", const std::string& more = "") {
+        return R"({"standards": [{"key": "S", )" + standard + R"(, "characteristics": [{"id": ")" + id +
+               R"("}], "designation": ")" + id + R"(", "partName": ")" + id + "\"" + more + "}]}";
+    };
+    const std::string views = R"(, "viewRecords": [{"degree": "MM"}])";
+    const struct {
+        const char* name;
+        std::string json;
+        const char* says;  // empty: written
+    } cases[] = {
+        {"revision 5000", description(R"("revision": ")" + std::string(5000, 'r') + "\""),
+         "standard 'S': \"revision\" takes at most 44 characters, not 5000"},
+        {"revision 45", description(R"("revision": ")" + std::string(45, 'r') + "\""),
+         "standard 'S': \"revision\" takes at most 44 characters, not 45"},
+        {"key 9", R"({"standards": [{"key": "ABCDEFGHI"}]})", "standard 1: \"key\" takes at most 8 characters, not 9"},
+        {"folder 9", description(R"("folder": "ABCDEFGHI")"), "standard 'S': \"folder\" takes at most 8 characters"},
+        {"id 9", description(R"("folder": "F")", "ABCDEFGHI"),
+         "standard 'S', characteristic 1: \"id\" takes at most 8 characters, not 9"},
+        {"icon type 6", description(R"("icons": [{"type": "SIXSIX", "name": "i"}])"),
+         "standard 'S', icon 'i': \"type\" takes at most 5 characters, not 6"},
+        {"delimiter 3", description(R"("delimiters": ["$.", "abc"])"),
+         "standard 'S': \"delimiters\" 2 must be two characters, not 3"},
+        {"delimiters 7", description(R"("delimiters": ["$.", "$.", "$.", "$.", "$.", "$.", "$."])"),
+         "standard 'S': \"delimiters\" holds 7 pairs, more than 6"},
+        {"degree 2", description(R"("folder": "F")", "A", views),
+         "standard 'S', view record 1: \"degree\" must be one character, not 2"},
+        {"all full",
+         description(R"("revision": ")" + std::string(44, 'r') + R"(", "folder": "ABCDEFGH", )" +
+                         R"("delimiters": ["#;"], "icons": [{"type": "ABCDE", "name": "i"}])",
+                     "ABCDEFGH", R"(, "viewRecords": [{"degree": "S"}])"),
+         ""},
+    };
+    auto run = meru::fs::RunFolder::create("catalogwriter");
+    ASSERT_TRUE(run);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string said;
+        std::optional<cw::Database> db;
+        try {
+            db = cw::buildDatabase(cw::parseDescription(c.json));
+        } catch (const cw::WriterError& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said.substr(0, std::string(c.says).size()), c.says) << said;
+        EXPECT_EQ(db.has_value(), !*c.says);
+    }
+    // The program on the issue's reproduction: refused, no file.
+    const auto json = run->path() / "long_revision.json";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(json, cases[0].json));
+    const auto out = run->path() / "out.WDB";
+    auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter", {json.string(), out.string()});
+    EXPECT_TRUE(r.status.exitedWith(1)) << r.err;
+    EXPECT_NE(r.err.find("\"revision\" takes at most 44 characters"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // A revision filling its field reads back whole.
+    const auto full = cw::parseDescription(cases[std::size(cases) - 1].json);
+    auto block = cw::buildCharacteristicBlock(full.front());
+    auto table = ParseCharacteristicTable(block, "S");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->revision, std::string(44, 'r'));
+}
+
+// A FIFO given as the description or as the catalog to write is refused before it is opened: the
+// catalog blocked the program for good. Its other end is never opened; a run that blocks again
+// fails on the time-out.
+TEST(Description, AFifoForAFileIsRefusedNotWaitedOn) {
+    auto run = meru::fs::RunFolder::create("catalogwriter");
+    ASSERT_TRUE(run);
+    const auto fifo = *run / "fifo";
+    meru::testing::makeFifo(fifo);
+    const std::string example = (meru::testing::sourceDir() / "tools/catalogwriter/examples/screws.json").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{fifo.string(), (*run / "out.WDB").string()},
+         "cannot read " + fifo.string() + ": '" + fifo.string() + "' is a FIFO, not a regular file"},
+        {{example, fifo.string()}, "'" + fifo.string() + "' is a FIFO, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        auto r =
+            meru::process::run(meru::testing::binDir() / "meru-catalogwriter", c.args, {}, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    }
+    EXPECT_FALSE(std::filesystem::exists(*run / "out.WDB"));
 }
 
 TEST(Writer, RefusesWhatTheFormatCannotHold) {

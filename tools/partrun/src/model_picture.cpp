@@ -8,6 +8,9 @@
 
 #include "Bound.h"
 #include "CMRISO13584.h"
+#include "InfoPoints.h"
+#include "ObjectGroup.h"
+#include "Part.h"
 #include "meru/offscreen_gl.h"
 #include "meru/png.h"
 
@@ -69,6 +72,34 @@ void setUpLight() {
     glPopMatrix();
 }
 
+// The model's BOM points kept out of the picture while it lives: the facade draws each as a
+// marker (a white point with short red, green and blue axes), which the picture of the part would
+// show as a stray dot beside it.
+class BomPointsHidden {
+public:
+    explicit BomPointsHidden(CMRISO13584& engine) {
+        for (const auto& part : engine.m_parts) hide(*part->m_cad->rootGroup());
+    }
+    ~BomPointsHidden() {
+        for (BasisPrimitiv* e : hidden_) e->SetVisible(true);
+    }
+    BomPointsHidden(const BomPointsHidden&) = delete;
+    BomPointsHidden& operator=(const BomPointsHidden&) = delete;
+
+private:
+    void hide(ObjectGroup& g) {
+        for (int i = 0; i < g.entityCount(); ++i) {
+            BasisPrimitiv* e = g.entityAt(i);
+            if (dynamic_cast<BOMPoint*>(e) && e->Visible()) {
+                e->SetVisible(false);
+                hidden_.push_back(e);
+            }
+        }
+        for (int i = 0; i < g.groupCount(); ++i) hide(*g.groupAt(i));
+    }
+    std::vector<BasisPrimitiv*> hidden_;
+};
+
 }  // namespace
 
 bool drawModelPng(CMRISO13584& engine, int surfaceModel, const std::filesystem::path& png, std::string* error) {
@@ -82,6 +113,7 @@ bool drawModelPng(CMRISO13584& engine, int surfaceModel, const std::filesystem::
     engine.CSGDrawMode(0);
     const int saved = engine.SurfaceModel();
     engine.SurfaceModel(surfaceModel);
+    const BomPointsHidden bomPoints(engine);
     engine.UpdateBoundingBox();
     fitCamera(*engine.m_sceneBound, engine.m_sceneScale[0]);
     setUpLight();

@@ -1,6 +1,6 @@
 // An off-screen picture of the kernel facade's model, drawn by the facade itself (solids in their
-// surface styles, CSG trees through its CSG display), lit, seen from the front, above and the
-// right, fitted into the image.
+// surface styles, CSG trees through its CSG display, BOM points left out), lit, seen from the front,
+// above and the right, fitted into the image.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -56,23 +56,26 @@ struct Document {
     DrawingDocument doc{};
 };
 
-// Counts the kernel's message boxes, answering each with its default.
+// Counts the kernel's message boxes, answering each with its default; keeps the first error.
 class CountingSink : public meru::ui::Sink {
 public:
     meru::ui::Answer show(const meru::ui::Message& m) override {
         ++count;
         texts += m.text + "\n";
+        if (m.kind == meru::ui::Kind::Error && firstError.empty()) firstError = m.text;
         return meru::ui::defaultAnswer(m.buttons);
     }
     int count = 0;
     std::string texts;
+    std::string firstError;
 };
 
 std::optional<PartRequest> loadRequest(const RunRequest& run, std::string* error) {
     if (run.values.empty()) return PartRequest{};
-    auto text = meru::fs::readFile(run.values);
+    std::string why;
+    auto text = meru::fs::readFile(run.values, &why);
     if (!text) {
-        *error = "cannot read value file " + run.values.string();
+        *error = "cannot read value file " + run.values.string() + ": " + why;
         return std::nullopt;
     }
     if (!hasValueLine(*text)) {
@@ -115,6 +118,20 @@ bool renderPng(const fs::path& dxf, const fs::path& png) {
     auto r = meru::process::run("/usr/bin/python3", {PARTRUN_RENDER_SCRIPT, dxf.string(), out.path().string()}, {},
                                 std::chrono::minutes(2));
     return r.status.exitedWith(0) && out.commit();
+}
+
+// Removes the outputs of a run of that name: an earlier run's before a run, what a failed run
+// wrote after it.
+bool removeOutputs(const RunRequest& run, std::string* error) {
+    std::error_code ec;
+    for (const char* ext : {".dxf", ".stp", ".png", ".json"}) {
+        fs::path file = run.out / (outputName(run) + ext);
+        if (!fs::remove(file, ec) && ec) {
+            if (error) *error = "cannot remove the earlier output " + file.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -163,13 +180,7 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         *error = "cannot make output folder " + run.out.string();
         return std::nullopt;
     }
-    for (const char* ext : {".dxf", ".stp", ".png", ".json"}) {
-        fs::path earlier = run.out / (outputName(run) + ext);
-        if (!fs::remove(earlier, ec) && ec) {
-            *error = "cannot remove the earlier output " + earlier.string() + ": " + ec.message();
-            return std::nullopt;
-        }
-    }
+    if (!removeOutputs(run, error)) return std::nullopt;
     request->control[1] = run.code;
     // The session's flags as the viewer sets them: hatchings come out as their lines.
     request->control[3] = kHatching;
@@ -210,6 +221,11 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         summary->drewNothing = modelRun ? model.solids.empty() && model.bomPoints.empty() && model.otherEntities == 0
                                         : document.doc.entities == nullptr;
         summary->failure = interfaceError(facts);
+        // The kernel refuses a contour it cannot take (one whose size overflows its normal is
+        // "not planar") with an error box and goes on without it: the solids on it are missing,
+        // whatever status the program returned.
+        if (summary->failure.empty() && !boxes.firstError.empty())
+            summary->failure = "the kernel reported an error: " + boxes.firstError;
     }
     const bool drawn = facts.status == 0 && !summary->drewNothing && summary->failure.empty();
     if (drawn && modelRun && model.solids.empty()) {
@@ -270,8 +286,15 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
     facts.note = summary->note;
     std::string report = reportJson(facts);
     Tessaron_resetState();
+    // A run that could not write all its outputs leaves none: no drawing or model without its
+    // picture or report.
+    if (!summary->outputError.empty()) {
+        removeOutputs(run, nullptr);
+        return report;
+    }
     if (!meru::fs::writeFileAtomic(run.out / (name + ".json"), report, error)) {
         *error = "cannot write the report: " + *error;
+        removeOutputs(run, nullptr);
         return std::nullopt;
     }
     return report;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "meru/dynlib.h"
+#include "meru/fs.h"
 #include "meru/program.h"
 #include "partrun/part_runner.h"
 
@@ -53,7 +54,7 @@ std::string loadFailure(const std::filesystem::path& library) {
 
 // The runs of a list file, each forked; see the head of this file.
 int batch(const std::string& library, const std::string& list) {
-    std::ifstream in(list);
+    std::ifstream in = meru::fs::openInput(list);
     if (!in) return usage(("cannot read the list " + list).c_str());
     std::string error;
     if (!partrun::preload(library, &error)) {

@@ -4,9 +4,11 @@
 // ("SETS"); writes to its error output and ends its process ("ABORT"); draws a line, calls an
 // entry point with a radius below 0 and draws another line ("VIEWERROR", status 0); builds the
 // block less itself, a Boolean result with nothing left ("HOLLOW"); writes a BOM point only,
-// saying its model is that point ("BOMONLY") or not ("NOSOLID"); builds the block and asks the
-// kernel for a boss it refuses to build, as a piece the model must have ("REFUSED") or may go
-// without ("OPTIONAL"); or builds the block after a contour that does not close ("OPENCONTOUR").
+// saying its model is that point ("BOMONLY") or not ("NOSOLID"), or the block and a BOM point at
+// its corner ("BLOCKBOM"); builds the block and asks the kernel for a boss it refuses to build, as
+// a piece the model must have ("REFUSED") or may go without ("OPTIONAL"); builds the block after a
+// contour that does not close ("OPENCONTOUR"); draws a line after 2,000 sets, a drawing smaller
+// than its report ("MANYSETS").
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +68,19 @@ void sets() {
     set(SETEND, "OUTER");
 }
 
+// Sets opened and closed one after the other, then a line.
+void manySets() {
+    for (int i = 0; i < 2000; ++i) {
+        const std::string name = "SET" + std::to_string(i);
+        set(SETBGN, name);
+        set(SETEND, name);
+    }
+    double x0 = 0, x1 = 10, y = 0;
+    int32_t construction = 0, drawn = 1;
+    int32_t a = PNTCAB(&x0, &y, &y, &construction), b = PNTCAB(&x1, &y, &y, &construction);
+    LIN2PT(&a, &b, &drawn);
+}
+
 // A line, a circle of radius -1 (the interface reports an error and ignores every later call),
 // and a second line.
 void viewError() {
@@ -78,9 +93,9 @@ void viewError() {
     LIN2PT(&b, &a, &drawn);
 }
 
-void bomOnly() {
+void bomPoint(double x, double y, double z) {
     int32_t one = 1, zero = 0;
-    int32_t bom = INFGE_1(std::array{point(0, 0, 0)}.data(), &one, &zero, &kTdb);
+    int32_t bom = INFGE_1(std::array{point(x, y, z)}.data(), &one, &zero, &kTdb);
     FIX_ENT(&one, &bom);
 }
 
@@ -110,6 +125,10 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         sets();
         return;
     }
+    if (name == "MANYSETS") {
+        manySets();
+        return;
+    }
     if (name == "ABORT") {
         std::fputs("the part ends its process\n", stderr);
         std::fflush(stderr);
@@ -121,7 +140,12 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
     }
     if ((name == "BOMONLY" || name == "NOSOLID") && control[1] / 10 == 1) {
         if (name == "BOMONLY") PARTS_LIST_POINT_ONLY();
-        bomOnly();
+        bomPoint(0, 0, 0);
+        return;
+    }
+    if (name == "BLOCKBOM" && control[1] / 10 == 1) {
+        fix(block());
+        bomPoint(100, 60, 20);
         return;
     }
     const bool known = name == "BLOCK" || name == "DRILLED" || name == "HOLLOW" || name == "REFUSED" ||

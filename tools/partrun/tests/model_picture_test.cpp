@@ -20,6 +20,7 @@ struct Coverage {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
     int width = 0, height = 0;
     std::vector<bool> model;  // by pixel, rows top first
+    std::vector<uint8_t> rgba;
     bool modelAt(int x, int y) const { return model[static_cast<size_t>(y) * width + x]; }
 };
 
@@ -28,6 +29,7 @@ Coverage coverageOf(const std::vector<uint8_t>& rgba, int width, int height) {
     c.width = width;
     c.height = height;
     c.model.assign(static_cast<size_t>(width) * height, false);
+    c.rgba = rgba;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = &rgba[4 * (static_cast<size_t>(y) * width + x)];
@@ -86,6 +88,16 @@ TEST_F(ModelPicture, FitsTheModelAndDrawsCsgTrees) {
     EXPECT_TRUE(block->modelAt(block->width / 2, block->height / 2));
     EXPECT_FALSE(drilled->modelAt(drilled->width / 2, drilled->height / 2));
     EXPECT_GT(drilled->pixels, block->pixels / 2);
+}
+
+// A BOM point is part of the model, not of its picture: the facade draws it as a marker (a white
+// point with short red, green and blue axes), which would stand on or beside the part as a stray
+// dot. The block with a BOM point at its corner gives the block's picture, pixel for pixel.
+TEST_F(ModelPicture, LeavesTheBomPointOut) {
+    auto block = picture("BLOCK");
+    auto withBom = picture("BLOCKBOM");
+    ASSERT_TRUE(block && withBom);
+    EXPECT_TRUE(withBom->rgba == block->rgba);
 }
 
 }  // namespace

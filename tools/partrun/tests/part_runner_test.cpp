@@ -6,6 +6,9 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "meru/fs.h"
@@ -244,8 +247,8 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
         {"OPENCONTOUR",
          11,
          3,
-         "OPENCONTOUR failed in view code 11 (status 0): the kernel reported \"Contour is not planar\"",
-         "the kernel reported \"Contour is not planar\"",
+         "OPENCONTOUR failed in view code 11 (status 0): the kernel reported an error: Contour is not planar",
+         "the kernel reported an error: Contour is not planar",
          {"OPENCONTOUR-11.json"}},
         {"NOSOLID",
          11,
@@ -285,6 +288,62 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
     }
 }
 
+// The value file with every length (the values of its "V(k) = number" lines) times the factor.
+std::string scaledLengths(const std::string& text, double factor) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t eq = line.find(" = ");
+        if (line.rfind("V(", 0) == 0 && eq != std::string::npos) {
+            std::size_t end = 0;
+            const double v = std::stod(line.substr(eq + 3), &end);
+            std::ostringstream scaled;
+            scaled.precision(17);
+            scaled << line.substr(0, eq + 3) << v * factor << line.substr(eq + 3 + end);
+            line = scaled.str();
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// A part some of whose model the kernel refused with an error (IVTEW1KT's lengths times 1e154
+// overflow its contours' normals: "Contour is not planar") failed, whatever status its program
+// returned: its solids are missing, only its BOM point is left. Times 1e150 the solids are made and
+// come out flat or empty, a failure found before; as given the part is drawn.
+TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
+    const fs::path library = meru::testing::binDir() / "libTivrend.so";
+    if (!fs::exists(library)) GTEST_SKIP() << "libTivrend.so not built";
+    const auto values = meru::fs::readFile(meru::testing::sourceDir() / "partsprograms/te/tests/data/IVTEW1KT.values");
+    ASSERT_TRUE(values);
+    const struct Row {
+        double factor;
+        int code;
+        int exit;
+        const char* failure;  // how the failure begins; "" for none
+    } rows[] = {
+        {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
+        {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
+        {1e150, 13, 3, "all 3 solids came out flat"},
+        {1, 11, 0, ""},
+        {1, 13, 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "lengths times " << row.factor << ", code " << row.code);
+        const fs::path file = folder->path() / "IVTEW1KT.values", out = folder->path() / "out";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, scaledLengths(*values, row.factor)));
+        fs::remove_all(out);
+        auto r = meru::process::run(
+            PARTRUN_PROGRAM, {library.string(), "IVTEW1KT", std::to_string(row.code), file.string(), out.string()});
+        EXPECT_TRUE(r.status.exitedWith(row.exit)) << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        const std::string failure = j.value("failure", "");
+        EXPECT_EQ(failure.substr(0, std::string_view(row.failure).size()), row.failure) << j.dump();
+        EXPECT_EQ(failure.empty(), !*row.failure) << j.dump();
+        EXPECT_EQ(fs::exists(out / ("IVTEW1KT-" + std::to_string(row.code) + ".stp")), row.exit == 0);
+    }
+}
+
 // A failing run leaves no output of an earlier run of the same part beside its report.
 TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
     auto s = run("DRAWING", 21);
@@ -299,8 +358,8 @@ TEST_F(PartRunner, AFailingRunLeavesNoEarlierOutputBehind) {
 }
 
 // A write that fails part-way (the file-size limit stands in for a full disk) fails the run and
-// leaves no truncated drawing or picture: the drawing under a limit below its size, the picture
-// under one the drawing fits in and the picture does not.
+// leaves nothing, neither a truncated file nor a whole one without the rest: the drawing under a
+// limit below its size, the picture and the report under one the drawing fits in and they do not.
 TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     const fs::path out = folder->path() / "out";
     const std::vector<std::string> args = {"--png", PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", out.string()};
@@ -308,24 +367,64 @@ TEST_F(PartRunner, AFailedWriteFailsTheRun) {
     constexpr long kBlock = 512;  // the unit of the shell's ulimit -f
     const long drawingBlocks = static_cast<long>(fs::file_size(out / "DRAWING-21.dxf")) / kBlock + 1;
     ASSERT_GT(static_cast<long>(fs::file_size(out / "DRAWING-21.png")), drawingBlocks * kBlock);
+    // A drawing smaller than its report: the report fails where the drawing was written whole
+    // (and was left behind without it).
+    const std::vector<std::string> sets = {PARTRUN_MODEL_LIBRARY, "MANYSETS", "21", "-", out.string()};
+    ASSERT_TRUE(meru::process::run(PARTRUN_PROGRAM, sets).status.exitedWith(0));
+    const long setsBlocks = static_cast<long>(fs::file_size(out / "MANYSETS-21.dxf")) / kBlock + 1;
+    ASSERT_GT(static_cast<long>(fs::file_size(out / "MANYSETS-21.json")), setsBlocks * kBlock);
+    for (const char* name : {"MANYSETS-21.dxf", "MANYSETS-21.json"}) fs::remove(out / name);
     struct Case {
         const char* name;
+        const std::vector<std::string>& args;
         long blocks;
-        const char* failed;  // the file named as not written, which must not be there
-        bool drawing;        // whether the drawing is there
+        std::string says;
     } cases[] = {
-        {"drawing", 1, "DRAWING-21.dxf", false},
-        {"picture", drawingBlocks, "DRAWING-21.png", true},
+        {"drawing", args, 1, "cannot write " + (out / "DRAWING-21.dxf").string()},
+        {"picture", args, drawingBlocks, "cannot write " + (out / "DRAWING-21.png").string()},
+        {"report", sets, setsBlocks, "cannot write the report"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = meru::testing::runUnderFileSizeLimit(static_cast<int>(c.blocks), PARTRUN_PROGRAM, args);
+        auto r = meru::testing::runUnderFileSizeLimit(static_cast<int>(c.blocks), PARTRUN_PROGRAM, c.args);
         EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
-        EXPECT_NE(r.err.find("cannot write " + (out / c.failed).string()), std::string::npos) << r.err;
-        const auto files = filesIn(out);
-        EXPECT_EQ(std::count(files.begin(), files.end(), c.failed), 0) << ::testing::PrintToString(files);
-        EXPECT_EQ(std::count(files.begin(), files.end(), "DRAWING-21.dxf"), c.drawing ? 1 : 0);
-        for (const auto& name : files) EXPECT_FALSE(name.ends_with(".part")) << name;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(out), std::vector<std::string>{});
+    }
+}
+
+// A FIFO given as a file of the run (the value file, the list of a batch run, the parts library,
+// the output folder) is refused before it is opened: a FIFO as the value file blocked the run for
+// good. The other end is never opened; a run that blocks again fails on the time-out.
+TEST_F(PartRunner, AFifoForAFileIsRefusedNotWaitedOn) {
+    const fs::path fifo = folder->path() / "fifo";
+    meru::testing::makeFifo(fifo);
+    const std::string f = fifo.string(), out = (folder->path() / "out").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exit;
+        std::string says;
+    } cases[] = {
+        {"value_file",
+         {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", f, out},
+         1,
+         "cannot read value file " + f + ": '" + f + "' is a FIFO, not a regular file"},
+        {"batch_list", {"--batch", PARTRUN_FIXTURE_LIBRARY, f}, 2, "cannot read the list " + f},
+        {"library",
+         {f, "DRAWING", "21", "-", out},
+         3,
+         "status 11, the parts library or its entry D99999 cannot be "
+         "loaded (" +
+             f + ": not a regular file)"},
+        {"output_folder", {PARTRUN_FIXTURE_LIBRARY, "DRAWING", "21", "-", f}, 1, "cannot make output folder " + f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = meru::process::run(PARTRUN_PROGRAM, c.args, {}, std::chrono::seconds(60));
+        EXPECT_TRUE(r.status.exitedWith(c.exit)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
     }
 }
 

@@ -36,7 +36,7 @@ CappPartIconsDlg::CappPartIconsDlg(wxWindow* parent, Model& model, const IconCol
     }
     left->Add(new wxStaticText(this, wxID_ANY, "Position point/Angle:"), 0, wxTOP, 6);
     wxArrayString positions;
-    for (const char* p : Model::kPositionChoices) positions.Add(p);
+    for (const char* p : model_.positionChoices()) positions.Add(p);
     position_ = new wxComboBox(this, Model::kPositionCombo, ToWx(model_.positionText()), wxDefaultPosition,
                                wxSize(200, -1), positions, wxCB_DROPDOWN);
     left->Add(position_, 0, wxEXPAND);

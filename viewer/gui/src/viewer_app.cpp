@@ -34,7 +34,10 @@ std::string machineValue(const char* name) {
 
 }  // namespace
 
-void ViewerApp::Pump::Notify() { app_.shell().loop().runOnce(std::chrono::milliseconds(0)); }
+void ViewerApp::Pump::Notify() {
+    if (app_.modalDialogs_.open > 0) return;
+    app_.shell().loop().runOnce(std::chrono::milliseconds(0));
+}
 
 ViewerApp::ViewerApp(IViewerUi* ui) {
     if (!ui) {
@@ -136,7 +139,7 @@ void ViewerApp::OnCADConnection() {
 bool ViewerApp::partViewDialog(Selection& selection) {
     // Without a window to show it over (a q run), the seeded selection is taken as it is.
     if (!frame_ || !frame_->IsShown()) return true;
-    CappPartIconsModel model(doc_->m_iconList.get(), doc_->m_strPartName, selection);
+    CappPartIconsModel model(doc_->m_iconList.get(), doc_->m_strPartName, selection, doc_->in.m_b3Dats);
     CappPartIconsDlg dialog(frame_, model, IconColours::Of(shell_->prefs()), wxDisplay(0u).GetGeometry().width);
     if (dialog.ShowModal() != wxID_OK) return false;
     selection = model.selection();

@@ -127,7 +127,7 @@ bool WxViewerUi::hasActiveView() const {
 
 bool WxViewerUi::showIconsInDialogs() const {
     const CappPrefs* p = prefs_ ? prefs_() : nullptr;
-    return p && (p->m_flags & CappPrefs::kFlagMainWindowOption);
+    return p && (p->m_flags & CappPrefs::kFlagShowIconsInDialogs);
 }
 
 int WxViewerUi::screenWidth() const { return wxDisplay(0u).GetGeometry().width; }

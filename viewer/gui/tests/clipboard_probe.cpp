@@ -4,9 +4,11 @@
 //                                        the clipboard holds it
 //   clipboard_probe offer TEXT READY STOP  offers TEXT as plain text, creates READY and serves
 //                                        the clipboard until STOP exists (60 s at most)
+//   clipboard_probe offerfile FILE READY STOP  the same with the text of FILE
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <wx/app.h>
@@ -39,9 +41,9 @@ int readAll(int argc, char** argv) {
     return 0;
 }
 
-int offer(const char* text, const char* ready, const char* stop) {
+int offer(const std::string& text, const char* ready, const char* stop) {
     if (!wxTheClipboard->Open()) return 2;
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text.data(), text.size())));
     wxTheClipboard->Close();
     std::ofstream{ready};
     wxGUIEventLoop loop;
@@ -55,11 +57,17 @@ int offer(const char* text, const char* ready, const char* stop) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "read" && argc >= 4) || (mode == "offer" && argc == 5))) return 2;
+    if (!((mode == "read" && argc >= 4) || ((mode == "offer" || mode == "offerfile") && argc == 5))) return 2;
+    std::string text = argc > 2 ? argv[2] : "";
+    if (mode == "offerfile") {
+        std::ifstream in(argv[2], std::ios::binary);
+        if (!in) return 2;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv)) return 2;
-    const int code = mode == "read" ? readAll(argc, argv) : offer(argv[2], argv[3], argv[4]);
+    const int code = mode == "read" ? readAll(argc, argv) : offer(text, argv[3], argv[4]);
     wxEntryCleanup();
     return code;
 }

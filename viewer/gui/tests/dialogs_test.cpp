@@ -153,7 +153,7 @@ class ViewerDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(run_);
-        prefs_.m_flags |= CappPrefs::kFlagMainWindowOption;
+        prefs_.m_flags |= CappPrefs::kFlagShowIconsInDialogs;
         ASSERT_TRUE(icons_.LoadIconData("PVIEW", cw::buildIconFile(viewIconRecords())));
         SetActiveIconList(&icons_);
     }
@@ -207,7 +207,7 @@ TEST_F(ViewerDialogs, ValueInputWithAndWithoutIcon) {
     EXPECT_EQ(AskCharacteristicValue("Diameter", "[1:5]", 2, "3", value), 0);
     EXPECT_EQ(value, "4.5");
 
-    prefs_.m_flags &= ~CappPrefs::kFlagMainWindowOption;
+    prefs_.m_flags &= ~CappPrefs::kFlagShowIconsInDialogs;
     value.clear();
     whenShown<CappCharInputDlg>([&](CappCharInputDlg& d) {
         EXPECT_EQ(d.icon(), nullptr) << "dialog 106";

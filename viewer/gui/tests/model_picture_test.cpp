@@ -5,12 +5,17 @@
 // each time, did not.)
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
+
+#include "CMRISO13584.h"
 #include "meru/png.h"
 #include "meru/testing/support.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/csg_progress_dialog.h"
 #include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/prefs.h"
 #include "meru/viewer/view3d.h"
+#include "model_fixture.h"
 #include "screen_capture.h"
 #include "viewer_window.h"
 
@@ -77,6 +82,59 @@ TEST_F(ModelPicture, ExactFacesDrawAsThePlanarOnesAtEveryZoomAndView) {
             writePng(exact, std::string("model_exact_") + step.name + ".png");
             writePng(planar, std::string("model_planar_") + step.name + ".png");
         }
+    }
+}
+
+// The view on the screen, as the X server holds it.
+wxImage screenPicture(wxWindow& view) {
+    const wxSize client = view.GetClientSize();
+    const wxPoint at = view.ClientToScreen(wxPoint(0, 0));
+    wxImage image(client.x, client.y);
+    std::vector<uint8_t> rgb;
+    if (CaptureScreen(at.x, at.y, client.x, client.y, rgb)) std::copy(rgb.begin(), rgb.end(), image.GetData());
+    return image;
+}
+
+// The 3D view keeps drawing the model while a modal dialog is open: the About box, the
+// preferences, and the progress of the precalculated representation while the worker computes.
+// The dialog is moved beside the view, which is then repainted: its picture is the one before.
+TEST_F(ModelPicture, TheModelStaysDrawnWhileAModalDialogIsOpen) {
+    startWithSolid("VWSHAFT3");
+    frame().SetSize(wxRect(0, 0, 400, 340));
+    frame().Raise();
+    settle();
+    Capp3DView& view = *frame().modelView();
+    CMRISO13584& kernel = *app->document().m_MRISO;
+    meru::viewer::testing::AddBlockDifference(kernel);  // work for the worker
+    app->document().m_bCSGPending = true;
+    frame().RunCommand(cmd::Simplified);
+    settle();
+    const wxImage before = screenPicture(view);
+    struct Case {
+        const char* name;
+        int command;
+    };
+    for (const Case& c : {Case{"about", cmd::AppAbout}, Case{"preferences", cmd::Preferences},
+                          Case{"precalculated", cmd::Precalculated}}) {
+        wxImage during;
+        WhenModal<wxDialog> dialog([&](wxDialog& d) {
+            // The progress dialog is looked at while the kernel waits for the worker.
+            const bool progress = dynamic_cast<CsgProgressDialog*>(&d) != nullptr;
+            if (progress && !kernel.MsgHWnd()) return false;
+            const wxSize screen = wxGetDisplaySize();
+            d.Move(screen.x - d.GetSize().x, screen.y - d.GetSize().y);
+            view.Refresh(false);
+            view.Update();
+            during = screenPicture(view);
+            if (!progress) d.EndModal(wxID_CANCEL);
+            return true;
+        });
+        frame().RunCommand(c.command);
+        settle();
+        ASSERT_TRUE(dialog.seen) << c.name;
+        const double share = differingShare(before, during);
+        EXPECT_LT(share, 0.01) << c.name;
+        if (share >= 0.01) writePng(during, std::string("model_under_") + c.name + ".png");
     }
 }
 

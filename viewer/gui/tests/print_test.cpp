@@ -120,7 +120,9 @@ TEST_F(WindowPrinting, PageCarriesEveryNodeOfTheDrawing) {
             EXPECT_EQ(printed.strokes, expected.strokes);
             EXPECT_EQ(printed.texts, expected.texts);
         }
-        if (std::string(standard) == "SHEET") EXPECT_GT(marksOf(app->document().m_drawing).texts, 0);
+        if (std::string(standard) == "SHEET") {
+            EXPECT_GT(marksOf(app->document().m_drawing).texts, 0);
+        }
         app->closeMainWindow();
         settle();
         app.reset();

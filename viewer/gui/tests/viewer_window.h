@@ -10,10 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include "catalog_fixtures.h"
 #include "meru/catalogwriter/json_description.h"
@@ -47,6 +50,37 @@ inline void settle() {
     const auto end = std::chrono::steady_clock::now() + 300ms;
     runUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
+
+// Runs `inside` once a modal dialog of the type is up (looked for from the event loop, also
+// from within another dialog's loop); an `inside` that answers false is run again later.
+template <class Dialog>
+class WhenModal : public wxTimer {
+public:
+    template <class Inside>
+    explicit WhenModal(Inside inside) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Inside, Dialog&>>)
+            inside_ = [inside = std::move(inside)](Dialog& d) {
+                inside(d);
+                return true;
+            };
+        else
+            inside_ = std::move(inside);
+        Start(20);
+    }
+    void Notify() override {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) {
+                Stop();  // not again from a loop that `inside` runs
+                seen = inside_(*d);
+                if (!seen) Start(20);
+                return;
+            }
+    }
+    bool seen = false;
+
+private:
+    std::function<bool(Dialog&)> inside_;
+};
 
 inline std::string drawCommand(int record) {
     return "#DRAW#\nVWTEST\n" + std::to_string(record) + "\n1,0,0,1,0,0,0\n#FM#\n0\n";

@@ -41,15 +41,15 @@ constexpr int kGroupRead = 5100;
 constexpr int kGroupFailed = -5001;
 constexpr int kGroupStopped = 5000;
 
-// Read statuses besides 0: a bad hexadecimal chunk, a real number that is not finite or beyond
-// the range of a double.
+// Read statuses besides 0: a bad hexadecimal chunk; a group code or a number that does not read
+// whole, or a real number that is not finite or beyond the range of a double.
 constexpr int kStatusBadChunk = 2;
 constexpr int kStatusBadNumber = 3;
 
 // Why a group failed, for the statuses above.
 struct GroupFault {
     int status = 0;
-    std::string message;  // a refused number: its group code, where it stands and its text
+    std::string message;  // a refused code or number: its group code, where it stands and its text
 };
 
 // Reads one group into g (its value then owned by g): kGroupRead, kGroupStopped at the end of
@@ -60,7 +60,9 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault);
 // Decodes the escapes of an ASCII text value; false when a "^" ends the line.
 bool decodeText(std::string_view in, std::string& out);
 
-// Locale-independent number parsing with leading blanks; trailing characters are ignored.
+// Locale-independent number parsing after leading blanks: the number at the head of the text,
+// what follows it ignored (the fields of comment records and slides). A group's value is read
+// whole by readAsciiGroup: nothing but blanks may follow its number.
 bool parseInt(std::string_view s, long long& v);
 enum class RealText { Number, NotANumber, OutOfRange };
 // A finite double; "nan", "inf" and magnitudes beyond a double's are OutOfRange, a number too

@@ -8,13 +8,23 @@
 
 #include "tessaron/internal/contour.h"
 #include "tessaron/internal/hidden.h"
+#include "tessaron/internal/messages.h"
 #include "tessaron/internal/types.h"
 
 // One stored silhouette: its loops (outline first, then holes) with their points, and its level.
 struct TsSilRecord {
     TsCtrList list;
     double level = 0;
-    // Kept in world coordinates: whether it lies in the xy plane, and then its box there.
+    // How many identical silhouettes the record stands for: the parts of a group placed at one
+    // place keep the same silhouettes, and one record hides (and is moved) for all of them.
+    int copies = 1;
+};
+
+// A place of the store: the record, and while it is kept in world coordinates whether it lies in
+// the xy plane and then its box there, held beside the record so that finding the silhouettes
+// near a part reads the store alone.
+struct TsSilSlot {
+    std::unique_ptr<TsSilRecord> record;
     bool flat = false;
     double lo[2] = {0, 0}, hi[2] = {0, 0};
 };
@@ -28,8 +38,8 @@ constexpr int Append = 0, Remove = 1, Get = 2, Count = 3, FreeAll = 4;
 // Get: *record = record `index` (error 43 when there is none). Count: the count. FreeAll: empties
 // the store. Another operation: error 42. Failures give -1.
 int sil_adm(int operation, TsSilRecord** record, int index);
-// The store's records themselves, for setting some aside and taking them back.
-std::vector<std::unique_ptr<TsSilRecord>>& TsKrnlSilRecords();
+// The store's places themselves, for setting some aside and taking them back.
+std::vector<TsSilSlot>& TsKrnlSilRecords();
 
 // Hidden-line removal at the end of a part session. `flags`: the part request's flag word
 // (0x1/0x2 without 0x4 keeps the silhouettes for later parts, 0x10 removes instead of dashing
@@ -50,9 +60,9 @@ struct TsHideContext {
 // Kept silhouettes that cannot reach the part's drawing: in a group every part hides its lines
 // behind the silhouettes of the parts before it, and only those near it can hide anything.
 struct TsSetAside {
-    std::vector<std::unique_ptr<TsSilRecord>> all;  // the store as it was; those taken out empty
-    std::vector<size_t> taken;                      // the kept silhouettes left in the store
-    int earlier = 0;                                // the kept silhouettes before setting aside
+    std::vector<TsSilSlot> all;  // the store as it was; those taken out empty
+    std::vector<size_t> taken;   // the kept silhouettes left in the store
+    int earlier = 0;             // the kept silhouettes before setting aside
     bool active = false;
 };
 // After the part's silhouettes joined the store: sets aside the kept silhouettes (never the
@@ -60,9 +70,16 @@ struct TsSetAside {
 // circles and arcs, when the part and every silhouette concerned lie in the xy plane; ctx.prev and
 // ctx.total count what stays.
 void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAside& aside);
-// After the store went back to world coordinates: the boxes of the silhouettes in the store,
-// then those set aside back in their places before them.
+// After the store went back to world coordinates: the boxes of the silhouettes in the store, the
+// part's silhouettes joined into the kept ones they repeat (TsKrnlJoinCopies), then those set
+// aside back in their places before them.
 void TsKrnlTakeBack(TsSetAside& aside);
+
+// Joins each record from `firstNew` on into an earlier one (never the first, whose plane the
+// hiding takes) that holds the same silhouette bit for bit: the earlier record counts the new
+// one's copies and takes its place, so that the records stay in the order of their newest copies
+// (the order in which hiding meets them); its old place is left empty. Whether any was joined.
+bool TsKrnlJoinCopies(std::vector<TsSilSlot>& records, size_t firstNew);
 
 // Hiding of one entity (line, or circle/arc). 0, or 1 after a failure reported under the name.
 int LIN_HIDE(int32_t id, const TsHideContext& ctx);
@@ -75,14 +92,32 @@ bool TsKrnlReadHidden(int32_t id, TsEntry& e, int n, TsPoint* p);
 bool TsKrnlClearHidden(int32_t id, const TsEntry& e, const char* name);
 // Reports error 5 under the name; 1.
 int TsKrnlHideFailed(const char* name, int32_t id);
-// Cuts the entity at the outlines of each hider: `cut(outline)` gathers the crossings (through
-// LIN_CALC_HIDE or ARC_CALC_HIDE). thr::Ok; thr::OnOutline when the entity lies on an outline (it
-// is cleared then); the cut's failure code when one fails.
+// One cut (`cut()` appends crossings to `list`) for all the silhouettes record `s` stands for, as
+// if each were cut in turn: its crossings count as many times, or, where the cut made a report
+// (so that every report is made as often), it is made again for each further copy; with
+// `stopAtFailure` no further copy is cut after a result other than thr::Ok. The last cut's result.
+template <class Cut>
+int TsKrnlCutEveryCopy(const TsSilRecord& s, std::vector<TsIntr>& list, bool stopAtFailure, Cut cut) {
+    const size_t from = list.size();
+    const long reports = TsKrnlReportCount();
+    int r = cut();
+    if (s.copies < 2 || (stopAtFailure && r != thr::Ok)) return r;
+    if (TsKrnlReportCount() == reports) {
+        for (size_t i = from; i < list.size(); ++i) list[i].count *= s.copies;
+        return r;
+    }
+    for (int k = 1; k < s.copies && !(stopAtFailure && r != thr::Ok); ++k) r = cut();
+    return r;
+}
+
+// Cuts the entity at the outlines of each hider: `cut(outline)` appends the crossings to `list`
+// (through LIN_CALC_HIDE or ARC_CALC_HIDE). thr::Ok; thr::OnOutline when the entity lies on an
+// outline (it is cleared then); the cut's failure code when one fails.
 template <class Cut>
 int TsKrnlCutByHiders(int32_t id, const TsEntry& e, const std::vector<TsSilRecord*>& hiders, const char* name,
-                      Cut cut) {
+                      std::vector<TsIntr>& list, Cut cut) {
     for (TsSilRecord* s : hiders) {
-        const int r = cut(s->list);
+        const int r = TsKrnlCutEveryCopy(*s, list, true, [&] { return cut(s->list); });
         if (r == thr::OnOutline) TsKrnlClearHidden(id, e, name);
         if (r != thr::Ok) return r;
     }

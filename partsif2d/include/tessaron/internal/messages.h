@@ -19,6 +19,9 @@ void SETWRN(int number, const char* name, int integer, const char* text, const v
 void ERRORMSG(int number, const char* name, int integer, const char* text, const void* value);
 
 int TsKrnlErrorPending();
+// How many reports were made since the library was loaded, recorded or not: a caller that makes
+// one computation stand for several can tell whether it reported anything.
+long TsKrnlReportCount();
 void TsKrnlMessageCounts(int* errors, int* warnings, int* messages);
 // Takes the first untaken line of list `level` (0 messages, 1 warnings, 2/3 errors).
 int TsKrnlNextMessage(int level, char* buffer, int size);

@@ -154,6 +154,11 @@ const std::vector<const Table*>& allTables();
 // boxes.
 void checkRow(const Table& table, size_t row);
 
+// The solids a model's STEP file leaves out, as the part runner's report counts them ("" none):
+// those without volume (a solid, or a piece of a mesh solid, whose faces all lie in one plane)
+// and the empty results of Booleans.
+std::string lostSolids(const nlohmann::json& report);
+
 // The value file of the series' data folder.
 std::filesystem::path valueFile(const Series& series, std::string_view name);
 

@@ -1,6 +1,7 @@
 // Helpers shared by the test executables: paths, golden files, python oracles, off-screen GL.
 #pragma once
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,6 +42,13 @@ bool writeUnderFileSizeLimit(long limitBytes, const std::function<bool()>& write
 meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem::path& program,
                                                const std::vector<std::string>& args,
                                                const meru::process::SpawnOptions& options = {});
+
+// A FIFO at `path` whose other end nobody opens: a program that opened it would wait for good,
+// so a program given it as a file must refuse it. A failure to make it fails the test.
+void makeFifo(const std::filesystem::path& path);
+// Runs `call` in a forked child that may take `limit`: whether it returned true in time. A child
+// still running then (blocked on a FIFO, say) is ended and the test fails instead of hanging.
+bool finishesWithin(std::chrono::milliseconds limit, const std::function<bool()>& call);
 
 // The environment of a child program that runs on an account of its own under `home` (made
 // here): HOME, the XDG configuration, runtime and cache folders and the machine settings file

@@ -50,17 +50,18 @@ std::string_view statusMeaning(int status);
 struct RunSummary {
     int status = 0;            // the part call's status
     bool drewNothing = false;  // status 0, but neither an entity nor a solid came out
-    std::string failure;       // status 0, but the part failed: why (an error of the 2D interface, a
-                               // model whose solids all came out flat or empty, or some of whose
-                               // solids do not close)
+    std::string failure;       // status 0, but the part failed: why (an error of the 2D interface or
+                               // of the kernel, a model whose solids all came out flat or empty, or
+                               // some of whose solids do not close)
     std::string note;          // status 0 and delivered, but something a reader should know
     std::string outputError;   // an output that was asked for and could not be written
 };
 
 // Runs the part in this process and writes its outputs; the report's text, or nullopt with a
-// message when the run could not be made (bad value file, output folder not writable). Outputs
-// of an earlier run of the same name are removed first, so none of them is left beside the new
-// report.
+// message when the run could not be made (bad value file, output folder not writable) or its
+// report not written. Outputs of an earlier run of the same name are removed first, so none of
+// them is left beside the new report; a run that could not write one of its outputs (the report,
+// or one named in summary->outputError) leaves none of them.
 std::optional<std::string> runHere(const RunRequest& run, std::string* error, RunSummary* summary = nullptr);
 
 struct RunOutcome {

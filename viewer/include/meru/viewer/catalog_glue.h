@@ -33,6 +33,11 @@ struct ViewOptionText {
     int number = 0;
 };
 
+// The views a part request can take, bit n for view n: view 1 is the model, so a 3D request
+// offers view 1 alone and a 2D request every other view.
+inline constexpr uint32_t kEveryView = ~0u;
+inline constexpr uint32_t ViewsOfRequest(bool threeD) { return threeD ? 1u << 1 : ~(1u << 1); }
+
 class CatalogGlue {
 public:
     // 0 loaded (or already loaded for this name); 2 databases cannot be opened or the standard is
@@ -43,9 +48,9 @@ public:
     // 0 with the eleven texts of the last evaluation, 1 when there are none.
     int CatGetBomTexts(std::array<std::string, 11>& texts) const;
     // One text per call, nullopt at the end; position -1 starts (and fills the selection's
-    // defaults).
-    std::optional<ViewOptionText> CatEnumViewOptions(ViewSelection& selection, std::string_view partName,
-                                                     int& position);
+    // defaults). Only the views of offeredViews (bit n for view n) count.
+    std::optional<ViewOptionText> CatEnumViewOptions(ViewSelection& selection, std::string_view partName, int& position,
+                                                     uint32_t offeredViews = kEveryView);
     int CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const;
     void CatCloseTable();
     void CatCloseAll();

@@ -1,13 +1,18 @@
 // The DXF reader the viewer gives the geometry kernel for its DXF import: the 2D interface's
 // reader, linked once into the viewer.
 #pragma once
+#include <string>
+
 #include "DxfImport.h"
 
 namespace meru::viewer {
 
-// Reads the file's lines, arcs, circles and polylines (DxfReadFile's status: 0 read, 1 not
-// opened or without entities, 2 a bad binary chunk).
+// Reads the file's lines, arcs, circles and polylines, block references expanded, each in its
+// plane (DxfReadFile's status: 0 read; 1 not opened, a block reference that cannot be
+// expanded, or nothing the model can hold; 2 a bad binary chunk; 3 a value that does not read).
 int ReadDxfForKernel(const char* path, DxfImportEntities& out);
+// Why the last ReadDxfForKernel did not read its file, when it can say: empty otherwise.
+const std::string& LastKernelDxfRefusal();
 
 // Installs ReadDxfForKernel as the kernel's DXF reader.
 void InstallKernelDxfReader();

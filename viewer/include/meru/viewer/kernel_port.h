@@ -3,6 +3,7 @@
 // checks its signature), and otherwise traces "<name>: not available" and reports failure, so the
 // document works with whatever the kernel offers.
 #pragma once
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@ class CMRISO13584;
 
 namespace meru::viewer::kernel {
 
-// Whether any part of the model holds a solid (a CSG tree counts; a Boolean result found empty
-// does not): a model of curves, points or BOM points alone gives no model file.
+// Whether any part of the model holds a solid in its CAD database (a CSG tree counts; a Boolean
+// result found empty does not) or read from a STEP file: a model of curves, points or BOM points
+// alone gives no model file.
 bool holdsSolids(const CMRISO13584& k);
+// Whether the parts of the model from the given one on hold a solid or a BOM point (a model that
+// is its parts-list entry alone).
+bool holdsSolidOrBomPoint(const CMRISO13584& k, std::size_t firstPart);
 
 inline void notAvailable(const char* name) { meru::trace::printf("%s: not available\n", name); }
 

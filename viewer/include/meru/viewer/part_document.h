@@ -120,6 +120,8 @@ public:
     void SaveDrawing();
     // 3D save: STEP (filter 1), SAT (filter 2), VRML (filter 3) or the exchange text (4) to the path.
     bool Save3D(const std::string& path, int filter);
+    // Why the q run's model cannot go to its output file; empty when it can.
+    std::string QuietModelProblem(const std::string& path) const;
     // The q run's model to its output file in the format its extension names.
     bool SaveQuiet3D(const std::string& path);
     void BuildGroup();
@@ -128,6 +130,9 @@ public:
     // of the document and returns false for a disabled or unknown one.
     bool IsCommandEnabled(int id) const;
     bool OnCommand(int id);
+    // Whether there is a part to save and export: a result (kind 5) whose drawing or model is
+    // not empty.
+    bool HoldsResult() const;
     void OnFileOpen();
     void OnFileSave();
     void OnExport();

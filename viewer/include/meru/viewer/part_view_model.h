@@ -6,6 +6,9 @@
 // Chosen values are those of Selection: 0 means that none is chosen, and an unchosen value takes
 // the lowest member of its set when the lists are refilled. A seeded value that the table does
 // not offer is taken as unchosen, so the lists always show what will be generated.
+//
+// A 3D request offers the model (view 1) and its icons, a 2D request the other views; its
+// position text is the model's placement "x,y,z,about x,about y,about z".
 #pragma once
 #include <array>
 #include <cstdint>
@@ -28,11 +31,12 @@ public:
     // Controls of the dialog: the position combo, the four lists (1012 + level), the icon grid
     // and its scroll bar.
     static constexpr int kPositionCombo = 1011, kFirstList = 1012, kIconGrid = 1034, kIconScroll = 1059;
-    static const std::array<const char*, 4> kPositionChoices;  // "0,0,0", "0,0,90", ...
+    static const std::array<const char*, 4> kPositionChoices;       // "0,0,0", "0,0,90", ...
+    static const std::array<const char*, 4> kModelPositionChoices;  // "0,0,0,0,0,0", ...
 
     // icons: the document's icon list (nullptr: none); the part of the current evaluation; the
-    // selection seeded from the document's view text.
-    CappPartIconsModel(const CappIconList* icons, std::string partName, const Selection& seed);
+    // selection seeded from the document's view text; whether the request is for the model.
+    CappPartIconsModel(const CappIconList* icons, std::string partName, const Selection& seed, bool threeD = false);
 
     // Opening: lists refilled from the view level, the matching icon selected, the scroll range.
     void Open();
@@ -40,15 +44,17 @@ public:
     const std::vector<std::string>& list(int level) const { return lists_[static_cast<size_t>(level)]; }
     // The list's selected entry, -1 for none.
     int listSelection(int level) const { return listSelection_[static_cast<size_t>(level)]; }
-    // The text the position combo shows on opening.
+    // The text the position combo shows on opening, and the entries of its list.
     const std::string& positionText() const { return selection_.position; }
+    const std::array<const char*, 4>& positionChoices() const;
 
     // The user picks entry `position` of a list: the levels below are reset and refilled.
     void ChooseInList(int level, int position);
     // A click on a grid cell (0..5); false when it changes nothing.
     bool ChooseIcon(int cell);
 
-    // View icons: the selected records of the standard's view list (or the made list).
+    // View icons: the selected records of the standard's view list (or the made list) of the
+    // views the request offers.
     int iconCount() const;
     int selectedIcon() const { return selectedIcon_; }
     int firstVisible() const { return firstVisible_; }
@@ -65,7 +71,9 @@ public:
     CellItem Cell(int cell) const;
 
     // OK with the text of the position combo: it must read as X, Y and angle separated by
-    // commas. False: message 528 is in the status bar and the dialog stays open.
+    // commas (a model's: X, Y, Z and the angles about X, Y and Z). False: message 528 (622 for a
+    // model) is in the status bar and the dialog stays open; true puts back the idle text there
+    // after such a message.
     bool Confirm(std::string_view positionText);
     const Selection& selection() const { return selection_; }
 
@@ -79,10 +87,16 @@ private:
     void SelectMatchingIcon();
     void setSelectedIcon(int icon);
     void gridChanged();
+    // Icon n of the grid as the number of the icon list's view icon.
+    int iconAt(int n) const { return offeredIcons_[static_cast<size_t>(n)]; }
 
     const CappIconList* icons_;
     std::string partName_;
     Selection selection_;
+    bool threeD_;
+    uint32_t offeredViews_;
+    std::vector<int> offeredIcons_;
+    bool inputErrorShown_ = false;
     std::array<uint32_t, kLevels> sets_{};
     std::array<std::vector<std::string>, kLevels> lists_;
     std::array<int, kLevels> listSelection_{-1, -1, -1, -1};

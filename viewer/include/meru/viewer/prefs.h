@@ -22,7 +22,7 @@ public:
 
     // Option bits of m_flags (only bits 0-15 are kept).
     enum Flag : int32_t {
-        kFlagMainWindowOption = 0x0001,  // read by the main window and the characteristic dialogs
+        kFlagShowIconsInDialogs = 0x0001,  // the characteristic dialogs show the standard's icons
         kFlagSaveOnExit = 0x0004,
         kFlagSkipSingleMenuEntries = 0x0010,
         kFlagAlwaysOn = 0x0020,

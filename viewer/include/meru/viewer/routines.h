@@ -79,6 +79,14 @@ struct Placement {
 };
 // "x,y,angle" with empty fields as 0; false (placement unchanged) for a faulty text.
 bool ParsePlacement(Placement& placement, std::string_view text);
+
+// A model's placement: the position and the angles (degrees) about the X, Y and Z axes.
+struct ModelPlacement {
+    double x = 0, y = 0, z = 0, aboutX = 0, aboutY = 0, aboutZ = 0;
+};
+// "x,y,z,about x,about y,about z" read as ParsePlacement reads its fields: empty or missing
+// fields are 0, a seventh field fails; false (placement unchanged) for a faulty text.
+bool ParseModelPlacement(ModelPlacement& placement, std::string_view text);
 // 360 added while below 0, then 360 subtracted while above 360 (so 360 stays 360).
 double NormalizeAngle(double angle);
 

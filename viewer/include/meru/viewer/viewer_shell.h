@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,15 @@ constexpr int kGenerationTimer = 1;
 constexpr int kSavedTitleTimer = 2;
 constexpr std::chrono::milliseconds kGenerationDelay{500};
 constexpr std::string_view kInstanceName = "tsrnkiv";
+// How long a later run waits for the running viewer to take each record it hands over. A viewer
+// held in a dialog before its window is up (the first-start note) serves nobody meanwhile.
+constexpr std::chrono::milliseconds kHandOverTimeout{15000};
 
 // Message numbers the shell shows (texts in the viewer's string table).
 constexpr int kMsgDirectAccessFaulty = 579;
 constexpr int kMsgIntegrationNotAvailable = 599;
 constexpr int kMsgFileOpenFailed = 557;  // "Cannot open file '%1' !"
+constexpr int kMsgHandOverNoAnswer = 621;
 
 struct ShellHooks {
     std::function<void()> activate;                      // restore and bring the main window up
@@ -60,6 +65,7 @@ struct ShellOptions {
     // False for a run that ends after its own work: it hands over to a running viewer but never
     // becomes the one that others hand over to.
     bool serve = true;
+    std::chrono::milliseconds handOverTimeout = kHandOverTimeout;
 };
 
 class ViewerShell : private DirectAccessHost {
@@ -100,9 +106,12 @@ public:
     bool holdsInstance() const { return listener_ != nullptr; }
 
 private:
-    bool CheckSingleInstance(const ShellOptions& options);
+    enum class HandOverResult { Taken, NotTaken, NoAnswer };
+    // Nothing to continue as the first instance (or alone); otherwise how this run ends.
+    std::optional<Start> CheckSingleInstance(const ShellOptions& options);
     void LoadPreferences(config::Store& profile);
-    bool HandOver(instance::Sender& sender);
+    HandOverResult HandOver(instance::Sender& sender, std::chrono::milliseconds timeout);
+    std::optional<Start> EndAfterHandOver(HandOverResult result);
     bool OnNewDocument();
     void generate();
     void ColorDepthNote();

@@ -57,6 +57,9 @@ public:
     virtual void messageBox(std::string_view text) = 0;
     // The status bar's message pane; an empty text puts back the idle text.
     virtual void statusText(std::string_view text) = 0;
+    // The progress of long work ("Importing data", 40): by default the status text "Importing
+    // data... 40%"; the next status text ends it.
+    virtual void progress(std::string_view what, int percent);
     // Dialog 108 with the text and its caption.
     virtual void errorText(std::string_view text, std::string_view caption) = 0;
     // Dialog 173 with the note text; returns the state of "Show this message again".

@@ -3,9 +3,17 @@
 #pragma once
 #include <memory>
 
+#include "meru/ui.h"
+
 namespace meru::launcher::gui {
 
 bool DisplayAvailable();
+
+// The platform's message boxes as toolkit dialogs without an owner window.
+class WxMessageSink : public ui::Sink {
+public:
+    ui::Answer show(const ui::Message& message) override;
+};
 
 class WxSession {
 public:
@@ -17,8 +25,8 @@ public:
 
 private:
     WxSession();
-    struct Sink;
-    std::unique_ptr<Sink> sink_;
+    std::unique_ptr<WxMessageSink> sink_;
+    ui::Sink* previous_ = nullptr;
 };
 
 }  // namespace meru::launcher::gui

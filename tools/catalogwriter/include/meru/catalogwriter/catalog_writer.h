@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -120,6 +121,10 @@ struct Standard {
     std::vector<ViewLink> viewLinks;
     std::vector<uint8_t> iconBlock;  // block 2 (an icon file), empty for none
 };
+
+// Refuses, with a WriterError naming the field, a text longer than the fixed field of `size`
+// bytes it goes into: the format would cut it.
+void checkFits(std::string_view value, size_t size, const std::string& field);
 
 // The most decimals the viewer shows.
 inline constexpr int kMaxDecimals = 30;

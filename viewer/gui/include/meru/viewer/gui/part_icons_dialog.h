@@ -22,6 +22,7 @@ public:
     wxChoice* list(int level) const { return lists_[static_cast<size_t>(level)]; }
     wxComboBox* position() const { return position_; }
     wxScrollBar* scrollBar() const { return bar_; }
+    const CappPartIconsModel& model() const { return model_; }
     // "Create": the position text is checked; a faulty one keeps the dialog open. True when taken.
     bool ConfirmCreate();
 

@@ -1,11 +1,15 @@
 // The viewer's application with windows: the shell and the document of the core, the main frame
 // and the user interface. It runs inside a wx application: the core's timers and hand-over socket
 // are served from a wx timer, the document's wishes (show the drawing, close) go to the frame.
+// While a modal dialog is open they wait: a generation or a hand-over never starts under a
+// question, a progress dialog or a note of the one before (a later viewer's hand-over then waits
+// for the dialog, or gives up after its time-out).
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/modalhook.h>
 #include <wx/timer.h>
 
 #include "meru/viewer/part_document.h"
@@ -68,6 +72,18 @@ private:
     private:
         ViewerApp& app_;
     };
+    // Counts the modal dialogs open now.
+    class ModalDialogs : public wxModalDialogHook {
+    public:
+        ModalDialogs() { Register(); }
+        ~ModalDialogs() override { Unregister(); }
+        int Enter(wxDialog*) override {
+            ++open;
+            return wxID_NONE;  // the dialog is shown
+        }
+        void Exit(wxDialog*) override { --open; }
+        int open = 0;
+    };
 
     ShellHooks hooks();
 
@@ -76,6 +92,7 @@ private:
     std::unique_ptr<ViewerShell> shell_;
     std::unique_ptr<CappDoc> doc_;
     CMainFrame* frame_ = nullptr;
+    ModalDialogs modalDialogs_;
     Pump pump_{*this};
     bool closed_ = false;
 };
