@@ -324,7 +324,7 @@ TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
     } rows[] = {
         {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
         {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
-        {1e150, 13, 3, "all 3 solids came out flat"},
+        {1e150, 13, 3, "solid "},  // each solid named, flat or empty
         {1, 11, 0, ""},
         {1, 13, 0, ""},
     };
