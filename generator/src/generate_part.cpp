@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "CMRISO13584.h"
+#include "ModelVerdict.h"
 #include "gencad_impl.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/kernel_port.h"
@@ -56,6 +57,7 @@ std::string_view trimmed(std::string_view t) {
 }  // namespace
 
 int GenCAD::Impl::CallPart(const std::string& library, mv::PartRequest& r) {
+    kernel->ResetBuildNotes();
     return Tessaron_getPart(completePart.c_str(), library.c_str(), "", r.control.data(), r.values.data(),
                             r.texts.data(), nullptr, &drawing);
 }
@@ -161,6 +163,16 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     // was not made.
     if (q.threeD && !mv::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
         return ReportActionError(msg::GeometryError, {completePart});
+    // Nor is a model with a solid that is not sound or that its program meant and did not get
+    // (ModelVerdict.h); a piece the program let it go without is named.
+    if (q.threeD) {
+        const mriso::ModelVerdict verdict = mriso::JudgeCurrentPart(*kernel);
+        if (!verdict.failure.empty()) {
+            Publish(FormatMessage(msg::GeometryError, {completePart}) + "\r\n" + verdict.failure);
+            return kStatusBase | static_cast<Status>(msg::GeometryError);
+        }
+        if (!verdict.note.empty()) Publish(completePart + ": " + verdict.note);
+    }
     if (createBomPoints != 0) AddBomInformation(r, flags);
     if (q.threeD) {
         mv::kernel::transformParts(*kernel, q.reals[0], q.reals[1], q.reals[2], q.reals[3], q.reals[4], q.reals[5]);

@@ -65,7 +65,9 @@ protected:
         auto bomOnly = rectangleStandard();
         bomOnly.key = "VWBOM3";
         bomOnly.outputLists = {{"VWBOM", {cw::OutputElement::of("W"), cw::OutputElement::of("H")}}};
-        writeDatabase(catalog_ / "vw.WDB", {plate, rectangleStandard(), bomOnly});
+        writeDatabase(catalog_ / "vw.WDB",
+                      {plate, rectangleStandard(), bomOnly, meru::viewer::testing::plateWithBossStandard("VWMUST"),
+                       meru::viewer::testing::plateWithBossStandard("VWMAY")});
         fs::copy_file(FIXTURE_REQUEST_PART, catalog_ / "vwparts.so");
         Tessaron_resetState();
         g_ = std::make_unique<GenCAD>();
@@ -271,6 +273,22 @@ TEST_F(Action3DTest, CommandLineFront) {
         auto r = run(bad);
         EXPECT_TRUE(r.status.exitedWith(2)) << r.err;
     }
+}
+
+// A model that lacks a solid its program asked for is a failed part and nothing is written; one
+// its program says may go without the piece is written, and the piece is named.
+TEST_F(Action3DTest, AModelIsWrittenOnlyWithEveryPieceItMustHave) {
+    const fs::path step = run_ / "boss.stp";
+    g_->DxfFile(step.string());
+    g_->StepOutput(true);
+    EXPECT_NE(g_->Action("#DRAW_3D#|VWMUST3|1|1,0,0,0,0,0,0,0,0,0|"), 0u);
+    EXPECT_NE(lastError().find("the kernel built no solid in SLD_EXTRUSION"), std::string::npos) << lastError();
+    EXPECT_FALSE(fs::exists(step));
+    ASSERT_EQ(g_->Action("#DRAW_3D#|VWMAY3|1|1,0,0,0,0,0,0,0,0,0|"), 0u) << lastError();
+    EXPECT_EQ(lastError(), "VWMAY: left out the boss (H = 0)");
+    StepFacts f = readStep(step);
+    ASSERT_EQ(f.solids, 1) << f.text;
+    EXPECT_NEAR(f.volumes[0], 40 * 20 * 10, 1e-6 * 8000) << f.text;
 }
 
 // Requests that fail, and catalog files reached through links to outside the roots: each run

@@ -1,6 +1,7 @@
 // The frame of every entry point: read the host's kernel object anew, do nothing without one,
 // and never let a C++ exception leave through the C interface.
 #pragma once
+#include <cstdint>
 #include <exception>
 
 #include "CMRISO13584.h"
@@ -38,6 +39,15 @@ void forwardVoidTo(Engine* engine, const char* name, Call&& call) noexcept {
 template <class R, class Call>
 R forward(R none, const char* name, Call&& call) noexcept {
     return forwardTo(theISOEngine, none, name, static_cast<Call&&>(call));
+}
+
+// A construction of a solid: forward, and an id of 0 (no solid built) noted for the host that judges
+// the model.
+template <class Call>
+int32_t forwardSolid(const char* name, Call&& call) noexcept {
+    const int32_t id = forward(int32_t{0}, name, static_cast<Call&&>(call));
+    if (id == 0 && theISOEngine) theISOEngine->BuildNotesOf().Refused(name);
+    return id;
 }
 
 template <class Call>

@@ -2,7 +2,7 @@
 """The sweep: every family of the parts programs in every code it serves, on its main set and on
 variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
 
-Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|ci|ci-views|values] [--family REGEX] [--rejudge]
+Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|edges|ci|ci-views|values] [--family REGEX] [--rejudge]
 
 --bin is the folder of the built programs (meru-partrun, meru_occtcheck, merucadc, libTivrend.so).
 Each family's runs are written beside its value files, in partsprograms/<series>/tests/data/
@@ -10,40 +10,64 @@ Each family's runs are written beside its value files, in partsprograms/<series>
     set <value set>: <codes>      the value file (without .values) and the view codes run on it
     not-lengths <k>...            the values left as they are when the lengths are scaled
     edge <k>: <value>...          a value pushed, one at a time, to each of these
+    parts-list-point              the family's model is its parts-list point alone (no solid)
 The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 and 100, and each
-edge; "ci" only the lengths times 0.1 and 10, on two codes of each family (its first model code
-and its first view code); "ci-views" the same on the view code alone (the share of a build with
-the sanitizers, under which a model run takes seconds); "values" every value file of a family
-(<FAMILY>.values and <FAMILY>-*.values beside its .sweep file) as it is, in each model code (11, 13)
-its sets run, a run's variant being the file's name.
+edge; "edges" each set as it is and every value of it (V(11) on), one at a time, at 0, at 0.001 and
+at four times its value (a hole four times its size, a count four times as large), in every code
+of the set but its second model code (the two share their values); "all" and "edges" together are
+the whole sweep. "ci" runs only the lengths times 0.1 and 10, on two codes of each family (its
+first model code and its first view code); "ci-views" the same on the view code alone (the share of
+a build with the sanitizers, under which a model run takes seconds); both also run the runs of
+ci-runs.txt (beside this script), one for each class of fault below, each a reproduction that
+came back would show. "values" runs every value file of a family (<FAMILY>.values and
+<FAMILY>-*.values beside its .sweep file) as it is, in each model code (11, 13) its sets run, a
+run's variant being the file's name.
 
 A run is sound when it is drawn right or refused with a message naming a value:
   drawn      a DXF that ezdxf reads with a clean audit, curves besides the information entity and
              finite coordinates; or a STEP file whose solids OpenCASCADE reads valid and not inside
-             out (of positive volume), as many as the runner's report says it holds; or a model of no solids with no STEP file
-  refused    a status other than 0 whose message names a value ("V(k)" or "NAME = number"), or
-             a part the runner failed (status 0, an error of the 2D interface or solids all flat
-             or empty) on a value the run changed
+             out (of positive volume), as many as the runner's report says it holds, built without
+             a kernel message box; or, for a family whose model is its parts-list point, a model of
+             no solid
+  refused    a status other than 0 whose message names a value ("V(k)" or "NAME = number")
   not served the family does not serve the code (status 3): the same for every variant
 A drawn run with every length times f is also held against its main run: its box (the curves' or the
 solids') f times the main run's and its solids' volume f³ times theirs: a model's box within 1 % of the
 part's size and its volume within 2 %, a drawing's box (where f > 1) within 5 %. One further off is
 "off scale": listed for a developer to look at, since a constant of a family's
 construction (a fixed radius, an overhang) may rightly keep a part from scaling, but not a fault.
-Anything else is a fault: a crash, a time-out, a refusal naming no value, a failed part on the
-main set, a drawing or a model that the readers find wrong. The counts by verdict are printed;
-the faults are listed, and written with every run's verdict to <out>/sweep.json. Exit 1 when
-there is a fault that known-faults.txt (beside this script: "<FAMILY> <code> <variant>" a line,
-each with the reason it is not mended yet) does not list; a listed one counts as "known fault".
+Anything else is a fault, counted by its class:
+  crash            the run crashed, timed out or wrote no report
+  names no value   a refusal, or a part the runner failed (an error of the 2D interface, "error 123
+                   in ARCF2E"), whose message names no value
+  fails at 0       a part failed or refused naming no value where the run set a value to 0, which
+                   for most values means "none": the part is drawn without that feature
+  inside out       a solid of negative volume (the runner's judgement or OpenCASCADE's)
+  open solid       a solid that does not close or that OpenCASCADE reads invalid
+  no solid         a model without a solid, of a family whose model is not its parts-list point
+  kernel message   a kernel message box ("Contour not closed") during a model
+  piece dropped    a solid the kernel did not build, or that came out flat or empty, left out
+  solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
+                   message naming the piece, where the run made a length other than 0 different
+  scale changes    a model of lengths scaled whose solids (kernel or STEP file) are not as many as
+                   its main run's
+  drawing wrong    a drawing or model the readers find wrong otherwise, or a main set that fails
+The counts by verdict and by class of fault are printed; the faults are listed, and written with
+every run's verdict to <out>/sweep.json. Exit 1 when there is a fault that known-faults.txt (beside
+this script: "<FAMILY> <code> <variant>" a line, each with the reason it is not mended yet) does not
+list; a listed one counts as "known fault". Runs of an identical output (a value no code reads) are
+judged once.
 """
 import argparse
 import concurrent.futures
+import hashlib
 import json
 import math
 import os
 import re
 import subprocess
 import sys
+from collections import Counter
 import tempfile
 from pathlib import Path
 
@@ -58,24 +82,37 @@ LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this 
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
 
-def read_sweep(path):
-    sets, not_lengths, edges = [], set(), []
-    for raw in path.read_text().splitlines():
-        line = raw.split("#", 1)[0].strip()
-        if not line:
-            continue
-        word, _, rest = line.partition(" ")
-        if word == "set":
-            name, _, codes = rest.partition(":")
-            sets.append((name.strip(), [int(c) for c in codes.split()]))
-        elif word == "not-lengths":
-            not_lengths.update(int(k) for k in rest.split())
-        elif word == "edge":
-            k, _, values = rest.partition(":")
-            edges += [(int(k), v) for v in values.split()]
-        else:
-            raise SystemExit(f"{path}: unknown line: {raw}")
-    return sets, not_lengths, edges
+class Sweep:
+    """A family's .sweep file: its sets, the values that are not lengths, its edges and whether its
+    model is its parts-list point alone."""
+
+    def __init__(self, path):
+        self.family = path.stem
+        self.folder = path.parent
+        self.sets, self.not_lengths, self.edges, self.parts_list_point = [], set(), [], False
+        for raw in path.read_text().splitlines():
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            word, _, rest = line.partition(" ")
+            if word == "set":
+                name, _, codes = rest.partition(":")
+                self.sets.append((name.strip(), [int(c) for c in codes.split()]))
+            elif word == "not-lengths":
+                self.not_lengths.update(int(k) for k in rest.split())
+            elif word == "edge":
+                k, _, values = rest.partition(":")
+                self.edges += [(int(k), v) for v in values.split()]
+            elif word == "parts-list-point":
+                self.parts_list_point = True
+            else:
+                raise SystemExit(f"{path}: unknown line: {raw}")
+
+    def values(self, name):
+        return (self.folder / f"{name}.values").read_text()
+
+
+VALUE_LINE = re.compile(r"^(\s*V\((\d+)\)\s*=\s*)([-+0-9.eE]+)", flags=re.M)
 
 
 def scaled(text, factor, not_lengths):
@@ -85,52 +122,102 @@ def scaled(text, factor, not_lengths):
             return m.group(0)
         return f"{m.group(1)}{float(m.group(3)) * factor!r}"
 
-    return re.sub(r"^(\s*V\((\d+)\)\s*=\s*)([-+0-9.eE]+)", one, text, flags=re.M)
+    return VALUE_LINE.sub(one, text)
 
 
-def variants(text, not_lengths, edges, share):
-    if share == "all":
-        yield "main", text, None
-    factors = (0.1, 10) if share.startswith("ci") else (0.01, 0.1, 10, 100)
-    for f in factors:
-        yield f"x{f:g}", scaled(text, f, not_lengths), None
-    if share == "all":
-        for k, v in edges:
-            yield f"V{k}={v}", text + f"\nV({k}) = {v}\n", k
+def number(x):
+    return f"{x:g}"
 
 
-def value_files(sweep, sets):
+def generic_edges(text):
+    """Every value of the set from V(11) on, one at a time, at 0, 0.001 and four times its value."""
+    values = {}
+    for m in VALUE_LINE.finditer(text):
+        values[int(m.group(2))] = float(m.group(3))
+    for k, v in sorted(values.items()):
+        if k < 11:
+            continue
+        for edge in (0.0, 0.001, 4 * v):
+            if edge != v:
+                yield k, number(edge)
+
+
+def variants(text, sweep, share):
+    """(label, values, the value changed and its new value or None, the scale or None) of each run."""
+    if share in ("all", "edges"):
+        yield "main", text, None, None
+    if share != "edges":
+        factors = (0.1, 10) if share.startswith("ci") else (0.01, 0.1, 10, 100)
+        for f in factors:
+            yield f"x{f:g}", scaled(text, f, sweep.not_lengths), None, f
+    edges = sweep.edges if share == "all" else list(generic_edges(text)) if share == "edges" else []
+    seen = set()
+    for k, v in edges:
+        label = f"V{k}={v}"
+        if label not in seen:
+            seen.add(label)
+            yield label, text + f"\nV({k}) = {v}\n", (k, float(v)), None
+
+
+def value_files(sweep):
     """The "values" share: every value file of the family as it is, in the model codes its sets run."""
-    codes = sorted({c for _, cs in sets for c in cs if c // 10 == 1})
-    files = [sweep.with_suffix(".values"), *sorted(sweep.parent.glob(f"{sweep.stem}-*.values"))]
+    codes = sorted({c for _, cs in sweep.sets for c in cs if c // 10 == 1})
+    files = [sweep.folder / f"{sweep.family}.values", *sorted(sweep.folder.glob(f"{sweep.family}-*.values"))]
     return [(f.stem, codes) for f in files if f.exists() and codes]
 
 
-def plan(share, family_filter):
+def share_codes(codes, share):
+    """The codes of a set the share runs."""
+    if share.startswith("ci"):
+        keep = {next((c for c in codes if c // 10 != 1), None)}
+        if share == "ci":
+            keep.add(next((c for c in codes if c // 10 == 1), None))
+        return [c for c in codes if c in keep]
+    if share == "edges":
+        models = [c for c in codes if c // 10 == 1]
+        return [c for c in codes if c // 10 != 1 or c == models[0]]
+    return codes
+
+
+def ci_runs(sweeps):
+    """The runs of ci-runs.txt: "<FAMILY> <code> <set> <k>=<value>" a line."""
     runs = []
-    for sweep in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
-        family = sweep.stem
-        if family_filter and not re.search(family_filter, family):
+    for raw in (Path(__file__).parent / "ci-runs.txt").read_text().splitlines():
+        fields = raw.split("#", 1)[0].split()
+        if len(fields) != 4 or fields[0] not in sweeps:
             continue
-        sets, not_lengths, edges = read_sweep(sweep)
+        family, code, name, change = fields
+        k, _, v = change.partition("=")
+        sweep = sweeps[family]
+        runs.append(run_of(sweep, name, f"V{k}={v}", int(code), sweep.values(name) + f"\nV({k}) = {v}\n",
+                           (int(k), float(v)), None))
+    return runs
+
+
+def run_of(sweep, name, label, code, values, changed, factor):
+    return {"family": sweep.family, "set": name, "variant": label, "code": code, "values": values,
+            "changed": changed, "factor": factor, "parts_list_point": sweep.parts_list_point,
+            "not_lengths": sweep.not_lengths | UNSCALED}
+
+
+def plan(share, family_filter):
+    sweeps = {}
+    for path in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
+        if not family_filter or re.search(family_filter, path.stem):
+            sweeps[path.stem] = Sweep(path)
+    runs = []
+    for sweep in sweeps.values():
         if share == "values":
-            for name, codes in value_files(sweep, sets):
-                values = (sweep.parent / f"{name}.values").read_text()
-                runs += [{"family": family, "set": name, "variant": name, "code": code, "values": values,
-                          "changed": None} for code in codes]
+            for name, codes in value_files(sweep):
+                runs += [run_of(sweep, name, name, code, sweep.values(name), None, None) for code in codes]
             continue
-        if share.startswith("ci"):
-            codes = [c for _, cs in sets for c in cs]
-            keep = {next((c for c in codes if c // 10 != 1), None)}
-            if share == "ci":
-                keep.add(next((c for c in codes if c // 10 == 1), None))
-            sets = [(s, [c for c in cs if c in keep]) for s, cs in sets]
-        for name, codes in sets:
-            text = (sweep.parent / f"{name}.values").read_text()
-            for label, values, changed in variants(text, not_lengths, edges, share):
-                for code in codes:
-                    runs.append({"family": family, "set": name, "variant": label, "code": code, "values": values,
-                                 "changed": changed})
+        for name, codes in sweep.sets:
+            text = sweep.values(name)
+            for label, values, changed, factor in variants(text, sweep, share):
+                runs += [run_of(sweep, name, label, code, values, changed, factor)
+                         for code in share_codes(codes, share)]
+    if share.startswith("ci"):
+        runs += ci_runs(sweeps)
     return runs
 
 
@@ -259,52 +346,125 @@ def judge_steps(bin_dir, files, jobs):
     return facts
 
 
-def verdicts(runs, bin_dir, jobs):
-    dxfs, steps = [], []
-    for r in runs:
-        if r.get("ran") != "report":
-            r["verdict"], r["why"] = "fault", {"timeout": "timed out", "crash": "crashed"}.get(
-                r.get("ran"), f"exit {r.get('ran', 'none')}")
-            continue
-        rep = json.loads(Path(r["out"] + ".json").read_text())
-        err = Path(r["out"] + ".err").read_text(errors="replace") if Path(r["out"] + ".err").exists() else ""
-        faults = " ".join(line for line in err.splitlines() if line.startswith("["))
-        r["status"] = rep["status"]
-        if rep["status"] == 3:
-            r["verdict"], r["why"] = "not served", ""
-        elif rep["status"] != 0:
-            named = NAMES_A_VALUE.search(faults)
-            r["verdict"] = "refused" if named else "fault"
-            r["why"] = faults[:300] or f"status {rep['status']} with no message"
-        elif "failure" in rep:
-            r["verdict"] = "failed part" if r["changed"] or r["variant"] != "main" else "fault"
-            r["why"] = rep["failure"]
-        elif "dxf" in rep:
-            dxfs.append(r)
-        elif "step" in rep:
-            r["step_solids"] = rep.get("step_solids", 0)
-            steps.append(r)
-        elif r["code"] // 10 == 1 and not rep.get("model", {}).get("solids"):
+# The classes of a runner's failure (the part's status 0, not delivered), by the words of its message,
+# in the order they are looked for.
+FAILURE_CLASSES = (("inside out", "inside out"), ("does not close", "open solid"), ("do not close", "open solid"),
+                   ("holds no solid", "no solid"), ("the kernel reported", "kernel message"),
+                   ("came out", "piece dropped"), ("built no solid", "piece dropped"))
+
+
+def fault(r, kind, why):
+    r["verdict"], r["class"], r["why"] = "fault", kind, why
+
+
+def at_none(r):
+    return r["changed"] is not None and r["changed"][1] == 0
+
+
+def judge_report(r):
+    """The verdict from the runner's report alone; the run is left without one where its output is to
+    be read (r["dxf"] or r["step"] set)."""
+    if r.get("ran") != "report":
+        fault(r, "crash", {"timeout": "timed out", "crash": "crashed"}.get(r.get("ran"), f"exit {r.get('ran', 'none')}"))
+        return
+    rep = json.loads(Path(r["out"] + ".json").read_text())
+    err = Path(r["out"] + ".err").read_text(errors="replace") if Path(r["out"] + ".err").exists() else ""
+    said = " ".join(line for line in err.splitlines() if line.startswith("["))
+    r["status"] = rep["status"]
+    model = rep.get("model") or {}
+    r["solids"] = len(model.get("solids", [])) if r["code"] // 10 == 1 else None
+    r["note"] = rep.get("note", "")
+    if rep["status"] == 3:
+        r["verdict"], r["why"] = "not served", ""
+    elif rep["status"] != 0:
+        if NAMES_A_VALUE.search(said):
+            r["verdict"], r["why"] = "refused", said[:300]
+        else:
+            fault(r, "fails at 0" if at_none(r) else "names no value", said[:300] or f"status {rep['status']} with no message")
+    elif "failure" in rep:
+        kind = next((k for words, k in FAILURE_CLASSES if words in rep["failure"]), None)
+        if kind is None or (at_none(r) and kind in ("piece dropped", "kernel message")):
+            kind = "fails at 0" if at_none(r) else "names no value"
+        fault(r, kind, f"failed part: {rep['failure']}"[:400])
+    elif rep.get("kernel_message_boxes"):
+        fault(r, "kernel message", f"delivered with kernel messages: {rep.get('kernel_messages', '').strip()}")
+    elif "dxf" in rep:
+        r["dxf"] = r["out"] + ".dxf"
+    elif "step" in rep:
+        r["step"], r["step_solids"] = r["out"] + ".stp", rep.get("step_solids", 0)
+    elif r["code"] // 10 == 1 and not model.get("solids"):
+        if r["parts_list_point"]:
             r["verdict"], r["why"] = "drawn", "no solids, no STEP file"
         else:
-            r["verdict"], r["why"] = "fault", "status 0 but nothing written"
+            fault(r, "no solid", "a model without a solid, and the family's model is not its parts-list point")
+    else:
+        fault(r, "drawing wrong", "status 0 but nothing written")
+
+
+def output_key(path):
+    """What a reader's verdict on the file depends on: its bytes (a STEP file's from its data on, after
+    the header's date)."""
+    data = Path(path).read_bytes()
+    if path.endswith(".stp"):
+        data = data[data.find(b"DATA;"):]
+    return hashlib.sha1(data).hexdigest()
+
+
+def verdicts(runs, bin_dir, jobs):
+    for r in runs:
+        judge_report(r)
+    # Each distinct output is read once; the runs of an identical one share its verdict.
+    dxfs, steps = {}, {}
+    for r in runs:
+        if r.get("dxf"):
+            dxfs.setdefault(output_key(r["dxf"]), []).append(r)
+        elif r.get("step"):
+            steps.setdefault(output_key(r["step"]), []).append(r)
     with concurrent.futures.ProcessPoolExecutor(jobs) as pool:
-        for r, (why, box) in zip(dxfs, pool.map(judge_dxf, [r["out"] + ".dxf" for r in dxfs], chunksize=8)):
-            r["verdict"], r["why"], r["box"] = ("fault", why, None) if why else ("drawn", "", box)
-    files = [r["out"] + ".stp" for r in steps]
-    facts = judge_steps(bin_dir, files, jobs)
-    for r, f in zip(steps, files):
-        valid, count, error, r["volume"], r["box"], inside_out = facts.get(f, [0, 0, "not read", 0.0, None, 0])
-        if error:
-            r["verdict"], r["why"] = "fault", f"OpenCASCADE: {error}"
-        elif count != r["step_solids"]:
-            r["verdict"], r["why"] = "fault", f"{count} solids in the file, the report says {r['step_solids']}"
-        elif valid != count:
-            r["verdict"], r["why"] = "fault", f"{count - valid} of {count} solids not valid"
-        elif inside_out:
-            r["verdict"], r["why"] = "fault", f"{inside_out} of {count} solids inside out (of negative volume)"
-        else:
-            r["verdict"], r["why"] = "drawn", ""
+        groups = list(dxfs.values())
+        for group, (why, box) in zip(groups, pool.map(judge_dxf, [g[0]["dxf"] for g in groups], chunksize=8)):
+            for r in group:
+                if why:
+                    fault(r, "drawing wrong", why)
+                else:
+                    r["verdict"], r["why"], r["box"] = "drawn", "", box
+    groups = list(steps.values())
+    facts = judge_steps(bin_dir, [g[0]["step"] for g in groups], jobs)
+    for group in groups:
+        valid, count, error, volume, box, inside_out = facts.get(group[0]["step"], [0, 0, "not read", 0.0, None, 0])
+        for r in group:
+            r["volume"], r["box"] = volume, box
+            if error:
+                fault(r, "drawing wrong", f"OpenCASCADE: {error}")
+            elif count != r["step_solids"]:
+                fault(r, "drawing wrong", f"{count} solids in the file, the report says {r['step_solids']}")
+            elif valid != count:
+                fault(r, "open solid", f"{count - valid} of {count} solids not valid")
+            elif inside_out:
+                fault(r, "inside out", f"{inside_out} of {count} solids inside out (of negative volume)")
+            else:
+                r["verdict"], r["why"] = "drawn", ""
+
+
+def judge_counts(runs):
+    """Holds each drawn model against its main run: a model of lengths scaled has as many solids as its
+    main run (in the kernel and in the STEP file); one whose run made a length other than 0 different
+    has no fewer, unless the runner's message names the piece it goes without."""
+    mains = {(r["family"], r["set"], r["code"]): r for r in runs if r["variant"] == "main" and r.get("verdict") == "drawn"}
+    for r in runs:
+        main = mains.get((r["family"], r["set"], r["code"]))
+        if r.get("verdict") != "drawn" or not main or r is main or r["code"] // 10 != 1:
+            continue
+        counts = (r.get("solids"), r.get("step_solids", 0))
+        before = (main.get("solids"), main.get("step_solids", 0))
+        told = f" ({r['note']})" if r.get("note") else ""
+        if r.get("factor") and counts != before:
+            fault(r, "scale changes", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "
+                  f"{before[0]} ({before[1]}){told}")
+        elif r.get("changed") and r["changed"][1] != 0 and r["changed"][0] not in r.get("not_lengths", ()) \
+                and not r.get("note") and (counts[0] < before[0] or counts[1] < before[1]):
+            fault(r, "solids lost", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "
+                  f"{before[0]} ({before[1]}), without a message")
 
 
 def off_scale(run, main, factor):
@@ -331,9 +491,9 @@ def judge_scale(runs):
     mains = {(r["family"], r["set"], r["code"]): r for r in runs if r["variant"] == "main" and r.get("verdict") == "drawn"}
     for r in runs:
         main = mains.get((r["family"], r["set"], r["code"]))
-        if r.get("verdict") != "drawn" or not main or not r["variant"].startswith("x"):
+        if r.get("verdict") != "drawn" or not main or not r.get("factor"):
             continue
-        factor = float(r["variant"][1:])
+        factor = r["factor"]
         model = r["code"] // 10 == 1
         if not model and factor < 1:
             continue  # a small drawing is mostly its drafting marks, which keep their size
@@ -348,7 +508,7 @@ def main():
     ap.add_argument("--bin", required=True, type=Path)
     ap.add_argument("--out", type=Path)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    ap.add_argument("--share", choices=("all", "ci", "ci-views", "values"), default="all")
+    ap.add_argument("--share", choices=("all", "edges", "ci", "ci-views", "values"), default="all")
     ap.add_argument("--family", default="")
     ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
     a = ap.parse_args()
@@ -367,9 +527,11 @@ def main():
     else:
         execute(runs, a.bin.resolve(), out.resolve(), a.jobs)
     verdicts(runs, a.bin.resolve(), a.jobs)
+    judge_counts(runs)
     judge_scale(runs)
     (out / "sweep.json").write_text(json.dumps(
-        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "why", "box", "volume")}
+        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "class", "why", "box",
+                                "volume")}
          for r in runs],
         indent=1))
     known = set()
@@ -380,15 +542,16 @@ def main():
     for r in runs:
         if r["verdict"] == "fault" and (r["family"], r["code"], r["variant"]) in known:
             r["verdict"] = "known fault"
-    counts = {}
-    for r in runs:
-        counts[r["verdict"]] = counts.get(r["verdict"], 0) + 1
     faults = [r for r in runs if r["verdict"] == "fault"]
     for r in faults + [r for r in runs if r["verdict"] == "off scale"]:
-        print(f"{r['verdict']}: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
+        kind = f" [{r['class']}]" if r["verdict"] == "fault" else ""
+        print(f"{r['verdict']}{kind}: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
     families = len({r["family"] for r in runs})
     print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +
-          ", ".join(f"{v} {n}" for v, n in sorted(counts.items())) + f"; outputs in {out}")
+          ", ".join(f"{v} {n}" for v, n in sorted(Counter(r["verdict"] for r in runs).items())) +
+          f"; outputs in {out}")
+    if faults:
+        print("faults by class: " + ", ".join(f"{c} {n}" for c, n in sorted(Counter(r["class"] for r in faults).items())))
     return 1 if faults else 0
 
 

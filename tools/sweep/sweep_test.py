@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The sweep's judging: STEP files against a stand-in for meru_occtcheck that reports its own facts (a
 file that crashes or fails the reader is judged on its own and the other files of its batch keep
-their facts; volumes, boxes and solids inside out are read), and scaled runs against their main run."""
+their facts; volumes, boxes and solids inside out are read), each class of fault from the runner's
+reports, models against their main run (scaled, and with a value changed), and the edges every value
+is pushed to."""
+import json
 import os
 import stat
 import sys
@@ -104,6 +107,88 @@ class JudgeSteps(unittest.TestCase):
         self.assertEqual(len(facts), 45)
         self.assertEqual(facts.pop("crash")[2], "meru_occtcheck was killed by signal 11 on it")
         self.assertTrue(all(v == (2, 2, "") for v in facts.values()))
+
+
+def run(folder, name, report, err="", code=11, changed=None, factor=None, parts_list_point=False):
+    """A run whose runner wrote the report (and the error output) into the folder."""
+    out = os.path.join(folder, name)
+    Path(out + ".json").write_text(json.dumps(report))
+    Path(out + ".err").write_text(err)
+    return {"family": "F", "set": "F", "variant": name, "code": code, "ran": "report", "out": out,
+            "changed": changed, "factor": factor, "parts_list_point": parts_list_point, "not_lengths": {4, 8, 9, 10}}
+
+
+class JudgeReports(unittest.TestCase):
+
+    def test_each_class_of_fault(self):
+        model = {"solids": [{"kind": "Block"}]}
+        cases = [
+            # (name, report, error output, changed value, parts-list point, verdict, class)
+            ("refused", {"status": 12}, "[error] Tivrend: F: F_SOLID: the bore V(21) = 200 must be below V(20) = 74\n",
+             (21, 800.0), False, "refused", None),
+            ("numbers", {"status": 12}, "[error] Tivrend: F: the bore 200 is not smaller than the end faces' 74\n",
+             (21, 800.0), False, "fault", "names no value"),
+            ("not_built", {"status": 12}, "[error] Tivrend: F: F_SOLID11: the solid S10 was not built\n", (40, 72.0),
+             False, "fault", "names no value"),
+            ("interface", {"status": 0, "failure": "the 2D interface reported error 123 in ARCF2E"}, "", (15, 0.001),
+             False, "fault", "names no value"),
+            ("interface_at_0", {"status": 0, "failure": "the 2D interface reported error 123 in ARCF2E"}, "",
+             (15, 0.0), False, "fault", "fails at 0"),
+            ("dropped_at_0", {"status": 0, "failure": "solid 40 (CSG_Tree) came out empty"}, "", (15, 0.0), False,
+             "fault", "fails at 0"),
+            ("inside_out", {"status": 0, "failure": "solid 12 (BRepSimpleSolid) is inside out (volume -77963)"}, "",
+             (15, 0.0), False, "fault", "inside out"),
+            ("open", {"status": 0, "failure": "solid 3 (CSG_Tree) does not close"}, "", (31, 0.001), False, "fault",
+             "open solid"),
+            ("message", {"status": 0, "failure": "the kernel reported \"Contour is not planar\""}, "", (15, 0.001),
+             False, "fault", "kernel message"),
+            ("flat", {"status": 0, "failure": "solid 7 (Block) came out flat (without volume)"}, "", (20, 0.01),
+             False, "fault", "piece dropped"),
+            ("refused_solid", {"status": 0, "failure": "the kernel built no solid in SLD_EXTRUSION"}, "", (96, 72.0),
+             False, "fault", "piece dropped"),
+            ("no_solid", {"status": 0, "failure": "the model holds no solid"}, "", (15, 0.001), False, "fault",
+             "no solid"),
+            ("delivered_message", {"status": 0, "kernel_message_boxes": 1, "kernel_messages": "Contour not closed\n",
+                                   "model": model, "step": "x.stp", "step_solids": 1}, "", (47, 0.0), False, "fault",
+             "kernel message"),
+            ("no_step", {"status": 0, "model": {"solids": []}}, "", None, False, "fault", "no solid"),
+            ("parts_list_point", {"status": 0, "model": {"solids": []}}, "", None, True, "drawn", None),
+            ("not_served", {"status": 3}, "", None, False, "not served", None),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for name, report, err, changed, parts_list_point, verdict, kind in cases:
+                with self.subTest(name=name):
+                    r = run(folder, name, report, err, changed=changed, parts_list_point=parts_list_point)
+                    sweep.judge_report(r)
+                    self.assertEqual((r.get("verdict"), r.get("class")), (verdict, kind), r.get("why"))
+
+    def test_models_against_their_main_run(self):
+        main = {"family": "F", "set": "F", "variant": "main", "code": 11, "verdict": "drawn", "solids": 105,
+                "step_solids": 105}
+        cases = [
+            # (variant, changed value, scale, kernel and STEP solids, note, fault class or None)
+            ("x10", None, 10, 105, 105, "", None),
+            ("x10", None, 10, 60, 60, "", "scale changes"),
+            ("x10", None, 10, 27, 35, "", "scale changes"),
+            ("V101=72", (101, 72.0), None, 101, 101, "", "solids lost"),
+            ("V101=72", (101, 72.0), None, 101, 101, "left out the foot plates (V(101) = 72)", None),
+            ("V101=0", (101, 0.0), None, 101, 101, "", None),
+            ("V9=36", (9, 36.0), None, 101, 101, "", None),
+            ("V100=36", (100, 36.0), None, 125, 125, "", None),
+        ]
+        for variant, changed, factor, solids, step_solids, note, kind in cases:
+            with self.subTest(variant=variant, solids=solids, note=note):
+                r = {"family": "F", "set": "F", "variant": variant, "code": 11, "verdict": "drawn", "changed": changed,
+                     "factor": factor, "solids": solids, "step_solids": step_solids, "note": note,
+                     "not_lengths": {4, 8, 9, 10}}
+                sweep.judge_counts([main, r])
+                self.assertEqual(r.get("class"), kind, r.get("why"))
+                self.assertEqual(r["verdict"], "fault" if kind else "drawn")
+
+    def test_every_value_at_the_generic_edges(self):
+        text = "V(4) = 1\nV(11) = 18  # foot hole\nV(12) = 0\nV(13) = 0.001\n"
+        self.assertEqual(list(sweep.generic_edges(text)),
+                         [(11, "0"), (11, "0.001"), (11, "72"), (12, "0.001"), (13, "0"), (13, "0.004")])
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "CMRISO13584.h"
+#include "ModelVerdict.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_format.h"
@@ -237,6 +238,7 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
                 return kPartNotInLibrary;
             }
         }
+        m_MRISO->ResetBuildNotes();
         return Tessaron_getPart(m_strPartName.c_str(), lib.c_str(), instDir_.c_str(), r.control.data(), r.values.data(),
                                 r.texts.data(), &viewerStrings(), &m_drawing);
     });
@@ -252,7 +254,20 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
     bool messaged = messages && *messages;
     if (messaged) ShowErrorTextDialog(messages, 158);
     if (messages) vdapsCatGetErrorText(nullptr);
-    return result == 0 && !messaged;
+    return result == 0 && !messaged && (!in.m_b3Dats || ModelDelivered());
+}
+
+// The model the part just built is shown and written only when it is sound (ModelVerdict.h); a
+// piece its parts program let it go without is named.
+bool CappDoc::ModelDelivered() {
+    const mriso::ModelVerdict verdict = mriso::JudgeCurrentPart(*m_MRISO);
+    if (!verdict.failure.empty()) {
+        viewerUi().messageBox("The model of " + m_strPartName + " is not delivered: " + verdict.failure + ".");
+        return false;
+    }
+    if (!verdict.note.empty())
+        viewerUi().messageBox("The model of " + m_strPartName + " is delivered without a piece: " + verdict.note + ".");
+    return true;
 }
 
 std::string CappDoc::BomLine() const {

@@ -31,7 +31,8 @@ public:
         auto wrong = rectangleStandard();  // its part reports an error of the 2D interface
         wrong.key = "VWWRONG";
         wrong.outputLists[0].name = "WRONG";
-        writeDatabase(catalog / "vw.WDB", {rectangleStandard(), plateSolidStandard(), wrong});
+        writeDatabase(catalog / "vw.WDB", {rectangleStandard(), plateSolidStandard(), wrong,
+                                           plateWithBossStandard("VWMUST"), plateWithBossStandard("VWMAY")});
         std::filesystem::copy_file(FIXTURE_REQUEST_PART, catalog / "vwparts.so");
         // The program without a display, whatever the test runs under.
         options = meru::testing::isolatedHome(home);

@@ -110,6 +110,9 @@ const CommandLine kCommandLines[] = {
      "o.dxf", 1, "no output was written", false, true},
     {"preset_taken", presetCommand({"W= 55.5 "}), quietArgs, "o.dxf", 0, "", true, false, "  0\r\nSECTION"},
     {"drawing_extension_in_capitals", drawCommand(2), quietArgs, "o.DXF", 0, "", true, false, "  0\r\nSECTION"},
+    // A model that lacks a solid its program asked for is not written, whatever the part's status.
+    {"model_lacking_a_solid", "#DRAW_3D#\nVWMUST3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n", quietArgs, "o.stp", 1,
+     "The model of VWMUST is not delivered: the kernel built no solid in SLD_EXTRUSION", false, true},
     {"model_as_STEP", kSolidCommand, quietArgs, "o.step", 0, "", true, false, "ISO-10303-21;"},
     {"model_as_SAT", kSolidCommand, quietArgs, "o.sat", 0, "", true, false, ""},
     {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, false, "#VRML V2.0 utf8"},
@@ -142,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Viewer, CommandLines, ::testing::ValuesIn(kCommandLines
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The exchange text a q run writes is one the viewer's own import reads.
+// A model its program says may go without a piece the kernel did not build is written, and the
+// run names the piece.
+TEST_F(BatchRun, AModelWithoutAPieceItMayLackIsWrittenNamingThePiece) {
+    const auto out = run->path() / "o.stp";
+    auto r = viewer(quiet(file("cmd.txt", "#DRAW_3D#\nVWMAY3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n"), out));
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
+    EXPECT_NE(r.err.find("The model of VWMAY is delivered without a piece: left out the boss (H = 0)."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(meru::fs::readFile(out).value_or("").rfind("ISO-10303-21;", 0), 0u);
+}
+
 TEST_F(BatchRun, ExchangeTextOfAQRunReadsBack) {
     const auto out = run->path() / "model.vef";
     auto r = viewer(quiet(file("cmd.txt", kSolidCommand), out));

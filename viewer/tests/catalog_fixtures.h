@@ -63,6 +63,15 @@ inline cw::Standard plateSolidStandard() {
     return s;
 }
 
+// The plate with a boss the kernel refuses to build: part "VWMUST" (the model must have the boss)
+// or "VWMAY" (its program says the model may go without it).
+inline cw::Standard plateWithBossStandard(const std::string& part) {
+    cw::Standard s = plateSolidStandard();
+    s.key = part + "3";
+    s.outputLists[0].name = part;
+    return s;
+}
+
 // A turned bush with a bore: part "VWSHAFT" builds it in 3D (its values are not used).
 inline cw::Standard shaftSolidStandard() {
     cw::Standard s = rectangleStandard();

@@ -3,12 +3,15 @@
 // height V(12) at the part placement. Part "VWSOLID" builds that rectangle as a plate of
 // thickness 10 in the kernel's CAD database instead (the 3D parts-program interface), part
 // "VWSHAFT" a turned bush of two diameters with a bore, part "VWBOM" a BOM point alone (a model
-// that is its parts-list entry). Part "WRONG" reports an error; other names answer 9.
+// that is its parts-list entry, said so through the build notes); "VWMUST" and "VWMAY" build the
+// plate and ask the kernel for a boss it refuses to build, a piece the model must have or (said so
+// through the build notes) may go without. Part "WRONG" reports an error; other names answer 9.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "mriso13584w/build_notes.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 
@@ -66,6 +69,14 @@ void plate(double w, double h) {
     SLD_EXTRUSION(&surface, &direction, &depth, &cad);
 }
 
+// A boss extruded from a surface that does not exist: the kernel builds nothing.
+void refusedBoss() {
+    int32_t missing = 9999, construction = 0, cad = 1;
+    double a = 0, b = 0, c = 1, depth = 10;
+    int32_t direction = DIR_COMPONENT(&a, &b, &c, &construction);
+    SLD_EXTRUSION(&missing, &direction, &depth, &cad);
+}
+
 // A closed polygon of the construction database as a planar surface.
 int32_t polygonSurface(const double (*corners)[3], int32_t count) {
     int32_t construction = 0, none = 0;
@@ -95,6 +106,7 @@ void shaft() {
 
 // A BOM point at the origin, fixed into the CAD database.
 void bomPoint() {
+    PARTS_LIST_POINT_ONLY();
     int32_t construction = 0, number = 1, one = 1;
     double zero = 0;
     int32_t origin = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &construction);
@@ -110,7 +122,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
                                                               double* values, char* texts, int32_t, int32_t* status) {
     std::string name(partName, static_cast<size_t>(nameLength));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWBOM" && name != "WRONG") {
+    if (name != "VWPART" && name != "VWSOLID" && name != "VWSHAFT" && name != "VWBOM" && name != "VWMUST" &&
+        name != "VWMAY" && name != "WRONG") {
         *status = 9;
         return;
     }
@@ -121,7 +134,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         CIRRVC(&bad, &one, &one);  // a radius below zero: the interface reports an error
     }
     const double w = values[10] > 0 ? values[10] : 10, h = values[11] > 0 ? values[11] : 5;
-    if (name == "VWSOLID")
+    if (name == "VWSOLID" || name == "VWMUST" || name == "VWMAY")
         plate(w, h);
     else if (name == "VWSHAFT")
         shaft();
@@ -129,4 +142,11 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         bomPoint();
     else
         rectangle(w, h);
+    if (name == "VWMUST") refusedBoss();
+    if (name == "VWMAY") {
+        const char text[] = "the boss (H = 0)";
+        OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
+        refusedBoss();
+        OPTIONAL_PIECE_END();
+    }
 }

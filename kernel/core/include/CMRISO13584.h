@@ -4,12 +4,15 @@
 // are public and stay in this order.
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "BuildNotes.h"
 #include "DxfImport.h"
+#include "ExportReport.h"
 #include "MRISOExport.h"
 
 class Part;
@@ -308,10 +311,19 @@ public:
     // it found empty (a Boolean result with nothing left) or flat (without volume), which it wrote
     // as nothing, and how many solids a STEP file holds (a mesh solid in pieces is one a piece).
     bool LastExportWritten() const { return m_lastExportWritten; }
-    int LastExportSolidsLeftOut() const { return m_lastExportLeftOut; }
-    int LastExportEmptySolids() const { return m_lastExportEmpty; }
-    int LastExportFlatSolids() const { return m_lastExportFlat; }
-    int LastExportSolidsWritten() const { return m_lastExportSolids; }
+    int LastExportSolidsLeftOut() const { return m_lastExport.solidsLeftOut; }
+    int LastExportEmptySolids() const { return m_lastExport.emptySolids; }
+    int LastExportFlatSolids() const { return m_lastExport.flatSolids; }
+    int LastExportSolidsWritten() const { return m_lastExport.stepSolids; }
+    // All the last export met, each fault by the solid it is in.
+    const mriso::exchange::ExportReport& LastExportReport() const { return m_lastExport; }
+    // What a STEP export of every part (or of the current one) would meet, nothing written.
+    mriso::exchange::ExportReport CheckSTEP(bool currentOnly);
+
+    // ---- The build notes of the part being built (see BuildNotes.h) ----
+    const BuildNotes& BuildNotesOf() const { return m_buildNotes; }
+    BuildNotes& BuildNotesOf() { return m_buildNotes; }
+    void ResetBuildNotes() { m_buildNotes = {}; }
 
     // ---- Points and directions ----
     int DIR_COMPONENT(double x, double y, double z, int cad);
@@ -483,11 +495,15 @@ private:
     void forExportedParts(bool currentOnly, F&& f);
     void finishExport(bool written);
 
+    // A fresh export report with the precision a STEP file of the chosen solids declares.
+    void startSTEPReport(bool cad, bool currentOnly);
+    // The STEP records of the solids of every part (or of the current one) after the header.
+    int writeSTEPSolids(std::ostream& out, bool cad, bool currentOnly, std::vector<int>& shapeItems,
+                        std::vector<int>& styledItems);
+
     bool m_lastExportWritten = false;
-    int m_lastExportLeftOut = 0;
-    int m_lastExportEmpty = 0;
-    int m_lastExportFlat = 0;
-    int m_lastExportSolids = 0;
+    mriso::exchange::ExportReport m_lastExport;
+    BuildNotes m_buildNotes;
 };
 
 // Places an entity of the current part (the mould-parts import): shifted to (x, y, z), then turned

@@ -36,7 +36,11 @@ const BasisPrimitiv* systemPoint(const CreateFrame& f, const char* role, int id)
     return nullptr;
 }
 
-void showContourError(const char* text) { meru::ui::messageBox(text, "Error", meru::ui::Kind::Error); }
+// The message box, noted for the host that judges the model.
+void showContourError(CMRISO13584& engine, const char* text) {
+    engine.BuildNotesOf().Message(text);
+    meru::ui::messageBox(text, "Error", meru::ui::Kind::Error);
+}
 
 }  // namespace
 
@@ -138,13 +142,13 @@ int CMRISO13584::CTR_GEN(int count, int* ids, int cad, bool reorder) {
         contur->SnapSegmentEnds();
         if (!contur->IsClosed()) {
             LastConturOk(false);
-            showContourError("Contour not closed");
+            showContourError(*this, "Contour not closed");
         }
     }
     if (!contur->IsPlanar()) {
         LogError("CTR_GEN: contur %i is not planar", id);
         LastConturOk(false);
-        showContourError("Contour is not planar");
+        showContourError(*this, "Contour is not planar");
         return 0;
     }
     f.registerEntity(std::move(contur), cad);

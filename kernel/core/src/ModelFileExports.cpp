@@ -71,13 +71,20 @@ void CMRISO13584::forExportedParts(bool currentOnly, F&& f) {
 
 void CMRISO13584::finishExport(bool written) {
     m_lastExportWritten = written;
-    m_lastExportLeftOut = mriso::exchange::CurrentReport().solidsLeftOut;
-    m_lastExportEmpty = mriso::exchange::CurrentReport().emptySolids;
-    m_lastExportFlat = mriso::exchange::CurrentReport().flatSolids;
-    m_lastExportSolids = mriso::exchange::CurrentReport().stepSolids;
+    m_lastExport = mriso::exchange::CurrentReport();
 }
 
-int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
+int CMRISO13584::writeSTEPSolids(std::ostream& out, bool cad, bool currentOnly, std::vector<int>& shapeItems,
+                                 std::vector<int>& styledItems) {
+    int last = 0;
+    forExportedParts(currentOnly, [&](Part& part) {
+        forgetStyleIds(part);
+        last = part.exportSTEP(out, last + 1, shapeItems, styledItems, cad);
+    });
+    return last;
+}
+
+void CMRISO13584::startSTEPReport(bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     // The precision is declared once for the whole file, and the solids' faces are joined within
     // it as they are written: it follows the size of everything the file will hold.
@@ -86,6 +93,25 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
         largest = std::max(largest, mriso::step::LargestCoordinate(part.exportBound(cad)));
     });
     mriso::exchange::CurrentReport().stepPrecision = mriso::step::DeclaredPrecision(m_STEPAP, largest);
+}
+
+mriso::exchange::ExportReport CMRISO13584::CheckSTEP(bool currentOnly) {
+    startSTEPReport(true, currentOnly);
+    std::ostream nowhere(nullptr);
+    std::vector<int> shapeItems;
+    std::vector<int> styledItems;
+    try {
+        writeSTEPSolids(nowhere, true, currentOnly, shapeItems, styledItems);
+    } catch (const std::exception& e) {
+        LogWarning("CheckSTEP: %s", e.what());
+    }
+    mriso::exchange::ExportReport report = mriso::exchange::CurrentReport();
+    mriso::exchange::CurrentReport() = {};
+    return report;
+}
+
+int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
+    startSTEPReport(cad, currentOnly);
     int last = 0;
     try {
         ExportFile file(path);
@@ -94,10 +120,7 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
         mriso::step::WriteHeader(out, m_STEPAP, utc);
         std::vector<int> shapeItems;
         std::vector<int> styledItems;
-        forExportedParts(currentOnly, [&](Part& part) {
-            forgetStyleIds(part);
-            last = part.exportSTEP(out, last + 1, shapeItems, styledItems, cad);
-        });
+        last = writeSTEPSolids(out, cad, currentOnly, shapeItems, styledItems);
         mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc,
                                   mriso::exchange::CurrentReport().stepPrecision);
         finishExport(file.finish());

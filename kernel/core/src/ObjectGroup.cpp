@@ -7,6 +7,7 @@
 #include "CBRepSolid.h"
 #include "CMRISO13584.h"
 #include "CSG_Tree.h"
+#include "ExportReport.h"
 
 namespace {
 
@@ -217,7 +218,9 @@ void ObjectGroup::evaluateCSG() {
 
 void ObjectGroup::exportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, bool all) {
     forEachEntity([&](BasisPrimitiv& e) {
-        if (all || e.Visible()) e.ExportSAT(bodies, records, placement);
+        if (!all && !e.Visible()) return;
+        mriso::exchange::CurrentReport().entity = e.Id();
+        e.ExportSAT(bodies, records, placement);
     });
 }
 
@@ -229,7 +232,10 @@ int ObjectGroup::exportSTEP(std::ostream& out, const CMat4& placement, int lastI
                             std::vector<int>& styledItems, bool all) {
     int running = lastId;
     for (auto& e : m_entities)
-        if (all || e->Visible()) running = e->ExportSTEP(out, placement, running + 1, items, styledItems);
+        if (all || e->Visible()) {
+            mriso::exchange::CurrentReport().entity = e->Id();
+            running = e->ExportSTEP(out, placement, running + 1, items, styledItems);
+        }
     for (auto& g : m_groups) running = g->exportSTEP(out, placement, running + 1, items, styledItems, all);
     return running;
 }

@@ -1,19 +1,35 @@
 // What the writers met during one model-file export of the facade, for the facade to hand on to
 // its caller. The facade resets it when an export starts.
 #pragma once
+#include <vector>
+
 #include "MRISOExport.h"
 
 namespace mriso::exchange {
 
+// A solid the writers could not write as a sound solid, by the entity it came from.
+struct SolidFault {
+    enum class Kind { Empty, Flat, Open, InsideOut };
+    int entity = 0;  // the id of the solid (or CSG tree) the fault is in; 0 when not known
+    Kind kind = Kind::Empty;
+    double volume = 0;  // the signed volume of an inside-out solid (or piece)
+};
+
 struct ExportReport {
-    int solidsLeftOut = 0;  // solids (or pieces of a mesh solid) that could not be written: an edge on
-                            // more than two triangles, a mesh piece that does not close ...
-    int emptySolids = 0;    // solids with nothing left (a Boolean result), written as nothing
-    int flatSolids = 0;     // solids (or pieces of a mesh solid) without volume, left out
-    int stepSolids = 0;     // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
+    int solidsLeftOut = 0;    // solids (or pieces of a mesh solid) that could not be written: an edge on
+                              // more than two triangles, a mesh piece that does not close ...
+    int emptySolids = 0;      // solids with nothing left (a Boolean result), written as nothing
+    int flatSolids = 0;       // solids (or pieces of a mesh solid) without volume, left out
+    int insideOutSolids = 0;  // solids (or pieces of one) written whose faces face inwards (negative volume)
+    int stepSolids = 0;       // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
     // The distance within which the solids of a STEP file treat points as one, declared by the
     // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
     double stepPrecision = 0;
+    int entity = 0;                  // the entity being written (set by the group walk)
+    std::vector<SolidFault> faults;  // every solid counted above as empty, flat, left out or inside out
+
+    // Counts a fault of the entity being written and keeps it.
+    MRISO_API void Note(SolidFault::Kind kind, double volume = 0);
 };
 
 MRISO_API ExportReport& CurrentReport();

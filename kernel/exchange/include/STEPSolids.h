@@ -38,6 +38,10 @@ MRISO_API bool Coplanar(const std::vector<CVec3>& points, double distance);
 // no more than the distance times half its area (on average thinner than the distance).
 MRISO_API bool Flat(const std::vector<Triangle>& triangles, double distance);
 
+// The volume a closed mesh encloses, negative when its triangles turn clockwise seen from outside
+// (its faces face inwards: the solid is inside out).
+MRISO_API double SignedVolume(const std::vector<Triangle>& triangles);
+
 // The thinness under which a file of the given precision does not hold a solid: a reader gives each
 // vertex a ball of the precision, and where the faces of a wall lie closer than two such balls it
 // takes their vertices for one and the shell falls apart. Such a solid is written as flat.
@@ -62,8 +66,8 @@ MRISO_API int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::ve
 // piece, after all triangles, in the order of each piece's first triangle; a piece without volume
 // (Flat within ThinnestSolid of the file's precision) is left out, and so is a piece whose sides
 // are not all matched by sides running the other way (a reader takes its shell for no solid). The
-// export's report counts a mesh without triangles as empty, a piece without volume as flat and a
-// piece that does not close as left out.
+// export's report counts a mesh without triangles as empty, a piece without volume as flat, a
+// piece that does not close as left out and a piece written with a negative volume as inside out.
 MRISO_API int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last,
                         std::vector<int>& shapeItems, CStyleSurface* style, std::vector<int>& styledItems);
 

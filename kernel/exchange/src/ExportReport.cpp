@@ -7,4 +7,14 @@ ExportReport& CurrentReport() {
     return report;
 }
 
+void ExportReport::Note(SolidFault::Kind kind, double volume) {
+    switch (kind) {
+    case SolidFault::Kind::Empty: ++emptySolids; break;
+    case SolidFault::Kind::Flat: ++flatSolids; break;
+    case SolidFault::Kind::Open: ++solidsLeftOut; break;
+    case SolidFault::Kind::InsideOut: ++insideOutSolids; break;
+    }
+    faults.push_back({entity, kind, volume});
+}
+
 }  // namespace mriso::exchange

@@ -75,7 +75,7 @@ CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles
 int writeSTEP(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement, int id,
               std::vector<int>& items, std::vector<int>& styledItems) {
     if (!nonEmpty(mesh)) {
-        ++mriso::exchange::CurrentReport().emptySolids;
+        mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Empty);
         return id;
     }
     return mesh->ExportSTEP(out, placement, id, items, style, styledItems);

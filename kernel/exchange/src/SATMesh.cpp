@@ -216,7 +216,7 @@ void AddBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement,
     int edges = 0;
     if (BuildBody(triangles, placement, red, green, blue, bodies, records, &edges, folded) == MeshResult::NonManifold) {
         LogWarning("ExportSAT: a solid with %d edges on more than two triangles is left out", edges);
-        ++exchange::CurrentReport().solidsLeftOut;
+        exchange::CurrentReport().Note(exchange::SolidFault::Kind::Open);
     }
 }
 

@@ -240,8 +240,8 @@ std::vector<int> meshPieces(const mesh::Topology& t, const std::vector<int>& par
     return number;
 }
 
-// Whether each piece has a volume (is not Flat within the thinnest solid the file holds).
-std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& piece, int count) {
+// The triangles of each piece.
+std::vector<std::vector<Triangle>> pieceTriangles(const mesh::Topology& t, const std::vector<int>& piece, int count) {
     std::vector<std::vector<Triangle>> triangles(count);
     const auto& at = t.Vertices();
     const auto& sides = t.Triangles();
@@ -250,10 +250,22 @@ std::vector<bool> solidPieces(const mesh::Topology& t, const std::vector<int>& p
             const int* v = sides[i].vertex;
             triangles[piece[i]].push_back({{at[v[0]], at[v[1]], at[v[2]]}});
         }
+    return triangles;
+}
+
+// Whether each piece has a volume (is not Flat within the thinnest solid the file holds).
+std::vector<bool> solidPieces(const std::vector<std::vector<Triangle>>& triangles) {
     const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
-    std::vector<bool> solid(count);
-    for (int k = 0; k < count; ++k) solid[k] = !Flat(triangles[k], thinnest);
+    std::vector<bool> solid(triangles.size());
+    for (std::size_t k = 0; k < triangles.size(); ++k) solid[k] = !Flat(triangles[k], thinnest);
     return solid;
+}
+
+// The signed volume of each piece.
+std::vector<double> pieceVolumes(const std::vector<std::vector<Triangle>>& triangles) {
+    std::vector<double> volume(triangles.size());
+    for (std::size_t k = 0; k < triangles.size(); ++k) volume[k] = SignedVolume(triangles[k]);
+    return volume;
 }
 
 // Whether each piece closes: on every pair of vertices, as many of its side pieces run one way as
@@ -280,8 +292,9 @@ std::vector<bool> closedPieces(const mesh::Topology& t, const std::vector<int>& 
 struct MeshLayout {
     MeshLayout(const std::vector<std::array<CVec3, 3>>& corners, double weldTolerance)
         : topology(corners, std::vector<bool>(corners.size(), true), weldTolerance), records(topology),
-          piece(meshPieces(topology, records.partner, count)), solid(solidPieces(topology, piece, count)),
-          closed(closedPieces(topology, piece, count)) {}
+          piece(meshPieces(topology, records.partner, count)), triangles(pieceTriangles(topology, piece, count)),
+          solid(solidPieces(triangles)), closed(closedPieces(topology, piece, count)), volume(pieceVolumes(triangles)) {
+    }
     // Every piece with a volume closes: a piece without one is left out of the file anyway.
     bool SolidsClose() const {
         for (int k = 0; k < count; ++k)
@@ -292,7 +305,9 @@ struct MeshLayout {
     MeshRecords records;
     int count = 0;
     std::vector<int> piece;
+    std::vector<std::vector<Triangle>> triangles;
     std::vector<bool> solid, closed;
+    std::vector<double> volume;
 };
 
 // The mesh over its corners as written, joined as tightly as its solid pieces close: from the
@@ -362,13 +377,16 @@ bool Coplanar(const std::vector<CVec3>& points, double distance) {
                        [&](const CVec3& p) { return std::fabs(n * (p - p0)) <= distance; });
 }
 
+double SignedVolume(const std::vector<Triangle>& triangles) {
+    double volume = 0;
+    for (const Triangle& t : triangles) volume += t.p[0] * (t.p[1] ^ t.p[2]) / 6;
+    return volume;
+}
+
 bool Flat(const std::vector<Triangle>& triangles, double distance) {
-    double volume = 0, area = 0;
-    for (const Triangle& t : triangles) {
-        volume += t.p[0] * (t.p[1] ^ t.p[2]) / 6;
-        area += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length() / 2;
-    }
-    if (std::fabs(volume) <= distance * area / 2) return true;
+    double area = 0;
+    for (const Triangle& t : triangles) area += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length() / 2;
+    if (std::fabs(SignedVolume(triangles)) <= distance * area / 2) return true;
     std::vector<CVec3> corners;
     corners.reserve(3 * triangles.size());
     for (const Triangle& t : triangles) corners.insert(corners.end(), t.p, t.p + 3);
@@ -395,25 +413,29 @@ int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>&
 
 int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int last, std::vector<int>& shapeItems,
               CStyleSurface* style, std::vector<int>& styledItems) {
+    using Kind = exchange::SolidFault::Kind;
+    exchange::ExportReport& report = exchange::CurrentReport();
     if (triangles.empty()) {
-        ++exchange::CurrentReport().emptySolids;
+        report.Note(Kind::Empty);
         return last;
     }
     const std::unique_ptr<MeshLayout> layout = meshLayout(triangles, largestCoordinate(triangles));
     if (!layout->topology.AnyActive()) {
-        ++exchange::CurrentReport().emptySolids;
+        report.Note(Kind::Empty);
         return last;
     }
     // A piece written is a solid with a volume that closes; one without volume is left out as
-    // flat, one that does not close is left out (a reader takes its shell for no solid).
+    // flat, one that does not close is left out (a reader takes its shell for no solid). A piece
+    // whose faces face inwards is written as it is, and counted.
     std::vector<bool> written(layout->count);
-    exchange::ExportReport& report = exchange::CurrentReport();
     for (int k = 0; k < layout->count; ++k) {
         written[k] = layout->solid[k] && layout->closed[k];
         if (!layout->solid[k])
-            ++report.flatSolids;
+            report.Note(Kind::Flat);
         else if (!layout->closed[k])
-            ++report.solidsLeftOut;
+            report.Note(Kind::Open);
+        else if (layout->volume[k] < 0)
+            report.Note(Kind::InsideOut, layout->volume[k]);
     }
     std::vector<std::vector<int>> faceIds(layout->count);
     if (layout->count == 1) faceIds[0].reserve(triangles.size());

@@ -4,10 +4,13 @@
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CBRepSurface.h"
+#include "CCSGPolyhedron.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
+#include "ExportReport.h"
 #include "FacedSolidSTEP.h"
 #include "Primitives.h"
+#include "STEPSolids.h"
 
 namespace {
 
@@ -16,6 +19,12 @@ namespace {
 int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                 std::vector<int>& styledItems) {
     return solid.SolidObject::ExportSTEP(out, m, id + 1, items, styledItems) + 2;
+}
+
+// The signed volume of the solid's mesh as the placement puts it; 0 without a mesh.
+double meshVolume(SolidObject& solid, const CMat4& m) {
+    const CCSGPolyhedron* mesh = solid.EnsurePolyhedron();
+    return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
 }
 
 template <typename FaceRange>
@@ -28,9 +37,12 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         // A solid without volume is not a solid: left out, and the export reports it.
         if (mriso::step::FlatFaces(
                 placed, faces, [&] { return solid.EnsurePolyhedron(); }, m)) {
-            ++mriso::exchange::CurrentReport().flatSolids;
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Flat);
             return id;
         }
+        // Nor is one whose faces face inwards: written as it is, and the export reports it.
+        if (const double volume = meshVolume(solid, m); volume < 0)
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::InsideOut, volume);
         if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
             return *last;
         return meshInstead(solid, out, m, id, items, styledItems);

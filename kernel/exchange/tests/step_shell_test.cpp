@@ -2,6 +2,7 @@
 // by two faces in opposite senses, each vertex one VERTEX_POINT, and OpenCASCADE reads every solid
 // as a valid solid of positive volume without any repair.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 
@@ -304,21 +305,29 @@ Mesh OpenBox() {
     return m;
 }
 
+// The mesh turned inside out: every triangle's corners the other way round.
+Mesh Reversed(Mesh m) {
+    for (auto& t : m) std::swap(t.p[1], t.p[2]);
+    return m;
+}
+
 // A mesh solid in pieces (joined through no edge) is written as one closed shell and solid a
 // piece, each styled as the solid: two blocks 3 x 8 x 4 and 5 x 8 x 4 (a block cut through by a
 // slot), read by OpenCASCADE as two valid closed red solids of 96 and 160. A piece without
 // volume is left out and reported as flat; a mesh that is all flat writes no solid. The corners
 // are joined as tightly as the pieces with a volume close; a piece that does not close at the
 // solid's tolerance either is left out and reported, never written as a shell a reader takes for
-// no solid.
+// no solid. A piece whose faces face inwards (of negative volume) is written as it is (OpenCASCADE
+// reads it turned right) and reported as inside out, by the solid it belongs to.
 TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
     const Mesh slotted = Joined(Box(CVec3(0, 0, 0), CVec3(3, 8, 4)), Box(CVec3(5, 0, 0), CVec3(10, 8, 4)));
     struct Case {
         const char* name;
         Mesh mesh;
-        std::vector<double> volumes;  // of the solids written, in ascending order
+        std::vector<double> volumes;  // of the solids OpenCASCADE reads, in ascending order
         int flat;
-        int leftOut = 0;  // pieces that do not close
+        int leftOut = 0;    // pieces that do not close
+        int insideOut = 0;  // pieces written inside out
     } cases[] = {
         {"two blocks", slotted, {96, 160}, 0},
         {"two blocks and a flat pillow", Joined(slotted, FlatPillow(4, 2, 10)), {96, 160}, 1},
@@ -331,6 +340,13 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
         {"a block with a sliver along an edge", BlockWithSliverAlongAnEdge(), {1e7}, 0},
         {"an open box", OpenBox(), {}, 0, 1},
         {"two blocks and an open box", Joined(slotted, OpenBox()), {96, 160}, 0, 1},
+        {"a block inside out", Reversed(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))), {96}, 0, 0, 1},
+        {"two blocks, one inside out",
+         Joined(Reversed(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))), Box(CVec3(5, 0, 0), CVec3(10, 8, 4))),
+         {96, 160},
+         0,
+         0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,6 +360,11 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
         EXPECT_EQ(engine_->LastExportFlatSolids(), c.flat);
         EXPECT_EQ(engine_->LastExportSolidsLeftOut(), c.leftOut);
         EXPECT_EQ(engine_->LastExportEmptySolids(), 0);
+        const mriso::exchange::ExportReport& report = engine_->LastExportReport();
+        EXPECT_EQ(report.insideOutSolids, c.insideOut);
+        ASSERT_EQ(report.faults.size(), size_t(c.flat + c.leftOut + c.insideOut));
+        for (const auto& fault : report.faults) EXPECT_NE(fault.entity, 0) << "each fault names its solid";
+        if (c.insideOut) EXPECT_NEAR(report.faults.back().volume, -96, 1e-6);
         const auto shells = CheckShells(text);
         ASSERT_EQ(shells.size(), c.volumes.size()) << text;
         for (const ShellCheck& shell : shells) EXPECT_TRUE(shell.problems.empty()) << Text(shell.problems);
@@ -360,7 +381,8 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
             volumes.push_back(solid.volume);
         }
         std::sort(volumes.begin(), volumes.end());
-        for (std::size_t k = 0; k < volumes.size(); ++k) EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
+        for (std::size_t k = 0; k < volumes.size(); ++k)
+            EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
     }
 }
 

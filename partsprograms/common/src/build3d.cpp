@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "mriso13584w/build_notes.h"
 #include "mriso13584w/entrypoints.h"
 #include "outline_ring.h"
 #include "tivrend/checked.h"
@@ -156,6 +157,22 @@ int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::st
     if (ids.empty()) return 0;
     return gather(ids);
 }
+
+int32_t optionalPiece(std::string_view piece, std::string_view because, const std::function<int32_t()>& build) {
+    const std::string text = std::string(piece) + " (" + std::string(because) + ")";
+    OPTIONAL_PIECE_BEGIN(text.data(), static_cast<int32_t>(text.size()));
+    int32_t id = 0;
+    try {
+        id = build();
+    } catch (...) {
+        OPTIONAL_PIECE_END();
+        throw;
+    }
+    OPTIONAL_PIECE_END();
+    return id;
+}
+
+void partsListPointOnly() { PARTS_LIST_POINT_ONLY(); }
 
 void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model,
                 const std::vector<Excused>& excused) {

@@ -65,6 +65,14 @@ struct Excused {
     std::string piece;
     std::string why;
 };
+// A piece the model may go without where the family's rules let it: built by `build` (its id
+// back). A solid of it the kernel does not build or that comes out flat or empty, or a message box
+// the kernel raises while it is built, leave the piece out, and the host delivers the model with a
+// message that names the piece and why ("the housing's shell", "V(51) = 0"). Every other solid the
+// model lacks fails the part.
+int32_t optionalPiece(std::string_view piece, std::string_view because, const std::function<int32_t()>& build);
+// The model of a family whose view 1 writes its parts-list point alone: no solid is its model.
+void partsListPointOnly();
 // The frame of a 3D driver: the model built inside the 3D set of the name, its group fixed, the
 // construction entities cleared; then a solid the model could not build ends the part through
 // the failure path (PartFault), naming it, unless it is excused: the part is then delivered with

@@ -50,6 +50,10 @@ void RequireFeatureSize(const char* routine, const char* name, int32_t k, double
                             " of it, must be more than the kernel's " + "tolerance " + Num(kKernelTolerance));
 }
 
+void RequireAbove(const char* routine, const std::string& name, double value, double least, const std::string& why) {
+    if (!(value > least)) Refuse(routine, name + " = " + Num(value) + " must be above " + Num(least) + why);
+}
+
 void RequireAngleBetween(const char* routine, const std::string& name, double degrees, double low, double high) {
     if (!(degrees > low && degrees < high))
         Refuse(routine, "the " + name + " = " + Num(degrees) + " must lie strictly between " + Num(low) + " and " +

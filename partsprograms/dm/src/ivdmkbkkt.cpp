@@ -1,6 +1,7 @@
 // IVDMKBKKT: the root's dispatch and the 2D views.
 #include "ivdmkbkkt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -219,11 +220,13 @@ void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14
             filleted({p[0], p[1], p[2], p[3]}, *v24);
         },
         [&] {
-            filleted({p[4], p[5], p[6], p[7]}, *v24 - (*v14 - *v11) / 2);
+            filleted({p[4], p[5], p[6], p[7]}, BodyCornerRadius(*v24, *v14, *v11));
             closedLines({p[8], p[9], p[10], p[11]});
             line(p[12], p[13]);
         });
 }
+
+double BodyCornerRadius(double v24, double v14, double v11) { return std::max(0.0, v24 - (v14 - v11) / 2); }
 
 }  // namespace tivrend::dm
 

@@ -8,6 +8,10 @@
 
 namespace tivrend::dm {
 
+// The corner radius of the body, whose outline runs (V14 - V11)/2 inside the plate's of corner
+// radius V24: the plate's less that offset, and 0 (sharp corners) where the plate's is no larger.
+double BodyCornerRadius(double v24, double v14, double v11);
+
 void IVDMKBKKT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v21, double* v30, double* v15,
                       double* v14, double* v24, double* v17, double* v18, double* v25, double* t, double* v26);
 void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v11, double* v30,

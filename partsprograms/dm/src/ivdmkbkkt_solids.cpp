@@ -43,7 +43,7 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     int32_t q2 = b3::at(o, {markX, *v22, *v13}), q3 = b3::at(o, {markX, -*v22, *v13});
     const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
     const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
-    double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = *v24 - (*v14 - *v11) / 2;
+    double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = BodyCornerRadius(*v24, *v14, *v11);
     int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str());
     Rotate(foot, q1, 0, 180, 0);
     int32_t g =
@@ -64,7 +64,7 @@ int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, 
     const int32_t p = *base;
     const double c = *v30, t = *v19 * std::tan(*v20 * kDegToRad);
     int32_t cad = 0;
-    int32_t section = RoundedRectangle(p, c, *v11 / 2, *v12 / 2, 0, *v24 - (*v14 - *v11) / 2);
+    int32_t section = RoundedRectangle(p, c, *v11 / 2, *v12 / 2, 0, BodyCornerRadius(*v24, *v14, *v11));
     int32_t up = b3::direction({0, 0, 1});
     b3::surfaceStyle(std::string(style, 40));
     double depth = *v13 - *v16 - *v28;

@@ -152,9 +152,15 @@ int32_t IVDMKURKT_SOLID11(int32_t* point, double* L, double* b2, double* b3v, do
     double w = 1.2 * *k - 0.6 * *b3v, h = 0.6 * *k - 0.15 * *b2 - 0.15 * *b3v;
     const struct {
         double g, *Do, *di, *sf, *ff;
-        const char* name;
-    } fittings[3] = {
-        {*g1, Da, da, sa, fa, "fitting 1"}, {*g2, Da, da, sa, fa, "fitting 2"}, {*g3, Db, db, sb, fb, "fitting 3"}};
+        const char *name, *bore;
+    } fittings[3] = {{*g1, Da, da, sa, fa, "fitting 1", "fittings 1 and 2 V(32)"},
+                     {*g2, Da, da, sa, fa, "fitting 2", "fittings 1 and 2 V(32)"},
+                     {*g3, Db, db, sb, fb, "fitting 3", "fitting 3 V(31)"}};
+    // A bore narrower than the kernel's tolerance leaves a wall of no thickness about the axis.
+    for (const auto& f : fittings)
+        if (*f.di != 0 && !(*f.di > 2 * kKernelTolerance))
+            Refuse("IVDMKURKT_SOLID11", std::string("the bore of ") + f.bore + " = " + Num(*f.di) +
+                                            " must be 0 (no bore) or above " + Num(2 * kKernelTolerance));
     for (const auto& f : fittings) {
         int32_t m = b3::at(p0, {xe - f.g, y0, *zc});
         const int32_t fitting = IVDMKURKT_SOLID11_PART1(&m, f.Do, f.di, f.sf, f.sf, f.ff, &w, &h, style1, style2);
@@ -169,7 +175,8 @@ int32_t IVDMKURKT_SOLID11_PART1(int32_t* point, double* Do, double* di, double* 
     const int32_t p0 = b3::at(*point, {0, 0, 0});
     auto P = [p0](double x, double y, double z) { return b3::at(p0, {x, y, z}); };
     const double Rf = std::sqrt((*sf / 2) * (*sf / 2) + (*ff / 2) * (*ff / 2));
-    const int32_t axisLine = b3::line(P(0, *di / 2, 0), P(0, -*di / 2, 0));
+    // The segments' mirror line, across the axis whatever the bore.
+    const int32_t axisLine = b3::line(P(0, Rf, 0), P(0, -Rf, 0));
     const int32_t kf = b3::placement(p0, {0, 0, 0}, {-1, 0, 0}, {0, 1, 0});
     const int32_t f1 = P(-*lf, 0, 0);
     const int32_t ga = b3::polygonGroup({f1, P(-*lf, -Rf, 0), P(-*w, -Rf, 0), P(-*w, 0, 0)});

@@ -67,6 +67,22 @@ const parttest::Table
                 .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
                 .code = 21,
                 .at = parttest::Point{0, -15}},
+               // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
+               // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
+               {.values = "IVDMKURKT",
+                .label = "nobore",
+                .changes = "V(31) = 0",
+                .code = 11,
+                .at = kBom,
+                .solids = 17,
+                .styles = {{kBlue, 8}, {kGray, 9}}},
+               {.values = "IVDMKURKT",
+                .label = "thinbore",
+                .changes = "V(31) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMKURKT: IVDMKURKT_SOLID11: the bore of fitting 3 V(31) = 0.001 must be 0 (no bore) or "
+                         "above 0.002"},
                // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
                {.values = "IVDMKURKT",
                 .label = "flat",

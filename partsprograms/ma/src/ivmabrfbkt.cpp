@@ -69,6 +69,13 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     if (*V14 < half)
         Refuse("IVMABRFBKT_VIEW2", "the shoulder radius V(14) = " + Num(*V14) + " is below |V(19) - V(12)|/2 = " +
                                        Num(half) + ": the arms' outer line never meets the shoulder");
+    // The ribs' edge spans from the arms' outer end (V17, V19/2) to the shell's edge (V13, V11/2).
+    const double span = std::hypot(*V17 - *V13, (*V19 - *V11) / 2);
+    if (*V15 != 0 && !(*V15 > kKernelTolerance && *V15 >= span / 2))
+        Refuse("IVMABRFBKT_VIEW2", "the ribs' edge radius V(15) = " + Num(*V15) +
+                                       " must be 0 (a straight edge) or at least half the span from the arms' outer "
+                                       "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
+                                       Num(span) + " apart");
     setDefaults(*font, *width);
     const double c = std::cos(kRad45), s = std::sin(kRad45);
     const double g = *V14 - std::sqrt(*V14 * *V14 - half * half);
@@ -85,11 +92,18 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     auto m = [axis](int32_t p) { return mirror(p, axis); };
     const int32_t t1m = m(t1), t2m = m(t2), spm = m(sp), f5m = m(f5), f4m = m(f4), f3m = m(f3), f2m = m(f2),
                   f1m = m(f1), xm = m(x), nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
+    // The ribs' edge from the arms' outer ends to the shell: an arc of radius V15, straight for 0.
+    auto ribEdge = [&](int32_t from, int32_t to, int32_t side) {
+        if (*V15 == 0)
+            line(from, to);
+        else
+            arcR3(*V15, from, to, side);
+    };
     const int32_t outline = openGroup();
     polygon({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});
-    arcR3(*V15, f5, t2, sp);
+    ribEdge(f5, t2, sp);
     polygon({t2, t1, t1m, t2m});
-    arcR3(*V15, t2m, f5m, spm);
+    ribEdge(t2m, f5m, spm);
     closeGroup(outline);
     const int32_t edge = openGroup();
     line(f3, n);

@@ -5,6 +5,7 @@
 #include "ivmabrfbkt.h"
 #include "ma_shared.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -34,6 +35,13 @@ void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, d
 int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                            double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
                            const char* style1, const char* style2) {
+    // The fins' edge arc about (V13, V11/2 - V15) runs from the shell to the arms' outer end.
+    const double reach = std::hypot(*V17 - *V13, *V11 / 2 - *V15 - *V19 / 2);
+    if (*V15 != 0 && !(std::fabs(reach - *V15) <= kKernelTolerance))
+        Refuse("IVMABRFBKT_SOLID11", "the fins' edge of radius V(15) = " + Num(*V15) +
+                                         " about (V(13), V(11)/2 - V(15)) must end on the arms' outer end (V(17), "
+                                         "V(19)/2), " +
+                                         Num(reach) + " from its centre; 0 makes the edge straight");
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z = 0) { return b3::at(p1, {x, y, z}); };
@@ -56,9 +64,14 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
     b3::closeGroup();
     const int32_t b = LoopGroup({p6, p5, p12, p13});
     const int32_t c = LoopGroup({p14, p15, p16, p17});
+    // The fins' edge from the shell to the arms' outer end: an arc of radius V15 tangent to the shell,
+    // straight for 0.
     const int32_t d = b3::openGroup();
     b3::line(p18, p19);
-    b3::arc(*V15, p19, p20, q2, 0);
+    if (*V15 == 0)
+        b3::line(p19, p20);
+    else
+        b3::arc(*V15, p19, p20, q2, 0);
     b3::line(p20, p18);
     b3::closeGroup();
     const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),

@@ -19,12 +19,18 @@ using dm::MotorRequest;
 
 namespace {
 
+Hood hoodValues(const Values& v) {
+    return {v(11), v(12), v(13), v(14),
+            v(15), v(16), v(17), {"V(11)", "V(12)", "V(13)", "V(14)", "V(15)", "V(16)", "V(17)"}};
+}
+
 bool hoodDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
+            CheckHoodModel("IVMAFB1KT_SOLID11", hoodValues(v));
             int32_t origin = dm::Origin3d();
             IVMAFB1KT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
         } else {
@@ -33,10 +39,14 @@ bool hoodDispatch(MotorRequest& r) {
         }
         return true;
     case 2:
+        CheckHoodViews("IVMAFB1KT_VIEW2", hoodValues(v));
         IVMAFB1KT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
         return true;
     case 4:
-    case 5: IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18)); return true;
+    case 5:
+        CheckHoodEnds("IVMAFB1KT_VIEW45", hoodValues(v));
+        IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18));
+        return true;
     default: return false;
     }
 }
@@ -57,21 +67,23 @@ void IVMAFB1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11
                   n1m = mirror(n1, axis), s2m = mirror(s2, axis);
     double radius = *V14;
     int32_t mode = kConstruction;
+    // A ring of no width has sharp corners and no inner face.
+    const bool ring = *V15 != 0;
     const int32_t outline = openGroup();
     line(t2, t1);
     line(t1, t1m);
     line(t1m, t2m);
     int32_t a = t2m, b = n2m, p = s1m;
     ARCR3P(&radius, &a, &b, &p, &mode);
-    arcThrough(n2m, s2m, n1m);
+    if (ring) arcThrough(n2m, s2m, n1m);
     line(n1m, n1);
-    arcThrough(n1, s2, n2);
+    if (ring) arcThrough(n1, s2, n2);
     a = n2, b = t2, p = s1;
     ARCR3P(&radius, &a, &b, &p, &mode);
     closeGroup(outline);
     const int32_t c0 = contour(outline);
     const int32_t edge = openGroup();
-    line(n2m, n2);
+    if (ring) line(n2m, n2);
     closeGroup(edge);
     centreLine(mid, 1.1 * *V12 / 2, 0, 1);
     silhouette(c0);

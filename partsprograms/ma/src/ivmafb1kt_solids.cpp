@@ -5,6 +5,7 @@
 #include "ivmafb1kt.h"
 #include "ma_shared.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -50,9 +51,22 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
 }
 
 void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA) {
-    CheckShoulderReach("IVMAFB1KT_SOLID13", *DM, *DC, *RA, "V(14)");
-    b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
+    const char* routine = "IVMAFB1KT_SOLID13";
+    CheckShoulderReach(routine, *DM, *DC, *RA, "V(14)");
+    RequireAbove(routine, "the shell's diameter V(11)", *DA, kKernelTolerance);
+    RequireAbove(routine, "the neck ring's diameter V(17)", *DM, kKernelTolerance);
+    RequireAbove(routine, "the shoulder's start V(13)", *XA, kKernelTolerance);
     const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
+    // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
+    if (!(std::fabs(std::fabs(*DA - *DC) / 2 - *RA) <= kKernelTolerance))
+        Refuse(routine, "the shoulder arc of radius V(14) = " + Num(*RA) +
+                            " about (V(13), V(16)/2) must reach the "
+                            "shell's edge: |V(11) - V(16)|/2 = " +
+                            Num(std::fabs(*DA - *DC) / 2));
+    if (!(*LA - x5 > kKernelTolerance))
+        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(17) - V(16))/2)^2) = " + Num(x5) +
+                            ", which must lie before the hood's end V(12) = " + Num(*LA));
+    b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, *DM / 2);
     const int32_t l31 = b3::line(p3, p1);
     const int32_t p4 = m.point(0, 0), p5 = m.point(x5, *DM / 2);

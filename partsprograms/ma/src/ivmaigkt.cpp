@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "draw2d.h"
 #include "ivmafb1kt.h"
@@ -137,12 +139,56 @@ void checkBossChamfer(double H, double ALPHA, double DT, double HT, double HB) {
                                " must not lie below its shoulder V(21) = " + Num(HB));
 }
 
+// The body's steps and boss as every code draws or builds them: the steps' diameters V(11), V(24),
+// V(15) and V(23) above 0 (the model also their lengths V(12), V(13), V(14) and V(16)), the boss's
+// base V(22) wider than its top V(17) and narrower than the step V(23) it stands on, its shoulder
+// V(21) above the axis, and the hood variants' cylinder piece V(28) across where it is V(26) long.
+void checkBody(const char* routine, const Values& v, bool model) {
+    for (auto [k, what] : {std::pair{11, "step 1's diameter"},
+                           {24, "step 2's diameter"},
+                           {15, "step 3's diameter"},
+                           {23, "step 4's diameter"}})
+        RequireAbove(routine, std::string("the body's ") + what + " V(" + std::to_string(k) + ")", v(k),
+                     2 * kKernelTolerance);
+    if (model)
+        for (auto [k, what] : {std::pair{12, "step 1's length"},
+                               {13, "step 2's length"},
+                               {14, "step 3's length"},
+                               {16, "step 4's length"}})
+            RequireAbove(routine, std::string("the body's ") + what + " V(" + std::to_string(k) + ")", v(k),
+                         kKernelTolerance);
+    if (!(v(22) - v(17) > 2 * kKernelTolerance && v(23) - v(22) > 2 * kKernelTolerance))
+        Refuse(routine, "the boss's base V(22) = " + Num(v(22)) + " must be wider than its top V(17) = " + Num(v(17)) +
+                            " and narrower than the step V(23) = " + Num(v(23)) + " it stands on");
+    RequireAbove(routine, "the boss's shoulder V(21)", v(21), kKernelTolerance);
+    if (v(26) > 0 && (v(38) == 3.0 || v(38) == 4.0))
+        RequireAbove(routine, "the cylinder piece's diameter V(28)", v(28), 2 * kKernelTolerance,
+                     " where the piece is V(26) = " + Num(v(26)) + " long");
+}
+
+// The add-on hood's values, IVMAFB1KT's hood with this family's numbers.
+Hood addOnHood(const Values& v) {
+    return {v(29), v(35), v(31), v(32),
+            v(33), v(30), v(34), {"V(29)", "V(35)", "V(31)", "V(32)", "V(33)", "V(30)", "V(34)"}};
+}
+
+// The model's variant V(38): 1 and 2 the body alone, 3 and 4 with the hood; any other builds nothing.
+void checkVariant(double variant) {
+    if (variant != 1.0 && variant != 2.0 && variant != 3.0 && variant != 4.0)
+        Refuse("IVMAIGKT_VIEW1",
+               "the variant V(38) = " + Num(variant) + " must be 1 or 2 (the body alone) or 3 or 4 (with the hood)");
+}
+
 bool bossBodyDispatch(RootRequest& r) {
     // The chamfer height of the boss: a constant of the root.
     double h = 2.0;
     double* H = &h;
     if (r.view >= 1 && r.view <= 5) checkBossChamfer(h, r.v(19), r.v(17), r.v(20), r.v(21));
+    const bool withHood = r.v(38) == 3.0 || r.v(38) == 4.0;
+    if (r.view >= 1 && r.view <= 6) checkBody(r.view == 1 ? "IVMAIGKT_SOLID1" : "IVMAIGKT", r.v, r.view == 1);
     if (r.view == 1) {
+        checkVariant(r.v(38));
+        if (withHood) CheckHoodModel("IVMAFB1KT_SOLID11", addOnHood(r.v));
         IVMAIGKT_VIEW1(r.v.at(11), r.v.at(12), r.v.at(13), r.v.at(14), r.v.at(15), r.v.at(16), r.v.at(17), r.v.at(18),
                        r.v.at(19), r.v.at(20), r.v.at(21), r.v.at(22), r.v.at(23), r.v.at(24), r.v.at(26), r.v.at(28),
                        r.v.at(29), r.v.at(30), r.v.at(31), r.v.at(32), r.v.at(33), r.v.at(34), r.v.at(35), H,
@@ -158,6 +204,8 @@ bool bossBodyDispatch(RootRequest& r) {
            *XA = v.at(31), *RA = v.at(32), *TA = v.at(33), *DM = v.at(34), *LA = v.at(35), *PG = v.at(36);
     const bool addOn = v(38) == 3.0 || v(38) == 4.0;
     int32_t at0 = addOn ? A : O;
+    if (addOn && (r.view == 4 || r.view == 5)) CheckHoodEnds("IVMAFB1KT_VIEW45", addOnHood(v));
+    if (addOn && (r.view == 2 || r.view == 3 || r.view == 6)) CheckHoodViews("IVMAFB1KT_VIEW2", addOnHood(v));
     auto piece = [&] {
         if (*G > 0) IVMAIGKT_VIEW236(&W, &F, &O, DS, G);
         r.nextViewValue();

@@ -19,6 +19,9 @@ namespace {
 bool domedCapDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
+    // The views draw the cylinder's outline and its circle: a diameter of no size leaves them none.
+    if (r.view == 2 || r.view == 4 || r.view == 5)
+        RequireAbove("IVMASHKT", "the cylinder's diameter V(11)", v(11), 2 * kKernelTolerance);
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();

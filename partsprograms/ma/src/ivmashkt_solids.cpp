@@ -5,6 +5,7 @@
 #include "dm_motor3d.h"
 #include "ivmashkt.h"
 #include "ma_shared.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -19,9 +20,20 @@ void IVMASHKT_VIEW1(int32_t* origin, double* V11, double* V12, double* V13, doub
 
 int32_t IVMASHKT_SOLID1(int32_t* point, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                         const char* style) {
+    const char* routine = "IVMASHKT_SOLID1";
+    RequireAbove(routine, "the cylinder's diameter V(11)", *V11, 2 * kKernelTolerance);
     // h2 here is the distance of the dome's centre behind the cylinder's end.
-    const double h2 = *V16 - DomeHeight("IVMASHKT_SOLID1", *V11, *V16);
-    const double h1 = TabSideReach("IVMASHKT_SOLID1", *V12, *V13);
+    const double h2 = *V16 - DomeHeight(routine, *V11, *V16);
+    // Tabs of no width or no thickness are no tabs.
+    const bool tabs = *V13 != 0 && *V14 != 0;
+    const double h1 = tabs ? TabSideReach(routine, *V12, *V13) : 0;
+    if (tabs) {
+        RequireAbove(routine, "the tabs' thickness V(14)", *V14, kKernelTolerance, " (0: no tabs)");
+        if (!(*V12 / 2 - h1 > kKernelTolerance))
+            Refuse(routine, "the tabs V(13) = " + Num(*V13) + " wide reach only " + Num(*V12 / 2 - h1) +
+                                " inside the tabs' circle V(12) = " + Num(*V12) + " and must reach more than " +
+                                Num(kKernelTolerance) + " (0: no tabs)");
+    }
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z = 0) { return b3::at(q, {x, y, z}); };
     const int32_t p2 = P(0, -*V11 / 2), p3 = P(*V15, -*V11 / 2), p4 = P(*V15 + *V16 - h2, 0);
@@ -34,10 +46,12 @@ int32_t IVMASHKT_SOLID1(int32_t* point, double* V11, double* V12, double* V13, d
     b3::line(p4, q);
     b3::arc(*V16, p3, p4, centre, 0);
     b3::closeGroup();
-    const int32_t tab = b3::polygonGroup({p8, p9, p10, p11});
-    const int32_t s1 = b3::surface(b3::contour({cap})), s2 = b3::surface(b3::contour({tab}));
+    const int32_t s1 = b3::surface(b3::contour({cap}));
     b3::surfaceStyle(style);
     const int32_t body = b3::revolve(s1, b3::axis(q, {1, 0, 0}));
+    if (!tabs) return b3::gather({body});
+    const int32_t tab = b3::polygonGroup({p8, p9, p10, p11});
+    const int32_t s2 = b3::surface(b3::contour({tab}));
     b3::surfaceStyle(style);
     std::vector<int32_t> solids{body, b3::extrude(s2, {-1, 0, 0}, *V14)};
     for (int k = 0; k < 3; ++k) solids.push_back(b3::rotated(solids.back(), q, 0, 90, 0));

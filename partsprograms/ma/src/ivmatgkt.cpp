@@ -15,9 +15,28 @@ namespace {
 
 constexpr int32_t kHiddenFont = 4;
 
+// The pin's shank V(11) and collar V(12) across, the collar V(13) long and the shank beyond it to the
+// overall length V(15), each above the kernel's tolerance; the fillet of the shank's end V(14) at
+// most the shank's radius and its length (0 leaves the edge sharp).
+void checkSteppedPin(const char* routine, const Values& v) {
+    RequireAbove(routine, "the shank's diameter V(11)", v(11), 2 * kKernelTolerance);
+    RequireAbove(routine, "the collar's diameter V(12)", v(12), 2 * kKernelTolerance);
+    RequireAbove(routine, "the collar's length V(13)", v(13), kKernelTolerance);
+    if (!(v(15) - v(13) > kKernelTolerance))
+        Refuse(routine,
+               "the overall length V(15) = " + Num(v(15)) + " must exceed the collar's length V(13) = " + Num(v(13)));
+    if (!(v(14) >= 0 && v(14) < v(11) / 2 && v(14) < v(15) - v(13)))
+        Refuse(routine, "the end fillet V(14) = " + Num(v(14)) +
+                            " must be 0 (a sharp edge) or below the shank's radius "
+                            "V(11)/2 = " +
+                            Num(v(11) / 2) + " and its length V(15) - V(13) = " + Num(v(15) - v(13)));
+}
+
 bool steppedPinDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
+    if ((r.view == 1 && r.mode != 2) || r.view == 2 || r.view == 4 || r.view == 5)
+        checkSteppedPin(r.view == 1 ? "IVMATGKT_SOLID1" : "IVMATGKT", v);
     switch (r.view) {
     case 1: {
         if (r.mode == 2) return false;

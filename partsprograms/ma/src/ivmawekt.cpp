@@ -3,6 +3,7 @@
 // is drawn in a system turned to bring the hub to +x.
 #include "ivmawekt.h"
 
+#include <algorithm>
 #include <string>
 
 #include "build3d.h"
@@ -21,10 +22,38 @@ using dm::MotorRequest;
 
 namespace {
 
+// The hub V(11) and the collar V(12) across, the hub V(15) long and the collar the rest of the
+// overall length V(13), each above the kernel's tolerance; a tab (V(17) and V(18) not 0) narrower
+// than the hub and the collar.
+void checkHub(const char* routine, const Values& v, bool tab) {
+    RequireAbove(routine, "the hub's diameter V(11)", v(11), 2 * kKernelTolerance);
+    RequireAbove(routine, "the collar's diameter V(12)", v(12), 2 * kKernelTolerance);
+    RequireAbove(routine, "the hub's length V(15)", v(15), kKernelTolerance);
+    if (!(v(13) - v(15) > kKernelTolerance))
+        Refuse(routine, "the overall length V(13) = " + Num(v(13)) +
+                            " must exceed the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
+    if (!tab) return;
+    // The tab's ends are half circles of its width: a radius within the tolerance leaves them no size.
+    if (!(v(18) > 2 * kKernelTolerance && v(18) < std::min(v(11), v(12))))
+        Refuse(routine, "the tab's width V(18) = " + Num(v(18)) + " must be 0 (no tab) or above " +
+                            Num(2 * kKernelTolerance) + " and below the hub's diameter V(11) = " + Num(v(11)) +
+                            " and the collar's V(12) = " + Num(v(12)));
+    if (!(v(17) - v(18) > kKernelTolerance))
+        Refuse(routine, "the tab's length V(17) = " + Num(v(17)) + " must exceed its width V(18) = " + Num(v(18)) +
+                            ": its ends are half circles of that width");
+    if (!(v(16) - v(11) / 2 > kKernelTolerance))
+        Refuse(routine, "the tab's radial extent V(16) = " + Num(v(16)) +
+                            " must reach beyond the hub's radius "
+                            "V(11)/2 = " +
+                            Num(v(11) / 2));
+}
+
 bool hubDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
-    const bool tab = *v.at(17) != 0;
+    // A tab of no length or no width is no tab.
+    const bool tab = *v.at(17) != 0 && *v.at(18) != 0;
+    if (r.view >= 1 && r.view <= 7) checkHub(r.view == 1 ? "IVMAWEKT_VIEW1" : "IVMAWEKT", v, tab);
     auto plain = [&] { te::IVTEW1KT_VIEW236_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(15)); };
     auto withTab = [&] {
         te::IVTEW1KT_VIEW236(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17),
@@ -33,7 +62,9 @@ bool hubDispatch(MotorRequest& r) {
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();
-        IVMAWEKT_VIEW1(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18));
+        double noTab = 0;
+        IVMAWEKT_VIEW1(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), tab ? v.at(17) : &noTab,
+                       v.at(18));
         return true;
     }
     case 2:

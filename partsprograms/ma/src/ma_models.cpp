@@ -1,4 +1,5 @@
 // Pieces the add-on models share.
+#include <algorithm>
 #include <cmath>
 
 #include "ma_shared.h"
@@ -24,6 +25,58 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
     if (std::fabs(DM - DC) / 2 > RA)
         Refuse(routine, std::string("the shoulder radius ") + names + " = " + Num(RA) + " is below |DM - DC|/2 = " +
                             Num(std::fabs(DM - DC) / 2) + ": the arc never reaches the diameter DM");
+}
+
+namespace {
+
+std::string named(const Hood& h, int k, const char* what) { return std::string(what) + " " + h.names[k]; }
+
+// The distance of the shell's edge (XA, DA/2) from the ring's corner (LA - TA, DM/2), which the
+// shoulder arc spans.
+double shoulderSpan(const Hood& h) { return std::hypot(h.LA - h.TA - h.XA, (h.DM - h.DA) / 2); }
+
+}  // namespace
+
+void CheckHoodEnds(const char* routine, const Hood& h) {
+    RequireAbove(routine, named(h, 0, "the shell's diameter"), h.DA, kKernelTolerance);
+    RequireAbove(routine, named(h, 6, "the neck ring's diameter"), h.DM, kKernelTolerance);
+}
+
+void CheckHoodViews(const char* routine, const Hood& h) {
+    CheckHoodEnds(routine, h);
+    RequireAbove(routine, named(h, 1, "the hood's length"), h.LA, kKernelTolerance);
+    if (h.TA < 0 || (h.TA > 0 && !(h.TA > kKernelTolerance && h.TA < h.DM / 2)))
+        Refuse(routine, named(h, 4, "the neck ring's corner radius") + " = " + Num(h.TA) +
+                            " must be 0 (sharp) or lie between " + Num(kKernelTolerance) + " and the ring's radius " +
+                            h.names[6] + "/2 = " + Num(h.DM / 2));
+    const double span = shoulderSpan(h);
+    if (!(span > kKernelTolerance && h.RA >= span / 2))
+        Refuse(routine, named(h, 3, "the shoulder radius") + " = " + Num(h.RA) +
+                            " cannot span from the shell's edge (" + h.names[2] + ", " + h.names[0] +
+                            "/2) to the ring's corner (" + h.names[1] + " - " + h.names[4] + ", " + h.names[6] +
+                            "/2), " + Num(span) + " apart: it must be at least half that");
+}
+
+void CheckHoodModel(const char* routine, const Hood& h) {
+    RequireAbove(routine, named(h, 4, "the neck ring's width"), h.TA, 2 * kKernelTolerance,
+                 ": the hood's walls are half as thick");
+    CheckHoodViews(routine, h);
+    RequireAbove(routine, named(h, 2, "the shoulder's start"), h.XA, kKernelTolerance);
+    if (!(h.LA - 5 * h.TA > h.XA + kKernelTolerance))
+        Refuse(routine, "the ring's inner step " + std::string(h.names[1]) + " - 5 " + h.names[4] + " = " +
+                            Num(h.LA - 5 * h.TA) + " must lie beyond the shoulder's start " + h.names[2] + " = " +
+                            Num(h.XA));
+    if (!(h.DM / 2 - h.TA > kKernelTolerance))
+        Refuse(routine, named(h, 4, "the neck ring's width") + " = " + Num(h.TA) + " must be below the ring's radius " +
+                            h.names[6] + "/2 = " + Num(h.DM / 2));
+    // The arc is drawn about its placement's centre (XA, DC/2) with the radius RA; its ends must lie
+    // on the shell's edge and on the ring's corner.
+    const double toEdge = std::fabs(h.DA - h.DC) / 2, toCorner = std::hypot(h.LA - h.TA - h.XA, (h.DM - h.DC) / 2);
+    const double off = std::max(std::fabs(toEdge - h.RA), std::fabs(toCorner - h.RA));
+    if (!(off <= kKernelTolerance))
+        Refuse(routine, "the shoulder arc of radius " + std::string(h.names[3]) + " = " + Num(h.RA) + " about (" +
+                            h.names[2] + ", " + h.names[5] + "/2) must pass through the shell's edge (" + Num(toEdge) +
+                            " from its centre) and the ring's corner (" + Num(toCorner) + ")");
 }
 
 int32_t StyledDifference(int32_t a, int32_t b, const std::string& style) {

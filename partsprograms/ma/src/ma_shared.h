@@ -3,6 +3,7 @@
 // that keep their square roots real. Every argument of a routine with a family name is passed by
 // address.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,24 @@ double ChamferWidth(const char* routine, double H, double ALPHA);
 // The shoulder of the hood and shell models ends where the arc of radius RA about (XA, DC/2) meets
 // the diameter DM: it needs |DM - DC|/2 <= RA.
 void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names);
+
+// The hood of IVMAFB1KT (its V11 to V17) and of IVMAIGKT's add-on (its V29 to V35): its values and
+// the names a refusal gives them, in the order DA, LA, XA, RA, TA, DC, DM.
+struct Hood {
+    double DA, LA, XA, RA, TA, DC, DM;
+    std::array<const char*, 7> names;
+};
+
+// The hood's side view (IVMAFB1KT_VIEW2) and end views: a shell, a neck ring and a length above 0,
+// and a shoulder arc of radius RA that spans from the shell's edge (XA, DA/2) to the ring's corner
+// (LA - TA, DM/2). TA is also the radius of the ring's corners: 0 draws them sharp.
+void CheckHoodViews(const char* routine, const Hood& h);
+// The hood's end views (IVMAFB1KT_VIEW45): the shell's and the ring's circles of a diameter above 0.
+void CheckHoodEnds(const char* routine, const Hood& h);
+// The detailed model of the hood (IVMAFB1KT_SOLID11): its walls TA/2 thick, the ring's step at
+// LA - 5 TA beyond the shoulder's start XA and the ring TA high below the axis, and the shoulder arc
+// about (XA, DC/2) of radius RA through the shell's edge and the ring's corner.
+void CheckHoodModel(const char* routine, const Hood& h);
 
 // Moves the solids into the CAD table (one FIX_ENT).
 void FixSolids(std::vector<int32_t> ids);

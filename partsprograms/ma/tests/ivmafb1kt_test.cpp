@@ -56,6 +56,24 @@ const parttest::Table kTable(
          .code = 51,
          .at = kBelow,
          .extents = kEnd},
+        // A neck ring of no width: the side view draws the ring's corners sharp and without the inner
+        // face; the detailed model, whose walls are half the ring's width thick, is refused by name
+        // (the kernel built it inside out at 0 and not at all at 0.001).
+        {.values = "IVMAFB1KT", .label = "noring", .changes = "V(15) = 0", .code = 21, .at = kBelow},
+        {.values = "IVMAFB1KT", .label = "noring", .changes = "V(15) = 0", .code = 23, .at = kBelow},
+        {.values = "IVMAFB1KT",
+         .label = "noring",
+         .changes = "V(15) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the neck ring's width V(15) = 0 must be above 0.002: the hood's "
+                  "walls are half as thick"},
+        {.values = "IVMAFB1KT",
+         .label = "thinring",
+         .changes = "V(15) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the neck ring's width V(15) = 0.001 must be above 0.002"},
         // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
         {.values = "IVMAFB1KT",
          .label = "shortshoulder",
@@ -97,6 +115,13 @@ TEST(IVMAFB1KT, SideView) {
     EXPECT_EQ(d.lineEndsAt(128, 42), 1);
     EXPECT_EQ(d.arcsOfRadius(50), 2);
     EXPECT_EQ(d.arcsOfRadius(8), 2);
+    // A ring of no width: the end face at x = 128 across the ring's diameter, its corners sharp, the
+    // shoulder arcs of radius 50 running from the shell's edge to it.
+    const auto& n = kTable.result("IVMAFB1KT", 21, "noring").drawing;
+    EXPECT_EQ(n.lineEndsAt(128, 50), 1);
+    EXPECT_EQ(n.lineEndsAt(128, -50), 1);
+    EXPECT_EQ(n.arcsOfRadius(8), 0);
+    EXPECT_EQ(n.arcsOfRadius(50), 2);
 }
 
 }  // namespace ivmafb1kt_test

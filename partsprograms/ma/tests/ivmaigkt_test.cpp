@@ -118,6 +118,20 @@ const parttest::Table
                                               "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
                                     {"tenth", 0.1}, kNotLengths),
                parttest::scaledCopy({.values = "IVMAIGKT", .code = 61, .at = kInfo}, {"tenth", 0.1}, kNotLengths),
+               // The hood's ring of no width: its walls (half as thick) would be none, and the kernel
+               // built a solid inside out; both models are refused by name.
+               {.values = "IVMAIGKT",
+                .label = "noring",
+                .changes = "V(33) = 0",
+                .code = 11,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
+               {.values = "IVMAIGKT",
+                .label = "noring",
+                .changes = "V(33) = 0",
+                .code = 13,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
                // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
                {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
                {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},

@@ -96,6 +96,28 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVMASHKT: IVMASHKT_SOLID1: the tab width V(13) = 56 is not below the tab circle V(12) = 56"},
+        // Tabs 0.001 thick came out flat and were left out without a word; tabs of no thickness are
+        // no tabs: the body alone.
+        {.values = "IVMASHKT",
+         .label = "thintabs",
+         .changes = "V(14) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMASHKT: IVMASHKT_SOLID1: the tabs' thickness V(14) = 0.001 must be above 0.001 (0: no tabs)"},
+        {.values = "IVMASHKT",
+         .label = "notabs",
+         .changes = "V(14) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 1,
+         .boxes = {{0, -30, -30, 40, 30, 30}}},
+        // A cylinder of no diameter: nothing to draw.
+        {.values = "IVMASHKT",
+         .label = "nocylinder",
+         .changes = "V(11) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMASHKT: the cylinder's diameter V(11) = 0 must be above 0.002"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMASHKT, kTable);

@@ -36,41 +36,48 @@ const Box kHub{0, -10, -10, 30, 10, 10};
 const Box kCollar{-20, -20, -20, 0, 20, 20};
 const Box kTab{5, -6, 0, 25, 6, 24};
 
-const parttest::Table kTable(
-    "IVMAWEKT",
-    {
-        {.values = "IVMAWEKT",
-         .code = 11,
-         .at = kBom,
-         .solids = 3,
-         .styles = {{kAzure, 3}},
-         .boxes = {kHub, kCollar, kTab}},
-        {.values = "IVMAWEKT", .code = 13, .at = kBom, .solids = 3, .boxes = {kHub, kCollar, kTab}},
-        {.values = "IVMAWEKT", .code = 21, .at = kInfo, .extents = kSide},
-        {.values = "IVMAWEKT", .code = 31, .at = kInfo, .extents = kSide3},
-        {.values = "IVMAWEKT", .code = 61, .at = kInfo, .extents = kSide6},
-        {.values = "IVMAWEKT", .code = 41, .at = kInfo, .extents = kEnd},
-        {.values = "IVMAWEKT", .code = 51, .at = kInfo, .extents = kEndTab},
-        {.values = "IVMAWEKT", .code = 71, .at = kInfo, .extents = kSide7},
-        {.values = "IVMAWEKT-notab", .code = 11, .at = kBom, .solids = 2, .boxes = {kHub, kCollar}},
-        {.values = "IVMAWEKT-notab", .code = 21, .at = kInfo, .extents = kSide},
-        {.values = "IVMAWEKT-notab", .code = 31, .at = kInfo, .extents = kSide},
-        {.values = "IVMAWEKT-notab", .code = 61, .at = kInfo, .extents = kSide},
-        {.values = "IVMAWEKT-notab", .code = 51, .at = kInfo, .extents = kEnd},
-        {.values = "IVMAWEKT-notab", .code = 71, .at = kInfo, .extents = kSide7},
-        // Modes 2 and 4 before any record; view 8 after its record, in the system not moved.
-        {.values = "IVMAWEKT", .code = 12, .status = kNotServed},
-        {.values = "IVMAWEKT", .code = 24, .status = kNotServed},
-        {.values = "IVMAWEKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // A tab as wide as the hub: its edges miss the hub circle in the end view.
-        {.values = "IVMAWEKT",
-         .label = "widetab",
-         .changes = "V(18) = 20",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVMAWEKT: IVMAWEKT_VIEW5: the tab width B = 20 must be above 0 and below the hub D1 = 20 and the "
-                  "collar D2 = 40"},
-    });
+const parttest::Table
+    kTable("IVMAWEKT",
+           {
+               {.values = "IVMAWEKT",
+                .code = 11,
+                .at = kBom,
+                .solids = 3,
+                .styles = {{kAzure, 3}},
+                .boxes = {kHub, kCollar, kTab}},
+               {.values = "IVMAWEKT", .code = 13, .at = kBom, .solids = 3, .boxes = {kHub, kCollar, kTab}},
+               {.values = "IVMAWEKT", .code = 21, .at = kInfo, .extents = kSide},
+               {.values = "IVMAWEKT", .code = 31, .at = kInfo, .extents = kSide3},
+               {.values = "IVMAWEKT", .code = 61, .at = kInfo, .extents = kSide6},
+               {.values = "IVMAWEKT", .code = 41, .at = kInfo, .extents = kEnd},
+               {.values = "IVMAWEKT", .code = 51, .at = kInfo, .extents = kEndTab},
+               {.values = "IVMAWEKT", .code = 71, .at = kInfo, .extents = kSide7},
+               {.values = "IVMAWEKT-notab", .code = 11, .at = kBom, .solids = 2, .boxes = {kHub, kCollar}},
+               {.values = "IVMAWEKT-notab", .code = 21, .at = kInfo, .extents = kSide},
+               {.values = "IVMAWEKT-notab", .code = 31, .at = kInfo, .extents = kSide},
+               {.values = "IVMAWEKT-notab", .code = 61, .at = kInfo, .extents = kSide},
+               {.values = "IVMAWEKT-notab", .code = 51, .at = kInfo, .extents = kEnd},
+               {.values = "IVMAWEKT-notab", .code = 71, .at = kInfo, .extents = kSide7},
+               // Modes 2 and 4 before any record; view 8 after its record, in the system not moved.
+               {.values = "IVMAWEKT", .code = 12, .status = kNotServed},
+               {.values = "IVMAWEKT", .code = 24, .status = kNotServed},
+               {.values = "IVMAWEKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+               // A tab as wide as the hub: its edges miss the hub circle in the end view.
+               {.values = "IVMAWEKT",
+                .label = "widetab",
+                .changes = "V(18) = 20",
+                .code = 51,
+                .status = kRefused,
+                .fault = "IVMAWEKT: the tab's width V(18) = 20 must be 0 (no tab) or above 0.002 and below the "
+                         "hub's diameter V(11) = 20 and the collar's V(12) = 40"},
+               // A tab 0.001 wide has ends of no size: the kernel raised "Contour is not planar" and built no tab.
+               {.values = "IVMAWEKT",
+                .label = "thintab",
+                .changes = "V(18) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVMAWEKT: IVMAWEKT_VIEW1: the tab's width V(18) = 0.001 must be 0 (no tab) or above 0.002"},
+           });
 
 PARTTEST_FAMILY_TABLE(IVMAWEKT, kTable);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "build3d.h"
 #include "draw2d.h"
 #include "ivtagh_kt_views.h"
 #include "ta_root.h"
@@ -122,7 +123,7 @@ bool dispatchW4(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view * 10 + r.mode) {
     case 11:
-    case 13: return true;
+    case 13: build3d::partsListPointOnly(); return true;
     case 21:
         RequireW4ChamferAngles("IVTAW4KT1_VIEW21", r, false);
         IVTAW4KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(27), v(26), v(13), v(28), v(29));
@@ -151,7 +152,7 @@ bool dispatchW5(RootRequest& r) {
     }
     switch (r.view * 10 + r.mode) {
     case 11:
-    case 13: return true;
+    case 13: build3d::partsListPointOnly(); return true;
     case 21:
         RequireW5ChamferAngles("IVTAW5KT1_VIEW21", r, false);
         IVTAW5KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),

@@ -15,6 +15,7 @@
 
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "ModelVerdict.h"
 #include "meru/atomic_file.h"
 #include "meru/dynlib.h"
 #include "meru/fs.h"
@@ -228,9 +229,13 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
     }
     const bool drawn = facts.status == 0 && !summary->drewNothing && summary->failure.empty();
     if (drawn && modelRun && model.solids.empty()) {
-        // A model of no solid (a family whose view 1 writes its BOM point only) has no STEP file.
-        summary->note = "no solids (" + std::to_string(model.bomPoints.size()) + " BOM point" +
-                        (model.bomPoints.size() == 1 ? "" : "s") + "): no STEP file written";
+        // A model of no solid has no STEP file: delivered only where the family's model is its BOM
+        // point alone.
+        const mriso::ModelVerdict verdict = mriso::JudgeModel(*engine, {});
+        summary->failure = verdict.failure;
+        if (verdict.failure.empty())
+            summary->note = "no solids (" + std::to_string(model.bomPoints.size()) + " BOM point" +
+                            (model.bomPoints.size() == 1 ? "" : "s") + "): no STEP file written";
     } else if (drawn && modelRun) {
         const fs::path step = run.out / (name + ".stp");
         engine->ExportSTEP(step.c_str(), true, false);
@@ -238,22 +243,18 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         facts.stepFlatSolids = engine->LastExportFlatSolids();
         facts.stepSolids = engine->LastExportSolidsWritten();
         facts.stepLeftOutSolids = engine->LastExportSolidsLeftOut();
+        facts.stepInsideOutSolids = engine->LastExportReport().insideOutSolids;
+        const mriso::ModelVerdict verdict = mriso::JudgeModel(*engine, engine->LastExportReport());
         if (!engine->LastExportWritten()) {
             summary->outputError = "cannot write " + step.string();
-        } else if (facts.stepSolids == 0) {
-            // Solids that all came out flat or empty are not the model: the file is taken back.
+        } else if (!verdict.failure.empty()) {
+            // A model with a solid that is not sound, or that the program meant and did not get,
+            // is not the model: the file is taken back.
             fs::remove(step, ec);
-            summary->failure = "all " + std::to_string(model.solids.size()) + " solids came out flat (" +
-                               std::to_string(facts.stepFlatSolids) + ") or empty (" +
-                               std::to_string(facts.stepEmptySolids) + ")";
-        } else if (facts.stepLeftOutSolids) {
-            // Nor is a file that lacks solids (or pieces of one) the kernel built but could not
-            // write as closed shells.
-            fs::remove(step, ec);
-            summary->failure = std::to_string(facts.stepLeftOutSolids) +
-                               " solids (or pieces of one) do not close and could not be written";
+            summary->failure = verdict.failure;
         } else {
             facts.step = step.filename().string();
+            summary->note = verdict.note;
         }
         if (run.png && !facts.step.empty()) {
             if (drawModelPng(*engine, run.surfaceModel, png, &facts.pngError))

@@ -126,6 +126,7 @@ std::string reportJson(const RunFacts& f) {
     if (f.stepEmptySolids) j["step_empty_solids"] = f.stepEmptySolids;
     if (f.stepFlatSolids) j["step_flat_solids"] = f.stepFlatSolids;
     if (f.stepLeftOutSolids) j["step_left_out_solids"] = f.stepLeftOutSolids;
+    if (f.stepInsideOutSolids) j["step_inside_out_solids"] = f.stepInsideOutSolids;
     if (!f.failure.empty()) j["failure"] = f.failure;
     if (!f.note.empty()) j["note"] = f.note;
     if (!f.png.empty()) j["png"] = f.png;

@@ -33,6 +33,7 @@ struct RunFacts {
     int stepFlatSolids = 0;             // solids without volume (or pieces of one) the file leaves out
     int stepSolids = 0;                 // solids the file holds (a mesh solid in pieces: one a piece)
     int stepLeftOutSolids = 0;          // solids (or pieces of one) that do not close, left out
+    int stepInsideOutSolids = 0;        // solids (or pieces of one) whose faces face inwards
     std::string pngError;               // why a picture asked for is missing
     std::string failure;                // why a part of status 0 failed ("" delivered)
     std::string note;                   // what a reader of a delivered part should know

@@ -3,15 +3,19 @@
 // (any code of view 1); draws a line inside two nested 2D sets and closes a set it never opened
 // ("SETS"); writes to its error output and ends its process ("ABORT"); draws a line, calls an
 // entry point with a radius below 0 and draws another line ("VIEWERROR", status 0); builds the
-// block less itself, a Boolean result with nothing left ("HOLLOW"), writes a BOM point only
-// ("BOMONLY") or the block and a BOM point at its corner ("BLOCKBOM"); draws a line after 2,000
-// sets, a drawing smaller than its report ("MANYSETS").
+// block less itself, a Boolean result with nothing left ("HOLLOW"); writes a BOM point only,
+// saying its model is that point ("BOMONLY") or not ("NOSOLID"), or the block and a BOM point at
+// its corner ("BLOCKBOM"); builds the block and asks the kernel for a boss it refuses to build, as
+// a piece the model must have ("REFUSED") or may go without ("OPTIONAL"); builds the block after a
+// contour that does not close ("OPENCONTOUR"); draws a line after 2,000 sets, a drawing smaller
+// than its report ("MANYSETS").
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "mriso13584w/build_notes.h"
 #include "mriso13584w/entrypoints.h"
 #include "tessaron/entrypoints.h"
 
@@ -95,6 +99,22 @@ void bomPoint(double x, double y, double z) {
     FIX_ENT(&one, &bom);
 }
 
+// A boss extruded from a surface that does not exist: the kernel builds nothing.
+int32_t refusedBoss() {
+    int32_t missing = 9999;
+    double up[3] = {0, 0, 1}, depth = 10;
+    int32_t direction = DIR_COMPONENT(&up[0], &up[1], &up[2], &kTdb);
+    return SLD_EXTRUSION(&missing, &direction, &depth, &kTdb);
+}
+
+// Two lines that do not meet, taken as a contour: the kernel refuses it with a message box.
+void openContour() {
+    int32_t a = point(0, 0, 0), b = point(10, 0, 0), c = point(10, 10, 0), d = point(20, 10, 0);
+    std::array<int32_t, 2> lines{LIN_2_PNT(&a, &b, &kTdb), LIN_2_PNT(&c, &d, &kTdb)};
+    int32_t two = 2;
+    CTR_GEN(&two, lines.data(), &kTdb);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void D99999(char* partName, int32_t nameLength, int32_t* control,
@@ -118,7 +138,8 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         viewError();
         return;
     }
-    if (name == "BOMONLY" && control[1] / 10 == 1) {
+    if ((name == "BOMONLY" || name == "NOSOLID") && control[1] / 10 == 1) {
+        if (name == "BOMONLY") PARTS_LIST_POINT_ONLY();
         bomPoint(0, 0, 0);
         return;
     }
@@ -127,11 +148,21 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         bomPoint(100, 60, 20);
         return;
     }
-    if (control[1] / 10 != 1 || (name != "BLOCK" && name != "DRILLED" && name != "HOLLOW")) {
+    const bool known = name == "BLOCK" || name == "DRILLED" || name == "HOLLOW" || name == "REFUSED" ||
+                       name == "OPTIONAL" || name == "OPENCONTOUR";
+    if (control[1] / 10 != 1 || !known) {
         *status = 3;
         return;
     }
+    if (name == "OPENCONTOUR") openContour();
     int32_t solid = block();
+    if (name == "REFUSED") refusedBoss();
+    if (name == "OPTIONAL") {
+        const char text[] = "the boss (V(12) = 0)";
+        OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
+        refusedBoss();
+        OPTIONAL_PIECE_END();
+    }
     if (name == "DRILLED") {
         int32_t hole = bore();
         solid = DIFFERENCE_SLD(&solid, &hole, &kTdb);

@@ -208,9 +208,12 @@ TEST_F(PartRunner, CommandLinesAndTheirOutcomes) {
 }
 
 // A part is delivered only when it is right. One during which the 2D interface reported an error
-// (which makes it ignore every later call) or whose solids all came out flat or empty is a failed
-// part, whatever status its program returned: nothing but the report is written, and the runner
-// names why. A model of no solid (a BOM point only) is delivered without a STEP file.
+// (which makes it ignore every later call), or whose model lacks a solid its program asked for (a
+// solid the kernel did not build, or that came out empty), raised a kernel message box or holds no
+// solid, is a failed part, whatever status its program returned: nothing but the report is
+// written, and the runner names why. A model of no solid is delivered, without a STEP file, only
+// where its program said the model is its BOM point alone; one that lacks a piece its program said
+// it may go without is delivered, and the runner names the piece.
 TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
     const fs::path out = folder->path() / "out";
     using Files = std::vector<std::string>;
@@ -221,6 +224,7 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
         const char* says;     // in stderr
         const char* failure;  // the report's failure, or "" none
         Files files;
+        const char* note = "";  // the report's note
     } cases[] = {
         {"VIEWERROR",
          21,
@@ -231,10 +235,41 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
         {"HOLLOW",
          11,
          3,
-         "HOLLOW failed in view code 11 (status 0): all 1 solids came out flat (0) or empty (1)",
-         "all 1 solids",
+         "HOLLOW failed in view code 11 (status 0): solid ",
+         "(CSGTree, style solid_surface) came out empty; the model holds no solid",
          {"HOLLOW-11.json"}},
-        {"BOMONLY", 11, 0, "no solids (1 BOM point): no STEP file written", "", {"BOMONLY-11.json"}},
+        {"REFUSED",
+         11,
+         3,
+         "REFUSED failed in view code 11 (status 0): the kernel built no solid in SLD_EXTRUSION",
+         "the kernel built no solid in SLD_EXTRUSION",
+         {"REFUSED-11.json"}},
+        {"OPENCONTOUR",
+         11,
+         3,
+         "OPENCONTOUR failed in view code 11 (status 0): the kernel reported an error: Contour is not planar",
+         "the kernel reported an error: Contour is not planar",
+         {"OPENCONTOUR-11.json"}},
+        {"NOSOLID",
+         11,
+         3,
+         "NOSOLID failed in view code 11 (status 0): the model holds no solid",
+         "the model holds no solid",
+         {"NOSOLID-11.json"}},
+        {"BOMONLY",
+         11,
+         0,
+         "no solids (1 BOM point): no STEP file written",
+         "",
+         {"BOMONLY-11.json"},
+         "no solids (1 BOM point): no STEP file written"},
+        {"OPTIONAL",
+         11,
+         0,
+         "OPTIONAL in view code 11: left out the boss (V(12) = 0)",
+         "",
+         {"OPTIONAL-11.json", "OPTIONAL-11.stp"},
+         "left out the boss (V(12) = 0)"},
         {"BLOCK", 11, 0, "", "", {"BLOCK-11.json", "BLOCK-11.stp"}},
     };
     for (const auto& c : cases) {
@@ -249,6 +284,7 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
         EXPECT_EQ(j["status"], 0) << "the program's status is reported as it returned it";
         EXPECT_NE(j.value("failure", "").find(c.failure), std::string::npos) << j.dump();
         EXPECT_EQ(j.contains("failure"), *c.failure != 0) << j.dump();
+        EXPECT_EQ(j.value("note", ""), c.note) << j.dump();
     }
 }
 
@@ -288,7 +324,7 @@ TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
     } rows[] = {
         {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
         {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
-        {1e150, 13, 3, "all 3 solids came out flat"},
+        {1e150, 13, 3, "solid "},  // each solid named, flat or empty
         {1, 11, 0, ""},
         {1, 13, 0, ""},
     };

@@ -69,4 +69,9 @@ constexpr double kKernelTolerance = 0.001;
 void RequireFeatureSize(const char* routine, const char* name, int32_t k, double size, double share,
                         const char* feature);
 
+// Refuses for the routine unless the value is above `least`: "<name> = <value> must be above
+// <least><why>", the name as the message shows it ("the neck ring's width V(15)").
+void RequireAbove(const char* routine, const std::string& name, double value, double least,
+                  const std::string& why = "");
+
 }  // namespace tivrend

@@ -174,6 +174,8 @@ private:
     bool CreateGeometry(const Placement& placement, const Selection& selection);
     bool FillRequestAndCall(const Placement& placement, const Selection& selection);
     bool CallPartsProgram(PartRequest& r);
+    // Whether the model the part just built may be shown and written; says why not, or what it lacks.
+    bool ModelDelivered();
     std::string BomLine() const;
     void AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others);
     // The BOM point of the part just generated at the origin, described by the lines (a
