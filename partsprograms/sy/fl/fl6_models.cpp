@@ -43,6 +43,14 @@ std::vector<int32_t> fl6ModelFourOf(int32_t entity, int32_t O) {
     return ids;
 }
 
+// The name of the model's routine: the family's, with the detailed (11) or simplified (13) model.
+std::string fl6Routine(Fl6Kind kind, bool detailed) {
+    const char* family = kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
+                         : kind == Fl6Kind::square ? "IVSYFL6KT2"
+                                                   : "IVSYFL6KT3";
+    return std::string(family) + (detailed ? "_SOLID11" : "_SOLID13");
+}
+
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
@@ -143,10 +151,7 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         int i = 0;
         for (int32_t ti : fl6ModelFourOf(t, O3)) solids.push_back({names[i++], ti});
     }
-    const char* family = b.kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
-                         : b.kind == Fl6Kind::square ? "IVSYFL6KT2"
-                                                     : "IVSYFL6KT3";
-    return gatherBuilt((std::string(family) + (b.threads ? "_SOLID11" : "_SOLID13")).c_str(), solids, missing);
+    return gatherBuilt(fl6Routine(b.kind, b.threads).c_str(), solids, missing);
 }
 
 // The driver's values: S11 .. S34 by element (those the driver does not take are 0).
@@ -168,10 +173,7 @@ void fl6CheckFlats(bool detailed, double df, double w) {
 // The kernel takes points closer than 0.001 for one: a spigot, shaft, collar or key that thin
 // leaves a contour open or flat and its solid out. Each must be at least 0.01.
 void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
-    const char* family = kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
-                         : kind == Fl6Kind::square ? "IVSYFL6KT2"
-                                                   : "IVSYFL6KT3";
-    const std::string routine = std::string(family) + (detailed ? "_SOLID11" : "_SOLID13");
+    const std::string routine = fl6Routine(kind, detailed);
     constexpr double kThinnest = 0.01;
     const std::pair<int, const char*> sizes[] = {
         {16, "the spigot"}, {28, "the spigot's bore"}, {22, "the shaft"}, {29, "the collar"}, {21, "the key"}};

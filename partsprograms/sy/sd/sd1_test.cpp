@@ -152,7 +152,12 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD1KT: IVSYSD1KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
-            {.values = "IVSYSD1KT", .label = "widebore", .changes = "V(33) = 23", .code = 11, .at = kBom, .solids = 52},
+            {.values = "IVSYSD1KT",
+             .label = "boreinside",
+             .changes = "V(33) = 23",
+             .code = 11,
+             .at = kBom,
+             .solids = 52},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
