@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -45,6 +46,11 @@ void checkWidths(const Fl1Coloured& v) {
             if (!(w.w < D))
                 Refuse("IVSYFL1KT_SOLID11", std::string(w.name) + " = " + Num(w.w) +
                                                 " must be narrower than the circle " + name + " = " + Num(D));
+    // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
+    for (auto [name, D] : {std::pair{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}})
+        if (!(v.DB < D))
+            Refuse("IVSYFL1KT_SOLID11",
+                   "the hub bore DB = " + Num(v.DB) + " must be smaller than " + name + " = " + Num(D));
 }
 
 int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& style, std::string* missing) {

@@ -84,6 +84,21 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the rib TR = 80 must be thinner than the front ring DP = 70"},
+        // A hub bore out to the gap bottom or the spokes is refused by name (the bore's sectors were
+        // left open and the model delivered with the kernel's message); just inside both it builds.
+        {.values = "IVSYFL1KT",
+         .label = "widebore",
+         .changes = "V(17) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 160 must be smaller than the gap bottom DS = 60"},
+        {.values = "IVSYFL1KT",
+         .label = "boreatspokes",
+         .changes = "V(17) = 60\nV(20) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 60 must be smaller than the spoke height DW = 60"},
+        {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 11, .at = kBom},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

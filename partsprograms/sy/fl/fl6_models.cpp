@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -40,6 +41,14 @@ std::vector<int32_t> fl6ModelFourOf(int32_t entity, int32_t O) {
     std::vector<int32_t> ids{entity};
     for (int i = 0; i < 3; ++i) ids.push_back(ids.back() != 0 ? rotated(ids.back(), O, 0, 90, 0) : 0);
     return ids;
+}
+
+// The name of the model's routine: the family's, with the detailed (11) or simplified (13) model.
+std::string fl6Routine(Fl6Kind kind, bool detailed) {
+    const char* family = kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
+                         : kind == Fl6Kind::square ? "IVSYFL6KT2"
+                                                   : "IVSYFL6KT3";
+    return std::string(family) + (detailed ? "_SOLID11" : "_SOLID13");
 }
 
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
@@ -142,10 +151,7 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         int i = 0;
         for (int32_t ti : fl6ModelFourOf(t, O3)) solids.push_back({names[i++], ti});
     }
-    const char* family = b.kind == Fl6Kind::slotted  ? "IVSYFL6KT1"
-                         : b.kind == Fl6Kind::square ? "IVSYFL6KT2"
-                                                     : "IVSYFL6KT3";
-    return gatherBuilt((std::string(family) + (b.threads ? "_SOLID11" : "_SOLID13")).c_str(), solids, missing);
+    return gatherBuilt(fl6Routine(b.kind, b.threads).c_str(), solids, missing);
 }
 
 // The driver's values: S11 .. S34 by element (those the driver does not take are 0).
@@ -164,9 +170,25 @@ void fl6CheckFlats(bool detailed, double df, double w) {
                    " and its inscribed square " + Num(df / std::sqrt(2.0)));
 }
 
+// The kernel takes points closer than 0.001 for one: a spigot, shaft, collar or key that thin
+// leaves a contour open or flat and its solid out. Each must be at least 0.01.
+void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
+    const std::string routine = fl6Routine(kind, detailed);
+    constexpr double kThinnest = 0.01;
+    const std::pair<int, const char*> sizes[] = {
+        {16, "the spigot"}, {28, "the spigot's bore"}, {22, "the shaft"}, {29, "the collar"}, {21, "the key"}};
+    for (auto [k, name] : sizes)
+        if (!(v[k] >= kThinnest))
+            Refuse(routine.c_str(), std::string(name) + " V(" + std::to_string(k) + ") = " + Num(v[k]) +
+                                        " must be at least " + Num(kThinnest));
+    if (kind == Fl6Kind::square && detailed && !(v[33] >= kThinnest))
+        Refuse(routine.c_str(), "the screw heads V(33) = " + Num(v[33]) + " must be at least " + Num(kThinnest));
+}
+
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     if (kind == Fl6Kind::square) fl6CheckFlats(detailed, v[17], v[31]);
+    fl6CheckThin(kind, detailed, v);
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;

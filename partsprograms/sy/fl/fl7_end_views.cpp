@@ -6,6 +6,7 @@
 // repeat by quarter turns about O, each copy made from the one before.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -197,8 +198,21 @@ void refuseArmOffPlate(const char* routine, double S28, double S36) {
                             ", ends inside that circle");
 }
 
+// The cut-outs that join two notches for flanges other than 120 lie about a centre at the fixed
+// radius 36, which does not scale with the part: the notch's bottom arc S41 about the hole circle's
+// radius S12/2 must meet the cut-out's arc S41 about that centre, so S12/2 lies less than 2 x S41
+// from 36.
+void refuseCutOutApart(const char* routine, double S12, double S41) {
+    const double apart = std::fabs(S12 / 2 - 36);
+    if (!(apart < 2 * S41))
+        Refuse(routine, "the hole circle's radius S12/2 = " + Num(S12 / 2) + " lies " + Num(apart) +
+                            " from the cut-outs' centre at the fixed radius 36, not less than 2 x S41 = " +
+                            Num(2 * S41) + ", so the notches' arcs S41 and the cut-outs' do not meet");
+}
+
 void front(Fl7Front v, bool small, const char* routine) {
     refuseArmOffPlate(routine, v.S28, v.S36);
+    if (!small) refuseCutOutApart(routine, v.S12, v.S41);
     v.start();
     v.lugs(small);
     if (!small) {
@@ -228,7 +242,8 @@ struct Rear {
     double hy() const { return S12 / 2 * std::cos(S40 * kRad); }
 };
 
-void rear(const Rear& v, bool small) {
+void rear(const Rear& v, bool small, const char* routine) {
+    if (!small) refuseCutOutApart(routine, v.S12, v.S41);
     setDefaults(v.F, v.W);
     double x = 0, y = 0, z = 0;
     int32_t o = v.O;
@@ -316,13 +331,14 @@ void IVSYFL7KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S11, double* 
 void IVSYFL7KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S20,
                      double* S25, double* S27, double* S34, double* S36, double* S38, double* S40, double* S41,
                      double* VV) {
-    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, true);
+    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, true, "IVSYFL7KT_VIEW7");
 }
 
 void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S20,
                        double* S25, double* S27, double* S34, double* S36, double* S38, double* S40, double* S41,
                        double* VV) {
-    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false);
+    rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false,
+         "IVSYFL7KT_VIEW7_B");
 }
 
 }  // namespace tivrend::sy

@@ -71,6 +71,24 @@ std::vector<Row> rows() {
                                                "its edge of half width (S28 + 50)/2 = 75 leaves the plate circle "
                                                "S36/2 = 350, ends inside that circle"},
                                      parttest::kTenfold, notLengths));
+    // The cut-outs of flanges other than 120 lie about a centre at the fixed radius 36: the rear
+    // view of the set scaled by ten or a tenth is refused by name (it failed in the 2D interface's
+    // arc crossing).
+    r.push_back(
+        parttest::scaledCopy({.values = "IVSYFL7KT-B",
+                              .code = 71,
+                              .status = parttest::kRefused,
+                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW7_B: the hole circle's radius S12/2 = 500 lies "
+                                       "464 from the cut-outs' centre at the fixed radius 36, not less than 2 "
+                                       "x S41 = 160, so the notches' arcs S41 and the cut-outs' do not meet"},
+                             parttest::kTenfold, notLengths));
+    r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
+                                      .code = 73,
+                                      .status = parttest::kRefused,
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW7_B: the hole circle's radius S12/2 = 5 lies "
+                                               "31 from the cut-outs' centre at the fixed radius 36, not less than 2 x "
+                                               "S41 = 1.6, so the notches' arcs S41 and the cut-outs' do not meet"},
+                                     {"tenth", 0.1}, notLengths));
     return r;
 }
 

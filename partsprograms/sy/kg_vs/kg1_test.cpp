@@ -133,6 +133,25 @@ std::vector<parttest::Row> plainRows() {
              .status = kRefused,
              .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
                       "shaft ShaftDiameter = 40"},
+             // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
+             // contour and the eye was left out); without the attachment the wire is not read.
+             {.values = "IVSYKGKT1",
+             .label = "nowire",
+             .changes = "V(61) = 0",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                  "IVSYKGKT1: IVSYKGKT1_VIEW11: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                  "attachment is on (V(48) = 1)"},
+             {.values = "IVSYKGKT1",
+             .label = "nowire",
+             .changes = "V(61) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                  "IVSYKGKT1: IVSYKGKT1_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                  "attachment is on (V(48) = 1)"},
+             {.values = "IVSYKGKT1-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
          })
         r.push_back(row);
     return r;

@@ -116,6 +116,16 @@ std::vector<parttest::Row> plainRows() {
              .status = kRefused,
              .fault = "IVSYKGKT2: IVSYKGKT2_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
                       "shaft ShaftDiameter = 40"},
+             // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
+             // contour and the eye was left out); without the attachment the wire is not read.
+             {.values = "IVSYKGKT2",
+             .label = "nowire",
+             .changes = "V(61) = 0",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                  "IVSYKGKT2: IVSYKGKT2_VIEW11: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                  "attachment is on (V(48) = 1)"},
          })
         r.push_back(row);
     return r;

@@ -123,6 +123,17 @@ std::vector<parttest::Row> allRows() {
              .status = kRefused,
              .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth FlatDepth = 25.5 is greater than half "
                       "the shaft ShaftDiameter = 50"},
+             // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
+             // contour and the eye was left out); without the attachment the wire is not read.
+             {.values = "IVSYKGKT3",
+             .label = "nowire",
+             .changes = "V(61) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                  "IVSYKGKT3: IVSYKGKT3_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                  "attachment is on (V(48) = 1)"},
+             {.values = "IVSYKGKT3-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
          })
         r.push_back(row);
     return r;

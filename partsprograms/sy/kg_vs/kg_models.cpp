@@ -138,8 +138,13 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
 }
 
 // The shaft-end profile's rib and the side plates' bottom need the rib within the shaft and the
-// plates' bottom above the shaft's lowest line.
+// plates' bottom above the shaft's lowest line; the ring attachment's eye, when there is one, a wire
+// of some thickness.
 void checkKgModel(const char* routine, const Values& V) {
+    if (V(RingFlag) != 0.0 && !(V(RingValue7) > 0))
+        Refuse(routine, "the ring's half wire V(" + std::to_string(RingValue7) + ") = " + Num(V(RingValue7)) +
+                            " must be greater than 0 while the ring attachment is on (V(" + std::to_string(RingFlag) +
+                            ") = " + Num(V(RingFlag)) + ")");
     if (!(V(RibWidth) <= V(ShaftDiameter)))
         Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) +
                             " is wider than the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));

@@ -20,6 +20,11 @@ struct Values {
     double d() const { return LugDepth + TopThickness; }
 };
 
+// The octagonal opening: its flats OpeningFlat shorter than its size OpeningSize by room for the
+// rounded corners OpeningRadius, else its outline crosses itself. Refused by name before anything is
+// drawn or built (views 3 and 6, both models).
+void checkOpening(const char* routine, const Values& v);
+
 // Views 2 and 4 about the origin O; views 3 and 6 about the base centre B.
 void view2(int32_t W, int32_t F, int32_t O, const Values& v);
 void view4(int32_t W, int32_t F, int32_t O, const Values& v);

@@ -141,6 +141,7 @@ void model11(int32_t O3, const Values& v) {
         Refuse("IVSYFP2KT_SOLID11",
                "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
     fp2CheckPlateThickness("IVSYFP2KT_SOLID11", v.TopThickness);
+    checkOpening("IVSYFP2KT_SOLID11", v);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }
@@ -198,6 +199,7 @@ int32_t baseSlab(const Values& v) {
 
 void model13(const Values& v) {
     fp2CheckPlateThickness("IVSYFP2KT_SOLID13", v.TopThickness);
+    checkOpening("IVSYFP2KT_SOLID13", v);
     std::string missing;
     const int32_t second = plate(v.TopWidth + v.TopGap, v);
     const int32_t base = baseSlab(v);

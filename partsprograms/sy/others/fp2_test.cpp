@@ -48,6 +48,12 @@ const Box kPlate{-50, -8, -80, 50, 0, 80};
 const Box kSecondPlate{90, -8, -80, 190, 0, 80};
 const Box kSlab{-30, -38, -120, 170, -8, 120};
 
+// The refusal of an opening too small for its flats and corners (flats 24, corners 3).
+#define OPENING_FAULT(size)                                     \
+    "the opening's flats V(26) = 24 and its size V(25) = " size \
+    " leave no room for its corners V(30) = 3: "                \
+    "V(26) must be greater than 0.83 x V(30) and V(25) - V(26) greater than 1.17 x V(30)"
+
 parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
     return {
         .values = "IVSYFP2KT", .label = label, .changes = changes, .code = code, .status = kRefused, .fault = fault};
@@ -57,61 +63,82 @@ parttest::Row view(int code, parttest::Extents extents) {
     return {.values = "IVSYFP2KT", .code = code, .at = kInfo, .extents = extents};
 }
 
-const parttest::Table kTable("IVSYFP2KT",
-                             {
-                                 {.values = "IVSYFP2KT",
-                                  .code = 11,
-                                  .at = kBom,
-                                  .solids = 13,
-                                  .styles = {{"solid_surface_deepskyblue4", 13}},
-                                  .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib,
-                                            kSecondMiddleRib, kSideRib, kSecondSideRib},
-                                  .whole = kWhole},
-                                 {.values = "IVSYFP2KT",
-                                  .code = 13,
-                                  .at = kBom,
-                                  .solids = 3,
-                                  .styles = {{"solid_surface_deepskyblue4", 3}},
-                                  .boxes = {kSecondPlate, kSlab, kPlate},
-                                  .whole = kWhole},
-                                 view(21, kFront),
-                                 view(23, kFront),
-                                 view(31, kAbove),
-                                 view(33, kAbove),
-                                 view(41, kSide),
-                                 view(43, kSide),
-                                 view(61, kBelow),
-                                 view(63, kBelow),
-                                 {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
-                                 {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
-                                 {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
-                                 // PartValues(24) and (34) are not read.
-                                 {.values = "IVSYFP2KT",
-                                  .label = "unread",
-                                  .changes = "V(24) = 0\nV(34) = 0",
-                                  .code = 31,
-                                  .at = kInfo,
-                                  .extents = kAbove},
-                                 // Values that leave a slope undefined are refused before anything is drawn
-                                 // or built.
-                                 refused("nooffset", "V(18) = 0", 31,
-                                         "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
-                                         "not be 0: the notch line takes its direction from it"),
-                                 refused("nooffset6", "V(18) = 0", 61,
-                                         "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
-                                         "not be 0: the notch line takes its direction from it"),
-                                 refused("flatbase", "V(12) = 160", 11,
-                                         "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
-                                         "must differ from LugStart = 160"),
-                                 // Plates of no thickness have no volume: refused by name in both models
-                                 // (the plates and their rounded edges were reported not built).
-                                 refused("flatplates", "V(37) = 0", 11,
-                                         "IVSYFP2KT: IVSYFP2KT_SOLID11: the plates' thickness V(37) = 0 must be "
-                                         "greater than 0"),
-                                 refused("flatplates", "V(37) = 0", 13,
-                                         "IVSYFP2KT: IVSYFP2KT_SOLID13: the plates' thickness V(37) = 0 must be "
-                                         "greater than 0"),
-                             });
+const parttest::Table
+    kTable("IVSYFP2KT",
+           {
+               {.values = "IVSYFP2KT",
+                .code = 11,
+                .at = kBom,
+                .solids = 13,
+                .styles = {{"solid_surface_deepskyblue4", 13}},
+                .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib, kSecondMiddleRib, kSideRib,
+                          kSecondSideRib},
+                .whole = kWhole},
+               {.values = "IVSYFP2KT",
+                .code = 13,
+                .at = kBom,
+                .solids = 3,
+                .styles = {{"solid_surface_deepskyblue4", 3}},
+                .boxes = {kSecondPlate, kSlab, kPlate},
+                .whole = kWhole},
+               view(21, kFront),
+               view(23, kFront),
+               view(31, kAbove),
+               view(33, kAbove),
+               view(41, kSide),
+               view(43, kSide),
+               view(61, kBelow),
+               view(63, kBelow),
+               {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
+               {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
+               {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
+               // PartValues(24) and (34) are not read.
+               {.values = "IVSYFP2KT",
+                .label = "unread",
+                .changes = "V(24) = 0\nV(34) = 0",
+                .code = 31,
+                .at = kInfo,
+                .extents = kAbove},
+               // Values that leave a slope undefined are refused before anything is drawn
+               // or built.
+               refused("nooffset", "V(18) = 0", 31,
+                       "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
+                       "not be 0: the notch line takes its direction from it"),
+               refused("nooffset6", "V(18) = 0", 61,
+                       "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
+                       "not be 0: the notch line takes its direction from it"),
+               refused("flatbase", "V(12) = 160", 11,
+                       "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
+                       "must differ from LugStart = 160"),
+               // Plates of no thickness have no volume: refused by name in both models
+               // (the plates and their rounded edges were reported not built).
+               refused("flatplates", "V(37) = 0", 11,
+                       "IVSYFP2KT: IVSYFP2KT_SOLID11: the plates' thickness V(37) = 0 must be "
+                       "greater than 0"),
+               refused("flatplates", "V(37) = 0", 13,
+                       "IVSYFP2KT: IVSYFP2KT_SOLID13: the plates' thickness V(37) = 0 must be "
+                       "greater than 0"),
+               // An opening whose flats leave no room for its rounded corners crosses itself
+               // (the base came out invalid, or was not built): refused by name in the
+               // models and the plans; a small opening that leaves room still builds.
+               refused("tinyopening", "V(25) = 0.001", 11, "IVSYFP2KT: IVSYFP2KT_SOLID11: " OPENING_FAULT("0.001")),
+               refused("tinyopening", "V(25) = 0.001", 13, "IVSYFP2KT: IVSYFP2KT_SOLID13: " OPENING_FAULT("0.001")),
+               refused("tinyopening", "V(25) = 0.001", 61, "IVSYFP2KT: IVSYFP2KT_VIEW6: " OPENING_FAULT("0.001")),
+               refused("shortslants", "V(25) = 27", 31, "IVSYFP2KT: IVSYFP2KT_VIEW3: " OPENING_FAULT("27")),
+               {.values = "IVSYFP2KT",
+                .label = "smallopening",
+                .changes = "V(25) = 30",
+                .code = 11,
+                .at = kBom,
+                .solids = 13,
+                .whole = kWhole},
+               {.values = "IVSYFP2KT",
+                .label = "smallopening",
+                .changes = "V(25) = 30",
+                .code = 31,
+                .at = kInfo,
+                .extents = kAbove},
+           });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
 // The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at

@@ -2,8 +2,11 @@
 // mirrored about its centre line, with the hidden hole edges and the vertical centre lines of the
 // holes; the plans from above (3) and below (6) about the base centre, a quarter of the base and
 // of the opening built and mirrored about both axes, with the hole crosses.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -97,6 +100,21 @@ void checkHoleOffset(const char* routine, const Values& v) {
         Refuse(routine, "the hole offset HoleOffsetX = 0 must not be 0: the notch line takes its direction from it");
 }
 
+}  // namespace
+
+void checkOpening(const char* routine, const Values& v) {
+    // Each rounded corner of the octagon takes OpeningRadius * tan(22.5 degrees) of both its sides:
+    // of the half flats and of the slanted sides, (OpeningSize - OpeningFlat) / sqrt 2 long.
+    const double take = v.OpeningRadius * std::tan(std::numbers::pi / 8);
+    const double slanted = (v.OpeningSize - v.OpeningFlat) / std::numbers::sqrt2;
+    if (!(0.5 * v.OpeningFlat > take && slanted > 2 * take))
+        Refuse(routine, "the opening's flats V(26) = " + Num(v.OpeningFlat) + " and its size V(25) = " +
+                            Num(v.OpeningSize) + " leave no room for its corners V(30) = " + Num(v.OpeningRadius) +
+                            ": V(26) must be greater than 0.83 x V(30) and V(25) - V(26) greater than 1.17 x V(30)");
+}
+
+namespace {
+
 // A hole's centre cross: BoreDia along x and twice that along y either way.
 void holeCross(int32_t p, double BoreDia) { draw2d::centreLine(p, BoreDia, 2.0 * BoreDia, 2); }
 
@@ -172,6 +190,7 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkHoleOffset("IVSYFP2KT_VIEW3", v);
+    checkOpening("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
     const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
     const Plan p = planPoints(B, v, M2);
@@ -205,6 +224,7 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
 
 void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkHoleOffset("IVSYFP2KT_VIEW6", v);
+    checkOpening("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
     const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;

@@ -47,6 +47,7 @@ struct Coloured {
     double W[16];  // W[1] to W[15]
     double DT, RI = 0, RD = 0, RC = 0, RH = 0, RR = 0, KH, DH, N;
     char MC[3] = {' ', ' ', ' '};
+    int kDB = 33, kDT = 51;  // the numbers of the values DB and DT, as a refusal names them
 };
 // The coloured model's group; a solid the kernel did not build is left out and named in *missing.
 int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
@@ -56,6 +57,10 @@ double neckDiameter(double N, const char MC[3], double DN);
 // The driver of view code 11: the coloured model (named `model` in a refusal) in the 3D set of the
 // name, at a point made at the origin point inside the set.
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c);
+
+// Refuses a bore V(kDB) = DB in the boss that is not narrower than the boss's top V(kDT) = DT: the
+// boss's section would cross itself and its red part would not be built.
+void checkBore(const char* routine, int kDB, double DB, int kDT, double DT);
 
 // Refuses a gusset of no thickness, naming V(20): its solid would have no volume.
 void requireGusset(const char* routine, double V20);

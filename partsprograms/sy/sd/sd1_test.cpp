@@ -76,75 +76,89 @@ Row sizeRow(const char* values, int code, int n) {
     return {.values = values, .code = code, .at = kInfo, .counts = {{"LINE w2 f5", 1 + n}}};
 }
 
-const parttest::Table
-    kTable("IVSYSD1KT",
-           viewRows("IVSYSD1KT", 261, 261) +
-               std::vector<Row>{
-                   {.values = "IVSYSD1KT",
-                    .code = 11,
-                    .at = kBom,
-                    .solids = 52,
-                    .styles = {{kBody, 9}, {kHeads, 42}, {kRed, 1}},
-                    .boxes = {kPlate, kHub, kJaw1, kJaw2, kJaw3, kJaw4},
-                    .whole = Box{0, -100, -80, 200, 260, 80}},
-                   {.values = "IVSYSD1KT",
-                    .code = 13,
-                    .at = kBom,
-                    .solids = 6,
-                    .styles = {{kBody, 4}, {kRing, 2}},
-                    .boxes = {kBody13, kEnd13, kGusset13, kWeb13},
-                    .whole = Box{0, -100, -80, 200, 260, 80}},
-                   // Four screws and eight holes below 60, five and ten from 60 on; two more screw heads.
-                   {.values = "IVSYSD1KT-N599", .code = 11, .at = kBom, .solids = 52},
-                   {.values = "IVSYSD1KT-N60", .code = 11, .at = kBom, .solids = 60, .styles = {{kHeads, 50}}},
-                   sizeRow("IVSYSD1KT-N599", 21, 4 + 2),
-                   sizeRow("IVSYSD1KT-N60", 21, 5 + 2),
-                   sizeRow("IVSYSD1KT-N599", 71, 4 + 2),
-                   sizeRow("IVSYSD1KT-N60", 71, 5 + 2),
-                   sizeRow("IVSYSD1KT-N599", 51, 8),
-                   sizeRow("IVSYSD1KT-N60", 51, 10),
-                   // The worked examples of the coloured model in one: the plate's corners and the jaws'.
-                   {.values = "IVSYSD1KT",
-                    .label = "examples",
-                    .changes = "V(11) = 200\nV(12) = 400\nV(14) = 200\nV(30) = 270\nV(17) = 20\nV(19) = 120",
-                    .code = 11,
-                    .at = kBom,
-                    .solids = 52},
-                   // Values outside the family.
-                   {.values = "IVSYSD1KT",
-                    .label = "jawsinside",
-                    .changes = "V(19) = 70",
-                    .code = 13,
-                    .status = kRefused,
-                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the "
-                             "hub V(18) = 80"},
-                   {.values = "IVSYSD1KT",
-                    .label = "wideslots",
-                    .changes = "V(17) = 80",
-                    .code = 11,
-                    .status = kRefused,
-                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots S = 80 must be narrower than the hub D = 80"},
-                   {.values = "IVSYSD1KT",
-                    .label = "flushjaws",
-                    .changes = "V(19) = 80",
-                    .code = 11,
-                    .status = kRefused,
-                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
-                   // A gusset without thickness is refused by name in both models (it was reported
-                   // as a piece not built).
-                   {.values = "IVSYSD1KT",
-                    .label = "flatgusset",
-                    .changes = "V(20) = 0",
-                    .code = 11,
-                    .status = kRefused,
-                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0 must be greater than 0"},
-                   {.values = "IVSYSD1KT",
-                    .label = "flatgusset",
-                    .changes = "V(20) = 0",
-                    .code = 13,
-                    .status = kRefused,
-                    .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0"},
-               });
+const parttest::Table kTable(
+    "IVSYSD1KT",
+    viewRows("IVSYSD1KT", 261, 261) +
+        std::vector<Row>{
+            {.values = "IVSYSD1KT",
+             .code = 11,
+             .at = kBom,
+             .solids = 52,
+             .styles = {{kBody, 9}, {kHeads, 42}, {kRed, 1}},
+             .boxes = {kPlate, kHub, kJaw1, kJaw2, kJaw3, kJaw4},
+             .whole = Box{0, -100, -80, 200, 260, 80}},
+            {.values = "IVSYSD1KT",
+             .code = 13,
+             .at = kBom,
+             .solids = 6,
+             .styles = {{kBody, 4}, {kRing, 2}},
+             .boxes = {kBody13, kEnd13, kGusset13, kWeb13},
+             .whole = Box{0, -100, -80, 200, 260, 80}},
+            // Four screws and eight holes below 60, five and ten from 60 on; two more screw heads.
+            {.values = "IVSYSD1KT-N599", .code = 11, .at = kBom, .solids = 52},
+            {.values = "IVSYSD1KT-N60", .code = 11, .at = kBom, .solids = 60, .styles = {{kHeads, 50}}},
+            sizeRow("IVSYSD1KT-N599", 21, 4 + 2),
+            sizeRow("IVSYSD1KT-N60", 21, 5 + 2),
+            sizeRow("IVSYSD1KT-N599", 71, 4 + 2),
+            sizeRow("IVSYSD1KT-N60", 71, 5 + 2),
+            sizeRow("IVSYSD1KT-N599", 51, 8),
+            sizeRow("IVSYSD1KT-N60", 51, 10),
+            // The worked examples of the coloured model in one: the plate's corners and the jaws'.
+            {.values = "IVSYSD1KT",
+             .label = "examples",
+             .changes = "V(11) = 200\nV(12) = 400\nV(14) = 200\nV(30) = 270\nV(17) = 20\nV(19) = 120",
+             .code = 11,
+             .at = kBom,
+             .solids = 52},
+            // Values outside the family.
+            {.values = "IVSYSD1KT",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the "
+                      "hub V(18) = 80"},
+            {.values = "IVSYSD1KT",
+             .label = "wideslots",
+             .changes = "V(17) = 80",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots S = 80 must be narrower than the hub D = 80"},
+            {.values = "IVSYSD1KT",
+             .label = "flushjaws",
+             .changes = "V(19) = 80",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+            // A gusset without thickness is refused by name in both models (it was reported
+            // as a piece not built).
+            {.values = "IVSYSD1KT",
+             .label = "flatgusset",
+             .changes = "V(20) = 0",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0 must be greater than 0"},
+            {.values = "IVSYSD1KT",
+             .label = "flatgusset",
+             .changes = "V(20) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD1KT",
+             .label = "widebore",
+             .changes = "V(33) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD1KT: IVSYSD1KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
+            {.values = "IVSYSD1KT",
+             .label = "boreinside",
+             .changes = "V(33) = 23",
+             .code = 11,
+             .at = kBom,
+             .solids = 52},
+        });
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
 const parttest::Table kTableO(
@@ -198,6 +212,14 @@ const parttest::Table kTableO(
              .code = 41,
              .status = kRefused,
              .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD1KTO",
+             .label = "widebore",
+             .changes = "V(33) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD1KTO: IVSYSD1KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
 

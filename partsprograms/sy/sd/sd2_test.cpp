@@ -148,6 +148,14 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD2KT",
+             .label = "widebore",
+             .changes = "V(35) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);
 
@@ -197,6 +205,14 @@ const parttest::Table kTableO(
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD2KTO",
+             .label = "widebore",
+             .changes = "V(35) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KTO: IVSYSD2KTO_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
 

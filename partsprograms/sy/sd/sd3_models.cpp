@@ -190,6 +190,7 @@ NeckFactors sd3NeckFactors(double N, const std::string& code) {
 void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const std::string& code, bool ring) {
     const NeckFactors k = sd3NeckFactors(V(53), code);
     checkHub(model, V(17), V(18), V(19), V(20) * k.cheek);
+    checkBore(model, 33, V(33), 44, V(44));
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet("IVSYSD3KT", [&](std::string* missing) {

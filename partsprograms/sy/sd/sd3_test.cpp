@@ -180,6 +180,14 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the jaws' circle DJ = 113.2 must lie between the bar D = 80 and "
                       "its diagonal D sqrt 2 = 113.137"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD3KT",
+             .label = "widebore",
+             .changes = "V(33) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD3KT: IVSYSD3KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
@@ -229,6 +237,14 @@ const parttest::Table kTableO(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
+            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            {.values = "IVSYSD3KTO",
+             .label = "widebore",
+             .changes = "V(33) = 56",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
 

@@ -24,6 +24,11 @@ using parttest::Point;
 using parttest::Row;
 
 const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+// The side view's refusal of a height V(12) whose arc misses the boss's circle.
+#define SIDE_CIRCLES_APART(arc)                                                                     \
+    "the circle of radius V(16)/2 = 45 about the origin and the arc of radius V(12) - V(14) = " arc \
+    " about V(13) "                                                                                 \
+    "= 60 below it do not meet: V(12) - V(14) must lie between |V(13) - V(16)/2| and V(13) + V(16)/2"
 const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
 
 // Side view: x from 0 to 100, the boss's top 45, the base -90. View 3: the boss +-45, the axis
@@ -76,8 +81,21 @@ std::vector<Row> rows() {
          .changes = "V(12) = 200",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the circles of radius 45 about the origin and 110 about -60 do not "
-                  "meet"},
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("110")},
+        {.values = "IVSYSD5KT",
+         .label = "taller",
+         .changes = "V(12) = 390",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("300")},
+        {.values = "IVSYSD5KT",
+         .label = "fardrop",
+         .changes = "V(13) = 120\nV(14) = 125",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW6: the circle of radius V(16)/2 = 45 about the origin and the arc of "
+                  "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
+                  "V(16)/2| and V(13) + V(16)/2"},
         {.values = "IVSYSD5KT",
          .label = "deepbase",
          .changes = "V(13) = 30",

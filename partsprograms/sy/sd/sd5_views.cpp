@@ -5,6 +5,7 @@
 // here and refused where they do not exist.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -36,16 +37,24 @@ double baseHalf(const char* routine, double V11, double V13, double V14) {
 }
 
 // The crossing of the circle of radius a about the origin with the circle of radius b about
-// (0, -c): its y and the half-chord x.
+// (0, -c): its y and the half-chord x. The values are named as the messages name them; the circles
+// meet where b lies between |c - a| and c + a.
 struct Crossing {
     double x, y;
 };
-Crossing circlesCross(const char* routine, const char* what, double a, double b, double c) {
-    const double y = c != 0 ? (b * b - a * a - c * c) / (2 * c) : 2 * a + 1;
-    if (!(std::fabs(y) <= a))
-        Refuse(routine, std::string(what) + " of radius " + Num(a) + " about the origin and " + Num(b) + " about " +
-                            Num(-c) + " do not meet");
-    return {std::sqrt(a * a - y * y), y};
+struct Radius {
+    const char* name;
+    double value;
+};
+Crossing circlesCross(const char* routine, Radius a, Radius b, Radius c) {
+    const double y =
+        c.value != 0 ? (b.value * b.value - a.value * a.value - c.value * c.value) / (2 * c.value) : 2 * a.value + 1;
+    if (!(std::fabs(y) <= a.value))
+        Refuse(routine, std::string("the circle of radius ") + a.name + " = " + Num(a.value) +
+                            " about the origin and the arc of radius " + b.name + " = " + Num(b.value) + " about " +
+                            c.name + " = " + Num(c.value) + " below it do not meet: " + b.name + " must lie between |" +
+                            c.name + " - " + a.name + "| and " + c.name + " + " + a.name);
+    return {std::sqrt(a.value * a.value - y * y), y};
 }
 
 // The view frame of views 2, 4 and 5: hidden-line mode 2 and one view value up from the start.
@@ -69,7 +78,7 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
         Refuse(routine, "the boss's top V(15) + V(16)/2 = " + Num(*V15 + *V16 / 2) +
                             " lies below the body's top V(11)/2 + V(14) = " + Num(*V11 / 2 + *V14));
     const double r = *V18 <= rise ? *V18 : rise;
-    const Crossing I = circlesCross(routine, "the circles", *V16 / 2, *V12 - *V14, *V13);
+    const Crossing I = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(12) - V(14)", *V12 - *V14}, {"V(13)", *V13});
     RaisedFrame frame(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const double xb = *V17 - *V19, top = *V12 - *V14, axis = *V15 - *V14;
@@ -188,7 +197,7 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
                      double* V18) {
     const char* routine = "IVSYSD5KT_VIEW6";
-    const double x1 = circlesCross(routine, "the circles", *V16 / 2, *V11 / 2, *V13).x,
+    const double x1 = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(11)/2", *V11 / 2}, {"V(13)", *V13}).x,
                  x2 = baseHalf(routine, *V11, *V13, *V14);
     setDefaults(*F, *W);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };

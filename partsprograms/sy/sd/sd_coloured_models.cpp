@@ -167,9 +167,16 @@ void requireGusset(const char* routine, double V20) {
     if (!(V20 > 0)) Refuse(routine, "the gusset's thickness V(20) = " + Num(V20) + " must be greater than 0");
 }
 
+void checkBore(const char* routine, int kDB, double DB, int kDT, double DT) {
+    if (!(DB < DT))
+        Refuse(routine, "the bore V(" + std::to_string(kDB) + ") = " + Num(DB) +
+                            " must be narrower than the boss's top V(" + std::to_string(kDT) + ") = " + Num(DT));
+}
+
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
     checkJaws(model, c.S, c.D, c.DJ);
     requireGusset(model, c.TG);
+    checkBore(model, c.kDB, c.DB, c.kDT, c.DT);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet(setName, [&](std::string* missing) {
