@@ -47,9 +47,10 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
         {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
-        // Cones that meet where the flats do not reach, off the body, or not at all, are refused
-        // naming both angles; an end face without its cone (V(19) = 0) still draws where the
-        // flats reach the ridge.
+        // Cones that meet off the body or not at all are refused naming both angles, and so is a
+        // ridge the flats do not reach in the side view, which draws the flats' ends on it; an
+        // end face without its cone (V(19) = 0) still draws elsewhere, and in the side view where
+        // the flats reach the ridge.
         {.values = "IVMABRE2KT",
          .label = "flatendcone",
          .changes = "V(19) = 0",
@@ -57,6 +58,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 0 and V(20) = 10 degrees meet at the "
                   "radius 34.4204, which must exceed half the width across the flats V(24) = 70"},
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT",
          .label = "flatendconenarrowflats",
          .changes = "V(19) = 0\nV(24) = 60",
