@@ -17,7 +17,7 @@ namespace b3 = tivrend::build3d;
 namespace {
 
 // The sizes a sound model needs: the heights in their order and a box that leans in.
-void checkSizes(double v13, double v16, double v19, double v20, double v28, double v29) {
+void checkSizes(double v13, double v16, double v19, double v20, double v26, double v28, double v29) {
     const char* routine = "IVDMKBKKT_VIEW11";
     if (!(v13 - v16 > v28))
         Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
@@ -28,6 +28,8 @@ void checkSizes(double v13, double v16, double v19, double v20, double v28, doub
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
     if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
     RequireAngleBetween(routine, "box walls' taper V20", v20, 0, 90);
+    // The walls are swept round the box top's corners on that radius: at 0 they turn inside out.
+    if (!(v26 > 0)) Refuse(routine, "the box top corner radius V26 = " + Num(v26) + " is not above 0");
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ void checkSizes(double v13, double v16, double v19, double v20, double v28, doub
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode) {
-    checkSizes(*v13, *v16, *v19, *v20, *v28, *v29);
+    checkSizes(*v13, *v16, *v19, *v20, *v26, *v28, *v29);
     OpenSet("IVDMKLKKT");
     const int32_t o = *origin;
     int32_t q1 = b3::at(o, {0, 0, *v28});

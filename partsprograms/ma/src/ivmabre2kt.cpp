@@ -2,6 +2,7 @@
 #include "ivmabre2kt.h"
 
 #include <cmath>
+#include <string>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -33,6 +34,24 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
     centreLine(at, hx, hy, mode);
 }
 
+// The two cones meet at a ridge between the step and the end face, no higher than the radius V25
+// behind the step and no lower than the end face; where the view draws the flats' ends on the
+// ridge, the flats V24 apart cut through it.
+void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
+    const double V11 = v(11), V13 = v(13), V16 = v(16), V19 = v(19), V20 = v(20), V24 = v(24), V25 = v(25);
+    const std::string cones = "the cones at V(19) = " + Num(V19) + " and V(20) = " + Num(V20) + " degrees";
+    if (!(V19 >= 0 && V19 < 90) || !(V20 >= 0 && V20 < 90))
+        Refuse(routine, cones + " must each lie from 0 up to below 90 degrees");
+    const double t19 = std::tan(V19 * kDegToRad), t20 = std::tan(V20 * kDegToRad), d = 1 - t19 * t20;
+    const double y = d > 0 ? (V25 - t20 * (V11 - V13) - t19 * t20 * V16 / 2) / d : 0, x = V11 - t19 * (y - V16 / 2);
+    if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
+        Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
+                            Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
+    if (flatsMeetRidge && !(y > V24 / 2))
+        Refuse(routine, cones + " meet at the radius " + Num(y) +
+                            ", which must exceed half the width across the flats V(24) = " + Num(V24));
+}
+
 bool ridgedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
@@ -42,9 +61,11 @@ bool ridgedBodyDispatch(MotorRequest& r) {
     switch (r.view) {
     case 1: IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24); return true;
     case 2:
+        checkRidge("IVMABRE2KT_VIEW2", v, true);
         IVMABRE2KT_VIEW2(&w, &f, &o, V12, V16, V11, V13, V19, V20, V25, V17, V18, V14, V15, V24, V22, V23);
         return true;
     case 3:
+        checkRidge("IVMABRE2KT_VIEW3", v, false);
         dm::TurnSystem(90, 0, 0);
         IVMABRE2KT_VIEW3(&w, &f, &o, V25, V13, V16, V11, V12, V24, V17, V18, V20, V19, V15, V14);
         dm::TurnSystem(-90, 0, 0);
@@ -52,6 +73,7 @@ bool ridgedBodyDispatch(MotorRequest& r) {
     case 4: IVMABRE2KT_VIEW4(&w, &f, &o, V12); return true;
     case 5: IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14); return true;
     case 6:
+        checkRidge("IVMABRE2KT_VIEW6", v, false);
         dm::TurnSystem(-90, 0, 0);
         IVMABRE2KT_VIEW6(&w, &f, &o, V11, V13, V12, V16, V20, V19, V25, V23, V24, V22, V17, V18, V14, V15);
         dm::TurnSystem(90, 0, 0);

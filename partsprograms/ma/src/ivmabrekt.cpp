@@ -7,6 +7,7 @@
 #include "draw2d.h"
 #include "ma_shared.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/values.h"
@@ -181,6 +182,7 @@ void IVMABREKT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* V11
 
 void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13, double* V14, double* V16, double* V17,
                      double* V18, double* V24, double* V25) {
+    RequireAngleBetween("IVMABREKT_VIEW4", "flank angle V(18)", *V18, 0, 180);
     setDefaults(*font, *width);
     const int32_t o = *origin, n = normalAt(o);
     const double r = *V25 / 2, depth = *V24 - *V13;

@@ -35,6 +35,10 @@ void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, d
 int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                            double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
                            const char* style1, const char* style2) {
+    // The shoulder turns about a centre inside the shell; outside it the shell comes out inside out.
+    if (!(*V12 < *V11))
+        Refuse("IVMABRFBKT_SOLID11", "the shoulder arc's centre diameter V(12) = " + Num(*V12) +
+                                         " must be below the shell diameter V(11) = " + Num(*V11));
     // The fins' edge arc about (V13, V11/2 - V15) runs from the shell to the arms' outer end.
     const double reach = std::hypot(*V17 - *V13, *V11 / 2 - *V15 - *V19 / 2);
     if (*V15 != 0 && !(std::fabs(reach - *V15) <= kKernelTolerance))

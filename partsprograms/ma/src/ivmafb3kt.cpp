@@ -7,6 +7,7 @@
 #include "dm_motor_root.h"
 #include "dm_word_mark.h"
 #include "draw2d.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
@@ -24,9 +25,6 @@ void checkChord(const char* routine, double V18, double V20) {
         Refuse(routine, "the saddle width V(18) = " + Num(V18) +
                             " must not exceed the body diameter V(20) = " + Num(V20) + ", which must be above 0");
 }
-
-// The axial length of the far end's chamfer.
-double chamfer(double V17, double V20, double V37) { return (V20 - V17) / 2 * std::tan((90 - V37) * kDegToRad); }
 
 // The closed outline through the points with fillets of radius r at the listed corners (indices
 // of the points), the cross lines, the axis line and the silhouette.
@@ -151,6 +149,11 @@ bool conedBodyDispatch(MotorRequest& r) {
 
 }  // namespace
 
+double ChamferLength(const char* routine, double V17, double V20, double V37) {
+    RequireAngleBetween(routine, "chamfer angle V(37)", V37, 0, 180);
+    return (V20 - V17) / 2 * std::tan((90 - V37) * kDegToRad);
+}
+
 double SaddleHeight(const char* routine, double V18, double V20) {
     checkChord(routine, V18, V20);
     return V18 / 2 * std::tan(std::asin(V18 / V20) / 2);
@@ -165,24 +168,27 @@ void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, d
                        double* V20, double* V37) {
     setDefaults(*font, *width);
     const int32_t o = *O;
-    const double c = chamfer(*V17, *V20, *V37), l = *V11;
+    const double c = ChamferLength("IVMAFB3KT_VIEW237", *V17, *V20, *V37), l = *V11;
     const std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
                                  at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
     const int32_t a7 = at(o, *V14, *V20 / 2), a8 = at(o, *V14, -*V20 / 2);
-    bodyOutline(o, p, {1, 2, 3, 4}, *V13, {{a7, a8}}, l);
+    // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners.
+    bodyOutline(o, p, c == 0 ? std::vector<size_t>{1, 4} : std::vector<size_t>{1, 2, 3, 4}, *V13, {{a7, a8}}, l);
 }
 
 void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double*,
                          double*, double* V17, double*, double* V20, double* V37, double* V16, double* V21) {
     setDefaults(*font, *width);
     const int32_t o = *O;
-    const double c = chamfer(*V17, *V20, *V37), l = *V11, t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
+    const double c = ChamferLength("IVMAFB3KT_VIEW237_B", *V17, *V20, *V37), l = *V11,
+                 t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
     const std::vector<int32_t> p{at(o, 0, *V16 / 2),      at(o, s, *V16 / 2),      at(o, s + t, *V20 / 2),
                                  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),      at(o, l, -*V17 / 2),
                                  at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2), at(o, s, -*V16 / 2),
                                  at(o, 0, -*V16 / 2)};
     const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
-    bodyOutline(o, p, {3, 4, 5, 6}, *V13, {{b11, b12}, {p[1], p[8]}, {p[2], p[7]}}, l);
+    bodyOutline(o, p, c == 0 ? std::vector<size_t>{3, 6} : std::vector<size_t>{3, 4, 5, 6}, *V13,
+                {{b11, b12}, {p[1], p[8]}, {p[2], p[7]}}, l);
 }
 
 void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,

@@ -33,6 +33,10 @@ int32_t IVMAFB3KT_SOLID11_ALT(int32_t* point, double* const* V, const char* styl
 int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
                           double* V24, double* V22, double* angle);
 
+// The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to
+// the axis: an angle V37 not strictly between 0 and 180 degrees is refused for the routine.
+double ChamferLength(const char* routine, double V17, double V20, double V37);
+
 // The height of the circular segment that the chord V18 cuts from the circle V20, and the
 // crossing height sqrt((V20/2)^2 - (V18/2)^2) of its ends: a chord longer than the diameter, or
 // no diameter, is refused for the routine.

@@ -25,10 +25,9 @@ struct Fb3 {
 
 // The hood's half-section (y the radius) with its four fillets of radius V13: the plain one
 // (eight points) or the one with the front section and the cone (twelve).
-int32_t hoodSurface(int32_t q, const Fb3& V, bool front) {
+int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front) {
     auto P = [q](double x, double y) { return b3::at(q, {x, y, 0}); };
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2;
-    const double c = (V(20) - V(17)) / 2 * std::tan((90 - V(37)) * kDegToRad);
     const double f = V(13);
     if (!front)
         return b3::filletedSurface({P(0, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0), P(l - wall, e17),
@@ -57,11 +56,11 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     // from the kernel's crossings below.
     const char* routine = front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11";
     SaddleFoot(routine, V(18), V(20));
-    RequireAngleBetween(routine, "chamfer angle V(37)", V(37), 0, 180);
+    const double chamfer = ChamferLength(routine, V(17), V(20), V(37));
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
     const double x0 = V(11) - V(12), xb = x0 - V(15) / 2, zb = V(19) - V(27), zt = zb + V(35), zl = V(19) - V(28);
-    const int32_t hood = hoodSurface(q, V, front);
+    const int32_t hood = hoodSurface(q, V, chamfer, front);
     const int32_t q1 = b3::placement(q, {xb, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t p14 = P(xb, V(18) / 2, zb), p15 = P(xb, -V(18) / 2, zb);
     const int32_t k = b3::circle(V(20) / 2, q1, 0);

@@ -1,5 +1,6 @@
 // IVMAHL3KT in 3D: the driver and the model at absolute points, each solid in a frame of its own.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "build3d.h"
@@ -9,6 +10,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -42,6 +44,10 @@ void IVMAHL3KT_VIEW1(double* V11, double* V12, double* V14, double* V15, double*
 
 int32_t IVMAHL3KT_SOLID1(double* V11, double* V12, double* V14, double* V15, double* V17, double* V18, double* V19,
                          double* V20, double* V21, double* V22, double* V23, double* V24) {
+    // From 90 degrees on, the slanted edges run along the prongs or back over them: the plate's
+    // outline closes on nothing.
+    if (!(*V18 < 90))
+        Refuse("IVMAHL3KT_SOLID1", "the slanted edges' angle V(18) = " + Num(*V18) + " must be below 90 degrees");
     const std::string style = DetailStyle("solid_surface_deepskyblue4");
     const double h = *V22 - *V23 - *V21, t = *V18 * kDegToRad, cq = std::cos(kRad45), sq = std::sin(kRad45);
     const double c = *V12 / 2, b = *V15 / 2, w = *V19, r = *V17, ro = *V17 + *V19;

@@ -16,6 +16,7 @@ namespace ivmabre2kt_test {
 
 using nlohmann::json;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kBelow{0, -50};
 const parttest::Point kBom{0, -50, 0};
@@ -30,23 +31,59 @@ const parttest::Extents kEnd{-52, -52, 52, 52};
 
 const std::string kBlue = "solid_surface_deepskyblue4";
 
-const parttest::Table
-    kTable("IVMABRE2KT",
-           {
-               // The cylinder and the turned body, each minus the two flats (differences the worker makes).
-               {.values = "IVMABRE2KT", .code = 11, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
-               {.values = "IVMABRE2KT", .code = 13, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
-               {.values = "IVMABRE2KT", .code = 21, .at = kBelow, .extents = kView2},
-               {.values = "IVMABRE2KT", .code = 23, .at = kBelow, .extents = kView2},
-               {.values = "IVMABRE2KT", .code = 31, .at = kBelow, .extents = kTurned},
-               {.values = "IVMABRE2KT", .code = 41, .at = kBelow, .extents = kEnd},
-               {.values = "IVMABRE2KT", .code = 51, .at = kBelow, .extents = kEnd},
-               {.values = "IVMABRE2KT", .code = 61, .at = kBelow, .extents = kTurned},
-               // Mode 2 before any record; views 7 and 8 after theirs, moved like every other 2D view.
-               {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
-               {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
-               {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
-           });
+const parttest::Table kTable(
+    "IVMABRE2KT",
+    {
+        // The cylinder and the turned body, each minus the two flats (differences the worker makes).
+        {.values = "IVMABRE2KT", .code = 11, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
+        {.values = "IVMABRE2KT", .code = 13, .at = kBom, .solids = 2, .styles = {{kBlue, 2}}},
+        {.values = "IVMABRE2KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVMABRE2KT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVMABRE2KT", .code = 31, .at = kBelow, .extents = kTurned},
+        {.values = "IVMABRE2KT", .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = "IVMABRE2KT", .code = 51, .at = kBelow, .extents = kEnd},
+        {.values = "IVMABRE2KT", .code = 61, .at = kBelow, .extents = kTurned},
+        // Mode 2 before any record; views 7 and 8 after theirs, moved like every other 2D view.
+        {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
+        {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
+        {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
+        // Cones that meet off the body or not at all are refused naming both angles, and so is a
+        // ridge the flats do not reach in the side view, which draws the flats' ends on it; an
+        // end face without its cone (V(19) = 0) still draws elsewhere, and in the side view where
+        // the flats reach the ridge.
+        {.values = "IVMABRE2KT",
+         .label = "flatendcone",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 0 and V(20) = 10 degrees meet at the "
+                  "radius 34.4204, which must exceed half the width across the flats V(24) = 70"},
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatendconenarrowflats",
+         .changes = "V(19) = 0\nV(24) = 60",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "steependcone",
+         .changes = "V(19) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 90 and V(20) = 10 degrees must each lie"},
+        {.values = "IVMABRE2KT",
+         .label = "steepstepcone",
+         .changes = "V(20) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the cones at V(19) = 45 and V(20) = 90 degrees must each lie"},
+        {.values = "IVMABRE2KT",
+         .label = "highridge",
+         .changes = "V(20) = 0\nV(19) = 80",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 80 and V(20) = 0 degrees must meet between"},
+    });
 
 PARTTEST_FAMILY_TABLE(IVMABRE2KT, kTable);
 

@@ -64,6 +64,14 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABREKT: IVMABREKT_SOLID1: the flank angle V(18) = 0 must lie strictly between 0 and 180 degrees"},
+        {.values = "IVMABREKT",
+         .label = "flatflanks",
+         .changes = "V(18) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank angle V(18) = 0 must lie strictly between 0 and 180 degrees"},
+        // Parallel flanks still draw.
+        {.values = "IVMABREKT", .label = "parallelflanks", .changes = "V(18) = 90", .code = 41, .at = kBelow},
         // An inner part wider than the cylinder: the segment height s has no real value.
         {.values = "IVMABREKT",
          .label = "wideinner",

@@ -112,6 +112,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder radius V(14) = 50 is below |DM - DC|/2 = 55: the arc "
                   "never reaches the diameter DM"},
+        {.values = "IVMABRFBKT",
+         .label = "outsidecentre",
+         .changes = "V(12) = 400",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc's centre diameter V(12) = 400 must be below the "
+                  "shell diameter V(11) = 200"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);

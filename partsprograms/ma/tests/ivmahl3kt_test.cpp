@@ -56,6 +56,15 @@ const parttest::Table kTable(
          .code = 21,
          .at = kMoved,
          .extents = kView2},
+        // Slanted edges at 90 degrees and beyond leave the plate's outline nothing to close on; just
+        // below 90 the model still builds.
+        {.values = "IVMAHL3KT",
+         .label = "squareedges",
+         .changes = "V(18) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the slanted edges' angle V(18) = 90 must be below 90 degrees"},
+        {.values = "IVMAHL3KT", .label = "steepedges", .changes = "V(18) = 85", .code = 11, .at = kBom, .solids = 4},
         // Mode 2 before any record; views 5 and 7 after theirs, moved by -V12/2; view 8 unmoved.
         {.values = "IVMAHL3KT", .code = 22, .status = kNotServed},
         {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
