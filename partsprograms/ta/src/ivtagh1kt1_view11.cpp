@@ -94,12 +94,14 @@ void RequireHousingValues(RootRequest& r) {
 // The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
 // V(62) above the axis, from -V(61) to V(63) - V(61) below it) has two holes of one diameter on its
 // row's y, the front one the given distance back from x = V(64) and the rear one the spacing
-// behind it. A hole across a plate's edge, or two holes into each other, leave the plate no face:
-// the four plates were left out without a word, their red sleeves hanging in the air. The values
-// by the housing's wiring: the rows' y, the spacing, the diameter and the distance.
+// behind it. A hole of no diameter, a hole across a plate's edge, or two holes into each other
+// leave the plate no face: the four plates were left out without a word, their red sleeves hanging
+// in the air. The values by the housing's wiring: the rows' y, the spacing, the diameter and the
+// distance.
 void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
                       int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
+    RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double length = r.V(64), front = length - r.V(distance), rear = front - r.V(spacing);
     const double radius = 0.5 * r.V(diameter);

@@ -138,6 +138,13 @@ parttest::Row wideFootHoles(const char* family, std::array<int, 4> holes) {
                            "to V(62) = 120)");
 }
 
+// Foot holes of no diameter (V(k) = 0): the plates were not built and the refusal named no value.
+parttest::Row noFootHoles(const char* family, int k) {
+    const std::string v = "V(" + std::to_string(k) + ")";
+    return refusedView(family, "nofootholes", (v + " = 0").c_str(), 11,
+                       "IVTAGH1KT1_SOLID11: the foot holes' diameter " + v + " = 0 must be above 0");
+}
+
 std::vector<parttest::Row> with(std::vector<parttest::Row> rows, std::vector<parttest::Row> more) {
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -152,6 +159,7 @@ const parttest::Table
                  {
                      {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
                      wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+                     noFootHoles("IVTAGH7KT1", 96),
                      {.values = "IVTAGH7KT1",
                       .label = "nobore",
                       .changes = "V(89) = 0",
@@ -179,6 +187,7 @@ const parttest::Table
             with(codes("IVTAGH8KT1", true, true),
                  {
                      wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+                     noFootHoles("IVTAGH8KT1", 101),
                      // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
                      {.values = "IVTAGH1KT1-housing11",
                       .label = "twelveholes",
@@ -257,6 +266,7 @@ const parttest::Table
             with(codes("IVTAGH7KT2", true, false),
                  {
                      wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
+                     noFootHoles("IVTAGH7KT2", 96),
                      // Blind holes of no diameter would leave the housing sections they cut unbuilt.
                      {.values = "IVTAGH7KT2",
                       .label = "noholes",
@@ -311,6 +321,7 @@ const parttest::Table
             with(codes("IVTAGH8KT2", true, true),
                  {
                      wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
+                     noFootHoles("IVTAGH8KT2", 101),
                      sharpProfiles("IVTAGH8KT2", 106, 45),
                      refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
                                  "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
