@@ -77,7 +77,7 @@ void IVTAGH1KT1_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
 
 void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11) {
-    CheckHoleCount("IVTAGH6KT1_VIEW4", "A10", *a10, kMaxFlangeHoles, "flange");
+    CheckHoleCount("IVTAGH6KT1_VIEW4", "V(95)", *a10, kMaxFlangeHoles, "flange");
     setDefaults(*font, *width);
     const int32_t ref = *point;
     int32_t n = crossInCircle(ref, *a4 / 2, *a5 / 2, *a6 / 2, *a5 / 2);

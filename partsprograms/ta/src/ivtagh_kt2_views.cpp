@@ -226,7 +226,7 @@ void IVTAGH1KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
 void IVTAGH6KT2_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                       double* a15) {
-    CheckHoleCount("IVTAGH6KT2_VIEW4", "A14", *a14, kMaxFlangeHoles, "flange");
+    CheckHoleCount("IVTAGH6KT2_VIEW4", "V(95)", *a14, kMaxFlangeHoles, "flange");
     int32_t normal = 0;
     hubEndView(width, font, *point, *a4, *a5, *a6, *a8, *a9, *a10, *a11, *a5 / 2, (*a5 - *a4) / 2, &normal);
     DrawBoltCircle(*point, normal, font, width, {*a7, *a12, *a13, *a14, *a15});

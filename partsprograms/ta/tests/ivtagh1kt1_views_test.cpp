@@ -276,13 +276,13 @@ const parttest::Table
                     .changes = "V(95) = 7",
                     .code = 41,
                     .status = kRefused,
-                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 7 gives 7 threaded holes; the flange takes 1 to 6"},
                    {.values = "IVTAGH6KT1",
                     .label = "none",
                     .changes = "V(95) = 0.9",
                     .code = 41,
                     .status = kRefused,
-                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
+                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
                },
                viewParts());
 PARTTEST_FAMILY_TABLE(GH6V4, kFlangeEnd);

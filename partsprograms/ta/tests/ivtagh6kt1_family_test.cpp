@@ -100,7 +100,7 @@ const parttest::Table kTable(
          .changes = "V(95) = 7",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: A10 = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 7 gives 7 threaded holes; the flange takes 1 to 6"},
         {.values = "IVTAGH6KT1",
          .code = 51,
          .at = kLow,
