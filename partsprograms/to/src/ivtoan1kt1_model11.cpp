@@ -145,7 +145,10 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 3: the housing body, both insert variants and their copies in the lower notch.
     setStyle(style, styleLength);
     const int32_t body = extrudeAlong(areaK1, dZn, *a7);
-    const int32_t plain = extrudeAlong(plainInsert, dYn, *a34), holed = extrudeAlong(holedInsert, dYn, *a34);
+    // The holed insert is built only where a variant uses it: plain variants may move its small hole
+    // anywhere, even where the holed face makes no solid.
+    const int32_t plain = extrudeAlong(plainInsert, dYn, *a34);
+    const int32_t holed = upperHoled || lowerHoled ? extrudeAlong(holedInsert, dYn, *a34) : plain;
     const int32_t plainLower = build3d::rotated(plain, C, 0, 180, 0),
                   holedLower = build3d::rotated(holed, C, 0, 180, 0);
 

@@ -136,7 +136,10 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 3: the housing body, both insert variants and their copies in the lower notch.
     setStyle(style, styleLength);
     const int32_t body = extrudeAlong(areaK1, dZn, *a7);
-    const int32_t plain = extrudeAlong(plainInsert, dYn, *a30), holed = extrudeAlong(holedInsert, dYn, *a30);
+    // The holed insert is built only where a variant uses it: plain variants may move its small hole
+    // anywhere, even where the holed face makes no solid.
+    const int32_t plain = extrudeAlong(plainInsert, dYn, *a30);
+    const int32_t holed = topHoled || bottomHoled ? extrudeAlong(holedInsert, dYn, *a30) : plain;
     const Vec lower{0, *a30 - *a15 - *a16, 0};
     const int32_t upper = topHoled ? holed : plain;
     const int32_t bottom = build3d::shifted(bottomHoled ? holed : plain, lower);

@@ -43,6 +43,14 @@ const parttest::Table
              {.values = "IVTOAN1KT2", .code = 25, .status = kNotServed},
              {.values = "IVTOAN1KT2", .code = 81, .status = kNotServed, .at = kOrigin},
              {.values = "IVTOAN1KT2-7V", .code = 71, .at = kBelow},
+             // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
+             // leaves the holed insert without a solid, does not matter to them.
+             {.values = "IVTOAN1KT2-7V",
+              .label = "smallHoleOnSleeve",
+              .changes = "V(68) = 30",
+              .code = 11,
+              .at = kBom,
+              .solids = 76},
              {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
              {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
              // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must

@@ -46,6 +46,14 @@ const parttest::Table
              {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
              {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
              {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
+             // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
+             // leaves the holed insert without a solid, does not matter to them.
+             {.values = "IVTOAN1KT3-7V",
+              .label = "smallHoleOnSleeve",
+              .changes = "V(68) = 30",
+              .code = 11,
+              .at = kBom,
+              .solids = 40},
              {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
              {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
              // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9).
