@@ -43,11 +43,14 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     // meshes the ring for the Boolean with kRingFacets flat facets, each of which falls short of
     // the ring by up to its sagitta: where the facet over a corner does not clear it, the corner
     // stays behind as a loose sliver. The fixed 1 does not grow with the part, so a thick gusset
-    // on a large flange cannot be trimmed.
+    // on a large flange cannot be trimmed. A facet that clears the corner by less than about 0.06
+    // leaves it as a flat sliver (measured), so the facet must clear it by kRingClearance.
     constexpr int kRingFacets = 20;
+    constexpr double kRingClearance = 0.1;
     const double half = std::numbers::pi / kRingFacets, corner = std::atan2(v.V19, v.V11);
     const double mid = (std::floor(corner / (2 * half)) + 0.5) * 2 * half;
-    if (!(v.V11 / 2 * std::cos(mid) + v.V19 / 2 * std::sin(mid) <= (v.V11 / 2 + e + 1) * std::cos(half)))
+    if (!(v.V11 / 2 * std::cos(mid) + v.V19 / 2 * std::sin(mid) <=
+          (v.V11 / 2 + e + 1) * std::cos(half) - kRingClearance))
         Refuse("IVSYFL4KT_SOLID11", "the gussets' thickness V19 = " + Num(v.V19) +
                                         " is too large for the flange V11 = " + Num(v.V11) +
                                         ": the trim ring 1 beyond their corners does not cut them off");

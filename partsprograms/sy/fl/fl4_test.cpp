@@ -74,12 +74,14 @@ std::vector<Row> rows() {
             {.values = "IVSYFL4KT", .code = code, .at = kInfo, .extents = parttest::Extents{-3.8, -3.8, 3.8, 3.8}},
             parttest::kHundredth, {}));
     // The gussets' trim ring clears their corners by a fixed 1, which its 20 facets keep up to
-    // half again the main set; beyond, the corners would stay behind as slivers (at tenfold 35
-    // solids written for 27), so the coloured model is refused naming the gussets' thickness.
+    // about 1.4 times the main set; beyond, the corners would stay behind as slivers (flat at 1.5
+    // times, at tenfold 35 solids written for 27), so the coloured model is refused naming the
+    // gussets' thickness.
     r.push_back(parttest::scaledCopy({.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27},
-                                     parttest::Scale{"halfagain", 1.5}, {}));
+                                     parttest::Scale{"fortypercent", 1.4}, {}));
     for (const auto& [scale, v11, v19] :
-         {std::tuple{parttest::Scale{"twofold", 2}, "320", "20"}, std::tuple{parttest::kTenfold, "1600", "100"}})
+         {std::tuple{parttest::Scale{"halfagain", 1.5}, "240", "15"},
+          std::tuple{parttest::Scale{"twofold", 2}, "320", "20"}, std::tuple{parttest::kTenfold, "1600", "100"}})
         r.push_back(
             parttest::scaledCopy({.values = "IVSYFL4KT",
                                   .code = 11,
