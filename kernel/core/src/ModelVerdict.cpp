@@ -1,8 +1,10 @@
 #include "ModelVerdict.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "BasisPrimitiv.h"
@@ -92,8 +94,9 @@ ModelVerdict JudgeModel(const CMRISO13584& engine, const exchange::ExportReport&
         const int piece = notes.PieceOf(f.entity);
         if (piece >= 0 && (f.kind == Kind::Empty || f.kind == Kind::Flat))
             missing.insert(piece);
-        else
-            solids.push_back(solidName(part, f.entity) + " " + what(f));
+        else if (std::string text = solidName(part, f.entity) + " " + what(f);
+                 std::find(solids.begin(), solids.end(), text) == solids.end())
+            solids.push_back(std::move(text));  // a solid of two flat pieces is named once
     }
     for (const std::string& s : solids) add(verdict.failure, s);
     // A note made while an optional piece was built is that piece's; the others are the model's.
