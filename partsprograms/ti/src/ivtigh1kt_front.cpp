@@ -44,6 +44,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                       double* v52, double* v53, double* v39, double* v15, double* v56, double* v66, double* v60,
                       double* v61, double* v67, double* v43, double* v49, double* v59, double* v25, double* v27,
                       double* v19, double* v55) {
+    RequireBossTaper("IVTIGH1KT_VIEW27", 43, *v43);
+    RequireBossTaper("IVTIGH1KT_VIEW27", 51, *v51);
     setDefaults(*font, *width);
     const int32_t o = *point;
     const double V15 = *v15, V16 = *v16, V18 = *v18, V19 = *v19, V24 = *v24, V39 = *v39, V40 = *v40, V41 = *v41,

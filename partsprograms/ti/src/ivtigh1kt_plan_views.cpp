@@ -4,10 +4,12 @@
 // details of the lower half mirrored about the x axis.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtigh1kt_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -32,6 +34,8 @@ struct PlanValues {
 };
 
 void drawPlan(const char* routine, int32_t width, int32_t font, int32_t o, const PlanValues& v, bool view6) {
+    RequireBossTaper(routine, 43, v.V43);
+    RequireBossTaper(routine, view6 ? 54 : 51, v.rightTaper);
     const double s = std::sin(v.V38 * kDegToRad);
     if (s == 0)
         Refuse(routine, "the rib angle V38 = " + Num(v.V38) + " has a sine of 0: the right rib trace divides by it");
@@ -104,6 +108,10 @@ PlanValues planValues(double* v15, double* v17, double* v48, double* v39, double
 }
 
 }  // namespace
+
+void RequireBossTaper(const char* routine, int32_t k, double degrees) {
+    RequireAngleBetween(routine, "boss taper V(" + std::to_string(k) + ")", degrees, -90, 90);
+}
 
 void IVTIGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,

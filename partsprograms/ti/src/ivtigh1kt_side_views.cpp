@@ -47,6 +47,7 @@ void lugLines(const int32_t (&p)[8], double radius) {
 void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17, double* v18, double* v19, double* v60,
                      double* v24, double* v56, double* v48, double* v36, double* v37, double* v38, double* v61,
                      double* v15, double* v66, double* v42, double* v43, double* v40, double* v41) {
+    RequireBossTaper("IVTIGH1KT_VIEW4", 43, *v43);
     setDefaults(*font, *width);
     const int32_t o = *point;
     const double V17 = *v17, V18 = *v18, V19 = *v19, V24 = *v24, V56 = *v56, V40 = *v40, V41 = *v41, V42 = *v42;

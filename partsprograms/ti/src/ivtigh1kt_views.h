@@ -9,7 +9,8 @@ namespace tivrend::ti {
 // The housing seen along the shaft in the front views 2 and 7: the outline with its feet, the
 // chamfered corners, the stepped right side and the notch, a contour and silhouette, and the
 // bosses (mirrored about the shaft axis) and step edges as details. It refuses a lower-left
-// chamfer without height (V18 = (V24 + V56)/2), whose slope shifts the top chamfers.
+// chamfer without height (V18 = (V24 + V56)/2), whose slope shifts the top chamfers, and a boss
+// taper V43 or V51 of 90 degrees.
 void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64, double* v69, double* v65, double* v24,
                       double* v40, double* v41, double* v17, double* v42, double* v16, double* v51, double* v18,
                       double* v52, double* v53, double* v39, double* v15, double* v56, double* v66, double* v60,
@@ -39,7 +40,8 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
 
 // The housing in the views 3 and 6 (the shaft along y): outline, pads, bosses, rib traces and the
 // step at the right end; view 3 tapers the right boss by V51, view 6 by V54 and adds the
-// full-depth line at V16 - V69. Both refuse a rib angle V38 whose sine is 0.
+// full-depth line at V16 - V69. Both refuse a rib angle V38 whose sine is 0 and a boss taper of
+// 90 degrees (V43, and V51 or V54).
 void IVTIGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v15, double* v17, double* v48, double* v39,
                      double* v60, double* v36, double* v37, double* v38, double* v19, double* v24, double* v56,
                      double* v42, double* v41, double* v54, double* v16, double* v40, double* v43, double* v51,
@@ -58,6 +60,10 @@ void IVTIGH1KT_VIEW3456(int32_t* width, int32_t* font, int32_t* point, double* v
 void IVTIGH1KT_VIEW3456_B(int32_t* width, int32_t* font, int32_t* point, double* v14, double* v25, double* v46,
                           double* v45, double* v47, double* v31, double* v30, double* v44, double* v32, double* rf,
                           double* v13);
+
+// Refuses a boss taper V(k) of 90 degrees or more either way: the views draw the tapered faces
+// run as the tangent of the angle, which has no value there.
+void RequireBossTaper(const char* routine, int32_t k, double degrees);
 
 // Four tapped holes seen end-on at (+-SX/2, +-SY/2) about the base point.
 void IVTIGH1KT_VIEW346(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21);

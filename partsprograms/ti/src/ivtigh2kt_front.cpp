@@ -9,6 +9,7 @@
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 
 namespace tivrend::ti {
@@ -53,6 +54,9 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                       double* v37, double* v58, double* v41, double* v40, double* v43, double* v42, double* v38,
                       double* v39, double* v52, double* v81, double* v22, double* v78, double* v79, double* v91,
                       double* v89, double* v31, double* v33, std::string_view pos2, double* v21, double* v23) {
+    // The inner edges run by the tangent of V85 from their foot V18 - V76 below.
+    RequireAngleBetween("IVTIGH2KT_VIEW27", "inner edges' slant V(85)", *v85, -90, 90);
+    RequireEdgeSlant("IVTIGH2KT_VIEW27", *v60);
     setDefaults(*font, *width);
     const double V15 = *v15, V16 = *v16, V18 = *v18, V19 = *v19, V22 = *v22, V36 = *v36, V52 = *v52, V55 = *v55,
                  V58 = *v58, V59 = *v59, V62 = *v62, V63 = *v63, V65 = *v65, V74 = *v74, V75 = *v75, V76 = *v76,

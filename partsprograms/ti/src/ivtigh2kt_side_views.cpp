@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
 #include "tessaron/entrypoints.h"
 #include "ti_root.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 
@@ -39,11 +41,16 @@ std::vector<int32_t> filletedBox(int32_t a, int32_t b, int32_t c, int32_t d, dou
 
 }  // namespace
 
+void RequireEdgeSlant(const char* routine, double v60) {
+    RequireAngleBetween(routine, "outer edges' slant V(60)", v60, -90, 90);
+}
+
 void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18, double* v25, double* v22, double* v50,
                       double* v38, double* v14, double* v13, double* v12, double* v19, double* v63, double* v62,
                       double* v51, double* v36, double* v73, double* v75, double* v61, double* v60, double* v67,
                       double* v66, double* v28, double* v65, double* v27, double* v55, double* v89, double* v17,
                       double* v21, int32_t* view, std::string_view pos3) {
+    RequireEdgeSlant("IVTIGH2KT_VIEW45", *v60);
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V18 = *v18, V25 = *v25, V22 = *v22, V50 = *v50, V38 = *v38, V14 = *v14, V13 = *v13, V19 = *v19,
@@ -99,10 +106,17 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t l23 = line(p42, p43), l24 = line(p44, p45);
     setDefaults(F, 2);
     const int32_t l25 = line(p20, p29), l26 = line(p23, p24), l27 = line(p25, p26);
-    setDefaultWidth(1);
-    const int32_t l28 = line(p25, p27);
+    // Without slant (V60 = 0) the bore area's lower edge is the plain line from p25 to p26.
+    std::vector<int32_t> quadrant = {l25, l26, l27};
+    if (T != 0) {
+        setDefaultWidth(1);
+        const int32_t l28 = line(p25, p27);
+        setDefaultWidth(2);
+        const int32_t l29 = line(p27, p26);
+        quadrant.insert(quadrant.end(), {l28, l29, fillet(l28, l29, 2.0)});
+    }
     setDefaultWidth(2);
-    const int32_t l29 = line(p27, p26), l30 = line(p28, p29), f6 = fillet(l28, l29, 2.0);
+    quadrant.push_back(line(p28, p29));
     setDefaultWidth(1);
     const std::vector<int32_t> lower = filletedBox(p30, p31, p32, p33, 1.0);
 
@@ -130,7 +144,7 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t g11 = four ? gather({l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, l23, l24})
                              : gather({l21, l22, l17, l18, l19, f4, f5, l20, l15});
     mirror(g11, l2);
-    const int32_t g12 = gather({l25, l26, l27, l28, l29, l30, f6});
+    const int32_t g12 = gather(quadrant);
     const int32_t m3 = mirror(g12, l1);
     mirror(g12, l2);
     mirror(m3, l2);

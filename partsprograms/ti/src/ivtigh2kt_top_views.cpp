@@ -43,6 +43,7 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
                       double* v62, double* v63, double* v61, double* v58, double* v59, double* v82, double* v54,
                       double* v83, double* v60, double* v81, double* v93, double* v79, double* v78,
                       std::string_view pos3, std::string_view pos2) {
+    RequireEdgeSlant("IVTIGH2KT_VIEW36", *v60);
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V16 = *v16, y50 = *v50 / 2, x38 = *v38 / 2, y14 = *v14 / 2, V13 = *v13, y51 = *v51 / 2, y61 = *v61 / 2,
@@ -151,6 +152,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     if (!std::isfinite(*v85) || turns == std::trunc(turns))
         Refuse("IVTIGH2KT_VIEW36_B",
                "the slant angle V85 = " + Num(*v85) + " is a multiple of 180 degrees: the slant's run has no value");
+    RequireEdgeSlant("IVTIGH2KT_VIEW36_B", *v60);
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double D = (*v18 - *v76) / std::tan(*v85 * kDegToRad), T = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2,

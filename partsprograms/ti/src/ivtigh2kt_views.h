@@ -60,6 +60,10 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
                         double* v93, std::string_view pos3);
 
+// Refuses a slant V60 of the outer vertical edges of 90 degrees or more either way: every view
+// draws the slant's run as its tangent, which has no value there.
+void RequireEdgeSlant(const char* routine, double v60);
+
 // The hole patterns seen end-on: the flange face with V30 tapped holes on the bolt circle V11 from
 // the polar angle `angle` (VIEW27_B; it refuses fewer than 1 or more than 8 holes), four tapped
 // holes V95 at (+-V94/2, -V28) and (+-V94/2, V27) (VIEW4), the four foot holes (VIEW6).

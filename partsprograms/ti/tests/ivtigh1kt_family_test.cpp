@@ -249,6 +249,55 @@ const parttest::Table kTable(
          .fault =
              "IVTIGH1KT: IVTIGH1KT_VIEW3: the rib angle V38 = 0 has a sine of 0: the right rib trace divides by it",
          .at = kSideInfo},
+        // A boss taper of 90 degrees has a tangent without value: refused by every view that tapers
+        // a boss by it, naming it; a steep taper short of it and none at all still draw.
+        {.values = "IVTIGH1KT",
+         .label = "flatboss",
+         .changes = "V(43) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3: the boss taper V(43) = 90 must lie strictly between -90 and 90 degrees",
+         .at = kSideInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatboss",
+         .changes = "V(43) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the boss taper V(43) = 90 must lie strictly between -90 and 90 degrees",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatboss",
+         .changes = "V(43) = 90",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the boss taper V(43) = 90 must lie strictly between -90 and 90 degrees",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatrightboss",
+         .changes = "V(51) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW3: the boss taper V(51) = 90 must lie strictly between -90 and 90 degrees",
+         .at = kSideInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatrightboss",
+         .changes = "V(54) = 90",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW6: the boss taper V(54) = 90 must lie strictly between -90 and 90 degrees",
+         .at = kSideInfo},
+        [] {
+            parttest::Row row = side("IVTIGH1KT", 61);
+            row.label = "steeptaper";
+            row.changes = "V(43) = 60";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = front("IVTIGH1KT", 21);
+            row.label = "untapered";
+            row.changes = "V(43) = 0\nV(51) = 0";
+            return row;
+        }(),
         {.values = "IVTIGH1KT",
          .label = "shortarc",
          .changes = "V(44) = 29.5",

@@ -187,6 +187,24 @@ const parttest::Table kTable(
         refused("backslant", "V(85) = 180", 61,
                 "IVTIGH2KT_VIEW36_B: the slant angle V85 = 180 is a multiple of 180 degrees: the slant's run has no "
                 "value"),
+        // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
+        // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
+        // area's lower edges without their slanted part). The inner edges' slant V(85) runs by its
+        // tangent in the front views alone: the others draw 90 degrees.
+        side("IVTIGH2KT", 41, "straightedges", "V(60) = 0"),
+        side("IVTIGH2KT", 51, "straightedges", "V(60) = 0"),
+        refused("steepedges", "V(60) = 90", 21,
+                "IVTIGH2KT_VIEW27: the outer edges' slant V(60) = 90 must lie strictly between -90 and 90 degrees"),
+        refused("steepedges", "V(60) = 90", 31,
+                "IVTIGH2KT_VIEW36_B: the outer edges' slant V(60) = 90 must lie strictly between -90 and 90 "
+                "degrees"),
+        refused("steepedges", "V(60) = 90", 41,
+                "IVTIGH2KT_VIEW45: the outer edges' slant V(60) = 90 must lie strictly between -90 and 90 degrees"),
+        refused("steepedges", "V(60) = 90", 61,
+                "IVTIGH2KT_VIEW36: the outer edges' slant V(60) = 90 must lie strictly between -90 and 90 degrees"),
+        refused("steepinner", "V(85) = 90", 71,
+                "IVTIGH2KT_VIEW27: the inner edges' slant V(85) = 90 must lie strictly between -90 and 90 degrees"),
+        side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
         // The simplified model refuses the same flank angle before it builds anything, and a notch
         // chord longer than its circle (its angle's sine beyond 1).
         refused("flatslant", "V(85) = 0", 13,
