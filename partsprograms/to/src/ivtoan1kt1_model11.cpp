@@ -46,6 +46,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     double z0 = 0, L = 0;
     collarOf(code, *a3, *a5, &z0, &L);
     const bool starts7 = code.first() == '7', starts6 = code.first() == '6';
+    // The flange sleeves lie in the flanges, 15 thick whatever the size.
+    if (!starts6)
+        RequireSleeveEnds(model, "the flange sleeves' diameter V(75)", *a36, "the flange's fixed thickness", 15);
     const bool upperHoled = !starts7 && !code.is("6U"), lowerHoled = !starts7 && !code.is("6O");
 
     const RelativeModel m(*P);

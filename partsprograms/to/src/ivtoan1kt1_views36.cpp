@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtoan1kt1_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -30,6 +31,8 @@ void torqueArmViews36(const An1View& call, bool upper) {
         Refuse(upper ? "IVTOAN1KT1_VIEW3" : "IVTOAN1KT1_VIEW6",
                "the filleted rectangles' width V(26) = " + Num(V(26)) +
                    " must be greater than twice their fillets' radius 5");
+    // The recess flanks slant by V(31) from the vertical: their run has no value at 90 degrees.
+    RequireAngleBetween(upper ? "IVTOAN1KT1_VIEW3" : "IVTOAN1KT1_VIEW6", "recess flanks' angle V(31)", V(31), -90, 90);
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(P, x, y); };
     const double t = (V(19) - V(34)) / 2 * std::tan(V(31) * kDegToRad), g = (V(30) + V(29)) / 2;

@@ -39,6 +39,9 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The hub's length is set afresh on every call.
     const double L = hubLengthOf(code, *a3, *a5);
     const bool starts7 = code.first() == '7', starts6 = code.first() == '6';
+    // The flange sleeves lie in the flanges, 15 thick whatever the size.
+    if (!starts6)
+        RequireSleeveEnds(model, "the flange sleeves' diameter V(75)", *a32, "the flange's fixed thickness", 15);
     const bool upperHoled = !starts7 && !code.is("6U"), lowerHoled = !starts7 && !code.is("6O");
 
     const RelativeModel m(*P);

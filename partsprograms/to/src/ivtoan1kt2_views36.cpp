@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtoan1kt2_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -34,18 +35,23 @@ private:
     int32_t w_;
 };
 
-// The pocket P29 .. P36 of E3 (view 6 without the edges P24 to P27).
-void pocket(Edges& e, const int32_t* P) {
-    const int32_t a = e.line(P[13], P[29], 2), b = e.line(P[29], P[30]);
+// The pocket P29 .. P36 of E3 (view 6 without the edges P24 to P27). Its flanks slant by the run
+// P29 to P30 (and P35 to P36); without a run (V(31) = 0) the flanks are the straight edges P13 to
+// P29 and P34 to P35, and the slanted wedges beside them are not drawn.
+void pocket(Edges& e, const int32_t* P, bool slanted) {
+    const int32_t a = e.line(P[13], P[29], 2), b = slanted ? e.line(P[29], P[30]) : 0;
     e.line(P[29], P[37]);
-    const int32_t c = e.line(P[30], P[13]), d = e.line(P[30], P[31]);
-    e.round(b, c, 2);
+    const int32_t c = slanted ? e.line(P[30], P[13]) : 0, d = e.line(P[30], P[31]);
+    if (slanted) e.round(b, c, 2);
     const int32_t g = e.line(P[31], P[32]);
     e.line(P[31], P[33]);
     e.round(d, g, 2);
-    const int32_t h = e.line(P[34], P[35], 2), i = e.line(P[35], P[36]), j = e.line(P[36], P[34]);
+    const int32_t h = e.line(P[34], P[35], 2);
     (void)a, (void)h;
-    e.round(i, j, 2);
+    if (slanted) {
+        const int32_t i = e.line(P[35], P[36]), j = e.line(P[36], P[34]);
+        e.round(i, j, 2);
+    }
 }
 
 void edgesOfTheArm(Edges& e, const int32_t* P) {
@@ -65,7 +71,11 @@ void sideStubViews36(const An1View& call, bool bottom) {
                    ", must lie outside the flange V(13)/2 = " + Num(V(13) / 2));
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
     setDefaults(f, w);
+    // The recess flanks slant by half V(31): their run has no value at 180 degrees.
+    RequireAngleBetween(bottom ? "IVTOAN1KT2_VIEW6" : "IVTOAN1KT2_VIEW3", "recess flanks' angle V(31)", V(31), -180,
+                        180);
     const double t = (V(19) - V(34)) / 2 * std::tan(V(31) / 2 * kDegToRad), S = 5.0, sy = bottom ? -1 : 1;
+    const bool slanted = t != 0;
     int32_t P[68]{};
     auto make = [&](int n, double x, double y) { P[n] = at(R, x, sy * y); };
     const double mid = V(17) / 2 - V(14);
@@ -167,19 +177,23 @@ void sideStubViews36(const An1View& call, bool bottom) {
     const int32_t a = e2.line(P[21], P[22]), b = e2.line(P[22], P[23]);
     e2.round(a, b, V(54));
     e2.line(P[40], P[41], 2);
-    const int32_t c = e2.line(P[41], P[42]), d = e2.line(P[42], P[40]);
-    e2.round(c, d, 2);
+    if (slanted) {
+        const int32_t c = e2.line(P[41], P[42]), d = e2.line(P[42], P[40]);
+        e2.round(c, d, 2);
+    }
     e2.line(P[43], P[44]);
     e2.line(P[43], P[45]);
     e2.line(P[46], P[47], 2);
     e2.line(P[39], P[43]);
     if (bottom) {
-        const int32_t g = e2.line(P[47], P[49]), h = e2.line(P[49], P[46]);
-        e2.round(g, h, 2);
+        if (slanted) {
+            const int32_t g = e2.line(P[47], P[49]), h = e2.line(P[49], P[46]);
+            e2.round(g, h, 2);
+        }
         e2.line(P[39], P[38]);
         e2.line(P[50], P[51]);
         edgesOfTheArm(e4, P);
-        pocket(e3, P);
+        pocket(e3, P, slanted);
         const int32_t i = e6.line(P[52], P[53]), j = e6.line(P[53], P[54]);
         e6.round(i, j, 2);
         e6.line(P[55], P[56]);
@@ -191,16 +205,18 @@ void sideStubViews36(const An1View& call, bool bottom) {
             const int32_t first = e->line(P[13], P[29], 2);
             (void)first;
             edgesOfTheArm(*e, P);
-            const int32_t p = e->line(P[29], P[30]);
+            const int32_t p = slanted ? e->line(P[29], P[30]) : 0;
             e->line(P[29], P[37]);
-            const int32_t q = e->line(P[30], P[13]), r = e->line(P[30], P[31]);
-            e->round(p, q, 2);
+            const int32_t q = slanted ? e->line(P[30], P[13]) : 0, r = e->line(P[30], P[31]);
+            if (slanted) e->round(p, q, 2);
             const int32_t s = e->line(P[31], P[32]);
             e->line(P[31], P[33]);
             e->round(r, s, 2);
             e->line(P[34], P[35], 2);
-            const int32_t u = e->line(P[35], P[36]), x = e->line(P[36], P[34]);
-            e->round(u, x, 2);
+            if (slanted) {
+                const int32_t u = e->line(P[35], P[36]), x = e->line(P[36], P[34]);
+                e->round(u, x, 2);
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "to_construction.h"
 
 namespace tivrend::to {
 
@@ -200,6 +201,7 @@ void IVTOAN2KT1_VIEW5_B(const An2Args& a) {
 }
 
 void IVTOAN2KT2_VIEW45(const An2Args& a) {
+    RequireLugFlankAngle("IVTOAN2KT2_VIEW45", a(7));
     const int32_t w = a.w, f = a.f;
     setDefaults(f, w);
     const double Di = a(4), Do = a(5), b = a(6);

@@ -70,7 +70,7 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     if (!(*a10 < *a4 / 2) || !(*a10 >= 0))
         Refuse(model,
                "the flats' distance V(112) = " + Num(*a10) + " does not lie within the shaft radius " + Num(*a4 / 2));
-    if (!(*a7 >= 0 && *a7 < 90)) Refuse(model, "the lugs' flank angle V(111) = " + Num(*a7) + " is not 0 to below 90");
+    RequireLugFlankAngle(model, *a7);
     const RelativeModel m(*P);
     const double t = (*a3 - *a4) * std::tan(*a7 * kDegToRad), R3 = *a3 / 2, R4 = *a4 / 2;
     const int32_t E0 = crossSection(*P, 0);

@@ -125,6 +125,20 @@ std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, 
     return T;
 }
 
+void RequireLugFlankAngle(const char* routine, double degrees) {
+    if (!(degrees >= 0 && degrees < 90))
+        Refuse(routine, "the lugs' flank angle V(111) = " + Num(degrees) + " is not 0 to below 90");
+}
+
+void RequireSleeveEnds(const char* model, const std::string& diameter, double D, const std::string& length, double L) {
+    // SLD_TAPER_RED's ends: 45 degrees across the wall (D - 0.8 D)/2.
+    const double ends = 2 * (D - kSingle0p8 * D) / 2;
+    if (!(ends < L))
+        Refuse(model, diameter + " = " + Num(D) + " must be below " + Num(L / (1 - kSingle0p8)) +
+                          ": the sleeves' 45-degree ends, a tenth of it deep each, take " + Num(ends) + " of " +
+                          length + " = " + Num(L));
+}
+
 void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves) {
     const auto half = static_cast<std::ptrdiff_t>(sleeves.size() / 2);
     auto fix = [](std::vector<int32_t> ids) {

@@ -94,6 +94,14 @@ std::vector<int32_t> footSleevePair(const RelativeModel& m, Vec c1, Vec c2, doub
 // through F; then copies of these turned 180 degrees about x through C, in the back flange's holes.
 std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, int32_t C, double D, int count,
                                    double L);
+// Refuses a flank angle V(111) of the shaft's lugs outside 0 to below 90 degrees: the flanks widen
+// by its tangent towards the root, in the model and in the views 4 and 5 alike.
+void RequireLugFlankAngle(const char* routine, double degrees);
+
+// Refuses red sleeves of diameter D (named as the message shows it, "the flange sleeves' diameter
+// V(75)") that a length L cannot take: their 45-degree ends are each a tenth of D deep and must
+// leave the bore a length of its own, so 0.2 D must stay below L (`length` names it).
+void RequireSleeveEnds(const char* model, const std::string& diameter, double D, const std::string& length, double L);
 // Fixes the flange sleeves the code asks for: the front half for "7V", the back half for "7H",
 // all for "7VH" and "8".
 void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleeves);

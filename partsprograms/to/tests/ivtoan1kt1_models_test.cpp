@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "to_model_series.h"
 
@@ -29,6 +30,11 @@ const double kW0 = std::sqrt(83.0 * 83 - 6 * 6);
 const Box kBlock{-170, -110, -150, 300, 110, -50};
 const Box kFrontCollar{-83, -83, -100, 83, 83, -20}, kBackCollar{-83, -83, -180, 83, 83, -100};
 const Box kRibBlock{-kW0, -6, -50, kW0, 6, -25};
+
+// The values that are not lengths: the angles.
+// Ten times the main set with its flange sleeves 70 across, not 140.
+constexpr parttest::Scale kTenfoldSleeves70{"tenfoldSleeves70", 10};
+const std::vector<int> kNotLengths{31, 66, 82};
 
 // Solids: 60 gathered entries hold 79 solids (the back flange ribs 4, each long web group 3,
 // each short web group 2), 8 of them red foot sleeves; "8" fixes 12 red flange sleeves, "7V"
@@ -59,6 +65,22 @@ const parttest::Table
               .solids = 71,
               .styles = {{"solid_surface_deepskyblue4", 71}},
               .boxes = {kCollarBetween}},
+             // The flanges are 15 thick at every size: the flange sleeves' 45-degree ends, a tenth of
+             // their diameter deep each, fit only below 75 across. Ten times the main set is refused
+             // naming V(75); with sleeves 70 across it builds.
+             parttest::scaledCopy({.values = "IVTOAN1KT1",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the flange sleeves' diameter V(75) = 140 "
+                                            "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
+                                            "take 28 of the flange's fixed thickness = 15"},
+                                  parttest::kTenfold, kNotLengths),
+             parttest::scaledCopy({.values = "IVTOAN1KT1",
+                                   .changes = "V(75) = 7",
+                                   .code = 11,
+                                   .solids = 91,
+                                   .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}}},
+                                  kTenfoldSleeves70, kNotLengths),
              {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
              {.values = "IVTOAN1KT1",
               .label = "7VH",

@@ -60,6 +60,17 @@ const parttest::Table
               .code = 11,
               .at = kBom,
               .solids = 110},
+             // The recess flanks of views 3 and 6 slant by V(31) from the vertical: upright (0) they
+             // draw, at 90 degrees their run has no value and the angle is refused by name.
+             {.values = "IVTOAN1KT1", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT1",
+              .label = "flatFlanks",
+              .changes = "V(31) = 90",
+              .code = 31,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the recess flanks' angle V(31) = 90 must lie strictly between "
+                       "-90 and 90 degrees",
+              .at = kOrigin},
              // The strips of width V22 beside the central circle cut it in chords of half length
              // sqrt((V13/2)^2 - (V22/2)^2): a strip wider than the circle is refused before anything is drawn.
              {.values = "IVTOAN1KT1",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "to_model_series.h"
 
@@ -27,6 +28,11 @@ const Box kFrontBody{-68, -60, -140, 68, 68, -20}, kBackBody{-68, -60, -180, 68,
 // Solids: 59 gathered entries hold 75 solids (the back flange ribs 3, each fan of three webs 3,
 // each fan of two 2, the right-web fan 3), 8 of them red foot sleeves; "8" fixes 12 red flange
 // sleeves, "7V" the 6 front ones beside 51 entries (67 solids).
+// The values that are not lengths: the angles.
+// Ten times the main set with its flange sleeves 70 across, not 140.
+constexpr parttest::Scale kTenfoldSleeves70{"tenfoldSleeves70", 10};
+const std::vector<int> kNotLengths{31, 82};
+
 const parttest::Table
     kKT2("IVTOAN1KT2",
          {
@@ -51,6 +57,21 @@ const parttest::Table
               .solids = 75,
               .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 8}},
               .boxes = {kHubBetween}},
+             // The flanges are 15 thick at every size: ten times the main set's flange sleeves are
+             // refused naming V(75); sleeves 70 across build.
+             parttest::scaledCopy({.values = "IVTOAN1KT2",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the flange sleeves' diameter V(75) = 140 "
+                                            "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
+                                            "take 28 of the flange's fixed thickness = 15"},
+                                  parttest::kTenfold, kNotLengths),
+             parttest::scaledCopy({.values = "IVTOAN1KT2",
+                                   .changes = "V(75) = 7",
+                                   .code = 11,
+                                   .solids = 87,
+                                   .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
+                                  kTenfoldSleeves70, kNotLengths),
              {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
              {.values = "IVTOAN1KT2",
               .label = "7VH",

@@ -53,6 +53,20 @@ const parttest::Table
               .solids = 76},
              {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
              {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
+             // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn
+             // without their slanted wedges, at 90 they slant by 45 degrees, at 180 their run has no
+             // value and the angle is refused by name.
+             {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 31, .at = kOrigin},
+             {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT2", .label = "steepFlanks", .changes = "V(31) = 90", .code = 61, .at = kOrigin},
+             {.values = "IVTOAN1KT2",
+              .label = "flatFlanks",
+              .changes = "V(31) = 180",
+              .code = 61,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the recess flanks' angle V(31) = 180 must lie strictly between "
+                       "-180 and 180 degrees",
+              .at = kOrigin},
              // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
              // stay outside the flange V(13), which a set a hundredth the size does not.
              {.values = "IVTOAN1KT2",

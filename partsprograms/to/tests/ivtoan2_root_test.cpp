@@ -178,6 +178,19 @@ std::vector<parttest::Row> kt2Rows() {
          .fault = "IVTOAN2KT2: IVTOAN2KT1_VIEW4: the top block's step V(105) + V(106) + 10 - V(63) = -40 (the block "
                   "is the fixed 10 high) must be longer than the fillet V(50) = 40 at its end"},
         parttest::kTenfold, {111}, to_test::roots()));
+    // The shaft's lugs widen by their flank angle V(111) towards the root, in the model and in the
+    // views 4 and 5 alike: both refuse 90 degrees by the same rule; straight flanks (0) draw.
+    for (int code : {11, 41})
+        r.push_back({.values = "IVTOAN2KT2",
+                     .label = "flatFlanks",
+                     .changes = "V(111) = 90",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = std::string("IVTOAN2KT2: ") +
+                              (code == 11 ? "IVTOAN2KT2_SOLID11_PART1" : "IVTOAN2KT2_VIEW45") +
+                              ": the lugs' flank angle V(111) = 90 is not 0 to below 90",
+                     .at = code == 11 ? kBom : kBelow});
+    r.push_back({.values = "IVTOAN2KT2", .label = "straightFlanks", .changes = "V(111) = 0", .code = 51, .at = kBelow});
     return r;
 }
 
