@@ -107,16 +107,20 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     setDefaults(F, 2);
     const int32_t l25 = line(p20, p29), l26 = line(p23, p24), l27 = line(p25, p26);
     // Without slant (V60 = 0) the bore area's lower edge is the plain line from p25 to p26.
-    std::vector<int32_t> quadrant = {l25, l26, l27};
-    if (T != 0) {
+    const bool slanted = T != 0;
+    int32_t l28 = 0, l29 = 0;
+    if (slanted) {
         setDefaultWidth(1);
-        const int32_t l28 = line(p25, p27);
-        setDefaultWidth(2);
-        const int32_t l29 = line(p27, p26);
-        quadrant.insert(quadrant.end(), {l28, l29, fillet(l28, l29, 2.0)});
+        l28 = line(p25, p27);
     }
     setDefaultWidth(2);
-    quadrant.push_back(line(p28, p29));
+    if (slanted) l29 = line(p27, p26);
+    const int32_t l30 = line(p28, p29);
+    std::vector<int32_t> quadrant = {l25, l26, l27};
+    if (slanted)
+        quadrant.insert(quadrant.end(), {l28, l29, l30, fillet(l28, l29, 2.0)});
+    else
+        quadrant.push_back(l30);
     setDefaultWidth(1);
     const std::vector<int32_t> lower = filletedBox(p30, p31, p32, p33, 1.0);
 
