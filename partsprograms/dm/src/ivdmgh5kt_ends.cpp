@@ -14,6 +14,17 @@ namespace tivrend::dm {
 
 using namespace tivrend::draw2d;
 
+void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
+    if (!(v14 < v30))
+        Refuse(routine, "the stem V14 = " + Num(v14) + " must be narrower than the top body V30 = " + Num(v30));
+    const double foot = v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
+    if (!(v49 + 2 <= foot))
+        Refuse(routine, "the plate's top V49 + 2 = " + Num(v49 + 2) +
+                            " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
+                            " where the stem V14 = " + Num(v14) + " enters the top body V30 = " + Num(v30) +
+                            " about V11 = " + Num(v11));
+}
+
 namespace {
 
 int32_t constr = kConstruction;
@@ -48,22 +59,8 @@ struct FlangeValues {
     double v35, v42, v32, v31, v41;
 };
 
-// The stem's sides rise from the plate's top, the fixed 2 above the pedestal's top V49, into the
-// top body's circle V30 about the height V11: the plate's top must lie below the stem's lower
-// crossing with that circle. A set scaled small enough puts the 2 thick plate above the body.
-void checkStemFoot(const char* routine, const EndValues& e) {
-    if (!(e.v14 < e.v30))
-        Refuse(routine, "the stem V14 = " + Num(e.v14) + " must be narrower than the top body V30 = " + Num(e.v30));
-    const double foot = e.v11 - std::sqrt(e.v30 * e.v30 - e.v14 * e.v14) / 2;
-    if (!(e.v49 + 2 <= foot))
-        Refuse(routine, "the plate's top V49 + 2 = " + Num(e.v49 + 2) +
-                            " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
-                            " where the stem V14 = " + Num(e.v14) + " enters the top body V30 = " + Num(e.v30) +
-                            " about V11 = " + Num(e.v11));
-}
-
 void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const FlangeValues* flange) {
-    checkStemFoot(flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4", e);
+    CheckStemFoot(flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4", e.v11, e.v14, e.v30, e.v49);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);

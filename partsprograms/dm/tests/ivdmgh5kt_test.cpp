@@ -80,7 +80,7 @@ const parttest::Table kTable(
          .changes = "V(14) = 50  # wider than the top body",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 must be narrower than the top body V30 = 40"},
         // A taper of 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVDMGH5KT",
          .label = "righttaper",
@@ -108,6 +108,22 @@ const parttest::Table kTable(
                               .code = 51,
                               .status = kRefused,
                               .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the plate's top V49 + 2 = 2.7 (the plate is the "
+                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
+                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                             parttest::kHundredth, {27}),
+        // The model stands the stem on the same plate: at a hundredth of the set its length
+        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out.
+        parttest::scaledCopy({.values = "IVDMGH5KT",
+                              .code = 11,
+                              .status = kRefused,
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 2.7 (the plate is the "
+                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
+                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                             parttest::kHundredth, {27}),
+        parttest::scaledCopy({.values = "IVDMGH5KT",
+                              .code = 13,
+                              .status = kRefused,
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 2.7 (the plate is the "
                                        "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
                                        "enters the top body V30 = 0.4 about V11 = 1.1"},
                              parttest::kHundredth, {27}),
