@@ -81,6 +81,45 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 must be narrower than the top body V30 = 40"},
+        // The end views take the model's section: a pedestal top below where the housing circle
+        // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
+        // no diameter are refused by name (the views failed in the 2D interface, the model with
+        // "Contour not closed" or an empty stem); a pedestal top at 60 draws.
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestal",
+         .changes = "V(49) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
+             "the pedestal's side V29 = 60 (at 57.6628)"},
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestal",
+         .changes = "V(49) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
+             "the pedestal's side V29 = 60 (at 57.6628)"},
+        {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "widehousing",
+         .changes = "V(51) = 520",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the housing circle V51 = 520 passes the square's corners (V28 = 100)"},
+        {.values = "IVDMGH5KT",
+         .label = "nostem",
+         .changes = "V(14) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's diameter V14 = 0 must be above 0.001"},
+        {.values = "IVDMGH5KT",
+         .label = "nostem",
+         .changes = "V(14) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's diameter V14 = 0 must be above 0.001"},
         // A taper of 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVDMGH5KT",
          .label = "righttaper",
