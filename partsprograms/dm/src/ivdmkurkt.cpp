@@ -309,7 +309,8 @@ void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, 
     contourSilhouette(outline);
     const auto corners = pointsAt(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}});
     const int32_t plain = openGroup();
-    circle(*D2 / 2, nz);
+    // A bore of 0 is none, as the model takes it.
+    if (*D2 != 0) circle(*D2 / 2, nz);
     closedLines(corners);
     closeGroup(plain);
     fixAll({outline, plain});

@@ -110,6 +110,10 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVDMKURKT: " + kNoBlockFault},
+        // Fittings without a bore (0, as the model takes it): view 6 draws them without the bore's
+        // circle (the view failed with an error of the 2D interface).
+        {.values = "IVDMKURKT", .label = "nobore", .changes = "V(31) = 0", .code = 61, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
         // A crown of no height puts the side step V48 above it: every view and model refuses
         // by name (the views failed in the 2D interface, the model reported the base block not
         // built); a side step of 0 draws.
