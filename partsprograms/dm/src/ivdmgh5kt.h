@@ -41,10 +41,9 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
 // The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
 // circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance and
-// narrower than the body and the plate's top
-// must lie below the stem's lower crossing with that circle (a set scaled small enough puts the 2
-// thick plate above the body and the stem's length below 0). The end views and the model refuse
-// otherwise, naming the values.
+// narrower than the body, and the plate's top must lie below the stem's lower crossing with that
+// circle (a set scaled small enough puts the 2 thick plate above the body and the stem's length
+// below 0). The end views and the model refuse otherwise, naming the values.
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,

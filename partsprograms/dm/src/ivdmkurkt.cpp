@@ -55,10 +55,6 @@ bool crownedBodyDispatch(MotorRequest& r) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The end profile's inner arc, the circle V18 whose top lies V22 below the crown's top V16, ends
 // where it crosses the side line from the side step's edge (V12/2, V16 - V48) to its mirror image
 // through the crown's edge (V13/2, V16 - hc): one crossing must lie between the two.
