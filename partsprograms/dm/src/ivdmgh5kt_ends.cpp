@@ -32,6 +32,14 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
 
+void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
+    RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
+    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
+    if (!(v11 + v12 > v49 + 2))
+        Refuse(routine, "the stem's top V11 + V12 = " + Num(v11 + v12) + " must lie above the plate's top V49 + 2 = " +
+                            Num(v49 + 2) + " (the plate is the fixed 2 thick)");
+}
+
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
     if (!(v14 < v30))

@@ -30,7 +30,7 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
                      double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
                      double* v50, double* v51) {
     CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
-    CheckStemFoot("IVDMGH5KT_VIEW1", *v11, *v14, *v30, *v49);
+    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     OpenSet("IVDMGH5KT");
     const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),

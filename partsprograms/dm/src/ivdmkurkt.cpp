@@ -88,7 +88,8 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
         Refuse(root, "the lower face's chord V46 = " + Num(v(46)) +
                          " does not lie within twice its radius V19 = " + Num(v(19)));
     if (!(v(37) > 0)) Refuse(root, "the base block's side V(37) = " + Num(v(37)) + " must be greater than 0");
-    if (!(v(48) < v(16)))
+    // Views 2 and 7 draw neither the crown nor the side step.
+    if (r.view != 2 && r.view != 7 && !(v(48) < v(16)))
         Refuse(root, "the side step V48 = " + Num(v(48)) +
                          " below the crown's top must be less than its height V16 = " + Num(v(16)));
     KurktRequest k;

@@ -80,7 +80,7 @@ const parttest::Table kTable(
          .changes = "V(14) = 50  # wider than the top body",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 must be narrower than the top body V30 = 40"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
         // The end views take the model's section: a pedestal top below where the housing circle
         // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
         // no diameter are refused by name (the views failed in the 2D interface, the model with
@@ -151,21 +151,21 @@ const parttest::Table kTable(
                                        "enters the top body V30 = 0.4 about V11 = 1.1"},
                              parttest::kHundredth, {27}),
         // The model stands the stem on the same plate: at a hundredth of the set its length
-        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out.
+        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out. A top body reaching
+        // below the plate, which the end views refuse, still builds.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 11,
                               .status = kRefused,
-                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 2.7 (the plate is the "
-                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
-                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 13,
                               .status = kRefused,
-                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 2.7 (the plate is the "
-                                       "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
-                                       "enters the top body V30 = 0.4 about V11 = 1.1"},
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 13, .at = kBom, .solids = 6},
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",

@@ -114,9 +114,9 @@ const parttest::Table kTable(
         // circle (the view failed with an error of the 2D interface).
         {.values = "IVDMKURKT", .label = "nobore", .changes = "V(31) = 0", .code = 61, .at = kBelow},
         {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
-        // A crown of no height puts the side step V48 above it: every view and model refuses
+        // A crown of no height puts the side step V48 above it: the views and models that draw them refuse
         // by name (the views failed in the 2D interface, the model reported the base block not
-        // built); a side step of 0 draws.
+        // built); view 2, which draws neither, and a side step of 0 draw.
         {.values = "IVDMKURKT",
          .label = "nocrown",
          .changes = "V(16) = 0",
@@ -130,6 +130,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
         // The end profile's inner arc must cross the side line between its ends: a radius of 0,
         // its top at the crown's top (V22 = 0, 1) or too far below it (8) does not; 1.5 and 4
         // cross it near one end and the other.
