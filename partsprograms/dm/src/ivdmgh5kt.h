@@ -35,6 +35,21 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
+// The section's crossings exist only for a housing circle V51 and a corner circle V50 between the
+// square V28 and its diagonal, a pedestal V29 narrower than the housing circle and its top V49
+// above where the circle meets the pedestal's sides. The end views and the model refuse otherwise.
+void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
+// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance and
+// narrower than the body, and the plate's top must lie below the stem's lower crossing with that
+// circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
+// draw the stem into that circle, refuse otherwise, naming the values.
+void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
+// The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance, not wider than the
+// top body V30) from the plate's top V49 + 2 up to V11 + V12: refused, naming the values, where it
+// would have no length (a set a hundredth the size turned it inside out).
+void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49);
+
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
                      double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
                      double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,

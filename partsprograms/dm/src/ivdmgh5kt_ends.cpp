@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -13,6 +14,43 @@
 namespace tivrend::dm {
 
 using namespace tivrend::draw2d;
+
+void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
+    if (!(v51 >= v28))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    if (!(v50 >= v28))
+        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
+    for (auto [name, dia] : {std::pair{"the corner circle V50", v50}, {"the housing circle V51", v51}})
+        if (!(dia * dia <= 2 * v28 * v28))
+            Refuse(routine,
+                   std::string(name) + " = " + Num(dia) + " passes the square's corners (V28 = " + Num(v28) + ")");
+    if (!(v29 <= v51))
+        Refuse(routine, "the pedestal V29 = " + Num(v29) + " is wider than the housing circle V51 = " + Num(v51));
+    const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
+    if (!(v49 > side))
+        Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
+                            Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
+}
+
+void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
+    RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
+    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
+    if (!(v11 + v12 > v49 + 2))
+        Refuse(routine, "the stem's top V11 + V12 = " + Num(v11 + v12) + " must lie above the plate's top V49 + 2 = " +
+                            Num(v49 + 2) + " (the plate is the fixed 2 thick)");
+}
+
+void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
+    RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
+    if (!(v14 < v30))
+        Refuse(routine, "the stem V14 = " + Num(v14) + " must be narrower than the top body V30 = " + Num(v30));
+    const double foot = v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
+    if (!(v49 + 2 <= foot))
+        Refuse(routine, "the plate's top V49 + 2 = " + Num(v49 + 2) +
+                            " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
+                            " where the stem V14 = " + Num(v14) + " enters the top body V30 = " + Num(v30) +
+                            " about V11 = " + Num(v11));
+}
 
 namespace {
 
@@ -48,22 +86,10 @@ struct FlangeValues {
     double v35, v42, v32, v31, v41;
 };
 
-// The stem's sides rise from the plate's top, the fixed 2 above the pedestal's top V49, into the
-// top body's circle V30 about the height V11: the plate's top must lie below the stem's lower
-// crossing with that circle. A set scaled small enough puts the 2 thick plate above the body.
-void checkStemFoot(const char* routine, const EndValues& e) {
-    if (!(e.v14 < e.v30))
-        Refuse(routine, "the stem V14 = " + Num(e.v14) + " must be narrower than the top body V30 = " + Num(e.v30));
-    const double foot = e.v11 - std::sqrt(e.v30 * e.v30 - e.v14 * e.v14) / 2;
-    if (!(e.v49 + 2 <= foot))
-        Refuse(routine, "the plate's top V49 + 2 = " + Num(e.v49 + 2) +
-                            " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
-                            " where the stem V14 = " + Num(e.v14) + " enters the top body V30 = " + Num(e.v30) +
-                            " about V11 = " + Num(e.v11));
-}
-
 void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const FlangeValues* flange) {
-    checkStemFoot(flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4", e);
+    const char* routine = flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4";
+    CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
+    CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);

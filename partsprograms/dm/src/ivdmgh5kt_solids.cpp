@@ -16,22 +16,6 @@ namespace b3 = tivrend::build3d;
 
 namespace {
 
-// The section's crossings exist only for a housing circle and a corner circle between the square
-// and its diagonal, a pedestal narrower than the housing circle and a stem within the top body.
-void checkCrossings(double v14, double v28, double v29, double v30, double v50, double v51) {
-    const char* routine = "IVDMGH5KT_VIEW1";
-    if (!(v51 >= v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
-    if (!(v50 >= v28))
-        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
-    if (!(v50 * v50 <= 2 * v28 * v28))
-        Refuse(routine,
-               "the corner circle V50 = " + Num(v50) + " passes the square's corners (V28 = " + Num(v28) + ")");
-    if (!(v29 <= v51))
-        Refuse(routine, "the pedestal V29 = " + Num(v29) + " is wider than the housing circle V51 = " + Num(v51));
-    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
-}
-
 b3::Vec coordinates(int32_t p) {
     b3::Vec c{};
     PNT_RETRIEVE_COORDINATE(&p, &c.x, &c.y, &c.z);
@@ -45,7 +29,8 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
                      double* v26, double* v27, double* v28, double* v29, double* v30, double* v31, double* v32,
                      double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
                      double* v50, double* v51) {
-    checkCrossings(*v14, *v28, *v29, *v30, *v50, *v51);
+    CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
+    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     OpenSet("IVDMGH5KT");
     const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),

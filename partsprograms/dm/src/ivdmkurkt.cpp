@@ -2,6 +2,7 @@
 #include "ivdmkurkt.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -54,6 +55,28 @@ bool crownedBodyDispatch(MotorRequest& r) {
     return true;
 }
 
+// The end profile's inner arc, the circle V18 whose top lies V22 below the crown's top V16, ends
+// where it crosses the side line from the side step's edge (V12/2, V16 - V48) to its mirror image
+// through the crown's edge (V13/2, V16 - hc): one crossing must lie between the two.
+void checkInnerArc(const char* routine, const Values& v, const KurktRequest& k) {
+    const double R = v(18), cy = v(16) - v(22) - R, x1 = v(12) / 2, y1 = v(16) - v(48);
+    const double x2 = v(13) - x1, y2 = 2 * (v(16) - k.hc) - y1;
+    // (x1 + t dx)^2 + (y1 - cy + t dy)^2 = R^2 for t from 0 to 1.
+    const double dx = x2 - x1, dy = y2 - y1, ey = y1 - cy;
+    const double a = dx * dx + dy * dy, b = 2 * (x1 * dx + ey * dy), c = x1 * x1 + ey * ey - R * R;
+    const double disc = b * b - 4 * a * c;
+    bool crosses = false;
+    if (R > 0 && a > 0 && disc >= 0)
+        for (double sign : {-1.0, 1.0}) {
+            const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+            crosses = crosses || (t >= 0 && t <= 1);
+        }
+    if (!crosses)
+        Refuse(routine, "the inner arc V18 = " + Num(R) + ", its top V22 = " + Num(v(22)) +
+                            " below the crown's top, does not cross the side line from (V12/2, V16 - V48) = (" +
+                            Num(x1) + ", " + Num(y1) + ") to (" + Num(x2) + ", " + Num(y2) + ")");
+}
+
 }  // namespace
 
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
@@ -65,6 +88,10 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
         Refuse(root, "the lower face's chord V46 = " + Num(v(46)) +
                          " does not lie within twice its radius V19 = " + Num(v(19)));
     if (!(v(37) > 0)) Refuse(root, "the base block's side V(37) = " + Num(v(37)) + " must be greater than 0");
+    // Views 2 and 7 draw neither the crown nor the side step.
+    if (r.view != 2 && r.view != 7 && !(v(48) < v(16)))
+        Refuse(root, "the side step V48 = " + Num(v(48)) +
+                         " below the crown's top must be less than its height V16 = " + Num(v(16)));
     KurktRequest k;
     k.rA = v(11) / 50;
     k.rB = v(37) / 20;
@@ -94,6 +121,8 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
 bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
     int32_t w = r.width, f = r.font, A = r.origin;
     Values& v = r.v;
+    if (r.view >= 3 && r.view <= 6)
+        checkInnerArc(r.view == 3 || r.view == 6 ? "IVDMKURKT_VIEW36" : "IVDMKURKT_VIEW45_B", v, k);
     auto fitting = [&](int n, double* width, double* collar) {
         int32_t p = k.P(n);
         IVDMKURKT_VIEW27(&w, &f, &p, width, collar, v.at(23), v.at(13));
@@ -277,7 +306,8 @@ void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, 
     contourSilhouette(outline);
     const auto corners = pointsAt(*point, {{p - q, p + q}, {p + q, p - q}, {-(p - q), -(p + q)}, {-(p + q), -(p - q)}});
     const int32_t plain = openGroup();
-    circle(*D2 / 2, nz);
+    // A bore of 0 is none, as the model takes it.
+    if (*D2 != 0) circle(*D2 / 2, nz);
     closedLines(corners);
     closeGroup(plain);
     fixAll({outline, plain});

@@ -83,10 +83,12 @@ struct KurktRequest {
     int32_t p[13]{};
     int32_t P(int n) const { return p[n - 12]; }
 };
-// Refuses, for the root, values whose arc sines or divisions do not exist and a base block of no
-// side (V37), which has no volume.
+// Refuses, for the root, values whose arc sines or divisions do not exist, a base block of no
+// side (V37), which has no volume, and, for the views and models that draw the crown (all but 2
+// and 7), a side step V48 not below the crown's top V16.
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r);
-// The rows of views 2 to 7 of IVDMKURKT; false for another view.
+// The rows of views 2 to 7 of IVDMKURKT; false for another view. Views 3 to 6 refuse an inner arc
+// (V18, V22) that does not cross the end profile's side line.
 bool DrawKurktView(MotorRequest& r, KurktRequest& k);
 
 }  // namespace tivrend::dm

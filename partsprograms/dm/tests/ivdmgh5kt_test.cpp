@@ -81,6 +81,45 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+        // The end views take the model's section: a pedestal top below where the housing circle
+        // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
+        // no diameter are refused by name (the views failed in the 2D interface, the model with
+        // "Contour not closed" or an empty stem); a pedestal top at 60 draws.
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestal",
+         .changes = "V(49) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW4: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
+             "the pedestal's side V29 = 60 (at 57.6628)"},
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestal",
+         .changes = "V(49) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
+             "the pedestal's side V29 = 60 (at 57.6628)"},
+        {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "widehousing",
+         .changes = "V(51) = 520",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the housing circle V51 = 520 passes the square's corners (V28 = 100)"},
+        {.values = "IVDMGH5KT",
+         .label = "nostem",
+         .changes = "V(14) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's diameter V14 = 0 must be above 0.001"},
+        {.values = "IVDMGH5KT",
+         .label = "nostem",
+         .changes = "V(14) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's diameter V14 = 0 must be above 0.001"},
         // A taper of 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVDMGH5KT",
          .label = "righttaper",
@@ -111,6 +150,22 @@ const parttest::Table kTable(
                                        "fixed 2 thick) must not lie above the point 0.967712 where the stem V14 = 0.3 "
                                        "enters the top body V30 = 0.4 about V11 = 1.1"},
                              parttest::kHundredth, {27}),
+        // The model stands the stem on the same plate: at a hundredth of the set its length
+        // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out. A top body reaching
+        // below the plate, which the end views refuse, still builds.
+        parttest::scaledCopy({.values = "IVDMGH5KT",
+                              .code = 11,
+                              .status = kRefused,
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
+                             parttest::kHundredth, {27}),
+        parttest::scaledCopy({.values = "IVDMGH5KT",
+                              .code = 13,
+                              .status = kRefused,
+                              .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
+                                       "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
+                             parttest::kHundredth, {27}),
+        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 13, .at = kBom, .solids = 6},
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",

@@ -44,74 +44,128 @@ const std::string kNoBlockFault = "the base block's side V(37) = 0 must be great
 
 // The body's five solids; each fitting gathers cylinder, two flat segments and collar (its bore
 // within the flats' radius: no bore ring); mode 3 has three plain cylinders.
-const parttest::Table
-    kTable("IVDMKURKT",
-           {
-               {.values = "IVDMKURKT", .code = 11, .at = kBom, .solids = 17, .styles = {{kBlue, 8}, {kGray, 9}}},
-               {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}},
-               {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
-               {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
-               {.values = "IVDMKURKT", .code = 41, .at = kBelow},
-               {.values = "IVDMKURKT", .code = 51, .at = kBelow},
-               {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
-               {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
-               {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
-               // The mode test of the frame comes first: 12 and 14 give 3 before any record.
-               {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
-               {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
-               {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-               {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-               // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
-               {.values = "IVDMKURKT",
-                .label = "k40",
-                .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
-                .code = 21,
-                .at = parttest::Point{0, -15}},
-               // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
-               // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
-               {.values = "IVDMKURKT",
-                .label = "nobore",
-                .changes = "V(31) = 0",
-                .code = 11,
-                .at = kBom,
-                .solids = 17,
-                .styles = {{kBlue, 8}, {kGray, 9}}},
-               {.values = "IVDMKURKT",
-                .label = "thinbore",
-                .changes = "V(31) = 0.001",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMKURKT: IVDMKURKT_SOLID11: the bore of fitting 3 V(31) = 0.001 must be 0 (no bore) or "
-                         "above 0.002"},
-               // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
-               {.values = "IVDMKURKT",
-                .label = "flat",
-                .changes = kFlat,
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMKURKT: " + kFlatFault},
-               {.values = "IVDMKURKT",
-                .label = "noradius",
-                .changes = "V(19) = 0  # lower face of no radius",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
-               // A base block of no side has no volume: refused by name before anything is drawn or built
-               // (the model reported the base block not built, the views failed in the 2D interface).
-               {.values = "IVDMKURKT",
-                .label = "noblock",
-                .changes = kNoBlock,
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMKURKT: " + kNoBlockFault},
-               {.values = "IVDMKURKT",
-                .label = "noblock",
-                .changes = kNoBlock,
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVDMKURKT: " + kNoBlockFault},
-           },
-           parttest::thisSeries());
+const parttest::Table kTable(
+    "IVDMKURKT",
+    {
+        {.values = "IVDMKURKT", .code = 11, .at = kBom, .solids = 17, .styles = {{kBlue, 8}, {kGray, 9}}},
+        {.values = "IVDMKURKT", .code = 13, .at = kBom, .solids = 8, .styles = {{kBlue, 8}}},
+        {.values = "IVDMKURKT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMKURKT", .code = 31, .at = kBelow, .extents = kView3},
+        {.values = "IVDMKURKT", .code = 41, .at = kBelow},
+        {.values = "IVDMKURKT", .code = 51, .at = kBelow},
+        {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
+        {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
+        {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
+        // The mode test of the frame comes first: 12 and 14 give 3 before any record.
+        {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
+        {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
+        {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
+        {.values = "IVDMKURKT",
+         .label = "k40",
+         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
+         .code = 21,
+         .at = parttest::Point{0, -15}},
+        // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
+        // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
+        {.values = "IVDMKURKT",
+         .label = "nobore",
+         .changes = "V(31) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = {{kBlue, 8}, {kGray, 9}}},
+        {.values = "IVDMKURKT",
+         .label = "thinbore",
+         .changes = "V(31) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT_SOLID11: the bore of fitting 3 V(31) = 0.001 must be 0 (no bore) or "
+                  "above 0.002"},
+        // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
+        {.values = "IVDMKURKT",
+         .label = "flat",
+         .changes = kFlat,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: " + kFlatFault},
+        {.values = "IVDMKURKT",
+         .label = "noradius",
+         .changes = "V(19) = 0  # lower face of no radius",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the lower face's chord V46 = 120 does not lie within twice its radius V19 = 0"},
+        // A base block of no side has no volume: refused by name before anything is drawn or built
+        // (the model reported the base block not built, the views failed in the 2D interface).
+        {.values = "IVDMKURKT",
+         .label = "noblock",
+         .changes = kNoBlock,
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: " + kNoBlockFault},
+        {.values = "IVDMKURKT",
+         .label = "noblock",
+         .changes = kNoBlock,
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: " + kNoBlockFault},
+        // Fittings without a bore (0, as the model takes it): view 6 draws them without the bore's
+        // circle (the view failed with an error of the 2D interface).
+        {.values = "IVDMKURKT", .label = "nobore", .changes = "V(31) = 0", .code = 61, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
+        // A crown of no height puts the side step V48 above it: the views and models that draw them refuse
+        // by name (the views failed in the 2D interface, the model reported the base block not
+        // built); view 2, which draws neither, and a side step of 0 draw.
+        {.values = "IVDMKURKT",
+         .label = "nocrown",
+         .changes = "V(16) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
+        {.values = "IVDMKURKT",
+         .label = "nocrown",
+         .changes = "V(16) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
+        {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
+        // The end profile's inner arc must cross the side line between its ends: a radius of 0,
+        // its top at the crown's top (V22 = 0, 1) or too far below it (8) does not; 1.5 and 4
+        // cross it near one end and the other.
+        {.values = "IVDMKURKT",
+         .label = "noinnerarc",
+         .changes = "V(18) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 0, its top V22 = 2 below the crown's top, "
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+        {.values = "IVDMKURKT",
+         .label = "innerarctop",
+         .changes = "V(22) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 0 below the crown's "
+                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+        {.values = "IVDMKURKT",
+         .label = "innerarchigh",
+         .changes = "V(22) = 1",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 1 below the crown's "
+                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+        {.values = "IVDMKURKT",
+         .label = "innerarclow",
+         .changes = "V(22) = 8",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 8 below the crown's top, "
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+        {.values = "IVDMKURKT", .label = "innerarc15", .changes = "V(22) = 1.5", .code = 41, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "innerarc4", .changes = "V(22) = 4", .code = 31, .at = kBelow},
+    },
+    parttest::thisSeries());
 
 PARTTEST_FAMILY_TABLE(IVDMKURKT, kTable);
 
@@ -152,6 +206,13 @@ const parttest::Table kPlated(
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis does not lie inside "
                   "the plate"},
+        {.values = "IVDMKUGKT",
+         .label = "innerarctop",
+         .changes = "V(22) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 0 below the crown's top, does "
+                  "not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
     },
     parttest::thisSeries());
 

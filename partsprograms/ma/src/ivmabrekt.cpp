@@ -2,6 +2,7 @@
 #include "ivmabrekt.h"
 
 #include <cmath>
+#include <string>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -18,6 +19,25 @@ using namespace tivrend::draw2d;
 using dm::MotorRequest;
 
 namespace {
+
+// View 4's flank runs from the inner part's corner (V(24) - V(13), V(17)/2) at the angle V(18)
+// back to the axis's foot x = 0; the cylinder's circle V(25) must cross it there.
+void checkView4Flank(const char* routine, const Values& v) {
+    const double depth = v(24) - v(13), r = v(25) / 2, x1 = depth, y1 = v(17) / 2;
+    const double dx = -depth, dy = -std::tan((90 - v(18)) * kDegToRad) * depth;
+    const double a = dx * dx + dy * dy, b = 2 * (x1 * dx + y1 * dy), c = x1 * x1 + y1 * y1 - r * r;
+    const double disc = b * b - 4 * a * c;
+    bool crosses = false;
+    if (r > 0 && a > 0 && disc >= 0)
+        for (double sign : {-1.0, 1.0}) {
+            const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+            crosses = crosses || (t >= 0 && t <= 1);
+        }
+    if (!crosses)
+        Refuse(routine, "the flank from (V(24) - V(13), V(17)/2) = (" + Num(x1) + ", " + Num(y1) +
+                            ") at V(18) = " + Num(v(18)) +
+                            " degrees does not cross the cylinder V(25) = " + Num(v(25)) + " before the axis's foot");
+}
 
 // The axial extent of the part: beyond the far face when the attachment reaches past it.
 double extent(double V11, double V23) { return V23 < 0 ? V11 - V23 : V11; }
@@ -91,6 +111,8 @@ bool attachedCylinderDispatch(MotorRequest& r) {
                         v.at(21), v.at(22), v.at(23), v.at(24), v.at(25));
         return true;
     case 4:
+        RequireAngleBetween("IVMABREKT_VIEW4", "flank angle V(18)", v(18), 0, 180);
+        checkView4Flank("IVMABREKT_VIEW4", v);
         IVMABREKT_VIEW4(&o, &w, &f, v.at(13), v.at(14), v.at(16), v.at(17), v.at(18), v.at(24), v.at(25));
         return true;
     case 7:
@@ -182,7 +204,6 @@ void IVMABREKT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* V11
 
 void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13, double* V14, double* V16, double* V17,
                      double* V18, double* V24, double* V25) {
-    RequireAngleBetween("IVMABREKT_VIEW4", "flank angle V(18)", *V18, 0, 180);
     setDefaults(*font, *width);
     const int32_t o = *origin, n = normalAt(o);
     const double r = *V25 / 2, depth = *V24 - *V13;

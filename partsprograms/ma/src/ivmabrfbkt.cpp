@@ -2,6 +2,8 @@
 #include "ivmabrfbkt.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -17,6 +19,28 @@ using namespace tivrend::draw2d;
 using dm::MotorRequest;
 
 namespace {
+
+// The end views draw the ribs (their sides at V21/2 from the centre lines) between the shell V11
+// and the arms' circle V19, and the arms (their sides at V20/2) between V19 and the end plate V22,
+// each from the arms' inner diameter V16/2 out to 0.6 V11: every side must cross its circles
+// there.
+void checkEndCrossings(const char* routine, const Values& v) {
+    struct Side {
+        int k;
+        const char* what;
+    };
+    const double from = v(16) / 2, to = 0.6 * v(11);
+    for (auto [side, circles] : {std::pair{Side{21, "the ribs' sides"}, std::pair{11, 19}},
+                                 std::pair{Side{20, "the arms' sides"}, std::pair{19, 22}}})
+        for (int k : {circles.first, circles.second}) {
+            const double a = v(side.k) / 2, r = v(k) / 2, y = r > a ? std::sqrt(r * r - a * a) : -1;
+            if (!(y >= from && y <= to))
+                Refuse(routine, std::string(side.what) + " at V(" + std::to_string(side.k) + ")/2 = " + Num(a) +
+                                    " do not cross the circle V(" + std::to_string(k) + ") = " + Num(v(k)) +
+                                    " between the arms' inner diameter V(16)/2 = " + Num(from) +
+                                    " and 0.6 V(11) = " + Num(to));
+        }
+}
 
 int32_t arcR3(double radius, int32_t a, int32_t b, int32_t side) {
     int32_t mode = kConstruction;
@@ -54,6 +78,7 @@ bool shellDispatch(MotorRequest& r) {
         return true;
     case 4:
     case 5:
+        checkEndCrossings("IVMABRFBKT_VIEW45", v);
         IVMABRFBKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(16), v.at(19), v.at(20), v.at(21), v.at(22));
         return true;
     default: return false;

@@ -45,6 +45,7 @@ bool hoodDispatch(MotorRequest& r) {
     case 4:
     case 5:
         CheckHoodEnds("IVMAFB1KT_VIEW45", hoodValues(v));
+        if (view == 5) CheckChordPitch("IVMAFB1KT_VIEW45", "V(17)", v(17), "V(18)", v(18));
         IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18));
         return true;
     default: return false;

@@ -1,12 +1,23 @@
 // The chord grid of the hood end views.
 #include <cmath>
+#include <string>
 
 #include "draw2d.h"
 #include "ma_shared.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
 using namespace tivrend::draw2d;
+
+void CheckChordPitch(const char* routine, const char* diameterName, double D, const char* pitchName, double P) {
+    if (P > 0 && !(D / 2 / P <= kMostChordRings))
+        Refuse(routine, "the chord pitch " + std::string(pitchName) + " = " + Num(P) + " gives " +
+                            Num(std::floor(D / 2 / P)) + " rings of chords in the circle " + diameterName + " = " +
+                            Num(D) + ": at most " + std::to_string(kMostChordRings) +
+                            " rings are drawn, the pitch must be at least " + diameterName + "/" +
+                            std::to_string(2 * kMostChordRings) + " = " + Num(D / (2 * kMostChordRings)));
+}
 
 void IVMAFB1KT_VIEW45_PART1(int32_t* R, int32_t* width, int32_t* font, int32_t* N, double* D, double* P) {
     setDefaults(*font, *width);

@@ -135,6 +135,7 @@ void IVMAFB2KT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* v
         Refuse("IVMAFB2KT_VIEW45", "the grille pitch V(18) = " + Num(*V18) + " gives no number of rings");
     const double r = *V20 / 2, b = *V15 / 2, g = *V17 / 2;
     BoxSideDepth("IVMAFB2KT_VIEW45", *V20, *V15, "V(20)");
+    if (grille) CheckChordPitch("IVMAFB2KT_VIEW45", "V(17)", *V17, "V(18)", *V18);
     // The rings of chords: (V17/2)/V18 truncated, none below 1.
     const double q = grille ? g / *V18 : 0;
     const int32_t n = q >= 1 ? static_cast<int32_t>(std::min(q, 1e6)) : 0;

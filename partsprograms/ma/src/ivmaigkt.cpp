@@ -205,6 +205,7 @@ bool bossBodyDispatch(RootRequest& r) {
     const bool addOn = v(38) == 3.0 || v(38) == 4.0;
     int32_t at0 = addOn ? A : O;
     if (addOn && (r.view == 4 || r.view == 5)) CheckHoodEnds("IVMAFB1KT_VIEW45", addOnHood(v));
+    if (addOn && r.view == 5) CheckChordPitch("IVMAFB1KT_VIEW45", "V(34)", v(34), "V(36)", v(36));
     if (addOn && (r.view == 2 || r.view == 3 || r.view == 6)) CheckHoodViews("IVMAFB1KT_VIEW2", addOnHood(v));
     auto piece = [&] {
         if (*G > 0) IVMAIGKT_VIEW236(&W, &F, &O, DS, G);

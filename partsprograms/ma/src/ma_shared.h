@@ -20,6 +20,12 @@ using build3d::Vec;
 // touches the circle (d = D/2) or miss it is not drawn.
 void IVMAFB1KT_VIEW45_PART1(int32_t* R, int32_t* width, int32_t* font, int32_t* N, double* D, double* P);
 
+// The chord grid draws (D/2)/P rings of four chords: a pitch P so fine that they pass
+// kMostChordRings (4,000 lines, beyond any drawing's use) is refused for the routine, naming the
+// diameter's and the pitch's values. A pitch of 0 or less draws no chords.
+inline constexpr int kMostChordRings = 1000;
+void CheckChordPitch(const char* routine, const char* diameterName, double D, const char* pitchName, double P);
+
 // The styles of the add-on models: the detailed ones 40 characters, the simplified ones 35.
 std::string DetailStyle(const char* name);
 std::string SimpleStyle(const char* name);

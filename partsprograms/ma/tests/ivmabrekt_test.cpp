@@ -72,6 +72,31 @@ const parttest::Table kTable(
          .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank angle V(18) = 0 must lie strictly between 0 and 180 degrees"},
         // Parallel flanks still draw.
         {.values = "IVMABREKT", .label = "parallelflanks", .changes = "V(18) = 90", .code = 41, .at = kBelow},
+        // The flank must cross the cylinder before the axis's foot: an outer face on the axis, a
+        // cylinder four times as large, a flank lying almost flat are refused by name (the view
+        // failed with an error of the 2D interface); a flank leaning out draws.
+        {.values = "IVMABREKT",
+         .label = "faceonaxis",
+         .changes = "V(24) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (-20, 20) at V(18) = 70 "
+                  "degrees does not cross the cylinder V(25) = 100 before the axis's foot"},
+        {.values = "IVMABREKT",
+         .label = "widecylinder",
+         .changes = "V(25) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (60, 20) at V(18) = 70 "
+                  "degrees does not cross the cylinder V(25) = 400 before the axis's foot"},
+        {.values = "IVMABREKT",
+         .label = "flatflank",
+         .changes = "V(18) = 0.001",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (60, 20) at V(18) = 0.001 "
+                  "degrees does not cross the cylinder V(25) = 100 before the axis's foot"},
+        {.values = "IVMABREKT", .label = "leaningflanks", .changes = "V(18) = 120", .code = 41, .at = kBelow},
         // An inner part wider than the cylinder: the segment height s has no real value.
         {.values = "IVMABREKT",
          .label = "wideinner",

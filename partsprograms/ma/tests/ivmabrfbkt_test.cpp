@@ -68,6 +68,37 @@ const parttest::Table kTable(
         {.values = "IVMABRFBKT", .code = 31, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRFBKT", .code = 61, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRFBKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // The end views' ribs and arms must cross their circles between V(16)/2 and 0.6 V(11): arms
+        // of a thousandth, an end plate past that reach, arms starting beyond the arms' circle are
+        // refused by name (the views failed with an error of the 2D interface); ribs four times as
+        // thick still cross.
+        {.values = "IVMABRFBKT",
+         .label = "thinarms",
+         .changes = "V(19) = 0.001",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the ribs' sides at V(21)/2 = 3 do not cross the circle V(19) = 0.001 "
+                  "between the arms' inner diameter V(16)/2 = 20 and 0.6 V(11) = 120"},
+        {.values = "IVMABRFBKT",
+         .label = "wideplate",
+         .changes = "V(22) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arms' sides at V(20)/2 = 8 do not cross the circle V(22) = 400 "
+                  "between the arms' inner diameter V(16)/2 = 20 and 0.6 V(11) = 120"},
+        {.values = "IVMABRFBKT",
+         .label = "farstart",
+         .changes = "V(16) = 160",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the ribs' sides at V(21)/2 = 3 do not cross the circle V(19) = 160 "
+                  "between the arms' inner diameter V(16)/2 = 80 and 0.6 V(11) = 120"},
+        {.values = "IVMABRFBKT",
+         .label = "thickribs",
+         .changes = "V(21) = 24",
+         .code = 51,
+         .at = kBelow,
+         .extents = kEnd},
         // The ribs' edge radius 0 draws the edge straight.
         {.values = "IVMABRFBKT",
          .label = "straightribs",

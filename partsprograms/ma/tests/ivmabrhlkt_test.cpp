@@ -52,6 +52,34 @@ const parttest::Table kTable(
         {.values = "IVMABRHLKT-plain", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kBoss, kPlainBody}},
         {.values = "IVMABRHLKT-plain", .code = 21, .at = kLower, .extents = kView2},
         {.values = "IVMABRHLKT-plain", .code = 41, .at = kLower, .extents = kView4},
+        // View 4's arcs must meet the walls and the side under the bracket: a body of no length, a side
+        // four times as wide, arcs four times as large are refused by name (the view failed with an
+        // error of the 2D interface); walls of no width still draw.
+        {.values = "IVMABRHLKT",
+         .label = "nobody",
+         .changes = "V(17) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the inner arc V(13) = 30 about V(15) = 0 does not meet the wall's inner "
+             "face V(12)/2 = 20 between y = -30 and -30 (V(16) = 40, V(17) = 0, V(25) = 110)"},
+        {.values = "IVMABRHLKT",
+         .label = "widewaist",
+         .changes = "V(24) = 144",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the outer arc V(13) + V(14) = 40 about V(15) = 0 does not meet the side "
+             "under the bracket V(24)/2 = 72 between y = -50 and -20 (V(16) = 40, V(17) = 200, V(25) = 110)"},
+        {.values = "IVMABRHLKT",
+         .label = "largearcs",
+         .changes = "V(13) = 120",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the outer arc V(13) + V(14) = 130 about V(15) = 0 does not meet the "
+             "wall's outer face V(12)/2 + V(14) = 30 between y = -120 and 80 (V(16) = 40, V(17) = 200, V(25) = 110)"},
+        {.values = "IVMABRHLKT", .label = "thinwalls", .changes = "V(14) = 0", .code = 41, .at = kLower},
         {.values = "IVMABRHLKT-plain", .code = 61, .at = kAcross, .extents = kAlong},
         {.values = "IVMABRHLKT-fullboss", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kFullBoss}},
         {.values = "IVMABRHLKT-fullboss", .code = 31, .at = kAcross, .extents = kAlong},

@@ -49,6 +49,21 @@ const parttest::Table kTable(
         {.values = "IVMAFB1KT", .code = 31, .status = kNotServed, .at = kBelow},
         {.values = "IVMAFB1KT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMAFB1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // A chord pitch of a thousandth asked for 50,000 rings of chords (the run did not end): the
+        // end view with the grid refuses it, the one without draws.
+        {.values = "IVMAFB1KT",
+         .label = "finepitch",
+         .changes = "V(18) = 0.001",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_VIEW45: the chord pitch V(18) = 0.001 gives 50000 rings of chords in the "
+                  "circle V(17) = 100: at most 1000 rings are drawn, the pitch must be at least V(17)/2000 = 0.05"},
+        {.values = "IVMAFB1KT",
+         .label = "finepitch",
+         .changes = "V(18) = 0.001",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd},
         // A ring of diameter 96 puts the fourth chords on the tangents of its circle: no chord there.
         {.values = "IVMAFB1KT",
          .label = "touching",

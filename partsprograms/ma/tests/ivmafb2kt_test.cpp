@@ -75,6 +75,14 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the grille pitch V(18) = 0 gives no number of rings"},
+        // A pitch of a thousandth asked for 35,000 rings of chords (the run did not end).
+        {.values = "IVMAFB2KT",
+         .label = "finepitch",
+         .changes = "V(18) = 0.001",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the chord pitch V(18) = 0.001 gives 35000 rings of chords in the "
+                  "circle V(17) = 70: at most 1000 rings are drawn, the pitch must be at least V(17)/2000 = 0.035"},
         {.values = "IVMAFB2KT",
          .label = "widebox",
          .changes = "V(15) = 98",

@@ -81,6 +81,22 @@ const parttest::Table
                 .at = kBom,
                 .solids = 9,
                 .boxes = {{0, -25, -25, 15, 25, 25}, {15, -70, -70, 135, 70, 70}}},
+               // The hood's grid pitch V(36) of a thousandth asked for 50,000 rings of chords (the run
+               // did not end); the body alone (variant 1) draws no grid and does not read it.
+               {.values = "IVMAIGKT",
+                .label = "finepitch",
+                .changes = "V(36) = 0.001",
+                .code = 51,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAFB1KT_VIEW45: the chord pitch V(36) = 0.001 gives 50000 rings of chords in "
+                         "the circle V(34) = 100: at most 1000 rings are drawn, the pitch must be at least "
+                         "V(34)/2000 = 0.05"},
+               {.values = "IVMAIGKT-v1",
+                .label = "finepitch",
+                .changes = "V(36) = 0.001",
+                .code = 51,
+                .at = kInfo,
+                .extents = kEnd1},
                // A chamfer angle of 0: the chamfer would have no width (H / tan 0).
                {.values = "IVMAIGKT",
                 .label = "nochamfer",
