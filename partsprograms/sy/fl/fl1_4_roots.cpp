@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 
@@ -66,6 +67,12 @@ bool fl1HandOver(const Request& r) {
     }
 }
 
+// The side view (2) and the rear end view (5) draw the taper at V(32) as a run times its
+// tangent: endless at 90 degrees.
+void checkFl2Taper(const char* routine, const Request& r) {
+    RequireAngleBetween(routine, "taper angle V(32)", r.V(32), -90, 90);
+}
+
 bool fl2HandOver(const Request& r) {
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -82,6 +89,7 @@ bool fl2HandOver(const Request& r) {
         }
         return true;
     case 2:
+        checkFl2Taper("IVSYFL2KT_VIEW2", r);
         IVSYFL2KT_VIEW2(R, W, F, V(11), V(24), V(12), V(23), V(25), V(29), V(28), V(31), V(15), V(16), V(19), V(13),
                         V(14), V(30), V(32));
         return true;
@@ -89,6 +97,7 @@ bool fl2HandOver(const Request& r) {
         IVSYFL2KT_VIEW4(R, W, F, V(11), V(12), V(23), V(13), V(14), V(27), V(22), V(30), V(26), V(17), V(18));
         return true;
     case 5:
+        checkFl2Taper("IVSYFL2KT_VIEW5", r);
         IVSYFL2KT_VIEW5(R, W, F, V(11), V(12), V(19), V(13), V(14), V(20), V(25), V(28), V(29), V(17), V(18), V(32));
         return true;
     default: return false;

@@ -117,6 +117,30 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
                   "bore V(21) = 45 and the disc's edge 157.5"},
+        // A taper of 90 degrees runs endlessly in the side and rear views: refused naming the angle
+        // (the side view was drawn hundreds of millions long, the rear view failed in the 2D
+        // interface); at 0 both draw.
+        {.values = "IVSYFL2KT",
+         .label = "uprighttaper",
+         .changes = "V(32) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVSYFL2KT: IVSYFL2KT_VIEW2: the taper angle V(32) = 90 must lie strictly between -90 and 90 degrees"},
+        {.values = "IVSYFL2KT",
+         .label = "uprighttaper",
+         .changes = "V(32) = 90",
+         .code = 51,
+         .status = kRefused,
+         .fault =
+             "IVSYFL2KT: IVSYFL2KT_VIEW5: the taper angle V(32) = 90 must lie strictly between -90 and 90 degrees"},
+        {.values = "IVSYFL2KT",
+         .label = "flattaper",
+         .changes = "V(32) = 0",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        {.values = "IVSYFL2KT", .label = "flattaper", .changes = "V(32) = 0", .code = 51, .at = kInfo, .extents = kEnd},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -155,7 +155,9 @@ bool an2HandOver(const Request& r) {
     }
     if (r.view < 2 || r.view > 6) return false;
     // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
-    checkHousingSection(("IVTEAN2KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
+    checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    checkBandEnds(routine.c_str(), r.v, r.view);
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

@@ -259,6 +259,10 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
     checkHousingModel(routine, V, k);
 }
 
+void checkBandEnds(const char* routine, const Values& V, int32_t view) {
+    if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);
+}
+
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
                         const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
@@ -302,6 +306,10 @@ int32_t IVTEAN2KT_SOLID11_ALT(int32_t* P, const Values& V, const std::string& Sb
 void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sa = styleField("solid_surface_Azure3", 40), Sr = styleField("solid_surface_Red", 40);
+    // The detail code picks the housing: with the side-bolt lugs (6) or without (7, 9); another
+    // code would leave the model without its housing.
+    if (!(V(75) == 6.0 || V(75) == 7.0 || V(75) == 9.0))
+        Refuse("IVTEAN2KT_SOLID11", "the detail code V(75) = " + Num(V(75)) + " is none of 6, 7 and 9");
     if (V(75) == 6.0) checkHousingSection("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
     if (V(75) == 7.0 || V(75) == 9.0) checkHousingSection("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
     RequireFeatureSize("IVTEAN2KT_SOLID11", "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");

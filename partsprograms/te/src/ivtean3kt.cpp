@@ -81,7 +81,9 @@ bool an3HandOver(const Request& r) {
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
-    checkHousingSection(("IVTEAN3KT_VIEW" + std::to_string(r.view)).c_str(), r.v, an3Housing(r.v));
+    const std::string routine = "IVTEAN3KT_VIEW" + std::to_string(r.view);
+    checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
+    checkBandEnds(routine.c_str(), r.v, r.view);
     const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;

@@ -38,6 +38,10 @@ HousingModel an3Housing(const Values& V);
 // is built or drawn, on the values of checkHousingModel and checkFaceWidth.
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
 
+// The band ends of the side view (2) and the end sections (4, 5) run V(33) tan V(31) up and down:
+// the angle V(31) lies strictly between -90 and 90 degrees, refused otherwise.
+void checkBandEnds(const char* routine, const Values& V, int32_t view);
+
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,

@@ -58,15 +58,23 @@ bool fu1HandOver(const Request& r) {
             IVTEFU1KT_VIEW13(fu1Model13Values(r.v));
         return true;
     }
-    case 2: IVTEFU1KT_VIEW2(&p, &w, &f, view2Values(r.v), &one); return true;
+    case 2:
+        checkWaistFlanks("IVTEFU1KT_VIEW2", r.v);
+        IVTEFU1KT_VIEW2(&p, &w, &f, view2Values(r.v), &one);
+        return true;
     case 3: IVTEFU1KT_VIEW3(&p, &w, &f, view3Values(r.v), &one); return true;
     case 4:
+        checkSlantedBands("IVTEFU1KT_VIEW4", r.v);
+        checkWaistFlanks("IVTEFU1KT_VIEW4", r.v);
         if (twoRibs(r.v))
             IVTEFU1KT_VIEW4_B(&p, &w, &f, view4Values(r.v));
         else
             IVTEFU1KT_VIEW4(&p, &w, &f, view4Values(r.v));
         return true;
-    case 5: IVTEFU1KT_VIEW5(&p, &w, &f, view5Values(r.v)); return true;
+    case 5:
+        checkWaistFlanks("IVTEFU1KT_VIEW5", r.v);
+        IVTEFU1KT_VIEW5(&p, &w, &f, view5Values(r.v));
+        return true;
     case 6: IVTEFU1KT_VIEW6(&p, &w, &f, view6Values(r.v), &one); return true;
     default: return false;
     }

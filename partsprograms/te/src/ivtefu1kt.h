@@ -33,6 +33,11 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& v, const std::string& 
 int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& v, const std::string& style, const std::string& plugStyle,
                           std::string* missing);
 
+// The checks the views and the detailed model share, refusing for `routine`: the slanted bands'
+// angle V(27) (views 4 and 11) and the waist's flanks V(34), V(46) (views 2, 4, 5 and 11).
+void checkSlantedBands(const char* routine, const Values& v);
+void checkWaistFlanks(const char* routine, const Values& v);
+
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
 

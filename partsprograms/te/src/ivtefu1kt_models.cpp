@@ -196,18 +196,15 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     return build3d::gatherBuilt("IVTEFU1KT_SOLID11", solids, missing);
 }
 
-namespace {
-
-// Values that leave the detailed model's solids without a shape, refused before anything is
-// built: slanted bands parallel to the foot's top meet it nowhere; foot edge bands of no width
-// have no volume; the waist's flanks fall at V(34) and rise at V(46) from the waist's edges to
-// the housing side, V(36) further on, and must end there above the foot's top and below the
-// bevels: a steeper flank crosses the foot or the bevels.
-void checkDetailedModel(const Values& V) {
-    const char* routine = "IVTEFU1KT_SOLID11";
+// Slanted bands parallel to the foot's top (V(27) of 0 or 180 degrees) meet it nowhere.
+void checkSlantedBands(const char* routine, const Values& V) {
     RequireAngleBetween(routine, "slanted bands' angle V(27)", V(27), 0, 180);
-    if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
-    RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
+}
+
+// The waist's flanks fall at V(34) and rise at V(46) from the waist's edges to the housing side,
+// V(36) further on, and must end there above the foot's top and below the bevels: a steeper flank
+// crosses the foot or the bevels.
+void checkWaistFlanks(const char* routine, const Values& V) {
     const double waistFoot = V(33) - V(31) - V(30), flankEnd = waistFoot - TanDeg(V(34)) * V(36);
     if (!(V(34) < 90 && flankEnd > V(60) - V(61)))
         Refuse(routine, "the waist's lower flank at V(34) = " + Num(V(34)) +
@@ -220,6 +217,19 @@ void checkDetailedModel(const Values& V) {
                             " degrees does not end below the bevels V(18) - V(61) = " + Num(V(18) - V(61)) +
                             ": it rises from the waist's upper edge V(45) = " + Num(V(45)) +
                             " over V(36) = " + Num(V(36)));
+}
+
+namespace {
+
+// Values that leave the detailed model's solids without a shape, refused before anything is
+// built: the slanted bands and the waist's flanks as the views check them; foot edge bands of no
+// width have no volume.
+void checkDetailedModel(const Values& V) {
+    const char* routine = "IVTEFU1KT_SOLID11";
+    checkSlantedBands(routine, V);
+    if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
+    RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
+    checkWaistFlanks(routine, V);
 }
 
 // The hub's ribs, V(20) thick (their section V(20) high, V(20) to 2.9 V(20) wide), at least a

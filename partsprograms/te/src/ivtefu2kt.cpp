@@ -1,9 +1,11 @@
 // IVTEFU2KT: the family's root and its hand-over to the view routines and 3D drivers.
 #include <cstdint>
+#include <string>
 
 #include "ivtefu2kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
+#include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
 
 namespace tivrend::te {
@@ -14,6 +16,12 @@ int32_t origin3d() {
     int32_t cad = 0;
     double zero = 0;
     return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+}
+
+// The ribs stand V(22) from the vertical in the side view (2) and the end views (4, 5): at 90
+// degrees or more they lie flat and meet nothing.
+void checkRibAngle(const char* routine, const Values& v) {
+    RequireAngleBetween(routine, "ribs' angle from the vertical V(22)", v(22), -90, 90);
 }
 
 bool fu2HandOver(const Request& r) {
@@ -29,6 +37,7 @@ bool fu2HandOver(const Request& r) {
         return true;
     }
     case 2:
+        checkRibAngle("IVTEFU2KT_VIEW2", c.v);
         IVTEFU2KT_VIEW2(&p, &w, &f, c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
                         c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(28), c.v.at(29), c.v.at(33), c.v.at(34),
                         c.v.at(35), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(45), c.v.at(46),
@@ -42,12 +51,16 @@ bool fu2HandOver(const Request& r) {
                          c.v.at(47));
         return true;
     case 4:
-    case 5:
+    case 5: {
+        const std::string routine = "IVTEFU2KT_VIEW" + std::to_string(c.view);
+        checkRibAngle(routine.c_str(), c.v);
+        checkFlanks(routine.c_str(), c.v);
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),
                          c.v.at(45), c.v.at(47));
         return true;
+    }
     default:  // view 7 and every other view number
         return false;
     }

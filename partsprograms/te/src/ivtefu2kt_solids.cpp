@@ -86,21 +86,6 @@ private:
     int32_t p1_ = 0;
 };
 
-// The flanks rise from the feet's inner edges at V(26) and end where they meet the middle body's
-// lower arc (radius V(15) about the point V(30) below the axis). A flank that passes the arc by
-// (steep flanks, feet far apart) leaves the middle body's outline open: refused before anything
-// is built, with the values that place the flank and the arc.
-void checkFlanks(const char* routine, const Values& v) {
-    const double tF = std::tan((90 - v(26)) * kDegToRad), foot = v(41) - v(45);
-    const double nearest = std::abs(v(27) / 2 + tF * (v(30) + foot)) / std::sqrt(1 + tF * tF);
-    if (nearest < v(15)) return;
-    Refuse(routine,
-           "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
-               ", V(41) - V(45) = " + Num(foot) +
-               " from the axis) do not meet the middle body's lower arc: they pass its centre V(30) = " + Num(v(30)) +
-               " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
-}
-
 // Each foot (x from the shoulder V(19) - V(42) - V(43) - V(44) to the front face V(20); z from its
 // inner edge V(27)/2 to its outer one, V(39)/2 at the front face and V(20) sin V(16) less at the
 // shoulder) holds two holes of diameter V(40) at z = V(38)/2, V(43) apart, the rear one V(42) ahead
@@ -296,6 +281,21 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
 }
 
 }  // namespace
+
+// The flanks rise from the feet's inner edges at V(26) and end where they meet the middle body's
+// lower arc (radius V(15) about the point V(30) below the axis). A flank that passes the arc by
+// (steep flanks, feet far apart) leaves the middle body's outline open: refused before anything
+// is built, with the values that place the flank and the arc.
+void checkFlanks(const char* routine, const Values& v) {
+    const double tF = std::tan((90 - v(26)) * kDegToRad), foot = v(41) - v(45);
+    const double nearest = std::abs(v(27) / 2 + tF * (v(30) + foot)) / std::sqrt(1 + tF * tF);
+    if (nearest < v(15)) return;
+    Refuse(routine,
+           "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
+               ", V(41) - V(45) = " + Num(foot) +
+               " from the axis) do not meet the middle body's lower arc: they pass its centre V(30) = " + Num(v(30)) +
+               " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
+}
 
 int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength, char* screwStyle,
                           int32_t screwLength, std::string* missing) {

@@ -2,6 +2,7 @@
 // family hands it; view 7 is the side view drawn under a half turn about the vertical through the
 // reference point.
 #include <cstdint>
+#include <string>
 
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
@@ -41,6 +42,9 @@ void turnAboutVertical(double angle) {
 
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
+    const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
+    if (r.view == 4) checkFootEdge(routine.c_str(), r.v);
+    if (r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7) checkTapers(routine.c_str(), r.v);
     switch (r.view) {
     case 1: {
         int32_t cad = 0;

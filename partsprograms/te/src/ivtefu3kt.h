@@ -24,6 +24,13 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 void IVTEFU3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
 void IVTEFU3KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values& v);
 
+// The checks the views and the detailed model share, refusing for `routine` before anything is
+// drawn or built: the foot edges' band runs along their slanted edge at V(26), of no height at 0
+// or 180 degrees (views 4 and 11); the far-end bosses taper at V(33) and the camber falls at
+// V(46), each run times their tangent, endless at 90 degrees (views 2, 4, 5, 7 and 11).
+void checkFootEdge(const char* routine, const Values& v);
+void checkTapers(const char* routine, const Values& v);
+
 // The detailed 3D model with its output component in the family's set (view code 11), and the
 // simplified model (13), from the origin point.
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& v);

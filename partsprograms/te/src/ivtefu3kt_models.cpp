@@ -308,14 +308,22 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 }  // namespace
 
+void checkFootEdge(const char* routine, const Values& V) {
+    RequireAngleBetween(routine, "slanted foot edge's angle V(26)", V(26), 0, 180);
+}
+
+void checkTapers(const char* routine, const Values& V) {
+    RequireAngleBetween(routine, "far-end bosses' taper V(33)", V(33), -90, 90);
+    RequireAngleBetween(routine, "camber V(46)", V(46), -90, 90);
+}
+
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40), Sa = styleField("solid_surface_Azure3", 40),
                       Sr = styleField("solid_surface_Red", 40);
     const bool hundred = V(75) == 100.0;
     const char* model = hundred ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID11_ALT";
-    // The foot edges' band runs along their slanted edge: at 0 or 180 degrees it has no height
-    // and the foot edges no volume. Refused before anything is built.
-    RequireAngleBetween(model, "slanted foot edge's angle V(26)", V(26), 0, 180);
+    checkFootEdge(model, V);
+    checkTapers(model, V);
     RequireFeatureSize(model, "the plugs' size", 61, V(61), 0.1, "their rounded edge");
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");

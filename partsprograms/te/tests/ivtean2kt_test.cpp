@@ -294,6 +294,31 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART5: the hole count N = 0 gives no pitch (360/N)"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               // Band ends at 90 degrees run endlessly up and down in the side view and the end
+               // sections: refused naming the angle; square or steep the other way they draw.
+               {.values = kMain,
+                .label = "bandsupright",
+                .changes = "V(31) = 90",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the band ends' angle V(31) = 90 must lie strictly between "
+                         "-90 and 90 degrees"},
+               {.values = kMain,
+                .label = "bandsupright",
+                .changes = "V(31) = 90",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the band ends' angle V(31) = 90 must lie strictly between "
+                         "-90 and 90"},
+               {.values = kMain, .label = "bandssquare", .changes = "V(31) = 0", .code = 21, .at = kBelow},
+               {.values = kMain, .label = "bandssteep", .changes = "V(31) = -80", .code = 51, .at = kBelow},
+               // A detail code that picks no housing left the model without one.
+               {.values = kMain,
+                .label = "detailcode",
+                .changes = "V(75) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the detail code V(75) = 90 is none of 6, 7 and 9"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

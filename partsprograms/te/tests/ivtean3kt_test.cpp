@@ -169,6 +169,14 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the chamfers' run V(33) = 0 must be greater than 0"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               // Band ends at 90 degrees run endlessly: refused naming the angle.
+               {.values = kMain,
+                .label = "bandsupright",
+                .changes = "V(31) = 90",
+                .code = 51,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: the band ends' angle V(31) = 90 must lie strictly between "
+                         "-90 and 90"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

@@ -150,6 +150,28 @@ const parttest::Table
                 .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' diameter V(47) = 0 must be more than 0.02: "
                          "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               // The views draw the ribs and flanks the models build: ribs lying flat (90 degrees from
+               // the vertical) and flanks that miss the arc are refused naming the angle.
+               {.values = "IVTEFU2KT",
+                .label = "flatribs",
+                .changes = "V(22) = 90",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the ribs' angle from the vertical V(22) = 90 must lie strictly "
+                         "between -90 and 90 degrees"},
+               {.values = "IVTEFU2KT",
+                .label = "flatribs",
+                .changes = "V(22) = 90",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' angle from the vertical V(22) = 90"},
+               {.values = "IVTEFU2KT", .label = "steepribs", .changes = "V(22) = 80", .code = 41, .at = kBelowAxis},
+               {.values = "IVTEFU2KT",
+                .label = "uprightflanks",
+                .changes = "V(26) = 90",
+                .code = 51,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

@@ -193,6 +193,36 @@ const parttest::Table
                 .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the housing width V(28) = 320 equals the boss's inner width "
                          "V(83): the ribs have no run"},
                // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+               // Tapers and a camber of 90 degrees run endlessly, and a foot edge slanted at 0 has no
+               // height: refused naming the angle, in the views as in the model.
+               {.values = kMain,
+                .label = "uprighttaper",
+                .changes = "V(33) = 90",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the far-end bosses' taper V(33) = 90 must lie strictly "
+                         "between -90 and 90 degrees"},
+               {.values = kMain,
+                .label = "uprighttaper",
+                .changes = "V(33) = 90",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the far-end bosses' taper V(33) = 90"},
+               {.values = kMain,
+                .label = "uprightcamber",
+                .changes = "V(46) = 90",
+                .code = 71,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW7: the camber V(46) = 90 must lie strictly between -90 and 90 "
+                         "degrees"},
+               {.values = kMain, .label = "steepcamber", .changes = "V(46) = 80", .code = 41, .at = kBelow},
+               {.values = kMain,
+                .label = "flatfootedge",
+                .changes = "V(26) = 0",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the slanted foot edge's angle V(26) = 0 must lie strictly "
+                         "between 0 and 180 degrees"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
