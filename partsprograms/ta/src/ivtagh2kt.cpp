@@ -244,6 +244,9 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         Refuse(housing, "the plugs' diameter V(96) = " + Num(r.V(96)) + " must be more than " +
                             Num(2 * kKernelTolerance) + ": their radius must be more than the kernel's tolerance " +
                             Num(kKernelTolerance));
+    // The shaft ends' cylinder, V(16) across, as in the detailed model.
+    if (shaftEnd && shafts != Shafts::None)
+        RequireFeatureSize("IVTAGH4KT_SOLID13_PART1", "the shaft cylinder's diameter", 16, r.V(16), 0.5, "its radius");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
