@@ -9,6 +9,7 @@
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
@@ -109,6 +110,10 @@ void RequireBore(const char* routine, const RootRequest& r) {
     if (!(r.V(89) > 0)) Refuse(routine, "the bore's diameter V(89) = " + Num(r.V(89)) + " must be greater than 0");
 }
 
+void RequireTaperAngle(const char* routine, const RootRequest& r) {
+    RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
+}
+
 void RequireViewValues(const RootRequest& r) {
     const std::string family = r.row->root;
     // The flange-hub families draw view 3 with IVTAGH6KT1's routine, those with blind holes view 5
@@ -117,6 +122,7 @@ void RequireViewValues(const RootRequest& r) {
     const bool blindHoles = family.find("GH7") != std::string::npos || family.find("GH8") != std::string::npos;
     switch (r.view) {
     case 2: {
+        RequireTaperAngle((family + "_VIEW2").c_str(), r);
         const double corner = r.V(18) + r.V(19) - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70)), hub = r.V(33) / 2;
         if (!(corner > hub))
             Refuse((family + "_VIEW2").c_str(),

@@ -26,6 +26,9 @@ void View5(RootRequest& r);
 // folds back into the hub); in view 3 the front tip's height V(27) must be greater than 0 (the
 // tip's edges lie on the axis otherwise); in view 5 the bore's diameter V(89) (as the models).
 void RequireViewValues(const RootRequest& r);
+// The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
+// square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
+void RequireTaperAngle(const char* routine, const RootRequest& r);
 // The bore of diameter V(89) that the housing's sections and view 5 hold: refused naming it
 // unless greater than 0, on behalf of `routine`.
 void RequireBore(const char* routine, const RootRequest& r);

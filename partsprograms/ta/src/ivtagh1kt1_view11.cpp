@@ -66,7 +66,7 @@ void RequireShellAndBore(RootRequest& r) {
 // ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
 void RequireHousingValues(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
-    RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
+    gh1::RequireTaperAngle(routine, r);
     RequireAngleBetween(routine, "foot ribs' angle V(82)", r.V(82), 0, 180);
     const std::pair<int32_t, const char*> kPositive[] = {
         {46, "the end pieces' height"},          {89, "the cylinder's diameter"},

@@ -13,7 +13,13 @@ namespace tivrend::ta {
 
 using namespace draw2d;
 
-std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r) {
+std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r, double height) {
+    if (height == 0) {
+        setDefaultWidth(2);
+        int32_t ca = line(p[c], p[a]), de = line(p[d], p[e]);
+        setDefaultWidth(1);
+        return {ca, de};
+    }
     int32_t ab = line(p[a], p[b]), bc = line(p[b], p[c]);
     setDefaultWidth(2);
     int32_t ca = line(p[c], p[a]), de = line(p[d], p[e]);
@@ -203,7 +209,7 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     }
 
     int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
-    std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26]);
+    std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26], t);
 
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
@@ -255,12 +261,12 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     fillet(l3637, l3722, a[28]);
     fillet(l3839, l3937, a[28]);
 
-    ribPair(p, 40, 41, 42, 43, 44, 45, a[26]);
-    ribPair(p, 46, 47, 48, 49, 50, 51, a[26]);
+    ribPair(p, 40, 41, 42, 43, 44, 45, a[26], t);
+    ribPair(p, 46, 47, 48, 49, 50, 51, a[26], t);
     line(p[52], p[53]);
     line(p[53], p[54]);
     line(p[54], p[55]);
-    ribPair(p, 56, 57, 58, 59, 60, 61, a[26]);
+    ribPair(p, 56, 57, 58, 59, 60, 61, a[26], t);
 
     filletedRectangle(p, 62, 63, 64, 65, a[26]);
     line(p[66], p[67]);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "build3d.h"
 #include "ivtagh2kt_calls.h"
@@ -61,7 +62,7 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
             Refuse(end, holes + ", the first at " + named(part1[3]) + " degrees and each next 360 / V(" +
                             std::to_string(part1[2]) + ") = " + Num(step) +
                             " further, must keep clear of the notch about the second shaft (radius " + named(81) +
-                            " about y = " + named(84) + ", z = -V(85) = " + Num(-r.V(85)) + "): hole " +
+                            " about y = " + named(84) + ", z = -V(85) = " + Num(0 - r.V(85)) + "): hole " +
                             std::to_string(k + 1) + " at " + Num(angle) + " degrees runs into it");
     }
 }
@@ -70,8 +71,20 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
 
 namespace gh2 {
 
+void RequireRibAngle(const char* routine, const RootRequest& r) {
+    RequireAngleBetween(routine, "outer ribs' angle V(70)", r.V(70), -90, 90);
+}
+
+void RequireBoss(const char* routine, const RootRequest& r) {
+    const std::pair<int32_t, const char*> kSizes[] = {
+        {22, "the boss's middle flats' height"}, {23, "the boss's width"}, {57, "the boss's length"}};
+    for (auto [k, name] : kSizes)
+        RequireAbove(routine, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), kKernelTolerance);
+}
+
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
-    RequireAngleBetween("IVTAGH2KT_SOLID11", "outer ribs' angle V(70)", r.V(70), -90, 90);
+    RequireRibAngle("IVTAGH2KT_SOLID11", r);
+    RequireBoss("IVTAGH2KT_SOLID11", r);
     // The end components' disc about the main axis holds their arms: refused before anything is
     // built when it has no diameter or an arm is wider than it.
     const char* end = "IVTAGH2KT_SOLID11_PART1";
@@ -145,17 +158,95 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     });
 }
 
+namespace {
+
+// The simplified housing's side plate, V(20) thick: from x = E - V(12) (E the boss's end, V(14)/2 +
+// V(79)/2 + V(57)) to 0.5 past the bored section's start E - V(59); from y = V(34) - V(17) up to
+// its top V(18) + V(19), its corner cut at 45 degrees from the height V(66); its hole V(21) across
+// (0: none) at V(13) from its first edge and V(11) along y. Refused naming the values unless the
+// plate has width, height, thickness and a corner within it, and the hole lies inside it (a hole
+// across its edge or beside it leaves the plate no face).
+void RequireSidePlate(const char* routine, const RootRequest& r) {
+    RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
+    const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
+    if (!(width > kKernelTolerance))
+        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
+                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
+                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+    if (!(r.V(66) > bottom && r.V(66) <= top))
+        Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
+                            " must lie above its bottom V(34) - V(17) = " + Num(bottom) +
+                            " and not above its top V(18) + V(19) = " + Num(top));
+    if (!(top - r.V(66) < width))
+        Refuse(routine, "the side plate's 45-degree corner, V(18) + V(19) - V(66) = " + Num(top - r.V(66)) +
+                            " wide, must end before the plate's far edge, V(12) - V(59) + 0.5 = " + Num(width) +
+                            " from its first");
+    if (r.V(21) == 0) return;
+    RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
+    const std::vector<build3d::Planar> corners{
+        {0, bottom}, {width, bottom}, {width, top}, {top - r.V(66), top}, {0, r.V(66)}};
+    if (!build3d::circleInside(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)))
+        Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
+                            " from the plate's first edge and V(11) = " + Num(r.V(11)) +
+                            " along y must lie inside the plate, " + Num(width) +
+                            " wide (V(12) - V(59) + 0.5), from y = " + Num(bottom) + " (V(34) - V(17)) to " + Num(top) +
+                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)));
+}
+
+// The simplified housing's bored section, V(36) high about the axis: its tip at y = V(32) - V(17),
+// V(91) high, widening to the full height at V(34) - V(17), up to its top V(61); its slot, V(40)
+// either side of the axis, from the top down to V(45) - V(17); the bore of diameter V(80) about
+// y = V(84), z = -V(85), which holds the grey cylinder. Refused naming the values unless the
+// outline runs forward without folding, the slot lies inside the section, and the bore lies in
+// the solid band beside the slot (a bore across the slot or an edge leaves the section no face).
+void RequireBoredSection(const char* routine, const RootRequest& r) {
+    const double tip = r.V(32) - r.V(17), full = r.V(34) - r.V(17), slot = r.V(45) - r.V(17), top = r.V(61);
+    if (!(tip < full && full < slot && slot < top))
+        Refuse(routine, "the bored section's tip V(32) - V(17) = " + Num(tip) +
+                            ", its full height from V(34) - V(17) = " + Num(full) +
+                            " and its slot's bottom V(45) - V(17) = " + Num(slot) +
+                            " must follow each other below its top V(61) = " + Num(top));
+    if (!(r.V(40) < 0.5 * r.V(36)))
+        Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
+                            " either side of the axis, must lie inside its height V(36) = " + Num(r.V(36)));
+    RequireFeatureSize(routine, "the bore's diameter", 80, r.V(80), 0.5, "its radius");
+    const double radius = 0.5 * r.V(80), side = r.V(85) < 0 ? 1 : -1;
+    const double inner = side * r.V(40), outer = side * 0.5 * r.V(36);
+    if (!build3d::circleInside({{full, inner}, {top, inner}, {top, outer}, {full, outer}}, {r.V(84), -r.V(85)}, radius))
+        Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
+                            ", z = -V(85) = " + Num(0 - r.V(85)) +
+                            " must lie inside the bored section beside its slot: y from V(34) - V(17) = " + Num(full) +
+                            " to V(61) = " + Num(top) + ", z from V(40) = " + Num(r.V(40)) +
+                            " to V(36)/2 = " + Num(0.5 * r.V(36)) + " off the axis");
+}
+
+// The simplified housing's flange body and lugs, V(63) long, V(15) wide, running out at 45
+// degrees to the housing's height V(36), and its plan body and block, V(79) long: refused naming
+// the values unless the flange is wider than the housing and the lengths are above the kernel's
+// tolerance (the kernel built none of them otherwise).
+void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
+    if (!(r.V(15) > r.V(36)))
+        Refuse(routine, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
+                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+    RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
+    RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
+}
+
+}  // namespace
+
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
+    const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
-    if (!(r.V(45) > 0))
-        Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
-               "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
+    if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
     // The plugs, cylinders V(96) across: of no radius they came out empty.
     if (!(0.5 * r.V(96) > kKernelTolerance))
-        Refuse(housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13",
-               "the plugs' diameter V(96) = " + Num(r.V(96)) + " must be more than " + Num(2 * kKernelTolerance) +
-                   ": their radius must be more than the kernel's tolerance " + Num(kKernelTolerance));
+        Refuse(housing, "the plugs' diameter V(96) = " + Num(r.V(96)) + " must be more than " +
+                            Num(2 * kKernelTolerance) + ": their radius must be more than the kernel's tolerance " +
+                            Num(kKernelTolerance));
+    // The shaft ends' cylinder, V(16) across, as in the detailed model.
+    if (shaftEnd && shafts != Shafts::None)
+        RequireFeatureSize("IVTAGH4KT_SOLID13_PART1", "the shaft cylinder's diameter", 16, r.V(16), 0.5, "its radius");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -176,8 +267,14 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
             }
             FIX_ENT(&one, &end);
         }
-        int32_t housing = housing13(r, missing);
-        if (housing != 0) FIX_ENT(&one, &housing);
+        // The housing's own values, refused before it is built (after the end components, whose
+        // values are refused first).
+        RequireBoss(housing, r);
+        RequireFlangeAndBody(housing, r);
+        RequireBoredSection(housing, r);
+        RequireSidePlate(housing, r);
+        int32_t body = housing13(r, missing);
+        if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
         int32_t first = CYL_DIAMETER_GEN(&pd, v(96), &length);
@@ -224,6 +321,7 @@ void ShaftEnds(RootRequest& r, Shafts shafts) {
 
 void View2(RootRequest& r, Shafts shafts, int32_t holes) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    RequireRibAngle(holes == 0 ? "IVTAGH2KT_VIEW2" : "IVTAGH3KT_VIEW2", r);
     ShaftEnds(r, shafts);
     if (holes == 0)
         IVTAGH2KT_VIEW2(&r.width, &r.font, &r.origin, v(14), v(63), v(29), v(61), v(79), v(54), v(31), v(17), v(97),

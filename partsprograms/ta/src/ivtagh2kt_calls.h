@@ -19,6 +19,13 @@ void ShaftEnds(RootRequest& r, Shafts shafts);
 // (IVTAGH3KT_VIEW2) takes its holes from the four values from V(holes): their y above and below
 // the axis, their spacing and diameter (IVTAGH3KT: V(98), IVTAGH5KT: V(103)); 0 draws IVTAGH2KT's.
 void View2(RootRequest& r, Shafts shafts, int32_t holes = 0);
+// The outer ribs' flanks slant by V(70) (0: square), in view 2 and the detailed model: refused
+// naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
+void RequireRibAngle(const char* routine, const RootRequest& r);
+// The octagonal boss (the detailed model's octagonal flange), V(23) wide and V(57) long, its
+// middle flats V(22) high: refused naming the size unless each is above the kernel's tolerance
+// (of none the octagon pinches to a point or has no length, and the kernel builds nothing).
+void RequireBoss(const char* routine, const RootRequest& r);
 void View3(RootRequest& r, Shafts shafts);
 void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);

@@ -193,8 +193,9 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         auto S = points(
             f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
         auto outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
-        int32_t hole = f.circle(0.5 * A(24), xs + A(23), A(22));
-        s[8] = extrudeStyled(f, outline, {hole}, 1, A(26), kBlue);
+        std::vector<int32_t> holes;  // a hole of diameter 0 is none
+        if (A(24) > 0) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
+        s[8] = extrudeStyled(f, outline, holes, 1, A(26), kBlue);
     }
     return s;
 }

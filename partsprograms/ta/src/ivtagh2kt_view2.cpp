@@ -140,8 +140,8 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // The mirror lines and the fillet partners, none of them drawn.
     int32_t axisX = l(1, 60), axisY = l(58, 59);
     int32_t l538 = l(5, 38), l631 = l(6, 31), l729 = l(7, 29), l3312 = l(33, 12), l3629 = l(36, 29), l397 = l(39, 7);
-    std::vector<int32_t> firstPair = ribPair(p, 53, 54, 55, 17, 56, 57, a[26]);
-    std::vector<int32_t> secondPair = ribPair(p, 67, 68, 69, 70, 71, 72, a[26]);
+    std::vector<int32_t> firstPair = ribPair(p, 53, 54, 55, 17, 56, 57, a[26], t);
+    std::vector<int32_t> secondPair = ribPair(p, 67, 68, 69, 70, 71, 72, a[26], t);
 
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
@@ -192,7 +192,7 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     fillet(l3839, l397, a[26]);
 
     int32_t l404 = l(40, 4), l4340 = l(43, 40);
-    ribPair(p, 47, 48, 49, 50, 51, 52, a[26]);
+    ribPair(p, 47, 48, 49, 50, 51, 52, a[26], t);
     fillet(l404, l418, a[26]);
     fillet(l418, l1843, a[26]);
     fillet(l1843, l4340, a[26]);

@@ -349,11 +349,15 @@ private:
         // K1 K2 K3 K5 K6 K7 K8 K9 K10 K11 K12 K14
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         enum { k1 = 1, k2, k3, k5, k6, k7, k8, k9, k10, k11, k12, k14 };
-        std::vector<int32_t> l{arcAbout(f, P(k1), K1, P(k5), P(k11)), build3d::line(P(k8), P(k5)),
-                               build3d::line(P(k10), P(k7)),          build3d::line(P(k11), P(k3)),
-                               arcAbout(f, P(k9), K9, P(k14), P(k3)), arcAbout(f, P(k12), K12, P(k8), P(k2)),
-                               build3d::line(P(k7), P(k2)),           build3d::line(P(k6), P(k10)),
+        // A fillet of radius 0 is a sharp corner: its two ends are one point and no arc is drawn.
+        const bool foot = A(65) > 0, top = A(67) > 0;
+        const int32_t footEnd = foot ? P(k11) : P(k5), topEnd = top ? P(k3) : P(k14);
+        std::vector<int32_t> l{build3d::line(P(k8), P(k5)),    build3d::line(P(k10), P(k7)),
+                               build3d::line(footEnd, topEnd), arcAbout(f, P(k12), K12, P(k8), P(k2)),
+                               build3d::line(P(k7), P(k2)),    build3d::line(P(k6), P(k10)),
                                build3d::line(P(k14), P(k6))};
+        if (foot) l.push_back(arcAbout(f, P(k1), K1, P(k5), P(k11)));
+        if (top) l.push_back(arcAbout(f, P(k9), K9, P(k14), P(k3)));
         return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kShaftBlue);
     }
 

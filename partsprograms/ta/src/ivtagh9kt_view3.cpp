@@ -167,6 +167,18 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
     centreLine(p[55], 0, a[15], 3);
 }
 
+// What the bore's bottom line x = `xb` crosses of the outline about S9, the cone line S8-S9's end
+// at `xK` (from x8 at S8) with the fillet of radius A46 onto the shaft line S9-17: the fillet where
+// xb lies between its two ends, else the line on xb's side (a fillet of 0 is the sharp corner; a
+// square step, at a cone angle of 90, ends its fillet before a bore that reaches past it).
+int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const double* a) {
+    const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8);
+    const double d = a[46] * std::tan(0.5 * turn);
+    if (xb >= xK + d) return ln(p, S + 9, 17);
+    if (xb <= xK - d * std::cos(turn)) return ln(p, S + 8, S + 9);
+    return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]);
+}
+
 }  // namespace
 
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
@@ -221,9 +233,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                    {xE - a[42], -0.5 * a[21]},
                    {xE - a[45], -0.5 * a[44] - a[51]},
                    {xH + 0.5 * a[36], -a[20]}});
-    const int32_t t2 = a[46] != 0
-                           ? crossing(fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]), ln(p, S + 24, S + 25))
-                           : crossing(xE - a[42] >= xK ? ln(p, S + 9, 17) : ln(p, S + 8, S + 9), ln(p, S + 24, S + 25));
+    const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
     const Foot f = footFrames(p, ln(p, S + 6, S + 5));

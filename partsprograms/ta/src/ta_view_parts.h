@@ -24,8 +24,10 @@ int32_t endOf(int32_t entity);
 
 // A pair of small triangles: the upper one a, b, c and the lower one d, e, f; the lines c-a and
 // d-e in width 2, the others in width 1, the corner at b and the corner at f filleted by r. Its
-// eight entities (six lines, two fillets); the default width is 1 afterwards.
-std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r);
+// eight entities (six lines, two fillets); the default width is 1 afterwards. Triangles of no
+// height (`height` 0: b on c and f on d, the rib's flanks not slanted) are the lines c-a and d-e
+// alone.
+std::vector<int32_t> ribPair(const int32_t* p, int a, int b, int c, int d, int e, int f, double r, double height);
 
 // A closed rectangle through the four points with a fillet of the radius at each corner.
 void filletedRectangle(const int32_t* p, int a, int b, int c, int d, double r);

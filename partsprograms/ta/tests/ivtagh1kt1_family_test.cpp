@@ -264,6 +264,21 @@ const parttest::Table kTable(
          .extents = kView2},
         {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH1KT1", .label = "nofillet", .changes = "V(81) = 0", .code = 61, .at = kHalf},
+        // Ribs of square flanks (no taper) draw their edges without the small triangles; a taper
+        // of 90 degrees has no tangent and is refused naming it, as the detailed model does.
+        {.values = "IVTAGH1KT1",
+         .label = "squareribs",
+         .changes = "V(71) = 0",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH1KT1",
+         .label = "flatribs",
+         .changes = "V(71) = 90",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
+                  "and 90 degrees"},
         // Values that leave a view without a drawing are refused before it draws, naming them: the
         // side plate's corner on the hub's top edge (view 2: the outline's step would have no
         // length), a front tip of no height (view 3), a bore of no diameter (view 5, as the

@@ -55,6 +55,15 @@ parttest::Row refusedHousing(const char* label, const char* change, const std::s
             .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: " + why};
 }
 
+parttest::Row refused13(const char* label, const char* change, const std::string& why) {
+    return {.values = "IVTAGH2KT",
+            .label = label,
+            .changes = change,
+            .code = 13,
+            .status = kRefused,
+            .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: " + why};
+}
+
 const parttest::Table kTable(
     "IVTAGH2KT",
     {
@@ -99,6 +108,9 @@ const parttest::Table kTable(
         refusedHousing("nostiffener", "V(65) = 0",
                        "the stiffeners' middle V(65) = 0 must lie above 0 and below the bored plate's thickness "
                        "V(20) = 20"),
+        // An octagonal flange whose middle flats have no height pinches to a point (it was not
+        // built, and the refusal named no value); the simplified model's boss refuses the same.
+        refusedHousing("nobossflats", "V(22) = 0", "the boss's middle flats' height V(22) = 0 must be above 0.001"),
         refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be greater than 0"),
         refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be greater than 0"),
         // Pieces the kernel built nothing of: the flange body and the socket heads (the model was
@@ -123,6 +135,58 @@ const parttest::Table kTable(
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .boxes = {kPlugAlongX, kPlugAlongY},
          .whole = kWhole},
+        refused13("shortboss", "V(57) = 0.001", "the boss's length V(57) = 0.001 must be above 0.001"),
+        refused13("narrowflange", "V(15) = 0",
+                  "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "
+                  "it at 45 degrees"),
+        refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
+        // The bored section: a bore beside the slot on either side builds; an outline that folds
+        // back, a slot beyond the section's height and a bore across the slot or an edge, or of
+        // no diameter, are refused naming the values (the section was not built).
+        {.values = "IVTAGH2KT", .label = "boreabove", .changes = "V(85) = -60", .code = 13, .at = kBom, .solids = 17},
+        refused13("tipbeyond", "V(32) = 20",
+                  "the bored section's tip V(32) - V(17) = -180, its full height from V(34) - V(17) = -185 and its "
+                  "slot's bottom V(45) - V(17) = -180 must follow each other below its top V(61) = 250"),
+        refused13("nosection", "V(36) = 0",
+                  "the bored section's slot, V(40) = 20 either side of the axis, must lie inside its height V(36) = 0"),
+        refused13("noborediameter", "V(80) = 0",
+                  "the bore's diameter V(80) = 0 must be more than 0.002: its radius, 0.5 of it, must be more than the "
+                  "kernel's tolerance 0.001"),
+        refused13("boreinslot", "V(85) = 0",
+                  "the bore of diameter V(80) = 60 about y = V(84) = 170, z = -V(85) = 0 must lie inside the bored "
+                  "section beside its slot: y from V(34) - V(17) = -185 to V(61) = 250, z from V(40) = 20 to V(36)/2 = "
+                  "200 off the axis"),
+        // The side plate: a hole of diameter 0 is none; a plate of no width, thickness or height,
+        // a corner beyond it and a hole across its edge are refused naming the values (the plate
+        // was not built, and the refusal named none).
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenohole",
+         .changes = "V(21) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatewidehole",
+         .changes = "V(21) = 30",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        refused13("sideplatenarrow", "V(12) = 0",
+                  "the side plate's width V(12) - V(59) + 0.5 = -169.5 must be greater than 0: it runs from V(12) = 0 "
+                  "before the boss's end to 0.5 past the bored section's start V(59) = 170"),
+        refused13("sideplatethin", "V(20) = 0.001", "the side plate's thickness V(20) = 0.001 must be above 0.001"),
+        refused13(
+            "sideplatelow", "V(66) = 680",
+            "the side plate's corner height V(66) = 680 must lie above its bottom V(34) - V(17) = -185 and not above "
+            "its top V(18) + V(19) = 200"),
+        refused13("sideplatecorner", "V(19) = 0",
+                  "the side plate's 45-degree corner, V(18) + V(19) - V(66) = 55 wide, must end before the plate's far "
+                  "edge, V(12) - V(59) + 0.5 = 50.5 from its first"),
+        refused13(
+            "sideplatehole", "V(13) = 0",
+            "the side plate's hole of diameter V(21) = 20 at V(13) = 0 from the plate's first edge and V(11) = 0 "
+            "along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) to "
+            "200 (V(18) + V(19)), its corner cut from V(66) = 170"),
         // A flange body without its step has two lines on one another and no face.
         {.values = "IVTAGH2KT",
          .label = "nostep",
@@ -141,6 +205,21 @@ const parttest::Table kTable(
         {.values = "IVTAGH2KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 1}}, .extents = kView2},
         {.values = "IVTAGH2KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},
+        // Outer ribs of square flanks draw their edges without the small triangles; at 90 degrees
+        // they are refused naming the angle, as the detailed model does.
+        {.values = "IVTAGH2KT",
+         .label = "squareribs",
+         .changes = "V(70) = 0",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "flatribs",
+         .changes = "V(70) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the outer ribs' angle V(70) = 90 must lie strictly between -90 and 90 "
+                  "degrees"},
         {.values = "IVTAGH2KT",
          .label = "flatend",
          .changes = "V(72) = 9.5",

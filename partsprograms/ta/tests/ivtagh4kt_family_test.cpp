@@ -92,6 +92,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the holes V(99) = 22 on the circle V(98) = 200, four of them "
                   "V(101) = 90 degrees from the z axis, run into each other"},
+        // A shaft cylinder of no diameter: refused naming V(16), as the detailed model does (the
+        // kernel built no cylinder, and the refusal named no value).
+        {.values = "IVTAGH4KT",
+         .label = "noshaft",
+         .changes = "V(16) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft cylinder's diameter V(16) = 0.001 must be more than "
+                  "0.002: its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
         {.values = "IVTAGH4KT", .code = 21, .at = kLow},
         {.values = "IVTAGH4KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH4KT",

@@ -98,6 +98,14 @@ const parttest::Table kTable(
          .code = 31,
          .at = kHalf,
          .counts = {{"ARC", 30}}},
+        // A cone of 90 degrees is a square step: its top fillet ends before the bore's bottom
+        // line, which meets the shaft's end line (it sought the fillet, and the 2D routine failed).
+        {.values = "IVTAGH9KT",
+         .label = "squarestep",
+         .changes = "V(76) = 90",
+         .code = 31,
+         .at = kHalf,
+         .counts = {{"ARC", 32}}},
         {.values = "IVTAGH9KT",
          .label = "sharpfoot",
          .changes = "V(75) = 0",

@@ -72,6 +72,10 @@ const parttest::Table kDetailed("GH9M11",
                                     row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
                                     row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
                                     row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
+                                    // Fillets of 0 at the shaft cone's foot or top leave its corner
+                                    // sharp (an arc of no radius left the shaft's outline open).
+                                    row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 24 + 3, 8 * 4, 4),
+                                    row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 24 + 3, 8 * 4, 4),
                                     // A half-angle of 90 has no tangent, one of 0 turns the wall
                                     // strips by nothing; an outline angle of 0 or 90 has no corner.
                                     refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",

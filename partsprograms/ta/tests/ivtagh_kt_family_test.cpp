@@ -206,6 +206,8 @@ const parttest::Table
             with(codes("IVTAGH1KT2", false, false),
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
+                     // Ribs of square flanks: their edges without the small triangles.
+                     {.values = "IVTAGH1KT2", .label = "squareribs", .changes = "V(71) = 0", .code = 21, .at = kLow},
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 31, .at = kHalf},
                      {.values = "IVTAGH1KT2", .label = "switch50", .changes = "V(95) = 50", .code = 31, .at = kHalf},
                      {.values = "IVTAGH1KT2",
