@@ -23,6 +23,10 @@ void OPTIONAL_PIECE_END(void) {
     forwardVoid("OPTIONAL_PIECE_END", [](CMRISO13584& e) { e.BuildNotesOf().EndOptionalPiece(nextEntityId(e)); });
 }
 
+void OPTIONAL_PIECE_LEFT_OUT(void) {
+    forwardVoid("OPTIONAL_PIECE_LEFT_OUT", [](CMRISO13584& e) { e.BuildNotesOf().OptionalPieceLeftOut(); });
+}
+
 void PARTS_LIST_POINT_ONLY(void) {
     forwardVoid("PARTS_LIST_POINT_ONLY", [](CMRISO13584& e) { e.BuildNotesOf().PartsListOnly(); });
 }

@@ -17,7 +17,7 @@ namespace {
 
 TEST(Exports, DynamicSymbolsAreTheEntryPointTable) {
     const auto expected = meru::testing::nameList("isoflat/tests/data/exports.txt");
-    EXPECT_EQ(expected.size(), 81u);
+    EXPECT_EQ(expected.size(), 82u);
     EXPECT_EQ(meru::testing::exportedSymbols(MRISO13584W_LIBRARY_PATH), expected);
 }
 

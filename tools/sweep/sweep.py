@@ -46,7 +46,8 @@ Anything else is a fault, counted by its class:
   open solid       a solid that does not close or that OpenCASCADE reads invalid
   no solid         a model without a solid, of a family whose model is not its parts-list point
   kernel message   a kernel message box ("Contour not closed") during a model
-  piece dropped    a solid the kernel did not build, or that came out flat or empty, left out
+  piece dropped    a solid the kernel did not build, or that came out flat or empty, left out, or
+                   one of whose pieces is a sliver
   solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
                    message naming the piece, where the run made a length other than 0 different
   scale changes    a model of lengths scaled whose solids (kernel or STEP file) are not as many as
@@ -350,7 +351,7 @@ def judge_steps(bin_dir, files, jobs):
 # in the order they are looked for.
 FAILURE_CLASSES = (("inside out", "inside out"), ("does not close", "open solid"), ("do not close", "open solid"),
                    ("holds no solid", "no solid"), ("the kernel reported", "kernel message"),
-                   ("came out", "piece dropped"), ("built no solid", "piece dropped"))
+                   ("came out", "piece dropped"), ("built no solid", "piece dropped"), ("a sliver", "piece dropped"))
 
 
 def fault(r, kind, why):

@@ -7,6 +7,8 @@
  * without: a solid of it the kernel does not build or that comes out flat or empty, and a message
  * box raised while it is built, leave the piece out, and the host delivers the model with a
  * message that names the piece and why (the text, e.g. "the housing's shell (V(51) = 0)").
+ * OPTIONAL_PIECE_LEFT_OUT, between the two, says the program built nothing of the piece (its values
+ * leave it out): the host names it in the same way.
  * PARTS_LIST_POINT_ONLY says the model is its parts-list point alone: a model without a solid is
  * then no failure. The texts follow the interface's rule (address, then length).
  */
@@ -23,6 +25,7 @@ extern "C" {
 
 MRISO13584W_API void OPTIONAL_PIECE_BEGIN(const char* text, int32_t textLen);
 MRISO13584W_API void OPTIONAL_PIECE_END(void);
+MRISO13584W_API void OPTIONAL_PIECE_LEFT_OUT(void);
 MRISO13584W_API void PARTS_LIST_POINT_ONLY(void);
 
 #ifdef __cplusplus

@@ -17,17 +17,21 @@ public:
         int piece = -1;  // index into Pieces(), -1 outside every optional piece
     };
     // A piece the model may go without, and why ("the housing's shell (V(51) = 0)"): the entities
-    // made while it was being built have the ids firstId to endId - 1.
+    // made while it was being built have the ids firstId to endId - 1; leftOut when the program
+    // said it built nothing of it.
     struct OptionalPiece {
         std::string text;
         int firstId = 0;
         int endId = 0;
+        bool leftOut = false;
     };
 
     // The pieces the parts program may leave out: from Begin to End (or the next Begin), given
     // the part's next entity id at each.
     void BeginOptionalPiece(std::string text, int nextId);
     void EndOptionalPiece(int nextId);
+    // The program built nothing of the optional piece being built (its values leave it out).
+    void OptionalPieceLeftOut();
     // An entry point that built no solid; a message box the kernel raised.
     void Refused(std::string entry);
     void Message(std::string text);

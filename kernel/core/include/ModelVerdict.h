@@ -21,10 +21,11 @@ struct ModelVerdict {
 // when
 //   - a solid came out empty or flat, a solid construction was refused, or the kernel raised a
 //     message box, outside every piece the parts program said the model may go without;
-//   - a solid does not close or faces inwards (negative volume), wherever it is;
+//   - a solid does not close or faces inwards (negative volume), or is in pieces one of which is
+//     a sliver (a vanishing share of its volume), wherever it is;
 //   - no solid was written, unless the program said its model is its parts-list point alone.
-// A piece the model may go without that lost a solid, or while which a construction was refused
-// or a message box raised, is named in the note.
+// A piece the model may go without that lost a solid, that the program built nothing of, or while
+// which a construction was refused or a message box raised, is named in the note.
 MRISO_API ModelVerdict JudgeModel(const CMRISO13584& engine, const exchange::ExportReport& written);
 
 // The same for a model not written to a file: the current part's solids as the STEP writer

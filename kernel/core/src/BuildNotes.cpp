@@ -14,6 +14,10 @@ void BuildNotes::EndOptionalPiece(int nextId) {
     m_open = -1;
 }
 
+void BuildNotes::OptionalPieceLeftOut() {
+    if (m_open >= 0) m_pieces[static_cast<size_t>(m_open)].leftOut = true;
+}
+
 void BuildNotes::Refused(std::string entry) { m_refused.push_back({std::move(entry), m_open}); }
 
 void BuildNotes::Message(std::string text) { m_messages.push_back({std::move(text), m_open}); }

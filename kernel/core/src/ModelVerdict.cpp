@@ -61,6 +61,9 @@ std::string what(const exchange::SolidFault& f) {
     case Kind::Flat: return "came out flat (without volume)";
     case Kind::Open: return "does not close";
     case Kind::InsideOut: return "is inside out (volume " + number(f.volume) + ")";
+    case Kind::Sliver:
+        return "holds a sliver: a piece of volume " + number(f.volume) + ", a vanishing share of its " +
+               number(f.whole);
     }
     return {};
 }
@@ -111,6 +114,8 @@ ModelVerdict JudgeModel(const CMRISO13584& engine, const exchange::ExportReport&
         return texts;
     };
     const std::vector<std::string> refused = outside(notes.Refusals()), messages = outside(notes.Messages());
+    for (size_t i = 0; i < notes.Pieces().size(); ++i)
+        if (notes.Pieces()[i].leftOut) missing.insert(static_cast<int>(i));
     if (!refused.empty()) add(verdict.failure, "the kernel built no solid in " + counted(refused, ""));
     if (!messages.empty()) add(verdict.failure, "the kernel reported " + counted(messages, "\""));
     if (written.stepSolids == 0 && !notes.IsPartsListOnly()) add(verdict.failure, "the model holds no solid");

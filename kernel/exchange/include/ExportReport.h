@@ -9,10 +9,11 @@ namespace mriso::exchange {
 
 // A solid the writers could not write as a sound solid, by the entity it came from.
 struct SolidFault {
-    enum class Kind { Empty, Flat, Open, InsideOut };
+    enum class Kind { Empty, Flat, Open, InsideOut, Sliver };
     int entity = 0;  // the id of the solid (or CSG tree) the fault is in; 0 when not known
     Kind kind = Kind::Empty;
-    double volume = 0;  // the signed volume of an inside-out solid (or piece)
+    double volume = 0;  // the signed volume of an inside-out solid (or piece), a sliver's volume
+    double whole = 0;   // a sliver: the volume of the solid it is a piece of
 };
 
 struct ExportReport {
@@ -21,6 +22,8 @@ struct ExportReport {
     int emptySolids = 0;      // solids with nothing left (a Boolean result), written as nothing
     int flatSolids = 0;       // solids (or pieces of a mesh solid) without volume, left out
     int insideOutSolids = 0;  // solids (or pieces of one) written whose faces face inwards (negative volume)
+    int slivers = 0;          // pieces of a mesh solid in pieces written whose volume is a vanishing share of
+                              // the solid's (a corner a Boolean left behind)
     int stepSolids = 0;       // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
     // The distance within which the solids of a STEP file treat points as one, declared by the
     // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
@@ -29,7 +32,7 @@ struct ExportReport {
     std::vector<SolidFault> faults;  // every solid counted above as empty, flat, left out or inside out
 
     // Counts a fault of the entity being written and keeps it.
-    MRISO_API void Note(SolidFault::Kind kind, double volume = 0);
+    MRISO_API void Note(SolidFault::Kind kind, double volume = 0, double whole = 0);
 };
 
 MRISO_API ExportReport& CurrentReport();

@@ -7,14 +7,15 @@ ExportReport& CurrentReport() {
     return report;
 }
 
-void ExportReport::Note(SolidFault::Kind kind, double volume) {
+void ExportReport::Note(SolidFault::Kind kind, double volume, double whole) {
     switch (kind) {
     case SolidFault::Kind::Empty: ++emptySolids; break;
     case SolidFault::Kind::Flat: ++flatSolids; break;
     case SolidFault::Kind::Open: ++solidsLeftOut; break;
     case SolidFault::Kind::InsideOut: ++insideOutSolids; break;
+    case SolidFault::Kind::Sliver: ++slivers; break;
     }
-    faults.push_back({entity, kind, volume});
+    faults.push_back({entity, kind, volume, whole});
 }
 
 }  // namespace mriso::exchange

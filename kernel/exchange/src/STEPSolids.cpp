@@ -43,6 +43,9 @@ constexpr double kUsualSize = 100;
 // The finest precision a file declares: ten of the steps its coordinates are written on, so that
 // the rounding of a corner stays well inside it.
 constexpr double kFinestPrecision = 10 / kWrittenSteps;
+// The share of a solid's volume under which one of its pieces is a sliver, no part of the solid
+// (a solid rightly in pieces, a shaft cut through by a slot, has pieces of its own size).
+constexpr double kSliverShare = 1e-6;
 
 double relativeTolerance(double largestCoordinate) {
     return std::max(kRelativePrecision * largestCoordinate, kSmallestTolerance);
@@ -426,16 +429,23 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
     }
     // A piece written is a solid with a volume that closes; one without volume is left out as
     // flat, one that does not close is left out (a reader takes its shell for no solid). A piece
-    // whose faces face inwards is written as it is, and counted.
+    // whose faces face inwards, or whose volume is a vanishing share of the solid's (a sliver a
+    // Boolean left at a corner), is written as it is, and counted.
     std::vector<bool> written(layout->count);
+    double whole = 0;
     for (int k = 0; k < layout->count; ++k) {
         written[k] = layout->solid[k] && layout->closed[k];
+        if (written[k]) whole += layout->volume[k];
+    }
+    for (int k = 0; k < layout->count; ++k) {
         if (!layout->solid[k])
             report.Note(Kind::Flat);
         else if (!layout->closed[k])
             report.Note(Kind::Open);
         else if (layout->volume[k] < 0)
             report.Note(Kind::InsideOut, layout->volume[k]);
+        else if (layout->volume[k] < kSliverShare * whole)
+            report.Note(Kind::Sliver, layout->volume[k], whole);
     }
     std::vector<std::vector<int>> faceIds(layout->count);
     if (layout->count == 1) faceIds[0].reserve(triangles.size());

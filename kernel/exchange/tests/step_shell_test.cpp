@@ -381,8 +381,7 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
             volumes.push_back(solid.volume);
         }
         std::sort(volumes.begin(), volumes.end());
-        for (std::size_t k = 0; k < volumes.size(); ++k)
-            EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
+        for (std::size_t k = 0; k < volumes.size(); ++k) EXPECT_NEAR(volumes[k], c.volumes[k], 1e-6 * c.volumes[k]);
     }
 }
 

@@ -164,6 +164,7 @@ int32_t optionalPiece(std::string_view piece, std::string_view because, const st
     int32_t id = 0;
     try {
         id = build();
+        if (id == 0) OPTIONAL_PIECE_LEFT_OUT();
     } catch (...) {
         OPTIONAL_PIECE_END();
         throw;
@@ -174,8 +175,7 @@ int32_t optionalPiece(std::string_view piece, std::string_view because, const st
 
 void partsListPointOnly() { PARTS_LIST_POINT_ONLY(); }
 
-void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model,
-                const std::vector<Excused>& excused) {
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model) {
     OPEN_SET(setName, static_cast<int32_t>(std::strlen(setName)));
     std::string missing;
     int32_t group = model(&missing);
@@ -183,25 +183,7 @@ void buildInSet(const char* setName, const std::function<int32_t(std::string* mi
     if (group != 0) FIX_ENT(&one, &group);
     CLOSE_SET();
     CLEAR_TDB();
-    // The pieces not built, each "<model>: the <name> was not built": those the values leave out
-    // become notices, any other ends the part.
-    std::string refused;
-    std::vector<std::string> notices;
-    constexpr std::string_view kSeparator = "; ", kNotBuilt = " was not built";
-    for (size_t from = 0; from < missing.size();) {
-        size_t to = missing.find(kSeparator, from);
-        if (to == std::string::npos) to = missing.size();
-        const std::string piece = missing.substr(from, to - from);
-        from = to + kSeparator.size();
-        const auto excuse = std::find_if(excused.begin(), excused.end(),
-                                         [&](const Excused& e) { return piece == e.piece + std::string(kNotBuilt); });
-        if (excuse != excused.end())
-            notices.push_back(excuse->piece + " is left out: " + excuse->why);
-        else
-            refused += (refused.empty() ? std::string() : std::string(kSeparator)) + piece;
-    }
-    if (!refused.empty()) throw PartFault(refused);
-    for (const std::string& notice : notices) ReportNotice(notice);
+    if (!missing.empty()) throw PartFault(missing);
 }
 
 SolidFrame::SolidFrame(Vec x, Vec z, Vec origin) {

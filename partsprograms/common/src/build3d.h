@@ -59,26 +59,18 @@ struct Built {
 // the kernel takes no identifier 0, and named in *missing (when given): "<model>: the <name> was
 // not built", joined by "; ".
 int32_t gatherBuilt(const char* model, const std::vector<Built>& solids, std::string* missing);
-// A piece a model may go without where the family's values leave it out: the piece as the model
-// names it when it is not built ("<model>: the <name>"), and why, naming the values.
-struct Excused {
-    std::string piece;
-    std::string why;
-};
 // A piece the model may go without where the family's rules let it: built by `build` (its id
-// back). A solid of it the kernel does not build or that comes out flat or empty, or a message box
-// the kernel raises while it is built, leave the piece out, and the host delivers the model with a
-// message that names the piece and why ("the housing's shell", "V(51) = 0"). Every other solid the
-// model lacks fails the part.
+// back). An id of 0 back (nothing built), a solid of it the kernel does not build or that comes out
+// flat or empty, or a message box the kernel raises while it is built, leave the piece out, and the
+// host delivers the model with a message that names the piece and why ("the housing's shell",
+// "V(51) = 0"). Every other solid the model lacks fails the part.
 int32_t optionalPiece(std::string_view piece, std::string_view because, const std::function<int32_t()>& build);
 // The model of a family whose view 1 writes its parts-list point alone: no solid is its model.
 void partsListPointOnly();
 // The frame of a 3D driver: the model built inside the 3D set of the name, its group fixed, the
 // construction entities cleared; then a solid the model could not build ends the part through
-// the failure path (PartFault), naming it, unless it is excused: the part is then delivered with
-// a notice "<piece> is left out: <why>".
-void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model,
-                const std::vector<Excused>& excused = {});
+// the failure path (PartFault), naming it (a piece it may go without is an optionalPiece).
+void buildInSet(const char* setName, const std::function<int32_t(std::string* missing)>& model);
 // The frame of one solid of a simplified model: its x and z axes and origin in the part's
 // coordinates (a placement matrix completed with y = z x x); points are given in the frame and
 // made at their absolute position.

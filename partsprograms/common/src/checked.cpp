@@ -31,8 +31,6 @@ FaultReporter SetFaultReporter(FaultReporter reporter) {
 
 void ReportFault(const std::string& text) { g_reporter(text); }
 
-void ReportNotice(const std::string& text) { meru::ui::messageBox(text, "Tivrend", meru::ui::Kind::Warning); }
-
 std::string Num(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", x);

@@ -5,8 +5,10 @@
 // runs from x = 0 to XC, the main block from A52 to E = A52 + A46.
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -50,8 +52,8 @@ bool crossesBase(Vec a, Vec b) {
 
 class RibbedHousing {
 public:
-    RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles)
-        : A(values), styles_(styles), point_(point) {}
+    RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles, std::string_view shellLeftOut)
+        : A(values), styles_(styles), point_(point), shellLeftOut_(shellLeftOut) {}
 
     // The 61 entries in the order of the group.
     std::vector<Built> build(bool holedFeet) {
@@ -70,11 +72,19 @@ public:
         taperedPieces(s);
         s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
         s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
-        shell(s);
+        if (shellLeftOut_.empty())
+            shell(s);
+        else
+            build3d::optionalPiece("the housing's filleted shell 51", shellLeftOut_, [&] {
+                shell(s);
+                return s[51];
+            });
         endPlatesAndBlock(s);
         endPieces(s);
+        // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
-        for (int k = 1; k <= 61; ++k) solids.push_back({entryName(k), s[k]});
+        for (int k = 1; k <= 61; ++k)
+            if (k != 51 || shellLeftOut_.empty() || s[k] != 0) solids.push_back({entryName(k), s[k]});
         return solids;
     }
 
@@ -82,6 +92,7 @@ private:
     const Values& A;
     RibbedHousingStyles styles_;
     int32_t point_;
+    std::string_view shellLeftOut_;
     int32_t B = 0;
     int32_t D[9] = {};
     double E = 0, X3 = 0, X47 = 0, X48 = 0, X58 = 0, X72 = 0, XS = 0, XC = 0, XM = 0, S = 0, DL = 0, T = 0;
@@ -393,7 +404,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                            double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
                            double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
                            const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
-                           std::string* missing) {
+                           std::string* missing, std::string_view shellLeftOut) {
     const char* model = "IVTAGH1KT1_SOLID11";
     double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
                       a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
@@ -403,7 +414,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
     const bool holedFeet = *a96 == 6 || *a96 == 8;
-    RibbedHousing housing(*a1, values, {a92, a93, a94, a95});
+    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut);
     return gatherBuilt(model, housing.build(holedFeet), missing);
 }
 

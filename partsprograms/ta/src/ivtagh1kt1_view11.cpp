@@ -136,11 +136,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireShellAndBore(r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
-    std::vector<build3d::Excused> excused;
-    if (const std::string why = ShellLeftOut(r); !why.empty())
-        excused.push_back({"IVTAGH1KT1_SOLID11: the filleted shell 51", why});
-    else
-        RequireShellOutline(r);
+    const std::string shellLeftOut = ShellLeftOut(r);
+    if (shellLeftOut.empty()) RequireShellOutline(r);
     if (wiring.code == 6 || wiring.code == 8)
         RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
@@ -157,27 +154,24 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     for (int i = 0; i < 5; ++i) hub[i] = wiring.hubValues ? v(93 + i) : &zero[i];
     double* tail[13];
     for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
-    build3d::buildInSet(
-        r.row->set3d,
-        [&](std::string* missing) {
-            const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
-            int32_t A = build3d::at(*origin, {0, 0, 0});
-            int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
-            int32_t hubCode = wiring.code, housingCode = wiring.code, second = 0, third = wiring.series, one = 1;
-            int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
-                                                        v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
-            if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
-            return IVTAGH1KT1_SOLID11(
-                &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25),
-                v(26), v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42),
-                v(43), v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57),
-                v(58), v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(71), v(73),
-                v(74), v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88),
-                v(89), v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8],
-                tail[9], tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third,
-                missing);
-        },
-        excused);
+    build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
+        int32_t A = build3d::at(*origin, {0, 0, 0});
+        int32_t B = build3d::at(A, {r.V(14) - r.V(64), 0, 0});
+        int32_t hubCode = wiring.code, housingCode = wiring.code, second = 0, third = wiring.series, one = 1;
+        int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
+                                                    v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
+        if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        return IVTAGH1KT1_SOLID11(
+            &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
+            v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),
+            v(44), v(45), v(46), v(47), v(48), v(49), v(50), v(51), v(52), v(53), v(54), v(55), v(56), v(57), v(58),
+            v(59), v(60), v(61), v(62), v(63), v(64), v(65), v(66), v(67), v(68), v(69), v(70), v(71), v(73), v(74),
+            v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
+            v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
+            tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
+            shellLeftOut);
+    });
 }
 
 void IVTAGH1KT1_VIEW11(int32_t* origin, RootRequest& r) {

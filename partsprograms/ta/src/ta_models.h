@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tivrend {
 class RootRequest;
@@ -104,7 +105,8 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 // The detailed housing of IVTAGH1KT1 and its seven sister families (view 11): 61 entries from the
 // shell's start at the point; a92 and a94 are the body and accent styles (40 characters, lengths
 // a93 and a95); the family code a96 6 or 8 gives the four foot plates their holes and red
-// sleeves; a97 (0 from every driver) and a98 are not read.
+// sleeves; a97 (0 from every driver) and a98 are not read. With shellLeftOut (why, naming the
+// values) the filleted shell 51 is a piece the model may go without (build3d::optionalPiece).
 int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -119,7 +121,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                            double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
                            double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
                            const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t* a97,
-                           int32_t* a98, std::string* missing = nullptr);
+                           int32_t* a98, std::string* missing = nullptr, std::string_view shellLeftOut = {});
 
 // The detailed hub of the same families at the part's reference point: a hub and four tilted ribs
 // (five entries); the family code a16 7 or 8 adds the bolt holes with their red sleeves (A6 of

@@ -46,12 +46,11 @@ const std::vector<parttest::Box> kOwnDetailedBoxes{
     {200, -170, -80, 380, 230, 80},  {380, -170, -80, 400, 230, 80}, {120, -180, -80, 400, -170, 80},
     {100, -200, -70, 120, -170, 70},
 };
-// The notice of a model whose shell the lower tab at V(51) = 0 leaves out, on the family's own set
+// The note of a model whose shell the lower tab at V(51) = 0 leaves out, on the family's own set
 // (the tab from y = V(38) = 230 on the side z = 80).
 const std::string kNoShell =
-    "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from V(38) = 230: "
-    "V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = "
-    "V(37)/2 = 80 and does not close on it";
+    "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + 90, "
+    "then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and does not close on it)";
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
 const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
@@ -131,9 +130,9 @@ const parttest::Table kTable(
          .label = "flatlowertab",
          .changes = "V(51) = 0",
          .code = 11,
-         .fault = "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from "
-                  "V(38) = 50: V(40) = 20 at the angle V(51) + 90, then V(41) = 10 at V(51) + 180 with V(51) = 0) "
-                  "runs along its side z = V(37)/2 = 80 and does not close on it",
+         .note = "left out the housing's filleted shell 51 (its lower tab (from V(38) = 50: V(40) = 20 at the angle "
+                 "V(51) + 90, then V(41) = 10 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and "
+                 "does not close on it)",
          .at = kBom,
          .solids = 85 + 5 - 1},
         refusedHousing("slot90", "V(51) = 90",
@@ -224,7 +223,7 @@ const parttest::Table kTable(
          .label = "noshell",
          .changes = "V(51) = 0",
          .code = 11,
-         .fault = kNoShell,
+         .note = kNoShell,
          .at = kBom,
          .solids = 85 + 5 - 1,
          .boxes = {kOwnDetailedBoxes.begin() + 1, kOwnDetailedBoxes.end()}},

@@ -262,29 +262,29 @@ TEST(GH1V2, CoincidentLinesFromTheHubCorner) {
 
 // IVTAGH6KT1's flange seen end-on: the cross of flats 196 by 20 in the circle of diameter 100,
 // the inner circle (40), the pitch circle (70, font 5) and the threaded holes M10 (core 8.6).
-const parttest::Table
-    kFlangeEnd("GH6V4",
-               {
-                   {.values = "IVTAGH6KT1", .code = 41, .counts = {{"CIRCLE f1", 8}, {"CIRCLE f5", 1}, {"ARC w2", 6}}},
-                   {.values = "IVTAGH6KT1",
-                    .label = "four",
-                    .changes = "V(95) = 4.7\nV(96) = 45",
-                    .code = 41,
-                    .counts = {{"CIRCLE f1", 6}, {"ARC w2", 4}}},
-                   {.values = "IVTAGH6KT1",
-                    .label = "seven",
-                    .changes = "V(95) = 7",
-                    .code = 41,
-                    .status = kRefused,
-                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 7 gives 7 threaded holes; the flange takes 1 to 6"},
-                   {.values = "IVTAGH6KT1",
-                    .label = "none",
-                    .changes = "V(95) = 0.9",
-                    .code = 41,
-                    .status = kRefused,
-                    .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
-               },
-               viewParts());
+const parttest::Table kFlangeEnd(
+    "GH6V4",
+    {
+        {.values = "IVTAGH6KT1", .code = 41, .counts = {{"CIRCLE f1", 8}, {"CIRCLE f5", 1}, {"ARC w2", 6}}},
+        {.values = "IVTAGH6KT1",
+         .label = "four",
+         .changes = "V(95) = 4.7\nV(96) = 45",
+         .code = 41,
+         .counts = {{"CIRCLE f1", 6}, {"ARC w2", 4}}},
+        {.values = "IVTAGH6KT1",
+         .label = "seven",
+         .changes = "V(95) = 7",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 7 gives 7 threaded holes; the flange takes 1 to 6"},
+        {.values = "IVTAGH6KT1",
+         .label = "none",
+         .changes = "V(95) = 0.9",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: V(95) = 0.9 gives 0 threaded holes; the flange takes 1 to 6"},
+    },
+    viewParts());
 PARTTEST_FAMILY_TABLE(GH6V4, kFlangeEnd);
 
 // The holes' cores (radius 0.86 x 10 / 2) on the pitch circle: six 60 degrees apart from 60

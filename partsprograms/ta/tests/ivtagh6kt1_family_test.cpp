@@ -58,9 +58,9 @@ const parttest::Table kTable(
          .label = "noshell",
          .changes = "V(51) = 0",
          .code = 11,
-         .fault = "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from V(38) "
-                  "= 230: V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs "
-                  "along its side z = V(37)/2 = 80 and does not close on it",
+         .note = "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle "
+                 "V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and "
+                 "does not close on it)",
          .at = kBom,
          .solids = 85 + 5 + 6 + 1 - 1,
          .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1 - 1},

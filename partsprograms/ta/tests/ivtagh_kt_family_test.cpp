@@ -57,7 +57,7 @@ parttest::Row detailed(const char* values, bool holedFeet, bool flangedHub) {
 }
 
 // The family's own set with the lower tab along the shell's side (V(51) = 0): the tab has no end
-// on the side, so the model is delivered without its shell, with a notice naming it and V(51).
+// on the side, so the model is delivered without its shell, with a note naming it and V(51).
 parttest::Row withoutShell(const char* family, bool holedFeet, bool flangedHub) {
     parttest::Row row = detailed(family, holedFeet, flangedHub);
     row.label = "noshell";
@@ -65,10 +65,10 @@ parttest::Row withoutShell(const char* family, bool holedFeet, bool flangedHub) 
     row.solids -= 1;
     row.styles["solid_surface_deepskyblue4"] -= 1;
     row.boxes.clear();
-    row.fault =
-        "[warning] Tivrend: IVTAGH1KT1_SOLID11: the filleted shell 51 is left out: its lower tab (from V(38) = 230: "
-        "V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z "
-        "= V(37)/2 = 80 and does not close on it";
+    row.note =
+        "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + "
+        "90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and does not close "
+        "on it)";
     return row;
 }
 

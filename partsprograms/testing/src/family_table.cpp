@@ -490,6 +490,9 @@ void checkRow(const Table& table, size_t index) {
         EXPECT_EQ(r.faults(), "");
     else
         EXPECT_NE(r.faults().find(row.fault), std::string::npos) << "expected the fault " << row.fault << "\n" << r.err;
+    // A piece the model goes without is named, and only where the row expects it.
+    if (const std::string note = j.value("note", ""); !row.note.empty() || note.starts_with("left out"))
+        EXPECT_EQ(note, row.note);
     checkRecords(row, r, table.series());
     for (const auto& [words, count] : row.counts)
         EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];

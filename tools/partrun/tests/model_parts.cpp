@@ -6,7 +6,8 @@
 // block less itself, a Boolean result with nothing left ("HOLLOW"); writes a BOM point only,
 // saying its model is that point ("BOMONLY") or not ("NOSOLID"), or the block and a BOM point at
 // its corner ("BLOCKBOM"); builds the block and asks the kernel for a boss it refuses to build, as
-// a piece the model must have ("REFUSED") or may go without ("OPTIONAL"); builds the block after a
+// a piece the model must have ("REFUSED") or may go without ("OPTIONAL"), or builds nothing of a
+// piece it may go without ("LEFTOUT"); builds the block after a
 // contour that does not close ("OPENCONTOUR"); draws a line after 2,000 sets, a drawing smaller
 // than its report ("MANYSETS").
 #include <array>
@@ -149,7 +150,7 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         return;
     }
     const bool known = name == "BLOCK" || name == "DRILLED" || name == "HOLLOW" || name == "REFUSED" ||
-                       name == "OPTIONAL" || name == "OPENCONTOUR";
+                       name == "OPTIONAL" || name == "LEFTOUT" || name == "OPENCONTOUR";
     if (control[1] / 10 != 1 || !known) {
         *status = 3;
         return;
@@ -161,6 +162,12 @@ extern "C" __attribute__((visibility("default"))) void D99999(char* partName, in
         const char text[] = "the boss (V(12) = 0)";
         OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
         refusedBoss();
+        OPTIONAL_PIECE_END();
+    }
+    if (name == "LEFTOUT") {
+        const char text[] = "the boss (V(12) = 0)";
+        OPTIONAL_PIECE_BEGIN(text, static_cast<int32_t>(sizeof text - 1));
+        OPTIONAL_PIECE_LEFT_OUT();
         OPTIONAL_PIECE_END();
     }
     if (name == "DRILLED") {

@@ -213,7 +213,8 @@ TEST_F(PartRunner, CommandLinesAndTheirOutcomes) {
 // solid, is a failed part, whatever status its program returned: nothing but the report is
 // written, and the runner names why. A model of no solid is delivered, without a STEP file, only
 // where its program said the model is its BOM point alone; one that lacks a piece its program said
-// it may go without is delivered, and the runner names the piece.
+// it may go without (the kernel refused it, or the program built nothing of it) is delivered, and
+// the runner names the piece.
 TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
     const fs::path out = folder->path() / "out";
     using Files = std::vector<std::string>;
@@ -269,6 +270,13 @@ TEST_F(PartRunner, APartIsDeliveredOnlyWhenItIsRight) {
          "OPTIONAL in view code 11: left out the boss (V(12) = 0)",
          "",
          {"OPTIONAL-11.json", "OPTIONAL-11.stp"},
+         "left out the boss (V(12) = 0)"},
+        {"LEFTOUT",
+         11,
+         0,
+         "LEFTOUT in view code 11: left out the boss (V(12) = 0)",
+         "",
+         {"LEFTOUT-11.json", "LEFTOUT-11.stp"},
          "left out the boss (V(12) = 0)"},
         {"BLOCK", 11, 0, "", "", {"BLOCK-11.json", "BLOCK-11.stp"}},
     };

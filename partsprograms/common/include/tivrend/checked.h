@@ -62,8 +62,5 @@ inline char* PartTextAt(char* texts, int32_t i) {
 using FaultReporter = void (*)(const std::string& text);
 FaultReporter SetFaultReporter(FaultReporter reporter);
 void ReportFault(const std::string& text);
-// A notice on a part that is delivered: a piece its values leave out, named with the values (a
-// warning message box of the platform layer).
-void ReportNotice(const std::string& text);
 
 }  // namespace tivrend

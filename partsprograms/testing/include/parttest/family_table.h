@@ -39,6 +39,8 @@ struct Row {
     int status = kServed;
     std::string fault;                  // kRefused: the text the failure path reports
     std::string kernelMessage;          // the kernel's message box that comes with the fault ("" none)
+    std::string note;                   // a model delivered without a piece it may go without: the
+                                        // runner's note naming the piece and why ("" none)
     std::optional<Point> at;            // where the information record lies: the 2D information entity
                                         // (also of a view not served) or the 3D BOM point
     int ownInfo = 0;                    // information entities the view writes besides the root's
