@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CBRepSolid.h"
+#include "CVec3.h"
 #include "ReferenceEntities.h"
 
 class CBRepSurface;
@@ -49,6 +50,9 @@ public:
     void DrawBox() override;
     // The planar faces' triangles placed in the world, degenerate ones removed.
     CCSGPolyhedron* CSGPolyhedron() const override;
+    // A revolution: the mesh of its side loops widened to enclose the turned surface (the
+    // planar faces' mesh lies inside it); any other solid: the planar faces' mesh.
+    CCSGPolyhedron* CSGRemovedPolyhedron() const override;
     void drawSldInf() override;
     void EncloseInto(Bound& box) const override;
     void EnclosePlacedFaces(Bound& box) const override;
@@ -78,6 +82,15 @@ private:
     // for any other profile.
     bool extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3& normal, const Direction& direction, double length,
                             bool endFace, bool startFace);
+    // What a revolution's enclosing mesh is made from, in local coordinates.
+    struct Turn {
+        std::vector<std::vector<CVec3>> loops;  // the side loops, outer first
+        std::vector<bool> flips;                // per loop, as its side faces
+        CVec3 normal, origin, axis;
+        double angle = 0;
+        int segments = 1;
+        bool reversed = false;
+    };
     void refuse(const char* reason);
     void copyContents(const CBRepSimpleSolid& other);
     const Faces* drawnFaces() const;
@@ -88,4 +101,5 @@ private:
     bool m_noFeature = false;
     std::vector<std::unique_ptr<SolidObject>> m_components;
     bool m_refused = false;
+    std::shared_ptr<const Turn> m_turn;  // a revolution's; shared by copies
 };

@@ -87,6 +87,9 @@ public:
 private:
     friend class CSG_Tree;
 
+    // Evaluate, for a subtree whose material the tree removes when removed is set.
+    CCSGPolyhedron* evaluate(bool removed);
+
     int m_kind;
     std::shared_ptr<BasisPrimitiv> m_primitive;
     std::unique_ptr<CSG_Tree_Node> m_left, m_right;

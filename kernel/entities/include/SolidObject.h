@@ -42,6 +42,9 @@ public:
     virtual void DrawBox();
     // A new mesh of the surface in world coordinates, owned by the caller; null without geometry.
     virtual CCSGPolyhedron* CSGPolyhedron() const;
+    // The mesh for a Boolean that removes the solid: it must hold the whole true surface, so that
+    // nothing of what the solid covers stays behind. The plain mesh where it already does.
+    virtual CCSGPolyhedron* CSGRemovedPolyhedron() const { return CSGPolyhedron(); }
     virtual void drawSldInf();
 
     // The local box placed; the empty box for a solid without one.

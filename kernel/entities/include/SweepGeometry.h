@@ -50,6 +50,18 @@ MRISO_API std::vector<CVec3> SideLoop(const std::vector<CVec3>& loop);
 // Angular segments of a revolution: slices * |angle| / 360 truncated, at least 1 (a turn the other
 // way is as fine as one the usual way).
 MRISO_API int RevolutionSegments(double angle, int slices);
+// The loops of a revolution's profile (outer first, then the holes, in the plane with normal n)
+// made wide enough that the mesh of segments turned by stepDegrees each holds the whole true
+// surface: a flat side between two turned copies of a point runs inside the circle the point
+// sweeps, closest at half the step, by the factor cos(step / 2). So every point on a side that
+// faces away from the axis moves out along its radius by 1 / cos(step / 2); points on sides that
+// face the axis stay, as the mesh of such a side already lies beyond the true one. A point between a
+// side that faces away and one that faces the axis is held twice, as it is and moved out, joined
+// along its radius. Corners held twice in a row come back once. The mesh of the widened loops is
+// what a Boolean removes when the true solid is to be removed entirely.
+MRISO_API std::vector<std::vector<CVec3>> EnclosingRevolutionLoops(const std::vector<std::vector<CVec3>>& loops,
+                                                                   const CVec3& n, const CVec3& o, const CVec3& a,
+                                                                   double stepDegrees);
 // Rotation by degrees about the line through o with direction a, in the precision of the OpenGL
 // matrix stack.
 MRISO_API ColumnMatrix AxisRotation(const CVec3& o, const CVec3& a, double degrees);

@@ -48,6 +48,7 @@ CBRepSimpleSolid& CBRepSimpleSolid::operator=(const CBRepSimpleSolid& other) {
 void CBRepSimpleSolid::copyContents(const CBRepSimpleSolid& other) {
     m_noFeature = other.m_noFeature;
     m_refused = other.m_refused;
+    m_turn = other.m_turn;
     cloneFaces(other.m_planarFaces, m_planarFaces);
     cloneFaces(other.m_nurbsFaces, m_nurbsFaces);
     for (const auto& c : other.m_components) m_components.emplace_back(static_cast<SolidObject*>(c->clone()));

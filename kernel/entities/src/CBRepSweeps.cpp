@@ -7,10 +7,14 @@
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimplePolygon.h"
 #include "CBRepSimpleSolid.h"
+#include "CCSGPolyhedron.h"
+#include "CCSGTriangle.h"
 #include "CMRISO13584.h"
+#include "CMat4.h"
 #include "CSldInf.h"
 #include "Diagnostics.h"
 #include "LoopCrossings.h"
+#include "PolygonTessellation.h"
 #include "ProfileLoops.h"
 #include "SweepGeometry.h"
 
@@ -382,4 +386,50 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             }
     SetBox(box);
     SetRevolution(std::make_unique<CSldInfRevolution>(&profile, axis, angle));
+    if (!sense.crossing)
+        m_turn = std::make_shared<const Turn>(Turn{sideLoops, flips, n, o, a, angle, segments, sense.reversed});
+}
+
+CCSGPolyhedron* CBRepSimpleSolid::CSGRemovedPolyhedron() const {
+    if (!m_turn) return CSGPolyhedron();
+    const Turn& t = *m_turn;
+    const double step = t.angle / t.segments;
+    const auto loops = mriso::EnclosingRevolutionLoops(t.loops, t.normal, t.origin, t.axis, step);
+    // Widened loops that touch or cross each other (a gap narrower than the widening) make no
+    // sound mesh: the planar faces' mesh then stands in.
+    if (!mriso::ProfileLoopFault(loops, t.normal).empty()) return CSGPolyhedron();
+    const bool fullTurn = std::fabs(t.angle) >= 360;
+    auto turned = [&](int k) {
+        std::vector<std::vector<CVec3>> at = loops;
+        if (k == 0 || (fullTurn && k == t.segments)) return at;
+        const ColumnMatrix r = mriso::AxisRotation(t.origin, t.axis, k == t.segments ? t.angle : k * step);
+        for (auto& loop : at)
+            for (CVec3& p : loop) p = mriso::Rotated(r, p);
+        return at;
+    };
+    std::vector<CCSGTriangle> triangles;
+    std::vector<std::vector<CVec3>> before = turned(0);
+    for (int j = 0; j < t.segments; ++j) {
+        std::vector<std::vector<CVec3>> after = turned(j + 1);
+        for (size_t l = 0; l < loops.size(); ++l)
+            for (size_t i = 0; i < loops[l].size(); ++i)
+                sideFace(mriso::RevolutionSide(before[l], after[l], i, t.flips[l]))->Triangles(triangles);
+        before = std::move(after);
+    }
+    if (!fullTurn) {
+        // The end faces as the planar faces have them: the start facing against the sweep, the end
+        // along it.
+        auto cap = [&](std::vector<std::vector<CVec3>> at, bool flip) {
+            if (flip)
+                for (auto& loop : at) std::reverse(loop.begin(), loop.end());
+            mriso::AppendMeshTriangles(mriso::TessellateLoops(at), triangles);
+        };
+        cap(turned(0), t.reversed);
+        cap(turned(t.segments), !t.reversed);
+    }
+    const CMat4 placement = PlacementMatrix();
+    for (auto& tri : triangles) tri.Transform(placement);
+    auto* mesh = new CCSGPolyhedron(triangles);
+    mesh->RemoveDegenerate();
+    return mesh;
 }

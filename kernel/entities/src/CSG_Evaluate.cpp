@@ -23,17 +23,22 @@ void CSG_Tree_Node::CountWork(CMRISO13584& engine) const {
     if (m_right) m_right->CountWork(engine);
 }
 
-CCSGPolyhedron* CSG_Tree_Node::Evaluate() {
+CCSGPolyhedron* CSG_Tree_Node::Evaluate() { return evaluate(false); }
+
+// An operand whose material the whole tree removes (the right side of an odd number of
+// differences) is meshed to enclose its true surface, so that the result loses everything the true
+// operand covers; every other operand keeps its plain mesh.
+CCSGPolyhedron* CSG_Tree_Node::evaluate(bool removed) {
     if (m_mesh) return m_mesh.get();
     if (IsLeaf()) {
         // Only solids have a surface: any other entity taken as an operand gives no mesh.
         if (const SolidObject* solid = dynamic_cast<const SolidObject*>(m_primitive.get()))
-            m_mesh.reset(solid->CSGPolyhedron());
+            m_mesh.reset(removed ? solid->CSGRemovedPolyhedron() : solid->CSGPolyhedron());
         return m_mesh.get();
     }
     if (!m_left || !m_right) return nullptr;
-    CCSGPolyhedron* left = m_left->Evaluate();
-    CCSGPolyhedron* right = m_right->Evaluate();
+    CCSGPolyhedron* left = m_left->evaluate(removed);
+    CCSGPolyhedron* right = m_right->evaluate(removed != (m_kind == DIFFERENCE));
     if (!left || !right) return nullptr;
     left->Refresh();
     right->Refresh();

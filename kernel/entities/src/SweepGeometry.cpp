@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include "CBRepPoint.h"
 #include "GLMatrix.h"
@@ -90,6 +91,56 @@ void InnerExtrusionSides(const std::vector<CVec3>& loop, const CVec3& loopNormal
 int RevolutionSegments(double angle, int slices) {
     const double n = std::trunc(slices * std::fabs(angle) / 360.0);
     return n >= 1 && std::isfinite(n) ? static_cast<int>(std::min(n, 1e6)) : 1;
+}
+
+std::vector<std::vector<CVec3>> EnclosingRevolutionLoops(const std::vector<std::vector<CVec3>>& loops, const CVec3& n,
+                                                         const CVec3& o, const CVec3& a, double stepDegrees) {
+    const double widen = 1 / std::cos(std::fabs(stepDegrees) * std::numbers::pi / 360);
+    CVec3 axis = a;
+    axis.Normalize();
+    auto radius = [&](const CVec3& p) { return (p - o) - axis * ((p - o) * axis); };
+    std::vector<std::vector<CVec3>> widened;
+    for (size_t l = 0; l < loops.size(); ++l) {
+        // Each corner once (a contour of lines holds each twice in a row): a corner held twice
+        // would be moved once and kept once, leaving a point in the middle of a side, which the
+        // end faces' triangles pass by.
+        const double same = kRounding * std::max(1.0, sizeOf(loops[l]));
+        std::vector<CVec3> loop;
+        for (const CVec3& p : loops[l])
+            if (loop.empty() || (p - loop.back()).Length() > same) loop.push_back(p);
+        while (loop.size() > 1 && (loop.back() - loop.front()).Length() <= same) loop.pop_back();
+        const size_t m = loop.size();
+        double turn = 0;
+        for (size_t i = 1; i + 1 < m; ++i) turn += ((loop[i] - loop[0]) ^ (loop[i + 1] - loop[0])) * n;
+        // The material lies left of each side (about n) for an outer loop that turns positively
+        // and for a hole that turns negatively.
+        const double left = (l == 0) == (turn > 0) ? 1 : -1;
+        // Per side from point i to i + 1: 1 when its outward normal points away from the axis, -1
+        // when it points towards it, 0 along a radius.
+        std::vector<int> facing(m);
+        for (size_t i = 0; i < m; ++i) {
+            const CVec3 side = at(loop, i + 1) - loop[i], outward = (side ^ n) * left;
+            const CVec3 r = radius((loop[i] + at(loop, i + 1)) * 0.5);
+            const double f = outward * r;
+            facing[i] = std::fabs(f) <= 1e-9 * outward.Length() * r.Length() ? 0 : f > 0 ? 1 : -1;
+        }
+        std::vector<CVec3>& out = widened.emplace_back();
+        for (size_t i = 0; i < m; ++i) {
+            const int before = facing[(i + m - 1) % m], after = facing[i];
+            const CVec3& p = loop[i];
+            const CVec3 moved = p + radius(p) * (widen - 1);
+            const bool away = before > 0 || after > 0, towards = before < 0 || after < 0;
+            if (!away || (moved - p).Length() == 0)
+                out.push_back(p);
+            else if (!towards)
+                out.push_back(moved);
+            else if (before > 0)
+                out.insert(out.end(), {moved, p});
+            else
+                out.insert(out.end(), {p, moved});
+        }
+    }
+    return widened;
 }
 
 ColumnMatrix AxisRotation(const CVec3& o, const CVec3& a, double degrees) {

@@ -10,6 +10,7 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CSldInf.h"
+#include "SweepGeometry.h"
 #include "solid_fixture.h"
 
 using namespace solidtest;
@@ -168,6 +169,69 @@ TEST_F(BRepSolid, RevolutionSegmentsAndEndFaces) {
         ASSERT_NE(solid->Revolution(), nullptr);
         EXPECT_EQ(solid->Revolution()->Angle(), c.angle);
         EXPECT_EQ(solid->Revolution()->AxisPoint2(), CVec3(0, 0, 1));
+    }
+}
+
+// How often the closed mesh winds about the point: 1 inside, 0 outside (the sum of the solid
+// angles of its triangles seen from the point, over 4 pi).
+double Winding(const CCSGPolyhedron& mesh, const CVec3& p) {
+    double sum = 0;
+    for (const auto& t : mesh.Triangles()) {
+        const CVec3 a = CVec3(t.Vertex(0).x, t.Vertex(0).y, t.Vertex(0).z) - p,
+                    b = CVec3(t.Vertex(1).x, t.Vertex(1).y, t.Vertex(1).z) - p,
+                    c = CVec3(t.Vertex(2).x, t.Vertex(2).y, t.Vertex(2).z) - p;
+        const double la = a.Length(), lb = b.Length(), lc = c.Length();
+        sum += 2 * std::atan2(a * (b ^ c), la * lb * lc + (a * b) * lc + (b * c) * la + (c * a) * lb);
+    }
+    return sum / (4 * kPi);
+}
+
+// The mesh of a revolution that a Boolean removes holds the whole turned profile: points just
+// inside the true solid at every angle (the profile's corners and side middles drawn a hundred-thousandth
+// towards its centre, off the end faces) lie inside it, where the planar faces' mesh leaves those on the sides that
+// face away from the axis outside between its corners. It stays closed and facing outwards.
+TEST_F(BRepSolid, RemovedRevolutionMeshHoldsTheTrueSolid) {
+    struct Case {
+        const char* name;
+        std::vector<Loop> loops;
+        double angle;
+    } cases[] = {
+        {"ring", {RectangleXZ(1, 0, 2, 1)}, 360},
+        {"wedge", {{{1, 0, 0}, {2, 0, 0}, {1, 0, 1}}}, 360},
+        {"quarter wedge", {{{1, 0, 0}, {2, 0, 0}, {1, 0, 1}}}, 90},
+        {"quarter wedge the other way", {{{1, 0, 0}, {2, 0, 0}, {1, 0, 1}}}, -90},
+        {"part turn of a ring with a hole", {RectangleXZ(1, 0, 4, 3), RectangleXZ(2, 1, 3, 2)}, 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto solid = Revolve(c.loops, c.angle);
+        ASSERT_FALSE(solid->Refused());
+        std::unique_ptr<CCSGPolyhedron> plain(solid->CSGPolyhedron()), removed(solid->CSGRemovedPolyhedron());
+        EXPECT_EQ(OpenEdges(*removed), 0);
+        EXPECT_GT(Volume(*removed), Volume(*plain));
+        std::vector<CVec3> inside;
+        for (const Loop& loop : c.loops) {
+            CVec3 centre(0, 0, 0);
+            for (const CVec3& p : loop) centre += p / double(loop.size());
+            // A hole's points are drawn away from its centre, into the material.
+            const double towards = &loop == &c.loops[0] ? 1e-5 : -1e-5;
+            for (size_t i = 0; i < loop.size(); ++i)
+                for (const CVec3& p : {loop[i], (loop[i] + loop[(i + 1) % loop.size()]) * 0.5})
+                    inside.push_back(p + (centre - p) * towards);
+        }
+        int outsidePlain = 0;
+        // Halfway between the mesh's corners, where its sides lie farthest inside, and nearer one end.
+        const int segments = mriso::RevolutionSegments(c.angle, CMRISO13584::getslices_rotation());
+        for (int k = 0; k < segments; ++k)
+            for (double share : {0.2, 0.5}) {
+                const double a = c.angle / segments * (k + share) * kPi / 180;
+                for (const CVec3& p : inside) {
+                    const CVec3 q(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z);
+                    EXPECT_GT(Winding(*removed, q), 0.99) << k << " " << p.x << " " << p.z;
+                    outsidePlain += Winding(*plain, q) < 0.5;
+                }
+            }
+        EXPECT_GT(outsidePlain, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "CBRepSimpleSolid.h"
 #include "CCSGMerger.h"
 #include "CSGMessageWindow.h"
 #include "Part.h"
@@ -12,6 +13,7 @@
 #include "csg_fixture.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
+#include "solid_fixture.h"
 #include "worker_fixture.h"
 
 namespace {
@@ -116,6 +118,45 @@ TEST_F(CSGEvaluateTest, PrimitivesAgreeWithCGAL) {
     const auto cgal = cgalVolume(1, *ma, *mb, 3, *mc);
     if (!cgal) GTEST_SKIP() << "meru_cgalcheck not built";
     EXPECT_NEAR(ours, *cgal, 1e-5 * std::fabs(*cgal));
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+// A block inside a ring (x from 1 to 2 and z from 0 to 1 turned about the z axis), just under
+// its outer side and halfway between two corners of its planar faces' mesh, whose flat sides there
+// fall 0.025 short of the ring: a difference takes the block away whole. A revolution is meshed to
+// enclose its true surface where the tree removes it (the right side of an odd number of
+// differences), and as its planar faces elsewhere.
+TEST_F(CSGEvaluateTest, RemovedRevolutionTakesAwayAllItCovers) {
+    const double a = 9 * 3.141592653589793 / 180;
+    const CVec3 d(std::cos(a), std::sin(a), 0), t(-std::sin(a), std::cos(a), 0), up(0, 0, 0.2);
+    const solidtest::Loop base = {d * 1.9 - t * 0.01 + up, d * 1.99 - t * 0.01 + up, d * 1.99 + t * 0.01 + up,
+                                  d * 1.9 + t * 0.01 + up};
+    const CBRepSimpleSolid block(solidtest::Profile({base}).get(), Direction(0, 0, 1, 0, -1, 0), 0.6, 0, 20, true,
+                                 true);
+    const CBRepSimpleSolid ring(solidtest::Profile({solidtest::RectangleXZ(1, 0, 2, 1)}).get(),
+                                SAxis(0, 0, 0, 0, 0, 1, 0, -1, 0), 360, 0, 21, true, true);
+    std::unique_ptr<CCSGPolyhedron> plain(ring.CSGPolyhedron()), removed(ring.CSGRemovedPolyhedron());
+    const double blockVolume = 0.09 * 0.02 * 0.6;
+
+    auto cut = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, block, ring, 0, 22, 0);
+    engine_->CSGValid(true);
+    cut->EvaluateCSG();
+    ASSERT_TRUE(engine_->CSGValid()) << allTraces();
+    EXPECT_NEAR(volume(*cut->AsBuiltRoot()->Mesh()), 0, 1e-12);
+    EXPECT_EQ(volume(*cut->AsBuiltRoot()->Right()->Mesh()), volume(*removed));
+
+    // The ring kept: its planar faces' mesh, which the block's outer end stands out of.
+    auto kept = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, ring, block, 0, 23, 0);
+    kept->EvaluateCSG();
+    ASSERT_TRUE(engine_->CSGValid()) << allTraces();
+    EXPECT_EQ(volume(*kept->AsBuiltRoot()->Left()->Mesh()), volume(*plain));
+    EXPECT_GT(volume(*kept->AsBuiltRoot()->Mesh()), volume(*plain) - blockVolume + 1e-6);
+
+    // The tree that kept the ring, taken away in turn: the ring is removed again.
+    auto twice = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, block, *kept, 0, 24, 0);
+    twice->EvaluateCSG();
+    ASSERT_TRUE(engine_->CSGValid()) << allTraces();
+    EXPECT_EQ(volume(*twice->AsBuiltRoot()->Right()->Left()->Mesh()), volume(*removed));
     EXPECT_TRUE(tempFolderEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "SweepGeometry.h"
 
@@ -166,6 +168,59 @@ TEST(SweepGeometry, RevolutionSideRunsFromTheTurnedLoopBack) {
     EXPECT_EQ(q.corners[2], a[0]);
     EXPECT_EQ(q.corners[3], a[1]);
     EXPECT_TRUE(q.flip);
+}
+
+// Profiles in the x-z plane about the z axis, turned by steps of 18 degrees: the points on sides
+// that face away from the axis move out by 1 / cos 9 degrees, those on sides that face it stay, a
+// point between the two is held twice. Either sense of either loop gives the same points.
+TEST(SweepGeometry, EnclosingRevolutionLoopsWidenTheSidesThatFaceAway) {
+    const double S = 1 / std::cos(9 * 3.141592653589793 / 180);
+    using Loops = std::vector<std::vector<CVec3>>;
+    auto reversed = [](std::vector<CVec3> loop) {
+        std::reverse(loop.begin(), loop.end());
+        return loop;
+    };
+    // Each corner twice in a row, as a contour of lines gives it.
+    auto twice = [](const std::vector<CVec3>& loop) {
+        std::vector<CVec3> doubled;
+        for (const CVec3& p : loop) doubled.insert(doubled.end(), {p, p});
+        return doubled;
+    };
+    const std::vector<CVec3> ring = {{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}};
+    const std::vector<CVec3> ringWide = {{1, 0, 0}, {2 * S, 0, 0}, {2 * S, 0, 1}, {1, 0, 1}};
+    // The inner side x = 1 meets the slanted outer side at (1, 0, 1).
+    const std::vector<CVec3> wedge = {{1, 0, 0}, {2, 0, 0}, {1, 0, 1}};
+    const std::vector<CVec3> wedgeWide = {{1, 0, 0}, {2 * S, 0, 0}, {S, 0, 1}, {1, 0, 1}};
+    // A hole's side at x = 2 faces away from the axis (the material lies nearer), the one at x = 3
+    // faces it.
+    const std::vector<CVec3> outer = {{1, 0, 0}, {4, 0, 0}, {4, 0, 3}, {1, 0, 3}};
+    const std::vector<CVec3> hole = {{2, 0, 1}, {3, 0, 1}, {3, 0, 2}, {2, 0, 2}};
+    const std::vector<CVec3> outerWide = {{1, 0, 0}, {4 * S, 0, 0}, {4 * S, 0, 3}, {1, 0, 3}};
+    const std::vector<CVec3> holeWide = {{2 * S, 0, 1}, {3, 0, 1}, {3, 0, 2}, {2 * S, 0, 2}};
+    struct Case {
+        const char* name;
+        Loops loops, widened;
+    } cases[] = {
+        {"ring", {ring}, {ringWide}},
+        {"ring, other sense", {reversed(ring)}, {reversed(ringWide)}},
+        {"ring, corners twice", {twice(ring)}, {ringWide}},
+        {"wedge", {wedge}, {wedgeWide}},
+        {"wedge, other sense", {reversed(wedge)}, {reversed(wedgeWide)}},
+        {"wedge, corners twice", {twice(wedge)}, {wedgeWide}},
+        {"hole", {outer, hole}, {outerWide, holeWide}},
+        {"hole, same sense as the outer loop", {outer, reversed(hole)}, {outerWide, reversed(holeWide)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const CVec3& n : {CVec3(0, 1, 0), CVec3(0, -1, 0)}) {
+            const Loops got = mriso::EnclosingRevolutionLoops(c.loops, n, CVec3(0, 0, 0), CVec3(0, 0, 2), 18);
+            ASSERT_EQ(got.size(), c.widened.size());
+            for (size_t l = 0; l < got.size(); ++l) {
+                ASSERT_EQ(got[l].size(), c.widened[l].size()) << l;
+                for (size_t i = 0; i < got[l].size(); ++i) expectNear(got[l][i], c.widened[l][i]);
+            }
+        }
+    }
 }
 
 }  // namespace sweep_geometry_test

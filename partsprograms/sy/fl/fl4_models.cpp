@@ -4,9 +4,9 @@
 // to the flange circle and a thin ring; the driver adds four socket heads in the U-slots. The
 // fixed-colour model: the hub, a cross of four ribs, the plate with a plain hole and a closed claw
 // ring.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -39,21 +39,17 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
                "the notches' width V20 = " + Num(v.V20) + " must be below the hole V24 = " + Num(v.V24));
     const double X0 = -(v.V26 - v.V15), X1 = X0 + v.V16;
     const double e = std::sqrt(v.V11 / 2 * (v.V11 / 2) + v.V19 / 2 * (v.V19 / 2)) - v.V11 / 2;
-    // The gussets' trim ring reaches 1 beyond their outer corners (radius V11/2 + e). The kernel
-    // meshes the ring for the Boolean with kRingFacets flat facets, each of which falls short of
-    // the ring by up to its sagitta: where the facet over a corner does not clear it, the corner
-    // stays behind as a loose sliver. The fixed 1 does not grow with the part, so a thick gusset
-    // on a large flange cannot be trimmed. A facet that clears the corner by less than about 0.06
-    // leaves it as a flat sliver (measured), so the facet must clear it by kRingClearance.
-    constexpr int kRingFacets = 20;
-    constexpr double kRingClearance = 0.1;
-    const double half = std::numbers::pi / kRingFacets, corner = std::atan2(v.V19, v.V11);
-    const double mid = (std::floor(corner / (2 * half)) + 0.5) * 2 * half;
-    if (!(v.V11 / 2 * std::cos(mid) + v.V19 / 2 * std::sin(mid) <=
-          (v.V11 / 2 + e + 1) * std::cos(half) - kRingClearance))
-        Refuse("IVSYFL4KT_SOLID11", "the gussets' thickness V19 = " + Num(v.V19) +
-                                        " is too large for the flange V11 = " + Num(v.V11) +
-                                        ": the trim ring 1 beyond their corners does not cut them off");
+    // The gussets' trim ring reaches 1 beyond their outer corners (radius V11/2 + e) at any size:
+    // the Boolean meshes a removed revolution so that it encloses the true ring. The thin ring's
+    // width is a fixed 0.05, and a model's file holds no solid thinner than twice its precision,
+    // a hundred-thousandth of its largest coordinate (the flange's radius or the overall length).
+    constexpr double kThinRing = 0.05, kThinnestShare = 2e-5;
+    if (!(kThinRing > kThinnestShare * std::max(v.V11 / 2, v.V26)))
+        Refuse("IVSYFL4KT_SOLID11",
+               (v.V11 / 2 >= v.V26 ? "the flange V11 = " + Num(v.V11) : "the overall length V26 = " + Num(v.V26)) +
+                   " is too large for the thin ring's fixed width 0.05: a model of that size holds no solid "
+                   "thinner than " +
+                   Num(kThinnestShare * std::max(v.V11 / 2, v.V26)));
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const int32_t P1 = P(X0, 0, 0);
     const int32_t P4 = P(X0, v.V11 / 2, -v.V17 / 2), P5 = P(X0, v.V14 / 2, -v.V17 / 2),
@@ -131,7 +127,7 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
     four("gusset", slab && cutter ? DIFFERENCE_SLD(&slab, &cutter, &cad) : 0);
     int32_t at28 = P28;
-    double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = 0.05;
+    double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = kThinRing;
     const int32_t ring = SLD_RING_RECT(&at28, &outer, &inner, &width);
     rotate(ring, P28, 90, 0, 0);
     solids.push_back({"thin ring", ring});

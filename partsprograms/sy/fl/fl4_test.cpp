@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <string>
-#include <tuple>
 
 #include "parttest/family_table.h"
 
@@ -73,23 +72,21 @@ std::vector<Row> rows() {
         r.push_back(parttest::scaledCopy(
             {.values = "IVSYFL4KT", .code = code, .at = kInfo, .extents = parttest::Extents{-3.8, -3.8, 3.8, 3.8}},
             parttest::kHundredth, {}));
-    // The gussets' trim ring clears their corners by a fixed 1, which its 20 facets keep up to
-    // about 1.4 times the main set; beyond, the corners would stay behind as slivers (flat at 1.5
-    // times, at tenfold 35 solids written for 27), so the coloured model is refused naming the
-    // gussets' thickness.
-    r.push_back(parttest::scaledCopy({.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27},
-                                     parttest::Scale{"fortypercent", 1.4}, {}));
-    for (const auto& [scale, v11, v19] :
-         {std::tuple{parttest::Scale{"halfagain", 1.5}, "240", "15"},
-          std::tuple{parttest::Scale{"twofold", 2}, "320", "20"}, std::tuple{parttest::kTenfold, "1600", "100"}})
-        r.push_back(
-            parttest::scaledCopy({.values = "IVSYFL4KT",
-                                  .code = 11,
-                                  .status = kRefused,
-                                  .fault = std::string("IVSYFL4KT: IVSYFL4KT_SOLID11: the gussets' thickness V19 = ") +
-                                           v19 + " is too large for the flange V11 = " + v11 +
-                                           ": the trim ring 1 beyond their corners does not cut them off"},
-                                 scale, {}));
+    // The gussets' trim ring clears their corners by a fixed 1 at every size: its mesh for the
+    // Boolean encloses the true ring, so no corner stays behind (at tenfold 35 solids were written
+    // for 27, at half again the corners came out as flat slivers). A hundredfold flange is too
+    // large for the thin ring's fixed width 0.05.
+    for (const parttest::Scale scale :
+         {parttest::kHundredth, parttest::Scale{"tenth", 0.1}, parttest::Scale{"fortypercent", 1.4},
+          parttest::Scale{"halfagain", 1.5}, parttest::Scale{"twofold", 2}, parttest::kTenfold})
+        r.push_back(parttest::scaledCopy({.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27}, scale, {}));
+    r.push_back(parttest::scaledCopy(
+        {.values = "IVSYFL4KT",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the flange V11 = 16000 is too large for the thin ring's fixed "
+                  "width 0.05: a model of that size holds no solid thinner than 0.16"},
+        parttest::kHundredfold, {}));
     return r;
 }
 
