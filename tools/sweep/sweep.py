@@ -50,8 +50,9 @@ Anything else is a fault, counted by its class:
                    one of whose pieces is a sliver
   solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
                    message naming the piece, where the run made a length other than 0 different
-  scale changes    a model of lengths scaled whose solids (kernel or STEP file) are not as many as
-                   its main run's
+  scale changes    a model of lengths scaled whose kernel solids are not as many as its main run's (the
+                   same solids written in more or fewer pieces are "off scale": the runner refuses a
+                   piece that is a sliver)
   drawing wrong    a drawing or model the readers find wrong otherwise, or a main set that fails
 The counts by verdict and by class of fault are printed; the faults are listed, and written with
 every run's verdict to <out>/sweep.json. Exit 1 when there is a fault that known-faults.txt (beside
@@ -459,9 +460,15 @@ def judge_counts(runs):
         counts = (r.get("solids"), r.get("step_solids", 0))
         before = (main.get("solids"), main.get("step_solids", 0))
         told = f" ({r['note']})" if r.get("note") else ""
-        if r.get("factor") and counts != before:
+        if r.get("factor") and counts[0] != before[0]:
             fault(r, "scale changes", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "
                   f"{before[0]} ({before[1]}){told}")
+        elif r.get("factor") and counts != before:
+            # The same solids, one of them in more or fewer pieces: a cut that a constant of the family's
+            # construction places (a fixed overhang) may rightly reach across a piece at another size;
+            # a piece that is a sliver the runner has already refused.
+            r["verdict"] = "off scale"
+            r["why"] = f"{counts[1]} solids in the STEP file against the main set's {before[1]} ({counts[0]} in the model)"
         elif r.get("changed") and r["changed"][1] != 0 and r["changed"][0] not in r.get("not_lengths", ()) \
                 and not r.get("note") and (counts[0] < before[0] or counts[1] < before[1]):
             fault(r, "solids lost", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "

@@ -170,6 +170,7 @@ class JudgeReports(unittest.TestCase):
             ("x10", None, 10, 105, 105, "", None),
             ("x10", None, 10, 60, 60, "", "scale changes"),
             ("x10", None, 10, 27, 35, "", "scale changes"),
+            ("x0.01", None, 0.01, 105, 106, "", "off scale"),
             ("V101=72", (101, 72.0), None, 101, 101, "", "solids lost"),
             ("V101=72", (101, 72.0), None, 101, 101, "left out the foot plates (V(101) = 72)", None),
             ("V101=0", (101, 0.0), None, 101, 101, "", None),
@@ -182,6 +183,9 @@ class JudgeReports(unittest.TestCase):
                      "factor": factor, "solids": solids, "step_solids": step_solids, "note": note,
                      "not_lengths": {4, 8, 9, 10}}
                 sweep.judge_counts([main, r])
+                if kind == "off scale":
+                    self.assertEqual((r["verdict"], r.get("class")), ("off scale", None), r.get("why"))
+                    continue
                 self.assertEqual(r.get("class"), kind, r.get("why"))
                 self.assertEqual(r["verdict"], "fault" if kind else "drawn")
 
