@@ -86,6 +86,17 @@ const parttest::Table kTable(
          .solids = 85 + 5,
          .boxes = kDetailedBoxes,
          .whole = kDetailedWhole},
+        // A hundredth the size: the slot cutter of tapered pieces 49 and 50 starts a fixed 0.5
+        // ahead of them and runs a fixed 1 beyond the shell's length V(80) = 2, so it reaches
+        // across the larger wedge of piece 49 (x 1 to 2.6, z 0.6 to 1), which falls into two
+        // closed pieces: the file holds one solid more than the kernel built.
+        parttest::scaledCopy({.values = "IVTAGH1KT1-housing11",
+                              .code = 11,
+                              .at = kBom,
+                              .solids = 85 + 5,
+                              .whole = kDetailedWhole,
+                              .stepSolids = 85 + 5 + 1},
+                             parttest::kHundredth, {50, 51, 71, 82, 92, 96}),
         // The family's own set builds the same 90 solids, every one valid.
         {.values = "IVTAGH1KT1", .code = 11, .at = kBom, .solids = 85 + 5, .boxes = kOwnDetailedBoxes},
         // Tapered pieces without taper: their wedges have no run and no volume, and are not made
