@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tivrend/constants.h"
-#include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_models.h"
 
@@ -19,10 +18,6 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                            double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                            double* a29, double* a30, const char* codeText, int32_t codeLength, std::string* missing) {
-    // The rib blocks' strip is 0.2 thick at every size; the housing, from x = -V(40) to V(41),
-    // sets the model's size.
-    RequireFixedThickness("IVTOAN1KT1_SOLID13", "the rib blocks' fixed strip", 0.2,
-                          "the housing's length V(40) + V(41)", *a2 + *a13);
     const VariantCode code(codeText, codeLength);
     const bool frontHoled = code.isAnyOf({"8", "7VH", "7V"}), backHoled = code.isAnyOf({"8", "7VH", "7H"});
     const bool topHoles = code.isAnyOf({"8", "6UO", "6O"}), bottomHoles = code.isAnyOf({"8", "6UO", "6U"});

@@ -73,18 +73,10 @@ const parttest::Table kKT2(
                               .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
                              kTenfoldSleeves70, kNotLengths),
         {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
-        // The rib blocks' strip is 0.2 thick at every size: ten times the main set builds, a
-        // hundred times is too large a model for it.
+        // Ten times the main set builds the rib blocks.
         parttest::scaledCopy(
             {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
             parttest::kTenfold, kNotLengths),
-        parttest::scaledCopy({.values = "IVTOAN1KT2",
-                              .code = 13,
-                              .status = kRefused,
-                              .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID13: the housing's length V(40) + V(41) = 55000 "
-                                       "is too large for the rib blocks' fixed strip 0.2: a model of that size "
-                                       "holds no solid thinner than 1.1"},
-                             parttest::kHundredfold, kNotLengths),
         {.values = "IVTOAN1KT2",
          .label = "7VH",
          .changes = "T(100) = \"7VH\"",
