@@ -48,6 +48,14 @@ void RequireFeatureSize(const char* routine, const char* name, int32_t k, double
                             " of it, must be more than the kernel's " + "tolerance " + Num(kKernelTolerance));
 }
 
+void RequireFixedThickness(const char* routine, const std::string& what, double fixed, const std::string& largestName,
+                           double largestValue, double reach) {
+    const double thinnest = kThinnestSolidShare * (reach < 0 ? largestValue : reach);
+    if (!(fixed > thinnest))
+        Refuse(routine, largestName + " = " + Num(largestValue) + " is too large for " + what + " " + Num(fixed) +
+                            ": a model of that size holds no solid thinner than " + Num(thinnest));
+}
+
 void RequireAbove(const char* routine, const std::string& name, double value, double least, const std::string& why) {
     if (!(value > least)) Refuse(routine, name + " = " + Num(value) + " must be above " + Num(least) + why);
 }

@@ -41,15 +41,15 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     const double e = std::sqrt(v.V11 / 2 * (v.V11 / 2) + v.V19 / 2 * (v.V19 / 2)) - v.V11 / 2;
     // The gussets' trim ring reaches 1 beyond their outer corners (radius V11/2 + e) at any size:
     // the Boolean meshes a removed revolution so that it encloses the true ring. The thin ring's
-    // width is a fixed 0.05, and a model's file holds no solid thinner than twice its precision,
-    // a hundred-thousandth of its largest coordinate (the flange's radius or the overall length).
-    constexpr double kThinRing = 0.05, kThinnestShare = 2e-5;
-    if (!(kThinRing > kThinnestShare * std::max(v.V11 / 2, v.V26)))
-        Refuse("IVSYFL4KT_SOLID11",
-               (v.V11 / 2 >= v.V26 ? "the flange V11 = " + Num(v.V11) : "the overall length V26 = " + Num(v.V26)) +
-                   " is too large for the thin ring's fixed width 0.05: a model of that size holds no solid "
-                   "thinner than " +
-                   Num(kThinnestShare * std::max(v.V11 / 2, v.V26)));
+    // width is a fixed 0.05, too thin for a model whose largest coordinate (the flange's radius or
+    // the overall length) is large.
+    constexpr double kThinRing = 0.05;
+    if (v.V11 / 2 >= v.V26)
+        RequireFixedThickness("IVSYFL4KT_SOLID11", "the thin ring's fixed width", kThinRing, "the flange V11", v.V11,
+                              v.V11 / 2);
+    else
+        RequireFixedThickness("IVSYFL4KT_SOLID11", "the thin ring's fixed width", kThinRing, "the overall length V26",
+                              v.V26);
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const int32_t P1 = P(X0, 0, 0);
     const int32_t P4 = P(X0, v.V11 / 2, -v.V17 / 2), P5 = P(X0, v.V14 / 2, -v.V17 / 2),

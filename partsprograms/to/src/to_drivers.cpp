@@ -260,6 +260,9 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
+    // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
+    RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
+                          "the housing's length V(40) + V(41)", v(40) + v(41));
     drive("IVTOAN1KT3", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) - 12.0, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));

@@ -73,6 +73,23 @@ const parttest::Table kKT3(
          .status = kRefused,
          .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID11: the variant code \"8  \" needs flange holes, but their diameter "
                   "V(75) = 0 is not above 0"},
+        // The socket head's edge rounding is 0.65 at every size: ten times the main set builds, a
+        // hundred times is too large a model for it.
+        parttest::scaledCopy({.values = "IVTOAN1KT3",
+                              .code = 11,
+                              .solids = 52,
+                              .styles = {{"solid_surface_deepskyblue4", 29},
+                                         {"solid_surface_red", 16},
+                                         {"solid_surface_gray", 4},
+                                         {"solid_surface_azure3", 3}}},
+                             parttest::kTenfold, {}),
+        parttest::scaledCopy({.values = "IVTOAN1KT3",
+                              .code = 11,
+                              .status = kRefused,
+                              .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID11: the housing's length V(40) + V(41) = 55000 is "
+                                       "too large for the socket head's fixed edge rounding 0.65: a model of that "
+                                       "size holds no solid thinner than 1.1"},
+                             parttest::kHundredfold, {}),
         {.values = "IVTOAN1KT3",
          .code = 13,
          .solids = 13,

@@ -69,6 +69,18 @@ constexpr double kKernelTolerance = 0.001;
 void RequireFeatureSize(const char* routine, const char* name, int32_t k, double size, double share,
                         const char* feature);
 
+// A model's file is written to a precision of a hundred-thousandth of its largest coordinate and
+// holds no solid thinner than twice that: a piece of a fixed size (a strip, a ring, a rounded
+// edge) that does not grow with the values comes out flat in a model large enough.
+constexpr double kThinnestSolidShare = 2e-5;
+
+// Refuses a model too large for one of its fixed sizes: `what` ("the thin ring's fixed width") is
+// `fixed` long whatever the values, and `largestName` = `largestValue` (the value or sum of values
+// as the message shows it) sets the model's largest coordinate `reach` (the value itself unless
+// given). The fixed size must be more than kThinnestSolidShare of that coordinate.
+void RequireFixedThickness(const char* routine, const std::string& what, double fixed, const std::string& largestName,
+                           double largestValue, double reach = -1);
+
 // Refuses for the routine unless the value is above `least`: "<name> = <value> must be above
 // <least><why>", the name as the message shows it ("the neck ring's width V(15)").
 void RequireAbove(const char* routine, const std::string& name, double value, double least,
