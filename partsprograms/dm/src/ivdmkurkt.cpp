@@ -9,6 +9,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/math.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
@@ -61,17 +62,7 @@ bool crownedBodyDispatch(MotorRequest& r) {
 void checkInnerArc(const char* routine, const Values& v, const KurktRequest& k) {
     const double R = v(18), cy = v(16) - v(22) - R, x1 = v(12) / 2, y1 = v(16) - v(48);
     const double x2 = v(13) - x1, y2 = 2 * (v(16) - k.hc) - y1;
-    // (x1 + t dx)^2 + (y1 - cy + t dy)^2 = R^2 for t from 0 to 1.
-    const double dx = x2 - x1, dy = y2 - y1, ey = y1 - cy;
-    const double a = dx * dx + dy * dy, b = 2 * (x1 * dx + ey * dy), c = x1 * x1 + ey * ey - R * R;
-    const double disc = b * b - 4 * a * c;
-    bool crosses = false;
-    if (R > 0 && a > 0 && disc >= 0)
-        for (double sign : {-1.0, 1.0}) {
-            const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
-            crosses = crosses || (t >= 0 && t <= 1);
-        }
-    if (!crosses)
+    if (!SegmentMeetsCircle(x1, y1, x2, y2, 0, cy, R))
         Refuse(routine, "the inner arc V18 = " + Num(R) + ", its top V22 = " + Num(v(22)) +
                             " below the crown's top, does not cross the side line from (V12/2, V16 - V48) = (" +
                             Num(x1) + ", " + Num(y1) + ") to (" + Num(x2) + ", " + Num(y2) + ")");

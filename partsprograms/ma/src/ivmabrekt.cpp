@@ -11,6 +11,7 @@
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/math.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ma {
@@ -25,15 +26,7 @@ namespace {
 void checkView4Flank(const char* routine, const Values& v) {
     const double depth = v(24) - v(13), r = v(25) / 2, x1 = depth, y1 = v(17) / 2;
     const double dx = -depth, dy = -std::tan((90 - v(18)) * kDegToRad) * depth;
-    const double a = dx * dx + dy * dy, b = 2 * (x1 * dx + y1 * dy), c = x1 * x1 + y1 * y1 - r * r;
-    const double disc = b * b - 4 * a * c;
-    bool crosses = false;
-    if (r > 0 && a > 0 && disc >= 0)
-        for (double sign : {-1.0, 1.0}) {
-            const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
-            crosses = crosses || (t >= 0 && t <= 1);
-        }
-    if (!crosses)
+    if (!SegmentMeetsCircle(x1, y1, x1 + dx, y1 + dy, 0, 0, r))
         Refuse(routine, "the flank from (V(24) - V(13), V(17)/2) = (" + Num(x1) + ", " + Num(y1) +
                             ") at V(18) = " + Num(v(18)) +
                             " degrees does not cross the cylinder V(25) = " + Num(v(25)) + " before the axis's foot");

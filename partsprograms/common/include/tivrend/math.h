@@ -11,4 +11,19 @@ inline double Cotan(double x) { return 1.0 / std::tan(x); }
 // The tangent of an angle in degrees, turned into radians with the series' factor.
 inline double TanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
 
+// Whether the segment from (x1, y1) to (x2, y2) meets the circle of radius r about (cx, cy); a
+// circle of no radius and a segment of no length meet nothing.
+inline bool SegmentMeetsCircle(double x1, double y1, double x2, double y2, double cx, double cy, double r) {
+    // (x1 - cx + t dx)^2 + (y1 - cy + t dy)^2 = r^2 for t from 0 to 1.
+    const double dx = x2 - x1, dy = y2 - y1, ex = x1 - cx, ey = y1 - cy;
+    const double a = dx * dx + dy * dy, b = 2 * (ex * dx + ey * dy), c = ex * ex + ey * ey - r * r;
+    const double disc = b * b - 4 * a * c;
+    if (!(r > 0 && a > 0 && disc >= 0)) return false;
+    for (double sign : {-1.0, 1.0}) {
+        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+        if (t >= 0 && t <= 1) return true;
+    }
+    return false;
+}
+
 }  // namespace tivrend
