@@ -39,62 +39,62 @@ const std::vector<int> kNotLengths{31, 66, 82};
 // Solids: 60 gathered entries hold 79 solids (the back flange ribs 4, each long web group 3,
 // each short web group 2), 8 of them red foot sleeves; "8" fixes 12 red flange sleeves, "7V"
 // the 6 front ones beside 52 entries (71 solids).
-const parttest::Table kKT1(
-    "IVTOAN1KT1",
-    {
-        {.values = "IVTOAN1KT1",
-         .code = 11,
-         .solids = 91,
-         .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}},
-         .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCollarBetween, kFlangeSleeve},
-         .whole = kWhole},
-        {.values = "IVTOAN1KT1",
-         .label = "7V",
-         .changes = "T(100) = \"7V\"",
-         .code = 11,
-         .solids = 77,
-         .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
-         .boxes = {kCollarToEnd, kFlangeSleeve},
-         .whole = kWhole},
-        // A code that names no collar of its own runs it between the flanges, as "7VH" does; no
-        // flange sleeve is fixed.
-        {.values = "IVTOAN1KT1",
-         .label = "7",
-         .changes = "T(100) = \"7\"",
-         .code = 11,
-         .solids = 71,
-         .styles = {{"solid_surface_deepskyblue4", 71}},
-         .boxes = {kCollarBetween}},
-        // The flanges are 15 thick at every size: the flange sleeves' 45-degree ends, a tenth of
-        // their diameter deep each, fit only below 75 across. Ten times the main set is refused
-        // naming V(75); with sleeves 70 across it builds.
-        parttest::scaledCopy({.values = "IVTOAN1KT1",
-                              .code = 11,
-                              .status = kRefused,
-                              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the flange sleeves' diameter V(75) = 140 "
-                                       "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
-                                       "take 28 of the flange's fixed thickness = 15"},
-                             parttest::kTenfold, kNotLengths),
-        parttest::scaledCopy({.values = "IVTOAN1KT1",
-                              .changes = "V(75) = 7",
-                              .code = 11,
-                              .solids = 91,
-                              .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}}},
-                             kTenfoldSleeves70, kNotLengths),
-        {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
-        // Ten times the main set builds the rib blocks.
-        parttest::scaledCopy(
-            {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
-            parttest::kTenfold, kNotLengths),
-        {.values = "IVTOAN1KT1",
-         .label = "7VH",
-         .changes = "T(100) = \"7VH\"",
-         .code = 13,
-         .solids = 8,
-         .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock},
-         .whole = Box{-170, -110, -200, 300, 110, 0}},
-    },
-    modelParts());
+const parttest::Table
+    kKT1("IVTOAN1KT1",
+         {
+             {.values = "IVTOAN1KT1",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}},
+              .boxes = {kBody, kHub, kFrontFlange, kBackFlange, kCollarBetween, kFlangeSleeve},
+              .whole = kWhole},
+             {.values = "IVTOAN1KT1",
+              .label = "7V",
+              .changes = "T(100) = \"7V\"",
+              .code = 11,
+              .solids = 77,
+              .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 6}},
+              .boxes = {kCollarToEnd, kFlangeSleeve},
+              .whole = kWhole},
+             // A code that names no collar of its own runs it between the flanges, as "7VH" does; no
+             // flange sleeve is fixed.
+             {.values = "IVTOAN1KT1",
+              .label = "7",
+              .changes = "T(100) = \"7\"",
+              .code = 11,
+              .solids = 71,
+              .styles = {{"solid_surface_deepskyblue4", 71}},
+              .boxes = {kCollarBetween}},
+             // The flanges are 15 thick at every size: the flange sleeves' 45-degree ends, a tenth of
+             // their diameter deep each, fit only below 75 across. Ten times the main set is refused
+             // naming V(75); with sleeves 70 across it builds.
+             parttest::scaledCopy({.values = "IVTOAN1KT1",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the flange sleeves' diameter V(75) = 140 "
+                                            "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
+                                            "take 28 of the flange's fixed thickness = 15"},
+                                  parttest::kTenfold, kNotLengths),
+             parttest::scaledCopy({.values = "IVTOAN1KT1",
+                                   .changes = "V(75) = 7",
+                                   .code = 11,
+                                   .solids = 91,
+                                   .styles = {{"solid_surface_deepskyblue4", 71}, {"solid_surface_red", 20}}},
+                                  kTenfoldSleeves70, kNotLengths),
+             {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+             // Ten times the main set builds the rib blocks.
+             parttest::scaledCopy(
+                 {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+                 parttest::kTenfold, kNotLengths),
+             {.values = "IVTOAN1KT1",
+              .label = "7VH",
+              .changes = "T(100) = \"7VH\"",
+              .code = 13,
+              .solids = 8,
+              .boxes = {kHub, kFrontCollar, kBackCollar, kBlock, kRibBlock},
+              .whole = Box{-170, -110, -200, 300, 110, 0}},
+         },
+         modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1, kKT1);
 
 // The rib blocks' loops cross themselves: each block is two triangles from the flange's rim to

@@ -33,59 +33,59 @@ const Box kFrontBody{-68, -60, -140, 68, 68, -20}, kBackBody{-68, -60, -180, 68,
 constexpr parttest::Scale kTenfoldSleeves70{"tenfoldSleeves70", 10};
 const std::vector<int> kNotLengths{31, 82};
 
-const parttest::Table kKT2(
-    "IVTOAN1KT2",
-    {
-        {.values = "IVTOAN1KT2",
-         .code = 11,
-         .solids = 87,
-         .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}},
-         .boxes = {kBody, kShaft, kFrontFlange, kBackFlange, kHubBetween}},
-        {.values = "IVTOAN1KT2",
-         .label = "7V",
-         .changes = "T(100) = \"7V\"",
-         .code = 11,
-         .solids = 73,
-         .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 6}},
-         .boxes = {kHubToEnd}},
-        // A code that names no hub length of its own (here a blank one) runs the hub between the
-        // flanges, as "7VH" does; its eight foot sleeves are gathered, no flange sleeve fixed.
-        {.values = "IVTOAN1KT2",
-         .label = "blank",
-         .changes = "T(100) = \"\"",
-         .code = 11,
-         .solids = 75,
-         .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 8}},
-         .boxes = {kHubBetween}},
-        // The flanges are 15 thick at every size: ten times the main set's flange sleeves are
-        // refused naming V(75); sleeves 70 across build.
-        parttest::scaledCopy({.values = "IVTOAN1KT2",
-                              .code = 11,
-                              .status = kRefused,
-                              .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the flange sleeves' diameter V(75) = 140 "
-                                       "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
-                                       "take 28 of the flange's fixed thickness = 15"},
-                             parttest::kTenfold, kNotLengths),
-        parttest::scaledCopy({.values = "IVTOAN1KT2",
-                              .changes = "V(75) = 7",
-                              .code = 11,
-                              .solids = 87,
-                              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
-                             kTenfoldSleeves70, kNotLengths),
-        {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
-        // Ten times the main set builds the rib blocks.
-        parttest::scaledCopy(
-            {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
-            parttest::kTenfold, kNotLengths),
-        {.values = "IVTOAN1KT2",
-         .label = "7VH",
-         .changes = "T(100) = \"7VH\"",
-         .code = 13,
-         .solids = 8,
-         .boxes = {kShaft, kFrontBody, kBackBody, kBlock},
-         .whole = Box{-250, -110, -200, 300, 110, 0}},
-    },
-    modelParts());
+const parttest::Table
+    kKT2("IVTOAN1KT2",
+         {
+             {.values = "IVTOAN1KT2",
+              .code = 11,
+              .solids = 87,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}},
+              .boxes = {kBody, kShaft, kFrontFlange, kBackFlange, kHubBetween}},
+             {.values = "IVTOAN1KT2",
+              .label = "7V",
+              .changes = "T(100) = \"7V\"",
+              .code = 11,
+              .solids = 73,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 6}},
+              .boxes = {kHubToEnd}},
+             // A code that names no hub length of its own (here a blank one) runs the hub between the
+             // flanges, as "7VH" does; its eight foot sleeves are gathered, no flange sleeve fixed.
+             {.values = "IVTOAN1KT2",
+              .label = "blank",
+              .changes = "T(100) = \"\"",
+              .code = 11,
+              .solids = 75,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 8}},
+              .boxes = {kHubBetween}},
+             // The flanges are 15 thick at every size: ten times the main set's flange sleeves are
+             // refused naming V(75); sleeves 70 across build.
+             parttest::scaledCopy({.values = "IVTOAN1KT2",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVTOAN1KT2: IVTOAN1KT2_SOLID11: the flange sleeves' diameter V(75) = 140 "
+                                            "must be below 75: the sleeves' 45-degree ends, a tenth of it deep each, "
+                                            "take 28 of the flange's fixed thickness = 15"},
+                                  parttest::kTenfold, kNotLengths),
+             parttest::scaledCopy({.values = "IVTOAN1KT2",
+                                   .changes = "V(75) = 7",
+                                   .code = 11,
+                                   .solids = 87,
+                                   .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
+                                  kTenfoldSleeves70, kNotLengths),
+             {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+             // Ten times the main set builds the rib blocks.
+             parttest::scaledCopy(
+                 {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+                 parttest::kTenfold, kNotLengths),
+             {.values = "IVTOAN1KT2",
+              .label = "7VH",
+              .changes = "T(100) = \"7VH\"",
+              .code = 13,
+              .solids = 8,
+              .boxes = {kShaft, kFrontBody, kBackBody, kBlock},
+              .whole = Box{-250, -110, -200, 300, 110, 0}},
+         },
+         modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2, kKT2);
 
 }  // namespace ivtoan1kt2_models_test
