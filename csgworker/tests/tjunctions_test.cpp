@@ -411,7 +411,9 @@ TEST(Junctions, SecondRoundClosesWhatLiesWithinItsBand) {
             if (k >= 0) kept.push_back(k);
         EXPECT_GE(kept.size() + 4, corners.size());
         EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
-        if (!c.closed) EXPECT_EQ(closed.faces.size(), corners.size());
+        if (!c.closed) {
+            EXPECT_EQ(closed.faces.size(), corners.size());
+        }
     }
 }
 

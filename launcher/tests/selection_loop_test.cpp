@@ -157,9 +157,12 @@ TEST(LauncherProgram, AFifoForAFileIsRefusedNotWaitedOn) {
         stdfs::create_directories(data);
         stdfs::copy_file(LAUNCHER_STANDIN_MODULE, home / "libkavex3dwin.so");
         const std::string tmpl = "E,l\r\n0,l\r\n0,dialog\r\n0,bom\r\n1,log\r\n";
-        if (std::string(c.fifo) != "home/KAVEXINI3D.KVX")
+        if (std::string(c.fifo) != "home/KAVEXINI3D.KVX") {
             ASSERT_TRUE(meru::fs::writeFileAtomic(home / "KAVEXINI3D.KVX", tmpl));
-        if (c.settingsInData) ASSERT_TRUE(meru::fs::writeFileAtomic(data / "KAVEXINI3D.KVX", tmpl));
+        }
+        if (c.settingsInData) {
+            ASSERT_TRUE(meru::fs::writeFileAtomic(data / "KAVEXINI3D.KVX", tmpl));
+        }
         ASSERT_TRUE(meru::fs::writeFileAtomic(data / "HTERRDLE.KVX", "51,File error,Cannot open\r\n"));
         const stdfs::path fifo = std::string(c.fifo).starts_with("home/") ? run->path() / c.fifo : data / c.fifo;
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

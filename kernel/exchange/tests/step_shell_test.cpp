@@ -364,7 +364,9 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
         EXPECT_EQ(report.insideOutSolids, c.insideOut);
         ASSERT_EQ(report.faults.size(), size_t(c.flat + c.leftOut + c.insideOut));
         for (const auto& fault : report.faults) EXPECT_NE(fault.entity, 0) << "each fault names its solid";
-        if (c.insideOut) EXPECT_NEAR(report.faults.back().volume, -96, 1e-6);
+        if (c.insideOut) {
+            EXPECT_NEAR(report.faults.back().volume, -96, 1e-6);
+        }
         const auto shells = CheckShells(text);
         ASSERT_EQ(shells.size(), c.volumes.size()) << text;
         for (const ShellCheck& shell : shells) EXPECT_TRUE(shell.problems.empty()) << Text(shell.problems);

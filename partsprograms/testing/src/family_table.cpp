@@ -411,7 +411,9 @@ void checkDrawing(const Row& row, const Result& r) {
     // that counts points may draw them.
     const bool pointsCounted = std::any_of(row.counts.begin(), row.counts.end(),
                                            [](const auto& c) { return c.first.find("POINT") != std::string::npos; });
-    if (!pointsCounted) EXPECT_EQ(r.count("POINT"), 0) << "construction points drawn: " << r.written()["entities"];
+    if (!pointsCounted) {
+        EXPECT_EQ(r.count("POINT"), 0) << "construction points drawn: " << r.written()["entities"];
+    }
     if (row.extents) {
         const Extents got = r.drawing.extents();
         for (int i = 0; i < 4; ++i)
@@ -491,8 +493,9 @@ void checkRow(const Table& table, size_t index) {
     else
         EXPECT_NE(r.faults().find(row.fault), std::string::npos) << "expected the fault " << row.fault << "\n" << r.err;
     // A piece the model goes without is named, and only where the row expects it.
-    if (const std::string note = j.value("note", ""); !row.note.empty() || note.starts_with("left out"))
+    if (const std::string note = j.value("note", ""); !row.note.empty() || note.starts_with("left out")) {
         EXPECT_EQ(note, row.note);
+    }
     checkRecords(row, r, table.series());
     for (const auto& [words, count] : row.counts)
         EXPECT_EQ(r.count(words), count) << words << " in " << r.written()["entities"];
