@@ -8,6 +8,7 @@
 
 #include "CBRepPoint.h"
 #include "Diagnostics.h"
+#include "StraightCorners.h"
 
 namespace mriso {
 namespace {
@@ -128,6 +129,7 @@ std::vector<TessTriangle> TessellateLoops(const std::vector<std::vector<CVec3>>&
         gluTessEndContour(t);
     }
     gluTessEndPolygon(t);
+    RestoreStraightCorners(loops, result.triangles);
     return std::move(result.triangles);
 }
 

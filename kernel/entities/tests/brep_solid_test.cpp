@@ -149,6 +149,40 @@ TEST_F(BRepSolid, ExtrusionWithAHoleInEverySense) {
             }
 }
 
+// A profile corner on the straight line between its neighbours (a step of 0 leaves one) is a
+// corner of the end faces' triangles too, so the mesh closes there, in either sense.
+TEST_F(BRepSolid, ExtrusionOfCornersOnAStraightSide) {
+    // The rectangle 0..2 x 0..1 (a contour of lines: each corner twice) with corners put on sides.
+    const auto withCorners = [](std::vector<CVec3> extra, const Loop& base) {
+        Loop l = base;
+        for (const CVec3& p : extra) {
+            auto at = std::find_if(l.begin(), l.end(), [&](const CVec3& q) { return q.y == p.y && q.x > p.x; });
+            l.insert(at, {p, p});
+        }
+        return l;
+    };
+    const Loop outer = {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 0}};
+    const struct {
+        const char* what;
+        std::vector<Loop> loops;
+        double area;
+    } cases[] = {
+        {"one corner", {withCorners({{1, 0, 0}}, outer)}, 2},
+        {"two corners on one side", {withCorners({{0.5, 0, 0}, {1.5, 0, 0}}, outer)}, 2},
+        {"a hole with a corner on its side",
+         {outer, {{0.5, 0.25, 0}, {0.5, 0.75, 0}, {1.5, 0.75, 0}, {1.5, 0.25, 0}, {1, 0.25, 0}}},
+         1.5},
+    };
+    for (const auto& c : cases)
+        for (double dz : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << c.what << " " << dz);
+            auto solid = Extrude(c.loops, CVec3(0, 0, dz), 2);
+            std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+            EXPECT_NEAR(Volume(*mesh), 2 * c.area, 1e-12);
+            EXPECT_EQ(OpenEdges(*mesh), 0);
+        }
+}
+
 TEST_F(BRepSolid, RevolutionSegmentsAndEndFaces) {
     // A rectangle from x = 1 to 2 and z = 0 to 1 about the z axis: a ring or a part of one.
     struct Case {
