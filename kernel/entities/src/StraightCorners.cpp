@@ -34,12 +34,21 @@ double alongSegment(const CVec3& p, const CVec3& u, const CVec3& v) {
 
 bool strictlyInside(double t) { return t > 0 && t < 1; }
 
+// Whether a loop has a corner on the straight line between its neighbours, read on the loops as
+// they come (repeated corners skipped) without copying them: most faces have none.
 bool hasStraightCorner(const std::vector<std::vector<CVec3>>& loops) {
     for (const auto& loop : loops) {
         const size_t n = loop.size();
-        if (n < 3) continue;
-        for (size_t i = 0; i < n; ++i)
-            if (strictlyInside(alongSegment(loop[i], loop[(i + n - 1) % n], loop[(i + 1) % n]))) return true;
+        const auto other = [&](size_t i, size_t step) {
+            size_t k = (i + step) % n;
+            for (size_t seen = 1; seen < n && loop[k] == loop[i]; ++seen) k = (k + step) % n;
+            return k;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            if (loop[i] == loop[(i + n - 1) % n]) continue;  // a repeat: its first one is judged
+            const size_t before = other(i, n - 1), after = other(i, 1);
+            if (before != after && strictlyInside(alongSegment(loop[i], loop[before], loop[after]))) return true;
+        }
     }
     return false;
 }
@@ -139,10 +148,10 @@ void splitEdge(std::vector<TessTriangle>& pieces, const CVec3& u, const CVec3& v
 }  // namespace
 
 void RestoreStraightCorners(const std::vector<std::vector<CVec3>>& loops, std::vector<TessTriangle>& triangles) {
+    if (!hasStraightCorner(loops)) return;
     std::vector<std::vector<CVec3>> corners;
     corners.reserve(loops.size());
     for (const auto& loop : loops) corners.push_back(cornersOf(loop));
-    if (!hasStraightCorner(corners)) return;
     const LoopCorners index(std::move(corners));
     const size_t count = triangles.size();
     for (size_t t = 0; t < count; ++t) {
