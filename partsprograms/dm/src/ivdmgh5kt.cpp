@@ -98,6 +98,8 @@ std::vector<XY> frontPoints(const Values& v, const Derived& d) {
 // adds (plate, top body, pedestal and stem).
 void planView(const char* routine, int32_t width, int32_t font, int32_t o, const Values& v, bool top) {
     const Derived d = derive(routine, v(24), v(27), v(28), v(50), v(51), v(35));
+    // The top view draws the stem's circle, which the end views and the model refuse as they do.
+    if (top) RequireAbove(routine, "the stem's diameter V14", v(14), kKernelTolerance);
     setDefaults(font, width);
     // p[n] is the point Pn: P1, P2, the front end's P22 to P46, the pedestal edge's P47 and P48.
     std::vector<int32_t> p{0, at(o, 0, 0), at(o, 0, v(51) / 2)};
