@@ -102,12 +102,14 @@ bool boxPartDispatch(MotorRequest& r) {
                          v.at(17), &t, v.at(28));
         return true;
     case 4:
+        CheckPlateUnderside("IVDMKBKKT_VIEW4", r.V(13), r.V(16), r.V(28));
         TurnSystem(180, 180, 0);
         IVDMKBKKT_VIEW4(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         TurnSystem(-180, -180, 0);
         return true;
     case 5:
+        CheckPlateUnderside("IVDMKBKKT_VIEW5", r.V(13), r.V(16), r.V(28));
         IVDMKBKKT_VIEW5(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         return true;

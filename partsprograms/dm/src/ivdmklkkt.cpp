@@ -103,6 +103,23 @@ void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f,
 void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl, double* Ht,
                       double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf, int32_t* mode) {
     namespace b3 = tivrend::build3d;
+    // The foot and the lid, each a stepped block.
+    CheckSteppedBlock("IVDMKLKKT_VIEW11", {{"V11", *L},
+                                           {"V12", *B},
+                                           {"V23", *F},
+                                           {"V23", *F},
+                                           {"V13 - V16", *H - *Hl},
+                                           {"V13 - V16 - V24", *H - *Hl - *Hf},
+                                           {"V22", *Rt},
+                                           {"V21", *Rb}});
+    CheckSteppedBlock("IVDMKLKKT_VIEW11", {{"V11", *L},
+                                           {"V12", *B},
+                                           {"V15", *Bt},
+                                           {"V14", *Lt},
+                                           {"V16", *Hl},
+                                           {"V16 - V17", *Hl - *Ht},
+                                           {"V22", *Rt},
+                                           {"V21", *Rb}});
     OpenSet("IVDMKLKKT");
     const int32_t o = *origin;
     int32_t joint = b3::at(o, {0, 0, *H - *Hl});
