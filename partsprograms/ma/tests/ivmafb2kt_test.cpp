@@ -102,6 +102,47 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box side V(15) = 101 is wider than the body V(20) = 100"},
+        // Sizes the views and the model cannot draw or build, refused naming the value (the views
+        // failed in the 2D interface, the model with the kernel's messages or no solid).
+        {.values = "IVMAFB2KT",
+         .label = "nolength",
+         .changes = "V(11) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the body length V(11) = 0 must be above 0"},
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
+                  "its sides V(15) meet the body V(20)"},
+        {.values = "IVMAFB2KT",
+         .label = "nogrille",
+         .changes = "V(17) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the grille circle V(17) = 0 must be above 0"},
+        {.values = "IVMAFB2KT",
+         .label = "widecorner",
+         .changes = "V(13) = 32",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must end below the grille circle "
+                  "((V(20) - V(17))/2 = 15) and after the start section V(14) = 20 (V(11) - V(13) = 88)"},
+        {.values = "IVMAFB2KT",
+         .label = "widesleeve",
+         .changes = "V(16) = 384",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the sleeve's start V(16) = 384 must not exceed the body diameter "
+                  "V(20) = 100"},
+        {.values = "IVMAFB2KT",
+         .label = "nostart",
+         .changes = "V(14) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the start section V(14) = 0 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAFB2KT, kTable);
