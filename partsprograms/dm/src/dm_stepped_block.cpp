@@ -16,7 +16,7 @@ SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k) {
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
 }
 
-void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s) {
+void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights) {
     auto named = [](const SteppedBlockSize& z) { return z.name + " = " + Num(z.value); };
     if (!(s.a.value > s.d.value))
         Refuse(routine,
@@ -27,6 +27,7 @@ void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s) {
               width->value > 2 * radius->value + kKernelTolerance))
             Refuse(routine, std::string("the ") + block + "'s length " + named(*length) + " and width " +
                                 named(*width) + " must be above twice its corner radius " + named(*radius));
+    if (!heights) return;
     // A difference of values carries their rounding: twice the tolerance keeps a height of 0.001 out.
     RequireAbove(routine, "the base block's height " + s.h0.name, s.h0.value, 2 * kKernelTolerance);
     if (!(s.h1.value - s.h0.value > 2 * kKernelTolerance))

@@ -49,8 +49,8 @@ SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k);
 // Refuses for the routine, naming the values, a stepped block the kernel cannot build: a base
 // block not longer than the top block, a block not longer and wider than twice its corner radius,
 // a base block or top block of no height (their edges came out open or flat, or the blocks were
-// not built).
-void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s);
+// not built). The top views, which draw no heights, pass heights = false.
+void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights = true);
 
 // The style names of the motor models: "solid_surface_<colour>" padded to the width.
 std::string StyleText(const char* name, size_t width);

@@ -40,6 +40,8 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
     if (r.view == 1 || r.view == 4)
         CheckHousingBox(r.view == 1 ? "IVDMGH3KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
     if (r.view == 1) RequireAbove("IVDMGH3KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
+    // Views 2 and 7 draw the lid from above.
+    if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH3KT_VIEW27", ConsecutiveBlockSizes(v, 23), false);
     switch (r.view) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.

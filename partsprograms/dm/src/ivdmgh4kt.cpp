@@ -60,6 +60,8 @@ bool plainHousingDispatch(MotorRequest& r) {
         RequireAbove("IVDMGH4KT_VIEW11", "the housing length L = V11", v(11), kKernelTolerance);
         RequireAbove("IVDMGH4KT_VIEW11", "the box length w = V13", v(13), kKernelTolerance);
     }
+    // Views 2 and 7 draw the lid from above.
+    if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH4KT_VIEW27", ConsecutiveBlockSizes(v, 17), false);
     switch (r.view) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.

@@ -37,9 +37,7 @@ void checkSizes(double v13, double v16, double v19, double v20, double v26, doub
 // were not built).
 void checkPlateAndBox(double v14, double v15, double v17, double v18, double v19, double v20, double v24, double v26) {
     const char* routine = "IVDMKBKKT_VIEW11";
-    if (!(v14 > 2 * v24 + kKernelTolerance && v15 > 2 * v24 + kKernelTolerance))
-        Refuse(routine, "the plate V14 = " + Num(v14) + " by V15 = " + Num(v15) +
-                            " must be longer and wider than twice its corner radius V24 = " + Num(v24));
+    CheckRoundedOutline(routine, "the plate", "V14", v14, "V15", v15, "V24", v24);
     RequireAbove(routine, "the box height V19", v19, kKernelTolerance);
     const double t = v19 * std::tan(v20 * kDegToRad);
     if (!(t > kKernelTolerance))
@@ -51,6 +49,14 @@ void checkPlateAndBox(double v14, double v15, double v17, double v18, double v19
 }
 
 }  // namespace
+
+void CheckRoundedOutline(const char* routine, const std::string& what, const char* lengthName, double length,
+                         const char* widthName, double width, const std::string& radiusName, double radius) {
+    if (!(length > 2 * radius + kKernelTolerance && width > 2 * radius + kKernelTolerance))
+        Refuse(routine, what + " " + lengthName + " = " + Num(length) + " by " + widthName + " = " + Num(width) +
+                            " must be longer and wider than twice its corner radius " + radiusName + " = " +
+                            Num(radius));
+}
 
 void CheckPlateUnderside(const char* routine, double v13, double v16, double v28) {
     if (!(v13 - v16 > v28))

@@ -155,6 +155,8 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     checkSizes(root, v);
     if (r.view == 1) checkModel(root, v, k);
     if (r.view == 4 || r.view == 5) checkEndProfile(root, v, k);
+    // Views 3 and 6 draw the wall's side up to its top.
+    if (r.view == 3 || r.view == 6) RequireAbove(root, "the wall's top V49", v(49), 0);
     // Views 2 and 7 draw fitting 3 V35 wide and fittings 1 and 2 as wide as their bore V32.
     if ((r.view == 2 || r.view == 7) && !(v(32) > kKernelTolerance))
         Refuse(root, "the width of fittings 1 and 2 in views 2 and 7, their bore V32 = " + Num(v(32)) +

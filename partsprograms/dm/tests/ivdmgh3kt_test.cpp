@@ -76,6 +76,15 @@ const parttest::Table
                 .code = 11,
                 .status = kRefused,
                 .fault = "IVDMGH3KT: IVDMGH3KT_VIEW11: the base block's height V(28) = 0 must be above 0.002"},
+               // The lid seen from above (views 2 and 7) refuses the block the model refuses (the views failed
+               // in the 2D interface).
+               {.values = "IVDMGH3KT",
+                .label = "nolidbase",
+                .changes = "V(23) = 0",
+                .code = 71,
+                .status = parttest::kRefused,
+                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the base block's length V(23) = 0 must be above the top block's "
+                         "length V(26) = 80"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

@@ -92,6 +92,13 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie between 0 and the housing's "
                          "diameter V15 = 200"},
+               {.values = "IVDMGH4KT",
+                .label = "nolidtop",
+                .changes = "V(19) = 0",
+                .code = 21,
+                .status = parttest::kRefused,
+                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
+                         "above twice its corner radius V(23) = 6"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

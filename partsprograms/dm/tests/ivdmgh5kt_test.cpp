@@ -233,6 +233,15 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW3: the stem's diameter V14 = 0 must be above 0.001"},
+        // The side views draw a spigot of no length without its corners' fillets; one of no
+        // diameter leaves them no contour and is refused.
+        {.values = "IVDMGH5KT", .label = "nospigotlength", .changes = "V(23) = 0", .code = 61, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "nospigot",
+         .changes = "V(41) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the spigot diameter V41 = 0 must be above 0"},
         // The model's pieces the kernel cannot build (it reported the housing, flange, front end,
         // plate or top body not built, or an open solid).
         {.values = "IVDMGH5KT",

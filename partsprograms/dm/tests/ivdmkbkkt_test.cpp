@@ -141,6 +141,20 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_VIEW4: the plate's underside V13 - V16 = -50 is not above V28 = 60"},
+        {.values = "IVDMKBKKT",
+         .label = "nobox",
+         .changes = "V(17) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_VIEW27: the box's foot V17 = 0 by V18 = 100 must be longer and wider than "
+                  "twice its corner radius V25 = 8"},
+        {.values = "IVDMKBKKT",
+         .label = "nobody",
+         .changes = "V(12) = 0",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_VIEW7: the body V11 = 160 by V12 = 0 must be longer and wider than twice its "
+                  "corner radius V24 - (V14 - V11)/2 = 10"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

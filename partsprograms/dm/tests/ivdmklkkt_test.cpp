@@ -100,6 +100,21 @@ const parttest::Table kTable(
          .fault = "IVDMKLKKT: IVDMKLKKT_VIEW11: the top block's top V16 = 50 must lie above the base block's height "
                   "V16 - V17 = 49.999"},
         {.values = "IVDMKLKKT", .label = "lidtop001", .changes = "V(17) = 0.01", .code = 11, .at = kBom, .solids = 11},
+        // The lid and the foot seen from above refuse the blocks the model refuses.
+        {.values = "IVDMKLKKT",
+         .label = "nolidtop",
+         .changes = "V(14) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW27_B: the top block's length V14 = 0 and width V15 = 130 must be above "
+                  "twice its corner radius V22 = 8"},
+        {.values = "IVDMKLKKT",
+         .label = "nofoot",
+         .changes = "V(23) = 0",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW27_B: the top block's length V23 = 0 and width V23 = 0 must be above twice "
+                  "its corner radius V22 = 8"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

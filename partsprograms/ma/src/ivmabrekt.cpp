@@ -101,6 +101,14 @@ void checkAttachedCylinder(const MotorRequest& r) {
                           : r.view == 3 ? "IVMABREKT_VIEW3"
                                         : "IVMABREKT_VIEW7";
     RequireAbove(routine, "the cylinder length V(11)", v(11), model ? kKernelTolerance : 0);
+    if (r.view == 2 || r.view == 7) {
+        // The views from above draw the cylinder and the outer part's face with its corners V(19).
+        RequireAbove(routine, "the cylinder diameter V(25)", v(25), 0);
+        if (!(v(15) > 2 * v(19) + kKernelTolerance && v(16) > 2 * v(19) + kKernelTolerance))
+            Refuse(routine,
+                   "the outer part V(15) = " + Num(v(15)) + " by V(16) = " + Num(v(16)) +
+                       " must be longer and wider than twice the outer face's corner radius V(19) = " + Num(v(19)));
+    }
     if (!model) return;
     for (auto [k, what] : {std::pair{12, "the joint line"},
                            {25, "the cylinder diameter"},

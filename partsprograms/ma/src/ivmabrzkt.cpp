@@ -49,8 +49,8 @@ void checkLugCylinder(const MotorRequest& r) {
                                         : "IVMABRZKT_VIEW36";
     const double least = model ? kKernelTolerance : 0;
     if (r.view != 4) RequireAbove(routine, "the cylinder length V(18)", v(18), least);
+    RequireAbove(routine, "the cylinder diameter V(19)", v(19), least);
     if (model || r.view == 4) {
-        RequireAbove(routine, "the cylinder diameter V(19)", v(19), least);
         if (lug && !(v(13) > v(19) / 2 && v(15) < v(19)))
             Refuse(routine, "the lug V(15) = " + Num(v(15)) + " thick and V(13) = " + Num(v(13)) +
                                 " deep must be narrower than the cylinder V(19) = " + Num(v(19)) +

@@ -39,6 +39,7 @@ void checkGrilleBody(const MotorRequest& r) {
                                       : r.view == 3 ? "IVMAFB2KT_VIEW3"
                                                     : "IVMAFB2KT_VIEW7");
     if (!ends) RequireAbove(routine, "the body length V(11)", v(11), model ? kKernelTolerance : 0);
+    if (r.view == 2 || r.view == 7) RequireAbove(routine, "the body diameter V(20)", v(20), 0);
     if (ends || detailed) {
         const double meet = BoxSideDepth(routine, v(20), v(15), "V(20)");
         if (!(v(19) > meet))

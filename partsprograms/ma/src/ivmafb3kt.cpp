@@ -2,7 +2,9 @@
 #include "ivmafb3kt.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,18 @@ void bodyOutline(int32_t o, const std::vector<int32_t>& points, const std::vecto
     centreLine(m, V11 / 2 + 3, 0, 1);
     silhouette(contour(outline));
     fixAll({outline, cross});
+}
+
+// The filleted corners of the outline whose chamfer starts at the point `first` (its end face's
+// two points follow it, then the chamfer's other start): both chamfer starts, and for a chamfer
+// (c != 0) the end face's corners. An end face of no diameter V(17) is one point on the axis: the
+// second is taken out of the points and its corners are not filleted.
+std::vector<size_t> endCorners(std::vector<int32_t>& points, size_t first, double c, double V17) {
+    if (V17 == 0) {
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(first + 2));
+        return {first, first + 2};
+    }
+    return c == 0 ? std::vector<size_t>{first, first + 3} : std::vector<size_t>{first, first + 1, first + 2, first + 3};
 }
 
 void body(MotorRequest& r) {
@@ -92,6 +106,18 @@ void checkConedBody(const MotorRequest& r) {
             pieces += (front ? " and the chamfer of V(37) = " : "the chamfer of V(37) = ") + Num(v(37)) + " degrees (" +
                       Num(c) + " long)";
         Refuse(routine, pieces + " must fit within the body's length V(11) = " + Num(v(11)));
+    }
+    // Views 2 and 7 (but in mode 1) draw the box from outside: its outline with corners V(30), the
+    // outer face with corners V(31).
+    if (r.view == 2 || (r.view == 7 && r.mode != 1)) {
+        for (auto [k, radius, what] : {std::tuple{23, 30, "the box width"},
+                                       {24, 30, "the box length"},
+                                       {25, 31, "the outer face's length"},
+                                       {26, 31, "the outer face's width"}})
+            if (!(v(k) > 2 * v(radius) + kKernelTolerance))
+                Refuse(routine, std::string(what) + " V(" + std::to_string(k) + ") = " + Num(v(k)) +
+                                    " must be above twice its corner radius V(" + std::to_string(radius) +
+                                    ") = " + Num(v(radius)) + " in the view from outside");
     }
     if (!model) return;
     for (auto [k, what] : {std::pair{15, "the saddle length"},
@@ -234,11 +260,12 @@ void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, d
     setDefaults(*font, *width);
     const int32_t o = *O;
     const double c = ChamferLength("IVMAFB3KT_VIEW237", *V17, *V20, *V37), l = *V11;
-    const std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
-                                 at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
+    std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
+                           at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
     const int32_t a7 = at(o, *V14, *V20 / 2), a8 = at(o, *V14, -*V20 / 2);
-    // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners.
-    bodyOutline(o, p, c == 0 ? std::vector<size_t>{1, 4} : std::vector<size_t>{1, 2, 3, 4}, *V13, {{a7, a8}}, l);
+    // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners;
+    // an end face of no diameter is the chamfer's point on the axis.
+    bodyOutline(o, p, endCorners(p, 1, c, *V17), *V13, {{a7, a8}}, l);
 }
 
 void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double*,
@@ -247,13 +274,12 @@ void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11,
     const int32_t o = *O;
     const double c = ChamferLength("IVMAFB3KT_VIEW237_B", *V17, *V20, *V37), l = *V11,
                  t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
-    const std::vector<int32_t> p{at(o, 0, *V16 / 2),      at(o, s, *V16 / 2),      at(o, s + t, *V20 / 2),
-                                 at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),      at(o, l, -*V17 / 2),
-                                 at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2), at(o, s, -*V16 / 2),
-                                 at(o, 0, -*V16 / 2)};
+    std::vector<int32_t> p{at(o, 0, *V16 / 2),  at(o, s, *V16 / 2),  at(o, s + t, *V20 / 2),  at(o, l - c, *V20 / 2),
+                           at(o, l, *V17 / 2),  at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2),
+                           at(o, s, -*V16 / 2), at(o, 0, -*V16 / 2)};
     const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
-    bodyOutline(o, p, c == 0 ? std::vector<size_t>{3, 6} : std::vector<size_t>{3, 4, 5, 6}, *V13,
-                {{b11, b12}, {p[1], p[8]}, {p[2], p[7]}}, l);
+    const std::vector<std::pair<int32_t, int32_t>> cross{{b11, b12}, {p[1], p[8]}, {p[2], p[7]}};
+    bodyOutline(o, p, endCorners(p, 3, c, *V17), *V13, cross, l);
 }
 
 void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,

@@ -133,6 +133,13 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABREKT: IVMABREKT_SOLID1: the inner part's flanks at V(18) = 0.001 degrees"},
+        {.values = "IVMABREKT",
+         .label = "noface",
+         .changes = "V(16) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW2: the outer part V(15) = 60 by V(16) = 0 must be longer and wider than "
+                  "twice the outer face's corner radius V(19) = 5"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABREKT, kTable);

@@ -96,6 +96,12 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABRZKT: IVMABRZKT_SOLID11: the lug thickness V(15) = 0.001 must be above 0.001"},
+        {.values = "IVMABRZKT",
+         .label = "nodiameter",
+         .changes = "V(19) = 0",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_VIEW36: the cylinder diameter V(19) = 0 must be above 0"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRZKT, kTable);

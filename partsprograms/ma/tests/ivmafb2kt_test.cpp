@@ -143,6 +143,12 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the start section V(14) = 0 must be above 0.001"},
+        {.values = "IVMAFB2KT",
+         .label = "nodiameter",
+         .changes = "V(20) = 0",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW7: the body diameter V(20) = 0 must be above 0"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAFB2KT, kTable);

@@ -180,6 +180,17 @@ const parttest::Table kTable(
          .fault =
              "IVMAFB3KT: IVDMKLKKT_SOLID11: the letter height H = 0.001 must be above 0.0120482 (its serif fillets "
              "are 0.083 H)"},
+        // The box seen from outside narrower than its corners (views 2 and 7 failed in the 2D
+        // interface); an end face of no diameter draws the chamfer to a point in the side views.
+        {.values = "IVMAFB3KT",
+         .label = "nobox",
+         .changes = "V(24) = 0",
+         .code = 72,
+         .status = parttest::kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the box length V(24) = 0 must be above twice its corner radius "
+                  "V(30) = 5 in the view from outside"},
+        {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 31, .at = kInfo},
         // An end face of no diameter: the chamfer ends in a point, view 5 draws no circle for it.
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 51, .at = kInfo},
     },
