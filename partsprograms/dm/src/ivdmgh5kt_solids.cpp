@@ -24,7 +24,7 @@ b3::Vec coordinates(int32_t p) {
     return c;
 }
 
-// The model's pieces: the housing, plate and flange of some size, the front end's cylinder V21,
+// The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
 // its radius and after the stem's axis, the flange's holes V32 (0: none) apart from each other
 // and inside the flange's square.

@@ -23,10 +23,10 @@ void zwsCheckBaseHeight(const char* routine, double c) {
     if (!(c > 0)) Refuse(routine, "the base height V(13) = " + Num(c) + " must be greater than 0");
 }
 
-// The pieces the kernel can build: base, post, notch and gusset thicker than its tolerance, the
+// The solids the kernel can build: base, post, notch and gusset thicker than its tolerance, the
 // notch's top above the base, and the base's +x edge a/2 before the notch's inner face
 // p + b/2 - q (the brace rising between them).
-void zwsCheckPieces(const char* routine, double a, double h, double c, double b, double p, double q, double u,
+void zwsCheckSolids(const char* routine, double a, double h, double c, double b, double p, double q, double u,
                     double v) {
     for (auto [k, what, value] : {std::tuple{11, "the base length", a},
                                   {13, "the base height", c},
@@ -48,7 +48,7 @@ void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b
                       double* v) {
     CheckBraceReach("IVDMZWSKT_VIEW11", *a, *b, *p);
     zwsCheckBaseHeight("IVDMZWSKT_VIEW11", *c);
-    zwsCheckPieces("IVDMZWSKT_VIEW11", *a, *h, *c, *b, *p, *q, *u, *v);
+    zwsCheckSolids("IVDMZWSKT_VIEW11", *a, *h, *c, *b, *p, *q, *u, *v);
     OpenSet("IVDMZWSKT");
     b3::surfaceStyle(b3::styleField("solid_surface_DeepSkyBlue4", 40));
     FixAndClose({IVDMZWSKT_SOLID11(point, a, h, c, b, p, q, u, v)});

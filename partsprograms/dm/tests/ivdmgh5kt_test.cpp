@@ -242,7 +242,7 @@ const parttest::Table kTable(
          .code = 21,
          .status = parttest::kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the spigot diameter V41 = 0 must be above 0"},
-        // The model's pieces the kernel cannot build (it reported the housing, flange, front end,
+        // The model's solids the kernel cannot build (it reported the housing, flange, front end,
         // plate or top body not built, or an open solid).
         {.values = "IVDMGH5KT",
          .label = "nohousing",

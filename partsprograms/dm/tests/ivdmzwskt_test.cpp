@@ -94,7 +94,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base height V(13) = 0 must be greater than 0"},
         {.values = "IVDMZWSKT", .label = "nobase", .changes = kNoBase, .code = 13, .at = kBom, .solids = 2},
-        // The model's pieces the kernel cannot build and the end views' post of no height, refused
+        // The model's solids the kernel cannot build and the end views' post of no height, refused
         // naming the values (the model reported the post not built, the views failed in the 2D
         // interface).
         {.values = "IVDMZWSKT",

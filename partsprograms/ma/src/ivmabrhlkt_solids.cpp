@@ -24,7 +24,7 @@ void checkForkArcs(const char* routine, double V12, double V13) {
                             ": the legs never meet the fork's arcs");
 }
 
-// The model's pieces the kernel can build: walls, bracket, boss and sections thicker than its
+// The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
 // tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form), the boss narrower than
 // the clear width, and the body's sections rising from its lower end V(16) - V(17) through
 // V(21), V(22) and the waist's start V(25) to below the bracket's foot.

@@ -25,7 +25,7 @@ void grilleBodyPrepare(MotorRequest& r) {
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model), the grille circle (view 5 and the detailed model). The detailed model's pieces
+// detailed model), the grille circle (view 5 and the detailed model). The detailed model's solids
 // also need the start section V14, the box V15 and the body's walls V20/100 thicker than the
 // kernel's tolerance, the sleeve's start V16 within the body, and the far corner V13 ending
 // below the grille circle V17 and after the start section.

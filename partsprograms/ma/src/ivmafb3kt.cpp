@@ -73,7 +73,7 @@ void body(MotorRequest& r) {
 
 // The values every code draws or builds with: a body and (where drawn) a saddle of some size, the front
 // section (where there is one) wider than the body with its cone ending before the chamfer, and
-// the chamfer within the body's length. The model also needs the box's pieces thicker than the
+// the chamfer within the body's length. The model also needs the box's solids thicker than the
 // kernel's tolerance, its base V19 - V27 above the saddle's foot on the body, the box wider and
 // longer than its rims' radius V31 twice, and the inner face within the box's length.
 void checkConedBody(const MotorRequest& r) {
@@ -100,12 +100,12 @@ void checkConedBody(const MotorRequest& r) {
         start = v(21) + (v(16) - v(20)) / 2 * std::tan(kSectionCone);
     }
     if (!(start + c < v(11))) {
-        std::string pieces =
+        std::string parts =
             front ? "the front section and its cone (" + Num(start) + " long from V(21), V(16), V(20))" : "";
         if (c != 0)
-            pieces += (front ? " and the chamfer of V(37) = " : "the chamfer of V(37) = ") + Num(v(37)) + " degrees (" +
-                      Num(c) + " long)";
-        Refuse(routine, pieces + " must fit within the body's length V(11) = " + Num(v(11)));
+            parts += (front ? " and the chamfer of V(37) = " : "the chamfer of V(37) = ") + Num(v(37)) + " degrees (" +
+                     Num(c) + " long)";
+        Refuse(routine, parts + " must fit within the body's length V(11) = " + Num(v(11)));
     }
     // Views 2 and 7 (but in mode 1) draw the box from outside: its outline with corners V(30), the
     // outer face with corners V(31).

@@ -22,7 +22,7 @@ namespace {
 // The sizes each code draws or builds: the body's length (views 2, 3 and the model), the first
 // section (views 4, 5 and the model), the second section and the pins on their pitch circle
 // clear of the axis (view 5 and the detailed model), the pins' length (views 2, 3 and the models).
-// The model's pieces must also be thicker than the kernel's tolerance: the step V12 before the
+// The model's solids must also be thicker than the kernel's tolerance: the step V12 before the
 // ring line V11 - V19, the ring V19 long and wider than the recess V15 (0: none).
 void checkRecessedBody(const MotorRequest& r) {
     const Values& v = r.v;

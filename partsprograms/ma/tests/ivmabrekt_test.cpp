@@ -106,7 +106,7 @@ const parttest::Table kTable(
          .fault = "IVMABREKT: IVMABREKT_VIEW3: the inner part's width V(17) = 120 is wider than the cylinder V(25) = "
                   "100: its chord has no segment height"},
         // A cylinder of no length in the side views (they failed in the 2D interface); the model's
-        // pieces the kernel cannot build (no solid, flat solids, the kernel's messages).
+        // solids the kernel cannot build (no solid, flat solids, the kernel's messages).
         {.values = "IVMABREKT",
          .label = "nolength",
          .changes = "V(11) = 0",

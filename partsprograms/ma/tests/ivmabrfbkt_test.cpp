@@ -151,7 +151,7 @@ const parttest::Table kTable(
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc's centre diameter V(12) = 400 must be below the "
                   "shell diameter V(11) = 200"},
         // View 2: a shoulder that cannot span its ends, arms whose outer line misses it or ends before
-        // meeting it (the view failed in the 2D interface); the model's shoulder and pieces the
+        // meeting it (the view failed in the 2D interface); the model's shoulder and solids the
         // kernel cannot build.
         {.values = "IVMABRFBKT",
          .label = "shortshoulder",

@@ -103,7 +103,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: half the clear width V(12)/2 = 35 is beyond the inner arc's radius "
                   "V(13) = 30: the legs never meet the fork's arcs"},
-        // The model's pieces the kernel cannot build and view 6's lower section of no width,
+        // The model's solids the kernel cannot build and view 6's lower section of no width,
         // refused naming the values (the model built no solid or an open or flat one).
         {.values = "IVMABRHLKT",
          .label = "noclearwidth",

@@ -148,7 +148,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_VIEW3: the front section's diameter V(16) = 100 must be 0 (none) or above the "
                   "body diameter V(20) = 120"},
-        // The model's box: its base below the saddle's foot, pieces thinner than the kernel's
+        // The model's box: its base below the saddle's foot, solids thinner than the kernel's
         // tolerance, an inner face longer than the box (the kernel's messages, open or flat solids).
         {.values = "IVMAFB3KT",
          .label = "lowbox",

@@ -70,7 +70,7 @@ const parttest::Table kTable(
         {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
         {.values = "IVMAHL3KT", .code = 71, .status = kNotServed, .at = kMoved},
         {.values = "IVMAHL3KT", .code = 81, .status = kNotServed, .at = kOrigin},
-        // The model's pieces the kernel cannot build (the kernel's messages, no solid) and view 4's
+        // The model's solids the kernel cannot build (the kernel's messages, no solid) and view 4's
         // cylinder of no diameter (the 2D interface failed).
         {.values = "IVMAHL3KT",
          .label = "wideprongs",
