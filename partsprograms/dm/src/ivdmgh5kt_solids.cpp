@@ -26,7 +26,7 @@ b3::Vec coordinates(int32_t p) {
 
 // The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
-// its radius and after the stem's axis, the flange's holes V32 (0: none) apart from each other
+// its radius, the flange's holes V32 (0: none) apart from each other
 // and inside the flange's square.
 void checkModel(const char* routine, const Values& v) {
     for (auto [k, what] : {std::pair{20, "the housing length"},
@@ -39,10 +39,9 @@ void checkModel(const char* routine, const Values& v) {
     if (v(41) != 0 && !(v(41) > v(26)))
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
-    if (!(4 * v(47) < v(30)) || !(v(13) - v(14) / 2 - v(47) > 0))
+    if (!(4 * v(47) < v(30)))
         Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
-                            " must be below a quarter of its diameter V30 = " + Num(v(30)) +
-                            " and start after the stem's axis (V13 - V14/2 = " + Num(v(13) - v(14) / 2) + ")");
+                            " must be below a quarter of its diameter V30 = " + Num(v(30)));
     if (v(32) != 0) {
         RequireAbove(routine, "the flange holes' diameter V32", v(32), 2 * kKernelTolerance, " (0: none)");
         const double h = v(42) / 2 / std::sqrt(2.0);

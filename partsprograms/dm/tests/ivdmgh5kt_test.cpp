@@ -269,7 +269,7 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the top body's start chamfer V47 = 12 must be below a quarter of its "
-                  "diameter V30 = 40 and start after the stem's axis (V13 - V14/2 = 25)"},
+                  "diameter V30 = 40"},
         {.values = "IVDMGH5KT",
          .label = "thinfront",
          .changes = "V(21) = 0.001",

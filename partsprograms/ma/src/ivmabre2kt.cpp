@@ -54,8 +54,8 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
 
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the
 // radius V(25) behind the step; where the flats are seen end on (view 5, the model) they lie
-// V(24) apart and up to V(23) within that radius. The model also needs the cones to meet as the
-// side views do, a body length, the flats beginning V(22) within the cylinder V(13) and a hub
+// V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
+// cylinder, the flats beginning V(22) within the cylinder V(13) and a hub
 // V(17) of 0 (none) or some size.
 void checkSections(const MotorRequest& r) {
     const Values& v = r.v;
@@ -78,7 +78,10 @@ void checkSections(const MotorRequest& r) {
                    "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
     }
     if (!model) return;
-    checkRidge(routine.c_str(), v, false);
+    RequireAbove(routine.c_str(), "the body length V(11)", v(11), kKernelTolerance);
+    if (!(v(13) < v(11)))
+        Refuse(routine.c_str(),
+               "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
 }
 

@@ -90,8 +90,8 @@ void checkConedBody(const MotorRequest& r) {
     if (saddle) RequireAbove(routine, "the saddle width V(18)", v(18), model ? kKernelTolerance : 0);
     RequireAbove(routine, "the body diameter V(20)", v(20), 0);
     RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
-    // The simplified model's body has no chamfer.
-    const double c = simplified ? 0 : ChamferLength(routine, v(17), v(20), v(37));
+    // The simplified model's body has no chamfer, the end views draw none.
+    const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
     double start = 0;
     if (front) {
         if (!(v(16) > v(20)))

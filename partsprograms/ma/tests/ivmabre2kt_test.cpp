@@ -117,8 +117,7 @@ const parttest::Table kTable(
          .changes = "V(11) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
-                  "step V(13) = 40 and the end face V(11) = 0"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the body length V(11) = 0 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRE2KT, kTable);
