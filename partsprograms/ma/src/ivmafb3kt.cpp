@@ -93,7 +93,8 @@ void checkConedBody(const MotorRequest& r) {
     // The simplified model's body has no chamfer, the end views draw none.
     const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
     double start = 0;
-    if (front) {
+    // The end views draw the front section's and the body's circles alone.
+    if (front && r.view != 4 && r.view != 5) {
         if (!(v(16) > v(20)))
             Refuse(routine, "the front section's diameter V(16) = " + Num(v(16)) +
                                 " must be 0 (none) or above the body diameter V(20) = " + Num(v(20)));
