@@ -1,4 +1,5 @@
 // The word mark drawn (2D) and built (3D) from the one table of its outlines.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style) {
     namespace b3 = tivrend::build3d;
     const double h = *H;
     if (!(h > 0)) Refuse("IVDMKLKKT_SOLID11", "the letter height H = " + Num(h) + " is not above 0");
+    // The serifs' fillets, the letters' smallest feature, must be larger than the kernel's tolerance.
+    double smallest = 1;
+    for (const auto& outline : WordMarkOutlines())
+        for (const MarkCorner& c : outline)
+            if (c.fillet > 0) smallest = std::min(smallest, c.fillet);
+    RequireAbove("IVDMKLKKT_SOLID11", "the letter height H", h, kKernelTolerance / smallest,
+                 " (its serif fillets are " + Num(smallest) + " H)");
     const auto points = markPoints(*point, h, [](int32_t p, double dx, double dy) { return b3::at(p, {dx, dy, 0.0}); });
     static const char* kLetterNames[] = {"letter I", "letter V", "letter E", "letter L", "letter T"};
     std::vector<b3::Built> letters;

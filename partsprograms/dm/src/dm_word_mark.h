@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tivrend/values.h"
+
 namespace tivrend::dm {
 
 // One corner of a letter's outline: its offset from the word mark's reference point in units of
@@ -33,6 +35,22 @@ int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style);
 // top block's upper edge. The group of the three solids. a <= d is refused.
 int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, double* d, double* h1, double* h0,
                                double* r2, double* r1, const char* style);
+
+// The stepped block's sizes with the names of the values they come from ("V(17)", "V13 - V16").
+struct SteppedBlockSize {
+    std::string name;
+    double value;
+};
+struct SteppedBlockSizes {
+    SteppedBlockSize a, b, c, d, h1, h0, r2, r1;
+};
+// The sizes of the consecutive values V(k) .. V(k + 7) as a, b, c, d, h1, h0, r2, r1.
+SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k);
+// Refuses for the routine, naming the values, a stepped block the kernel cannot build: a base
+// block not longer than the top block, a block not longer and wider than twice its corner radius,
+// a base block or top block of no height (their edges came out open or flat, or the blocks were
+// not built). The top views, which draw no heights, pass heights = false.
+void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights = true);
 
 // The style names of the motor models: "solid_surface_<colour>" padded to the width.
 std::string StyleText(const char* name, size_t width);

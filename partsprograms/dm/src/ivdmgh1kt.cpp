@@ -2,11 +2,13 @@
 #include "ivdmgh1kt.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
@@ -56,6 +58,9 @@ double ribSpacing(double d, double N) { return d / (N + 1); }
 bool ribbedHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
+    if (r.view == 1 || r.view == 4)
+        CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
+    if (r.view == 1) RequireAbove("IVDMGH1KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
@@ -86,6 +91,19 @@ bool ribbedHousingDispatch(MotorRequest& r) {
 
 }  // namespace
 
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model) {
+    const std::string w = "V" + std::to_string(width);
+    const double D = v(15), b = v(width);
+    if (!(b > (model ? kKernelTolerance : 0) && b < D))
+        Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie between " +
+                            (model ? Num(kKernelTolerance) : std::string("0")) +
+                            " and the housing's diameter V15 = " + Num(D));
+    const double meet = std::sqrt(D * D - b * b) / 2;
+    if (!(v(16) - D / 2 > meet))
+        Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above the points " + Num(meet) +
+                            " where its sides " + w + " meet the housing V15");
+}
+
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta) {
     if (!(D > d))
         Refuse(routine, "the diameter over the ribs D = " + Num(D) + " must be greater than the core's d = " + Num(d));
@@ -96,6 +114,9 @@ void RefuseRibZone(const char* routine, double L, double a, double b, double d, 
                             " and L - b - t/tan(alpha) = " + Num(to) + " (L = " + Num(L) + ", a = " + Num(a) +
                             ", b = " + Num(b) + ", t = (D - d)/2 = " + Num(t) + ", alpha = " + Num(alpha) +
                             ", beta = " + Num(beta) + ")");
+    // At 180 degrees and beyond the tapers turn back over the core: every rib plate comes out flat.
+    RequireAngleBetween(routine, "rib taper alpha V17", alpha, 0, 180);
+    RequireAngleBetween(routine, "rib taper beta V18", beta, 0, 180);
 }
 
 void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "tivrend/values.h"
+
 namespace tivrend::dm {
 
 void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
@@ -36,6 +38,10 @@ void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, d
 // whose tapers t/tan(alpha) and t/tan(beta) (t = (D - d)/2) leave them no top between x = a and
 // L - b: their profile would cross itself.
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta);
+// The box on the housing V15 (views 4 and 6 and the models): its width V(width) above 0 (above the
+// kernel's tolerance in a model) and below the housing's diameter, its top V16 - V15/2 above
+// the points where its sides meet the housing. Refuses other values for the routine, naming them.
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model);
 // The housing's profile for the simplified models (the core with the rib zone filled to D)
 // revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
 int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,

@@ -8,6 +8,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::dm {
 
@@ -36,8 +37,17 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
         IVDMGH3KT_VIEW27(&w, &f, &c, v.at(23), v.at(24), v.at(30), v.at(26), v.at(25), v.at(29), v.at(32), v.at(33),
                          &view);
     };
+    if (r.view == 1 || r.view == 4)
+        CheckHousingBox(r.view == 1 ? "IVDMGH3KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
+    if (r.view == 1) RequireAbove("IVDMGH3KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
+    // Views 2 and 7 draw the lid from above.
+    if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH3KT_VIEW27", ConsecutiveBlockSizes(v, 23), false);
     switch (r.view) {
-    case 1:
+    case 1: {
+        // The lid's stepped block; the simplified model's blocks have no rounded corners.
+        SteppedBlockSizes lid = ConsecutiveBlockSizes(v, 23);
+        if (r.mode == 3) lid.r1.value = lid.r2.value = 0;
+        CheckSteppedBlock(r.mode == 3 ? "IVDMGH3KT_SOLID13" : "IVDMGH3KT_VIEW11", lid);
         if (r.mode == 3) {
             Origin3d();
             IVDMGH3KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(19), v.at(22), v.at(23), v.at(24), v.at(28), v.at(25),
@@ -49,6 +59,7 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
                              v.at(29), v.at(30), v.at(32), v.at(33), &mode);
         }
         return true;
+    }
     case 2: HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); }); return true;
     case 3:
         IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),

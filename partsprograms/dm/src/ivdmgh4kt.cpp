@@ -2,10 +2,13 @@
 #include "ivdmgh4kt.h"
 
 #include "dm_motor_root.h"
+#include "dm_word_mark.h"
 #include "draw2d.h"
+#include "ivdmgh1kt.h"
 #include "ivdmgh3kt.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::dm {
 
@@ -48,8 +51,23 @@ bool plainHousingDispatch(MotorRequest& r) {
         IVDMGH3KT_VIEW27(&w, &f, &c, v.at(17), v.at(18), v.at(24), v.at(20), v.at(19), v.at(23), v.at(26), v.at(27),
                          &view);
     };
+    if (r.view == 1 || r.view == 4 || r.view == 6)
+        CheckHousingBox(r.view == 1   ? "IVDMGH4KT_VIEW11"
+                        : r.view == 4 ? "IVDMGH4KT_VIEW4"
+                                      : "IVDMGH4KT_VIEW6",
+                        v, 12, r.view == 1);
+    if (r.view == 1) {
+        RequireAbove("IVDMGH4KT_VIEW11", "the housing length L = V11", v(11), kKernelTolerance);
+        RequireAbove("IVDMGH4KT_VIEW11", "the box length w = V13", v(13), kKernelTolerance);
+    }
+    // Views 2 and 7 draw the lid from above.
+    if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH4KT_VIEW27", ConsecutiveBlockSizes(v, 17), false);
     switch (r.view) {
-    case 1:
+    case 1: {
+        // The lid's stepped block; the simplified model's blocks have no rounded corners.
+        SteppedBlockSizes lid = ConsecutiveBlockSizes(v, 17);
+        if (r.mode == 3) lid.r1.value = lid.r2.value = 0;
+        CheckSteppedBlock(r.mode == 3 ? "IVDMGH4KT_SOLID13" : "IVDMGH4KT_VIEW11", lid);
         if (r.mode == 3) {
             Origin3d();
             IVDMGH4KT_SOLID13(v.at(11), v.at(15), v.at(16), v.at(13), v.at(14), v.at(17), v.at(18), v.at(22), v.at(19),
@@ -60,6 +78,7 @@ bool plainHousingDispatch(MotorRequest& r) {
                              v.at(19), v.at(20), v.at(21), v.at(22), v.at(23), v.at(24), v.at(26), v.at(27), &mode);
         }
         return true;
+    }
     case 2: HousingAndLidTop(r, false, housing2, [&] { lidTop(c2, 2); }); return true;
     case 4:
         TurnSystem(-90, 0, 0);

@@ -58,7 +58,16 @@ std::vector<int32_t> numbered(int32_t o, int first, const std::vector<XY>& table
 std::vector<int32_t> frontEndOutline(const std::vector<int32_t>& ring, size_t taper, double v25, double v26) {
     std::vector<int32_t> lines = closedLines(ring);
     const double radii[6] = {v25, v26, v26 / 2, v26 / 2, v26, v25};
-    for (size_t i = 0; i < 6; ++i) fillet(lines[taper + i], lines[taper + i + 1], radii[i]);
+    // A spigot of no length V23 or no diameter V41 leaves lines of no length: no corner to round.
+    auto hasLength = [&ring](size_t j) {
+        double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+        int32_t a = ring[j], b = ring[(j + 1) % ring.size()];
+        CARPNT(&a, &ax, &ay, &az);
+        CARPNT(&b, &bx, &by, &bz);
+        return std::hypot(bx - ax, by - ay) > kKernelTolerance;
+    };
+    for (size_t i = 0; i < 6; ++i)
+        if (hasLength(taper + i) && hasLength(taper + i + 1)) fillet(lines[taper + i], lines[taper + i + 1], radii[i]);
     return lines;
 }
 
@@ -98,6 +107,8 @@ std::vector<XY> frontPoints(const Values& v, const Derived& d) {
 // adds (plate, top body, pedestal and stem).
 void planView(const char* routine, int32_t width, int32_t font, int32_t o, const Values& v, bool top) {
     const Derived d = derive(routine, v(24), v(27), v(28), v(50), v(51), v(35));
+    // The top view draws the stem's circle, which the end views and the model refuse as they do.
+    if (top) RequireAbove(routine, "the stem's diameter V14", v(14), kKernelTolerance);
     setDefaults(font, width);
     // p[n] is the point Pn: P1, P2, the front end's P22 to P46, the pedestal edge's P47 and P48.
     std::vector<int32_t> p{0, at(o, 0, 0), at(o, 0, v(51) / 2)};
@@ -184,6 +195,13 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
                          v.at(47), v.at(27), v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35),
                          v.at(18));
     };
+    // The side, top and bottom views draw the spigot's outline, which a diameter V41 of 0 leaves
+    // without a contour.
+    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7)
+        RequireAbove(r.view == 3   ? "IVDMGH5KT_VIEW3"
+                     : r.view == 6 ? "IVDMGH5KT_VIEW6"
+                                   : "IVDMGH5KT_VIEW27",
+                     "the spigot diameter V41", r.V(41), 0);
     switch (r.view) {
     case 1: {
         int32_t p0 = Origin3d();

@@ -90,6 +90,16 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const char* routine = flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4";
     CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
+    // The stem's top, V12 above the top body's axis, ends on the top body's circle: above the
+    // height where the stem's sides leave it and below its top.
+    const double leave = std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
+    if (!(e.v12 >= leave && e.v12 < e.v30 / 2))
+        Refuse(routine, "the stem's top V12 = " + Num(e.v12) + " above the top body's axis must lie from " +
+                            Num(leave) + " (where the stem V14 = " + Num(e.v14) +
+                            " leaves the top body) to below its radius V30/2 = " + Num(e.v30 / 2));
+    if (flange && !(flange->v35 >= e.v28 && flange->v35 * flange->v35 <= 2 * e.v28 * e.v28))
+        Refuse(routine, "the flange's corner circle V35 = " + Num(flange->v35) +
+                            " must lie between the square V28 = " + Num(e.v28) + " and its diagonal");
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);
@@ -116,7 +126,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t c30 = circleAbout(r30, zb);
     const int32_t x6 = crossing(c30, line(p18, p19)), x7 = crossing(c30, line(p19, p18)),
                   x8 = crossing(c30, line(p19, p20));
-    const int32_t m = line(p1, p13), n = flange ? line(p1, p8) : 0;
+    // The horizontal axis through the housing's side, whatever the pedestal's width V29.
+    const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
 
     // The outline: housing arcs, lines, the top body's arcs, the stem's lines and the fillets.
     int32_t a51 = 0, a49 = 0, a50 = 0, a1011 = 0, a1213 = 0;
@@ -181,12 +192,15 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t g2 = openGroup();
     mirror(gather(inner), m);
     if (flange) {
-        const int32_t h1 = circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
-        mirror(h1, n);
-        mirror(h2, n);
+        // Holes, the top body's end face and the spigot of no diameter are none.
+        if (flange->v32 != 0) {
+            const int32_t h1 = circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
+            mirror(h1, n);
+            mirror(h2, n);
+        }
         circleAbout(r30, zb);
-        circleAbout(flange->v31 / 2, zb);
-        circleAbout(flange->v41 / 2, zPlus);
+        if (flange->v31 != 0) circleAbout(flange->v31 / 2, zb);
+        if (flange->v41 != 0) circleAbout(flange->v41 / 2, zPlus);
     }
     closeGroup(g2);
     fixAll({g1, g2});

@@ -1,6 +1,8 @@
 // IVDMGH5KT in 3D: the driver of modes 1 and 3 and the model.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivdmgh5kt.h"
@@ -22,6 +24,33 @@ b3::Vec coordinates(int32_t p) {
     return c;
 }
 
+// The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
+// the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
+// its radius, the flange's holes V32 (0: none) apart from each other
+// and inside the flange's square.
+void checkModel(const char* routine, const Values& v) {
+    for (auto [k, what] : {std::pair{20, "the housing length"},
+                           {24, "the flange thickness"},
+                           {43, "the plate's length"},
+                           {46, "the plate's width"}})
+        RequireAbove(routine, std::string(what) + " V" + std::to_string(k), v(k), kKernelTolerance);
+    for (auto [k, what] : {std::pair{21, "the front end's cylinder V21"}, {29, "the pedestal's width V29"}})
+        if (v(k) != 0) RequireAbove(routine, what, v(k), 2 * kKernelTolerance, " (0: none)");
+    if (v(41) != 0 && !(v(41) > v(26)))
+        Refuse(routine,
+               "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
+    if (!(4 * v(47) < v(30)))
+        Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
+                            " must be below a quarter of its diameter V30 = " + Num(v(30)));
+    if (v(32) != 0) {
+        RequireAbove(routine, "the flange holes' diameter V32", v(32), 2 * kKernelTolerance, " (0: none)");
+        const double h = v(42) / 2 / std::sqrt(2.0);
+        if (!(h > v(32) / 2) || !(h + v(32) / 2 < v(28) / 2))
+            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
+                                " must lie apart from each other and inside the flange's square V28 = " + Num(v(28)));
+    }
+}
+
 }  // namespace
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
@@ -32,6 +61,21 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
     CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
     CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
+    checkModel("IVDMGH5KT_VIEW1", Values{{13, v13},
+                                         {14, v14},
+                                         {20, v20},
+                                         {21, v21},
+                                         {24, v24},
+                                         {26, v26},
+                                         {28, v28},
+                                         {29, v29},
+                                         {30, v30},
+                                         {32, v32},
+                                         {41, v41},
+                                         {42, v42},
+                                         {43, v43},
+                                         {46, v46},
+                                         {47, v47}});
     OpenSet("IVDMGH5KT");
     const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),
                       b = b3::styleField("solid_surface_gray", 40);
@@ -71,9 +115,12 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
                   p25 = P(xe, *v41 / 2, 0), p26 = P(xe, 0, 0), p27 = P(xa, 0, 0);
     // The holes at (+-h, +-h) on the flange's rear face.
     const int32_t pl2 = b3::placement(p0, {xb, h, h}, {1, 0, 0}, {0, 1, 0});
-    const int32_t hole = b3::circle(*v32 / 2, pl2, 0);
-    std::vector<int32_t> holes{hole};
-    for (double a : {90.0, 180.0, -90.0}) holes.push_back(b3::rotated(hole, p0, 0, a, 0));
+    std::vector<int32_t> holes;
+    if (*v32 != 0) {
+        const int32_t hole = b3::circle(*v32 / 2, pl2, 0);
+        holes.push_back(hole);
+        for (double a : {90.0, 180.0, -90.0}) holes.push_back(b3::rotated(hole, p0, 0, a, 0));
+    }
     const double pa = *v48 - *v43 / 2, pb = *v48 + *v43 / 2;
     const int32_t p33 = P(pa, *v49, *v46 / 2), p34 = P(pb, *v49, *v46 / 2), p35 = P(pb, *v49, -*v46 / 2),
                   p36 = P(pa, *v49, -*v46 / 2), p37 = P(*v48, *v49 + 2, 0);

@@ -79,6 +79,17 @@ bool boxPartDispatch(MotorRequest& r) {
         IVDMKBKKT_VIEW27(&w, &f, &o, v.at(21), v.at(30), v.at(15), v.at(14), v.at(24), v.at(17), v.at(18), v.at(25), &t,
                          v.at(26));
     };
+    // Views 2 and 7 draw the plate from above, with the box (view 2, view 7 in mode 2) or the body
+    // (view 7 in mode 1).
+    if (r.view == 2 || r.view == 7) {
+        const char* routine = r.view == 2 ? "IVDMKBKKT_VIEW27" : "IVDMKBKKT_VIEW7";
+        CheckRoundedOutline(routine, "the plate", "V14", r.V(14), "V15", r.V(15), "V24", r.V(24));
+        if (r.view == 7 && r.mode == 1)
+            CheckRoundedOutline(routine, "the body", "V11", r.V(11), "V12", r.V(12), "V24 - (V14 - V11)/2",
+                                BodyCornerRadius(r.V(24), r.V(14), r.V(11)));
+        else
+            CheckRoundedOutline(routine, "the box's foot", "V17", r.V(17), "V18", r.V(18), "V25", r.V(25));
+    }
     switch (r.view) {
     case 1:
         if (r.mode == 3) {
@@ -102,12 +113,14 @@ bool boxPartDispatch(MotorRequest& r) {
                          v.at(17), &t, v.at(28));
         return true;
     case 4:
+        CheckPlateUnderside("IVDMKBKKT_VIEW4", r.V(13), r.V(16), r.V(28));
         TurnSystem(180, 180, 0);
         IVDMKBKKT_VIEW4(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         TurnSystem(-180, -180, 0);
         return true;
     case 5:
+        CheckPlateUnderside("IVDMKBKKT_VIEW5", r.V(13), r.V(16), r.V(28));
         IVDMKBKKT_VIEW5(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         return true;

@@ -5,6 +5,7 @@
 // values keep the family's numbers (vNN is V(NN)), t is the lean of the box walls.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tivrend::dm {
 
@@ -27,6 +28,13 @@ void IVDMKBKKT_VIEW7(int32_t* width, int32_t* font, int32_t* origin, double* v14
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode);
+// Refuses for the routine an outline (the plate, the box's foot, the body) not longer and wider
+// than twice its corner radius, naming the values: "<what> V14 = 0 by V15 = 150 must be ...".
+void CheckRoundedOutline(const char* routine, const std::string& what, const char* lengthName, double length,
+                         const char* widthName, double width, const std::string& radiusName, double radius);
+// The plate's underside V13 - V16 must lie above the full section's start V28 (views 4 and 5 and
+// the model): refuses other values for the routine.
+void CheckPlateUnderside(const char* routine, double v13, double v16, double v28);
 // Body, plate, box core and tapered walls from the base point (at the height V28), gathered.
 int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                           double* v17, double* v18, double* v19, double* v20, double* v24, double* v26, double* v28,

@@ -19,8 +19,7 @@ namespace {
 // The sizes a sound model needs: the heights in their order and a box that leans in.
 void checkSizes(double v13, double v16, double v19, double v20, double v26, double v28, double v29) {
     const char* routine = "IVDMKBKKT_VIEW11";
-    if (!(v13 - v16 > v28))
-        Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
+    CheckPlateUnderside(routine, v13, v16, v28);
     if (!(v28 > v29)) Refuse(routine, "V28 = " + Num(v28) + " is not above the foot's taper V29 = " + Num(v29));
     if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
     if (!(v16 > v19))
@@ -32,12 +31,43 @@ void checkSizes(double v13, double v16, double v19, double v20, double v26, doub
     if (!(v26 > 0)) Refuse(routine, "the box top corner radius V26 = " + Num(v26) + " is not above 0");
 }
 
+// The plate V14 x V15 and the box core's top (its foot V17 x V18 less the walls' width
+// t = V19 tan V20 on each side) must be longer and wider than twice their corner radii V24 and
+// V26, and the box and its walls thicker than the kernel's tolerance (they came out flat, open or
+// were not built).
+void checkPlateAndBox(double v14, double v15, double v17, double v18, double v19, double v20, double v24, double v26) {
+    const char* routine = "IVDMKBKKT_VIEW11";
+    CheckRoundedOutline(routine, "the plate", "V14", v14, "V15", v15, "V24", v24);
+    RequireAbove(routine, "the box height V19", v19, kKernelTolerance);
+    const double t = v19 * std::tan(v20 * kDegToRad);
+    if (!(t > kKernelTolerance))
+        Refuse(routine, "the box walls' width V19 tan V20 = " + Num(t) + " must be above " + Num(kKernelTolerance));
+    if (!(v17 - 2 * t > 2 * v26 + kKernelTolerance && v18 - 2 * t > 2 * v26 + kKernelTolerance))
+        Refuse(routine, "the box top, its foot V17 = " + Num(v17) + " by V18 = " + Num(v18) +
+                            " less the walls' width " + Num(t) +
+                            " each side, must be longer and wider than twice its corner radius V26 = " + Num(v26));
+}
+
 }  // namespace
+
+void CheckRoundedOutline(const char* routine, const std::string& what, const char* lengthName, double length,
+                         const char* widthName, double width, const std::string& radiusName, double radius) {
+    if (!(length > 2 * radius + kKernelTolerance && width > 2 * radius + kKernelTolerance))
+        Refuse(routine, what + " " + lengthName + " = " + Num(length) + " by " + widthName + " = " + Num(width) +
+                            " must be longer and wider than twice its corner radius " + radiusName + " = " +
+                            Num(radius));
+}
+
+void CheckPlateUnderside(const char* routine, double v13, double v16, double v28) {
+    if (!(v13 - v16 > v28))
+        Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
+}
 
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode) {
     checkSizes(*v13, *v16, *v19, *v20, *v26, *v28, *v29);
+    checkPlateAndBox(*v14, *v15, *v17, *v18, *v19, *v20, *v24, *v26);
     OpenSet("IVDMKLKKT");
     const int32_t o = *origin;
     int32_t q1 = b3::at(o, {0, 0, *v28});
@@ -46,6 +76,15 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
     const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
     double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = BodyCornerRadius(*v24, *v14, *v11);
+    // The foot, a stepped block with the fixed corner radius 1 at the mounting face.
+    CheckSteppedBlock("IVDMKBKKT_VIEW11", {{"V11 - 2 V30", a},
+                                           {"V12", *v12},
+                                           {"V27", *v27},
+                                           {"V27", *v27},
+                                           {"V28", *v28},
+                                           {"V28 - V29", h0},
+                                           {"the fixed radius", r2},
+                                           {"V24 - (V14 - V11)/2", r1}});
     int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str());
     Rotate(foot, q1, 0, 180, 0);
     int32_t g =

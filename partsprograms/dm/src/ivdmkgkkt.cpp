@@ -132,6 +132,7 @@ void IVDMKGKKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* d1,
 void IVDMKGKKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* d2, double* d1, double* x1, double* w,
                      double* l, double* r) {
     CheckPlate("IVDMKGKKT_VIEW3", *l, *w, *x1, *d2, *r);
+    if (!(*d1 > 0)) Refuse("IVDMKGKKT_VIEW3", "the stem's diameter D1 = " + Num(*d1) + " is not above 0");
     plateFace(*width, *font, *point, -*x1, *l, *w, *r, [&](int32_t normal) {
         circle(*d2 / 2, normal);
         circle(*d1 / 2, normal);

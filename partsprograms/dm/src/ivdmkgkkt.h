@@ -28,7 +28,9 @@ int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double
 // The plate's outline closes for 0 < R <= L/2, R <= W/2, and the bore (about x = 0) lies inside
 // it: refuses other values for the routine.
 void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r);
-// The model's sizes besides the plate's: positive T, E and D1, and the plate's outline.
+// The model's sizes besides the plate's: T and E above the kernel's tolerance, the stem's and the
+// bore's diameters D1 and D2 above twice it (thinner, they come out flat or are not built), and
+// the plate's outline.
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r);
 

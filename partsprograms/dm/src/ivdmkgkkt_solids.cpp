@@ -13,9 +13,11 @@ namespace b3 = tivrend::build3d;
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r) {
     CheckPlate(routine, l, w, x1, d2, r);
-    if (!(t > 0)) Refuse(routine, "the plate's thickness T = " + Num(t) + " is not above 0");
-    if (!(e > 0)) Refuse(routine, "the plate's distance E = " + Num(e) + " is not above 0");
-    if (!(d1 > 0)) Refuse(routine, "the stem's diameter D1 = " + Num(d1) + " is not above 0");
+    // Thinner than the kernel's tolerance, the plate and the stem come out flat or are not built.
+    RequireAbove(routine, "the plate's thickness T", t, kKernelTolerance);
+    RequireAbove(routine, "the plate's distance E", e, kKernelTolerance);
+    RequireAbove(routine, "the stem's diameter D1", d1, 2 * kKernelTolerance);
+    RequireAbove(routine, "the bore diameter D2", d2, 2 * kKernelTolerance);
 }
 
 void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,

@@ -24,6 +24,16 @@ int32_t filletedRectangle(int32_t c, double a, double b, double r) {
     return g;
 }
 
+// The foot and the lid as stepped blocks, named by the values they come from.
+SteppedBlockSizes footBlock(double L, double B, double F, double H, double Hl, double Hf, double Rt, double Rb) {
+    return {{"V11", L},  {"V12", B}, {"V23", F}, {"V23", F}, {"V13 - V16", H - Hl}, {"V13 - V16 - V24", H - Hl - Hf},
+            {"V22", Rt}, {"V21", Rb}};
+}
+SteppedBlockSizes lidBlock(double L, double B, double Bt, double Lt, double Hl, double Ht, double Rt, double Rb) {
+    return {{"V11", L},  {"V12", B}, {"V15", Bt}, {"V14", Lt}, {"V16", Hl}, {"V16 - V17", Hl - Ht},
+            {"V22", Rt}, {"V21", Rb}};
+}
+
 bool liddedBoxDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
@@ -37,6 +47,13 @@ bool liddedBoxDispatch(MotorRequest& r) {
         IVDMKLKKT_VIEW3456(&w, &f, &a, v.at(23), v.at(12), v.at(24), v.at(13), v.at(17), v.at(15), v.at(16));
         TurnSystem(-turn, 0, 0);
     };
+    // The top views draw the lid's outline (view 2, view 7 in mode 2) or the foot's (view 7).
+    if (r.view == 2 || (r.view == 7 && r.mode == 2))
+        CheckSteppedBlock("IVDMKLKKT_VIEW27_B", lidBlock(v(11), v(12), v(15), v(14), v(16), v(17), v(22), v(21)),
+                          false);
+    if (r.view == 7 && r.mode == 1)
+        CheckSteppedBlock("IVDMKLKKT_VIEW27_B", footBlock(v(11), v(12), v(23), v(13), v(16), v(24), v(22), v(21)),
+                          false);
     switch (r.view) {
     case 1:
         if (r.mode == 3) {
@@ -103,6 +120,9 @@ void IVDMKLKKT_VIEW3456(int32_t* width, int32_t* font, int32_t* base, double* f,
 void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* Lt, double* Bt, double* Hl, double* Ht,
                       double* Yw, double* Hw, double* Rb, double* Rt, double* F, double* Hf, int32_t* mode) {
     namespace b3 = tivrend::build3d;
+    // The foot and the lid, each a stepped block.
+    CheckSteppedBlock("IVDMKLKKT_VIEW11", footBlock(*L, *B, *F, *H, *Hl, *Hf, *Rt, *Rb));
+    CheckSteppedBlock("IVDMKLKKT_VIEW11", lidBlock(*L, *B, *Bt, *Lt, *Hl, *Ht, *Rt, *Rb));
     OpenSet("IVDMKLKKT");
     const int32_t o = *origin;
     int32_t joint = b3::at(o, {0, 0, *H - *Hl});

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -68,6 +70,65 @@ void checkInnerArc(const char* routine, const Values& v, const KurktRequest& k) 
                             Num(x1) + ", " + Num(y1) + ") to (" + Num(x2) + ", " + Num(y2) + ")");
 }
 
+// The sizes every code draws or builds: the upper body, rails, lug and fittings of no size have
+// none, and a fitting's collar no wider than its bore would be left out of the model.
+void checkSizes(const char* root, const Values& v) {
+    for (auto [k, what] : {std::pair{11, "the upper body's length"},
+                           {12, "the upper body's width"},
+                           {15, "the rails' width"},
+                           {42, "the rails' length"},
+                           {40, "the lug's width"},
+                           {33, "the flat length of fittings 1 and 2"},
+                           {34, "the width across the flats of fittings 1 and 2"},
+                           {35, "the flat length of fitting 3"},
+                           {36, "the width across the flats of fitting 3"}})
+        RequireAbove(root, std::string(what) + " V" + std::to_string(k), v(k), kKernelTolerance);
+    for (auto [collar, bore, which] : {std::tuple{29, 31, "fitting 3"}, {30, 32, "fittings 1 and 2"}}) {
+        RequireAbove(root, std::string("the collar's diameter of ") + which + " V" + std::to_string(collar), v(collar),
+                     2 * kKernelTolerance);
+        if (!(v(collar) > v(bore)))
+            Refuse(root, std::string("the collar's diameter of ") + which + " V" + std::to_string(collar) + " = " +
+                             Num(v(collar)) + " must be above its bore V" + std::to_string(bore) + " = " +
+                             Num(v(bore)));
+    }
+}
+
+// The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
+// below the crown's edges and its ends below the side steps; the wall's top V49 between its rounded
+// edge (V39) and the block's top face; the wall 2 V39 thick within the block's side V37; and the
+// fittings' flats V34, V36 shorter than the fittings' length 1.2 V23 - 0.6 V13.
+void checkModel(const char* root, const Values& v, const KurktRequest& k) {
+    if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
+        Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
+                         " below the crown's top must be more than the crown's height " + Num(k.hc) +
+                         " and its ends (" + Num(k.hb) + " lower) below the side step V48 = " + Num(v(48)));
+    if (!(v(49) > v(39)) || !(v(49) < v(16) - v(21)))
+        Refuse(root, "the wall's top V49 = " + Num(v(49)) + " must lie above its rounded edge V39 = " + Num(v(39)) +
+                         " and below the block's top face V16 - V21 = " + Num(v(16) - v(21)));
+    if (!(2 * v(39) < v(37)))
+        Refuse(root, "the wall's thickness 2 V39 = " + Num(2 * v(39)) +
+                         " must be less than the base block's side V37 = " + Num(v(37)));
+    const double length = 1.2 * v(23) - 0.6 * v(13);
+    for (int n : {34, 36})
+        if (!(v(n) < length))
+            Refuse(root, "the fittings' flats V" + std::to_string(n) + " = " + Num(v(n)) +
+                             " must be shorter than the fittings' length 1.2 V23 - 0.6 V13 = " + Num(length));
+}
+
+// Views 4 and 5: the flanks of radius V20 join the side step's edge (V12/2 across, V48 below the
+// crown's top) to the lower face's end (V46/2 across, V21 + hb below it), and the edge arc V45
+// spans the side steps, V12 less two thirds of the raised face's fillet V24/50 across.
+void checkEndProfile(const char* root, const Values& v, const KurktRequest& k) {
+    const double halfChord = std::hypot(v(21) + k.hb - v(48), (v(12) - v(46)) / 2) / 2;
+    if (!(v(20) >= halfChord))
+        Refuse(root, "the flank radius V20 = " + Num(v(20)) + " must be at least half the flank's chord " +
+                         Num(halfChord) + " (from V12, V46, V21, V48)");
+    const double halfSpan = v(12) / 2 - k.rC / 3;
+    if (!(v(45) >= halfSpan))
+        Refuse(root, "the edge arc's radius V45 = " + Num(v(45)) +
+                         " must be at least half the side steps' span V12/2 - V24/150 = " + Num(halfSpan));
+}
+
 }  // namespace
 
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
@@ -91,6 +152,15 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     k.alpha = std::asin(0.5 * v(13) / v(17)) / kDegToRad;
     k.hc = v(17) * (1 - std::cos(k.alpha * kDegToRad));
     k.hb = v(19) * (1 - std::cos((std::asin(0.5 * v(46) / v(19)) / kDegToRad) * kDegToRad));
+    checkSizes(root, v);
+    if (r.view == 1) checkModel(root, v, k);
+    if (r.view == 4 || r.view == 5) checkEndProfile(root, v, k);
+    // Views 3 and 6 draw the wall's side up to its top.
+    if (r.view == 3 || r.view == 6) RequireAbove(root, "the wall's top V49", v(49), 0);
+    // Views 2 and 7 draw fitting 3 V35 wide and fittings 1 and 2 as wide as their bore V32.
+    if ((r.view == 2 || r.view == 7) && !(v(32) > kKernelTolerance))
+        Refuse(root, "the width of fittings 1 and 2 in views 2 and 7, their bore V32 = " + Num(v(32)) +
+                         ", must be above " + Num(kKernelTolerance));
     const double x0 = v(39) - v(37) / 2, xe = x0 + v(11), back = v(37) / 2 - v(39) - v(11);
     const OffsetXY table[13] = {{xe - v(28), v(50)},
                                 {xe - v(27), v(50)},

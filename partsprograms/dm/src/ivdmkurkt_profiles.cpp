@@ -139,8 +139,11 @@ void IVDMKURKT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* H, 
                   t18 = P(xe, y1), t19 = P(-half, y1), t20 = P(-half, *H - *s), t21 = P(xt, low), t22 = P(-half, low),
                   t23 = P(rail > *Hw ? half : x0 + *xr, *Hw);
     const int32_t slope = line(t3, t4);
+    // The side step's and the lower face's lines run level from the block's far side, whose x the
+    // step's end V44 or the lug's reach V38 may share.
     const int32_t z1 = crossing(slope, line(t6, t17)), z2 = crossing(slope, line(t18, t19)),
-                  z3 = crossing(slope, line(t7, t20)), z4 = crossing(slope, line(t9, t22));
+                  z3 = crossing(slope, line(t20, P(1 - half, *H - *s))),
+                  z4 = crossing(slope, line(t22, P(1 - half, low)));
 
     const int32_t outline = openGroup();
     const std::vector<int32_t> l = closedLines({t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14});

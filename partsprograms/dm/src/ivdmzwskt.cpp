@@ -51,6 +51,9 @@ bool bracketDispatch(MotorRequest& r) {
     Values& v = r.v;
     double *a = v.at(11), *h = v.at(12), *c = v.at(13), *b = v.at(14), *p = v.at(15), *q = v.at(16), *u = v.at(17),
            *gv = v.at(18);
+    // The end views draw the post's height.
+    if (r.view == 4 || r.view == 5)
+        RequireAbove(r.view == 4 ? "IVDMZWSKT_VIEW4" : "IVDMZWSKT_VIEW5", "the post's height V(12)", r.V(12), 0);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {

@@ -1,5 +1,6 @@
 // IVDMZWSKT in 3D: the drivers of modes 1 and 3 and their models.
 #include <string>
+#include <tuple>
 
 #include "dm_motor3d.h"
 #include "ivdmzwskt.h"
@@ -22,12 +23,32 @@ void zwsCheckBaseHeight(const char* routine, double c) {
     if (!(c > 0)) Refuse(routine, "the base height V(13) = " + Num(c) + " must be greater than 0");
 }
 
+// The solids the kernel can build: base, post, notch and gusset thicker than its tolerance, the
+// notch's top above the base, and the base's +x edge a/2 before the notch's inner face
+// p + b/2 - q (the brace rising between them).
+void zwsCheckSolids(const char* routine, double a, double h, double c, double b, double p, double q, double u,
+                    double v) {
+    for (auto [k, what, value] : {std::tuple{11, "the base length", a},
+                                  {13, "the base height", c},
+                                  {14, "the post side", b},
+                                  {16, "the notch width", q},
+                                  {18, "the gusset width", v}})
+        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", value, kKernelTolerance);
+    if (!(h - u - c > kKernelTolerance))
+        Refuse(routine,
+               "the notch's top V(12) - V(17) = " + Num(h - u) + " must lie above the base's height V(13) = " + Num(c));
+    if (!(a / 2 < p + b / 2 - q - kKernelTolerance))
+        Refuse(routine, "the base's edge V(11)/2 = " + Num(a / 2) +
+                            " must lie before the notch's inner face V(15) + V(14)/2 - V(16) = " + Num(p + b / 2 - q));
+}
+
 }  // namespace
 
 void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                       double* v) {
     CheckBraceReach("IVDMZWSKT_VIEW11", *a, *b, *p);
     zwsCheckBaseHeight("IVDMZWSKT_VIEW11", *c);
+    zwsCheckSolids("IVDMZWSKT_VIEW11", *a, *h, *c, *b, *p, *q, *u, *v);
     OpenSet("IVDMZWSKT");
     b3::surfaceStyle(b3::styleField("solid_surface_DeepSkyBlue4", 40));
     FixAndClose({IVDMZWSKT_SOLID11(point, a, h, c, b, p, q, u, v)});

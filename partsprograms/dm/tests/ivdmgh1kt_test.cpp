@@ -115,6 +115,37 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box side w = 230 is wider than the diameter over the ribs D = 220"},
+        // Views 4 and the model: a box wider than the housing or whose top does not reach above
+        // the points where its sides meet it (the view failed in the 2D interface, the model built
+        // no box); the model's core of no diameter and rib tapers of 180 degrees (flat solids).
+        {.values = "IVDMGH1KT",
+         .label = "widebox",
+         .changes = "V(19) = 480",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box width V19 = 480 must lie between 0 and the housing's diameter "
+                  "V15 = 220"},
+        {.values = "IVDMGH1KT",
+         .label = "lowbox",
+         .changes = "V(16) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box top V16 - V15/2 = -110 must lie above the points 92.1954 where "
+                  "its sides V19 meet the housing V15"},
+        {.values = "IVDMGH1KT", .label = "box200", .changes = "V(19) = 200", .code = 41, .at = kBelow},
+        {.values = "IVDMGH1KT",
+         .label = "nocore",
+         .changes = "V(14) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW11: the core's diameter d = V14 = 0 must be above 0.001"},
+        {.values = "IVDMGH1KT",
+         .label = "backtaper",
+         .changes = "V(17) = 180",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVDMGH1KT: IVDMGH1KT_SOLID11: the rib taper alpha V17 = 180 must lie strictly between 0 and 180 degrees"},
     });
 
 PARTTEST_FAMILY_TABLE(IVDMGH1KT, kTable);

@@ -13,6 +13,7 @@ namespace ivdmgh3kt_test {
 using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kBelow{0, -110};
 const parttest::Point kBom{0, -110, 0};
@@ -68,6 +69,22 @@ const parttest::Table
                {.values = "IVDMGH3KT-mode2", .code = 11, .at = kBom, .solids = 28},
                {.values = "IVDMGH3KT-mode2", .code = 12, .at = kBom, .solids = 28},
                {.values = "IVDMGH3KT-mode2", .code = 72, .at = kBelow, .extents = kView7},
+               // The lid's stepped block: a base block of no height (it was not built), named.
+               {.values = "IVDMGH3KT",
+                .label = "nolidbase",
+                .changes = "V(28) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW11: the base block's height V(28) = 0 must be above 0.002"},
+               // The lid seen from above (views 2 and 7) refuses the block the model refuses (the views failed
+               // in the 2D interface).
+               {.values = "IVDMGH3KT",
+                .label = "nolidbase",
+                .changes = "V(23) = 0",
+                .code = 71,
+                .status = parttest::kRefused,
+                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the base block's length V(23) = 0 must be above the top block's "
+                         "length V(26) = 80"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

@@ -15,6 +15,7 @@ namespace ivdmgh4kt_test {
 using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kBelow{0, -100};
 const parttest::Point kBom{0, -100, 0};
@@ -69,6 +70,35 @@ const parttest::Table
                {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
                {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
+               // The lid's stepped block narrower than its corners (it was not built), the housing
+               // of no length (flat), a box wider than the housing in view 6 (the 2D interface failed).
+               {.values = "IVDMGH4KT",
+                .label = "nolidwidth",
+                .changes = "V(18) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the base block's length V(17) = 110 and width V(18) = 0 must be "
+                         "above twice its corner radius V(24) = 10"},
+               {.values = "IVDMGH4KT",
+                .label = "nohousing",
+                .changes = "V(11) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the housing length L = V11 = 0 must be above 0.001"},
+               {.values = "IVDMGH4KT",
+                .label = "widebox",
+                .changes = "V(12) = 400",
+                .code = 61,
+                .status = kRefused,
+                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie between 0 and the housing's "
+                         "diameter V15 = 200"},
+               {.values = "IVDMGH4KT",
+                .label = "nolidtop",
+                .changes = "V(19) = 0",
+                .code = 21,
+                .status = parttest::kRefused,
+                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
+                         "above twice its corner radius V(23) = 6"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

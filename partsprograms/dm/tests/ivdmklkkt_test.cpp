@@ -12,6 +12,7 @@ namespace ivdmklkkt_test {
 using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 // The records: the information entity B/2 below the origin in views 2, 4, 5 and 7, H below it in
 // views 3 and 6; the BOM point B/2 below.
@@ -40,50 +41,82 @@ const double kHalfWord = 7.0 / 0.1951;
 const Box kWordMode1{-kHalfWord, 20, 170, kHalfWord, 34, 171};
 const Box kWordMode2{-kHalfWord, -34, 170, kHalfWord, -20, 171};
 
-const parttest::Table kTable("IVDMKLKKT",
-                             {
-                                 {.values = "IVDMKLKKT",
-                                  .code = 11,
-                                  .at = kBom,
-                                  .solids = 11,
-                                  .styles = {{kBody, 6}, {kMark, 5}},
-                                  .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
-                                 {.values = "IVDMKLKKT",
-                                  .code = 12,
-                                  .at = kBom,
-                                  .solids = 11,
-                                  .styles = {{kBody, 6}, {kMark, 5}},
-                                  .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
-                                 {.values = "IVDMKLKKT",
-                                  .code = 13,
-                                  .at = kBom,
-                                  .solids = 2,
-                                  .styles = {{kBody, 2}},
-                                  .boxes = {{-90, -75, 0, 90, 75, 155}, {-80, -65, 155, 80, 65, 170}}},
-                                 {.values = "IVDMKLKKT", .code = 21, .at = kBelowWidth, .extents = kTop},
-                                 {.values = "IVDMKLKKT", .code = 22, .at = kBelowWidth, .extents = kTop},
-                                 {.values = "IVDMKLKKT", .code = 23, .at = kBelowWidth, .extents = kTop},
-                                 {.values = "IVDMKLKKT", .code = 31, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 32, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 33, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 41, .at = kBelowWidth, .extents = kEnd4},
-                                 {.values = "IVDMKLKKT", .code = 42, .at = kBelowWidth, .extents = kEnd4},
-                                 {.values = "IVDMKLKKT", .code = 43, .at = kBelowWidth, .extents = kEnd4},
-                                 {.values = "IVDMKLKKT", .code = 51, .at = kBelowWidth, .extents = kEnd5},
-                                 {.values = "IVDMKLKKT", .code = 52, .at = kBelowWidth, .extents = kEnd5},
-                                 {.values = "IVDMKLKKT", .code = 53, .at = kBelowWidth, .extents = kEnd5},
-                                 {.values = "IVDMKLKKT", .code = 61, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 62, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 63, .at = kBelowHeight, .extents = kSide},
-                                 {.values = "IVDMKLKKT", .code = 71, .at = kBelowWidth, .extents = kTop},
-                                 {.values = "IVDMKLKKT", .code = 72, .at = kBelowWidth, .extents = kTop},
-                                 // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
-                                 {.values = "IVDMKLKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
-                                 {.values = "IVDMKLKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-                                 {.values = "IVDMKLKKT", .code = 14, .status = kNotServed},
-                                 {.values = "IVDMKLKKT", .code = 20, .status = kNotServed},
-                             },
-                             parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kTable(
+    "IVDMKLKKT",
+    {
+        {.values = "IVDMKLKKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBody, 6}, {kMark, 5}},
+         .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
+        {.values = "IVDMKLKKT",
+         .code = 12,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBody, 6}, {kMark, 5}},
+         .boxes = {kBodyBlock, kFoot, kLidBlock, kLidTop}},
+        {.values = "IVDMKLKKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{kBody, 2}},
+         .boxes = {{-90, -75, 0, 90, 75, 155}, {-80, -65, 155, 80, 65, 170}}},
+        {.values = "IVDMKLKKT", .code = 21, .at = kBelowWidth, .extents = kTop},
+        {.values = "IVDMKLKKT", .code = 22, .at = kBelowWidth, .extents = kTop},
+        {.values = "IVDMKLKKT", .code = 23, .at = kBelowWidth, .extents = kTop},
+        {.values = "IVDMKLKKT", .code = 31, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 32, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 33, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 41, .at = kBelowWidth, .extents = kEnd4},
+        {.values = "IVDMKLKKT", .code = 42, .at = kBelowWidth, .extents = kEnd4},
+        {.values = "IVDMKLKKT", .code = 43, .at = kBelowWidth, .extents = kEnd4},
+        {.values = "IVDMKLKKT", .code = 51, .at = kBelowWidth, .extents = kEnd5},
+        {.values = "IVDMKLKKT", .code = 52, .at = kBelowWidth, .extents = kEnd5},
+        {.values = "IVDMKLKKT", .code = 53, .at = kBelowWidth, .extents = kEnd5},
+        {.values = "IVDMKLKKT", .code = 61, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 62, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 63, .at = kBelowHeight, .extents = kSide},
+        {.values = "IVDMKLKKT", .code = 71, .at = kBelowWidth, .extents = kTop},
+        {.values = "IVDMKLKKT", .code = 72, .at = kBelowWidth, .extents = kTop},
+        // View 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+        {.values = "IVDMKLKKT", .code = 73, .status = kNotServed, .at = kBelowWidth},
+        {.values = "IVDMKLKKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMKLKKT", .code = 14, .status = kNotServed},
+        {.values = "IVDMKLKKT", .code = 20, .status = kNotServed},
+        // The foot's and the lid's stepped blocks: no base block height, a lid's top block 0.001
+        // high (not built, flat), named by the values they come from; 0.01 still builds.
+        {.values = "IVDMKLKKT",
+         .label = "nofootbase",
+         .changes = "V(24) = 120",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW11: the base block's height V13 - V16 - V24 = 0 must be above 0.002"},
+        {.values = "IVDMKLKKT",
+         .label = "thinlidtop",
+         .changes = "V(17) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW11: the top block's top V16 = 50 must lie above the base block's height "
+                  "V16 - V17 = 49.999"},
+        {.values = "IVDMKLKKT", .label = "lidtop001", .changes = "V(17) = 0.01", .code = 11, .at = kBom, .solids = 11},
+        // The lid and the foot seen from above refuse the blocks the model refuses.
+        {.values = "IVDMKLKKT",
+         .label = "nolidtop",
+         .changes = "V(14) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW27_B: the top block's length V14 = 0 and width V15 = 130 must be above "
+                  "twice its corner radius V22 = 8"},
+        {.values = "IVDMKLKKT",
+         .label = "nofoot",
+         .changes = "V(23) = 0",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_VIEW27_B: the top block's length V23 = 0 and width V23 = 0 must be above twice "
+                  "its corner radius V22 = 8"},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMKLKKT, kTable);
 

@@ -164,6 +164,107 @@ const parttest::Table kTable(
                   "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
         {.values = "IVDMKURKT", .label = "innerarc15", .changes = "V(22) = 1.5", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT", .label = "innerarc4", .changes = "V(22) = 4", .code = 31, .at = kBelow},
+        // Sizes no code can draw or build, refused by name in every code: the model reported the
+        // upper body not built or left the collars out without a word, the views failed in the 2D
+        // interface.
+        {.values = "IVDMKURKT",
+         .label = "nobody",
+         .changes = "V(11) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the upper body's length V11 = 0 must be above 0.001"},
+        {.values = "IVDMKURKT",
+         .label = "thincollars",
+         .changes = "V(30) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the collar's diameter of fittings 1 and 2 V30 = 0.001 must be above 0.002"},
+        {.values = "IVDMKURKT",
+         .label = "collarinbore",
+         .changes = "V(29) = 6",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the collar's diameter of fitting 3 V29 = 6 must be above its bore V31 = 6"},
+        // The model's body: a lower face reaching the crown or above the side steps, a wall's top
+        // below its rounded edge or a wall thicker than the block, flats as long as the fittings
+        // (the model reported the upper body, the base block or the segments not built).
+        {.values = "IVDMKURKT",
+         .label = "nolowerface",
+         .changes = "V(21) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the lower face's top V21 = 0 below the crown's top must be more than the crown's "
+                  "height 10.718 and its ends (16.077 lower) below the side step V48 = 20"},
+        {.values = "IVDMKURKT",
+         .label = "deepstep",
+         .changes = "V(48) = 80",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the lower face's top V21 = 30 below the crown's top must be more than the crown's "
+                  "height 10.718 and its ends (16.077 lower) below the side step V48 = 80"},
+        {.values = "IVDMKURKT",
+         .label = "nowall",
+         .changes = "V(49) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5 and below the block's "
+                  "top face V16 - V21 = 70"},
+        {.values = "IVDMKURKT",
+         .label = "thinblock",
+         .changes = "V(37) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the wall's thickness 2 V39 = 10 must be less than the base block's side V37 = 0.001"},
+        {.values = "IVDMKURKT",
+         .label = "longflats",
+         .changes = "V(34) = 56",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings' flats V34 = 56 must be shorter than the fittings' length 1.2 V23 - "
+                  "0.6 V13 = 48"},
+        // Near those edges the model builds: a lower face 20 below the crown, the wall's top 1 above
+        // its rounded edge, the collars just wider than their bores.
+        {.values = "IVDMKURKT",
+         .label = "nearedges",
+         .changes = "V(21) = 20\nV(49) = 6\nV(30) = 8.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = {{kBlue, 8}, {kGray, 9}}},
+        // Views 4 and 5: flanks shorter than half their chord, an edge arc narrower than the side
+        // steps' span (the views failed in the 2D interface); at half the chord and span they draw.
+        {.values = "IVDMKURKT",
+         .label = "wideside",
+         .changes = "V(12) = 560",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the flank radius V20 = 30 must be at least half the flank's chord 110.77 (from V12, "
+                  "V46, V21, V48)"},
+        {.values = "IVDMKURKT",
+         .label = "noedgearc",
+         .changes = "V(45) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the edge arc's radius V45 = 0 must be at least half the side steps' span V12/2 - "
+                  "V24/150 = 69.3333"},
+        {.values = "IVDMKURKT", .label = "halfchords", .changes = "V(20) = 14\nV(45) = 69.4", .code = 41, .at = kBelow},
+        // Views 2 and 7 draw fittings 1 and 2 as wide as their bore: a bore of 0 is refused there.
+        {.values = "IVDMKURKT",
+         .label = "nobores",
+         .changes = "V(32) = 0",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the width of fittings 1 and 2 in views 2 and 7, their bore V32 = 0, must be above 0.001"},
+        {.values = "IVDMKURKT",
+         .label = "nowall",
+         .changes = "V(49) = 0",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVDMKURKT: the wall's top V49 = 0 must be above 0"},
+        // Views 3 and 6: a lug reaching only to the block's face V38 = 0 and a side step ending at
+        // its far side V44 = 0 draw (the level lines through them failed in the 2D interface).
+        {.values = "IVDMKURKT", .label = "lugatface", .changes = "V(38) = 0", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "stepatside", .changes = "V(44) = 0", .code = 61, .at = kBelow},
     },
     parttest::thisSeries());
 
@@ -206,6 +307,13 @@ const parttest::Table kPlated(
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis does not lie inside "
                   "the plate"},
+        // The plate's thickness thinner than the kernel's tolerance (it came out flat).
+        {.values = "IVDMKUGKT",
+         .label = "thinplate",
+         .changes = "V(52) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
         {.values = "IVDMKUGKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",

@@ -94,6 +94,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base height V(13) = 0 must be greater than 0"},
         {.values = "IVDMZWSKT", .label = "nobase", .changes = kNoBase, .code = 13, .at = kBom, .solids = 2},
+        // The model's solids the kernel cannot build and the end views' post of no height, refused
+        // naming the values (the model reported the post not built, the views failed in the 2D
+        // interface).
+        {.values = "IVDMZWSKT",
+         .label = "widenotch",
+         .changes = "V(16) = 80",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base's edge V(11)/2 = 50 must lie before the notch's inner face "
+                  "V(15) + V(14)/2 - V(16) = 10"},
+        {.values = "IVDMZWSKT",
+         .label = "lowpost",
+         .changes = "V(12) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the notch's top V(12) - V(17) = -39.999 must lie above the base's "
+                  "height V(13) = 10"},
+        {.values = "IVDMZWSKT",
+         .label = "nopost",
+         .changes = "V(12) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW4: the post's height V(12) = 0 must be above 0"},
     },
     parttest::thisSeries());
 

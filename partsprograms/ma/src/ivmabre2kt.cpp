@@ -52,9 +52,43 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
                             ", which must exceed half the width across the flats V(24) = " + Num(V24));
 }
 
+// The sections every code draws or builds: a body of some diameter V(12) wider than twice the
+// radius V(25) behind the step; where the flats are seen end on (view 5, the model) they lie
+// V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
+// cylinder, the flats beginning V(22) within the cylinder V(13) and a hub
+// V(17) of 0 (none) or some size.
+void checkSections(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool model = r.view == 1;
+    const std::string routine = model ? "IVMABRE2KT_VIEW1" : "IVMABRE2KT_VIEW" + std::to_string(r.view);
+    const double least = model ? 2 * kKernelTolerance : 0;
+    RequireAbove(routine.c_str(), "the body diameter V(12)", v(12), least);
+    if (r.view == 4) return;
+    if (!(v(25) > least && v(25) < v(12) / 2))
+        Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
+                                    " must lie above 0 and below the body's radius V(12)/2 = " + Num(v(12) / 2));
+    if (model || r.view == 5) {
+        if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
+            Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
+                                        ", must lie within the radius behind the step V(25) = " + Num(v(25)));
+    }
+    if (model || r.view == 6) {
+        if (!(v(22) < v(13)))
+            Refuse(routine.c_str(),
+                   "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
+    }
+    if (!model) return;
+    RequireAbove(routine.c_str(), "the body length V(11)", v(11), kKernelTolerance);
+    if (!(v(13) < v(11)))
+        Refuse(routine.c_str(),
+               "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
+    if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
+}
+
 bool ridgedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
+    checkSections(r);
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
            *V17 = v.at(17), *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V22 = v.at(22), *V23 = v.at(23),
            *V24 = v.at(24), *V25 = v.at(25);
@@ -199,8 +233,9 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
     mirror(gather({b1, b2, b3, b4, f}), la);
-    circle(*V16 / 2, n);
-    circle(*V17 / 2, n);
+    // An end face or a hub of no diameter is none.
+    if (*V16 != 0) circle(*V16 / 2, n);
+    if (*V17 != 0) circle(*V17 / 2, n);
     closeGroup(g2);
     fixAll({g1, g2});
     close(*width, *font, o, *V12 / 2 + 2, *V12 / 2 + 2, 2);

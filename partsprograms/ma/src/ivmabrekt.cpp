@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -87,9 +88,57 @@ std::pair<int32_t, int32_t> cylinder(int32_t o, double sign, double V11, double 
     return {g1, g2};
 }
 
+// The sizes the views and the model need: the cylinder's length (views 2, 3, 7 and the model);
+// in the model also the joint, the cylinder, the attachment's parts and their flanks thicker than
+// the kernel's tolerance, the outer face's corners within its sides, and the inner part's flanks
+// (t = tan(90 - V(18)) V(25)/2 in from its edges) not crossing.
+void checkAttachedCylinder(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool model = r.view == 1;
+    if (r.view == 4) return;
+    const char* routine = model         ? "IVMABREKT_SOLID1"
+                          : r.view == 2 ? "IVMABREKT_VIEW2"
+                          : r.view == 3 ? "IVMABREKT_VIEW3"
+                                        : "IVMABREKT_VIEW7";
+    RequireAbove(routine, "the cylinder length V(11)", v(11), model ? kKernelTolerance : 0);
+    if (r.view == 2 || r.view == 7) {
+        // The views from above draw the cylinder and the outer part's face with its corners V(19).
+        RequireAbove(routine, "the cylinder diameter V(25)", v(25), 0);
+        if (!(v(15) > 2 * v(19) + kKernelTolerance && v(16) > 2 * v(19) + kKernelTolerance))
+            Refuse(routine,
+                   "the outer part V(15) = " + Num(v(15)) + " by V(16) = " + Num(v(16)) +
+                       " must be longer and wider than twice the outer face's corner radius V(19) = " + Num(v(19)));
+    }
+    if (!model) return;
+    for (auto [k, what] : {std::pair{12, "the joint line"},
+                           {25, "the cylinder diameter"},
+                           {14, "the cross line's depth"},
+                           {17, "the inner part's width"},
+                           {20, "the inner part's length"}})
+        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", v(k), kKernelTolerance);
+    if (!(v(13) - v(14) > kKernelTolerance))
+        Refuse(routine, "the outer part's depth V(13) = " + Num(v(13)) +
+                            " must be above the cross line's V(14) = " + Num(v(14)));
+    if (!(v(12) < v(11) - v(22)))
+        Refuse(routine, "the joint line V(12) = " + Num(v(12)) +
+                            " must lie before the far edge's radius (V(11) - V(22) = " + Num(v(11) - v(22)) + ")");
+    if (!(v(15) > 2 * v(19) + kKernelTolerance && v(16) > 2 * v(19) + kKernelTolerance))
+        Refuse(routine,
+               "the outer part V(15) = " + Num(v(15)) + " by V(16) = " + Num(v(16)) +
+                   " must be longer and wider than twice the outer face's corner radius V(19) = " + Num(v(19)));
+    RequireAngleBetween(routine, "flank angle V(18)", v(18), 0, 180);
+    const double t = std::tan((90 - v(18)) * kDegToRad) * v(25) / 2;
+    if (!(v(17) / 2 - t > kKernelTolerance))
+        Refuse(routine,
+               "the inner part's flanks at V(18) = " + Num(v(18)) + " degrees, " + Num(t) +
+                   " in from its edges over the cylinder's radius V(25)/2, must not cross within its width V(17) = " +
+                   Num(v(17)));
+}
+
 bool attachedCylinderDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
+    checkAttachedCylinder(r);
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();

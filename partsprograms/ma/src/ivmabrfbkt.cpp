@@ -101,6 +101,22 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
                                        " must be 0 (a straight edge) or at least half the span from the arms' outer "
                                        "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
                                        Num(span) + " apart");
+    // The shoulder arc V(14) about (V(13), V(12)/2) from the shell's edge (V(13), V(11)/2) to the end
+    // (V(18), V(12)/2); the arms' outer line V(19)/2 meets it between the two, before their end face.
+    const double chord = std::hypot(*V18 - *V13, (*V11 - *V12) / 2);
+    if (!(chord <= 2 * *V14))
+        Refuse("IVMABRFBKT_VIEW2",
+               "the shoulder radius V(14) = " + Num(*V14) +
+                   " must span from the shell's edge (V(13), V(11)/2) to the end (V(18), V(12)/2), " + Num(chord) +
+                   " apart");
+    if (!(*V19 > *V12 && *V19 <= *V11))
+        Refuse("IVMABRFBKT_VIEW2", "the arm outer diameter V(19) = " + Num(*V19) +
+                                       " must lie above the shoulder's centre diameter V(12) = " + Num(*V12) +
+                                       " and not above the shell's V(11) = " + Num(*V11));
+    const double meet = *V13 + std::sqrt(*V14 * *V14 - half * half);
+    if (!(*V17 > meet))
+        Refuse("IVMABRFBKT_VIEW2", "the arms' end face V(17) = " + Num(*V17) + " must lie beyond " + Num(meet) +
+                                       ", where their outer line V(19) meets the shoulder");
     setDefaults(*font, *width);
     const double c = std::cos(kRad45), s = std::sin(kRad45);
     const double g = *V14 - std::sqrt(*V14 * *V14 - half * half);

@@ -46,6 +46,20 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
                                          " about (V(13), V(11)/2 - V(15)) must end on the arms' outer end (V(17), "
                                          "V(19)/2), " +
                                          Num(reach) + " from its centre; 0 makes the edge straight");
+    // The shoulder from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), the
+    // arms between their diameters, arm, rib and plate thicker than the kernel's tolerance.
+    const double chord = std::hypot(*V18 - *V13, (*V11 - *V22) / 2);
+    if (!(chord <= 2 * *V14))
+        Refuse("IVMABRFBKT_SOLID11",
+               "the shoulder radius V(14) = " + Num(*V14) +
+                   " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
+                   Num(chord) + " apart");
+    if (!(*V16 < *V19 - 2 * kKernelTolerance))
+        Refuse("IVMABRFBKT_SOLID11",
+               "the arm inner diameter V(16) = " + Num(*V16) + " must be below the outer V(19) = " + Num(*V19));
+    RequireAbove("IVMABRFBKT_SOLID11", "the arm width V(20)", *V20, 4 * kKernelTolerance);
+    RequireAbove("IVMABRFBKT_SOLID11", "the rib thickness V(21)", *V21, kKernelTolerance);
+    RequireAbove("IVMABRFBKT_SOLID11", "the end plate diameter V(22)", *V22, 2 * kKernelTolerance);
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z = 0) { return b3::at(p1, {x, y, z}); };

@@ -97,7 +97,10 @@ bool forkedBracketDispatch(MotorRequest& r) {
         IVMABRHLKT_VIEW4(&w, &f, &o, v.at(15), v.at(13), v.at(14), v.at(12), v.at(17), v.at(18), v.at(11), v.at(16),
                          v.at(20), v.at(22), v.at(19), v.at(21), v.at(23), v.at(24), v.at(25), v.at(26));
         return true;
-    case 6: IVMABRHLKT_VIEW6(&w, &f, &o, v.at(18), v.at(19), v.at(12), v.at(14), v.at(24)); return true;
+    case 6:
+        RequireAbove("IVMABRHLKT_VIEW6", "the lower section width V(19)", v(19), 0);
+        IVMABRHLKT_VIEW6(&w, &f, &o, v.at(18), v.at(19), v.at(12), v.at(14), v.at(24));
+        return true;
     default: return false;
     }
 }

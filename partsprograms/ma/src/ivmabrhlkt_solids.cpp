@@ -1,5 +1,9 @@
 // IVMABRHLKT in 3D: the driver of modes 1 and 3 and the model.
 #include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "dm_motor3d.h"
 #include "ivmabrhlkt.h"
@@ -20,10 +24,40 @@ void checkForkArcs(const char* routine, double V12, double V13) {
                             ": the legs never meet the fork's arcs");
 }
 
+// The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
+// tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form), the boss narrower than
+// the clear width, and the body's sections rising from its lower end V(16) - V(17) through
+// V(21), V(22) and the waist's start V(25) to below the bracket's foot.
+void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
+    for (auto [k, what, least] : {std::tuple{12, "the clear width", 2 * kKernelTolerance},
+                                  {14, "the wall thickness", kKernelTolerance},
+                                  {18, "the upper section width", kKernelTolerance},
+                                  {19, "the lower section width", 2 * kKernelTolerance},
+                                  {20, "the middle section width", 2 * kKernelTolerance}})
+        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", V(k), least);
+    for (auto [k, what] : {std::pair{23, "the boss extent"}, {24, "the width under the bracket"}})
+        if (V(k) != 0)
+            RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", V(k), 2 * kKernelTolerance,
+                         " (0: the plain form)");
+    if (V(21) != 0) RequireAbove(routine, "the lower section height V(21)", V(21), kKernelTolerance, " (0: none)");
+    if (!(V(12) - V(11) > 2 * kKernelTolerance))
+        Refuse(routine,
+               "the boss V(11) = " + Num(V(11)) + " must be narrower than the clear width V(12) = " + Num(V(12)));
+    const bool plain = V(24) == 0.0;
+    const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25),
+                 top = V(15) - V(13) - V(14) / 2;
+    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && y25 + kKernelTolerance < top))
+        Refuse(routine, "the body's sections from its lower end V(16) - V(17) = " + Num(yb) +
+                            " up V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) + " and to the waist at " +
+                            Num(y25) + (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
+                            " must rise in that order below the bracket's foot V(15) - V(13) - V(14)/2 = " + Num(top));
+}
+
 }  // namespace
 
 void IVMABRHLKT_VIEW1(int32_t* point, double* V) {
     checkForkArcs("IVMABRHLKT_VIEW1", V[12 - 11], V[13 - 11]);
+    checkModelSizes("IVMABRHLKT_VIEW1", [V](int k) { return V[k - 11]; });
     dm::OpenSet("IVMABRHLK");
     int32_t p2 = b3::at(*point, {0, 0, 0});
     const std::string style = DetailStyle("solid_surface_DeepSkyBlue4");

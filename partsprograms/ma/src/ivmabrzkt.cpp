@@ -1,6 +1,8 @@
 // IVMABRZKT: the root's dispatch and the 2D views.
 #include "ivmabrzkt.h"
 
+#include <string>
+
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ma_shared.h"
@@ -33,9 +35,39 @@ Side side(int32_t o, double V11, double V18, double V19) {
     return s;
 }
 
+// The cylinder's length (the side views and the detailed model) and diameter (view 4 and the
+// detailed model); the lug (V(17) = 1) hanging below the cylinder V(13) > V(19)/2 and narrower than
+// it (view 4 and the detailed model); the detailed model's joint line V(11) before the far edge's
+// radius and its lug thicker than the kernel's tolerance.
+void checkLugCylinder(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool model = r.view == 1 && r.mode == 1, lug = v(17) == 1.0;
+    if (r.view == 1 && !model) return;
+    const char* routine = model         ? "IVMABRZKT_SOLID11"
+                          : r.view == 2 ? "IVMABRZKT_VIEW2"
+                          : r.view == 4 ? "IVMABRZKT_VIEW4"
+                                        : "IVMABRZKT_VIEW36";
+    const double least = model ? kKernelTolerance : 0;
+    if (r.view != 4) RequireAbove(routine, "the cylinder length V(18)", v(18), least);
+    RequireAbove(routine, "the cylinder diameter V(19)", v(19), least);
+    if (model || r.view == 4) {
+        if (lug && !(v(13) > v(19) / 2 && v(15) < v(19)))
+            Refuse(routine, "the lug V(15) = " + Num(v(15)) + " thick and V(13) = " + Num(v(13)) +
+                                " deep must be narrower than the cylinder V(19) = " + Num(v(19)) +
+                                " and hang below it");
+    }
+    if (!model) return;
+    RequireAbove(routine, "the joint line V(11)", v(11), kKernelTolerance);
+    if (!(v(11) < v(18) - v(12)))
+        Refuse(routine, "the joint line V(11) = " + Num(v(11)) +
+                            " must lie before the far edge's radius (V(18) - V(12) = " + Num(v(18) - v(12)) + ")");
+    if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
+}
+
 bool lugCylinderDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
+    checkLugCylinder(r);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {

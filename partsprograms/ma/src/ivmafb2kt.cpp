@@ -2,6 +2,7 @@
 #include "ivmafb2kt.h"
 
 #include <cmath>
+#include <string>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -22,7 +23,47 @@ void grilleBodyPrepare(MotorRequest& r) {
     r.points[1] = at(r.origin, -r.v(21), 0);
 }
 
+// The sizes each code draws or builds: the body's length (the side views and the models), the
+// box's outer face V19 above the points where its sides meet the body V20 (the end views and the
+// detailed model), the grille circle (view 5 and the detailed model). The detailed model's solids
+// also need the start section V14, the box V15 and the body's walls V20/100 thicker than the
+// kernel's tolerance, the sleeve's start V16 within the body, and the far corner V13 ending
+// below the grille circle V17 and after the start section.
+void checkGrilleBody(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
+    const char* routine = detailed ? "IVMAFB2KT_SOLID11"
+                          : model  ? "IVMAFB2KT_SOLID13"
+                          : ends   ? "IVMAFB2KT_VIEW45"
+                                   : (r.view == 2   ? "IVMAFB2KT_VIEW2"
+                                      : r.view == 3 ? "IVMAFB2KT_VIEW3"
+                                                    : "IVMAFB2KT_VIEW7");
+    if (!ends) RequireAbove(routine, "the body length V(11)", v(11), model ? kKernelTolerance : 0);
+    if (r.view == 2 || r.view == 7) RequireAbove(routine, "the body diameter V(20)", v(20), 0);
+    if (ends || detailed) {
+        const double meet = BoxSideDepth(routine, v(20), v(15), "V(20)");
+        if (!(v(19) > meet))
+            Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
+                                " where its sides V(15) meet the body V(20)");
+    }
+    if (r.view == 5 || detailed)
+        RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
+    if (!detailed) return;
+    RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
+    RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
+    RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
+    if (!(v(16) <= v(20)))
+        Refuse(routine,
+               "the sleeve's start V(16) = " + Num(v(16)) + " must not exceed the body diameter V(20) = " + Num(v(20)));
+    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
+        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
+                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
+                            ") and after the start section V(14) = " + Num(v(14)) +
+                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+}
+
 bool grilleBodyDispatch(MotorRequest& r) {
+    checkGrilleBody(r);
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view, plus = r.points[0], minus = r.points[1];
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),

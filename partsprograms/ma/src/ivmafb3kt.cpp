@@ -2,6 +2,10 @@
 #include "ivmafb3kt.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dm_motor_root.h"
@@ -45,14 +49,100 @@ void bodyOutline(int32_t o, const std::vector<int32_t>& points, const std::vecto
     fixAll({outline, cross});
 }
 
+// The filleted corners of the outline whose chamfer starts at the point `first` (its end face's
+// two points follow it, then the chamfer's other start): both chamfer starts, and for a chamfer
+// (c != 0) the end face's corners. An end face of no diameter V(17) is one point on the axis: the
+// second is taken out of the points and its corners are not filleted.
+std::vector<size_t> endCorners(std::vector<int32_t>& points, size_t first, double c, double V17) {
+    if (V17 == 0) {
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(first + 2));
+        return {first, first + 2};
+    }
+    return c == 0 ? std::vector<size_t>{first, first + 3} : std::vector<size_t>{first, first + 1, first + 2, first + 3};
+}
+
 void body(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
-    if (v(21) == 0)
+    if (!HasFrontSection(v(16), v(21)))
         IVMAFB3KT_VIEW237(&o, &w, &f, v.at(11), v.at(13), v.at(14), v.at(17), v.at(20), v.at(37));
     else
         IVMAFB3KT_VIEW237_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(20),
                             v.at(37), v.at(16), v.at(21));
+}
+
+// The values every code draws or builds with: a body and (where drawn) a saddle of some size, the front
+// section (where there is one) wider than the body with its cone ending before the chamfer, and
+// the chamfer within the body's length. The model also needs the box's solids thicker than the
+// kernel's tolerance, its base V19 - V27 above the saddle's foot on the body, the box wider and
+// longer than its rims' radius V31 twice, and the inner face within the box's length.
+void checkConedBody(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool front = HasFrontSection(v(16), v(21)), simplified = r.view == 1 && r.mode == 3;
+    const bool model = r.view == 1 && !simplified, saddle = r.view != 2 && r.view != 7 && !simplified;
+    const char* routine = simplified    ? "IVMAFB3KT_SOLID13"
+                          : model       ? (front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11")
+                          : !saddle     ? (front ? "IVMAFB3KT_VIEW237_B" : "IVMAFB3KT_VIEW237")
+                          : r.view == 3 ? "IVMAFB3KT_VIEW3"
+                                        : "IVMAFB3KT_VIEW45";
+    // Views 2 and 7 and the simplified model have no saddle.
+    const double foot = saddle ? SaddleFoot(routine, v(18), v(20)) : 0;
+    if (saddle) RequireAbove(routine, "the saddle width V(18)", v(18), model ? kKernelTolerance : 0);
+    RequireAbove(routine, "the body diameter V(20)", v(20), 0);
+    RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
+    // The simplified model's body has no chamfer, the end views draw none.
+    const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
+    double start = 0;
+    // The end views draw the front section's and the body's circles alone.
+    if (front && r.view != 4 && r.view != 5) {
+        if (!(v(16) > v(20)))
+            Refuse(routine, "the front section's diameter V(16) = " + Num(v(16)) +
+                                " must be 0 (none) or above the body diameter V(20) = " + Num(v(20)));
+        start = v(21) + (v(16) - v(20)) / 2 * std::tan(kSectionCone);
+    }
+    if (!(start + c < v(11))) {
+        std::string parts =
+            front ? "the front section and its cone (" + Num(start) + " long from V(21), V(16), V(20))" : "";
+        if (c != 0)
+            parts += (front ? " and the chamfer of V(37) = " : "the chamfer of V(37) = ") + Num(v(37)) + " degrees (" +
+                     Num(c) + " long)";
+        Refuse(routine, parts + " must fit within the body's length V(11) = " + Num(v(11)));
+    }
+    // Views 2 and 7 (but in mode 1) draw the box from outside: its outline with corners V(30), the
+    // outer face with corners V(31).
+    if (r.view == 2 || (r.view == 7 && r.mode != 1)) {
+        for (auto [k, radius, what] : {std::tuple{23, 30, "the box width"},
+                                       {24, 30, "the box length"},
+                                       {25, 31, "the outer face's length"},
+                                       {26, 31, "the outer face's width"}})
+            if (!(v(k) > 2 * v(radius) + kKernelTolerance))
+                Refuse(routine, std::string(what) + " V(" + std::to_string(k) + ") = " + Num(v(k)) +
+                                    " must be above twice its corner radius V(" + std::to_string(radius) +
+                                    ") = " + Num(v(radius)) + " in the view from outside");
+    }
+    if (!model) return;
+    for (auto [k, what] : {std::pair{15, "the saddle length"},
+                           {25, "the outer face's length"},
+                           {26, "the outer face's width"},
+                           {28, "the tapered height at the outer end"},
+                           {35, "the tapered height at the inner end"}})
+        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", v(k), kKernelTolerance);
+    if (v(21) != 0) RequireAbove(routine, "the front section's length V(21)", v(21), kKernelTolerance, " (0: none)");
+    if (v(31) != 0) RequireAbove(routine, "the rims' corner radius V(31)", v(31), kKernelTolerance, " (0: none)");
+    if (!(v(27) - v(28) - v(35) > kKernelTolerance))
+        Refuse(routine, "the box height V(27) = " + Num(v(27)) + " must be above its tapered heights V(28) = " +
+                            Num(v(28)) + " and V(35) = " + Num(v(35)) + " together");
+    if (!(v(19) - v(27) > foot))
+        Refuse(routine, "the box's base V(19) - V(27) = " + Num(v(19) - v(27)) +
+                            " from the axis must lie above the saddle's foot " + Num(foot) +
+                            " on the body (V(18), V(20))");
+    for (auto [k, what] : {std::pair{23, "width"}, {24, "length"}})
+        if (!(v(k) > 2 * v(31) + kKernelTolerance))
+            Refuse(routine, std::string("the box ") + what + " V(" + std::to_string(k) + ") = " + Num(v(k)) +
+                                " must be above twice the rims' corner radius V(31) = " + Num(v(31)));
+    if (!(v(29) <= v(24)))
+        Refuse(routine, "the inner face's length V(29) = " + Num(v(29)) +
+                            " must not exceed the box length V(24) = " + Num(v(24)));
 }
 
 // The box seen from its outer face at the box centre A.
@@ -72,6 +162,7 @@ void wordMark(MotorRequest& r, int32_t a) {
 bool conedBodyDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
+    checkConedBody(r);
     switch (r.view) {
     case 1: {
         if (r.mode == 3) {
@@ -109,12 +200,12 @@ bool conedBodyDispatch(MotorRequest& r) {
         int32_t s = at(o, v(19) - v(27) - seg / 2, -v(18) / 2);
         SIL_RECT_CENTERED(&w, &f, &s, &seg, v.at(18));
         r.nextViewValue();
-        SIL_CIRCLE(&w, &f, &o, v(16) != 0 ? v.at(16) : v.at(20));
+        SIL_CIRCLE(&w, &f, &o, HasFrontSection(v(16), v(21)) ? v.at(16) : v.at(20));
         return true;
     }
     case 5: {
         double seg = SaddleHeight("IVMAFB3KT_VIEW45", v(18), v(20));
-        if (v(16) != 0) {
+        if (HasFrontSection(v(16), v(21))) {
             SIL_CIRCLE(&w, &f, &o, v.at(16));
             r.nextViewValue();
         }
@@ -122,7 +213,8 @@ bool conedBodyDispatch(MotorRequest& r) {
         SIL_RECT_CENTERED(&w, &f, &s, &seg, v.at(18));
         r.nextViewValue();
         SIL_CIRCLE(&w, &f, &o, v.at(20));
-        SIL_CIRCLE(&w, &f, &o, v.at(17));
+        // An end face of no diameter: the chamfer comes to a point on the axis.
+        if (v(17) != 0) SIL_CIRCLE(&w, &f, &o, v.at(17));
         int32_t e = at(o, v(27) - v(19), 0);
         dm::TurnSystem(180, 0, 0);
         IVMAFB3KT_VIEW45(&w, &f, &e, v.at(36), v.at(35), v.at(23), v.at(27), v.at(28), v.at(26));
@@ -169,11 +261,12 @@ void IVMAFB3KT_VIEW237(int32_t* O, int32_t* width, int32_t* font, double* V11, d
     setDefaults(*font, *width);
     const int32_t o = *O;
     const double c = ChamferLength("IVMAFB3KT_VIEW237", *V17, *V20, *V37), l = *V11;
-    const std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
-                                 at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
+    std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
+                           at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
     const int32_t a7 = at(o, *V14, *V20 / 2), a8 = at(o, *V14, -*V20 / 2);
-    // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners.
-    bodyOutline(o, p, c == 0 ? std::vector<size_t>{1, 4} : std::vector<size_t>{1, 2, 3, 4}, *V13, {{a7, a8}}, l);
+    // Square to the axis (c = 0) the end face runs straight through the chamfer's inner corners;
+    // an end face of no diameter is the chamfer's point on the axis.
+    bodyOutline(o, p, endCorners(p, 1, c, *V17), *V13, {{a7, a8}}, l);
 }
 
 void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11, double* V12, double* V13, double*,
@@ -182,13 +275,12 @@ void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11,
     const int32_t o = *O;
     const double c = ChamferLength("IVMAFB3KT_VIEW237_B", *V17, *V20, *V37), l = *V11,
                  t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
-    const std::vector<int32_t> p{at(o, 0, *V16 / 2),      at(o, s, *V16 / 2),      at(o, s + t, *V20 / 2),
-                                 at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),      at(o, l, -*V17 / 2),
-                                 at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2), at(o, s, -*V16 / 2),
-                                 at(o, 0, -*V16 / 2)};
+    std::vector<int32_t> p{at(o, 0, *V16 / 2),  at(o, s, *V16 / 2),  at(o, s + t, *V20 / 2),  at(o, l - c, *V20 / 2),
+                           at(o, l, *V17 / 2),  at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2),
+                           at(o, s, -*V16 / 2), at(o, 0, -*V16 / 2)};
     const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
-    bodyOutline(o, p, c == 0 ? std::vector<size_t>{3, 6} : std::vector<size_t>{3, 4, 5, 6}, *V13,
-                {{b11, b12}, {p[1], p[8]}, {p[2], p[7]}}, l);
+    const std::vector<std::pair<int32_t, int32_t>> cross{{b11, b12}, {p[1], p[8]}, {p[2], p[7]}};
+    bodyOutline(o, p, endCorners(p, 3, c, *V17), *V13, cross, l);
 }
 
 void IVMAFB3KT_VIEW27(int32_t* width, int32_t* font, int32_t* A, double* V23, double* V24, double* V30, double* V26,

@@ -33,6 +33,10 @@ int32_t IVMAFB3KT_SOLID11_ALT(int32_t* point, double* const* V, const char* styl
 int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,
                           double* V24, double* V22, double* angle);
 
+// The front section is drawn and built for V21 != 0 and V16 != 0: a length or a diameter of 0 is
+// none.
+inline bool HasFrontSection(double V16, double V21) { return V21 != 0 && V16 != 0; }
+
 // The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to
 // the axis: an angle V37 not strictly between 0 and 180 degrees is refused for the routine.
 double ChamferLength(const char* routine, double V17, double V20, double V37);

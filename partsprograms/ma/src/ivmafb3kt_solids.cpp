@@ -113,8 +113,8 @@ void IVMAFB3KT_VIEW11(int32_t* P, int32_t* mode, double* const* values) {
     int32_t w = b3::at(*P, {V(11) - V(12), side, V(19)});
     const std::string style = DetailStyle("solid_surface_DeepSkyBlue4"),
                       mark = DetailStyle("solid_surface_DeepSkyBlue3");
-    dm::FixOne(V(21) == 0 ? IVMAFB3KT_SOLID11(P, values, style.c_str())
-                          : IVMAFB3KT_SOLID11_ALT(P, values, style.c_str()));
+    dm::FixOne(!HasFrontSection(V(16), V(21)) ? IVMAFB3KT_SOLID11(P, values, style.c_str())
+                                              : IVMAFB3KT_SOLID11_ALT(P, values, style.c_str()));
     const int32_t g = dm::IVDMKLKKT_SOLID11(&w, values[32 - 11], mark.c_str());
     if (*mode == 2) b3::rotate(g, w, 180, 0, 0);
     dm::FixAndClose({g});
@@ -134,7 +134,7 @@ int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, do
     const double x0 = -*V22, x1 = *V11 - *V22, r = *V20 / 2;
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     std::vector<int32_t> section{m.point(x0, 0), m.point(x0, r)};
-    if (*V21 != 0) {
+    if (HasFrontSection(*V16, *V21)) {
         const double t3 = (*V16 - *V20) / 2 / std::tan(*angle * kDegToRad);
         section = {m.point(x0, 0), m.point(x0, *V16 / 2), m.point(*V21 - *V22, *V16 / 2), m.point(*V21 - *V22 + t3, r)};
     }

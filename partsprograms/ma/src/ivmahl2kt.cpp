@@ -30,6 +30,19 @@ void cross(int32_t at, double hx, double hy, int32_t mode) { centreLine(at, hx, 
 bool ballKnobDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
+    // The ball (view 6), the stem's diameter (views 2, 3 and the model) and, in the model, the flat,
+    // the stem's diameter and its length thicker than the kernel's tolerance.
+    const bool model = r.view == 1;
+    const char* routine = model         ? "IVMAHL2KT_SOLID1"
+                          : r.view == 2 ? "IVMAHL2KT_VIEW2"
+                          : r.view == 3 ? "IVMAHL2KT_VIEW3"
+                                        : "IVMAHL2KT_VIEW6";
+    if (r.view == 6) RequireAbove(routine, "the ball diameter V(11)", v(11), 0);
+    if (r.view != 6) RequireAbove(routine, "the stem diameter V(13)", v(13), model ? 2 * kKernelTolerance : 0);
+    if (model) {
+        RequireAbove(routine, "the flat's height V(12)", v(12), kKernelTolerance);
+        RequireAbove(routine, "the stem length V(14)", v(14), kKernelTolerance);
+    }
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();

@@ -38,7 +38,10 @@ bool forkedLeverDispatch(RootRequest& r) {
     case 3:
         Turned(-90, 0, [&] { IVMAHL3KT_VIEW3(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20, V11); });
         return true;
-    case 4: Turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); }); return true;
+    case 4:
+        RequireAbove("IVMAHL3KT_VIEW4", "the cylinder diameter V(12)", v(12), 0);
+        Turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); });
+        return true;
     case 6:
         Turned(90, 0, [&] { IVMAHL3KT_VIEW6(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20); });
         return true;
@@ -54,23 +57,12 @@ double relativeX(int32_t p, int32_t r) {
     return x - rx;
 }
 
-// The slanted edge from (x, y) over (dx, dy) must cross the circle of the radius about the origin
-// (the edge starts inside it): otherwise the band has no corner there.
-void checkEdgeReaches(const char* routine, double x, double y, double dx, double dy, double radius, const char* names) {
-    const double a = dx * dx + dy * dy, b = 2 * (x * dx + y * dy), c = x * x + y * y - radius * radius;
-    const double disc = b * b - 4 * a * c;
-    const double s = disc >= 0 && a > 0 ? (-b + std::sqrt(disc)) / (2 * a) : -1;
-    if (!(s >= 0 && s <= 1))
-        Refuse(routine, std::string("the lever's slanted edge does not cross the circle of radius ") + names + " = " +
-                            Num(radius));
-}
-
 // Where the lever's slanted edge ends in the side views: the crossing of the circle V17 + V19
 // with the edge from (V12/2 + V19, V15/2) at the angle V18, moved in by V16 sin(V18).
 double slantedEdge(const char* routine, int32_t r, int32_t p1, double V17, double V19, double V18, double V12,
                    double V15, double V16) {
     const double t = V18 * kDegToRad;
-    checkEdgeReaches(routine, V12 / 2 + V19, V15 / 2, V17 * std::tan(t), V17, V17 + V19, "V17 + V19");
+    CheckEdgeReaches(routine, V12 / 2 + V19, V15 / 2, V17 * std::tan(t), V17, V17 + V19, "V17 + V19");
     const int32_t vz = normalAt(p1);
     const int32_t p2 = at(r, V12 / 2 + V19, V15 / 2), p3 = at(r, V12 / 2 + V19 + V17 * std::tan(t), V15 / 2 + V17);
     const int32_t q = crossing(circle(V17 + V19, vz), line(p2, p3));
@@ -78,6 +70,17 @@ double slantedEdge(const char* routine, int32_t r, int32_t p1, double V17, doubl
 }
 
 }  // namespace
+
+// The slanted edge from (x, y) over (dx, dy) must cross the circle of the radius about the origin
+// (the edge starts inside it): otherwise the band has no corner there.
+void CheckEdgeReaches(const char* routine, double x, double y, double dx, double dy, double radius, const char* names) {
+    const double a = dx * dx + dy * dy, b = 2 * (x * dx + y * dy), c = x * x + y * y - radius * radius;
+    const double disc = b * b - 4 * a * c;
+    const double s = disc >= 0 && a > 0 ? (-b + std::sqrt(disc)) / (2 * a) : -1;
+    if (!(s >= 0 && s <= 1))
+        Refuse(routine, std::string("the lever's slanted edge does not cross the circle of radius ") + names + " = " +
+                            Num(radius));
+}
 
 void IVMAHL3KT_VIEW2(int32_t* width, int32_t* font, int32_t* R, double* V12, double* V22, double* V23, double* V21,
                      double* V17, double* V19, double* V20, double* V15, double* V24, double* V14) {
@@ -152,8 +155,8 @@ void IVMAHL3KT_VIEW3(int32_t* width, int32_t* font, int32_t* R, double* V17, dou
 void IVMAHL3KT_VIEW4(int32_t* width, int32_t* font, int32_t* R, double* V12, double* V17, double* V15, double* V11,
                      double* V14, double* V19, double* V18, double* V16) {
     const double t = *V18 * kDegToRad, c = *V12 / 2, b = *V15 / 2, outer = *V17 + *V19;
-    checkEdgeReaches("IVMAHL3KT_VIEW4", c + *V19, b, *V17 * std::tan(t), *V17, outer, "V17 + V19");
-    checkEdgeReaches("IVMAHL3KT_VIEW4", c, b, *V17 * std::tan(t), *V17, *V17, "V17");
+    CheckEdgeReaches("IVMAHL3KT_VIEW4", c + *V19, b, *V17 * std::tan(t), *V17, outer, "V17 + V19");
+    CheckEdgeReaches("IVMAHL3KT_VIEW4", c, b, *V17 * std::tan(t), *V17, *V17, "V17");
     setDefaults(*font, *width);
     const int32_t r = *R, p1 = at(r, 0, 0), vz = normalAt(p1);
     const int32_t p2 = at(r, 0, c), p3 = at(r, c, 0), p4 = at(r, c, -b), p5 = at(r, *V11 / 2, -b),

@@ -24,4 +24,8 @@ void IVMAHL3KT_VIEW1(double* V11, double* V12, double* V14, double* V15, double*
 int32_t IVMAHL3KT_SOLID1(double* V11, double* V12, double* V14, double* V15, double* V17, double* V18, double* V19,
                          double* V20, double* V21, double* V22, double* V23, double* V24);
 
+// The lever's slanted edge from (x, y) over (dx, dy) must cross the circle of the radius about the
+// origin (the edge starts inside it); `names` names the radius by its values ("V17 + V19").
+void CheckEdgeReaches(const char* routine, double x, double y, double dx, double dy, double radius, const char* names);
+
 }  // namespace tivrend::ma

@@ -131,6 +131,9 @@ void silCircle(int32_t o, double D) {
 void checkBossChamfer(double H, double ALPHA, double DT, double HT, double HB) {
     const double c = H / std::tan(ALPHA * kDegToRad);
     if (!std::isfinite(c)) return;  // the routines refuse an angle that gives no chamfer width
+    // At 180 degrees the tangent is finite but the chamfer lies flat: every solid of the boss is.
+    if (!(ALPHA > 0 && ALPHA < 180))
+        Refuse("IVMAIGKT", "the chamfer angle V(19) = " + Num(ALPHA) + " must lie strictly between 0 and 180 degrees");
     if (!(c < DT / 2))
         Refuse("IVMAIGKT", "the boss top's radius V(17)/2 = " + Num(DT / 2) + " must exceed its chamfer's width " +
                                Num(c) + ", the fixed height " + Num(H) + " over tan V(19) = tan " + Num(ALPHA));
@@ -161,9 +164,11 @@ void checkBody(const char* routine, const Values& v, bool model) {
         Refuse(routine, "the boss's base V(22) = " + Num(v(22)) + " must be wider than its top V(17) = " + Num(v(17)) +
                             " and narrower than the step V(23) = " + Num(v(23)) + " it stands on");
     RequireAbove(routine, "the boss's shoulder V(21)", v(21), kKernelTolerance);
-    if (v(26) > 0 && (v(38) == 3.0 || v(38) == 4.0))
+    if (v(26) > 0 && (v(38) == 3.0 || v(38) == 4.0)) {
         RequireAbove(routine, "the cylinder piece's diameter V(28)", v(28), 2 * kKernelTolerance,
                      " where the piece is V(26) = " + Num(v(26)) + " long");
+        if (model) RequireAbove(routine, "the cylinder piece's length V(26)", v(26), kKernelTolerance, " (0: none)");
+    }
 }
 
 // The add-on hood's values, IVMAFB1KT's hood with this family's numbers.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -18,7 +19,42 @@ using dm::MotorRequest;
 
 namespace {
 
+// The sizes each code draws or builds: the body's length (views 2, 3 and the model), the first
+// section (views 4, 5 and the model), the second section and the pins on their pitch circle
+// clear of the axis (view 5 and the detailed model), the pins' length (views 2, 3 and the models).
+// The model's solids must also be thicker than the kernel's tolerance: the step V12 before the
+// ring line V11 - V19, the ring V19 long and wider than the recess V15 (0: none).
+void checkRecessedBody(const MotorRequest& r) {
+    const Values& v = r.v;
+    const bool model = r.view == 1, detailed = model && r.mode == 1, sides = r.view == 2 || r.view == 3;
+    const char* routine = model   ? (detailed ? "IVMARSKT_SOLID11" : "IVMARSKT_SOLID13")
+                          : sides ? (r.view == 2 ? "IVMARSKT_VIEW2" : "IVMARSKT_VIEW3")
+                                  : "IVMARSKT_VIEW45";
+    const double least = model ? kKernelTolerance : 0;
+    if (model || sides) RequireAbove(routine, "the overall length V(11)", v(11), least);
+    if (model || sides) RequireAbove(routine, "the pins' length V(21)", v(21), least);
+    if (model || r.view == 4 || r.view == 5) RequireAbove(routine, "the first section's diameter V(13)", v(13), least);
+    if (detailed || r.view == 5) {
+        RequireAbove(routine, "the second section's diameter V(14)", v(14), least);
+        RequireAbove(routine, "the pins' diameter V(22)", v(22), least);
+        if (!(v(18) > v(22)))
+            Refuse(routine, "the pins' pitch circle V(18) = " + Num(v(18)) +
+                                " must be wider than the pins V(22) = " + Num(v(22)) + " (the pins clear of the axis)");
+    }
+    if (!model) return;
+    RequireAbove(routine, "the step face's place V(12)", v(12), kKernelTolerance);
+    RequireAbove(routine, "the ring's length V(19)", v(19), kKernelTolerance);
+    if (!(v(11) - v(19) - v(12) > kKernelTolerance))
+        Refuse(routine, "the step face V(12) = " + Num(v(12)) +
+                            " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
+    if (v(15) != 0) RequireAbove(routine, "the recess's diameter V(15)", v(15), 2 * kKernelTolerance, " (0: none)");
+    if (!(v(14) - v(15) > 2 * kKernelTolerance))
+        Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
+                            " must be above the recess's V(15) = " + Num(v(15)));
+}
+
 bool recessedBodyDispatch(MotorRequest& r) {
+    checkRecessedBody(r);
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     double *V11 = v.at(11), *V12 = v.at(12), *V13 = v.at(13), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16),
@@ -107,7 +143,8 @@ void IVMARSKT_VIEW45(int32_t* O, int32_t* width, int32_t* font, int32_t* view, d
     const int32_t inner = openGroup();
     if (pins) {
         circle(*V14 / 2, v);
-        circle(*V15 / 2, v);
+        // A recess of no diameter is none.
+        if (*V15 != 0) circle(*V15 / 2, v);
     }
     closeGroup(inner);
     centreLine(o, 1.05 * *V13 / 2, 1.05 * *V13 / 2, 2);

@@ -83,6 +83,41 @@ const parttest::Table kTable(
          .code = 61,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW6: the cones at V(19) = 80 and V(20) = 0 degrees must meet between"},
+        // Sections no code can draw or build, refused naming the values (the views failed in the 2D
+        // interface, the model with no solid or an open one); view 5 draws an end face of 0 as none.
+        {.values = "IVMABRE2KT",
+         .label = "nobody",
+         .changes = "V(12) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the body diameter V(12) = 0 must be above 0"},
+        {.values = "IVMABRE2KT",
+         .label = "widestep",
+         .changes = "V(25) = 180",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the radius behind the step V(25) = 180 must lie above 0 and below the "
+                  "body's radius V(12)/2 = 50"},
+        {.values = "IVMABRE2KT", .label = "noendface", .changes = "V(16) = 0", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "nocylinder",
+         .changes = "V(13) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0"},
+        {.values = "IVMABRE2KT",
+         .label = "noflats",
+         .changes = "V(24) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats V(24) = 0 apart, reaching up to V(23) = 10, must lie within "
+                  "the radius behind the step V(25) = 45"},
+        {.values = "IVMABRE2KT",
+         .label = "nolength",
+         .changes = "V(11) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the body length V(11) = 0 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRE2KT, kTable);

@@ -105,6 +105,41 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABREKT: IVMABREKT_VIEW3: the inner part's width V(17) = 120 is wider than the cylinder V(25) = "
                   "100: its chord has no segment height"},
+        // A cylinder of no length in the side views (they failed in the 2D interface); the model's
+        // solids the kernel cannot build (no solid, flat solids, the kernel's messages).
+        {.values = "IVMABREKT",
+         .label = "nolength",
+         .changes = "V(11) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW2: the cylinder length V(11) = 0 must be above 0"},
+        {.values = "IVMABREKT",
+         .label = "nodepth",
+         .changes = "V(14) = 20",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_SOLID1: the outer part's depth V(13) = 20 must be above the cross line's V(14) "
+                  "= 20"},
+        {.values = "IVMABREKT",
+         .label = "narrowface",
+         .changes = "V(16) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_SOLID1: the outer part V(15) = 60 by V(16) = 0.001 must be longer and wider "
+                  "than twice the outer face's corner radius V(19) = 5"},
+        {.values = "IVMABREKT",
+         .label = "nearlyflatflanks",
+         .changes = "V(18) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_SOLID1: the inner part's flanks at V(18) = 0.001 degrees"},
+        {.values = "IVMABREKT",
+         .label = "noface",
+         .changes = "V(16) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW2: the outer part V(15) = 60 by V(16) = 0 must be longer and wider than "
+                  "twice the outer face's corner radius V(19) = 5"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABREKT, kTable);

@@ -150,6 +150,43 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc's centre diameter V(12) = 400 must be below the "
                   "shell diameter V(11) = 200"},
+        // View 2: a shoulder that cannot span its ends, arms whose outer line misses it or ends before
+        // meeting it (the view failed in the 2D interface); the model's shoulder and solids the
+        // kernel cannot build.
+        {.values = "IVMABRFBKT",
+         .label = "shortshoulder",
+         .changes = "V(13) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 must span from the shell's edge "
+                  "(V(13), V(11)/2) to the end (V(18), V(12)/2), 120.83 apart"},
+        {.values = "IVMABRFBKT",
+         .label = "shortarms",
+         .changes = "V(17) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' end face V(17) = 0 must lie beyond 100, where their outer "
+                  "line V(19) meets the shoulder"},
+        {.values = "IVMABRFBKT",
+         .label = "noarms",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
+                  "diameter V(12) = 100 and not above the shell's V(11) = 200"},
+        {.values = "IVMABRFBKT",
+         .label = "longshoulder",
+         .changes = "V(18) = 440",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder radius V(14) = 50 must span from the shell's edge "
+                  "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 383.275 apart"},
+        {.values = "IVMABRFBKT",
+         .label = "noribs",
+         .changes = "V(21) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the rib thickness V(21) = 0 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);

@@ -103,6 +103,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: half the clear width V(12)/2 = 35 is beyond the inner arc's radius "
                   "V(13) = 30: the legs never meet the fork's arcs"},
+        // The model's solids the kernel cannot build and view 6's lower section of no width,
+        // refused naming the values (the model built no solid or an open or flat one).
+        {.values = "IVMABRHLKT",
+         .label = "noclearwidth",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: the clear width V(12) = 0 must be above 0.002"},
+        {.values = "IVMABRHLKT",
+         .label = "highmiddle",
+         .changes = "V(22) = 120",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: the body's sections from its lower end V(16) - V(17) = -160 up V(21) "
+                  "= 20, V(22) = 120 and to the waist at -50 (V(25) = 110) must rise in that order below the bracket's "
+                  "foot V(15) - V(13) - V(14)/2 = -35"},
+        {.values = "IVMABRHLKT",
+         .label = "thinboss",
+         .changes = "V(23) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW1: the boss extent V(23) = 0.001 must be above 0.002 (0: the plain form)"},
+        {.values = "IVMABRHLKT",
+         .label = "nolower",
+         .changes = "V(19) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW6: the lower section width V(19) = 0 must be above 0"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

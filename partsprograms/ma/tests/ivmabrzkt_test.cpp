@@ -14,6 +14,7 @@ namespace ivmabrzkt_test {
 using nlohmann::json;
 using parttest::Box;
 using parttest::kNotServed;
+using parttest::kRefused;
 
 const parttest::Point kBelow{0, -50};
 const parttest::Point kBom{0, -50, 0};
@@ -74,6 +75,33 @@ const parttest::Table kTable(
         {.values = "IVMABRZKT", .code = 53, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRZKT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRZKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // A cylinder of no length in the side views, a lug within a wide cylinder in view 4 (the 2D
+        // interface failed), a lug thinner than the kernel's tolerance in the model (flat).
+        {.values = "IVMABRZKT",
+         .label = "nolength",
+         .changes = "V(18) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_VIEW2: the cylinder length V(18) = 0 must be above 0"},
+        {.values = "IVMABRZKT",
+         .label = "widecylinder",
+         .changes = "V(19) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_VIEW4: the lug V(15) = 20 thick and V(13) = 80 deep must be narrower than the "
+                  "cylinder V(19) = 400 and hang below it"},
+        {.values = "IVMABRZKT",
+         .label = "thinlug",
+         .changes = "V(15) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_SOLID11: the lug thickness V(15) = 0.001 must be above 0.001"},
+        {.values = "IVMABRZKT",
+         .label = "nodiameter",
+         .changes = "V(19) = 0",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_VIEW36: the cylinder diameter V(19) = 0 must be above 0"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRZKT, kTable);

@@ -120,6 +120,79 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_VIEW45: the saddle width V(18) = 50 must not exceed the body diameter V(20) = "
                   "0, which must be above 0"},
+        {.values = "IVMAFB3KT",
+         .label = "nobody",
+         .changes = "V(20) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the body diameter V(20) = 0 must be above 0"},
+        // A front section of no diameter is none, as views 4 and 5 took it: the other views and
+        // the model go without it too (view 2 drew a section of no diameter, the model failed).
+        {.values = "IVMAFB3KT", .label = "nofront", .changes = "V(16) = 0", .code = 11, .at = kBom, .solids = kSolids},
+        {.values = "IVMAFB3KT", .label = "nofront", .changes = "V(16) = 0", .code = 21, .at = kInfo},
+        // A front section narrower than the body or whose cone runs past the chamfer, a chamfer
+        // longer than the body, in every code (the model failed in the kernel, the views drew the
+        // outline crossing itself).
+        {.values = "IVMAFB3KT",
+         .label = "longcone",
+         .changes = "V(16) = 520",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVMAFB3KT: IVMAFB3KT_SOLID13: the front section and its cone (322.167 long from V(21), V(16), V(20)) "
+             "must fit within the body's length V(11) = 160"},
+        {.values = "IVMAFB3KT",
+         .label = "thinfront",
+         .changes = "V(16) = 100",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW3: the front section's diameter V(16) = 100 must be 0 (none) or above the "
+                  "body diameter V(20) = 120"},
+        // The model's box: its base below the saddle's foot, solids thinner than the kernel's
+        // tolerance, an inner face longer than the box (the kernel's messages, open or flat solids).
+        {.values = "IVMAFB3KT",
+         .label = "lowbox",
+         .changes = "V(27) = 120",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the box's base V(19) - V(27) = -20 from the axis must lie above "
+                  "the saddle's foot 54.5436 on the body (V(18), V(20))"},
+        {.values = "IVMAFB3KT",
+         .label = "thinlid",
+         .changes = "V(28) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the tapered height at the outer end V(28) = 0.001 must be above "
+                  "0.001"},
+        {.values = "IVMAFB3KT",
+         .label = "longinnerface",
+         .changes = "V(29) = 280",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the inner face's length V(29) = 280 must not exceed the box length "
+             "V(24) = 80"},
+        {.values = "IVMAFB3KT",
+         .label = "thinmark",
+         .changes = "V(32) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVMAFB3KT: IVDMKLKKT_SOLID11: the letter height H = 0.001 must be above 0.0120482 (its serif fillets "
+             "are 0.083 H)"},
+        // The box seen from outside narrower than its corners (views 2 and 7 failed in the 2D
+        // interface); an end face of no diameter draws the chamfer to a point in the side views.
+        {.values = "IVMAFB3KT",
+         .label = "nobox",
+         .changes = "V(24) = 0",
+         .code = 72,
+         .status = parttest::kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the box length V(24) = 0 must be above twice its corner radius "
+                  "V(30) = 5 in the view from outside"},
+        {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 31, .at = kInfo},
+        // An end face of no diameter: the chamfer ends in a point, view 5 draws no circle for it.
+        {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 51, .at = kInfo},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

@@ -55,6 +55,26 @@ std::vector<parttest::Row> rows() {
          .status = kRefused,
          .fault = "IVMAHL2KT: IVMAHL2KT_VIEW2: the flat's height V(12) = 41 must lie between 0 and the ball diameter "
                   "V(11) = 40: the flat misses the ball"},
+        // A ball or stem of no diameter in the views that draw them (the 2D interface failed), a stem
+        // shorter than the kernel's tolerance in the model (flat).
+        {.values = "IVMAHL2KT",
+         .label = "noball",
+         .changes = "V(11) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMAHL2KT: IVMAHL2KT_VIEW6: the ball diameter V(11) = 0 must be above 0"},
+        {.values = "IVMAHL2KT",
+         .label = "nostem",
+         .changes = "V(13) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAHL2KT: IVMAHL2KT_VIEW2: the stem diameter V(13) = 0 must be above 0"},
+        {.values = "IVMAHL2KT",
+         .label = "shortstem",
+         .changes = "V(14) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAHL2KT: IVMAHL2KT_SOLID1: the stem length V(14) = 0.001 must be above 0.001"},
     };
 }
 

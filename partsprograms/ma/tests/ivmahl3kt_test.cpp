@@ -70,6 +70,27 @@ const parttest::Table kTable(
         {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
         {.values = "IVMAHL3KT", .code = 71, .status = kNotServed, .at = kMoved},
         {.values = "IVMAHL3KT", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The model's solids the kernel cannot build (the kernel's messages, no solid) and view 4's
+        // cylinder of no diameter (the 2D interface failed).
+        {.values = "IVMAHL3KT",
+         .label = "wideprongs",
+         .changes = "V(19) = 40",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the width across the feet V(11) = 120 must be above the cylinder V(12) "
+                  "and the prongs 2 V(19) = 120"},
+        {.values = "IVMAHL3KT",
+         .label = "noband",
+         .changes = "V(17) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the band's inner radius V(17) = 0 must be above 0.001"},
+        {.values = "IVMAHL3KT",
+         .label = "nocylinder",
+         .changes = "V(12) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMAHL3KT: IVMAHL3KT_VIEW4: the cylinder diameter V(12) = 0 must be above 0"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAHL3KT, kTable);

@@ -148,6 +148,21 @@ const parttest::Table
                 .code = 13,
                 .status = parttest::kRefused,
                 .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
+               // A boss chamfer of 180 degrees (every solid came out flat) and a cylinder piece shorter
+               // than the kernel's tolerance (flat), refused naming the value.
+               {.values = "IVMAIGKT",
+                .label = "flatchamfer",
+                .changes = "V(19) = 180",
+                .code = 11,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: the chamfer angle V(19) = 180 must lie strictly between 0 and 180 degrees"},
+               {.values = "IVMAIGKT",
+                .label = "thinpiece",
+                .changes = "V(26) = 0.001",
+                .code = 11,
+                .status = parttest::kRefused,
+                .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the cylinder piece's length V(26) = 0.001 must be above 0.001 (0: "
+                         "none)"},
                // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
                {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
                {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},

@@ -74,6 +74,41 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVMARSKT: IVMARSKT_VIEW2: the number of pins V(16) = 0 gives no pitch"},
+        // Sizes the views and the model cannot draw or build, refused naming the value (the views
+        // failed in the 2D interface, the model with the kernel's messages or flat pins); a recess
+        // of 0 is none and view 5 draws without its circle.
+        {.values = "IVMARSKT",
+         .label = "nolength",
+         .changes = "V(11) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_VIEW2: the overall length V(11) = 0 must be above 0"},
+        {.values = "IVMARSKT",
+         .label = "nopitch",
+         .changes = "V(18) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_VIEW45: the pins' pitch circle V(18) = 0 must be wider than the pins V(22) = 10 "
+                  "(the pins clear of the axis)"},
+        {.values = "IVMARSKT", .label = "norecess", .changes = "V(15) = 0", .code = 51, .at = kInfo},
+        {.values = "IVMARSKT",
+         .label = "nostep",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_SOLID11: the step face's place V(12) = 0 must be above 0.001"},
+        {.values = "IVMARSKT",
+         .label = "thinrecess",
+         .changes = "V(15) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_SOLID11: the recess's diameter V(15) = 0.001 must be above 0.002 (0: none)"},
+        {.values = "IVMARSKT",
+         .label = "shortpins",
+         .changes = "V(21) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_SOLID11: the pins' length V(21) = 0.001 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMARSKT, kTable);
