@@ -187,7 +187,29 @@ struct Fl3Ends {
     }
 };
 
+// What IVSYFL3KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the body higher than half the bore step's level, and the
+// pieces of some size.
+const ValueRule kFl3Rules[] = {
+    {11, "the bore", '>', "0.001", InViews({2, 7})},
+    {14, "the tapped holes", '>', "0", InViews({2, 7})},
+    {14, "the tapped holes", '>', "0.001", InViews({1})},
+    {15, "the thread length", '>', "0.001", InViews({1})},
+    {17, "the flange body", '>', "0.001", InViews({2, 7})},
+    {19, "the bolt circle", '>', "0.001", InViews({2, 7})},
+    {20, "the screws", '>', "0", InViews({2})},
+    {20, "the screws", '>', "0.001", InViews({1})},
+    {22, "the arms", '>', "0", InViews({2, 7})},
+    {24, "the body's height", '>', "0.001", InViews({1})},
+    {24, "the body's height", '>', "V(25)/2", InViews({1})},
+    {25, "the bore step", '>', "0", InViews({4})},
+    {26, "the arms' base", '>', "0.001", InViews({1})},
+    {28, "the screw heads' height", '>', "0", InViews({4})},
+    {28, "the screw heads' height", '>', "0.001", InViews({1})},
+};
+
 bool fl3HandOver(const Request& r) {
+    CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
