@@ -123,7 +123,35 @@ void checkFl2Taper(const char* routine, const Request& r) {
     RequireAngleBetween(routine, "taper angle V(32)", r.V(32), -90, 90);
 }
 
+// What IVSYFL2KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the pieces of some size (a front bore, coned stage or front
+// cylinder of length 0 is none).
+const ValueRule kFl2Rules[] = {
+    {11, "the disc", '>', "0", InViews({4})},
+    {11, "the disc", '>', "0.001", InViews({5})},
+    {12, "the rear hub", '>', "0", InViews({4, 5})},
+    {12, "the rear hub", '>', "0.001", InViews({1})},
+    {13, "the front bore", '>', "0", InViews({4, 5})},
+    {13, "the front bore", '>', "0.001", InViews({1}), true},
+    {14, "the hole circle", '>', "0", InViews({4, 5})},
+    {15, "the rear hub's length", '>', "0.001", InViews({1})},
+    {17, "the holes", '>', "0", InViews({4, 5})},
+    {17, "the holes", '>', "0.001", InViews({1})},
+    {19, "the front cylinder", '>', "0", InViews({5})},
+    {19, "the front cylinder", '>', "0.001", InViews({1})},
+    {20, "the ribs", '>', "0.001", InViews({1})},
+    {21, "the disc's bore", '>', "0.001", InViews({1})},
+    {22, "the screw heads", '>', "0", InViews({4})},
+    {22, "the screw heads", '>', "0.001", InViews({1})},
+    {23, "the small ribs' foot", '>', "0", InViews({4})},
+    {26, "the small ribs", '>', "0.001", InViews({1})},
+    {27, "the screw circle", '>', "0", InViews({4})},
+    {28, "the coned stage", '>', "0.001", InViews({1}), true},
+    {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
+};
+
 bool fl2HandOver(const Request& r) {
+    CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
