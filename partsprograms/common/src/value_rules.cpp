@@ -76,6 +76,7 @@ double ValueRuleBound(const char* bound, const Values& v) {
 void CheckValueRules(const char* routine, const Values& v, int32_t view, std::span<const ValueRule> rules) {
     for (const ValueRule& rule : rules) {
         if (rule.views != 0 && !(view >= 0 && view < 32 && (rule.views >> view & 1u))) continue;
+        if (rule.whileOn != 0 && v(rule.whileOn) == 0) continue;
         const double x = v(rule.k);
         if (rule.zeroIsNone && x == 0) continue;
         const double b = ValueRuleBound(rule.bound, v);

@@ -71,17 +71,18 @@ TEST(Checked, PartRequestElements) {
 }
 
 // A family's value rules: the bound read from its text, the first broken rule refused naming the
-// value, the bound and its value, a rule only in its views, 0 as none where the rule says so.
+// value, the bound and its value, a rule only in its views, 0 as none where the rule says so, a rule
+// of a feature only while its switch is on.
 TEST(Checked, ValueRules) {
     Values v;
-    for (auto [k, x] : {std::pair{11, 70.0}, {12, 56.0}, {13, 20.0}, {14, 0.0}}) v.set(k, x);
+    for (auto [k, x] : {std::pair{11, 70.0}, {12, 56.0}, {13, 20.0}, {14, 0.0}, {15, 0.0}, {16, 0.0}}) v.set(k, x);
     struct Bound {
         const char* text;
         double value;
     } bounds[] = {{"0.001", 0.001},      {"V(12)", 56},  {"V(11) - V(12) - V(13)", -6},
                   {"0.5 V(12) + 2", 30}, {"V(13)/4", 5}, {"2 V(13)/4 - 1.5", 8.5}};
     for (const auto& b : bounds) EXPECT_DOUBLE_EQ(ValueRuleBound(b.text, v), b.value) << b.text;
-    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(15)", "x"})
+    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x"})
         EXPECT_THROW(ValueRuleBound(bad, v), PartFault) << bad;
 
     const ValueRule rules[] = {
@@ -89,6 +90,7 @@ TEST(Checked, ValueRules) {
         {13, "the slot", '<', "V(12)/2", InViews({4, 5})},
         {14, "the spigot", '>', "0.001", 0, true},
         {12, "the chord", '<', "V(11) - V(13)", InViews({1})},
+        {15, "the ring", '>', "0.001", 0, false, 16},
     };
     struct Case {
         int32_t k;
@@ -105,6 +107,7 @@ TEST(Checked, ValueRules) {
         {14, -1, 2, "FAMILY: the spigot V(14) = -1 must be above 0.001"},
         {12, 49.5, 1, ""},
         {12, 50.5, 1, "FAMILY: the chord V(12) = 50.5 must be below V(11) - V(13) = 50"},
+        {16, 1, 2, "FAMILY: the ring V(15) = 0 must be above 0.001"},  // the ring's switch V(16) on
     };
     for (const auto& c : cases) {
         Values w = v;

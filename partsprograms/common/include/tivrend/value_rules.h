@@ -20,6 +20,8 @@ struct ValueRule {
     uint32_t views = 0;       // the views it holds in (bit v for view v, the model being view 1); 0: all
     bool zeroIsNone = false;  // V(k) = 0 means the part has no such feature: the rule holds only for
                               // other values
+    int32_t whileOn = 0;      // a switch: the rule holds only while V(whileOn) is not 0 (the feature is
+                              // drawn); 0: always
 };
 
 // The mask of ValueRule::views for these views: a rule holds in the views handed the values it names.
