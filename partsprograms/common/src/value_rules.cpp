@@ -82,7 +82,7 @@ void CheckValueRules(const char* routine, const Values& v, int32_t view, std::sp
         const double b = ValueRuleBound(rule.bound, v);
         const bool above = rule.relation == '>';
         if (above ? x > b : x < b) continue;
-        std::string bound = rule.bound;
+        const std::string bound = rule.bound;
         const std::string shown = Num(b);
         Refuse(routine, std::string(rule.name) + " V(" + std::to_string(rule.k) + ") = " + Num(x) + " must be " +
                             (above ? "above " : "below ") + (bound == shown ? shown : bound + " = " + shown));

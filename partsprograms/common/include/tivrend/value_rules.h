@@ -24,7 +24,7 @@ struct ValueRule {
                               // drawn); 0: always
 };
 
-// The mask of ValueRule::views for these views: a rule holds in the views handed the values it names.
+// The mask of ValueRule::views for these views (1 the model, 2 to 9 the 2D views).
 constexpr uint32_t InViews(std::initializer_list<int> views) {
     uint32_t mask = 0;
     for (int v : views) mask |= 1u << v;
