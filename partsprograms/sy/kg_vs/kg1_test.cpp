@@ -166,6 +166,12 @@ std::vector<parttest::Row> plainRows() {
              .code = 31,
              .status = kRefused,
              .fault = "IVSYKGKT1: the ring's half wire V(61) = 16 must be below V(57)/4 = 8"},
+             {.values = "IVSYKGKT1",
+             .label = "thickwire",
+             .changes = "V(61) = 16",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 16 must be below V(57)/4 = 8"},
          })
         r.push_back(row);
     return r;
