@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tivrend/checked.h"
+#include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace {
 
@@ -65,6 +68,57 @@ TEST(Checked, PartRequestElements) {
     EXPECT_THROW(PartValueAt(values.data(), 0), PartFault);
     EXPECT_THROW(PartControlAt(control.data(), kRecordCount + 1), PartFault);
     EXPECT_THROW(PartTextAt(texts.data(), kRecordCount + 1), PartFault);
+}
+
+// A family's value rules: the bound read from its text, the first broken rule refused naming the
+// value, the bound and its value, a rule only in its views, 0 as none where the rule says so, a rule
+// of a feature only while its switch is on.
+TEST(Checked, ValueRules) {
+    Values v;
+    for (auto [k, x] : {std::pair{11, 70.0}, {12, 56.0}, {13, 20.0}, {14, 0.0}, {15, 0.0}, {16, 0.0}}) v.set(k, x);
+    struct Bound {
+        const char* text;
+        double value;
+    } bounds[] = {{"0.001", 0.001},      {"V(12)", 56},  {"V(11) - V(12) - V(13)", -6},
+                  {"0.5 V(12) + 2", 30}, {"V(13)/4", 5}, {"2 V(13)/4 - 1.5", 8.5}};
+    for (const auto& b : bounds) EXPECT_DOUBLE_EQ(ValueRuleBound(b.text, v), b.value) << b.text;
+    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x"})
+        EXPECT_THROW(ValueRuleBound(bad, v), PartFault) << bad;
+
+    const ValueRule rules[] = {
+        {11, "the ring", '>', "V(12)"},
+        {13, "the slot", '<', "V(12)/2", InViews({4, 5})},
+        {14, "the spigot", '>', "0.001", 0, true},
+        {12, "the chord", '<', "V(11) - V(13)", InViews({1})},
+        {15, "the ring", '>', "0.001", 0, false, 16},
+    };
+    struct Case {
+        int32_t k;
+        double value;
+        int32_t view;
+        const char* fault;  // empty: passes
+    } cases[] = {
+        {11, 70, 2, ""},
+        {11, 56, 2, "FAMILY: the ring V(11) = 56 must be above V(12) = 56"},
+        {13, 28, 2, ""},  // the slot's rule holds in views 4 and 5 only
+        {13, 28, 5, "FAMILY: the slot V(13) = 28 must be below V(12)/2 = 28"},
+        {13, 27.9, 4, ""},
+        {14, 0.001, 2, "FAMILY: the spigot V(14) = 0.001 must be above 0.001"},
+        {14, -1, 2, "FAMILY: the spigot V(14) = -1 must be above 0.001"},
+        {12, 49.5, 1, ""},
+        {12, 50.5, 1, "FAMILY: the chord V(12) = 50.5 must be below V(11) - V(13) = 50"},
+        {16, 1, 2, "FAMILY: the ring V(15) = 0 must be above 0.001"},  // the ring's switch V(16) on
+    };
+    for (const auto& c : cases) {
+        Values w = v;
+        w.set(c.k, c.value);
+        try {
+            CheckValueRules("FAMILY", w, c.view, rules);
+            EXPECT_STREQ(c.fault, "") << "V(" << c.k << ") = " << c.value << " in view " << c.view;
+        } catch (const PartFault& f) {
+            EXPECT_STREQ(f.what(), c.fault);
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "root_frame.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -97,7 +98,16 @@ void draw(const Request& r, Variant variant) {
     }
 }
 
+// What the values keep for the views to close, each rule in the views whose drawing it concerns:
+// the pieces of some size.
+const ValueRule kFl10Rules[] = {
+    {14, "the holes", '>', "0", InViews({2, 7})}, {19, "the plate", '>', "0.001", InViews({2, 7})},
+    {27, "the bore", '>', "0", InViews({2})},     {28, "the threaded holes", '>', "0", InViews({7})},
+    {32, "the opening", '>', "0", InViews({3})},
+};
+
 bool fl10HandOver(const Request& r) {
+    CheckValueRules("IVSYFL10KT", r.v, r.view, kFl10Rules);
     if (r.view < 2 || r.view > 7) return false;
     const Variant variant = variantOf(r);
     const Turn t = turnOf(r.view, variant);

@@ -129,6 +129,14 @@ std::vector<Row> rows() {
     lug.label = "lugCircle260";
     lug.changes = "V(25) = 260";
     r.push_back(lug);
+    // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+    // or left a piece out without naming a value).
+    r.push_back({.values = "IVSYFL10KT",
+                 .label = "noplate",
+                 .changes = "V(19) = 0",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL10KT: the plate V(19) = 0 must be above 0.001"});
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -32,7 +33,56 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
+// What IVSYFL1KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns (a rule where a view draws without it would refuse a sound
+// drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
+// its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
+// between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
+// cross the hub bore's arc within it, its gap line starts at 0.7 V(20), outside the claws, and its
+// spoke reaches the front ring's bore; view 5 draws the front ring inside the flange with the
+// lobes' chord across the slots.
+const ValueRule kFl1Rules[] = {
+    {11, "the front ring", '>', "V(12)", InViews({1, 5})},
+    {11, "the front ring", '<', "V(27)", InViews({5})},
+    {12, "the lobes' chord", '>', "V(13)", InViews({5})},
+    {12, "the lobes' chord", '>', "V(14)", InViews({5})},
+    {13, "the slot across y", '>', "0.001", InViews({1})},
+    {14, "the slot across z", '>', "0.001", InViews({1})},
+    {15, "the rib", '>', "0.001", InViews({1})},
+    {17, "the hub bore", '>', "0.001", InViews({4})},
+    {17, "the hub bore", '>', "0", InViews({2, 3})},
+    {18, "the gap", '>', "0.001", InViews({1})},
+    {18, "the gap", '<', "0.1736 V(17)", InViews({4})},
+    {20, "the gap bottom", '>', "V(28)/1.4", InViews({4})},
+    {20, "the gap bottom", '<', "V(27)", InViews({1})},
+    {23, "the front ring's depth", '>', "0.001", InViews({1})},
+    {24, "the spoke", '>', "0.001", InViews({1})},
+    {24, "the spoke", '<', "0.342 V(17)", InViews({4})},
+    {25, "the screw circle", '>', "0", InViews({4})},
+    {26, "the gap-bottom fillets", '<', "V(18)/2", InViews({1})},
+    {27, "the flange", '>', "0", InViews({2, 3})},
+    {28, "the claws", '>', "0", InViews({2, 3})},
+    {28, "the claws", '>', "V(17)", InViews({4})},
+    {28, "the claws", '<', "V(27) - V(32)", InViews({1})},
+    {28, "the claws", '<', "V(27)", InViews({4})},
+    {29, "the front ring's bore", '>', "0.001", InViews({1})},
+    {29, "the front ring's bore", '>', "V(17)", InViews({4})},
+    {29, "the front ring's bore", '>', "0", InViews({5})},
+    {29, "the front ring's bore", '<', "V(12)", InViews({1})},
+    {29, "the front ring's bore", '<', "V(20)", InViews({4})},
+    {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
+    {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
+    {30, "the flange holes' circle", '<', "V(27) - V(32) - V(33)", InViews({1})},
+    {31, "the claws' length", '>', "0.001", InViews({1})},
+    {32, "the flange's length", '>', "0.001", InViews({1})},
+    {33, "the flange holes", '>', "0.001", InViews({1})},
+    {33, "the flange holes", '>', "0", InViews({4, 5})},
+    {36, "the screw heads", '>', "0.001", InViews({1})},
+    {36, "the screw heads", '>', "0", InViews({4})},
+};
+
 bool fl1HandOver(const Request& r) {
+    CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -73,7 +123,35 @@ void checkFl2Taper(const char* routine, const Request& r) {
     RequireAngleBetween(routine, "taper angle V(32)", r.V(32), -90, 90);
 }
 
+// What IVSYFL2KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the pieces of some size (a front bore, coned stage or front
+// cylinder of length 0 is none).
+const ValueRule kFl2Rules[] = {
+    {11, "the disc", '>', "0", InViews({4})},
+    {11, "the disc", '>', "0.001", InViews({5})},
+    {12, "the rear hub", '>', "0", InViews({4, 5})},
+    {12, "the rear hub", '>', "0.001", InViews({1})},
+    {13, "the front bore", '>', "0", InViews({4, 5})},
+    {13, "the front bore", '>', "0.001", InViews({1}), true},
+    {14, "the hole circle", '>', "0", InViews({4, 5})},
+    {15, "the rear hub's length", '>', "0.001", InViews({1})},
+    {17, "the holes", '>', "0", InViews({4, 5})},
+    {17, "the holes", '>', "0.001", InViews({1})},
+    {19, "the front cylinder", '>', "0", InViews({5})},
+    {19, "the front cylinder", '>', "0.001", InViews({1})},
+    {20, "the ribs", '>', "0.001", InViews({1})},
+    {21, "the disc's bore", '>', "0.001", InViews({1})},
+    {22, "the screw heads", '>', "0", InViews({4})},
+    {22, "the screw heads", '>', "0.001", InViews({1})},
+    {23, "the small ribs' foot", '>', "0", InViews({4})},
+    {26, "the small ribs", '>', "0.001", InViews({1})},
+    {27, "the screw circle", '>', "0", InViews({4})},
+    {28, "the coned stage", '>', "0.001", InViews({1}), true},
+    {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
+};
+
 bool fl2HandOver(const Request& r) {
+    CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -137,7 +215,29 @@ struct Fl3Ends {
     }
 };
 
+// What IVSYFL3KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the body higher than half the bore step's level, and the
+// pieces of some size.
+const ValueRule kFl3Rules[] = {
+    {11, "the bore", '>', "0.001", InViews({2, 7})},
+    {14, "the tapped holes", '>', "0", InViews({2, 7})},
+    {14, "the tapped holes", '>', "0.001", InViews({1})},
+    {15, "the thread length", '>', "0.001", InViews({1})},
+    {17, "the flange body", '>', "0.001", InViews({2, 7})},
+    {19, "the bolt circle", '>', "0.001", InViews({2, 7})},
+    {20, "the screws", '>', "0", InViews({2})},
+    {20, "the screws", '>', "0.001", InViews({1})},
+    {22, "the arms", '>', "0", InViews({2, 7})},
+    {24, "the body's height", '>', "0.001", InViews({1})},
+    {24, "the body's height", '>', "V(25)/2", InViews({1})},
+    {25, "the bore step", '>', "0", InViews({4})},
+    {26, "the arms' base", '>', "0.001", InViews({1})},
+    {28, "the screw heads' height", '>', "0", InViews({4})},
+    {28, "the screw heads' height", '>', "0.001", InViews({1})},
+};
+
 bool fl3HandOver(const Request& r) {
+    CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -173,7 +273,38 @@ bool fl3HandOver(const Request& r) {
     }
 }
 
+// What IVSYFL4KT's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
+// beyond the notches' ends, the claws between the plate's hole and the notches, the hub bore in
+// the hole and in the square hub, and notches narrow enough to cross the hole's arc between the
+// claws (half their width below V(24)/2 at 45 degrees); the end views' U-slot ends inside the
+// flange and the square hub's corners inside it.
+const ValueRule kFl4Rules[] = {
+    {11, "the flange", '>', "V(14)", InViews({4, 5})},
+    {12, "the claws' outer diameter", '>', "V(24)", InViews({1, 4})},
+    {12, "the claws' outer diameter", '>', "0", InViews({2})},
+    {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
+    {13, "the hub bore", '>', "0.001", InViews({1})},
+    {13, "the hub bore", '>', "0", InViews({4, 5})},
+    {13, "the hub bore", '<', "V(24)", InViews({1, 4})},
+    {14, "the U-slots' ends", '>', "V(25) + V(17)", InViews({1})},
+    {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
+    {15, "the claws' length", '>', "0.001", InViews({1})},
+    {16, "the plate's thickness", '>', "0.001", InViews({1})},
+    {17, "the U-slots", '>', "0", InViews({1, 4, 5})},
+    {18, "the square hub", '>', "V(13)", InViews({1})},
+    {18, "the square hub", '<', "V(11)/1.4143", InViews({5})},
+    {19, "the gussets", '>', "0.001", InViews({1})},
+    {20, "the notches", '>', "0.001", InViews({1})},
+    {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
+    {21, "the bolt circle", '>', "0", InViews({4})},
+    {26, "the overall length", '>', "0", InViews({2})},
+    {27, "the screw heads", '>', "0.001", InViews({1})},
+    {28, "the screw holes", '>', "0", InViews({4})},
+};
+
 bool fl4HandOver(const Request& r) {
+    CheckValueRules("IVSYFL4KT", r.v, r.view, kFl4Rules);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -23,6 +23,15 @@ const Point kInfo{0, -75}, kBom{0, -75, 0};
 // end views across the centre lines 1.05 x 75 about the axis.
 const parttest::Extents kSide{-66.625, -75, 1.625, 75}, kEnd{-78.75, -78.75, 78.75, 78.75};
 
+Row refused(const char* label, const char* changes, int code, const std::string& fault) {
+    return {.values = "IVSYFL1KT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = "IVSYFL1KT: " + fault};
+}
+
 std::vector<Row> rows() {
     std::vector<Row> r{
         // The coloured model: 20 solids of the body and six socket heads of four solids each.
@@ -99,6 +108,22 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 60 must be smaller than the spoke height DW = 60"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 11, .at = kBom},
+        // Values the views or the model cannot take are refused naming the rule (the views failed
+        // in a 2D routine, the model left pieces out or raised the kernel's message); just inside
+        // the sector's rules view 4 still draws.
+        refused("gapoutofsector", "V(18) = 12", 41, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
+        {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
+        refused("spokeoutofsector", "V(24) = 32", 41, "the spoke V(24) = 32 must be below 0.342 V(17) = 13.68"),
+        {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
+        refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(28)/1.4 = 57.1429"),
+        refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
+        refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
+        refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
+        refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
+        refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
+        refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
+        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be below V(18)/2 = 1.5"),
+        refused("noheads", "V(36) = 0.001", 11, "the screw heads V(36) = 0.001 must be above 0.001"),
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

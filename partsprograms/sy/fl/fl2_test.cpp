@@ -92,8 +92,7 @@ std::vector<Row> rows() {
          .changes = "V(28) = -1",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the coned stage and rim chamfer V(28) = -1 must lie from 0 to below "
-                  "the disc's thickness V(16) = 16"},
+         .fault = "IVSYFL2KT: the coned stage V(28) = -1 must be above 0.001"},
         {.values = "IVSYFL2KT",
          .label = "deepstage",
          .changes = "V(28) = 16",
@@ -141,6 +140,20 @@ std::vector<Row> rows() {
          .at = kInfo,
          .extents = kSide},
         {.values = "IVSYFL2KT", .label = "flattaper", .changes = "V(32) = 0", .code = 51, .at = kInfo, .extents = kEnd},
+        // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+        // or left a piece out without naming a value).
+        {.values = "IVSYFL2KT",
+         .label = "thindiscbore",
+         .changes = "V(21) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFL2KT: the disc's bore V(21) = 0.001 must be above 0.001"},
+        {.values = "IVSYFL2KT",
+         .label = "nofrontbore",
+         .changes = "V(13) = 0",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVSYFL2KT: the front bore V(13) = 0 must be above 0"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -165,6 +165,20 @@ std::vector<Row> rows() {
         // (both flange variants).
         {.values = "IVSYFL3KT", .label = "nofillets", .changes = "V(27) = 0", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT-square", .label = "nofillets", .changes = "V(27) = 0", .code = 71, .at = kInfo},
+        // A bore step above twice the body's height (the cap was not built), a bolt circle of 0 (the
+        // end view failed in a 2D routine): refused naming the rule.
+        {.values = "IVSYFL3KT",
+         .label = "highstep",
+         .changes = "V(25) = 240",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the body's height V(24) = 32 must be above V(25)/2 = 120"},
+        {.values = "IVSYFL3KT",
+         .label = "nobolts",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 0 must be above 0.001"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -9,6 +9,7 @@
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -22,7 +23,44 @@ struct Fl5Call {
     void basePlate() { IVTUGH2KT_VIEW2_B(&W, &F, &R, V(20), V(19), V(21)); }
 };
 
+// What each family's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the top plate's corner circle between its square and the
+// square's diagonal, the spigot around the recesses and inside the top plate, the slot or notch
+// ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
+// thinner than the hub's cylinder is long, and the model's pieces of some size.
+const ValueRule kFl5Rules1[] = {
+    {11, "the corner circle", '>', "0.001", InViews({2, 7})},
+    {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
+    {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
+    {12, "the spigot", '>', "0", InViews({2, 7})},
+    {12, "the spigot", '>', "0.001", InViews({1})},
+    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '<', "V(32)", InViews({1})},
+    {13, "the recess", '>', "0", InViews({2, 7})},
+    {13, "the recess", '<', "V(12)", InViews({1})},
+    {14, "the slot ends' outer circle", '>', "0", InViews({2, 7})},
+    {14, "the slot ends' outer circle", '>', "0.001", InViews({1})},
+    {14, "the slot ends' outer circle", '<', "V(11) - V(17)", InViews({1})},
+    {16, "the top plate", '>', "0.001", InViews({1})},
+    {17, "the slots", '>', "0", InViews({2, 7})},
+    {17, "the slots", '>', "0.001", InViews({1})},
+    {18, "the slot ends' inner circle", '>', "0", InViews({2, 7})},
+    {18, "the slot ends' inner circle", '>', "0.001", InViews({1})},
+    {18, "the slot ends' inner circle", '>', "V(12) + V(17)", InViews({1})},
+    {18, "the slot ends' inner circle", '<', "V(14)", InViews({1})},
+    {22, "the base plate's thickness", '>', "0.001", InViews({1})},
+    {22, "the base plate's thickness", '<', "V(27)", InViews({1})},
+    {23, "the top plate's face", '>', "0.001", InViews({1})},
+    {24, "the hub", '>', "0.001", InViews({1}), true},
+    {25, "the recess at the end face", '>', "0", InViews({2, 7})},
+    {25, "the recess at the end face", '<', "V(12)", InViews({1})},
+    {27, "the hub's cylinder", '>', "0.001", InViews({1})},
+    {30, "the rib", '>', "0.001", InViews({1})},
+    {32, "the top plate", '>', "0.001", InViews({2, 7})},
+};
+
 bool fl5HandOver1(const Request& r) {
+    CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {
@@ -50,7 +88,36 @@ bool fl5HandOver1(const Request& r) {
     }
 }
 
+const ValueRule kFl5Rules2[] = {
+    {11, "the corner circle", '>', "0.001", InViews({2, 7})},
+    {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
+    {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
+    {12, "the spigot", '>', "0", InViews({2, 7})},
+    {12, "the spigot", '>', "0.001", InViews({1})},
+    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '<', "V(32)", InViews({1})},
+    {13, "the recess", '>', "0.001", InViews({2, 7})},
+    {13, "the recess", '<', "V(12)", InViews({1, 2, 7})},
+    {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
+    {14, "the notch ends' circle", '>', "0.001", InViews({1})},
+    {14, "the notch ends' circle", '<', "V(11) - V(17)", InViews({1, 2, 7})},
+    {16, "the top plate", '>', "0.001", InViews({1})},
+    {17, "the notches", '>', "0", InViews({2, 7})},
+    {17, "the notches", '>', "0.001", InViews({1})},
+    {22, "the base plate's thickness", '>', "0.001", InViews({1})},
+    {22, "the base plate's thickness", '<', "V(27)", InViews({1})},
+    {23, "the top plate's face", '>', "0.001", InViews({1})},
+    {24, "the hub", '>', "0.001", InViews({1}), true},
+    {25, "the recess at the end face", '>', "0", InViews({2, 7})},
+    {25, "the recess at the end face", '<', "V(12)", InViews({1})},
+    {26, "the hub at the top plate", '>', "0.001", InViews({1})},
+    {27, "the hub's cylinder", '>', "0.001", InViews({1})},
+    {30, "the rib", '>', "0.001", InViews({1})},
+    {32, "the top plate", '>', "0.001", InViews({2, 7})},
+};
+
 bool fl5HandOver2(const Request& r) {
+    CheckValueRules("IVSYFL5KT2", r.v, r.view, kFl5Rules2);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {

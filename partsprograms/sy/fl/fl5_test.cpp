@@ -60,13 +60,13 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
-    // A corner circle 130 inside the top plate's square 140 meets none of its edges, a lobe circle
-    // beyond the base plate's diagonal none either: the outlines cannot be closed, and the values are
-    // refused by name before anything is built (the top plate was reported not built, with the
-    // kernel's message box).
+    // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) meets none
+    // of its edges, a lobe circle beyond the base plate's diagonal none either: the outlines cannot
+    // be closed, and the values are refused by name before anything is built (the top plate was
+    // reported not built, with the kernel's message box).
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "smallcorners",
-                 .changes = "V(11) = 130",
+                 .changes = "V(11) = 130\nV(14) = 110",
                  .code = 11,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate's corner circle V(11) = 130 must lie between "
@@ -78,6 +78,22 @@ std::vector<Row> rows1() {
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the base plate's lobe circle V(20) = 230 must lie between "
                           "its square V(19) = 160 and the square's diagonal 226.27"});
+    // Values the views or the model cannot take, refused naming the rule (the views failed in a 2D
+    // routine, the model left the top plate out); just inside the corner circle's rule view 2 draws.
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "widecorners",
+                 .changes = "V(11) = 600",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: the corner circle V(11) = 600 must be below 1.4142 V(32) = 197.988"});
+    r.push_back(
+        {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "wideinnerslots",
+                 .changes = "V(18) = 400",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: the slot ends' inner circle V(18) = 400 must be below V(14) = 130"});
     return r;
 }
 const parttest::Table kTable1("IVSYFL5KT1", rows1());
@@ -86,10 +102,25 @@ PARTTEST_FAMILY_TABLE(IVSYFL5KT1, kTable1);
 // IVSYFL5KT2's four sector plates: each from the left or right edge (70) to the corner circle's
 // crossing of the top or bottom edge beyond the axis (the square root of 75² - 70²).
 const double g = std::sqrt(75.0 * 75 - 70 * 70);
-const parttest::Table kTable2(
-    "IVSYFL5KT2",
-    rows("IVSYFL5KT2", 10,
-         {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}}));
+std::vector<Row> rows2() {
+    std::vector<Row> r =
+        rows("IVSYFL5KT2", 10,
+             {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "widerecess",
+                 .changes = "V(13) = 240",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "thickbase",
+                 .changes = "V(22) = 48",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT2: the base plate's thickness V(22) = 48 must be below V(27) = 40"});
+    return r;
+}
+const parttest::Table kTable2("IVSYFL5KT2", rows2());
 PARTTEST_FAMILY_TABLE(IVSYFL5KT2, kTable2);
 
 // The solids' boxes as the kernel reports them.

@@ -13,6 +13,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -144,9 +145,130 @@ bool handOver(const Request& r, Fl6Kind kind) {
     }
 }
 
-bool fl6HandOver1(const Request& r) { return handOver(r, Fl6Kind::slotted); }
-bool fl6HandOver2(const Request& r) { return handOver(r, Fl6Kind::square); }
-bool fl6HandOver3(const Request& r) { return handOver(r, Fl6Kind::filleted); }
+// What each family's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the model's pieces of some size, the tapped holes inside the
+// flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
+// collar, the washer seats inside the first step; the end view's shaft inside its collar with its
+// key, IVSYFL6KT2's corner circle between its flats and their diagonal.
+const ValueRule kFl6Rules1[] = {
+    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    {13, "the shaft's length", '>', "0.001", InViews({1})},
+    {14, "the key's length", '>', "0", InViews({3})},
+    {16, "the spigot", '>', "0", InViews({5})},
+    {17, "the flange", '>', "0.001", InViews({1, 5})},
+    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
+    {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {19, "the tapped holes", '>', "0.001", InViews({1})},
+    {19, "the tapped holes", '>', "0", InViews({5})},
+    {21, "the key's width", '>', "0", InViews({2})},
+    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {22, "the shaft", '>', "0.001", InViews({5})},
+    {22, "the shaft", '>', "0", InViews({2, 3})},
+    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {23, "the first step", '>', "0.001", InViews({1})},
+    {23, "the first step", '>', "0", InViews({4})},
+    {24, "the collar", '>', "0.001", InViews({1})},
+    {24, "the collar", '>', "0", InViews({4, 5})},
+    {26, "the first step's length", '>', "0.001", InViews({1})},
+    {27, "the slot ends' circle", '>', "0.001", InViews({1})},
+    {27, "the slot ends' circle", '>', "0", InViews({5})},
+    {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
+    {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1})},
+    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {29, "the shaft collar", '>', "0", InViews({5})},
+    {30, "the washer seats", '>', "0.001", InViews({1})},
+    {30, "the washer seats", '>', "0", InViews({5})},
+    {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
+    {31, "the slots", '>', "0.001", InViews({1})},
+    {31, "the slots", '>', "0", InViews({5})},
+    {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
+    {34, "the tapped holes' core", '>', "0", InViews({5})},
+};
+const ValueRule kFl6Rules2[] = {
+    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    {13, "the shaft's length", '>', "0.001", InViews({1})},
+    {14, "the key's length", '>', "0", InViews({3})},
+    {16, "the spigot", '>', "0", InViews({5})},
+    {17, "the corner circle", '>', "0.001", InViews({5})},
+    {17, "the corner circle", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the corner circle", '<', "1.4142 V(31)", InViews({5})},
+    {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
+    {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {19, "the tapped holes", '>', "0.001", InViews({1})},
+    {19, "the tapped holes", '>', "0", InViews({5})},
+    {21, "the key's width", '>', "0", InViews({2})},
+    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {22, "the shaft", '>', "0.001", InViews({5})},
+    {22, "the shaft", '>', "0", InViews({2, 3})},
+    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {23, "the first step", '>', "0.001", InViews({1})},
+    {23, "the first step", '>', "0", InViews({4})},
+    {24, "the collar", '>', "0.001", InViews({1})},
+    {24, "the collar", '>', "0", InViews({4, 5})},
+    {26, "the first step's length", '>', "0.001", InViews({1})},
+    {27, "the screws' circle", '>', "0", InViews({5})},
+    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {29, "the shaft collar", '>', "0", InViews({5})},
+    {30, "the screw circles", '>', "0", InViews({5})},
+    {31, "the flats", '>', "0.001", InViews({5})},
+    {31, "the flats", '<', "V(17)", InViews({5})},
+    {32, "the screw heads' length", '>', "0.001", InViews({1})},
+    {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
+    {34, "the tapped holes' core", '>', "0", InViews({5})},
+};
+const ValueRule kFl6Rules3[] = {
+    {12, "the spigot's length", '>', "0.001", InViews({1})},
+    {13, "the shaft's length", '>', "0.001", InViews({1})},
+    {14, "the key's length", '>', "0", InViews({3})},
+    {16, "the spigot", '>', "0", InViews({5})},
+    {16, "the spigot", '>', "V(28)", InViews({1})},
+    {16, "the spigot", '<', "V(17)", InViews({1})},
+    {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
+    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the flange", '>', "V(24)", InViews({4, 5})},
+    {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
+    {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {19, "the tapped holes", '>', "0.001", InViews({1})},
+    {19, "the tapped holes", '>', "0", InViews({5})},
+    {21, "the key's width", '>', "0", InViews({2})},
+    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {22, "the shaft", '>', "0.001", InViews({5})},
+    {22, "the shaft", '>', "0", InViews({2, 3})},
+    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {23, "the first step", '>', "0.001", InViews({1})},
+    {23, "the first step", '>', "0", InViews({4})},
+    {24, "the collar", '>', "0.001", InViews({1, 4, 5})},
+    {26, "the first step's length", '>', "0.001", InViews({1})},
+    {27, "the slot ends' circle", '>', "0.001", InViews({1})},
+    {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
+    {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1, 5})},
+    {28, "the spigot's bore", '>', "0", InViews({5})},
+    {29, "the shaft collar", '>', "0", InViews({5})},
+    {30, "the washer seats", '>', "0.001", InViews({1})},
+    {30, "the washer seats", '>', "0", InViews({5})},
+    {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
+    {31, "the slots", '>', "0.001", InViews({1})},
+    {31, "the slots", '>', "0", InViews({5})},
+    {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
+    {34, "the tapped holes' core", '>', "0", InViews({5})},
+};
+
+bool fl6HandOver1(const Request& r) {
+    CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
+    return handOver(r, Fl6Kind::slotted);
+}
+bool fl6HandOver2(const Request& r) {
+    CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    return handOver(r, Fl6Kind::square);
+}
+bool fl6HandOver3(const Request& r) {
+    CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    return handOver(r, Fl6Kind::filleted);
+}
 
 const te::Family kFl6Family1 =
     FlFamily("IVSYFL6KT1", 10, 34, {32, 33}, FlHalfBelow<24>, FlHalfBelow<24>, FlBomAt<24>, fl6HandOver1);

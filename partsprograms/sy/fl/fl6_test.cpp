@@ -90,6 +90,15 @@ Row thin(const char* family, const char* changes, int code, const char* fault) {
             .fault = fault};
 }
 
+Row refusedAs(const char* family, const char* label, const char* changes, int code, const std::string& fault) {
+    return {.values = family,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = std::string(family) + ": " + fault};
+}
+
 std::vector<Row> rows1() {
     std::vector<Row> r = rows(kSlotted);
     r.push_back({.values = "IVSYFL6KT1-80plus", .code = 51, .at = Point{0, -70}});
@@ -99,6 +108,14 @@ std::vector<Row> rows1() {
                      "IVSYFL6KT1: IVSYFL6KT1_SOLID13: the shaft V(22) = 0.001 must be at least 0.01"));
     r.push_back(
         {.values = "IVSYFL6KT1", .label = "thinkey", .changes = "V(21) = 0.01", .code = 11, .at = Point{0, -70, 0}});
+    // The end view's slot ends within the flange, the shaft within its collar, the tapped holes'
+    // core 0 for none (0.001 left the threads open).
+    r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
+                          "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
+    r.push_back(
+        refusedAs("IVSYFL6KT1", "wideshaft", "V(22) = 160", 51, "the shaft V(22) = 160 must be below V(29) = 44"));
+    r.push_back(refusedAs("IVSYFL6KT1", "thincore", "V(34) = 0.001", 11,
+                          "the tapped holes' core V(34) = 0.001 must be above 0.001"));
     return r;
 }
 const parttest::Table kTable1("IVSYFL6KT1", rows1());
@@ -124,6 +141,8 @@ std::vector<Row> rows2() {
                  .status = parttest::kRefused,
                  .fault = "IVSYFL6KT2: IVSYFL6KT2_SOLID13: the flats V(31) = 190 must lie between the corner circle "
                           "V(17) = 180 and its inscribed square 127.279"});
+    r.push_back(refusedAs("IVSYFL6KT2", "widecorners", "V(17) = 720", 51,
+                          "the corner circle V(17) = 720 must be below 1.4142 V(31) = 212.13"));
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -138,6 +157,10 @@ std::vector<Row> rows3() {
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID13: the spigot's bore V(28) = 0.001 must be at least 0.01"));
+    r.push_back(
+        refusedAs("IVSYFL6KT3", "widecollar", "V(24) = 560", 41, "the flange V(17) = 160 must be above V(24) = 560"));
+    r.push_back(
+        {.values = "IVSYFL6KT3", .label = "collar159", .changes = "V(24) = 159", .code = 41, .at = Point{0, -79.5}});
     return r;
 }
 const parttest::Table kTable3("IVSYFL6KT3", rows3());

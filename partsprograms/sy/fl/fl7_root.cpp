@@ -7,12 +7,35 @@
 #include "fl7.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
 namespace {
 
+// What the values keep for the views to close, each rule in the views whose drawing it concerns:
+// the hole circle inside the notched disc, and the pieces of some size.
+const ValueRule kFl7Rules[] = {
+    {11, "the lugs' end radius", '>', "0.001", InViews({2})},
+    {12, "the hole circle", '>', "0", InViews({2})},
+    {12, "the hole circle", '>', "0.001", InViews({7})},
+    {12, "the hole circle", '<', "V(20)", InViews({2, 7})},
+    {13, "the holes", '>', "0", InViews({2, 7})},
+    {16, "the inclined bore", '>', "0", InViews({3, 5})},
+    {18, "the flange", '>', "0", InViews({2, 7})},
+    {20, "the notched disc", '>', "0.001", InViews({2, 7})},
+    {25, "the lug centres' circle", '>', "0.001", InViews({2})},
+    {27, "the threaded holes", '>', "0", InViews({7})},
+    {30, "the bore ellipse", '>', "0", InViews({3, 5})},
+    {32, "the bosses' radius", '>', "0", InViews({2})},
+    {35, "the bore's inclination", '>', "0", InViews({3})},
+    {38, "the rear ears", '>', "0.001", InViews({7})},
+    {41, "the notch bottom radius", '>', "0", InViews({2, 7})},
+    {42, "the arm's reach", '>', "0.001", InViews({2})},
+};
+
 bool fl7HandOver(const Request& r) {
+    CheckValueRules("IVSYFL7KT", r.v, r.view, kFl7Rules);
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

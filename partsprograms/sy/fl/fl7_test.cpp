@@ -89,6 +89,14 @@ std::vector<Row> rows() {
                                                "31 from the cut-outs' centre at the fixed radius 36, not less than 2 x "
                                                "S41 = 1.6, so the notches' arcs S41 and the cut-outs' do not meet"},
                                      {"tenth", 0.1}, notLengths));
+    // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+    // or left a piece out without naming a value).
+    r.push_back({.values = "IVSYFL7KT",
+                 .label = "wideholecircle",
+                 .changes = "V(12) = 400",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) = 110"});
     return r;
 }
 

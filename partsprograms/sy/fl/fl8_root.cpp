@@ -7,12 +7,41 @@
 #include "fl8.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
 namespace {
 
+// What the values keep for the views to close, each rule in the views whose drawing it concerns:
+// view 2's lug roots' circle between the flange's width and the lug circle, the web's rising edge
+// starting inside the lug roots, the first lug between 0 and 90 degrees, and the pieces the views
+// draw of some size.
+const ValueRule kFl8Rules[] = {
+    {12, "the flange's width", '>', "0.001", InViews({2})},
+    {14, "the flange holes", '>', "0", InViews({2, 7})},
+    {15, "the foot's height", '>', "0.001", InViews({2})},
+    {17, "the foot's width", '>', "0.001", InViews({2})},
+    {18, "the lugs' end radius", '>', "0.001", InViews({2})},
+    {19, "the hub", '>', "0", InViews({7})},
+    {19, "the hub", '>', "0.001", InViews({2})},
+    {20, "the bore", '>', "0", InViews({2, 7})},
+    {26, "the threaded holes", '>', "0", InViews({7})},
+    {29, "the oblique bores' diameter", '>', "0", InViews({3, 5})},
+    {30, "the flange's rear face", '>', "0", InViews({3, 4, 5, 6})},
+    {32, "the rear holes", '>', "0", InViews({2})},
+    {34, "the first lug's angle", '>', "0.001", InViews({2})},
+    {34, "the first lug's angle", '<', "90", InViews({2})},
+    {36, "the lug roots' circle", '>', "V(12)", InViews({2})},
+    {36, "the lug roots' circle", '<', "V(43)", InViews({2})},
+    {39, "the web's rising edge's start", '>', "0.001", InViews({2})},
+    {39, "the web's rising edge's start", '<', "V(36)/2", InViews({2})},
+    {42, "the web's rising edge", '>', "0.001", InViews({2})},
+    {43, "the lug circle", '>', "V(36)", InViews({2})},
+};
+
 bool fl8HandOver(const Request& r) {
+    CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

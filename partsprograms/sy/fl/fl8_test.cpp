@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "parttest/family_table.h"
 #include "parttest/watch.h"
@@ -57,6 +58,17 @@ std::vector<Row> rows() {
         r.push_back({.values = "IVSYFL8KT", .code = 70 + mode, .at = kBelow, .extents = kRear});
     }
     r.push_back({.values = "IVSYFL8KT", .code = 23, .at = kBelow});
+    // The front view's lugs between 0 and 90 degrees, their roots inside the lug circle: refused
+    // naming the rule (the view failed in a 2D routine).
+    for (auto [label, changes, fault] :
+         {std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
+          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) = 140"}})
+        r.push_back({.values = "IVSYFL8KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = 21,
+                     .status = parttest::kRefused,
+                     .fault = std::string("IVSYFL8KT: ") + fault});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL8KT", .code = 22, .status = kNotServed});
     // Ten times the size, the chamfer circle 1600 draws the front view of the other sizes, whole.

@@ -9,6 +9,7 @@
 #include "fl9.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -26,7 +27,25 @@ void refuseHubChamfer(const Request& r, const char* routine) {
                             " between the hub circle V37 = " + Num(r.V(37)) + " and the corners");
 }
 
+// What the values keep for the views to close, each rule in the views whose drawing it concerns:
+// the pieces of some size.
+const ValueRule kFl9Rules[] = {
+    {14, "the through holes", '>', "0", InViews({2, 7})},
+    {18, "the counterbores", '>', "0", InViews({2})},
+    {19, "the plate", '>', "0", InViews({7})},
+    {19, "the plate", '>', "0.001", InViews({2})},
+    {20, "the bore", '>', "0", InViews({2, 7})},
+    {26, "the threaded holes", '>', "0", InViews({7})},
+    {27, "the lug", '>', "0", InViews({2})},
+    {30, "the lug's hole", '>', "0", InViews({3, 5})},
+    {31, "the bosses' end", '>', "0", InViews({3, 4, 5, 6})},
+    {33, "the bosses' radius", '>', "0", InViews({2})},
+    {37, "the hub circle", '>', "0", InViews({7})},
+    {37, "the hub circle", '>', "0.001", InViews({2})},
+};
+
 bool fl9HandOver(const Request& r) {
+    CheckValueRules("IVSYFL9KT", r.v, r.view, kFl9Rules);
     Request c(r);
     int32_t R = r.point2d, W = r.width, F = r.font;
     double* T = r.viewValueAdded;

@@ -78,6 +78,14 @@ std::vector<Row> rows() {
                      .fault = std::string("IVSYFL9KT: IVSYFL9KT_VIEW2: the hub's across-corner size V11 = ") + v +
                               " must lie between 227.274 and 353.553, where its chamfers meet the flats V12 = 250 "
                               "between the hub circle V37 = 260 and the corners"});
+    // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+    // or left a piece out without naming a value).
+    r.push_back({.values = "IVSYFL9KT",
+                 .label = "thinhub",
+                 .changes = "V(37) = 0.001",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL9KT: the hub circle V(37) = 0.001 must be above 0.001"});
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "kg_root.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::kg {
 
@@ -43,7 +44,46 @@ const KgRoutines kKg1Routines{{{{IVSYKGKT1_VIEW2, &kView2Values},
                               {IVSYKGKT1_VIEW11, &kModel11Values},
                               {IVSYKGKT1_VIEW13, &kModel13Values}};
 
-bool kg1HandOver(const Request& r) { return kgHandOver(kKg1Routines, r); }
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns: the ring attachment's collar inside the ring, its hole inside the collar,
+// the ring below twice its top and its wire below a quarter of it, all while the ring is on (V(48));
+// and the pieces of some size.
+const ValueRule kKg1Rules[] = {
+    {11, "the flange's width", '>', "0.001", InViews({1})},
+    {12, "the housing's height", '>', "0", InViews({1})},
+    {17, "the shaft", '>', "0", InViews({3, 4, 5, 6})},
+    {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},
+    {27, "the rib", '>', "0.001", InViews({1})},
+    {29, "the shaft end", '>', "0.001", InViews({1})},
+    {32, "the housing's length", '>', "0.001", InViews({1})},
+    {53, "the large screw", '>', "0", InViews({5})},
+    {53, "the large screw", '>', "0.001", InViews({1})},
+    {55, "the ring's collar", '>', "0.001", InViews({1, 3}), false, 48},
+    {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
+    {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
+    {56, "the ring's hole", '<', "V(55)", InViews({1}), false, 48},
+    {57, "the ring", '>', "0.001", InViews({2, 3, 4, 5}), false, 48},
+    {57, "the ring", '<', "2 V(60)", InViews({2}), false, 48},
+    {58, "the ring's collar height", '>', "0.001", InViews({1}), true, 48},
+    {58, "the ring's collar height", '>', "0.001", InViews({2}), false, 48},
+    {59, "the ring's offset", '>', "0.001", InViews({2}), false, 48},
+    {59, "the ring's offset", '<', "V(60)", InViews({2}), false, 48},
+    {60, "the ring's top", '>', "0", InViews({4, 5}), false, 48},
+    {60, "the ring's top", '>', "0.001", InViews({1, 2}), false, 48},
+    {61, "the ring's half wire", '>', "0", InViews({3, 4, 5}), false, 48},
+    {61, "the ring's half wire", '>', "0.001", InViews({1}), true, 48},
+    {61, "the ring's half wire", '<', "V(57)/4", InViews({1, 3}), false, 48},
+    {62, "the screw heads' height", '>', "0", InViews({2, 3, 6})},
+    {62, "the screw heads' height", '>', "0.001", InViews({1})},
+    {63, "the screw heads", '>', "0", InViews({5})},
+    {63, "the screw heads", '>', "0.001", InViews({1})},
+};
+
+bool kg1HandOver(const Request& r) {
+    CheckValueRules("IVSYKGKT1", r.v, r.view, kKg1Rules);
+    return kgHandOver(kKg1Routines, r);
+}
 
 const Family kKg1Family{"IVSYKGKT1 ",         64,         {}, below<kgBelowOrigin>, below<kgFlangeEdge>,
                         bomAt<kgBelowOrigin>, kg1HandOver};

@@ -152,6 +152,26 @@ std::vector<parttest::Row> plainRows() {
                   "IVSYKGKT1: IVSYKGKT1_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
                   "attachment is on (V(48) = 1)"},
              {.values = "IVSYKGKT1-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
+             // The views refuse the ring's values they cannot draw while the ring is on, naming the rule
+             // (they failed in a 2D routine): no wire, a wire thicker than a quarter of the ring.
+             {.values = "IVSYKGKT1",
+             .label = "nowire",
+             .changes = "V(61) = 0",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 0 must be above 0"},
+             {.values = "IVSYKGKT1",
+             .label = "thickwire",
+             .changes = "V(61) = 16",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 16 must be below V(57)/4 = 8"},
+             {.values = "IVSYKGKT1",
+             .label = "thickwire",
+             .changes = "V(61) = 16",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 16 must be below V(57)/4 = 8"},
          })
         r.push_back(row);
     return r;

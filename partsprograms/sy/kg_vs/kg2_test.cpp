@@ -126,6 +126,13 @@ std::vector<parttest::Row> plainRows() {
              .fault =
                   "IVSYKGKT2: IVSYKGKT2_VIEW11: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
                   "attachment is on (V(48) = 1)"},
+             // A ring beyond twice its top, refused naming the rule (the front view failed in a 2D routine).
+             {.values = "IVSYKGKT2",
+             .label = "widering",
+             .changes = "V(57) = 128",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the ring V(57) = 128 must be below 2 V(60) = 80"},
          })
         r.push_back(row);
     return r;

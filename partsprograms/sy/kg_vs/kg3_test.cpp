@@ -134,6 +134,13 @@ std::vector<parttest::Row> allRows() {
                   "IVSYKGKT3: IVSYKGKT3_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
                   "attachment is on (V(48) = 1)"},
              {.values = "IVSYKGKT3-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
+             // Screw heads of no height, refused naming the rule (the model came out flat).
+             {.values = "IVSYKGKT3",
+             .label = "flatheads",
+             .changes = "V(62) = 0.001",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT3: the screw heads' height V(62) = 0.001 must be above 0.001"},
          })
         r.push_back(row);
     return r;

@@ -12,6 +12,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::ah {
 
@@ -64,7 +65,20 @@ void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
     }
 }
 
+// What the values keep for the views to close, each rule in the views whose drawing it concerns:
+// the pieces of some size (fillets of 0 are none).
+const ValueRule kAhRules[] = {
+    {12, "the hub", '>', "0", InViews({3, 4, 5, 6})},
+    {13, "the disc", '>', "0", InViews({3, 6})},
+    {16, "the hub's end face", '>', "0", InViews({3, 4, 5, 6})},
+    {18, "the flats", '>', "0", InViews({4, 5})},
+    {19, "the lugs", '>', "0", InViews({2})},
+    {26, "the lug holes", '>', "0", InViews({2})},
+    {28, "the fillets", '>', "0.001", InViews({4, 6}), true},
+};
+
 bool handOver(const Request& r) {
+    CheckValueRules("IVSYAHKT", r.v, r.view, kAhRules);
     const Values v = valuesOf(r);
     const Texts t = textsOf(r);
     const Pen pen{r.width, r.font};

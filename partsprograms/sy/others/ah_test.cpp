@@ -112,6 +112,11 @@ const parttest::Table kTable(
                 "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
         refused("lugs", "V(19) = 200", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
+        // A hub of no diameter, fillets too small to draw: refused naming the rule (the views failed
+        // in a 2D routine); fillets of 0 are none.
+        refused("nohub", "V(12) = 0", 31, "IVSYAHKT: the hub V(12) = 0 must be above 0"),
+        refused("tinyfillets", "V(28) = 0.001", 41, "IVSYAHKT: the fillets V(28) = 0.001 must be above 0.001"),
+        {.values = "IVSYAHKT", .label = "nofillets", .changes = "V(28) = 0", .code = 41, .at = kInfoA},
     },
     modesOneThreeFour(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT, kTable);

@@ -6,6 +6,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -14,7 +15,27 @@ namespace {
 // PartValues: BAR_W 11, BAR_L 12, BEND_X 13, BAR_T 14, CRANK_H 15, CRANK_W 16, HOLE_D 17, END_X 18,
 // SCREW_DIST 19, (20 not read), BEND1_RO 21, BEND1_RI 22, BEND2_RI 23, BEND2_RO 24, HOLE_X 25,
 // HEAD_H 26, HEAD_D 27.
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the hole and the screw heads narrower than the bar, and the pieces of
+// some size.
+const ValueRule kDs2Rules[] = {
+    {11, "the bar's width", '>', "0.001", InViews({1})},
+    {13, "the lower bend's start", '>', "0.001", InViews({1})},
+    {14, "the bar's thickness", '>', "0.001", InViews({1})},
+    {16, "the crank's angle", '>', "0.001", InViews({1})},
+    {17, "the hole", '>', "0", InViews({3, 6})},
+    {17, "the hole", '>', "0.001", InViews({1})},
+    {17, "the hole", '<', "V(11)", InViews({1})},
+    {25, "the hole's place", '>', "0.001", InViews({1})},
+    {26, "the screw heads' height", '>', "0", InViews({2, 4, 5})},
+    {26, "the screw heads' height", '>', "0.001", InViews({1})},
+    {27, "the screw heads", '>', "0", InViews({6})},
+    {27, "the screw heads", '>', "0.001", InViews({1})},
+    {27, "the screw heads", '<', "V(11)", InViews({1})},
+};
+
 bool ds2HandOver(const Request& r) {
+    CheckValueRules("IVSYDS2KT", r.v, r.view, kDs2Rules);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);

@@ -85,8 +85,7 @@ const parttest::Table kTable(
                 "IVSYDS2KT: IVSYDS2KT_VIEW2: the crank angle CRANK_W = 0 must lie between 0 and 90 degrees"),
         refused("flatcrank", "V(16) = 90", 11,
                 "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
-        refused("backcrank", "V(16) = -10", 13,
-                "IVSYDS2KT: IVSYDS2KT_VIEW13: the crank angle CRANK_W = -10 must lie between 0 and 90 degrees"),
+        refused("backcrank", "V(16) = -10", 13, "IVSYDS2KT: the crank's angle V(16) = -10 must be above 0.001"),
         // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
         // room on its faces (a hundredth of the set ran the profile back over itself).
         refused("holenearbend", "V(25) = 45", 11,
@@ -96,6 +95,8 @@ const parttest::Table kTable(
                 "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+        // A hole wider than the bar: refused naming the rule (the raised end was not built).
+        refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
     });
 PARTTEST_FAMILY_TABLE(IVSYDS2KT, kTable);
 

@@ -9,6 +9,7 @@
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::ds {
 
@@ -28,7 +29,42 @@ void turn(double degrees) {
     REFPOS(&none, &none, &none, reals);
 }
 
+// What the values keep against each other for the views and models to close, each rule in the
+// views that draw what it is about: the cross bore lies in the arm plate (from WEB_X to the arm's
+// end) and within the arm's height, the arm's root and the web rims lie beyond the hub, the rims
+// before the arm's root, the screw heads narrower than the hub's radius.
+const ValueRule kDsRules[] = {
+    {11, "the cross bore's place", '>', "V(26) + V(14)/2", InViews({1})},
+    {11, "the cross bore's place", '<', "V(12) - V(14)/2", InViews({1})},
+    {13, "the arm's height", '>', "0.001", InViews({1})},
+    {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
+    {14, "the cross bore", '>', "0.001", InViews({1})},
+    {14, "the cross bore", '>', "0", InViews({3})},
+    {14, "the cross bore", '<', "V(13)", InViews({1})},
+    {15, "the arm's thickness", '>', "0.001", InViews({1})},
+    {18, "the screws' pitch circle", '>', "0", InViews({2})},
+    {19, "the hub's bore", '>', "0.001", InViews({1}), true},
+    {19, "the hub's bore", '>', "0", InViews({2, 7})},
+    {20, "the arm's root", '>', "V(16)/2", InViews({2, 7})},
+    {21, "the web's rim at the faces", '>', "V(16)/2", InViews({1, 2, 7})},
+    {21, "the web's rim at the faces", '<', "V(20)", InViews({2, 7})},
+    {22, "the web's rim in the middle", '>', "V(16)/2", InViews({1, 2, 7})},
+    {22, "the web's rim in the middle", '<', "V(20)", InViews({2, 7})},
+    {27, "the spigot", '>', "0.001", InViews({1})},
+    {28, "the hub's length", '>', "0.001", InViews({1})},
+    {28, "the hub's length", '>', "0", InViews({4, 5})},
+    {30, "the spigot's length", '>', "0.001", InViews({1}), true},
+    {31, "the flanks", '>', "0.001", InViews({1})},
+    {31, "the flanks", '>', "0", InViews({7})},
+    {35, "the screw heads' height", '>', "0.001", InViews({1})},
+    {36, "the screw heads", '>', "0.001", InViews({1})},
+    {36, "the screw heads", '>', "0", InViews({2})},
+    {36, "the screw heads", '<', "V(16)/2", InViews({1})},
+};
+
 bool handOver(const Request& r) {
+    // The detailed model's own checks come first: they name the hub's and flanks' rules.
+    if (!(r.view == 1 && r.mode == 1)) CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
     const Values v = valuesOf(r);
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
@@ -37,6 +73,7 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v);
             checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             int32_t cad = 0;
             double zero = 0;
             model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);

@@ -109,6 +109,16 @@ const parttest::Table kTable(
         refused("armashigh", "V(13) = 60", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
                 "root (ARM_X = 60, ARM_H = 60) must touch it off the arm's axis"),
+        // The web's rims lie between the hub and the arm's root, the arm's root beyond the hub, the
+        // screw heads within the hub's radius (the views failed in a 2D routine, the model lost the
+        // heads); a spigot of length 0 is none.
+        refused("wideweb", "V(21) = 144", 21,
+                "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
+        refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
+        refused("wideheads", "V(36) = 34", 11, "IVSYDSKT: the screw heads V(36) = 34 must be below V(16)/2 = 30"),
+        refused("nohublength", "V(28) = 0", 41, "IVSYDSKT: the hub's length V(28) = 0 must be above 0"),
+        refused("thinspigot", "V(30) = 0.001", 11, "IVSYDSKT: the spigot's length V(30) = 0.001 must be above 0.001"),
+        {.values = "IVSYDSKT", .label = "nospigot", .changes = "V(30) = 0", .code = 11, .at = kBom},
         refused("nohub", "V(16) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "
                 "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),

@@ -8,6 +8,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::fp2 {
 
@@ -20,7 +21,44 @@ Values valuesOf(const Request& r) {
             r.V(30), r.V(31), r.V(32), r.V(33), r.V(35), r.V(36), r.V(37), r.V(38), r.V(39)};
 }
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the lugs' spans nested in the base (outer span, inner span, notch), the
+// bolt holes inside the lugs and the base, the lugs' ends before their start, the opening inside
+// the lugs' inner span, and the model's pieces of some size.
+const ValueRule kFp2Rules[] = {
+    {11, "the base's width", '>', "0", InViews({3, 6})},
+    {11, "the base's width", '>', "0.001", InViews({1})},
+    {11, "the base's width", '>', "V(13)", InViews({1})},
+    {12, "the base's length", '>', "0.001", InViews({1})},
+    {13, "the lugs' outer span", '>', "0.001", InViews({1})},
+    {13, "the lugs' outer span", '>', "V(14)", InViews({1})},
+    {14, "the lugs' inner span", '>', "0.001", InViews({1})},
+    {14, "the lugs' inner span", '>', "V(15)", InViews({1})},
+    {17, "the bolt holes", '>', "0", InViews({3, 6})},
+    {17, "the bolt holes", '>', "0.001", InViews({1})},
+    {17, "the bolt holes", '<', "V(13)/2 - V(14)/2", InViews({1})},
+    {18, "the holes' offset", '>', "0.001", InViews({1})},
+    {18, "the holes' offset", '<', "V(13)/2", InViews({1})},
+    {19, "the lugs' start", '>', "0.001", InViews({1})},
+    {19, "the lugs' start", '<', "V(12)", InViews({6})},
+    {20, "the lugs' end", '<', "V(19)", InViews({1})},
+    {21, "the side ribs", '>', "0.001", InViews({1})},
+    {22, "the base's depth", '>', "0.001", InViews({1})},
+    {23, "the holes' pitch along", '>', "0.001", InViews({1})},
+    {23, "the holes' pitch along", '<', "V(12)", InViews({1})},
+    {25, "the opening", '<', "V(14)", InViews({1})},
+    {27, "the base's middle length", '>', "0", InViews({3, 6})},
+    {27, "the base's middle length", '>', "0.001", InViews({1})},
+    {27, "the base's middle length", '<', "V(12)", InViews({6})},
+    {31, "the plates' width", '>', "0", InViews({2})},
+    {31, "the plates' width", '>', "0.001", InViews({1})},
+    {32, "the plates' length", '>', "0.001", InViews({1})},
+    {36, "the lugs' depth", '>', "0.001", InViews({1})},
+    {37, "the plates' thickness", '>', "0.001", InViews({1}), true},
+};
+
 bool handOver(const Request& r) {
+    CheckValueRules("IVSYFP2KT", r.v, r.view, kFp2Rules);
     const Values v = valuesOf(r);
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {

@@ -107,7 +107,15 @@ const parttest::Table
                refused("nooffset6", "V(18) = 0", 61,
                        "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
                        "not be 0: the notch line takes its direction from it"),
-               refused("flatbase", "V(12) = 160", 11,
+               // Bolt holes wider than the lugs (the lugs were not built), a base's middle longer than
+               // the base (the end view failed in a 2D routine): refused naming the rule.
+               refused("wideholes", "V(17) = 56", 11,
+                       "IVSYFP2KT: the bolt holes V(17) = 56 must be below V(13)/2 - V(14)/2 = 40"),
+               refused("longmiddle", "V(27) = 800", 61,
+                       "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
+               refused("thinplates", "V(37) = 0.001", 11,
+                       "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
+               refused("flatbase", "V(12) = 160\nV(23) = 150", 11,
                        "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
                        "must differ from LugStart = 160"),
                // Plates of no thickness have no volume: refused by name in both models

@@ -8,12 +8,43 @@
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the recess inside the plate and the window inside the recess, the arms'
+// span inside the plate, the arms' outer width beyond the recess (view 7), the plate's edge radius
+// below half its thickness, the arms inside the holes' pitch, and the model's pieces of some size
+// (a recess or arms of width 0 are none).
+const ValueRule kFpRules[] = {
+    {14, "the recess's width", '>', "0.001", InViews({1}), true},
+    {14, "the recess's width", '>', "0.001", InViews({7})},
+    {14, "the recess's width", '<', "V(11)", InViews({1})},
+    {15, "the recess's length", '>', "0", InViews({1})},
+    {15, "the recess's length", '<', "V(12)", InViews({1})},
+    {18, "the arms' span", '<', "V(11)", InViews({1})},
+    {19, "the holes", '>', "0", InViews({2, 7})},
+    {19, "the holes", '>', "0.001", InViews({1})},
+    {21, "the arms", '>', "0", InViews({7})},
+    {21, "the arms", '>', "0.001", InViews({1}), true},
+    {21, "the arms", '<', "V(13)/2 - V(14)/2", InViews({1})},
+    {24, "the plate's edge radius", '>', "0.001", InViews({1})},
+    {24, "the plate's edge radius", '<', "V(25)/2", InViews({1})},
+    {25, "the plate's thickness", '>', "0.001", InViews({1})},
+    {27, "the bars", '>', "0.001", InViews({1})},
+    {30, "the bars' length", '>', "0.001", InViews({1})},
+    {31, "the window's length", '>', "0.001", InViews({1})},
+    {31, "the window's length", '<', "V(15)", InViews({1})},
+    {32, "the arms' outer width", '>', "0.001", InViews({7})},
+    {32, "the arms' outer width", '<', "V(13)", InViews({7})},
+    {32, "the arms' outer width", '>', "V(14)", InViews({7})},
+};
+
 bool fpHandOver(const Request& r) {
+    CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);

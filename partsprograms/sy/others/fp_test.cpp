@@ -91,6 +91,20 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVSYFPKT_SOLID11: the holes V(19) = 36 at the pitches V(13) = 100 and V(16) = 140 must lie inside "
                   "the plate's top face, V(11) - 2 V(24) = 110 by V(12) - 2 V(24) = 160"},
+        // A recess wider than the plate (the model left the plate's lower half out), arms beyond the
+        // holes (view 7 failed in a 2D routine): refused naming the rule.
+        {.values = "IVSYFPKT",
+         .label = "widerecess",
+         .changes = "V(14) = 240",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the recess's width V(14) = 240 must be below V(11) = 120"},
+        {.values = "IVSYFPKT",
+         .label = "widearms",
+         .changes = "V(32) = 320",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the arms' outer width V(32) = 320 must be below V(13) = 100"},
     });
 PARTTEST_FAMILY_TABLE(IVSYFPKT, kTable);
 

@@ -5,6 +5,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 #include "zd.h"
 
 namespace tivrend::sy {
@@ -12,7 +13,21 @@ namespace tivrend::sy {
 namespace {
 
 // PartValues: D2 11, B1 12, D1 13, D3 14, D4 15, L1 16, L2 17, L3 18.
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the end section within the step's length, and the pieces of some size (a
+// step or end section of 0 is none).
+const ValueRule kZdRules[] = {
+    {14, "the step", '>', "0.001", InViews({1}), true},
+    {15, "the end section", '>', "0.001", InViews({1}), true},
+    {16, "the bar's length", '>', "0", InViews({2, 3, 6})},
+    {16, "the bar's length", '>', "0.001", InViews({1})},
+    {17, "the step's length", '>', "0.001", InViews({1})},
+    {18, "the end section's length", '>', "0.001", InViews({1}), true},
+    {18, "the end section's length", '<', "V(17)", InViews({1})},
+};
+
 bool zdHandOver(const Request& r) {
+    CheckValueRules("IVSYZDKT", r.v, r.view, kZdRules);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *D2 = c.v.at(11), *B1 = c.v.at(12), *D1 = c.v.at(13), *D3 = c.v.at(14), *D4 = c.v.at(15);

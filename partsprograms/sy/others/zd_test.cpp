@@ -136,14 +136,21 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVSYZDKT: IVSYZDKT_VIEW5: the step D3 = 30 and the end section D4 = 0 must be greater than 0"},
-        // An end section thinner than the kernel's precision: the step is refused, not built as a solid
-        // that is not valid.
+        // An end section thinner than the kernel's precision is refused naming it, not built as a
+        // solid that is not valid; an end section longer than the step and its end section together
+        // too (the step was not built).
         {.values = "IVSYZDKT",
          .label = "endsectionbelowprecision",
          .changes = "V(15) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_SOLID11: the step was not built"},
+         .fault = "IVSYZDKT: the end section V(15) = 0.001 must be above 0.001"},
+        {.values = "IVSYZDKT",
+         .label = "longendsection",
+         .changes = "V(18) = 60",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYZDKT: the end section's length V(18) = 60 must be below V(17) = 30"},
     });
 PARTTEST_FAMILY_TABLE(IVSYZDKT, kTable);
 

@@ -6,12 +6,28 @@
 #include "sd_link.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the pieces of some size.
+const ValueRule kSd4Rules[] = {
+    {11, "the plate", '>', "0", InViews({3, 6})},
+    {16, "the slots", '>', "0", InViews({4, 5})},
+    {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
+    {21, "the hub's length", '>', "0.001", InViews({1})},
+    {22, "the plate's thickness", '>', "0.001", InViews({1})},
+    {27, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {27, "the screw heads' height", '>', "0.001", InViews({1})},
+    {28, "the screw heads", '>', "0", InViews({5})},
+    {28, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd4HandOver(const Request& r) {
+    CheckValueRules("IVSYSD4KT", r.v, r.view, kSd4Rules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -119,6 +119,14 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYSD4KT: IVSYSD4KT_SOLID13: the corners' circle DJ = 60 must lie between the bar D = 70 and D "
                   "times the root of 5"},
+        // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+        // or left a piece out without naming a value).
+        {.values = "IVSYSD4KT",
+         .label = "noslots",
+         .changes = "V(16) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the slots V(16) = 0 must be above 0"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

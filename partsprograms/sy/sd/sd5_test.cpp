@@ -103,6 +103,14 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYSD5KT: IVSYSD5KT_VIEW4: the base line V(14) = 90 misses the lower arcs of radius V(11)/2 = "
                   "40 about V(13) = 30"},
+        // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+        // or left a piece out without naming a value).
+        {.values = "IVSYSD5KT",
+         .label = "thinboss",
+         .changes = "V(16) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the boss V(16) = 0.001 must be above 0.001"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

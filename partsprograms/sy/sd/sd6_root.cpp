@@ -13,13 +13,32 @@
 #include "sd_small_routines.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the pin narrower than the head, and the pieces of some size.
+const ValueRule kSd6Rules[] = {
+    {16, "the pin", '>', "0", InViews({5})},
+    {16, "the pin", '>', "0.001", InViews({1})},
+    {16, "the pin", '<', "V(11)", InViews({2, 3, 6})},
+    {17, "the end part", '>', "0", InViews({5})},
+    {17, "the end part", '>', "0.001", InViews({1})},
+    {18, "the end part's length", '>', "0.001", InViews({1})},
+    {19, "the overall length", '>', "0", InViews({3, 6})},
+    {24, "the cross bore", '>', "0.001", InViews({1})},
+    {25, "the head's thickness", '>', "0.001", InViews({1})},
+    {29, "the recess", '>', "0.001", InViews({1})},
+    {30, "the recess's height", '>', "0", InViews({5})},
+    {30, "the recess's height", '>', "0.001", InViews({1})},
+};
+
 bool sd6HandOver(const Request& r) {
     if (r.view == 1 && r.mode == 4) return false;
+    CheckValueRules("IVSYSD6KT", r.v, r.view, kSd6Rules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t w = k.W, f = k.F, R = k.R, cw = 2, cf = 5, view = r.view, none = 0;

@@ -79,6 +79,14 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD6KT: CHORD_ENDS_ROT_XY: the chord B = 44 does not fit the circle of radius R = 20"},
+        // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
+        // or left a piece out without naming a value).
+        {.values = "IVSYSD6KT",
+         .label = "widepin",
+         .changes = "V(16) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: the pin V(16) = 200 must be below V(11) = 80"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -7,12 +7,35 @@
 #include "sd_link.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the shaft crosses the square section's sides (the square narrower than
+// the shaft), the end views' shaft circle about the axis V(14) - V(15) from the base meets the
+// square's top and bottom, the body shorter than the shaft beyond the square section, and the
+// model's pieces of some size.
+const ValueRule kSd7Rules[] = {
+    {15, "the axis's height", '>', "V(14) - V(17)/2 + V(16)/2", InViews({4, 5})},
+    {15, "the axis's height", '<', "V(14) + V(17)/2 - V(16)/2", InViews({4, 5})},
+    {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
+    {16, "the square section", '<', "V(17)", InViews({2, 3, 4, 5, 6})},
+    {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
+    {19, "the square section's length", '>', "0.001", InViews({1})},
+    {20, "the overall length", '>', "0", InViews({3, 6})},
+    {25, "the arms", '>', "0.001", InViews({1})},
+    {26, "the body's length", '>', "0.001", InViews({1})},
+    {26, "the body's length", '<', "V(20) - V(19)", InViews({1})},
+    {31, "the rectangles' length", '>', "0.001", InViews({1})},
+    {32, "the rectangles' height", '>', "0", InViews({5})},
+    {32, "the rectangles' height", '>', "0.001", InViews({1})},
+};
+
 bool sd7HandOver(const Request& r) {
+    CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

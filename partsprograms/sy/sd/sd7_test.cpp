@@ -71,7 +71,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 50",
          .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_VIEW3: the circle of radius 25 misses the line from (-30, 30) to (-30, -30)"},
+         .fault = "IVSYSD7KT: the square section V(16) = 60 must be below V(17) = 50"},
         {.values = "IVSYSD7KT",
          .label = "widecorners",
          .changes = "V(18) = 100",
@@ -85,6 +85,22 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the rib TR = 80 must not be thicker than the bar D = 70"},
+        // The end views' shaft about an axis off the origin misses the square's sides, a body as long
+        // as the shaft beyond the square leaves no neck: refused naming the rule (the views failed
+        // naming no value, the model left the neck out); an axis just off the origin still draws.
+        {.values = "IVSYSD7KT",
+         .label = "axisonbase",
+         .changes = "V(15) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the axis's height V(15) = 0 must be above V(14) - V(17)/2 + V(16)/2 = 85"},
+        {.values = "IVSYSD7KT", .label = "axis94", .changes = "V(15) = 94", .code = 41, .at = kInfo},
+        {.values = "IVSYSD7KT",
+         .label = "longbody",
+         .changes = "V(26) = 80",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the body's length V(26) = 80 must be below V(20) - V(19) = 80"},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -9,6 +9,7 @@
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy {
 
@@ -29,7 +30,24 @@ struct Sd8Call {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
+// What each family's values keep for its views and model to close, each rule in the views whose
+// drawing or building it concerns: the slots inside the hub and the jaws beyond it (end views),
+// the model's plate, cylinder, ribs and screw heads of some size (a plate's straight part or back
+// edge of 0 is none).
+const ValueRule kSd8Rules1[] = {
+    {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
+    {12, "the plate's length", '>', "0.001", InViews({1})},
+    {17, "the cylinder", '>', "0", InViews({4, 5})},
+    {17, "the cylinder", '>', "0.001", InViews({1})},
+    {19, "the cylinder's length", '>', "0.001", InViews({1})},
+    {27, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {27, "the screw heads' height", '>', "0.001", InViews({1})},
+    {28, "the screw heads", '>', "0", InViews({5})},
+    {28, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd8HandOver1(const Request& r) {
+    CheckValueRules("IVSYSD8KT1", r.v, r.view, kSd8Rules1);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -62,7 +80,24 @@ bool sd8HandOver1(const Request& r) {
     }
 }
 
+const ValueRule kSd8Rules2[] = {
+    {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
+    {12, "the plate's length", '>', "0", InViews({4, 5})},
+    {12, "the plate's length", '>', "0.001", InViews({1})},
+    {13, "the plate's back edge", '>', "0.001", InViews({1}), true},
+    {17, "the cylinder", '>', "0", InViews({5})},
+    {17, "the cylinder", '>', "0.001", InViews({1})},
+    {18, "the cylinder's length", '>', "0.001", InViews({1})},
+    {19, "the overall length", '>', "0", InViews({2})},
+    {24, "the ribs", '>', "0.001", InViews({1})},
+    {26, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {26, "the screw heads' height", '>', "0.001", InViews({1})},
+    {27, "the screw heads", '>', "0", InViews({5})},
+    {27, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd8HandOver2(const Request& r) {
+    CheckValueRules("IVSYSD8KT2", r.v, r.view, kSd8Rules2);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -94,7 +129,23 @@ bool sd8HandOver2(const Request& r) {
     }
 }
 
+const ValueRule kSd8Rules3[] = {
+    {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
+    {12, "the plate's length", '>', "0.001", InViews({1})},
+    {17, "the slots", '>', "0.001", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {21, "the cylinder's length", '>', "0.001", InViews({1})},
+    {22, "the overall length", '>', "0", InViews({3, 6})},
+    {29, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {29, "the screw heads' height", '>', "0.001", InViews({1})},
+    {30, "the screw heads", '>', "0", InViews({5})},
+    {30, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd8HandOver3(const Request& r) {
+    CheckValueRules("IVSYSD8KT3", r.v, r.view, kSd8Rules3);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -133,7 +184,26 @@ bool sd8HandOver3(const Request& r) {
     }
 }
 
+const ValueRule kSd8Rules4[] = {
+    {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
+    {12, "the plate's length", '>', "0", InViews({4, 5})},
+    {12, "the plate's length", '>', "0.001", InViews({1})},
+    {13, "the plate's back edge", '>', "0.001", InViews({1}), true},
+    {17, "the slots", '>', "0.001", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {20, "the cylinder's length", '>', "0.001", InViews({1})},
+    {21, "the overall length", '>', "0", InViews({2})},
+    {26, "the ribs", '>', "0.001", InViews({1})},
+    {28, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {28, "the screw heads' height", '>', "0.001", InViews({1})},
+    {29, "the screw heads", '>', "0", InViews({5})},
+    {29, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd8HandOver4(const Request& r) {
+    CheckValueRules("IVSYSD8KT4", r.v, r.view, kSd8Rules4);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -171,7 +241,25 @@ bool sd8HandOver4(const Request& r) {
     }
 }
 
+const ValueRule kSd8Rules5[] = {
+    {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
+    {12, "the plate's length", '>', "0", InViews({4, 5})},
+    {12, "the plate's length", '>', "0.001", InViews({1})},
+    {13, "the plate's back edge", '>', "0.001", InViews({1}), true},
+    {17, "the slots", '>', "0.001", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {21, "the cylinder's length", '>', "0.001", InViews({1})},
+    {22, "the overall length", '>', "0", InViews({3, 6})},
+    {26, "the screw heads' height", '>', "0", InViews({2, 6})},
+    {26, "the screw heads' height", '>', "0.001", InViews({1})},
+    {27, "the screw heads", '>', "0", InViews({5})},
+    {27, "the screw heads", '>', "0.001", InViews({1})},
+};
+
 bool sd8HandOver5(const Request& r) {
+    CheckValueRules("IVSYSD8KT5", r.v, r.view, kSd8Rules5);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -180,6 +180,12 @@ const parttest::Table kTable2(
              .fault =
                  "IVSYSD8KT2: IVSYSD8KT2_SOLID13: the rib thickness TR = 50 must be above 0 and below the cylinder "
                  "D = 50"},
+            {.values = "IVSYSD8KT2",
+             .label = "flatribs",
+             .changes = "V(24) = 0.001",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
@@ -230,6 +236,12 @@ const parttest::Table kTable3(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID13: the jaws' diameter DJ = 50 must be above the hub D = 50 > 0"},
+            {.values = "IVSYSD8KT3",
+             .label = "thinjaws",
+             .changes = "V(19) = 0.001",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD8KT3: the jaws V(19) = 0.001 must be above V(18) = 50"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3, kTable3);
 
@@ -262,6 +274,28 @@ const parttest::Table kTable4(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD8KT4: IVSYSD8KT4_SOLID11: the jaws' diameter DJ = 50 must be above the cylinder D = 50"},
+            // The end views' slots inside the hub and jaws beyond it, a cylinder of some length: refused
+            // naming the rule (the views failed in a 2D routine, the model came out flat); slots just
+            // inside the hub still draw.
+            {.values = "IVSYSD8KT4",
+             .label = "wideslots",
+             .changes = "V(17) = 120",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: the slots V(17) = 120 must be below V(18) = 50"},
+            {.values = "IVSYSD8KT4", .label = "slots49", .changes = "V(17) = 49", .code = 41, .at = Point{0, -60}},
+            {.values = "IVSYSD8KT4",
+             .label = "widehub",
+             .changes = "V(18) = 200",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: the jaws V(19) = 58 must be above V(18) = 200"},
+            {.values = "IVSYSD8KT4",
+             .label = "flatcylinder",
+             .changes = "V(20) = 0.001",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: the cylinder's length V(20) = 0.001 must be above 0.001"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
 
@@ -295,6 +329,12 @@ const parttest::Table kTable5(
              .status = kRefused,
              .fault = "IVSYSD8KT5: IVSYSD8KT5_SOLID11: the slot S = 50 must be wider than 0 and narrower than the "
                       "cylinder D = 50"},
+            {.values = "IVSYSD8KT5",
+             .label = "noheads",
+             .changes = "V(27) = 0",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYSD8KT5: the screw heads V(27) = 0 must be above 0"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
 
