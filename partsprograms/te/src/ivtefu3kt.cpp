@@ -2,7 +2,6 @@
 // family hands it; view 7 is the side view drawn under a half turn about the vertical through the
 // reference point.
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "ivtefu3kt.h"
@@ -41,14 +40,7 @@ void turnAboutVertical(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
-// Sizes the views draw a line, circle or mirror line of: none of them may be 0 or less in the views
-// (the digits) that draw it.
-struct Drawn {
-    int32_t k;
-    const char* name;
-    const char* views;
-};
-constexpr Drawn kDrawnSizes[] = {
+constexpr DrawnSize kDrawnSizes[] = {
     {11, "the foot's width", "456"},
     {20, "the boss flats' length", "2367"},
     {21, "the output shaft's diameter", "4"},
@@ -61,13 +53,12 @@ constexpr Drawn kDrawnSizes[] = {
 };
 
 void checkDrawnSizes(const char* routine, int view, const Values& v) {
-    for (const Drawn& d : kDrawnSizes)
-        if (std::strchr(d.views, '0' + view))
-            RequireAbove(routine, std::string(d.name) + " V(" + std::to_string(d.k) + ")", v(d.k), 0);
+    RequireDrawnSizes(routine, view, v, kDrawnSizes);
     // The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss.
     if (view == 4 && !(v(20) < v(22) && v(22) < v(19)))
-        Refuse(routine, "the boss flats V(20) = " + Num(v(20)) + " long must be shorter than the flange's diameter V(22) = " +
-                            Num(v(22)) + ", and it less than the boss's size V(19) = " + Num(v(19)));
+        Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
+                            " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
+                            ", and it less than the boss's size V(19) = " + Num(v(19)));
 }
 
 bool fu3HandOver(const Request& r) {

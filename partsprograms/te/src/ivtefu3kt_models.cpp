@@ -329,8 +329,8 @@ struct Mark {
 
 // The housing's cross-section at the face and at the top's step runs up the side, from the foot
 // underside, past the bands' notch, to the top's corner, and in to the top: each mark above the ones
-// before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies inside
-// the housing and narrows to a width.
+// before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
+// inside the housing and narrows to a width.
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
@@ -352,9 +352,9 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), "length V(40)", V(40));
     if (!(V(58) / 2 > V(55) && V(58) < V(28)))
-        Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " +
-                            Num(V(55)) + " high under 45 degrees, must be wider than 2 V(55) and narrower than "
-                                         "the housing V(28) = " +
+        Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " + Num(V(55)) +
+                            " high under 45 degrees, must be wider than 2 V(55) and narrower than "
+                            "the housing V(28) = " +
                             Num(V(28)));
 }
 
@@ -385,12 +385,12 @@ void checkFootPlates(const char* routine, const Values& V) {
             distinct.push_back(c);
     }
     if (!inside || !build3d::holesApart(distinct, V(70)))
-        Refuse(routine, "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
-                            " across and V(39) - V(42) = " + Num(first) + ", less V(71) = " + Num(V(71)) +
-                            (V(75) >= 80 ? ", plus V(76) = " + Num(V(76)) : std::string()) +
-                            " from the face must lie apart, inside the foot plates from the face to V(39) - V(34) = " +
-                            Num(xE) + ", between the housing V(28)/2 = " + Num(V(28) / 2) + " and the foot V(11)/2 = " +
-                            Num(V(11) / 2));
+        Refuse(routine,
+               "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
+                   " across and V(39) - V(42) = " + Num(first) + ", less V(71) = " + Num(V(71)) +
+                   (V(75) >= 80 ? ", plus V(76) = " + Num(V(76)) : std::string()) +
+                   " from the face must lie apart, inside the foot plates from the face to V(39) - V(34) = " + Num(xE) +
+                   ", between the housing V(28)/2 = " + Num(V(28) / 2) + " and the foot V(11)/2 = " + Num(V(11) / 2));
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,
