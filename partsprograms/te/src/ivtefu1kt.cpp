@@ -45,7 +45,7 @@ Values fu1Model13Values(const Values& v) {
     return v.only({{11, 11}, {17, 20}, {22, 23}, {37, 37}, {40, 43}, {50, 50}, {60, 67}});
 }
 
-constexpr DrawnSize kDrawnSizes[] = {
+constexpr DrawnSize kFu1DrawnSizes[] = {
     {11, "the foot's width", "456"},        {20, "the rib thickness", "236"},
     {21, "the hub's diameter", "4"},        {22, "the hub's diameter at the collar's start", "4"},
     {25, "the slanted bands' length", "4"}, {36, "the far bosses' and ribs' distance from the far end", "2"},
@@ -57,8 +57,8 @@ constexpr DrawnSize kDrawnSizes[] = {
 // The sizes the views draw, and the hub's: in the hub-end view the ribs, V(20) thick, cut the
 // collar circle, which lies inside their reach; in the side views and plans an arc of the radius
 // V(47) joins the ribs' sides at their start.
-void checkDrawnSizes(const char* routine, int32_t view, const Values& v) {
-    RequireDrawnSizes(routine, view, v, kDrawnSizes);
+void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
+    RequireDrawnSizes(routine, view, v, kFu1DrawnSizes);
     if (view == 4 && !(v(20) < v(23) && v(23) < v(19)))
         Refuse(routine, "the rib thickness V(20) = " + Num(v(20)) +
                             " must be less than the collar's diameter V(23) = " + Num(v(23)) +
@@ -71,7 +71,7 @@ void checkDrawnSizes(const char* routine, int32_t view, const Values& v) {
 bool fu1HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
-    if (r.view != 1) checkDrawnSizes(("IVTEFU1KT_VIEW" + std::to_string(r.view)).c_str(), r.view, r.v);
+    if (r.view != 1) fu1CheckDrawnSizes(("IVTEFU1KT_VIEW" + std::to_string(r.view)).c_str(), r.view, r.v);
     switch (r.view) {
     case 1: {
         int32_t cad = 0;

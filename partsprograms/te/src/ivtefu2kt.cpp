@@ -24,9 +24,24 @@ void checkRibAngle(const char* routine, const Values& v) {
     RequireAngleBetween(routine, "ribs' angle from the vertical V(22)", v(22), -90, 90);
 }
 
+constexpr DrawnSize kFu2DrawnSizes[] = {
+    {11, "the rear body's lower arcs' radius", "45"},
+    {12, "the rear body's underside's depth", "45"},
+    {13, "the housing top's radius", "45"},
+    {14, "the middle body's height", "45"},
+    {18, "the shaft's diameter", "4"},
+    {19, "the overall length", "236"},
+    {27, "the feet's inner edges' distance", "45"},
+    {39, "the width across the feet", "3456"},
+    {40, "the foot holes' diameter", "36"},
+    {46, "the screw heads' height", "23"},
+    {47, "the screw heads' diameter", "4"},
+};
+
 bool fu2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
+    if (view != 1) RequireDrawnSizes(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), view, c.v, kFu2DrawnSizes);
     switch (c.view) {
     case 1: {
         int32_t p3 = origin3d();
