@@ -150,6 +150,39 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
                   "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
+        // Sizes the models have no solid for, refused by name before anything is built (the housing
+        // came out open, the flange, hub or lower body was not built or came out flat, naming no
+        // value): an underside above the lower arcs' centre, flange holes into each other, a lower
+        // body and a hub of no size.
+        {.values = "IVTEAN1KT",
+         .label = "highunderside",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the housing's underside V(12) = 0 below the axis must lie below its "
+                  "lower arcs' centre V(26) = 30"},
+        {.values = "IVTEAN1KT",
+         .label = "wideholes",
+         .changes = "V(38) = 72",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the flange holes of diameter V(38) = 72, V(37) = 6 on the circle "
+                  "midway between the shaft V(34) = 40 and the flange's rim V(33) = 200, must lie apart, clear of "
+                  "both"},
+        {.values = "IVTEAN1KT",
+         .label = "flatlowerbody",
+         .changes = "V(24) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower body's radius V(24) = 0.001 must be above 0.0072: a model "
+                  "whose overall length V(13) = 360 holds no solid thinner"},
+        {.values = "IVTEAN1KT",
+         .label = "nohub",
+         .changes = "V(15) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the hub's diameter V(15) = 0 must be above 0.0072: a model whose "
+                  "overall length V(13) = 360 holds no solid thinner"},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),
