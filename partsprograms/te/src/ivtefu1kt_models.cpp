@@ -224,7 +224,7 @@ namespace {
 
 // The housing's section up its side: the top above the waist's upper flank, and the recess in the
 // foot underside, V(56) high under 45 degrees, narrowing to a width.
-void checkHousingSection(const char* routine, const Values& V) {
+void checkFu1Section(const char* routine, const Values& V) {
     const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
     if (!(V(62) - V(61) > upperEnd))
         Refuse(routine,
@@ -286,7 +286,7 @@ void checkDetailedModel(const Values& V) {
     if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
     RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
     checkWaistFlanks(routine, V);
-    checkHousingSection(routine, V);
+    checkFu1Section(routine, V);
     checkFootEnds(routine, V);
     checkFootStrips(routine, V);
     if (!(V(40) < V(42) && V(42) < V(41)))
