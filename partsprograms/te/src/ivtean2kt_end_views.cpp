@@ -3,6 +3,7 @@
 // the axis at REF.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -13,6 +14,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -215,10 +217,20 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
     }
 }
 
+void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
+    if (!(V(18) < V(20) && V(20) < V(17)))
+        Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
+                            Num(V(20)) + ", and it narrower than the boss V(17) = " + Num(V(17)));
+    if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
+        Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
+                            ", must lie inside the shoulder V(20) = " + Num(V(20)));
+}
+
 namespace {
 
 void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
+    if (!b) checkShaftPieceEnd(routine, V, V(74) != 20.0);
     // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
     if (V(73) == 1.0 && !(V(63) > 0)) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
     setDefaults(*font, *width);

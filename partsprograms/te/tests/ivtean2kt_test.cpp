@@ -342,6 +342,15 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
                          "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+               // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
+               // crossing failed, naming no value).
+               {.values = kMain,
+                .label = "wideflats",
+                .changes = "V(18) = 280",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
+                         "V(20) = 120, and it narrower than the boss V(17) = 160"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

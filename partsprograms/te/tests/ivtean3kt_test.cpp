@@ -212,6 +212,13 @@ const parttest::Table
                 .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
                          "than 0 and than the base recess V(24) = 480 in the bottom face"},
                {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
+               {.values = kMain,
+                .label = "widerectangle",
+                .changes = "V(21) = 240",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder's inner rectangle, V(21) = 240 by V(22) = 60, must "
+                         "lie inside the shoulder V(20) = 120"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
