@@ -183,6 +183,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the hub's diameter V(15) = 0 must be above 0.0072: a model whose "
                   "overall length V(13) = 360 holds no solid thinner"},
+        // End views: a lower body below the underside, a lower arc not as wide as the upper
+        // half-cylinder it joins (the 2D interface's line and arc crossing failed, naming no value).
+        {.values = "IVTEAN1KT",
+         .label = "deeplowerbody",
+         .changes = "V(24) = 360",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 360 about the point V(26) = 30 below the "
+                  "axis must stay above the underside V(12) = 150 and hold the web V(18)/2 = 15 and the foot block "
+                  "V(19)/2 = 80"},
+        {.values = "IVTEAN1KT",
+         .label = "widelowerarc",
+         .changes = "V(11) = 520",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the lower arc V(11) = 520 must be as wide as the upper half-cylinder "
+                  "V(17) = 130: the end views join them at the housing's side"},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),
