@@ -225,6 +225,31 @@ const parttest::Table
                 .code = 51,
                 .status = kRefused,
                 .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
+               // End views: ribs that end inside the middle body, feet that end inside the rear body's
+               // flat underside, a rear body's arc wider than the housing top it starts at (the 2D
+               // interface's line and arc crossing failed, naming no value).
+               {.values = "IVTEFU2KT",
+                .label = "shortribs",
+                .changes = "V(21) = 80",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
+                         "body V(14) = 100"},
+               {.values = "IVTEFU2KT",
+                .label = "narrowfeet",
+                .changes = "V(39) = 0.001",
+                .code = 51,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the underside V(12) = 140 must lie below the lower arcs' centre "
+                         "V(30) = 60 within the rear body's arcs V(11) = 150, and the feet V(39) = 0.001 reach past "
+                         "where it meets them"},
+               {.values = "IVTEFU2KT",
+                .label = "widereararc",
+                .changes = "V(11) = 600",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the lower arcs must start at the sides they join, no wider than "
+                         "them: V(15) = 100 against V(14) = 100 and V(11) = 600 against V(13) = 150"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
