@@ -10,6 +10,7 @@
 #include "ivtean2kt.h"
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
+#include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
@@ -224,6 +225,25 @@ void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
     if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
         Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));
+}
+
+namespace {
+
+constexpr DrawnSize kAnDrawnSizes[] = {
+    {18, "the boss flats' width", "2346"},
+    {36, "the housing's length", "2"},
+    {37, "the shaft end's distance from the flange face", "36"},
+    {55, "the plug's thread", "4"},
+    {64, "the tapped holes' thread", "4"},
+    {67, "the housing's width", "45"},
+    {68, "the shaft's diameter", "4"},
+    {69, "the tapped holes' pitch circle", "4"},
+};
+
+}  // namespace
+
+void checkAnDrawnSizes(const char* routine, int32_t view, const Values& V) {
+    RequireDrawnSizes(routine, view, V, kAnDrawnSizes);
 }
 
 namespace {

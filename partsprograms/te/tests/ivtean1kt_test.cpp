@@ -200,6 +200,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the lower arc V(11) = 520 must be as wide as the upper half-cylinder "
                   "V(17) = 130: the end views join them at the housing's side"},
+        {.values = "IVTEAN1KT",
+         .label = "flatheads",
+         .changes = "V(40) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the screw heads' height V(40) = 0 must be above 0"},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),

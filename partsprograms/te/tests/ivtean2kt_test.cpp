@@ -351,6 +351,12 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
                          "V(20) = 120, and it narrower than the boss V(17) = 160"},
+               {.values = kMain,
+                .label = "noshaft",
+                .changes = "V(68) = 0",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the shaft's diameter V(68) = 0 must be above 0"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
