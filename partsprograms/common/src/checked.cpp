@@ -56,6 +56,14 @@ void RequireFixedThickness(const char* routine, const std::string& what, double 
                             ": a model of that size holds no solid thinner than " + Num(thinnest));
 }
 
+void RequireThickness(const char* routine, const std::string& name, double value, const std::string& largestName,
+                      double largest) {
+    const double thinnest = kThinnestSolidShare * largest;
+    if (!(value > thinnest))
+        Refuse(routine, name + " = " + Num(value) + " must be above " + Num(thinnest) + ": a model whose " +
+                            largestName + " = " + Num(largest) + " holds no solid thinner");
+}
+
 void RequireAbove(const char* routine, const std::string& name, double value, double least, const std::string& why) {
     if (!(value > least)) Refuse(routine, name + " = " + Num(value) + " must be above " + Num(least) + why);
 }

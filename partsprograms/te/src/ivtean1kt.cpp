@@ -1,6 +1,7 @@
 // IVTEAN1KT: the root of the flange-mounted gear unit and its hand-over to the view routines and
 // 3D drivers.
 #include <cstdint>
+#include <string>
 
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
@@ -11,9 +12,18 @@ namespace tivrend::te {
 
 namespace {
 
+constexpr DrawnSize kAn1DrawnSizes[] = {
+    {13, "the overall length", "236"},       {16, "the lower body's front", "2"},
+    {21, "the first further circle", "4"},   {22, "the second further circle", "4"},
+    {34, "the shaft's diameter", "4"},       {37, "the flange holes' count", "4"},
+    {38, "the flange holes' diameter", "4"}, {40, "the screw heads' height", "236"},
+    {41, "the screw heads' diameter", "4"},
+};
+
 bool an1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
+    if (view != 1) RequireDrawnSizes(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), view, c.v, kAn1DrawnSizes);
     switch (c.view) {
     case 1: {
         int32_t cad = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -13,6 +14,7 @@
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -47,6 +49,28 @@ void checkFootOnArc(const char* model, double width, double radius, double varia
     Refuse(model, "the foot block of variant V(42) = " + Num(variant) + " is V(19) = " + Num(width) +
                       " wide: its sides at V(19)/2 = " + Num(width / 2) +
                       " do not cross the housing's lower arc V(11) = " + Num(radius) + " that cuts its corners");
+}
+
+// The solids' sizes before anything is built: the housing's underside below its lower arcs'
+// centre, the flange's holes between the shaft and the rim and apart, and each solid thick enough
+// for the model's file (the screw heads' height in the detailed model only).
+void checkSolids(const char* model, const Values& V, bool detailed) {
+    if (!(V(12) > V(26)))
+        Refuse(model, "the housing's underside V(12) = " + Num(V(12)) +
+                          " below the axis must lie below its lower arcs' centre V(26) = " + Num(V(26)));
+    RequireFeatureSize(model, "the flange holes' diameter", 38, V(38), 0.5, "their radius");
+    const double pitch = (V(33) + V(34)) / 4, count = std::trunc(V(37));
+    if (!(V(33) - V(34) > 2 * V(38)) || (count >= 2 && !(2 * pitch * std::sin(180 / count * kDegToRad) > V(38))))
+        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + ", V(37) = " + Num(V(37)) +
+                          " on the circle midway between the shaft V(34) = " + Num(V(34)) +
+                          " and the flange's rim V(33) = " + Num(V(33)) + ", must lie apart, clear of both");
+    std::vector<std::pair<const char*, double>> thicknesses{
+        {"the lower arc's radius V(11)", V(11)},  {"the hub's diameter V(15)", V(15)},
+        {"the web's thickness V(18)", V(18)},     {"the foot block's width V(19)", V(19)},
+        {"the lower body's radius V(24)", V(24)}, {"the shaft's diameter V(34)", V(34)},
+        {"the shaft's length V(35)", V(35)}};
+    if (detailed) thicknesses.push_back({"the screw heads' height V(40)", V(40)});
+    for (const auto& [name, value] : thicknesses) RequireThickness(model, name, value, "overall length V(13)", V(13));
 }
 
 // Both models; `screwStyle` null for the simplified one.
@@ -240,6 +264,22 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
     checkHoleCount("IVTEAN1KT_SOLID11", *v37);  // before the set is opened
     RequireFeatureSize("IVTEAN1KT_SOLID11", "the screw heads' diameter", 41, *v41, 0.05, "their rounded edge");
     checkFootOnArc("IVTEAN1KT_SOLID11", *v19, *v11, *v42);
+    checkSolids("IVTEAN1KT_SOLID11",
+                Values{{11, v11},
+                       {12, v12},
+                       {13, v13},
+                       {15, v15},
+                       {18, v18},
+                       {19, v19},
+                       {24, v24},
+                       {26, v26},
+                       {33, v33},
+                       {34, v34},
+                       {35, v35},
+                       {37, v37},
+                       {38, v38},
+                       {40, v40}},
+                true);
     std::string housing = kHousingStyle, screw = kScrewStyle;
     tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         double zero = 0;
@@ -257,6 +297,21 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
                       double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42) {
     checkHoleCount("IVTEAN1KT_SOLID13", *v37);
     checkFootOnArc("IVTEAN1KT_SOLID13", *v19, *v11, *v42);
+    checkSolids("IVTEAN1KT_SOLID13",
+                Values{{11, v11},
+                       {12, v12},
+                       {13, v13},
+                       {15, v15},
+                       {18, v18},
+                       {19, v19},
+                       {24, v24},
+                       {26, v26},
+                       {33, v33},
+                       {34, v34},
+                       {35, v35},
+                       {37, v37},
+                       {38, v38}},
+                false);
     std::string housing = kHousingStyle;
     tivrend::build3d::buildInSet("IVTEAN1KT", [&](std::string* missing) {
         return IVTEAN1KT_SOLID13(p3, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v23, v24, v26, v27, v28, v29,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
@@ -211,6 +212,34 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     raiseLevel(-1.0);
 }
 
+namespace {
+
+// The end views' housing: the lower arc V(11) about the point V(26) below the axis joins the upper
+// half-cylinder V(17) at its side and meets the underside V(12) below its centre, the flange V(33)
+// reaching past that meeting; the lower body's arc V(24) about the same point stays above the
+// underside and holds the web V(18) and the foot block V(19).
+void checkAn1EndSection(const char* routine, const Values& V) {
+    if (!(std::fabs(V(11) - V(17)) <= kKernelTolerance))
+        Refuse(routine, "the lower arc V(11) = " + Num(V(11)) + " must be as wide as the upper half-cylinder V(17) = " +
+                            Num(V(17)) + ": the end views join them at the housing's side");
+    const double depth = V(12) - V(26);
+    if (!(depth > 0 && depth < V(11)))
+        Refuse(routine, "the underside V(12) = " + Num(V(12)) + " must lie below the lower arc's centre V(26) = " +
+                            Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
+    const double flat = std::sqrt(V(11) * V(11) - depth * depth);
+    if (!(V(33) / 2 > flat))
+        Refuse(routine, "the flange V(33)/2 = " + Num(V(33) / 2) +
+                            " must reach past the housing's flat underside, which meets the lower arc " + Num(flat) +
+                            " from the axis");
+    if (!(V(26) + V(24) < V(12) && V(18) / 2 < V(24) && V(19) / 2 < V(24)))
+        Refuse(routine, "the lower body's arc V(24) = " + Num(V(24)) + " about the point V(26) = " + Num(V(26)) +
+                            " below the axis must stay above the underside V(12) = " + Num(V(12)) +
+                            " and hold the web V(18)/2 = " + Num(V(18) / 2) +
+                            " and the foot block V(19)/2 = " + Num(V(19) / 2));
+}
+
+}  // namespace
+
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
@@ -218,6 +247,7 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const Values V{{11, v11}, {12, v12}, {17, v17}, {18, v18}, {19, v19}, {20, v20}, {21, v21},
                    {22, v22}, {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33}, {34, v34},
                    {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
+    checkAn1EndSection(*view == 4 ? "IVTEAN1KT_VIEW4" : "IVTEAN1KT_VIEW5", V);
     int32_t p = *point;
     setDefaults(*font, *width);
     double turn[6] = {0, 0, 0, 0, 0, 0};

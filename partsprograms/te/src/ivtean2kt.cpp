@@ -5,6 +5,7 @@
 
 #include "ivtean2kt.h"
 #include "ivtean_housing_models.h"
+#include "ivtean_housing_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
@@ -158,6 +159,7 @@ bool an2HandOver(const Request& r) {
     const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);
+    checkAnDrawnSizes(routine.c_str(), r.view, r.v);
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

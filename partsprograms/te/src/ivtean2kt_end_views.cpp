@@ -3,16 +3,19 @@
 // the axis at REF.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtean2kt.h"
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
+#include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -215,10 +218,39 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
     }
 }
 
+void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
+    if (!(V(18) < V(20) && V(20) < V(17)))
+        Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
+                            Num(V(20)) + ", and it narrower than the boss V(17) = " + Num(V(17)));
+    if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
+        Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
+                            ", must lie inside the shoulder V(20) = " + Num(V(20)));
+}
+
+namespace {
+
+constexpr DrawnSize kAnDrawnSizes[] = {
+    {18, "the boss flats' width", "2346"},
+    {36, "the housing's length", "2"},
+    {37, "the shaft end's distance from the flange face", "36"},
+    {55, "the plug's thread", "4"},
+    {64, "the tapped holes' thread", "4"},
+    {67, "the housing's width", "45"},
+    {68, "the shaft's diameter", "4"},
+    {69, "the tapped holes' pitch circle", "4"},
+};
+
+}  // namespace
+
+void checkAnDrawnSizes(const char* routine, int32_t view, const Values& V) {
+    RequireDrawnSizes(routine, view, V, kAnDrawnSizes);
+}
+
 namespace {
 
 void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b) {
     const char* routine = b ? "IVTEAN2KT_VIEW4_B" : "IVTEAN2KT_VIEW4";
+    if (!b) checkShaftPieceEnd(routine, V, V(74) != 20.0);
     // The hole pattern turns by 360/V(63): a count of 0 or less gives no pitch.
     if (V(73) == 1.0 && !(V(63) > 0)) Refuse(routine, "the hole count V(63) = " + Num(V(63)) + " is not above 0");
     setDefaults(*font, *width);

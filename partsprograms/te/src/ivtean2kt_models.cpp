@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -263,6 +264,63 @@ void checkBandEnds(const char* routine, const Values& V, int32_t view) {
     if (view == 2 || view == 4 || view == 5) RequireAngleBetween(routine, "band ends' angle V(31)", V(31), -90, 90);
 }
 
+void checkHousingSolids(const char* routine, const Values& V, const HousingModel& k) {
+    const std::pair<const char*, double> thicknesses[] = {
+        {"the flange's width V(11)", V(11)},        {"the waist's width V(26)", V(26)},
+        {"the gap between the bands V(28)", V(28)}, {"the flange's thickness V(32)", V(32)},
+        {"the chamfers' run V(33)", V(33)},         {"the housing's width V(67)", V(67)}};
+    for (const auto& [name, value] : thicknesses)
+        RequireThickness(routine, name, value, "shaft end to flange face V(37)", V(37));
+    RequireAbove(routine, "the flange's height V(12)", V(12), 0);
+    if (!k.lugs) return;
+    // Each lug runs from the housing face to the flange's inner face V(36) - V(32) and carries two
+    // bores V(58) apart (one where V(58) = 0), the first V(59) + V(58) before the flange face.
+    RequireFeatureSize(routine, "the side holes' thread", 60, V(60), 0.5, "their radius");
+    const double fx = V(36) - V(32), first = V(36) - V(59) - V(58), m = 1.3 * V(60);
+    const std::vector<build3d::Planar> lug{{0, -m / 2}, {fx, -m / 2}, {fx, m / 2}, {0, m / 2}};
+    std::vector<build3d::Planar> bores{{first, 0}};
+    if (V(58) != 0) bores.push_back({first + V(58), 0});
+    bool inside = true;
+    for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
+    // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
+    // the face's edge.
+    if (k.basePads && !(V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < V(16) / 2 - m / 2 && V(25) < V(16)))
+        Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
+                            " either side, must lie on the bottom face V(16) = " + Num(V(16)) +
+                            " beside the base recess V(24) = " + Num(V(24)) + " (V(25) = " + Num(V(25)) +
+                            " at its top)");
+    if (!inside || !build3d::holesApart(bores, V(60)))
+        Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
+                            " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +
+                            " before the flange face, must lie apart on their lugs, from the housing face to the "
+                            "flange's inner face V(36) - V(32) = " +
+                            Num(fx));
+}
+
+void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {
+    const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
+    if (!plain && !holes) return;
+    const std::string largest = "shaft end to flange face V(37)";
+    RequireThickness(routine, "the rib thickness V(18)", V(18), largest, V(37));
+    if (holes || code >= 50 || code == 10.0 || code == 30.0)
+        RequireThickness(routine, "the shaft's diameter V(68)", V(68), largest, V(37));
+    if (code >= 50 || code == 10.0 || code == 30.0) {
+        RequireThickness(routine, "the shoulder's inner rectangle's width V(21)", V(21), largest, V(37));
+        RequireThickness(routine, "the shoulder's inner rectangle's height V(22)", V(22), largest, V(37));
+        if (!(std::hypot(V(21), V(22)) < V(20)))
+            Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
+                                ", must lie inside the shoulder V(20) = " + Num(V(20)));
+    }
+    if (holes && (code >= 50 || code == 10.0 || code == 30.0 || code == 20.0 || code == 40.0)) {
+        RequireFeatureSize(routine, "the shoulder holes' thread diameter", 64, V(64), 0.5, "their radius");
+        const double n = std::trunc(V(63));
+        if (!(V(69) + V(64) < V(20)) || (n >= 2 && !(V(69) * std::sin(180 / n * kDegToRad) > V(64))))
+            Refuse(routine, "the shoulder holes of thread diameter V(64) = " + Num(V(64)) + ", V(63) = " + Num(V(63)) +
+                                " on the pitch circle V(69) = " + Num(V(69)) +
+                                ", must lie apart, inside the shoulder V(20) = " + Num(V(20)));
+    }
+}
+
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,
                         const std::string& Sr, std::string* missing) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
@@ -312,6 +370,8 @@ void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
         Refuse("IVTEAN2KT_SOLID11", "the detail code V(75) = " + Num(V(75)) + " is none of 6, 7 and 9");
     if (V(75) == 6.0) checkHousingSection("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
     if (V(75) == 7.0 || V(75) == 9.0) checkHousingSection("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
+    checkHousingSolids(V(75) == 6.0 ? "IVTEAN2KT_SOLID11" : "IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, V(75) == 6.0));
+    checkOutputComponent("IVTEAN2KT_SOLID11", V, V(74), V(75));
     RequireFeatureSize("IVTEAN2KT_SOLID11", "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
     build3d::buildInSet("IVTEAN2KT", [&](std::string* missing) {
         // Both identifiers belong to this request: nothing selected, nothing fixed.

@@ -5,6 +5,7 @@
 
 #include "ivtean3kt.h"
 #include "ivtean_housing_models.h"
+#include "ivtean_housing_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
@@ -84,6 +85,7 @@ bool an3HandOver(const Request& r) {
     const std::string routine = "IVTEAN3KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
     checkBandEnds(routine.c_str(), r.v, r.view);
+    checkAnDrawnSizes(routine.c_str(), r.view, r.v);
     const ViewRoutine& view = kAn3Views[r.view - 2];
     view.draw(&p, &w, &f, view.values(r.v));
     return true;

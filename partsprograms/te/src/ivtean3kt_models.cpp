@@ -30,7 +30,9 @@ void IVTEAN3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sa = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     const std::string Sb = build3d::styleField("solid_surface_Azure3", 40),
                       Sc = build3d::styleField("solid_surface_Red", 40);
-    checkHousingModel("IVTEAN3KT_SOLID11", V, an3Housing(V));
+    checkHousingSection("IVTEAN3KT_SOLID11", V, an3Housing(V));
+    checkHousingSolids("IVTEAN3KT_SOLID11", V, an3Housing(V));
+    checkOutputComponent("IVTEAN3KT_SOLID11", V, V(72), 7.0);
     RequireFeatureSize("IVTEAN3KT_SOLID11", "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
     build3d::buildInSet("IVTEAN3KT", [&](std::string* missing) {
         int32_t Q0 = build3d::at(*p3, {0, 0, 0}), Q1 = build3d::at(Q0, {V(37) - V(36), 0, 0});

@@ -142,6 +142,7 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     // The holes on the pitch circle are 360/V(63) apart: a count of 0 or less gives no pitch.
     if (!(V(63) > 0)) Refuse("IVTEAN3KT_VIEW4", "the hole count V(63) = " + Num(V(63)) + " is not above 0");
+    checkShaftPieceEnd("IVTEAN3KT_VIEW4", V, !twoRibHub(V) && !fourRibHub(V));
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shape(V), V(26), V(66) / 2 - V(65));

@@ -42,6 +42,17 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
 // the angle V(31) lies strictly between -90 and 90 degrees, refused otherwise.
 void checkBandEnds(const char* routine, const Values& V, int32_t view);
 
+// Refuses, naming it, a solid of the detailed housing k too thin for the model's file (the flange
+// V(11), V(32), the waist V(26), the gap between the bands V(28), the chamfers' run V(33), the
+// housing V(67)), a flange of no height V(12), and side holes V(60) off their lugs or into each
+// other (V(58), V(59), V(32), V(36)).
+void checkHousingSolids(const char* routine, const Values& V, const HousingModel& k);
+// Refuses, naming them, values that leave the output-side component outputComponent selects
+// without a solid, before anything is built: ribs V(18) and a shaft V(68) too thin for the file,
+// a shoulder's inner rectangle (V(21) by V(22)) too thin or outside the shoulder V(20), shoulder
+// holes V(64) on the pitch circle V(69) into each other or past the shoulder.
+void checkOutputComponent(const char* routine, const Values& V, double code, double detail);
+
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).
 int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail, const std::string& Sb,

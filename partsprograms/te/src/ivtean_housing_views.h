@@ -114,6 +114,14 @@ void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bo
 // The horizontal centre line across, the vertical one over the housing height.
 void centreLines(int32_t R, const Section& s, const Values& V, double across);
 
+// The shaft piece of the shaft-end view cuts the shoulder circle V(20) by the boss flats V(18) and
+// sets it inside the boss V(17); its inner rectangle, V(21) by V(22) (where `rectangle`), lies
+// inside the shoulder. Refused, naming the values, before anything is drawn.
+void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle);
+// Refuses for IVTEAN2KT's and IVTEAN3KT's view the sizes it draws a line, circle or mirror line of
+// at 0 or less, naming them.
+void checkAnDrawnSizes(const char* routine, int32_t view, const Values& V);
+
 // The threaded holes on a pitch circle about R, one at a time under a turn of the reference
 // position by 360/count (PITCH_THREAD_VIEW when plainPiece, else its _B form); as many as the
 // count's whole part, at least one. The count must be above 0.

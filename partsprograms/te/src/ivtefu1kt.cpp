@@ -1,6 +1,7 @@
 // IVTEFU1KT: the family's root and its hand-over to the view routines and 3D drivers, each with
 // the values the family hands it.
 #include <cstdint>
+#include <string>
 
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
@@ -44,9 +45,33 @@ Values fu1Model13Values(const Values& v) {
     return v.only({{11, 11}, {17, 20}, {22, 23}, {37, 37}, {40, 43}, {50, 50}, {60, 67}});
 }
 
+constexpr DrawnSize kFu1DrawnSizes[] = {
+    {11, "the foot's width", "456"},        {20, "the rib thickness", "236"},
+    {21, "the hub's diameter", "4"},        {22, "the hub's diameter at the collar's start", "4"},
+    {25, "the slanted bands' length", "4"}, {36, "the far bosses' and ribs' distance from the far end", "2"},
+    {40, "the housing's length", "2"},      {62, "the housing's height", "45"},
+    {64, "the foot holes' diameter", "36"}, {66, "the housing's width", "45"},
+    {68, "the screw plug's head", "4"},
+};
+
+// The sizes the views draw, and the hub's: in the hub-end view the ribs, V(20) thick, cut the
+// collar circle, which lies inside their reach; in the side views and plans an arc of the radius
+// V(47) joins the ribs' sides at their start.
+void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
+    RequireDrawnSizes(routine, view, v, kFu1DrawnSizes);
+    if (view == 4 && !(v(20) < v(23) && v(23) < v(19)))
+        Refuse(routine, "the rib thickness V(20) = " + Num(v(20)) +
+                            " must be less than the collar's diameter V(23) = " + Num(v(23)) +
+                            ", and it less than the ribs' reach V(19) = " + Num(v(19)));
+    if ((view == 2 || view == 3 || view == 6) && !(v(47) >= v(20) / 2))
+        Refuse(routine, "the arc at the ribs' start V(47) = " + Num(v(47)) +
+                            " must be at least half the rib thickness V(20)/2 = " + Num(v(20) / 2));
+}
+
 bool fu1HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
+    if (r.view != 1) fu1CheckDrawnSizes(("IVTEFU1KT_VIEW" + std::to_string(r.view)).c_str(), r.view, r.v);
     switch (r.view) {
     case 1: {
         int32_t cad = 0;

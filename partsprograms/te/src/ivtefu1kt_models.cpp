@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -221,6 +222,61 @@ void checkWaistFlanks(const char* routine, const Values& V) {
 
 namespace {
 
+// The housing's section up its side: the top above the waist's upper flank, and the recess in the
+// foot underside, V(56) high under 45 degrees, narrowing to a width.
+void checkFu1Section(const char* routine, const Values& V) {
+    const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
+    if (!(V(62) - V(61) > upperEnd))
+        Refuse(routine,
+               "the housing's top V(62) - V(61) = " + Num(V(62) - V(61)) +
+                   " must lie above the waist's upper flank, which ends at V(45) + V(36) tan V(46) = " + Num(upperEnd));
+    if (!(V(57) / 2 > V(56)))
+        Refuse(routine, "the recess in the foot underside, V(57) = " + Num(V(57)) + " wide and V(56) = " + Num(V(56)) +
+                            " high under 45 degrees, must be wider than 2 V(56)");
+    RequireThickness(routine, "the housing's width V(66)", V(66), "overall length V(41)", V(41));
+}
+
+// The foot ends ahead of the foot: the slanted band V(26) wide, V(25) long at V(27) from V(24)/2 on
+// the underside, must stand on it (its lower corner above the underside), hold its rounded corners
+// V(28) (a band of no width has none) and meet the underside inside the foot V(11)/2.
+void checkFootEnds(const char* routine, const Values& V) {
+    const double s = std::sin(V(27) * kDegToRad), c = std::cos(V(27) * kDegToRad);
+    const double ey = c * V(26) / 2, ez = s * V(26) / 2;
+    const double lowerY = s * V(25) - ey, meets = V(24) / 2 - ez - c * ey / s;
+    const std::string band = "the slanted band, V(26) = " + Num(V(26)) + " wide along V(25) = " + Num(V(25)) +
+                             " at V(27) = " + Num(V(27)) + " degrees from V(24)/2 = " + Num(V(24) / 2);
+    if (!(lowerY > 0))
+        Refuse(routine,
+               band + ", must stand on the foot's end: its lower corner lies " + Num(lowerY) + " above the underside");
+    if (V(26) != 0 && !(V(28) <= V(26)))
+        Refuse(routine, band + ", has no room for its corners' fillet V(28) = " + Num(V(28)) +
+                            ": it must be at most "
+                            "V(26)");
+    if (!(meets < V(11) / 2))
+        Refuse(routine, band + ", meets the underside at " + Num(meets) +
+                            " across, outside the foot V(11)/2 = " + Num(V(11) / 2));
+}
+
+// The foot strips beside the housing's foot edge bands, from the face to the end section, hold the
+// foot holes.
+void checkFootStrips(const char* routine, const Values& V) {
+    RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
+    const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65);
+    const double inner = V(66) / 2 + V(54), outer = V(11) / 2 - V(54);
+    const std::vector<build3d::Planar> strip{{0, inner}, {body, inner}, {body, outer}, {0, outer}};
+    std::vector<build3d::Planar> centres{{first, V(37) / 2}};
+    if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
+    bool inside = true;
+    for (const build3d::Planar& c : centres) inside = inside && build3d::circleInside(strip, c, V(64) / 2);
+    if (!inside || !build3d::holesApart(centres, V(64)))
+        Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
+                            " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
+                            " before it from the face, must lie apart, inside the foot strips from the face to V(40) "
+                            "- V(35) = " +
+                            Num(body) + ", between V(66)/2 + V(54) = " + Num(inner) +
+                            " and V(11)/2 - V(54) = " + Num(outer));
+}
+
 // Values that leave the detailed model's solids without a shape, refused before anything is
 // built: the slanted bands and the waist's flanks as the views check them; foot edge bands of no
 // width have no volume.
@@ -230,6 +286,23 @@ void checkDetailedModel(const Values& V) {
     if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
     RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
     checkWaistFlanks(routine, V);
+    checkFu1Section(routine, V);
+    checkFootEnds(routine, V);
+    checkFootStrips(routine, V);
+    if (!(V(40) < V(42) && V(42) < V(41)))
+        Refuse("IVTEFU1KT_SOLID11_PART1", "the collar's start V(42) = " + Num(V(42)) +
+                                              " from the far end must lie between the housing's length V(40) = " +
+                                              Num(V(40)) + " and the overall length V(41) = " + Num(V(41)));
+    const std::pair<const char*, double> thicknesses[] = {{"the hub's diameter at the collar's start V(22)", V(22)},
+                                                          {"the waist's width V(29)", V(29)},
+                                                          {"the side ribs' height V(31)", V(31)},
+                                                          {"the end section's width V(12)", V(12)},
+                                                          {"the end section's length V(35)", V(35)},
+                                                          {"the far side ribs' run V(36)", V(36)},
+                                                          {"the foot edge bands' width V(54)", V(54)},
+                                                          {"the foot's thickness V(60)", V(60)}};
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, "overall length V(41)", V(41));
+    RequireAbove(routine, "the end section's height V(13)", V(13), 0);
 }
 
 // The hub's ribs, V(20) thick (their section V(20) high, V(20) to 2.9 V(20) wide), at least a

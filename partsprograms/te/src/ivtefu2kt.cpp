@@ -1,4 +1,5 @@
 // IVTEFU2KT: the family's root and its hand-over to the view routines and 3D drivers.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -24,9 +25,48 @@ void checkRibAngle(const char* routine, const Values& v) {
     RequireAngleBetween(routine, "ribs' angle from the vertical V(22)", v(22), -90, 90);
 }
 
+constexpr DrawnSize kFu2DrawnSizes[] = {
+    {11, "the rear body's lower arcs' radius", "45"},
+    {12, "the rear body's underside's depth", "45"},
+    {13, "the housing top's radius", "45"},
+    {14, "the middle body's height", "45"},
+    {18, "the shaft's diameter", "4"},
+    {19, "the overall length", "236"},
+    {27, "the feet's inner edges' distance", "45"},
+    {39, "the width across the feet", "3456"},
+    {40, "the foot holes' diameter", "36"},
+    {46, "the screw heads' height", "23"},
+    {47, "the screw heads' diameter", "4"},
+};
+
+// The end views' section: the middle body's lower arcs V(15) start at its sides V(14) and the rear
+// body's V(11) at the housing top's V(13) (no wider than them), both about the point V(30) below
+// the axis; the underside
+// V(12) lies below that point within the rear body's arcs, the feet V(39) reaching past where it
+// meets them, and the feet's top below the point too; the ribs reach past the middle body V(14) to
+// V(13) - V(21).
+void checkFu2EndSection(const char* routine, const Values& v) {
+    if (!(v(15) <= v(14) + kKernelTolerance && v(11) <= v(13) + kKernelTolerance))
+        Refuse(routine, "the lower arcs must start at the sides they join, no wider than them: V(15) = " + Num(v(15)) +
+                            " against V(14) = " + Num(v(14)) + " and V(11) = " + Num(v(11)) +
+                            " against V(13) = " + Num(v(13)));
+    const double depth = v(12) - v(30);
+    if (!(depth > 0 && depth < v(11)) || !(v(39) / 2 > std::sqrt(v(11) * v(11) - depth * depth)))
+        Refuse(routine, "the underside V(12) = " + Num(v(12)) + " must lie below the lower arcs' centre V(30) = " +
+                            Num(v(30)) + " within the rear body's arcs V(11) = " + Num(v(11)) +
+                            ", and the feet V(39) = " + Num(v(39)) + " reach past where it meets them");
+    if (!(v(45) - v(41) > v(30)))
+        Refuse(routine, "the feet's top V(41) - V(45) = " + Num(v(41) - v(45)) +
+                            " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
+    if (!(v(13) - v(21) > v(14)))
+        Refuse(routine, "the ribs' ends V(13) - V(21) = " + Num(v(13) - v(21)) +
+                            " must lie beyond the middle body V(14) = " + Num(v(14)));
+}
+
 bool fu2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
+    if (view != 1) RequireDrawnSizes(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), view, c.v, kFu2DrawnSizes);
     switch (c.view) {
     case 1: {
         int32_t p3 = origin3d();
@@ -55,6 +95,7 @@ bool fu2HandOver(const Request& r) {
         const std::string routine = "IVTEFU2KT_VIEW" + std::to_string(c.view);
         checkRibAngle(routine.c_str(), c.v);
         checkFlanks(routine.c_str(), c.v);
+        checkFu2EndSection(routine.c_str(), c.v);
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),

@@ -273,10 +273,10 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     ROTATE_ENT(&s12, &p23, &zero, &turn, &zero);
     int32_t s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
 
-    std::vector<build3d::Built> solids{{"solid S1", s1}, {"solid S2", s2}, {"solid S3", s3}, {"solid S4", s4}};
+    std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
     if (detailed)
-        for (int i = 0; i < 5; ++i) solids.push_back({"solid S" + std::to_string(5 + i), screwSolids[i]});
-    solids.insert(solids.end(), {{"solid S10", s10}, {"solid S11", s11}, {"solid S12", s12}, {"solid S13", s13}});
+        for (int i = 0; i < 5; ++i) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
+    solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}, {"rib 1", s12}, {"rib 2", s13}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
@@ -289,12 +289,47 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
 void checkFlanks(const char* routine, const Values& v) {
     const double tF = std::tan((90 - v(26)) * kDegToRad), foot = v(41) - v(45);
     const double nearest = std::abs(v(27) / 2 + tF * (v(30) + foot)) / std::sqrt(1 + tF * tF);
+    // The flanks start outside the arc, at the feet's inner edges on the feet's top.
+    const double start = std::hypot(foot + v(30), v(27) / 2);
+    if (!(start > v(15)))
+        Refuse(routine, "the middle body's lower arcs, of radius V(15) = " + Num(v(15)) + " about the point V(30) = " +
+                            Num(v(30)) + " below the axis, reach the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
+                            " across on the feet's top V(41) - V(45) = " + Num(foot) + "), " + Num(start) +
+                            " from it, where the flanks start");
     if (nearest < v(15)) return;
     Refuse(routine,
            "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
                ", V(41) - V(45) = " + Num(foot) +
                " from the axis) do not meet the middle body's lower arc: they pass its centre V(30) = " + Num(v(30)) +
                " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
+}
+
+// The bodies' sections before anything is built: the underside of the rear body and the recess
+// below the lower arcs' centre, the feet's top below it too, the recess between the feet inside
+// their inner edges, and each solid thick enough for the model's file (a recess or a lower arcs'
+// centre of 0 is none).
+void checkBodies(const char* routine, const Values& v, bool screws) {
+    if (!(v(12) > v(30)))
+        Refuse(routine, "the underside of the rear body and of the recess, V(12) = " + Num(v(12)) +
+                            " below the axis, must lie below the lower arcs' centre V(30) = " + Num(v(30)));
+    if (!(v(45) - v(41) > v(30)))
+        Refuse(routine, "the feet's top V(41) - V(45) = " + Num(v(41) - v(45)) +
+                            " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
+    if (!(v(37) < v(27)))
+        Refuse(routine, "the recess between the feet V(37) = " + Num(v(37)) +
+                            " must be narrower than the feet's inner edges V(27) = " + Num(v(27)));
+    RequireAbove(routine, "the overall length V(19)", v(19), 0);
+    RequireAbove(routine, "the middle body's height V(14)", v(14), 0);
+    std::vector<std::pair<const char*, double>> thicknesses{{"the shaft's diameter V(18)", v(18)},
+                                                            {"the rib thickness V(23)", v(23)},
+                                                            {"the rear body's length V(29)", v(29)},
+                                                            {"the rear body's lower arcs' radius V(11)", v(11)},
+                                                            {"the feet's thickness V(41)", v(41)}};
+    if (v(30) != 0) thicknesses.push_back({"the lower arcs' centre's depth V(30)", v(30)});
+    if (v(37) != 0) thicknesses.push_back({"the recess's width V(37)", v(37)});
+    if (screws) thicknesses.push_back({"the screw heads' height V(46)", v(46)});
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, "overall length V(19)", v(19));
+    RequireFeatureSize(routine, "the foot holes' diameter", 40, v(40), 0.5, "their radius");
 }
 
 int32_t IVTEFU2KT_SOLID11(int32_t* base, const Values& v, char* housingStyle, int32_t housingLength, char* screwStyle,
@@ -313,6 +348,7 @@ void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v) {
                 screw = build3d::styleField("solid_surface_Azure3", 40);
     checkFlanks("IVTEFU2KT_SOLID11", v);
     checkFootHoles("IVTEFU2KT_SOLID11", v);
+    checkBodies("IVTEFU2KT_SOLID11", v, true);
     RequireFeatureSize("IVTEFU2KT_SOLID11", "the screw heads' diameter", 47, v(47), 0.05, "their rounded edge");
     build3d::buildInSet("IVTEFU2KT", [&](std::string* missing) {
         double zero = 0;
@@ -326,6 +362,7 @@ void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v) {
     std::string housing = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     checkFlanks("IVTEFU2KT_SOLID13", v);
     checkFootHoles("IVTEFU2KT_SOLID13", v);
+    checkBodies("IVTEFU2KT_SOLID13", v, false);
     build3d::buildInSet("IVTEFU2KT",
                         [&](std::string* missing) { return IVTEFU2KT_SOLID13(p3, v, housing.data(), 40, missing); });
 }

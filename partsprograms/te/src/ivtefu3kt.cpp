@@ -40,11 +40,33 @@ void turnAboutVertical(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
+constexpr DrawnSize kFu3DrawnSizes[] = {
+    {11, "the foot's width", "456"},
+    {20, "the boss flats' length", "2367"},
+    {21, "the output shaft's diameter", "4"},
+    {24, "the slanted foot edge's length", "4"},
+    {28, "the housing's width", "45"},
+    {39, "the housing's length", "27"},
+    {61, "the plugs' size", "34"},
+    {68, "the housing's height at the face", "45"},
+    {70, "the foot holes' diameter", "36"},
+};
+
+void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
+    RequireDrawnSizes(routine, view, v, kFu3DrawnSizes);
+    // The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss.
+    if (view == 4 && !(v(20) < v(22) && v(22) < v(19)))
+        Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
+                            " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
+                            ", and it less than the boss's size V(19) = " + Num(v(19)));
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
     if (r.view == 4) checkFootEdge(routine.c_str(), r.v);
     if (r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7) checkTapers(routine.c_str(), r.v);
+    if (r.view != 1) fu3CheckDrawnSizes(routine.c_str(), r.view, r.v);
     switch (r.view) {
     case 1: {
         int32_t cad = 0;

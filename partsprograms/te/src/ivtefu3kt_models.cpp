@@ -3,9 +3,11 @@
 // with its output component, and the simplified 3D model (foot, housing sections, far-end section and side block;
 // output shaft, flange and ribs; two plugs). x runs along the shaft axis from the shaft end to
 // the far end at x = V(40), y up with the foot underside at y = -V(67), z across.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -317,6 +319,107 @@ void checkTapers(const char* routine, const Values& V) {
     RequireAngleBetween(routine, "camber V(46)", V(46), -90, 90);
 }
 
+namespace {
+
+// A mark up the housing's side, from the foot underside to the top, as the messages name it.
+struct Mark {
+    std::string name;
+    double y;
+};
+
+// The housing's cross-section at the face and at the top's step runs up the side, from the foot
+// underside, past the bands' notch, to the top's corner, and in to the top: each mark above the ones
+// before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
+// inside the housing and narrows to a width.
+void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top) {
+    const double yB = -V(29) - V(30) - V(32);
+    const std::vector<Mark> marks{
+        {"the foot underside -V(67)", -V(67)},
+        {"the recess top V(55) - V(67)", V(55) - V(67)},
+        {"the bands' foot -V(29) - V(30) - V(32) - V(35) tan V(33)", yB - V(35) * TanDeg(V(33))},
+        {"the notch's lower corner -V(29) - V(30) - V(32)", yB},
+        {"the notch's upper corner V(45)", V(45)},
+        {"the bands' top V(45) + V(35) tan V(46)", V(45) + V(35) * TanDeg(V(46))},
+        corner,
+        top};
+    // The notch's corners lie on its inner side, the bands' foot and top on the housing's side.
+    // A recess of no height (V(55) = 0) is none.
+    for (auto [low, high] : {std::pair{0, 1}, {0, 2}, {0, 3}, {2, 5}, {3, 4}, {5, 6}, {5, 7}}) {
+        const Mark &a = marks[static_cast<size_t>(low)], &b = marks[static_cast<size_t>(high)];
+        if (!(a.y < b.y || (low == 0 && high == 1 && a.y == b.y)))
+            Refuse(routine, std::string("in the housing's section ") + section + ", " + a.name + " = " + Num(a.y) +
+                                " is not below " + b.name + " = " + Num(b.y));
+    }
+    RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), "length V(40)", V(40));
+    if (!(V(58) / 2 > V(55) && V(58) < V(28)))
+        Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " + Num(V(55)) +
+                            " high under 45 degrees, must be wider than 2 V(55) and narrower than "
+                            "the housing V(28) = " +
+                            Num(V(28)));
+}
+
+// The foot edge ahead of the foot: the band V(25) wide along its slanted edge (V(24) long at V(26)
+// from V(23)/2 on the underside) must stand on it, its lower corner above the underside.
+void checkFootEdgeBand(const char* routine, const Values& V) {
+    const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad);
+    const double lowerY = -V(67) + V(24) * sa - V(25) / 2 * ca;
+    if (!(V(24) * sa > 0 && lowerY > -V(67)))
+        Refuse(routine, "the slanted foot edge's band, V(25) = " + Num(V(25)) + " wide along V(24) = " + Num(V(24)) +
+                            " at V(26) = " + Num(V(26)) + " degrees, must stand on the edge: its lower corner, at " +
+                            Num(lowerY) + ", lies on or below the foot underside -V(67) = " + Num(-V(67)));
+}
+
+// The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
+void checkFootPlates(const char* routine, const Values& V) {
+    RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    const double xE = V(39) - V(34), first = V(39) - V(42), second = first - V(71), third = second + V(76);
+    std::vector<build3d::Planar> centres{{first, V(36) / 2}, {second, V(36) / 2}};
+    if (V(75) >= 80) centres.push_back({third, V(36) / 2});
+    const std::vector<build3d::Planar> plate{{0, V(28) / 2}, {xE, V(28) / 2}, {xE, V(11) / 2}, {0, V(11) / 2}};
+    // Holes at one place (V(71) = 0) are one hole.
+    std::vector<build3d::Planar> distinct;
+    bool inside = true;
+    for (const build3d::Planar& c : centres) {
+        inside = inside && build3d::circleInside(plate, c, V(70) / 2);
+        if (std::none_of(distinct.begin(), distinct.end(), [&](build3d::Planar d) { return d.u == c.u; }))
+            distinct.push_back(c);
+    }
+    if (!inside || !build3d::holesApart(distinct, V(70)))
+        Refuse(routine,
+               "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
+                   " across and V(39) - V(42) = " + Num(first) + ", less V(71) = " + Num(V(71)) +
+                   (V(75) >= 80 ? ", plus V(76) = " + Num(V(76)) : std::string()) +
+                   " from the face must lie apart, inside the foot plates from the face to V(39) - V(34) = " + Num(xE) +
+                   ", between the housing V(28)/2 = " + Num(V(28) / 2) + " and the foot V(11)/2 = " + Num(V(11) / 2));
+}
+
+// The detailed model's solids before anything is built: the sections, the foot plates and edges,
+// and each solid thick enough for the model's file.
+void checkDetailedModel(const char* routine, const Values& V) {
+    checkSection(routine, V, "at the face", {"the boss edges' end V(56) - V(67)", V(56) - V(67)},
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)});
+    checkSection(routine, V, "at the top's step",
+                 {"the boss edges' end V(43) + V(56) - V(67) - V(68)", V(43) + V(56) - V(67) - V(68)},
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)});
+    checkFootEdgeBand(routine, V);
+    checkFootPlates(routine, V);
+    const std::string largest = "length V(40)";
+    const double ribRun = V(75) == 100.0 ? V(35) - V(34) : V(35);
+    const std::pair<const char*, double> thicknesses[] = {
+        {"the boss flats' and ribs' thickness V(20)", V(20)},
+        {"the far-end section's width V(12)", V(12)},
+        {"the gap between the bands V(30)", V(30)},
+        {"the far-end section's length V(34)", V(34)},
+        {V(75) == 100.0 ? "the far-end ribs' run V(35) - V(34)" : "the far-end ribs' run V(35)", ribRun},
+        {"the top's step V(57)", V(57)},
+        {"the housing middle's length V(39) - V(34) - V(57)", V(39) - V(34) - V(57)},
+        {"the foot's thickness V(64)", V(64)}};
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, largest, V(40));
+    RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
+}
+
+}  // namespace
+
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     const std::string Sb = styleField("solid_surface_DeepSkyBlue4", 40), Sa = styleField("solid_surface_Azure3", 40),
                       Sr = styleField("solid_surface_Red", 40);
@@ -325,6 +428,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     checkFootEdge(model, V);
     checkTapers(model, V);
     RequireFeatureSize(model, "the plugs' size", 61, V(61), 0.1, "their rounded edge");
+    checkDetailedModel(model, V);
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {

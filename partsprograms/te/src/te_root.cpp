@@ -1,6 +1,9 @@
 #include "te_root.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
 
 #include "part_records.h"
 #include "tessaron/entrypoints.h"
@@ -99,6 +102,12 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
     hidden.close();
     CLRTMP();
     SETEND(&setLength, family.setName, setLength);
+}
+
+void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes) {
+    for (const DrawnSize& d : sizes)
+        if (std::strchr(d.views, '0' + view))
+            RequireAbove(routine, std::string(d.name) + " V(" + std::to_string(d.k) + ")", v(d.k), 0);
 }
 
 }  // namespace tivrend::te

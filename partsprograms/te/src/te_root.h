@@ -3,6 +3,7 @@
 // and the hand-over to the family's view routine or 3D driver.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,16 @@ struct Family {
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.
 void RunTeRoot(const Family& family, int32_t* control, double* values, char* texts, int32_t* status);
+
+// A size a family's views draw a line, circle or mirror line of, and the views (digits) that do:
+// none of them can draw it at 0 or less.
+struct DrawnSize {
+    int32_t k;
+    const char* name;   // "the foot's width"
+    const char* views;  // "456"
+};
+// Refuses for the routine the first size of the table the view draws that is not above 0, naming it
+// ("the foot's width V(11) = 0 must be above 0").
+void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes);
 
 }  // namespace tivrend::te

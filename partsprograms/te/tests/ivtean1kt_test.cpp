@@ -150,6 +150,62 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
                   "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
+        // Sizes the models have no solid for, refused by name before anything is built (the housing
+        // came out open, the flange, hub or lower body was not built or came out flat, naming no
+        // value): an underside above the lower arcs' centre, flange holes into each other, a lower
+        // body and a hub of no size.
+        {.values = "IVTEAN1KT",
+         .label = "highunderside",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the housing's underside V(12) = 0 below the axis must lie below its "
+                  "lower arcs' centre V(26) = 30"},
+        {.values = "IVTEAN1KT",
+         .label = "wideholes",
+         .changes = "V(38) = 72",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the flange holes of diameter V(38) = 72, V(37) = 6 on the circle "
+                  "midway between the shaft V(34) = 40 and the flange's rim V(33) = 200, must lie apart, clear of "
+                  "both"},
+        {.values = "IVTEAN1KT",
+         .label = "flatlowerbody",
+         .changes = "V(24) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower body's radius V(24) = 0.001 must be above 0.0072: a model "
+                  "whose overall length V(13) = 360 holds no solid thinner"},
+        {.values = "IVTEAN1KT",
+         .label = "nohub",
+         .changes = "V(15) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the hub's diameter V(15) = 0 must be above 0.0072: a model whose "
+                  "overall length V(13) = 360 holds no solid thinner"},
+        // End views: a lower body below the underside, a lower arc not as wide as the upper
+        // half-cylinder it joins (the 2D interface's line and arc crossing failed, naming no value).
+        {.values = "IVTEAN1KT",
+         .label = "deeplowerbody",
+         .changes = "V(24) = 360",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 360 about the point V(26) = 30 below the "
+                  "axis must stay above the underside V(12) = 150 and hold the web V(18)/2 = 15 and the foot block "
+                  "V(19)/2 = 80"},
+        {.values = "IVTEAN1KT",
+         .label = "widelowerarc",
+         .changes = "V(11) = 520",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the lower arc V(11) = 520 must be as wide as the upper half-cylinder "
+                  "V(17) = 130: the end views join them at the housing's side"},
+        {.values = "IVTEAN1KT",
+         .label = "flatheads",
+         .changes = "V(40) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the screw heads' height V(40) = 0 must be above 0"},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),

@@ -319,6 +319,44 @@ const parttest::Table
                 .code = 11,
                 .status = kRefused,
                 .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the detail code V(75) = 90 is none of 6, 7 and 9"},
+               // Sizes the detailed model has no solid for, refused by name before anything is built (ribs
+               // and band gaps came out flat, the shoulder was not built, naming no value).
+               {.values = kMain,
+                .label = "flatribs",
+                .changes = "V(18) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the rib thickness V(18) = 0.001 must be above 0.008: a model "
+                         "whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+               {.values = kMain,
+                .label = "widerectangle",
+                .changes = "V(21) = 240",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the shoulder's inner rectangle, V(21) = 240 by V(22) = 60, "
+                         "must lie inside the shoulder V(20) = 120"},
+               {.values = kMain,
+                .label = "flatgap",
+                .changes = "V(28) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the gap between the bands V(28) = 0.001 must be above "
+                         "0.008: a model whose shaft end to flange face V(37) = 400 holds no solid thinner"},
+               // The shaft-end view: boss flats wider than the shoulder (the 2D interface's line and arc
+               // crossing failed, naming no value).
+               {.values = kMain,
+                .label = "wideflats",
+                .changes = "V(18) = 280",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
+                         "V(20) = 120, and it narrower than the boss V(17) = 160"},
+               {.values = kMain,
+                .label = "noshaft",
+                .changes = "V(68) = 0",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the shaft's diameter V(68) = 0 must be above 0"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

@@ -137,8 +137,8 @@ const parttest::Table
                 .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
                 .code = 11,
                 .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -180 to 90, their "
-                         "lower end = -180 is below the base -V(65) = -150"},
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 0 must be "
+                         "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
                {.values = kMain,
                 .label = "notop",
                 .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
@@ -177,6 +177,48 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: the band ends' angle V(31) = 90 must lie strictly between "
                          "-90 and 90"},
+               // Values the detailed model has no solid for, refused by name before anything is built (the
+               // shoulder, lugs or housing were not built, naming no value): shoulder holes past the
+               // shoulder, side holes off their lugs, base pads off the bottom face, a base recess wider
+               // than it. Side holes at one place (V(58) = 0) are one hole and build.
+               {.values = kMain,
+                .label = "wideshoulderholes",
+                .changes = "V(64) = 32",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder holes of thread diameter V(64) = 32, V(63) = 6 on "
+                         "the pitch circle V(69) = 96, must lie apart, inside the shoulder V(20) = 120"},
+               {.values = kMain,
+                .label = "holesofflugs",
+                .changes = "V(59) = 400",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the side holes of thread V(60) = 12, V(58) = 60 apart with the "
+                         "first V(59) + V(58) = 460 before the flange face, must lie apart on their lugs, from the "
+                         "housing face to the flange's inner face V(36) - V(32) = 270"},
+               {.values = kMain,
+                .label = "padsoff",
+                .changes = "V(71) = 600",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
+                         "side, must lie on the bottom face V(16) = 180 beside the base recess V(24) = 120 (V(25) = "
+                         "80 at its top)"},
+               {.values = kMain,
+                .label = "widerecess",
+                .changes = "V(24) = 480",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
+                         "than 0 and than the base recess V(24) = 480 in the bottom face"},
+               {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
+               {.values = kMain,
+                .label = "widerectangle",
+                .changes = "V(21) = 240",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder's inner rectangle, V(21) = 240 by V(22) = 60, must "
+                         "lie inside the shoulder V(20) = 120"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

@@ -222,6 +222,72 @@ const parttest::Table
                 .changes = "V(46) = 0  # upper flank level with the waist edge",
                 .code = 21,
                 .at = kBelowAxis},
+               // Values the detailed model has no solid for, refused by name before anything is built (it
+               // named only the solids not built, or delivered one open, flat or in two pieces): a recess
+               // of no width, a foot too thin, holes off the strips, a band outside the foot, a collar
+               // beyond the hub's end, a hub pinched to a point. A band of no width is none and builds.
+               {.values = "IVTEFU1KT",
+                .label = "norecesswidth",
+                .changes = "V(57) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the recess in the foot underside, V(57) = 0 wide and V(56) = "
+                         "5 high under 45 degrees, must be wider than 2 V(56)"},
+               {.values = "IVTEFU1KT",
+                .label = "thinfoot",
+                .changes = "V(60) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot's thickness V(60) = 0.001 must be above 0.0104: a "
+                         "model whose overall length V(41) = 520 holds no solid thinner"},
+               {.values = "IVTEFU1KT",
+                .label = "holesoff",
+                .changes = "V(37) = 1320",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
+                         "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
+                         "the foot strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and "
+                         "V(11)/2 - V(54) = 195"},
+               {.values = "IVTEFU1KT",
+                .label = "bandoutside",
+                .changes = "V(24) = 640",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted band, V(26) = 20 wide along V(25) = 60 at V(27) "
+                         "= 60 degrees from V(24)/2 = 320, meets the underside at 308.453 across, outside the foot "
+                         "V(11)/2 = 200"},
+               {.values = "IVTEFU1KT",
+                .label = "collarbeyond",
+                .changes = "V(42) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the collar's start V(42) = 0 from the far end must lie "
+                         "between the housing's length V(40) = 400 and the overall length V(41) = 520"},
+               {.values = "IVTEFU1KT",
+                .label = "pinchedhub",
+                .changes = "V(22) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the hub's diameter at the collar's start V(22) = 0 must be "
+                         "above 0.0104: a model whose overall length V(41) = 520 holds no solid thinner"},
+               {.values = "IVTEFU1KT", .label = "noband", .changes = "V(26) = 0", .code = 11, .at = kBom},
+               // Views: a collar circle beyond the ribs' reach, an arc at the ribs' start narrower than
+               // them (the 2D interface's routines failed, naming no value).
+               {.values = "IVTEFU1KT",
+                .label = "widecollar",
+                .changes = "V(23) = 560",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
+                         "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220"},
+               {.values = "IVTEFU1KT",
+                .label = "smallribarc",
+                .changes = "V(47) = 0.001",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the arc at the ribs' start V(47) = 0.001 must be at least half "
+                         "the rib thickness V(20)/2 = 8"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

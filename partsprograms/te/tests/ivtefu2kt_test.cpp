@@ -100,15 +100,68 @@ const parttest::Table
                {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
                {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
                {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
-               // A rib of no thickness builds no rib: both ribs are left out of the model's group and named
-               // after the set is closed.
+               // A rib of no thickness builds no rib: refused by name before anything is built (both ribs
+               // were left out of the model's group and named "the solid S12", "S13" after the set).
                {.values = "IVTEFU2KT",
                 .label = "thinrib",
                 .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
                 .code = 13,
                 .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the solid S12 was not built; IVTEFU2KT_SOLID13: the solid S13 "
-                         "was not built"},
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
+                         "overall length V(19) = 500 holds no solid thinner"},
+               // Sections the models have no solid for, refused by name before anything is built (they
+               // named only the solids not built, or delivered one open, flat or in two pieces): feet
+               // whose top reaches the lower arcs' centre, a recess top above it, a recess wider than
+               // the feet's gap, lower arcs past the feet's inner edges, screw heads too flat.
+               {.values = "IVTEFU2KT",
+                .label = "highfeet",
+                .changes = "V(41) = 100",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the feet's top V(41) - V(45) = -60 must lie below the lower "
+                         "arcs' centre -V(30) = -60"},
+               {.values = "IVTEFU2KT",
+                .label = "highrecess",
+                .changes = "V(12) = 0",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the underside of the rear body and of the recess, V(12) = 0 "
+                         "below the axis, must lie below the lower arcs' centre V(30) = 60"},
+               {.values = "IVTEFU2KT",
+                .label = "widerecess",
+                .changes = "V(37) = 480",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the recess between the feet V(37) = 480 must be narrower than "
+                         "the feet's inner edges V(27) = 220"},
+               {.values = "IVTEFU2KT",
+                .label = "widearcs",
+                .changes = "V(15) = 400",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the middle body's lower arcs, of radius V(15) = 400 about the "
+                         "point V(30) = 60 below the axis, reach the feet's inner edges (V(27)/2 = 110 across on the "
+                         "feet's top V(41) - V(45) = -135), 133.135 from it, where the flanks start"},
+               // No recess and lower arcs about the axis are none: the model builds without them.
+               {.values = "IVTEFU2KT",
+                .label = "norecess",
+                .changes = "V(37) = 0\nV(30) = 0",
+                .code = 13,
+                .at = kBom,
+                .solids = 8},
+               {.values = "IVTEFU2KT",
+                .label = "flatheads",
+                .changes = "V(46) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' height V(46) = 0.001 must be above 0.01: a "
+                         "model whose overall length V(19) = 500 holds no solid thinner"},
+               {.values = "IVTEFU2KT",
+                .label = "noholes",
+                .changes = "V(40) = 0",
+                .code = 31,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the foot holes' diameter V(40) = 0 must be above 0"},
                // Upright flanks stand at the feet's inner edges (110), beyond the middle body's lower arc
                // (radius 100): they never meet it, in either model.
                {.values = "IVTEFU2KT",
@@ -172,6 +225,31 @@ const parttest::Table
                 .code = 51,
                 .status = kRefused,
                 .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
+               // End views: ribs that end inside the middle body, feet that end inside the rear body's
+               // flat underside, a rear body's arc wider than the housing top it starts at (the 2D
+               // interface's line and arc crossing failed, naming no value).
+               {.values = "IVTEFU2KT",
+                .label = "shortribs",
+                .changes = "V(21) = 80",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
+                         "body V(14) = 100"},
+               {.values = "IVTEFU2KT",
+                .label = "narrowfeet",
+                .changes = "V(39) = 0.001",
+                .code = 51,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the underside V(12) = 140 must lie below the lower arcs' centre "
+                         "V(30) = 60 within the rear body's arcs V(11) = 150, and the feet V(39) = 0.001 reach past "
+                         "where it meets them"},
+               {.values = "IVTEFU2KT",
+                .label = "widereararc",
+                .changes = "V(11) = 600",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the lower arcs must start at the sides they join, no wider than "
+                         "them: V(15) = 100 against V(14) = 100 and V(11) = 600 against V(13) = 150"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
@@ -180,11 +258,12 @@ const parttest::Table
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
 
-// The model that lacks its ribs keeps the other six solids.
-TEST(IVTEFU2KT, RibsNotBuiltAreLeftOut) {
+// Ribs of no thickness are refused before the model's set is opened: nothing of it is built (the
+// six other solids were built, and left in the refused model's report).
+TEST(IVTEFU2KT, RibsOfNoThicknessBuildNothing) {
     const json& m = kTable.result("IVTEFU2KT", 13, "thinrib").report["model"];
-    EXPECT_EQ(m["solids"].size(), 6u);
-    EXPECT_EQ(m["sets"], json::array({"IVTEFU2KT"}));
+    EXPECT_EQ(m["solids"].size(), 0u);
+    EXPECT_EQ(m["sets"], json::array());
 }
 
 // The plan views taper the feet over the whole length: 170 - 500 sin 2 degrees = 152.55 at the

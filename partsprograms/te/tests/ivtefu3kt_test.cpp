@@ -223,6 +223,78 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the slanted foot edge's angle V(26) = 0 must lie strictly "
                          "between 0 and 180 degrees"},
+               // Values the detailed model has no solid for, refused by name before anything is built (it
+               // named only the solids not built, or delivered one open or flat): a pinched section, a
+               // recess of no width, a foot too thin, holes off the plates, a band below the underside,
+               // a top below the bands. A recess of no height is none and still builds.
+               {.values = kMain,
+                .label = "pinched",
+                .changes = "V(83) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the housing's width at the bands' notches V(83) = 0.001 "
+                         "must be above 0.01: a model whose length V(40) = 500 holds no solid thinner"},
+               {.values = kMain,
+                .label = "norecesswidth",
+                .changes = "V(58) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the recess in the foot underside, V(58) = 0 wide and "
+                         "V(55) = 5 high under 45 degrees, must be wider than 2 V(55) and narrower than the "
+                         "housing V(28) = 320"},
+               {.values = kMain,
+                .label = "thinfoot",
+                .changes = "V(64) = 0.001",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot's thickness V(64) = 0.001 must be above 0.01: a "
+                         "model whose length V(40) = 500 holds no solid thinner"},
+               {.values = kMain,
+                .label = "holesoff",
+                .changes = "V(36) = 1440",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 720 "
+                         "across and V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside "
+                         "the foot plates from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 "
+                         "and the foot V(11)/2 = 200"},
+               {.values = kMain,
+                .label = "wideband",
+                .changes = "V(25) = 80",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's band, V(25) = 80 wide along "
+                         "V(24) = 50 at V(26) = 30 degrees, must stand on the edge: its lower corner, at -259.641, "
+                         "lies on or below the foot underside -V(67) = -250"},
+               {.values = kMain,
+                .label = "notop",
+                .changes = "V(68) = 0",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: in the housing's section at the face, the bands' top "
+                         "V(45) + V(35) tan V(46) = 116.999 is not below the top at the face V(68) - V(67) = -250"},
+               {.values = kMain,
+                .label = "norecess",
+                .changes = "V(55) = 0",
+                .code = 11,
+                .at = kBom,
+                .solids = 24,
+                .styles = detailed(18, 0)},
+               // Views: a flange circle outside the boss, boss flats of no length (the 2D interface's
+               // circle and arc routines failed, naming no value).
+               {.values = kMain,
+                .label = "wideflange",
+                .changes = "V(22) = 560",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the boss flats V(20) = 40 long must be shorter than the "
+                         "flange's diameter V(22) = 560, and it less than the boss's size V(19) = 200"},
+               {.values = kMain,
+                .label = "noflats",
+                .changes = "V(20) = 0",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats' length V(20) = 0 must be above 0"},
                parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

@@ -81,6 +81,12 @@ constexpr double kThinnestSolidShare = 2e-5;
 void RequireFixedThickness(const char* routine, const std::string& what, double fixed, const std::string& largestName,
                            double largestValue, double reach = -1);
 
+// Refuses a solid whose thickness, the value `name` = `value`, is no more than kThinnestSolidShare of
+// the model's largest size `largestName` = `largest`: thinner, it comes out flat in the model's
+// file (at 0 the kernel builds nothing).
+void RequireThickness(const char* routine, const std::string& name, double value, const std::string& largestName,
+                      double largest);
+
 // Refuses for the routine unless the value is above `least`: "<name> = <value> must be above
 // <least><why>", the name as the message shows it ("the neck ring's width V(15)").
 void RequireAbove(const char* routine, const std::string& name, double value, double least,
