@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "draw2d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/part_table.h"
@@ -41,6 +42,7 @@ void DispatchPart(std::span<const PartEntry> table, const char* name, int32_t na
     if (!status) return;
     *status = 0;
     EVALUATE_SENSE_COUNTERCLOCKWISE();
+    draw2d::forgetLines();
     const PartEntry* entry = FindPartEntry(table, name, nameLength);
     if (!entry || !entry->root || !control || !values || !texts) {
         *status = kNotInTable;

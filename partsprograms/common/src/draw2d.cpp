@@ -1,5 +1,7 @@
 #include "draw2d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -18,7 +20,84 @@ std::vector<int32_t> made(std::vector<int32_t> ids) {
     std::erase(ids, 0);
     return ids;
 }
+
+struct XY {
+    double x = 0, y = 0;
+};
+XY operator-(XY a, XY b) { return {a.x - b.x, a.y - b.y}; }
+double dot(XY a, XY b) { return a.x * b.x + a.y * b.y; }
+double cross(XY a, XY b) { return a.x * b.y - a.y * b.x; }
+double length(XY a) { return std::hypot(a.x, a.y); }
+
+XY coordinates(int32_t p) {
+    double x, y, z;
+    CARPNT(&p, &x, &y, &z);
+    return {x, y};
+}
+
+struct Ends {
+    XY begin, end;
+};
+
+// The lines the part has drawn, by id, with the ends each was drawn between. Reading an entity's
+// ends back would make points, which an open group would take in, so the ends are kept as drawn: a
+// fillet trims a line along itself, and lines moved together stay in line or not as they were.
+// Ids count up within a part; a line whose id is not above the last one seen starts a new list.
+class DrawnLines {
+public:
+    void forget() {
+        ends_.clear();
+        last_ = 0;
+    }
+    int32_t add(int32_t id, Ends e) {
+        if (id <= 0) return id;
+        if (id <= last_) forget();
+        last_ = id;
+        if (length(e.end - e.begin) == 0) return id;
+        if (ends_.size() <= static_cast<size_t>(id)) ends_.resize(static_cast<size_t>(id) + 1);
+        ends_[static_cast<size_t>(id)] = e;
+        return id;
+    }
+    const Ends* ends(int32_t id) const {
+        if (id <= 0 || id > last_ || static_cast<size_t>(id) >= ends_.size()) return nullptr;
+        const Ends& e = ends_[static_cast<size_t>(id)];
+        return length(e.end - e.begin) == 0 ? nullptr : &e;
+    }
+
+private:
+    std::vector<Ends> ends_;
+    int32_t last_ = 0;
+};
+
+DrawnLines& drawnLines() {
+    static thread_local DrawnLines lines;
+    return lines;
+}
+
+// The point's mirror image in the line through a and b.
+XY reflected(XY p, const Ends& axis) {
+    const XY d = axis.end - axis.begin, v = p - axis.begin;
+    const double t = dot(v, d) / dot(d, d);
+    return {2 * (axis.begin.x + t * d.x) - p.x, 2 * (axis.begin.y + t * d.y) - p.y};
+}
+
+// Two lines in line that do not run back over each other meet in no corner (a step or chamfer
+// of 0 leaves them so): there is nothing to round. The test is the fillet routine's own for a
+// pair of lines that span no plane (its error 123): the second line's far end lies on the first.
+bool inLine(int32_t first, int32_t second) {
+    const Ends* p = drawnLines().ends(first);
+    const Ends* q = drawnLines().ends(second);
+    if (!p || !q) return false;
+    const XY along = p->end - p->begin, toFar = q->end - p->begin;
+    const double n = length(along), m = length(toFar);
+    if (m == 0 || std::fabs(cross(along, toFar)) >= 1e-10 * n * m) return false;
+    const double q0 = dot(q->begin - p->begin, along) / n, q1 = dot(toFar, along) / n;
+    const double overlap = std::min(n, std::max(q0, q1)) - std::max(0.0, std::min(q0, q1));
+    return overlap <= 1e-9 * (n + length(q->end - q->begin));
+}
 }  // namespace
+
+void forgetLines() { drawnLines().forget(); }
 
 int32_t at(int32_t p, double dx, double dy, double dz) { return PNTCRE(&p, &dx, &dy, &dz, &constr); }
 
@@ -45,7 +124,10 @@ int32_t normalAt(int32_t q, double dz) {
     return VECGEN(&q, &tip);
 }
 
-int32_t line(int32_t a, int32_t b) { return LIN2PT(&a, &b, &constr); }
+int32_t line(int32_t a, int32_t b) {
+    const int32_t id = LIN2PT(&a, &b, &constr);
+    return id > 0 ? drawnLines().add(id, {coordinates(a), coordinates(b)}) : id;
+}
 
 int32_t lineW(int32_t width, int32_t a, int32_t b) {
     setDefaultWidth(width);
@@ -54,8 +136,9 @@ int32_t lineW(int32_t width, int32_t a, int32_t b) {
 
 int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
 // A radius of 0 is no fillet: the two entities keep the corner they meet in, and no arc is made.
+// Nor is a fillet between two lines in line: they meet in no corner.
 int32_t fillet(int32_t first, int32_t second, double radius) {
-    if (radius == 0) return 0;
+    if (radius == 0 || inLine(first, second)) return 0;
     return ARCF2E(&first, &second, &radius, &constr);
 }
 
@@ -71,7 +154,14 @@ int32_t arc(double radius, int32_t a, int32_t b, int32_t normal) { return ARCR2P
 
 int32_t arcThrough(int32_t a, int32_t b, int32_t c) { return ARC3PT(&a, &b, &c, &constr); }
 
-int32_t mirror(int32_t entity, int32_t line) { return MIRGEN(&entity, &line, &constr); }
+int32_t mirror(int32_t entity, int32_t line) {
+    const int32_t image = MIRGEN(&entity, &line, &constr);
+    const Ends* source = drawnLines().ends(entity);
+    const Ends* axis = drawnLines().ends(line);
+    if (image > 0 && source && axis)
+        drawnLines().add(image, {reflected(source->begin, *axis), reflected(source->end, *axis)});
+    return image;
+}
 
 void setDefaults(int32_t font, int32_t width) {
     int32_t none = 0;
