@@ -108,6 +108,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes' diameter V(99) = 0 must be more than "
                   "0.002: their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // The flanged end's bore is a circle extruded: at the kernel's tolerance it cut nothing.
+        {.values = "IVTAGH4KT",
+         .label = "thinbore",
+         .changes = "V(81) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the bore's radius V(81) = 0.001 must be above 0.001"},
         {.values = "IVTAGH4KT",
          .label = "wideboltholes",
          .changes = "V(99) = 88",

@@ -105,8 +105,10 @@ struct Gh1Drawing {
                                   " across and V(30) = " + Num(r.V(30)) +
                                   " wide, must end on the hub circle V(31) = " + Num(r.V(31));
         if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
+        // The edges meet the circle -+meet from the middle; one of the two must lie on them.
         const double meet = std::sqrt(hub * hub - wide * wide);
-        if (!(meet <= across && meet >= across - hub))
+        auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };
+        if (!onEdge(-meet) && !onEdge(meet))
             Refuse("IVTIGH1KT_VIEW27", flats + ": their edges, from V(32)/2 = " + Num(across) +
                                            " in by V(31)/2, meet it " + Num(meet) + " from the middle");
     }

@@ -261,6 +261,8 @@ const parttest::Table kTable(
                   "the middle",
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
+        // Flats of no distance across end where their edges meet the circle on the far side.
+        {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
         // divide by 0).
         {.values = "IVTIGH1KT",

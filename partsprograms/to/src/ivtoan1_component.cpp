@@ -50,11 +50,12 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
     checkPin(model, *a9, *a11, *a13, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
-    // width of its straight part, the pin's diameter; a bore V(79) not inside the hub V(78) leaves
-    // the hub's half section crossing itself.
+    // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
+    // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
+    // section crossing itself.
     RequireAbove(model, "the arm's thickness V(62)", *a5, kKernelTolerance);
-    RequireAbove(model, "the arm's straight part's width V(91)", *a10, kKernelTolerance);
-    RequireFeatureSize(model, "the pin's diameter", 81, *a11, 0.5, "its radius");
+    if (*a10 != 0) RequireAbove(model, "the arm's straight part's width V(91)", *a10, kKernelTolerance);
+    if (*a11 != 0) RequireFeatureSize(model, "the pin's diameter", 81, *a11, 0.5, "its radius");
     if (!(*a7 < *a6))
         Refuse(model,
                "the hub's bore V(79) = " + Num(*a7) + " must be less than the hub's diameter V(78) = " + Num(*a6));

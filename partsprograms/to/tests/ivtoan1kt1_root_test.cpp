@@ -129,6 +129,20 @@ const parttest::Table
               .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
                        "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
              {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
+             // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
+             // pin ends at its upper part.
+             {.values = "IVTOAN1KT1",
+              .label = "pointedArm",
+              .changes = "V(91) = 0",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
+             {.values = "IVTOAN1KT1",
+              .label = "shortPin",
+              .changes = "V(81) = 0",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
              {.values = "IVTOAN1KT1",
               .label = "widerBoss",
               .changes = "V(78) = 110",
