@@ -67,6 +67,20 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
     }
 }
 
+// At the first end the end components' disc (V(33) across) runs between the two points where
+// its circle crosses the notch about the second shaft (radius V(81) about y = V(84), z =
+// -V(85)): a notch that misses the disc's edge, or lies within it, leaves the disc no outline.
+void RequireNotchCrossesDisc(const char* end, const RootRequest& r) {
+    const double apart = std::hypot(r.V(84), r.V(85)), disc = 0.5 * r.V(33), notch = r.V(81);
+    if (apart < disc + notch && apart > std::fabs(disc - notch)) return;
+    Refuse(end,
+           "the notch about the second shaft, of radius V(81) = " + Num(notch) + " about y = V(84) = " + Num(r.V(84)) +
+               ", z = -V(85) = " + Num(0 - r.V(85)) + ", " + Num(apart) +
+               " from the axis, must cross the edge of the end components' disc of diameter V(33) = " + Num(r.V(33)) +
+               ": its centre must lie more than |V(33)/2 - V(81)| = " + Num(std::fabs(disc - notch)) +
+               " and less than V(33)/2 + V(81) = " + Num(disc + notch) + " from the axis");
+}
+
 }  // namespace
 
 namespace gh2 {
@@ -93,19 +107,28 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (r.V(30) > r.V(33))
         Refuse(end, "the end components' arm width V(30) = " + Num(r.V(30)) +
                         " is greater than their disc diameter V(33) = " + Num(r.V(33)));
+    RequireAbove(end, "the end components' arm width V(30)", r.V(30), 10 * kKernelTolerance,
+                 ": a thinner arm comes out flat where the notch about the second shaft cuts it");
+    RequireNotchCrossesDisc(end, r);
     if (form.part1[2] != 0) RequireBoltHoles(r, form.part1);
     // The housing's pieces that these values give their thickness: the stiffeners beside the
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
     // span the inner height V(37), the flat gusset the height V(91).
     const char* housing = "IVTAGH2KT_SOLID11";
-    if (!(r.V(65) > 0 && r.V(65) < r.V(20)))
-        Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) +
-                            " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+    if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20)))
+        Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) + " must lie above " + Num(kKernelTolerance) +
+                            " and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+    // Sizes the kernel builds the pieces of flat, or not at all, at its tolerance and below: the cut
+    // plates' inner height, the flat gusset's height, the flange body's length, the bore; the long
+    // blocks' width and the lower one's height; the two pad rows' widths (the ridge bar and the
+    // web plates take them too); the cut plates' cutters, which reach to V(40) either side of
+    // the middle.
     for (auto [k, name] : {std::pair{37, "the inner height"}, std::pair{91, "the flat gusset's height"},
-                           std::pair{63, "the flange body's length"}, std::pair{80, "the bore's diameter"}})
-        if (!(r.V(k) > 0))
-            Refuse(housing,
-                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+                           std::pair{63, "the flange body's length"}, std::pair{80, "the bore's diameter"},
+                           std::pair{44, "the long blocks' width"}, std::pair{46, "the lower long block's height"},
+                           std::pair{62, "the first pad row's width"}, std::pair{77, "the second pad row's width"},
+                           std::pair{40, "the cut plates' cutters' reach"}})
+        RequireAbove(housing, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), kKernelTolerance);
     // Sizes the kernel builds nothing of below its tolerance (the model was delivered without the
     // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
@@ -127,6 +150,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
                             " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
                             "shifted by V(79) - 51.8");
+    if (!(2 * r.V(82) >= kShortestShift))
+        Refuse(housing, "the pads' inner faces V(82) = " + Num(r.V(82)) +
+                            " must lie at least 0.0005 off the middle: the second web plates are copies of the first "
+                            "shifted by 2 V(82)");
     if (!(r.V(60) + r.V(61) - r.V(77) >= kShortestShift))
         Refuse(housing, "the end ribs' shift V(60) + V(61) - V(77) = " + Num(r.V(60)) + " + " + Num(r.V(61)) + " - " +
                             Num(r.V(77)) + " must be at least 0.001");
@@ -291,7 +318,35 @@ int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing) {
                                    v(71), v(29), &side, missing);
 }
 
+namespace {
+
+// The bolt holes through the simplified housing's lugs and flange body: in pairs V(holes + 2)
+// apart, V(holes + 3) across, their cylinders starting 0.1 inside the lugs' inner faces at z =
+// -+V(39); the plan body's slots end V(holes + 2)/2 - V(holes + 3)/2 either side of the middle.
+// Refused naming the values where the cut lugs would not close or the plan body's outline would
+// cross itself.
+void RequireLugHoles(const RootRequest& r, int32_t holes) {
+    const char* routine = "IVTAGH3KT_SOLID13";
+    const int32_t spacing = holes + 2, diameter = holes + 3;
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    RequireFeatureSize(routine, "the lugs' bolt holes' diameter", diameter, r.V(diameter), 0.5, "their radius");
+    if (!(r.V(spacing) > r.V(diameter)))
+        Refuse(routine, "the bolt holes' spacing " + named(spacing) + " must be more than their diameter " +
+                            named(diameter) +
+                            ": the plan body's slots end half the difference either side of the middle and would "
+                            "cross");
+    RequireAbove(routine, "the lugs' inner faces V(39)", r.V(39), 0.1,
+                 ": the bolt holes' cylinders start 0.1 inside them, and those of the two lugs would lie on one "
+                 "another");
+    if (!(r.V(39) < 0.5 * r.V(36)))
+        Refuse(routine, "the lugs' inner faces " + named(39) +
+                            " must lie within the housing's half-height V(36)/2 = " + Num(0.5 * r.V(36)));
+}
+
+}  // namespace
+
 int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
+    RequireLugHoles(r, holes);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),

@@ -19,11 +19,18 @@ namespace {
 // driver passes the hub's diameter as V(33) and the rib plates' thickness as V(30).
 double ribHalfWidth(const char* model, double hub, double rib) {
     if (!(hub > 0)) Refuse(model, "the hub's diameter V(33) = " + Num(hub) + " must be greater than 0");
-    if (!(rib > 0)) Refuse(model, "the rib plates' thickness V(30) = " + Num(rib) + " must be greater than 0");
+    RequireAbove(model, "the rib plates' thickness V(30)", rib, kKernelTolerance);
     if (rib > hub)
         Refuse(model, "the rib plates' thickness V(30) = " + Num(rib) +
                           " is greater than the hub's diameter V(33) = " + Num(hub));
     return std::sqrt(0.5 * 0.5 * hub * hub - 0.5 * 0.5 * rib * rib);
+}
+
+// The bore about the second shaft, of radius V(81), cut through the first end's hub or flange and
+// its first rib plate: a cutter of no radius (the flanged end's, extruded, also one at the
+// kernel's tolerance) cuts nothing and leaves no solid.
+void requireBore(const char* model, double radius, int32_t position, double least) {
+    if (position == 1) RequireAbove(model, "the bore's radius V(81)", radius, least);
 }
 
 // Refuses a flange whose six holes run into each other: four at the angle from the z axis and two
@@ -112,6 +119,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, int32_t* position, std::string* missing) {
     const char* model = "IVTAGH2KT_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a8), L2 = 0.5 * *a2 - 0.5 * *a3;
+    requireBore(model, *a5, *position, 0);
     const double half = 0.5 * *a7;
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a8});
     auto Q = points(plan, {{L2, half}, {*a9, w}, {*a9, -w}, {L2, -half}});
@@ -142,6 +150,11 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     // The flange with six holes: two on the y axis, four at the angle a11 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a7, 0, 0});
     const double r = 0.5 * *a2, s = std::sin(kDegToRad * *a11) * 0.5 * *a3, k = std::cos(kDegToRad * *a11) * 0.5 * *a3;
+    requireBore(model, *a9, *position, kKernelTolerance);
+    RequireFeatureSize(model, "the flange's bolt holes' diameter", 99, *a2, 0.5, "their radius");
+    if (!(0.5 * *a3 + 0.5 * *a2 < 0.5 * *a4))
+        Refuse(model, "the flange's bolt holes of diameter V(99) = " + Num(*a2) + " on the circle V(98) = " + Num(*a3) +
+                          " must lie inside the flange of diameter V(33) = " + Num(*a4));
     refuseTouchingHoles(model, {{-s, k}, {0.5 * *a3, 0}, {s, -k}, {-0.5 * *a3, 0}, {-s, -k}, {s, k}}, *a2, *a3, *a11,
                         {"V(99)", "V(98)", "V(101)"});
     int32_t h1 = flangeFrame.circle(r, -s, k), h2 = flangeFrame.circle(r, 0.5 * *a3, 0);

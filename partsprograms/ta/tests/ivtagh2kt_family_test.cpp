@@ -98,26 +98,101 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end components' arm width V(30) = 400 is greater than "
                   "their disc diameter V(33) = 360"},
+        // Arms thin enough to come out flat where the notch cuts the first one; a notch that does
+        // not cross the disc's edge (missing it, inside it, of no radius) leaves the disc no
+        // outline. Each was "not built", naming no value.
+        {.values = "IVTAGH2KT",
+         .label = "thinarms",
+         .changes = "V(30) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end components' arm width V(30) = 0.01 must be above "
+                  "0.01: a thinner arm comes out flat where the notch about the second shaft cuts it"},
+        {.values = "IVTAGH2KT",
+         .label = "narrowarms",
+         .changes = "V(30) = 0.02",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
+        {.values = "IVTAGH2KT",
+         .label = "notchinsidedisc",
+         .changes = "V(33) = 1440",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
+                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
+                  "components' disc of diameter V(33) = 1440: its centre must lie more than |V(33)/2 - V(81)| = 662 "
+                  "and less than V(33)/2 + V(81) = 778 from the axis"},
+        {.values = "IVTAGH2KT",
+         .label = "notchbeyonddisc",
+         .changes = "V(85) = 240",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
+                  "y = V(84) = 170, z = -V(85) = -240, 294.109 from the axis, must cross the edge of the end "
+                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 122 "
+                  "and less than V(33)/2 + V(81) = 238 from the axis"},
+        {.values = "IVTAGH2KT",
+         .label = "nonotch",
+         .changes = "V(81) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 0 about "
+                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
+                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 180 "
+                  "and less than V(33)/2 + V(81) = 180 from the axis"},
+        {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
         // Values that leave a piece of the housing without thickness, refused before anything is
         // built and named: stiffeners whose middle is as thick as the bored plate or wider (the
         // copy 32 would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without
         // inner height, the flat gusset without height.
         refusedHousing("widestiffener", "V(65) = 40",
-                       "the stiffeners' middle V(65) = 40 must lie above 0 and below the bored plate's thickness "
+                       "the stiffeners' middle V(65) = 40 must lie above 0.001 and below the bored plate's thickness "
                        "V(20) = 20"),
         refusedHousing("nostiffener", "V(65) = 0",
-                       "the stiffeners' middle V(65) = 0 must lie above 0 and below the bored plate's thickness "
+                       "the stiffeners' middle V(65) = 0 must lie above 0.001 and below the bored plate's thickness "
                        "V(20) = 20"),
         // An octagonal flange whose middle flats have no height pinches to a point (it was not
         // built, and the refusal named no value); the simplified model's boss refuses the same.
         refusedHousing("nobossflats", "V(22) = 0", "the boss's middle flats' height V(22) = 0 must be above 0.001"),
-        refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be greater than 0"),
-        refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be greater than 0"),
+        // Pieces at the kernel's tolerance came out flat or were not built (the refusal named no
+        // value): the walls, the flat gusset, the flange body, the bore and the stiffeners 0.001
+        // thick; the long blocks, the pad rows and the cut plates' cutters of no size; the web
+        // plates' copies shifted by 2 V(82) = 0. Just above, the housing still builds.
+        refusedHousing("thinwalls", "V(37) = 0.001", "the inner height V(37) = 0.001 must be above 0.001"),
+        refusedHousing("thingusset", "V(91) = 0.001", "the flat gusset's height V(91) = 0.001 must be above 0.001"),
+        refusedHousing("thinflangebody", "V(63) = 0.001", "the flange body's length V(63) = 0.001 must be above 0.001"),
+        refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
+        refusedHousing("thinstiffener", "V(65) = 0.001",
+                       "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
+                       "thickness V(20) = 20"),
+        refusedHousing("nolongblock", "V(44) = 0", "the long blocks' width V(44) = 0 must be above 0.001"),
+        refusedHousing("nolowerblock", "V(46) = 0", "the lower long block's height V(46) = 0 must be above 0.001"),
+        refusedHousing("nofirstpads", "V(62) = 0", "the first pad row's width V(62) = 0 must be above 0.001"),
+        refusedHousing("nosecondpads", "V(77) = 0", "the second pad row's width V(77) = 0 must be above 0.001"),
+        refusedHousing("nocutters", "V(40) = 0", "the cut plates' cutters' reach V(40) = 0 must be above 0.001"),
+        refusedHousing("padsinmiddle", "V(82) = 0",
+                       "the pads' inner faces V(82) = 0 must lie at least 0.0005 off the middle: the second web plates "
+                       "are copies of the first shifted by 2 V(82)"),
+        {.values = "IVTAGH2KT",
+         .label = "narrowcutters",
+         .changes = "V(40) = 0.01",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
+        {.values = "IVTAGH2KT",
+         .label = "padsnearmiddle",
+         .changes = "V(82) = 0.001",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
+        refusedHousing("noinnerheight", "V(37) = 0", "the inner height V(37) = 0 must be above 0.001"),
+        refusedHousing("flatgusset", "V(91) = 0", "the flat gusset's height V(91) = 0 must be above 0.001"),
         // Pieces the kernel built nothing of: the flange body and the socket heads (the model was
         // delivered without them, with the kernel's message box), the bore (an empty solid left
         // out of the file).
-        refusedHousing("noflangebody", "V(63) = 0", "the flange body's length V(63) = 0 must be greater than 0"),
-        refusedHousing("nobore", "V(80) = 0", "the bore's diameter V(80) = 0 must be greater than 0"),
+        refusedHousing("noflangebody", "V(63) = 0", "the flange body's length V(63) = 0 must be above 0.001"),
+        refusedHousing("nobore", "V(80) = 0", "the bore's diameter V(80) = 0 must be above 0.001"),
         refusedHousing("nosocketheads", "V(96) = 0",
                        "the socket heads' diameter V(96) = 0 must be more than 0.01: their rounded edge, 0.1 of it, "
                        "must be more than the kernel's tolerance 0.001"),
@@ -135,6 +210,25 @@ const parttest::Table kTable(
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .boxes = {kPlugAlongX, kPlugAlongY},
          .whole = kWhole},
+        // Rib plates at the kernel's tolerance came out flat; a bore of no radius cut no hub.
+        {.values = "IVTAGH2KT",
+         .label = "thinribplates",
+         .changes = "V(30) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the rib plates' thickness V(30) = 0.001 must be above 0.001"},
+        {.values = "IVTAGH2KT",
+         .label = "nobore13",
+         .changes = "V(81) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the bore's radius V(81) = 0 must be above 0"},
+        {.values = "IVTAGH2KT",
+         .label = "tinybore13",
+         .changes = "V(81) = 0.001",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         refused13("shortboss", "V(57) = 0.001", "the boss's length V(57) = 0.001 must be above 0.001"),
         refused13("narrowflange", "V(15) = 0",
                   "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "

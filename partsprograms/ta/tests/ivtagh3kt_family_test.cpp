@@ -63,6 +63,48 @@ const parttest::Table kTable(
          .solids = 17,
          .styles = {{"solid_surface_deepskyblue4", 14}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .whole = kWhole},
+        // The lugs' bolt holes: a pair no farther apart than their diameter (the plan body's slots
+        // cross: an invalid solid delivered, or, nearly on one another, cut lugs that do not
+        // close), holes of no diameter, holes whose cylinders, starting 0.1 inside the lugs' inner
+        // faces, lie on those of the other lug, and inner faces at the housing's half-height were
+        // delivered open or refused naming no value. Holes just apart and inner faces 0.2 off the
+        // middle still build.
+        {.values = "IVTAGH3KT",
+         .label = "pairoverlapping",
+         .changes = "V(100) = 0.001",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the bolt holes' spacing V(100) = 0.001 must be more than their "
+                  "diameter V(101) = 18: the plan body's slots end half the difference either side of the middle "
+                  "and would cross"},
+        {.values = "IVTAGH3KT",
+         .label = "nolugholes",
+         .changes = "V(101) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the lugs' bolt holes' diameter V(101) = 0 must be more than 0.002: "
+                  "their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        {.values = "IVTAGH3KT",
+         .label = "lugsinmiddle",
+         .changes = "V(39) = 0.001",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the lugs' inner faces V(39) = 0.001 must be above 0.1: the bolt "
+                  "holes' cylinders start 0.1 inside them, and those of the two lugs would lie on one another"},
+        {.values = "IVTAGH3KT",
+         .label = "lugsathalfheight",
+         .changes = "V(39) = 200",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the lugs' inner faces V(39) = 200 must lie within the housing's "
+                  "half-height V(36)/2 = 200"},
+        {.values = "IVTAGH3KT", .label = "pairapart", .changes = "V(100) = 18.1", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH3KT",
+         .label = "lugsnearmiddle",
+         .changes = "V(39) = 0.2",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         {.values = "IVTAGH3KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}, .extents = kView2},
         {.values = "IVTAGH3KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH3KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},

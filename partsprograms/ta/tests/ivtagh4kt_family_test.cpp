@@ -92,6 +92,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the holes V(99) = 22 on the circle V(98) = 200, four of them "
                   "V(101) = 90 degrees from the z axis, run into each other"},
+        // Bolt holes beyond the flange's edge or of no diameter left the cut flange unbuilt, the
+        // refusal naming no value; holes four times as wide as the main set's still fit.
+        {.values = "IVTAGH4KT",
+         .label = "holesbeyondflange",
+         .changes = "V(98) = 800",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 22 on the circle "
+                  "V(98) = 800 must lie inside the flange of diameter V(33) = 360"},
+        {.values = "IVTAGH4KT",
+         .label = "noboltholes",
+         .changes = "V(99) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes' diameter V(99) = 0 must be more than "
+                  "0.002: their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // The flanged end's bore is a circle extruded: at the kernel's tolerance it cut nothing.
+        {.values = "IVTAGH4KT",
+         .label = "thinbore",
+         .changes = "V(81) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the bore's radius V(81) = 0.001 must be above 0.001"},
+        {.values = "IVTAGH4KT",
+         .label = "wideboltholes",
+         .changes = "V(99) = 88",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         // A shaft cylinder of no diameter: refused naming V(16), as the detailed model does (the
         // kernel built no cylinder, and the refusal named no value).
         {.values = "IVTAGH4KT",

@@ -70,6 +70,24 @@ const parttest::Table kTable(
          .solids = 19,
          .styles = {{"solid_surface_deepskyblue4", 16}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .whole = kWhole},
+        // The lugs' bolt holes of this family are V(105) apart and V(106) across: refused by those
+        // names, as IVTAGH3KT's are by its own.
+        {.values = "IVTAGH5KT",
+         .label = "pairoverlapping",
+         .changes = "V(105) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH3KT_SOLID13: the bolt holes' spacing V(105) = 0.001 must be more than their "
+                  "diameter V(106) = 18: the plan body's slots end half the difference either side of the middle "
+                  "and would cross"},
+        {.values = "IVTAGH5KT",
+         .label = "nolugholes",
+         .changes = "V(106) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH3KT_SOLID13: the lugs' bolt holes' diameter V(106) = 0 must be more than 0.002: "
+                  "their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        {.values = "IVTAGH5KT", .label = "pairapart", .changes = "V(105) = 18.1", .code = 13, .at = kBom, .solids = 19},
         {.values = "IVTAGH5KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}},
         {.values = "IVTAGH5KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 33, .at = kHalf},

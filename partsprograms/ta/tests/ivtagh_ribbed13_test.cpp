@@ -134,7 +134,7 @@ const parttest::Table kHubPlainTable(
          .changes = "V(30) = 0",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates' thickness V(30) = 0 must be greater than 0"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13_PART1: the rib plates' thickness V(30) = 0 must be above 0.001"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(HUB13PLAIN, kHubPlainTable);

@@ -3,7 +3,9 @@
 // the flange; the front views 2 and 7 are composed here from the housing outline, the end face
 // (this family's plain one or the flanged one of the TA series), the corner ribs, the centre
 // lines and the tapped holes.
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "draw2d.h"
@@ -93,8 +95,27 @@ struct Gh1Drawing {
             draw2d::centreLine(p, mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
     }
 
+    // The end face's flats, V(32) across and V(30) wide, end on the hub circle V(31): each flat's
+    // edges run from its corner in towards the middle by the hub's radius. Refused naming the values
+    // where the edges miss the circle or end before it (the 2D routine found no point and named
+    // none).
+    void requireFlatsOnHub() const {
+        const double hub = r.V(31) / 2, across = r.V(32) / 2, wide = r.V(30) / 2;
+        const std::string flats = "the end face's flats, V(32) = " + Num(r.V(32)) +
+                                  " across and V(30) = " + Num(r.V(30)) +
+                                  " wide, must end on the hub circle V(31) = " + Num(r.V(31));
+        if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
+        // The edges meet the circle -+meet from the middle; one of the two must lie on them.
+        const double meet = std::sqrt(hub * hub - wide * wide);
+        auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };
+        if (!onEdge(-meet) && !onEdge(meet))
+            Refuse("IVTIGH1KT_VIEW27", flats + ": their edges, from V(32)/2 = " + Num(across) +
+                                           " in by V(31)/2, meet it " + Num(meet) + " from the middle");
+    }
+
     // The end face at the origin: plain, or with the flange and its six tapped holes.
     void endFace(bool plain) {
+        requireFlatsOnHub();
         int32_t o = g_gh1Points.o;
         if (plain) {
             IVTIGH1KT_VIEW27_B(&W, &F, &o, v(31), v(32), v(30));

@@ -2,8 +2,10 @@
 // axis at the base point: the outline of housing and foot from x = -V15 to the shaft end's face
 // x = V16 and from the foot underside y = -V18 to the top y = V55, and its inner edges, broken
 // where they meet the circles C1 (V37 across) and C2 (V38 across) about the axis.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "draw2d.h"
@@ -11,12 +13,20 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
 using namespace draw2d;
 
 namespace {
+
+// A circle about the shaft axis (the base point) and the value that gives its diameter.
+struct AxisCircle {
+    int32_t id;
+    double diameter;
+    const char* value;
+};
 
 // The points P1 .. P124 of the view, made in their order, with what the later ones read back.
 class FrontPoints {
@@ -26,13 +36,33 @@ public:
     void make(int k, double x, double y) { p_[k] = at(base_, x, y); }
     // Pk where the construction lines a-b and c-d (of points made before) cross.
     void lines(int k, int a, int b, int c, int d) { p_[k] = crossing(line(p_[a], p_[b]), line(p_[c], p_[d])); }
-    // Pk where the line from Pa towards Pb first meets the circle.
-    void first(int k, int32_t circleId, int a, int b) { p_[k] = crossing(line(p_[a], p_[b]), circleId); }
+    // Pk where the line from Pa towards Pb first meets the circle, which must lie within reach.
+    void first(int k, const AxisCircle& c, int a, int b) {
+        requireReach(c, a, b);
+        p_[k] = crossing(line(p_[a], p_[b]), c.id);
+    }
     // Pk's coordinates from the base point in the active system.
     double x(int k) const { return offset(k, 0); }
     double y(int k) const { return offset(k, 1); }
 
 private:
+    // Refuses, naming the circle's value, an edge from Pa to Pb that has no length, passes the
+    // circle by or ends before it: the 2D routine finds no point there and names no value.
+    void requireReach(const AxisCircle& c, int a, int b) const {
+        const double ax = x(a), ay = y(a), bx = x(b), by = y(b), length = std::hypot(bx - ax, by - ay);
+        const std::string edge = "the edge from (" + Num(ax) + ", " + Num(ay) + ") to (" + Num(bx) + ", " + Num(by) +
+                                 ") towards the circle of diameter " + c.value + " = " + Num(c.diameter) +
+                                 " about the axis";
+        if (!(length > kNear)) Refuse("IVTIGH2KT_VIEW27", edge + " has no length");
+        const double ux = (bx - ax) / length, uy = (by - ay) / length, r = c.diameter / 2;
+        const double along = -(ax * ux + ay * uy), off = std::abs(ax * uy - ay * ux);
+        if (off > r + kNear) Refuse("IVTIGH2KT_VIEW27", edge + " passes " + Num(off) + " from the axis and misses it");
+        const double half = std::sqrt(std::max(0.0, r * r - off * off));
+        const double t = along - half >= -kNear ? along - half : along + half;
+        if (t < -kNear) Refuse("IVTIGH2KT_VIEW27", edge + " meets it only behind its start");
+        if (t > length + kNear) Refuse("IVTIGH2KT_VIEW27", edge + " ends " + Num(t - length) + " before it");
+    }
+    static constexpr double kNear = 1e-6;
     double offset(int k, int axis) const {
         double p[3], b[3];
         int32_t id = p_[k], base = base_;
@@ -124,14 +154,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(51, x16, *v66 / 2 - T2);
     p.make(52, -V58 / 2, 0);
     p.make(53, V58 / 2, 0);
-    const int32_t c1 = circle(*v37 / 2, n1);
+    const AxisCircle c1{circle(*v37 / 2, n1), *v37, "V(37)"};
     p.first(54, c1, 4, 52);
     p.first(55, c1, 32, 53);
     p.make(56, 0, -*v41);
     const int32_t n2 = normalAt(p[56]);
     p.make(57, -*v43 / 2, -*v41 + *v42);
     p.make(58, *v43 / 2, -*v41 + *v42);
-    const int32_t c2 = circle(*v38 / 2, n1);
+    const AxisCircle c2{circle(*v38 / 2, n1), *v38, "V(38)"};
     p.first(59, c2, 54, 57);
     p.first(60, c2, 58, 55);
     p.make(61, -*v39, V36 / 2);

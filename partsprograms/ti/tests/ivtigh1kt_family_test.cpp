@@ -230,6 +230,39 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: the rib angle V33 = 0 has a sine of 0: the ribs collapse",
          .at = kFrontInfo},
+        // The end face's flats end on the hub circle: flats wider than the hub, or whose edges meet
+        // it outside their reach (inside the corners, beyond the edges' ends), are refused naming
+        // the three values (the view failed with an error of the 2D interface). Flats a little
+        // wider still draw.
+        {.values = "IVTIGH1KT",
+         .label = "wideflats",
+         .changes = "V(30) = 240",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 240 wide, must end "
+                  "on the hub circle V(31) = 100: V(30) must be less than V(31)",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "widehub",
+         .changes = "V(31) = 400",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end "
+                  "on the hub circle V(31) = 400: their edges, from V(32)/2 = 49 in by V(31)/2, meet it 197.737 from "
+                  "the middle",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "farflats",
+         .changes = "V(32) = 392",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 392 across and V(30) = 60 wide, must "
+                  "end on the hub circle V(31) = 100: their edges, from V(32)/2 = 196 in by V(31)/2, meet it 40 from "
+                  "the middle",
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
+        // Flats of no distance across end where their edges meet the circle on the far side.
+        {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
         // divide by 0).
         {.values = "IVTIGH1KT",

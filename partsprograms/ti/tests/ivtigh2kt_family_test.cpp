@@ -187,6 +187,20 @@ const parttest::Table kTable(
         refused("backslant", "V(85) = 180", 61,
                 "IVTIGH2KT_VIEW36_B: the slant angle V85 = 180 is a multiple of 180 degrees: the slant's run has no "
                 "value"),
+        // The front views' edges that end where they first meet the circles about the axis, C1
+        // (V(37) across) and C2 (V(38)): an edge that misses its circle, ends before it or meets
+        // it only behind its start is refused naming the circle's value and the edge's ends (the
+        // view failed with an error of the 2D interface). A circle a little smaller still draws.
+        refused("tinycircle", "V(37) = 0.001", 21,
+                "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 0.001 "
+                "about the axis passes 40 from the axis and misses it"),
+        refused("widecircle", "V(37) = 640", 71,
+                "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 640 "
+                "about the axis ends 317.49 before it"),
+        refused("lowcentre", "V(41) = 200", 21,
+                "IVTIGH2KT_VIEW27: the edge from (-40, -69.282) to (-20, -190) towards the circle of diameter V(38) = "
+                "120 about the axis meets it only behind its start"),
+        front("IVTIGH2KT", 21, true, "smallercircle", "V(37) = 150"),
         // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
         // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
         // area's lower edges without their slanted part). The inner edges' slant V(85) runs by its

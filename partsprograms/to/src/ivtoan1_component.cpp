@@ -1,6 +1,7 @@
 // The component that every IVTOAN1 model adds: a hub on the x axis through P, an arm from the
 // hub's boss down to a straight end and a pin with a domed tip below it; arm and pin swivelled
 // together about the hub's axis.
+#include <cmath>
 #include <string>
 
 #include "mriso13584w/entrypoints.h"
@@ -34,11 +35,31 @@ void checkPin(const char* model, double a9, double a11, double a13, double a14) 
 
 }  // namespace
 
+void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
+    const double corner = std::hypot(width / 2, from);
+    if (!(corner > boss / 2))
+        Refuse(routine, "the arm's straight part, V(91) = " + Num(width) + " wide from V(86) = " + Num(from) +
+                            " below the hub's axis, has its corners " + Num(corner) +
+                            " from the axis, inside the boss circle V(78) = " + Num(boss) +
+                            ": its edges have no tangent to it");
+}
+
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
     checkPin(model, *a9, *a11, *a13, *a14);
+    // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
+    // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
+    // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
+    // section crossing itself.
+    RequireAbove(model, "the arm's thickness V(62)", *a5, kKernelTolerance);
+    if (*a10 != 0) RequireAbove(model, "the arm's straight part's width V(91)", *a10, kKernelTolerance);
+    if (*a11 != 0) RequireFeatureSize(model, "the pin's diameter", 81, *a11, 0.5, "its radius");
+    if (!(*a7 < *a6))
+        Refuse(model,
+               "the hub's bore V(79) = " + Num(*a7) + " must be less than the hub's diameter V(78) = " + Num(*a6));
+    RequireArmOutsideBoss(model, *a6, *a8, *a10);
     const RelativeModel m(*P);
     const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
     // 1. Points of the hub, the arm and the pin.

@@ -8,6 +8,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/text.h"
+#include "to_models.h"
 
 namespace tivrend::to {
 
@@ -74,6 +75,7 @@ public:
         fn(&w_, &f_, &P, V(84), V(82), V(88), V(78), V(59), V(40), V(58), V(79), V(62), V(81));
     }
     void armFace(int32_t P, int32_t view) {
+        RequireArmOutsideBoss(view == 4 ? "IVTOAN1KT1_VIEW4_PART1" : "IVTOAN1KT1_VIEW5_PART1", *V(78), *V(86), *V(91));
         auto fn = view == 4 ? IVTOAN1KT1_VIEW4_PART1 : IVTOAN1KT1_VIEW5_PART1;
         fn(&w_, &f_, &P, V(78), V(79), V(86), V(91), V(84), V(81), V(88), V(82));
     }

@@ -29,6 +29,11 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                            double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                            double* a29, double* a30, const char* code, int32_t codeLength,
                            std::string* missing = nullptr);
+// Refuses, naming V(86), V(91) and V(78), an arm of the IVTOAN1 component whose straight part
+// (V(91) wide, from V(86) below the hub's axis) has a corner inside the hub's boss circle (V(78)
+// across): its edges have no tangent to the circle. The views that draw the arm face on and the
+// models check the same.
+void RequireArmOutsideBoss(const char* routine, double boss, double from, double width);
 // The component of all IVTOAN1 models at the point P: hub, arm and pin, arm and pin swivelled by
 // a12 degrees about the hub's axis.
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

@@ -44,14 +44,16 @@ const parttest::Table kComponent(
          .boxes = {kHub, kArm, kPin},
          .whole = Box{-170, -190, -25, -120, 25, 25}},
         // The arm's straight part starts 10 below the axis: its corners lie 18 from the boss's centre,
-        // inside its radius 25, and no tangent reaches the boss.
+        // inside its radius 25, and no tangent reaches the boss. Refused before anything is built,
+        // naming the values.
         {.values = "IVTOAN1KT1",
          .label = "armInsideBoss",
          .changes = "V(86) = 10",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm was not built: a corner of its straight part lies "
-                  "inside the boss circle of radius 25"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 10 "
+                  "below the hub's axis, has its corners 18.0278 from the axis, inside the boss circle V(78) = 50: "
+                  "its edges have no tangent to it"},
         // The pin's tip 90 below the axis, above the end of its upper part (210): its outline
         // would run back across itself and revolve the collar between radius 8 and 10 inside out.
         {.values = "IVTOAN1KT1",

@@ -80,6 +80,75 @@ const parttest::Table
               .status = kRefused,
               .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
                        "of diameter 166"},
+             // The arm, hub and pin of the component every IVTOAN1 model and face-on view draws: an
+             // arm whose straight part has a corner inside the boss circle (its edges have no tangent
+             // to it; the views failed in the 2D interface), a bore not inside the hub, an arm, its
+             // straight part or a pin at the kernel's tolerance were refused saying only which solid
+             // was not built. A boss a little wider still draws.
+             {.values = "IVTOAN1KT1",
+              .label = "bossOverArm",
+              .changes = "V(78) = 200",
+              .code = 41,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW4_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 60 "
+                       "below the hub's axis, has its corners 61.8466 from the axis, inside the boss circle V(78) = "
+                       "200: its edges have no tangent to it"},
+             {.values = "IVTOAN1KT1",
+              .label = "armAtAxis",
+              .changes = "V(86) = 0.001",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = "
+                       "0.001 below the hub's axis, has its corners 15 from the axis, inside the boss circle V(78) = "
+                       "50: its edges have no tangent to it"},
+             {.values = "IVTOAN1KT1",
+              .label = "wideBore",
+              .changes = "V(79) = 120",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's bore V(79) = 120 must be less than the hub's "
+                       "diameter V(78) = 50"},
+             {.values = "IVTOAN1KT1",
+              .label = "thinArm",
+              .changes = "V(62) = 0.001",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's thickness V(62) = 0.001 must be above 0.001"},
+             {.values = "IVTOAN1KT1",
+              .label = "narrowArm",
+              .changes = "V(91) = 0.001",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part's width V(91) = 0.001 must be "
+                       "above 0.001"},
+             {.values = "IVTOAN1KT1",
+              .label = "thinPin",
+              .changes = "V(81) = 0.001",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
+                       "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+             {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
+             // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
+             // pin ends at its upper part.
+             {.values = "IVTOAN1KT1",
+              .label = "pointedArm",
+              .changes = "V(91) = 0",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
+             {.values = "IVTOAN1KT1",
+              .label = "shortPin",
+              .changes = "V(81) = 0",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
+             {.values = "IVTOAN1KT1",
+              .label = "widerBoss",
+              .changes = "V(78) = 110",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
              // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
              // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
              // sleeve hole leave profiles that make no solid: refused before anything is built.
