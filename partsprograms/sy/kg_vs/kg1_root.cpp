@@ -35,30 +35,9 @@ double kgBelowOrigin(const Request& r) { return -r.V(OriginHeight); }
 double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
-
-const KgRoutines kKg1Routines{{{{IVSYKGKT1_VIEW2, &kView2Values},
-                                {IVSYKGKT1_VIEW3, &kView3Values},
-                                {IVSYKGKT1_VIEW4, &kView4Values},
-                                {IVSYKGKT1_VIEW5, &kView5Values},
-                                {IVSYKGKT1_VIEW6, &kView6Values}}},
-                              {IVSYKGKT1_VIEW11, &kModel11Values},
-                              {IVSYKGKT1_VIEW13, &kModel13Values}};
-
-// What the values keep for the views and models to close, each rule in the views whose drawing or
-// building it concerns: the ring attachment's collar inside the ring, its hole inside the collar,
-// the ring below twice its top and its wire below a quarter of it, all while the ring is on (V(48));
-// and the pieces of some size.
-const ValueRule kKg1Rules[] = {
-    {11, "the flange's width", '>', "0.001", InViews({1})},
-    {12, "the housing's height", '>', "0", InViews({1})},
-    {17, "the shaft", '>', "0", InViews({3, 4, 5, 6})},
-    {19, "the pads' width", '>', "0.001", InViews({1})},
-    {20, "the pads' length", '>', "0.001", InViews({1})},
-    {27, "the rib", '>', "0.001", InViews({1})},
-    {29, "the shaft end", '>', "0.001", InViews({1})},
-    {32, "the housing's length", '>', "0.001", InViews({1})},
-    {53, "the large screw", '>', "0", InViews({5})},
-    {53, "the large screw", '>', "0.001", InViews({1})},
+// The rules of the ring attachment (only while the ring V(48) is on) and of the screw heads, which
+// every KG family shares.
+const ValueRule kKgSharedRules[] = {
     {55, "the ring's collar", '>', "0.001", InViews({1, 3}), false, 48},
     {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
     {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
@@ -79,9 +58,37 @@ const ValueRule kKg1Rules[] = {
     {63, "the screw heads", '>', "0", InViews({5})},
     {63, "the screw heads", '>', "0.001", InViews({1})},
 };
+}  // namespace
+
+void checkKgRules(const char* family, const Request& r, std::span<const ValueRule> own) {
+    CheckValueRules(family, r.v, r.view, own);
+    CheckValueRules(family, r.v, r.view, kKgSharedRules);
+}
+
+namespace {
+
+const KgRoutines kKg1Routines{{{{IVSYKGKT1_VIEW2, &kView2Values},
+                                {IVSYKGKT1_VIEW3, &kView3Values},
+                                {IVSYKGKT1_VIEW4, &kView4Values},
+                                {IVSYKGKT1_VIEW5, &kView5Values},
+                                {IVSYKGKT1_VIEW6, &kView6Values}}},
+                              {IVSYKGKT1_VIEW11, &kModel11Values},
+                              {IVSYKGKT1_VIEW13, &kModel13Values}};
+
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns: the ring attachment's collar inside the ring, its hole inside the collar,
+// the ring below twice its top and its wire below a quarter of it, all while the ring is on (V(48));
+// and the pieces of some size.
+const ValueRule kKg1Rules[] = {
+    {11, "the flange's width", '>', "0.001", InViews({1})}, {12, "the housing's height", '>', "0", InViews({1})},
+    {17, "the shaft", '>', "0", InViews({3, 4, 5, 6})},     {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},   {27, "the rib", '>', "0.001", InViews({1})},
+    {29, "the shaft end", '>', "0.001", InViews({1})},      {32, "the housing's length", '>', "0.001", InViews({1})},
+    {53, "the large screw", '>', "0", InViews({5})},        {53, "the large screw", '>', "0.001", InViews({1})},
+};
 
 bool kg1HandOver(const Request& r) {
-    CheckValueRules("IVSYKGKT1", r.v, r.view, kKg1Rules);
+    checkKgRules("IVSYKGKT1", r, kKg1Rules);
     return kgHandOver(kKg1Routines, r);
 }
 

@@ -19,41 +19,16 @@ const KgRoutines kKg2Routines{{{{IVSYKGKT2_VIEW2, &kKg2View2Values},
                               {IVSYKGKT2_VIEW13, &kKg2Model13Values}};
 
 const ValueRule kKg2Rules[] = {
-    {11, "the flange's width", '>', "0.001", InViews({1})},
-    {12, "the housing's height", '>', "0", InViews({1})},
-    {16, "the axis's height", '>', "0.001", InViews({2})},
-    {17, "the shaft", '>', "0", InViews({4, 5})},
-    {18, "the pads' top", '>', "0.001", InViews({2})},
-    {19, "the pads' width", '>', "0.001", InViews({1})},
-    {20, "the pads' length", '>', "0.001", InViews({1})},
-    {27, "the rib", '>', "0.001", InViews({1})},
-    {29, "the shaft end", '>', "0.001", InViews({1})},
-    {32, "the housing's length", '>', "0.001", InViews({1})},
-    {37, "the pads' joint", '>', "0.001", InViews({2})},
-    {53, "the large screw", '>', "0", InViews({5})},
-    {55, "the ring's collar", '>', "0.001", InViews({1, 3}), false, 48},
-    {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
-    {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
-    {56, "the ring's hole", '<', "V(55)", InViews({1}), false, 48},
-    {57, "the ring", '>', "0.001", InViews({2, 3, 4, 5}), false, 48},
-    {57, "the ring", '<', "2 V(60)", InViews({2}), false, 48},
-    {58, "the ring's collar height", '>', "0.001", InViews({1}), true, 48},
-    {58, "the ring's collar height", '>', "0.001", InViews({2}), false, 48},
-    {59, "the ring's offset", '>', "0.001", InViews({2}), false, 48},
-    {59, "the ring's offset", '<', "V(60)", InViews({2}), false, 48},
-    {60, "the ring's top", '>', "0", InViews({4, 5}), false, 48},
-    {60, "the ring's top", '>', "0.001", InViews({1, 2}), false, 48},
-    {61, "the ring's half wire", '>', "0", InViews({3, 4, 5}), false, 48},
-    {61, "the ring's half wire", '>', "0.001", InViews({1}), true, 48},
-    {61, "the ring's half wire", '<', "V(57)/4", InViews({1, 3}), false, 48},
-    {62, "the screw heads' height", '>', "0", InViews({2, 3, 6})},
-    {62, "the screw heads' height", '>', "0.001", InViews({1})},
-    {63, "the screw heads", '>', "0", InViews({5})},
-    {63, "the screw heads", '>', "0.001", InViews({1})},
+    {11, "the flange's width", '>', "0.001", InViews({1})}, {12, "the housing's height", '>', "0", InViews({1})},
+    {16, "the axis's height", '>', "0.001", InViews({2})},  {17, "the shaft", '>', "0", InViews({4, 5})},
+    {18, "the pads' top", '>', "0.001", InViews({2})},      {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},   {27, "the rib", '>', "0.001", InViews({1})},
+    {29, "the shaft end", '>', "0.001", InViews({1})},      {32, "the housing's length", '>', "0.001", InViews({1})},
+    {37, "the pads' joint", '>', "0.001", InViews({2})},    {53, "the large screw", '>', "0", InViews({5})},
 };
 
 bool kg2HandOver(const Request& r) {
-    CheckValueRules("IVSYKGKT2", r.v, r.view, kKg2Rules);
+    checkKgRules("IVSYKGKT2", r, kKg2Rules);
     return kgHandOver(kKg2Routines, r);
 }
 
