@@ -334,6 +334,30 @@ TEST_F(SolidOps, RevolvedSidesEndOnTheTurnedProfile) {
         }
 }
 
+// A profile with a side on an axis away from the origin: the axis keeps its point (the profile's corner) in double
+// precision, the profile's curves their control points in single precision, so at x = 154.999 the
+// side lies some 7e-6 beside the axis. It is on the axis all the same and makes no side face (a
+// cylinder of that radius, written to STEP, is a face whose loop does not close).
+TEST_F(SolidOps, ProfileSideOnAnAxisFarOutMakesNoFace) {
+    for (double x0 : {154.999, 0.001, 1000.001, -154.999}) {
+        SCOPED_TRACE(testing::Message() << "axis at x = " << x0);
+        const int axis = engine_->A1P_GEN(point(x0, -80, 80), engine_->DIR_COMPONENT(0, -1, 0, 0), 0);
+        const CBRepSimpleSolid* stem = solid(engine_->SLD_REVOLUTION(
+            surface({{x0, -80, 80}, {x0, -92, 80}, {x0, -92, 75}, {x0, -80, 75}}), 360, axis, 0));
+        ASSERT_NE(stem, nullptr) << allTraces();
+        int sides = 0;
+        for (const auto& face : stem->NURBSFaces())
+            sides += dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face).Surface().UDegree() == 2;
+        EXPECT_EQ(sides, 3);  // the two ends and the mantle
+    }
+    // A side truly beside the axis, by a thousandth, still turns into a face of its own.
+    const int axis = engine_->A1P_GEN(point(154.999, -80, 80.001), engine_->DIR_COMPONENT(0, -1, 0, 0), 0);
+    const CBRepSimpleSolid* tube = solid(engine_->SLD_REVOLUTION(
+        surface({{154.999, -80, 80}, {154.999, -92, 80}, {154.999, -92, 75}, {154.999, -80, 75}}), 360, axis, 0));
+    ASSERT_NE(tube, nullptr) << allTraces();
+    EXPECT_EQ(tube->NURBSFaces().size(), 4u);
+}
+
 // A solid read from STEP is not in the databases; the part's bound takes it in all the same.
 TEST_F(SolidOps, PartBoundEnclosesTheImportedSolid) {
     const int d = engine_->DIR_COMPONENT(0, 0, 1, 0);

@@ -67,13 +67,16 @@ bool profileNormal(CBRepHolePolygon& profile, CVec3& n) {
 
 // Every edge curve of the face's loops, outer loop first.
 // Whether every control point of the curve lies on the axis through o along a, within a millionth
-// of its distance from o (the rounding of a large part's coordinates).
+// of its distance from o or of its largest coordinate: the rounding of a large part's coordinates
+// (profile points are held in single precision, the axis in double: at x = 155 the two differ by
+// some 7e-6 where they are one point).
 bool onAxis(const CBRepNURBSCurve& curve, const CVec3& o, const CVec3& a) {
     std::vector<CBRepPoint> controls;
     curve.ControlPoints(controls);
     return std::all_of(controls.begin(), controls.end(), [&](const CBRepPoint& c) {
         const CVec3 p = CVec3(c);
-        return p.distToLine(o, o + a) <= 1e-6 * (1 + (p - o).Length());
+        const double size = std::max({(p - o).Length(), std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        return p.distToLine(o, o + a) <= 1e-6 * (1 + size);
     });
 }
 
