@@ -2,7 +2,10 @@
 #include <cstdlib>
 
 #include <BRepBndLib.hxx>
+#include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -19,9 +22,14 @@
 #include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
 #include <StepBasic_UncertaintyMeasureWithUnit.hxx>
+#include <StepData_StepModel.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_TShape.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_TransientProcess.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -29,8 +37,11 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <sstream>
+#include <unordered_map>
 
 namespace meru::occt {
 
@@ -82,6 +93,75 @@ void faceColours(const TopoDS_Shape& body, ColourOf colourOf, SolidReport& r) {
 // revolutions) then come out several tenths of a percent too large, its own among them.
 constexpr double volumeAccuracy = 1e-7;
 
+const char* kindName(TopAbs_ShapeEnum kind) {
+    switch (kind) {
+    case TopAbs_SOLID: return "solid";
+    case TopAbs_SHELL: return "shell";
+    case TopAbs_FACE: return "face";
+    case TopAbs_WIRE: return "wire";
+    case TopAbs_EDGE: return "edge";
+    case TopAbs_VERTEX: return "vertex";
+    default: return "shape";
+    }
+}
+
+// The number (#id in the file) of the STEP entity each shape the transfer made was read from.
+using EntityNumbers = std::unordered_map<const TopoDS_TShape*, int>;
+
+EntityNumbers entityNumbers(const Handle(XSControl_WorkSession) & session) {
+    EntityNumbers numbers;
+    const Handle(Transfer_TransientProcess) process = session->TransferReader()->TransientProcess();
+    const Handle(StepData_StepModel) model = Handle(StepData_StepModel)::DownCast(session->Model());
+    if (process.IsNull() || model.IsNull()) return numbers;
+    for (int i = 1; i <= process->NbMapped(); ++i) {
+        const TopoDS_Shape shape = TransferBRep::ShapeResult(process->MapItem(i));
+        if (!shape.IsNull()) numbers.emplace(shape.TShape().get(), model->IdentLabel(process->Mapped(i)));
+    }
+    return numbers;
+}
+
+// "face #398": the sub-shape's kind and the number of the STEP entity it was read from (or "#?").
+std::string shapeName(const TopoDS_Shape& s, const EntityNumbers& numbers) {
+    const auto found = numbers.find(s.TShape().get());
+    return std::string(kindName(s.ShapeType())) +
+           (found != numbers.end() && found->second > 0 ? " #" + std::to_string(found->second) : " #?");
+}
+
+std::string statusNames(const BRepCheck_ListOfStatus& list) {
+    std::ostringstream out;
+    for (const BRepCheck_Status status : list) {
+        if (status == BRepCheck_NoError) continue;
+        out << ' ';
+        BRepCheck::Print(status, out);
+    }
+    std::string names = out.str();
+    names.erase(std::remove(names.begin(), names.end(), '\n'), names.end());
+    return names;
+}
+
+// Each sub-shape of the solid with a status, on its own and in each shape it was checked in.
+void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, const EntityNumbers& numbers,
+                SolidReport& r) {
+    TopTools_IndexedMapOfShape shapes;
+    for (const TopAbs_ShapeEnum kind :
+         {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE, TopAbs_VERTEX})
+        for (TopExp_Explorer e(solid, kind); e.More(); e.Next()) shapes.Add(e.Current());
+    for (int i = 1; i <= shapes.Extent(); ++i) {
+        const TopoDS_Shape& s = shapes(i);
+        const Handle(BRepCheck_Result) result = analyzer.Result(s);
+        if (result.IsNull()) continue;
+        const std::string own = statusNames(result->Status());
+        if (!own.empty()) r.faults.push_back(shapeName(s, numbers) + own);
+        for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext()) {
+            if (result->ContextualShape().IsSame(s)) continue;
+            const std::string there = statusNames(result->StatusOnShape());
+            if (!there.empty())
+                r.faults.push_back(shapeName(s, numbers) + " in " + shapeName(result->ContextualShape(), numbers) +
+                                   there);
+        }
+    }
+}
+
 void measure(const TopoDS_Shape& solid, SolidReport& r) {
     r.valid = BRepCheck_Analyzer(solid).IsValid();
     GProp_GProps props;
@@ -96,7 +176,7 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
 
 }  // namespace
 
-StepReport CheckStep(const std::string& path) {
+StepReport CheckStep(const std::string& path, bool why) {
     quiet();
     StepReport report;
     try {
@@ -116,6 +196,7 @@ StepReport CheckStep(const std::string& path) {
         Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Main());
         TDF_LabelSequence labels;
         shapes->GetFreeShapes(labels);
+        EntityNumbers numbers;
         for (int i = 1; i <= labels.Length(); ++i) {
             const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
             for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
@@ -124,6 +205,10 @@ StepReport CheckStep(const std::string& path) {
                     b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); },
                     r);
                 measure(b.Current(), r);
+                if (why && !r.valid) {
+                    if (numbers.empty()) numbers = entityNumbers(reader.ChangeReader().WS());
+                    listFaults(b.Current(), BRepCheck_Analyzer(b.Current()), numbers, r);
+                }
                 report.solids.push_back(r);
             }
             for (TopExp_Explorer b(shape, TopAbs_SHELL, TopAbs_SOLID); b.More(); b.Next()) ++report.unclosedShells;

@@ -13,6 +13,10 @@ struct SolidReport {
     bool hasColour = false;  // every face coloured, all alike
     double red = 0, green = 0, blue = 0;
     double box[6] = {0, 0, 0, 0, 0, 0};  // tight bounding box: min x, y, z, max x, y, z
+    // Where an invalid solid fails, when asked for (CheckStep's `why`): one line per sub-shape with
+    // a status, "<kind> #<STEP id> [in <kind> #<id>] <statuses>", e.g. "wire #488 in face #490
+    // BRepCheck_NotClosed".
+    std::vector<std::string> faults;
 };
 
 struct StepReport {
@@ -26,7 +30,8 @@ struct StepReport {
 
 // Reads the file as it stands: a solid counts only when OpenCASCADE reads it as one, with no
 // sewing or other repair of ours.
-StepReport CheckStep(const std::string& path);
+// With `why`, each invalid solid lists the sub-shapes that fail and how (SolidReport::faults).
+StepReport CheckStep(const std::string& path, bool why = false);
 
 // Reads the file and writes OpenCASCADE's own STEP file of the shapes read; false on failure.
 // writeSeconds receives the time OpenCASCADE took to translate and write the file.

@@ -3,6 +3,9 @@
 //   "solid <valid 1|0> <volume> <faces> <r g b | none>" followed by "box <min x y z> <max x y z>",
 //   and "error <text>" on failure. With more than one file, each file's facts follow a line
 //   "file <path>"; the exit code is 1 when any file failed.
+// meru_occtcheck --why file.stp...: the same, and after each invalid solid a line
+//   "fault <kind> #<STEP id> [in <kind> #<id>] <statuses>" for each sub-shape that fails
+//   (e.g. "fault wire #488 in face #490 BRepCheck_NotClosed").
 // meru_occtcheck --rewrite in.stp out.stp: OpenCASCADE's own STEP file of what it read.
 #include <cstdio>
 #include <cstring>
@@ -12,8 +15,8 @@
 
 namespace {
 
-bool report(const char* path) {
-    const auto r = meru::occt::CheckStep(path);
+bool report(const char* path, bool why) {
+    const auto r = meru::occt::CheckStep(path, why);
     std::printf("read %d\nload_fails %d\ntransfer_fails %d\nunclosed_shells %d\nsolids %zu\n", r.read ? 1 : 0,
                 r.loadFails, r.transferFails, r.unclosedShells, r.solids.size());
     for (const auto& s : r.solids) {
@@ -23,6 +26,7 @@ bool report(const char* path) {
         else
             std::printf(" none\n");
         std::printf("box %.9g %.9g %.9g %.9g %.9g %.9g\n", s.box[0], s.box[1], s.box[2], s.box[3], s.box[4], s.box[5]);
+        for (const auto& f : s.faults) std::printf("fault %s\n", f.c_str());
     }
     if (!r.error.empty()) std::printf("error %s\n", r.error.c_str());
     return r.read && r.error.empty();
@@ -32,14 +36,16 @@ bool report(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--rewrite") == 0) return meru::occt::RewriteStep(argv[2], argv[3]) ? 0 : 1;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: meru_occtcheck file.stp... | --rewrite in.stp out.stp\n");
+    const bool why = argc > 1 && std::strcmp(argv[1], "--why") == 0;
+    const int first = why ? 2 : 1;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: meru_occtcheck [--why] file.stp... | --rewrite in.stp out.stp\n");
         return 2;
     }
     bool ok = true;
-    for (int i = 1; i < argc; ++i) {
-        if (argc > 2) std::printf("file %s\n", argv[i]);
-        ok = report(argv[i]) && ok;
+    for (int i = first; i < argc; ++i) {
+        if (argc - first > 1) std::printf("file %s\n", argv[i]);
+        ok = report(argv[i], why) && ok;
         std::fflush(stdout);
     }
     return ok ? 0 : 1;

@@ -2,7 +2,8 @@
 """The sweep: every family of the parts programs in every code it serves, on its main set and on
 variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
 
-Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|edges|ci|ci-views|values] [--family REGEX] [--rejudge]
+Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|edges|ci|ci-views|values] [--family REGEX]
+                [--code N]... [--rejudge]
 
 --bin is the folder of the built programs (meru-partrun, meru_occtcheck, merucadc, libTivrend.so).
 Each family's runs are written beside its value files, in partsprograms/<series>/tests/data/
@@ -202,7 +203,7 @@ def run_of(sweep, name, label, code, values, changed, factor):
             "not_lengths": sweep.not_lengths | UNSCALED}
 
 
-def plan(share, family_filter):
+def plan(share, family_filter, only_codes=None):
     sweeps = {}
     for path in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
         if not family_filter or re.search(family_filter, path.stem):
@@ -217,7 +218,7 @@ def plan(share, family_filter):
             text = sweep.values(name)
             for label, values, changed, factor in variants(text, sweep, share):
                 runs += [run_of(sweep, name, label, code, values, changed, factor)
-                         for code in share_codes(codes, share)]
+                         for code in share_codes(codes, share) if not only_codes or code in only_codes]
     if share.startswith("ci"):
         runs += ci_runs(sweeps)
     return runs
@@ -518,6 +519,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--share", choices=("all", "edges", "ci", "ci-views", "values"), default="all")
     ap.add_argument("--family", default="")
+    ap.add_argument("--code", type=int, action="append", help="run only this view code (may be given again)")
     ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
     a = ap.parse_args()
     # Without the mesh-Boolean worker every model with a Boolean comes out empty: a fault of the
@@ -527,7 +529,7 @@ def main():
         raise SystemExit(f"{a.bin}: {', '.join(missing)} not built")
     out = a.out or Path(tempfile.mkdtemp(prefix="sweep-"))
     out.mkdir(parents=True, exist_ok=True)
-    runs = plan(a.share, a.family)
+    runs = plan(a.share, a.family, a.code)
     if a.rejudge:
         for r in runs:
             r["out"] = str(out.resolve() / r["family"] / r["set"] / r["variant"] / f"{r['family']}-{r['code']}")
