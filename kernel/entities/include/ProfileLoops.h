@@ -2,7 +2,9 @@
 // other, with a wall between any two loops, and no loop crosses itself: a hole that crosses or
 // touches another loop, a wall no thicker than the precision, or a loop that crosses itself and so
 // runs round a part of its region the other way, gives faces that run into each other and a solid
-// of no volume or of negative volume.
+// of no volume or of negative volume. So does a loop that crosses itself in a way that cannot be
+// split into regions, or that runs twice the same way along a stretch of its sides (going round
+// what lies beside them twice): the faces over it have a boundary that crosses itself.
 #pragma once
 #include <string>
 #include <vector>

@@ -194,6 +194,39 @@ double reversedWidth(const std::vector<CVec3>& corners, const CVec3& normal, dou
     return widest;
 }
 
+// Two sides of a loop that the sweep cannot take: a crossing (an extrusion splits a loop of
+// straight sides without holes into its regions before it comes here; any other loop that crosses
+// itself would be swept whole), or two sides that run over each other the same way for more than
+// the precision (the loop goes round what lies beside them twice). The faces over such a loop
+// have a boundary that crosses itself: no reader takes them, and what the loop encloses is not
+// told by it. Empty when there is none.
+std::string tangle(const std::vector<CVec3>& corners, const CVec3& normal, double precision, const std::string& name) {
+    std::vector<CVec3> loop;
+    for (const CVec3& p : corners)
+        if (loop.empty() || (p - loop.back()).Length() > kSameCorner * precision) loop.push_back(p);
+    while (loop.size() > 1 && (loop.front() - loop.back()).Length() <= kSameCorner * precision) loop.pop_back();
+    const size_t n = loop.size();
+    char text[200];
+    for (const SidesMeeting& m : MeetingSides(loop, normal)) {
+        const CVec3 a0 = loop[m.first], a = loop[(m.first + 1) % n] - a0;
+        const CVec3 b0 = loop[m.second], b = loop[(m.second + 1) % n] - b0;
+        if (!m.touch) {
+            std::snprintf(text, sizeof text, "%s crosses itself (its sides %zu and %zu)", name.c_str(), m.first + 1,
+                          m.second + 1);
+            return text;
+        }
+        if (!std::isnan(m.alongFirst) || a * b <= 0) continue;
+        // Sides on one line, running the same way: the stretch they share.
+        const double length = a.Length(), s0 = (b0 - a0) * a / length, s1 = (b0 + b - a0) * a / length;
+        const double shared = std::min(length, std::max(s0, s1)) - std::max(0.0, std::min(s0, s1));
+        if (shared <= precision) continue;
+        std::snprintf(text, sizeof text, "%s runs twice the same way along %g of its sides %zu and %zu", name.c_str(),
+                      shared, m.first + 1, m.second + 1);
+        return text;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const CVec3& normal) {
@@ -214,6 +247,8 @@ std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const
                           name(k).c_str(), width);
             return text;
         }
+    for (size_t k = 0; k < loops.size(); ++k)
+        if (std::string fault = tangle(loops[k], n, precision, name(k)); !fault.empty()) return fault;
     for (size_t k = 1; k < flat.size(); ++k) {
         if (flat[k].corners.empty()) continue;
         const double width = gap(flat[k], flat[0], precision);

@@ -381,6 +381,20 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
     }
     const Loop touching = {{-100, 248, 0}, {-100, 250, 0}, {-80, 250, 0}, {-80, 190, 0}, {-100, 190, 0},
                            {-100, 192, 0}, {-80, 192, 0},  {-60, 168, 0}, {-60, 268, 0}, {-80, 248, 0}};
+    // A plate's outline whose first side runs on past a side that rises later (a corner pushed
+    // across the plate): one crossing, both regions running the same way. With a hole the
+    // extrusion cannot split it into regions; swept whole, its faces' boundary crosses itself.
+    const Loop pushedCorner = {{190, 30, 0}, {120, 30, 0},  {90, 20, 0},    {160, 20, 0},
+                               {160, 85, 0}, {-160, 85, 0}, {-160, -95, 0}, {190, -95, 0}};
+    Loop raisedCorner = pushedCorner;  // 200 off the axis it is revolved about
+    for (CVec3& p : raisedCorner) p.y += 200;
+    // A five-pointed star drawn in one stroke: five crossings that make no regions of their own.
+    Loop pentagram;
+    for (int k = 0; k < 5; ++k)
+        pentagram.push_back({50 * std::cos(kPi / 2 + 4 * kPi * k / 5), 50 * std::sin(kPi / 2 + 4 * kPi * k / 5), 0});
+    // A foot that dips below the bottom side and comes back up inside it: the bottom then runs on
+    // over 30 it has run along already.
+    const Loop footBack = {{0, 0, 0}, {60, 0, 0}, {30, -20, 0}, {30, 0, 0}, {150, 0, 0}, {150, 50, 0}, {0, 50, 0}};
     struct Case {
         const char* what;
         std::vector<Loop> loops;
@@ -448,6 +462,12 @@ TEST_F(BRepSolid, ProfilesWhoseLoopsMakeNoSolidAreRefused) {
         {"comb with a hole under each gap", holes, nullptr, false, 121 * 10 + 60 * 40 - 59 * 0.5 * 7},
         {"comb with a hole near a gap's floor", nearHoles,
          "outer loop and hole 51 are 0.0005 apart, not more than 0.001"},
+        {"crossing outline with a hole",
+         {pushedCorner, Rectangle(0, 0, 20, 20, false)},
+         "outer loop crosses itself (its sides 1 and 4)"},
+        {"revolved crossing outline", {Upright(raisedCorner)}, "outer loop crosses itself (its sides 1 and 4)", true},
+        {"star in one stroke", {pentagram}, "outer loop crosses itself (its sides 1 and 3)"},
+        {"bottom run along twice", {footBack}, "outer loop runs twice the same way along 30 of its sides 1 and 4"},
     };
     for (const auto& c : cases) {
         auto solid = c.revolve ? Revolve(c.loops, 360, 5, CVec3(1, 0, 0)) : Extrude(c.loops, CVec3(0, 0, 1), 15);
