@@ -514,6 +514,21 @@ TEST_F(StepShell, DomedTipTurnedFarFromTheOriginCloses) {
     ExpectOneClosedSolid(text, path("out.stp"), volume, 1e-4);
 }
 
+// A hub 50 long and 50 across, turned about x from x = -170, with a bore 0.001 across: narrower
+// than the precision the file declares (0.0023), so its circles are points in the file. The bore's
+// face, bounded by its seam alone, has no area there and is left out, and the ends close at the
+// axis: OpenCASCADE reads one valid solid, the hub less a bore it cannot tell from none.
+TEST_F(StepShell, BoreNarrowerThanThePrecisionIsNoFace) {
+    const int profile = engine_->APS_GEN(
+        Polygon(*engine_, {{-170, 0.0005, 0}, {-120, 0.0005, 0}, {-120, 25, 0}, {-170, 25, 0}}), 0, nullptr, 0);
+    const int axis =
+        engine_->A1P_GEN(engine_->PNT_CARTESIAN_ABSOLUTE(-170, 0, 0, 0), engine_->DIR_COMPONENT(1, 0, 0, 0), 0);
+    ASSERT_NE(engine_->SLD_REVOLUTION(profile, 360, axis, 1), 0);
+    engine_->SurfaceModel(1);
+    const std::string text = exportSTEP(0);
+    ExpectOneClosedSolid(text, path("out.stp"), kPi * 25 * 25 * 50, 1e-4);
+}
+
 // A profile whose loop crosses itself (a bow tie crossing at (4/3, 4/3)) extrudes into its two
 // triangles, of areas 16/3 and 4/3, both outward; at the crossing the sides pair across the
 // triangles, so that the file holds one shell, read as one valid solid of volume 20 · 3 / 3 = 20.

@@ -119,6 +119,11 @@ public:
     bool ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
 
     bool IsDegenerate() const;
+    // Whether the surface placed by m is written to STEP as a face of no area: every row of its
+    // control net, or every column, collapses to a point as the face's boundaries do there (within
+    // the rounding of single-precision points of their size, or the shell's tolerance), so that
+    // the face would be bounded by its seams alone (a bore narrower than the file's precision).
+    bool CollapsesInSTEP(const CMat4& m, const mriso::step::ShellTopology* shell) const;
     // Writes the surface (and as a face its boundary edges, loop, ADVANCED_FACE and style).
     // Returns the next free id (surface only) or the last id used (as a face).
     // Within a shell the face uses the vertices and edges written before it (their own ids stay

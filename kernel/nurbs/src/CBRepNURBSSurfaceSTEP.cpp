@@ -109,6 +109,23 @@ constexpr FaceTopology kTopology[16] = {
 };
 }  // namespace
 
+bool CBRepNURBSSurface::CollapsesInSTEP(const CMat4& m, const mriso::step::ShellTopology* shell) const {
+    if (!IsValid()) return true;
+    const double tolerance = shell ? shell->Tolerance() : 0.0;
+    const int nu = UControlCount(), nv = VControlCount();
+    std::vector<CBRepPoint> line;
+    auto everyLine = [&](bool rows) {
+        for (int a = 0; a < (rows ? nv : nu); ++a) {
+            line.clear();
+            for (int b = 0; b < (rows ? nu : nv); ++b)
+                line.push_back(m * (rows ? ControlPoint(b, a) : ControlPoint(a, b)));
+            if (!collapses(line, tolerance)) return false;
+        }
+        return true;
+    };
+    return everyLine(true) || everyLine(false);
+}
+
 // The point of boundary e (B1 v = first, B2 u = first, B3 v = last, B4 u = last) at the fraction f
 // of its parameter range, and three of them at a quarter, half and three quarters.
 CBRepPoint CBRepNURBSSurface::boundaryPoint(int e, const CMat4& m, double f) const {

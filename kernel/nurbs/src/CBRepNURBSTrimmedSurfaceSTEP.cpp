@@ -68,7 +68,7 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
 int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                          std::vector<int>& faceIds, CStyleSurface* style, int* faceId,
                                          std::vector<int>& styledItems, mriso::step::ShellTopology* shell) const {
-    if (m_surface.IsDegenerate()) return id;
+    if (m_surface.IsDegenerate() || m_surface.CollapsesInSTEP(m, shell)) return id;
     int surfaceId = 0;
     if (!m_trimmed) {
         int face = 0;
