@@ -234,6 +234,18 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11: the end plate's thickness V(54) = 0 must be greater than 0"),
         refused("flatpads", "V(25) = 0", 11,
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
+        // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
+        // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
+        // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
+        // shorter builds.
+        refused("longfoot", "V(47) = 120", 11,
+                "IVTIGH2KT_SOLID11: the second foot V47 = 120 must be shorter than its bay V46 = 60"),
+        refused("bayfoot", "V(47) = 60", 11,
+                "IVTIGH2KT_SOLID11: the second foot V47 = 60 must be shorter than its bay V46 = 60"),
+        refused("longfirstfoot", "V(48) = 200", 11,
+                "IVTIGH2KT_SOLID11: the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
         // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
         // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
         // one hole stands right over the flat, and twelve leave no angle at all.
