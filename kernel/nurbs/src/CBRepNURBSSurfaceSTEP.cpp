@@ -117,8 +117,12 @@ bool CBRepNURBSSurface::CollapsesInSTEP(const CMat4& m, const mriso::step::Shell
     auto everyLine = [&](bool rows) {
         for (int a = 0; a < (rows ? nv : nu); ++a) {
             line.clear();
-            for (int b = 0; b < (rows ? nu : nv); ++b)
-                line.push_back(m * (rows ? ControlPoint(b, a) : ControlPoint(a, b)));
+            for (int b = 0; b < (rows ? nu : nv); ++b) {
+                const CBRepPoint p = m * (rows ? ControlPoint(b, a) : ControlPoint(a, b));
+                // A point beyond the numbers (its size overflowed) is written as it is, and fails.
+                if (!std::isfinite(p.X()) || !std::isfinite(p.Y()) || !std::isfinite(p.Z())) return false;
+                line.push_back(p);
+            }
             if (!collapses(line, tolerance)) return false;
         }
         return true;
