@@ -36,6 +36,11 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     if (!(r.V(48) < r.V(49) - r.V(45) / 2))
         Refuse("IVTIGH2KT_SOLID11", "the first foot V48 = " + Num(r.V(48)) +
                                         " must be shorter than its bay V49 - V45/2 = " + Num(r.V(49) - r.V(45) / 2));
+    // The top corners step down at x = +-V62/2 outside the spigot edges at +-V57/2: inside them the
+    // plate's outline crosses itself.
+    if (!(r.V(62) >= r.V(57)))
+        Refuse("IVTIGH2KT_SOLID11", "the top corners' step V62 = " + Num(r.V(62)) +
+                                        " must not be narrower than the spigot edges V57 = " + Num(r.V(57)));
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";

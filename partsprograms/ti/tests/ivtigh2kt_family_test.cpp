@@ -246,6 +246,12 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11: the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
+        // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
+        // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
+        refused("nostep", "V(62) = 0", 11,
+                "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
+                "160"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
         // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
         // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
         // one hole stands right over the flat, and twelve leave no angle at all.
