@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
@@ -138,7 +139,11 @@ std::vector<parttest::Row> plainRows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYKGKT2", plainRows());
+const parttest::Table kTable("IVSYKGKT2",
+                             sytest::joined(plainRows(),
+                                            sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
+                                                                               {23, 21, "the pads' rear"},
+                                                                               {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT2, kTable);
 
 TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {

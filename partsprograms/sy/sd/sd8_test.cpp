@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd8_test {
@@ -74,37 +74,6 @@ std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
     return a;
 }
 
-// Sizes of 0 whose filleted outline or lines a view draws (a plate's straight part or back edge, a
-// tab's end in the end views; slots, the cylinder's length, the front face's distance from the end
-// in the side views and plans): refused naming the value and the rule (the 2D interface failed on a
-// fillet with a side of no length, naming no value). With `justAbove` the same view still draws the
-// size at 0.001.
-struct ZeroSize {
-    int k, code;
-    const char* name;
-    bool justAbove = false;
-};
-std::vector<Row> zeroSizes(const char* family, double tabEnd, std::initializer_list<ZeroSize> sizes) {
-    std::vector<Row> rows;
-    for (const ZeroSize& z : sizes) {
-        const std::string k = std::to_string(z.k), v = "V(" + k + ")";
-        rows.push_back({.values = family,
-                        .label = "zero" + k,
-                        .changes = v + " = 0",
-                        .code = z.code,
-                        .status = kRefused,
-                        .fault = std::string(family) + ": " + z.name + " " + v + " = 0 must be above 0"});
-        const int view = z.code / 10;
-        if (z.justAbove)
-            rows.push_back({.values = family,
-                            .label = "small" + k,
-                            .changes = v + " = 0.001",
-                            .code = z.code,
-                            .at = view == 3 || view == 6 ? Point{0, -60} : Point{0, tabEnd}});
-    }
-    return rows;
-}
-
 // The plates of the coloured models (T = 40) and of the fixed-colour ones (T + KH = 50), with
 // the tab down to -75 or without it down to -60.
 const Box kTabPlate{0, -75, -60, 40, 80, 60}, kTabPlate13{0, -75, -60, 50, 80, 60};
@@ -125,45 +94,45 @@ const Box kExampleCylinder{10, -10, -10, 35, 10, 10};
 // 5 beyond the centre.
 const double kExampleCorner = 30 - 5 * (1 + std::sqrt(5.0)) / 2 + 5;
 
-const parttest::Table kTable1(
-    "IVSYSD8KT1",
-    mainRows({"IVSYSD8KT1",
-              -75,
-              90,
-              kTabEnd,
-              8,
-              false,
-              {.values = "IVSYSD8KT1",
-               .code = 11,
-               .at = Point{0, -75, 0},
-               .solids = 10,
-               .styles = {{kBody, 2}, {kHeads, 8}},
-               .boxes = {kTabPlate, kCylinder20},
-               .whole = Box{0, -75, -60, 90, 80, 60}},
-              {.values = "IVSYSD8KT1",
-               .code = 13,
-               .at = Point{0, -75, 0},
-               .solids = 2,
-               .styles = {{kBody, 2}},
-               .boxes = {kTabPlate13, kCylinder20},
-               .whole = Box{0, -75, -60, 90, 80, 60}}}) +
-        std::vector<Row>{
-            {.values = "IVSYSD8KT1",
-             .label = "example",
-             .changes = kExample,
-             .code = 11,
-             .at = Point{0, -40, 0},
-             .solids = 10,
-             .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
-            {.values = "IVSYSD8KT1",
-             .label = "example",
-             .changes = kExample,
-             .code = 13,
-             .at = Point{0, -40, 0},
-             .solids = 2,
-             .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
-        } +
-        zeroSizes("IVSYSD8KT1", -75, {{11, 41, "the plate's straight part", true}, {24, 51, "the tab's end", true}}));
+const parttest::Table
+    kTable1("IVSYSD8KT1", mainRows({"IVSYSD8KT1",
+                                    -75,
+                                    90,
+                                    kTabEnd,
+                                    8,
+                                    false,
+                                    {.values = "IVSYSD8KT1",
+                                     .code = 11,
+                                     .at = Point{0, -75, 0},
+                                     .solids = 10,
+                                     .styles = {{kBody, 2}, {kHeads, 8}},
+                                     .boxes = {kTabPlate, kCylinder20},
+                                     .whole = Box{0, -75, -60, 90, 80, 60}},
+                                    {.values = "IVSYSD8KT1",
+                                     .code = 13,
+                                     .at = Point{0, -75, 0},
+                                     .solids = 2,
+                                     .styles = {{kBody, 2}},
+                                     .boxes = {kTabPlate13, kCylinder20},
+                                     .whole = Box{0, -75, -60, 90, 80, 60}}}) +
+                              std::vector<Row>{
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "example",
+                                   .changes = kExample,
+                                   .code = 11,
+                                   .at = Point{0, -40, 0},
+                                   .solids = 10,
+                                   .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "example",
+                                   .changes = kExample,
+                                   .code = 13,
+                                   .at = Point{0, -40, 0},
+                                   .solids = 2,
+                                   .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
+                              } +
+                              sytest::zeroSizeRows("IVSYSD8KT1", {{11, 41, "the plate's straight part", Point{0, -75}},
+                                                                  {24, 51, "the tab's end", Point{0, -75}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT1, kTable1);
 
 // IVSYSD8KT2 also with the plate of the end view's worked example (200 long, 160 wide, back
@@ -222,10 +191,9 @@ const parttest::Table kTable2(
              .status = kRefused,
              .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
         } +
-        zeroSizes("IVSYSD8KT2", -60,
-                  {{11, 51, "the plate's straight part"},
-                   {13, 41, "the plate's back edge", true},
-                   {18, 21, "the cylinder's length", true}}));
+        sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
+                                            {13, 41, "the plate's back edge", Point{0, -60}},
+                                            {18, 21, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
@@ -282,12 +250,11 @@ const parttest::Table kTable3(
              .status = kRefused,
              .fault = "IVSYSD8KT3: the jaws V(19) = 0.001 must be above V(18) = 50"},
         } +
-        zeroSizes("IVSYSD8KT3", -75,
-                  {{17, 31, "the slots"},
-                   {17, 21, "the slots", true},
-                   {20, 21, "the front face's distance from the end", true},
-                   {21, 61, "the cylinder's length"},
-                   {26, 41, "the tab's end"}}));
+        sytest::zeroSizeRows("IVSYSD8KT3", {{17, 31, "the slots"},
+                                            {17, 21, "the slots", Point{0, -75}},
+                                            {20, 21, "the front face's distance from the end", Point{0, -75}},
+                                            {21, 61, "the cylinder's length"},
+                                            {26, 41, "the tab's end"}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3, kTable3);
 
 const parttest::Table kTable4(
@@ -342,11 +309,10 @@ const parttest::Table kTable4(
              .status = kRefused,
              .fault = "IVSYSD8KT4: the cylinder's length V(20) = 0.001 must be above 0.001"},
         } +
-        zeroSizes("IVSYSD8KT4", -60,
-                  {{11, 41, "the plate's straight part"},
-                   {13, 51, "the plate's back edge"},
-                   {17, 61, "the slots"},
-                   {20, 31, "the cylinder's length", true}}));
+        sytest::zeroSizeRows("IVSYSD8KT4", {{11, 41, "the plate's straight part"},
+                                            {13, 51, "the plate's back edge"},
+                                            {17, 61, "the slots"},
+                                            {20, 31, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
 
 const parttest::Table kTable5(
@@ -386,12 +352,11 @@ const parttest::Table kTable5(
              .status = kRefused,
              .fault = "IVSYSD8KT5: the screw heads V(27) = 0 must be above 0"},
         } +
-        zeroSizes("IVSYSD8KT5", -60,
-                  {{11, 51, "the plate's straight part"},
-                   {13, 41, "the plate's back edge"},
-                   {17, 21, "the slots"},
-                   {20, 21, "the front face's distance from the end"},
-                   {21, 31, "the cylinder's length", true}}));
+        sytest::zeroSizeRows("IVSYSD8KT5", {{11, 51, "the plate's straight part"},
+                                            {13, 41, "the plate's back edge"},
+                                            {17, 21, "the slots"},
+                                            {20, 21, "the front face's distance from the end"},
+                                            {21, 31, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
 
 // The coloured model of the worked example: the cylinder of radius 10 from x = 10 to 35; each

@@ -1,0 +1,44 @@
+// Table rows of sizes of 0 that a view draws a filleted outline or lines of: each refused naming the
+// value and the rule, "<name> V(k) = 0 must be above 0" (the 2D interface failed on a fillet with a
+// side of no length, naming no value). With `smallAt` the same view still draws the size at 0.001,
+// its information record at that point.
+#pragma once
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parttest/family_table.h"
+
+namespace sytest {
+
+struct ZeroSize {
+    int k, code;
+    const char* name;
+    std::optional<parttest::Point> smallAt = std::nullopt;
+};
+
+inline std::vector<parttest::Row> zeroSizeRows(const char* family, std::initializer_list<ZeroSize> sizes) {
+    std::vector<parttest::Row> rows;
+    for (const ZeroSize& z : sizes) {
+        const std::string k = std::to_string(z.k), v = "V(" + k + ")";
+        rows.push_back({.values = family,
+                        .label = "zero" + k,
+                        .changes = v + " = 0",
+                        .code = z.code,
+                        .status = parttest::kRefused,
+                        .fault = std::string(family) + ": " + z.name + " " + v + " = 0 must be above 0"});
+        if (z.smallAt)
+            rows.push_back(
+                {.values = family, .label = "small" + k, .changes = v + " = 0.001", .code = z.code, .at = z.smallAt});
+    }
+    return rows;
+}
+
+// The rows a followed by the rows b.
+inline std::vector<parttest::Row> joined(std::vector<parttest::Row> a, const std::vector<parttest::Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace sytest
