@@ -36,7 +36,9 @@ double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
 // The rules of the ring attachment (only while the ring V(48) is on) and of the screw heads, which
-// every KG family shares.
+// every KG family shares: in the front view the ring's hole, about the ring's middle V(60) - V(57)/2,
+// inside the ring and reaching the collar's line at V(59); the flange, pads and housing of some
+// length in the views that draw them.
 const ValueRule kKgSharedRules[] = {
     {11, "the flange's width", '>', "0", InViews({6})},
     {19, "the pads", '>', "0", InViews({3})},
@@ -45,6 +47,7 @@ const ValueRule kKgSharedRules[] = {
     {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
     {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
     {56, "the ring's hole", '<', "V(55)", InViews({1}), false, 48},
+    {56, "the ring's hole", '<', "V(57)", InViews({2}), false, 48},
     {57, "the ring", '>', "0.001", InViews({2, 3, 4, 5}), false, 48},
     {57, "the ring", '<', "2 V(60)", InViews({2}), false, 48},
     {58, "the ring's collar height", '>', "0.001", InViews({1}), true, 48},
@@ -53,6 +56,8 @@ const ValueRule kKgSharedRules[] = {
     {59, "the ring's offset", '<', "V(60)", InViews({2}), false, 48},
     {60, "the ring's top", '>', "0", InViews({4, 5}), false, 48},
     {60, "the ring's top", '>', "0.001", InViews({1, 2}), false, 48},
+    {60, "the ring's top", '>', "V(59) + V(57)/2 - V(56)/2", InViews({2}), false, 48},
+    {60, "the ring's top", '<', "V(59) + V(57)/2 + V(56)/2", InViews({2}), false, 48},
     {61, "the ring's half wire", '>', "0", InViews({3, 4, 5}), false, 48},
     {61, "the ring's half wire", '>', "0.001", InViews({1}), true, 48},
     {61, "the ring's half wire", '<', "V(57)/4", InViews({1, 3}), false, 48},

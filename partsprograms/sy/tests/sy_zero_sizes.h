@@ -35,9 +35,10 @@ inline std::vector<parttest::Row> zeroSizeRows(const char* family, std::initiali
     return rows;
 }
 
-// The rows a followed by the rows b.
-inline std::vector<parttest::Row> joined(std::vector<parttest::Row> a, const std::vector<parttest::Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
+// The rows of the tables one after the other.
+template <class... More>
+std::vector<parttest::Row> joined(std::vector<parttest::Row> a, const More&... more) {
+    (a.insert(a.end(), more.begin(), more.end()), ...);
     return a;
 }
 
