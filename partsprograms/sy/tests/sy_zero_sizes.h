@@ -35,6 +35,17 @@ inline std::vector<parttest::Row> zeroSizeRows(const char* family, std::initiali
     return rows;
 }
 
+// A row refused for the family naming the rule: "<family>: <rule>".
+inline parttest::Row refusedRow(const char* family, const char* label, const char* changes, int code,
+                                const std::string& rule) {
+    return {.values = family,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = std::string(family) + ": " + rule};
+}
+
 // The rows of the tables one after the other.
 template <class... More>
 std::vector<parttest::Row> joined(std::vector<parttest::Row> a, const More&... more) {
