@@ -50,88 +50,87 @@ parttest::Row view(const char* values, int code, parttest::Point at, std::option
 
 const parttest::Table kTable(
     "IVSYAHKT",
-    sytest::joined(
-        {
-            // View 1 writes the BOM point only.
-            {.values = "IVSYAHKT", .code = 11, .status = kNotServed, .at = kBom, .bomOnly = true},
-            {.values = "IVSYAHKT", .code = 14, .status = kNotServed, .at = kBom, .bomOnly = true},
-            view("IVSYAHKT", 21, kInfoA, kFront),
-            view("IVSYAHKT", 23, kInfoA, kFront),
-            // Mode 4: every view routine in line width 3 and type 5 (the outline's two arcs and the
-            // lugs' three).
-            {.values = "IVSYAHKT", .code = 24, .at = kInfoA, .counts = {{"ARC w3 f5", 5}}, .extents = kFront},
-            view("IVSYAHKT", 31, kInfoB, kSide3),
-            view("IVSYAHKT", 33, kInfoB, kSide3),
-            view("IVSYAHKT", 34, kInfoB, kSide3),
-            view("IVSYAHKT", 41, kInfoA, kSide4),
-            view("IVSYAHKT", 43, kInfoA, kSide4),
-            view("IVSYAHKT", 44, kInfoA, kSide4),
-            view("IVSYAHKT", 51, kInfoA, kSide5),
-            view("IVSYAHKT", 53, kInfoA, kSide5),
-            view("IVSYAHKT", 54, kInfoA, kSide5),
-            view("IVSYAHKT", 61, kInfoB, kSide6),
-            view("IVSYAHKT", 63, kInfoB, kSide6),
-            view("IVSYAHKT", 64, kInfoB, kSide6),
-            view("IVSYAHKT", 71, kInfoA, kFront),
-            view("IVSYAHKT", 73, kInfoA, kFront),
-            view("IVSYAHKT", 74, kInfoA, kFront),
-            {.values = "IVSYAHKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},  // not moved
-            {.values = "IVSYAHKT", .code = 22, .status = kNotServed},
-            {.values = "IVSYAHKT", .code = 25, .status = kNotServed},
-            // The third flat, the rim slot and the types 50, 80 and 90 in every view.
-            view("IVSYAHKT-pos2", 21, kInfoA, kFront),
-            view("IVSYAHKT-pos2", 31, kInfoB, kSide3Pos2),
-            view("IVSYAHKT-pos2", 51, kInfoA, kSide5),
-            view("IVSYAHKT-pos2", 61, kInfoB, kSide6Pos2),
-            view("IVSYAHKT-pos2", 71, kInfoA, kFront),
-            view("IVSYAHKT-K10", 21, kInfoA, kFront),
-            view("IVSYAHKT-K10", 41, kInfoA, std::nullopt),
-            view("IVSYAHKT-50", 21, kInfoA, kFront),
-            view("IVSYAHKT-50", 31, kInfoB, std::nullopt),
-            view("IVSYAHKT-50", 41, kInfoA, std::nullopt),
-            view("IVSYAHKT-50", 51, kInfoA, std::nullopt),
-            view("IVSYAHKT-50", 61, kInfoB, std::nullopt),
-            view("IVSYAHKT-80", 21, kInfoA, std::nullopt),
-            view("IVSYAHKT-80", 31, kInfoB, std::nullopt),
-            view("IVSYAHKT-80", 41, kInfoA, std::nullopt),
-            view("IVSYAHKT-80", 51, kInfoA, std::nullopt),
-            view("IVSYAHKT-80", 61, kInfoB, std::nullopt),
-            view("IVSYAHKT-90", 21, kInfoA, std::nullopt),
-            view("IVSYAHKT-90", 31, kInfoB, std::nullopt),
-            view("IVSYAHKT-90", 41, kInfoA, std::nullopt),
-            view("IVSYAHKT-90", 51, kInfoA, std::nullopt),
-            view("IVSYAHKT-90", 61, kInfoB, std::nullopt),
-            // A type outside the tables draws the main view alone.
-            {.values = "IVSYAHKT",
-             .label = "typ85",
-             .changes = "V(11) = 85",
-             .code = 21,
-             .at = kInfoA,
-             .extents = kFront},
-            // The crossings of the front and rear views with the disc and the hub must exist.
-            refused("flats", "V(18) = 220", 21,
-                    "IVSYAHKT: IVSYAHKT_VIEW2: the flats S = 220 must lie inside the disc D1 = 200"),
-            refused("thirdflat", "V(25) = 60", 21,
-                    "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
-            refused("outsidedisc", "V(25) = 120", 71,
-                    "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
-            refused(
-                "slots", "V(17) = 80", 21,
+    {
+        // View 1 writes the BOM point only.
+        {.values = "IVSYAHKT", .code = 11, .status = kNotServed, .at = kBom, .bomOnly = true},
+        {.values = "IVSYAHKT", .code = 14, .status = kNotServed, .at = kBom, .bomOnly = true},
+        view("IVSYAHKT", 21, kInfoA, kFront),
+        view("IVSYAHKT", 23, kInfoA, kFront),
+        // Mode 4: every view routine in line width 3 and type 5 (the outline's two arcs and the
+        // lugs' three).
+        {.values = "IVSYAHKT", .code = 24, .at = kInfoA, .counts = {{"ARC w3 f5", 5}}, .extents = kFront},
+        view("IVSYAHKT", 31, kInfoB, kSide3),
+        view("IVSYAHKT", 33, kInfoB, kSide3),
+        view("IVSYAHKT", 34, kInfoB, kSide3),
+        view("IVSYAHKT", 41, kInfoA, kSide4),
+        view("IVSYAHKT", 43, kInfoA, kSide4),
+        view("IVSYAHKT", 44, kInfoA, kSide4),
+        view("IVSYAHKT", 51, kInfoA, kSide5),
+        view("IVSYAHKT", 53, kInfoA, kSide5),
+        view("IVSYAHKT", 54, kInfoA, kSide5),
+        view("IVSYAHKT", 61, kInfoB, kSide6),
+        view("IVSYAHKT", 63, kInfoB, kSide6),
+        view("IVSYAHKT", 64, kInfoB, kSide6),
+        view("IVSYAHKT", 71, kInfoA, kFront),
+        view("IVSYAHKT", 73, kInfoA, kFront),
+        view("IVSYAHKT", 74, kInfoA, kFront),
+        {.values = "IVSYAHKT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},  // not moved
+        {.values = "IVSYAHKT", .code = 22, .status = kNotServed},
+        {.values = "IVSYAHKT", .code = 25, .status = kNotServed},
+        // The third flat, the rim slot and the types 50, 80 and 90 in every view.
+        view("IVSYAHKT-pos2", 21, kInfoA, kFront),
+        view("IVSYAHKT-pos2", 31, kInfoB, kSide3Pos2),
+        view("IVSYAHKT-pos2", 51, kInfoA, kSide5),
+        view("IVSYAHKT-pos2", 61, kInfoB, kSide6Pos2),
+        view("IVSYAHKT-pos2", 71, kInfoA, kFront),
+        view("IVSYAHKT-K10", 21, kInfoA, kFront),
+        view("IVSYAHKT-K10", 41, kInfoA, std::nullopt),
+        view("IVSYAHKT-50", 21, kInfoA, kFront),
+        view("IVSYAHKT-50", 31, kInfoB, std::nullopt),
+        view("IVSYAHKT-50", 41, kInfoA, std::nullopt),
+        view("IVSYAHKT-50", 51, kInfoA, std::nullopt),
+        view("IVSYAHKT-50", 61, kInfoB, std::nullopt),
+        view("IVSYAHKT-80", 21, kInfoA, std::nullopt),
+        view("IVSYAHKT-80", 31, kInfoB, std::nullopt),
+        view("IVSYAHKT-80", 41, kInfoA, std::nullopt),
+        view("IVSYAHKT-80", 51, kInfoA, std::nullopt),
+        view("IVSYAHKT-80", 61, kInfoB, std::nullopt),
+        view("IVSYAHKT-90", 21, kInfoA, std::nullopt),
+        view("IVSYAHKT-90", 31, kInfoB, std::nullopt),
+        view("IVSYAHKT-90", 41, kInfoA, std::nullopt),
+        view("IVSYAHKT-90", 51, kInfoA, std::nullopt),
+        view("IVSYAHKT-90", 61, kInfoB, std::nullopt),
+        // A type outside the tables draws the main view alone.
+        {.values = "IVSYAHKT", .label = "typ85", .changes = "V(11) = 85", .code = 21, .at = kInfoA, .extents = kFront},
+        // The crossings of the front and rear views with the disc and the hub must exist.
+        refused("flats", "V(18) = 220", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the flats S = 220 must lie inside the disc D1 = 200"),
+        refused("thirdflat", "V(25) = 60", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
+        refused("outsidedisc", "V(25) = 120", 71,
+                "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
+        refused("slots", "V(17) = 80", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
-            refused("lugs", "V(19) = 200", 21,
-                    "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
-            // A hub of no diameter, fillets too small to draw: refused naming the rule (the views failed
-            // in a 2D routine); fillets of 0 are none.
-            refused("nohub", "V(12) = 0", 31, "IVSYAHKT: the hub V(12) = 0 must be above 0"),
-            refused("tinyfillets", "V(28) = 0.001", 41, "IVSYAHKT: the fillets V(28) = 0.001 must be above 0.001"),
-            {.values = "IVSYAHKT", .label = "nofillets", .changes = "V(28) = 0", .code = 41, .at = kInfoA},
-        },
-        sytest::zeroSizeRows("IVSYAHKT", {{14, 31, "the disc's length"},
-                                          {19, 41, "the lugs"},
-                                          {22, 51, "the hub slots"},
-                                          {22, 61, "the hub slots"}})),
+        refused("lugs", "V(19) = 200", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
+        // A hub of no diameter, fillets too small to draw: refused naming the rule (the views failed
+        // in a 2D routine); fillets of 0 are none.
+        refused("nohub", "V(12) = 0", 31, "IVSYAHKT: the hub V(12) = 0 must be above 0"),
+        refused("tinyfillets", "V(28) = 0.001", 41, "IVSYAHKT: the fillets V(28) = 0.001 must be above 0.001"),
+        {.values = "IVSYAHKT", .label = "nofillets", .changes = "V(28) = 0", .code = 41, .at = kInfoA},
+    },
     modesOneThreeFour(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYAHKT",
+                                sytest::zeroSizeRows("IVSYAHKT", {{14, 31, "the disc's length"},
+                                                                  {19, 41, "the lugs"},
+                                                                  {22, 51, "the hub slots"},
+                                                                  {22, 61, "the hub slots"}}),
+                                modesOneThreeFour(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVSYAHKT_Refusals, kRefusals);
 
 // The lug holes (radius D5/2) about the disc's centre, in degrees from +y towards -x: type 60
 // draws them at 0, -(W1 + 90) and -(W1 + 90 + 2 W2) degrees from the first lug's (-x: 90);

@@ -51,63 +51,60 @@ parttest::Row refused(const char* label, const char* changes, int code, const ch
 
 const parttest::Table kTable(
     "IVSYDS2KT",
-    sytest::joined(
-        {
-            // The bar's two solids and two socket heads of four solids each.
-            {.values = "IVSYDS2KT",
-             .code = 11,
-             .at = kBom,
-             .solids = 10,
-             .styles = {{"solid_surface_deepskyblue4", 2}, {"solid_surface_azure3", 8}},
-             .boxes = {kBar, kPlate},
-             .whole = kWhole},
-            {.values = "IVSYDS2KT",
-             .code = 13,
-             .at = kBom,
-             .solids = 2,
-             .styles = {{"solid_surface_deepskyblue4", 2}},
-             .boxes = {kBarDeepened, kPlate},
-             .whole = kWhole},
-            view(21, kSide),
-            view(23, kSide),
-            view(31, kPlan),
-            view(33, kPlan),
-            view(61, kPlan),
-            view(63, kPlan),
-            view(41, kEnd),
-            view(43, kEnd),
-            view(51, kEnd),
-            view(53, kEnd),
-            {.values = "IVSYDS2KT", .code = 71, .status = kNotServed, .at = kInfo},
-            {.values = "IVSYDS2KT", .code = 12, .status = kNotServed},
-            // PartValues(20) is not read.
-            {.values = "IVSYDS2KT",
-             .label = "value20",
-             .changes = "V(20) = 0",
-             .code = 21,
-             .at = kInfo,
-             .extents = kSide},
-            // Crank angles outside (0, 90): tangents of CRANK_W and 45 - CRANK_W/2.
-            refused("nocrank", "V(16) = 0", 21,
-                    "IVSYDS2KT: IVSYDS2KT_VIEW2: the crank angle CRANK_W = 0 must lie between 0 and 90 degrees"),
-            refused("flatcrank", "V(16) = 90", 11,
-                    "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
-            refused("backcrank", "V(16) = -10", 13, "IVSYDS2KT: the crank's angle V(16) = -10 must be above 0.001"),
-            // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
-            // room on its faces (a hundredth of the set ran the profile back over itself).
-            refused(
-                "holenearbend", "V(25) = 45", 11,
+    {
+        // The bar's two solids and two socket heads of four solids each.
+        {.values = "IVSYDS2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{"solid_surface_deepskyblue4", 2}, {"solid_surface_azure3", 8}},
+         .boxes = {kBar, kPlate},
+         .whole = kWhole},
+        {.values = "IVSYDS2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .styles = {{"solid_surface_deepskyblue4", 2}},
+         .boxes = {kBarDeepened, kPlate},
+         .whole = kWhole},
+        view(21, kSide),
+        view(23, kSide),
+        view(31, kPlan),
+        view(33, kPlan),
+        view(61, kPlan),
+        view(63, kPlan),
+        view(41, kEnd),
+        view(43, kEnd),
+        view(51, kEnd),
+        view(53, kEnd),
+        {.values = "IVSYDS2KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYDS2KT", .code = 12, .status = kNotServed},
+        // PartValues(20) is not read.
+        {.values = "IVSYDS2KT", .label = "value20", .changes = "V(20) = 0", .code = 21, .at = kInfo, .extents = kSide},
+        // Crank angles outside (0, 90): tangents of CRANK_W and 45 - CRANK_W/2.
+        refused("nocrank", "V(16) = 0", 21,
+                "IVSYDS2KT: IVSYDS2KT_VIEW2: the crank angle CRANK_W = 0 must lie between 0 and 90 degrees"),
+        refused("flatcrank", "V(16) = 90", 11,
+                "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+        refused("backcrank", "V(16) = -10", 13, "IVSYDS2KT: the crank's angle V(16) = -10 must be above 0.001"),
+        // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
+        // room on its faces (a hundredth of the set ran the profile back over itself).
+        refused("holenearbend", "V(25) = 45", 11,
                 "IVSYDS2KT: IVSYDS2KT_SOLID11: the raised end's top face from the upper bend V(18) - V(13) - tan "
                 "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
                 "= -53.5, is 5.02479 long (0.405989 on the bottom face): it must be longer than the bend's fillets "
                 "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),
-            refused("flatcrank", "V(16) = 90", 61,
-                    "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
-            // A hole wider than the bar: refused naming the rule (the raised end was not built).
-            refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
-        },
-        sytest::zeroSizeRows("IVSYDS2KT", {{13, 21, "the lower bend's start"}})));
+        refused("flatcrank", "V(16) = 90", 61,
+                "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+        // A hole wider than the bar: refused naming the rule (the raised end was not built).
+        refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
+    });
 PARTTEST_FAMILY_TABLE(IVSYDS2KT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYDS2KT", sytest::zeroSizeRows("IVSYDS2KT", {{13, 21, "the lower bend's start"}}));
+PARTTEST_FAMILY_TABLE(IVSYDS2KT_Refusals, kRefusals);
 
 // The x of the continuous lines straight across the bar's width (from y = 15 to -15) between
 // its ends: the bend lines of the views from above and below.

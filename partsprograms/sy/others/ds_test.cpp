@@ -54,137 +54,125 @@ parttest::Row refused(const char* label, const char* changes, int code, const ch
 
 const parttest::Table kTable(
     "IVSYDSKT",
-    sytest::joined(
-        {
-            // Hub, two flanks, arm and web; six screw heads of four solids each.
-            {.values = "IVSYDSKT",
-             .code = 11,
-             .at = kBom,
-             .solids = 29,
-             .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 24}},
-             .boxes = {kHub, kScrew180, kScrew120, kScrew0},
-             .whole = kWhole},
-            {.values = "IVSYDSKT",
-             .code = 13,
-             .at = kBom,
-             .solids = 4,
-             .styles = {{"solid_surface_deepskyblue4", 4}},
-             .boxes = {kArmPlate, kSpigot, kHubWithFlanks, kEnvelope},
-             .whole = kWhole},
-            view("IVSYDSKT", 21, kInfoA, kFront),
-            view("IVSYDSKT", 23, kInfoA, kFront),
-            view("IVSYDSKT", 31, kInfoB, kTop),
-            view("IVSYDSKT", 33, kInfoB, kTop),
-            view("IVSYDSKT", 41, kInfoA, kSide4),
-            view("IVSYDSKT", 43, kInfoA, kSide4),
-            view("IVSYDSKT", 51, kInfoA, kSide5),
-            view("IVSYDSKT", 53, kInfoA, kSide5),
-            view("IVSYDSKT", 71, kInfoA, kRear),
-            view("IVSYDSKT", 73, kInfoA, kRear),
-            {.values = "IVSYDSKT", .code = 61, .status = kNotServed, .at = kInfoB},
-            {.values = "IVSYDSKT", .code = 22, .status = kNotServed},
-            // Eight screws at 22.5 degrees.
-            {.values = "IVSYDSKT-eight",
-             .code = 11,
-             .at = kBom,
-             .solids = 37,
-             .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 32}},
-             .whole = kWhole},
-            view("IVSYDSKT-eight", 21, kInfoA, kFront),
-            view("IVSYDSKT-eight", 31, kInfoB, kTop),
-            view("IVSYDSKT-eight", 41, kInfoA, kSide4),
-            // Seven screws: a pattern the side views do not know, none drawn there.
-            {.values = "IVSYDSKT",
-             .label = "seven",
-             .changes = "V(33) = 7",
-             .code = 41,
-             .at = kInfoA,
-             .extents = parttest::Extents{0, -33, 45, 33}},
-            // The driver keeps one entry per screw, the front view at most nine groups.
-            refused("noscrews", "V(33) = 0", 11,
-                    "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
-            refused("nine", "V(33) = 9", 21,
-                    "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
-            refused("nine", "V(33) = 9", 23,
-                    "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
-            // View 3 divides by HUB_D - ARM_H; the model's flank angle needs the tangent off the axis.
-            refused(
-                "armashigh", "V(13) = 60",
-                31,
+    {
+        // Hub, two flanks, arm and web; six screw heads of four solids each.
+        {.values = "IVSYDSKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 24}},
+         .boxes = {kHub, kScrew180, kScrew120, kScrew0},
+         .whole = kWhole},
+        {.values = "IVSYDSKT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{"solid_surface_deepskyblue4", 4}},
+         .boxes = {kArmPlate, kSpigot, kHubWithFlanks, kEnvelope},
+         .whole = kWhole},
+        view("IVSYDSKT", 21, kInfoA, kFront),
+        view("IVSYDSKT", 23, kInfoA, kFront),
+        view("IVSYDSKT", 31, kInfoB, kTop),
+        view("IVSYDSKT", 33, kInfoB, kTop),
+        view("IVSYDSKT", 41, kInfoA, kSide4),
+        view("IVSYDSKT", 43, kInfoA, kSide4),
+        view("IVSYDSKT", 51, kInfoA, kSide5),
+        view("IVSYDSKT", 53, kInfoA, kSide5),
+        view("IVSYDSKT", 71, kInfoA, kRear),
+        view("IVSYDSKT", 73, kInfoA, kRear),
+        {.values = "IVSYDSKT", .code = 61, .status = kNotServed, .at = kInfoB},
+        {.values = "IVSYDSKT", .code = 22, .status = kNotServed},
+        // Eight screws at 22.5 degrees.
+        {.values = "IVSYDSKT-eight",
+         .code = 11,
+         .at = kBom,
+         .solids = 37,
+         .styles = {{"solid_surface_deepskyblue4", 5}, {"solid_surface_azure3", 32}},
+         .whole = kWhole},
+        view("IVSYDSKT-eight", 21, kInfoA, kFront),
+        view("IVSYDSKT-eight", 31, kInfoB, kTop),
+        view("IVSYDSKT-eight", 41, kInfoA, kSide4),
+        // Seven screws: a pattern the side views do not know, none drawn there.
+        {.values = "IVSYDSKT",
+         .label = "seven",
+         .changes = "V(33) = 7",
+         .code = 41,
+         .at = kInfoA,
+         .extents = parttest::Extents{0, -33, 45, 33}},
+        // The driver keeps one entry per screw, the front view at most nine groups.
+        refused("noscrews", "V(33) = 0", 11,
+                "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
+        refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
+        refused("nine", "V(33) = 9", 23, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),
+        // View 3 divides by HUB_D - ARM_H; the model's flank angle needs the tangent off the axis.
+        refused("armashigh", "V(13) = 60", 31,
                 "IVSYDSKT: IVSYDSKT_VIEW3: the hub diameter HUB_D = 60 must be greater than the arm height ARM_H = 60"),
-            refused(
-                "armashigh", "V(13) = 60", 11,
+        refused("armashigh", "V(13) = 60", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
                 "root (ARM_X = 60, ARM_H = 60) must touch it off the arm's axis"),
-            // The web's rims lie between the hub and the arm's root, the arm's root beyond the hub, the
-            // screw heads within the hub's radius (the views failed in a 2D routine, the model lost the
-            // heads); a spigot of length 0 is none.
-            refused("wideweb", "V(21) = 144", 21,
-                    "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
-            refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
-            refused("wideheads", "V(36) = 34", 11, "IVSYDSKT: the screw heads V(36) = 34 must be below V(16)/2 = 30"),
-            refused("nohublength", "V(28) = 0", 41, "IVSYDSKT: the hub's length V(28) = 0 must be above 0"),
-            refused("thinspigot", "V(30) = 0.001", 11,
-                    "IVSYDSKT: the spigot's length V(30) = 0.001 must be above 0.001"),
-            {.values = "IVSYDSKT", .label = "nospigot", .changes = "V(30) = 0", .code = 11, .at = kBom},
-            refused("nohub", "V(16) = 0", 11,
-                    "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "
-                    "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),
-            // The end faces' diameter HUB_DC is no chamfer: from just outside the bore to the hub the
-            // hub's chamfers are as deep or as shallow as that (the flank plates' chamfers, as deep, then
-            // stand out beyond the hub); at the hub's own diameter the views draw no chamfer, the model,
-            // whose chamfer on the spigot's side ends 0.1 above HUB_DC, refuses it; 0 is refused by
-            // every code that draws it.
-            {.values = "IVSYDSKT",
-             .label = "shallowchamfer",
-             .changes = "V(17) = 59.5",
-             .code = 21,
-             .at = kInfoA,
-             .extents = kFront},
-            {.values = "IVSYDSKT",
-             .label = "shallowchamfer",
-             .changes = "V(17) = 59.5",
-             .code = 11,
-             .at = kBom,
-             .solids = 29,
-             .whole = kWhole},
-            {.values = "IVSYDSKT",
-             .label = "deepchamfer",
-             .changes = "V(17) = 31",
-             .code = 11,
-             .at = kBom,
-             .solids = 29},
-            refused(
-                "noendface", "V(17) = 0", 21,
+        // The web's rims lie between the hub and the arm's root, the arm's root beyond the hub, the
+        // screw heads within the hub's radius (the views failed in a 2D routine, the model lost the
+        // heads); a spigot of length 0 is none.
+        refused("wideweb", "V(21) = 144", 21,
+                "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
+        refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
+        refused("wideheads", "V(36) = 34", 11, "IVSYDSKT: the screw heads V(36) = 34 must be below V(16)/2 = 30"),
+        refused("nohublength", "V(28) = 0", 41, "IVSYDSKT: the hub's length V(28) = 0 must be above 0"),
+        refused("thinspigot", "V(30) = 0.001", 11, "IVSYDSKT: the spigot's length V(30) = 0.001 must be above 0.001"),
+        {.values = "IVSYDSKT", .label = "nospigot", .changes = "V(30) = 0", .code = 11, .at = kBom},
+        refused("nohub", "V(16) = 0", 11,
+                "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "
+                "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),
+        // The end faces' diameter HUB_DC is no chamfer: from just outside the bore to the hub the
+        // hub's chamfers are as deep or as shallow as that (the flank plates' chamfers, as deep, then
+        // stand out beyond the hub); at the hub's own diameter the views draw no chamfer, the model,
+        // whose chamfer on the spigot's side ends 0.1 above HUB_DC, refuses it; 0 is refused by
+        // every code that draws it.
+        {.values = "IVSYDSKT",
+         .label = "shallowchamfer",
+         .changes = "V(17) = 59.5",
+         .code = 21,
+         .at = kInfoA,
+         .extents = kFront},
+        {.values = "IVSYDSKT",
+         .label = "shallowchamfer",
+         .changes = "V(17) = 59.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "deepchamfer", .changes = "V(17) = 31", .code = 11, .at = kBom, .solids = 29},
+        refused("noendface", "V(17) = 0", 21,
                 "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
                 "at most at the hub HUB_D = 60"),
-            refused(
-                "noendface", "V(17) = 0", 71,
+        refused("noendface", "V(17) = 0", 71,
                 "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
                 "at most at the hub HUB_D = 60"),
-            refused(
-                "noendface", "V(17) = 0", 31,
+        refused("noendface", "V(17) = 0", 31,
                 "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
                 "at most at the hub HUB_D = 60"),
-            refused(
-                "noendface", "V(17) = 0", 41,
+        refused("noendface", "V(17) = 0", 41,
                 "IVSYDSKT: IVSYDSKT_VIEW45: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
                 "at most at the hub HUB_D = 60"),
-            {.values = "IVSYDSKT",
-             .label = "nochamfer",
-             .changes = "V(17) = 60",
-             .code = 21,
-             .at = kInfoA,
-             .extents = kFront},
-            refused("nochamfer", "V(17) = 60", 11,
-                    "IVSYDSKT: IVSYDSKT_VIEW11: the hub's end faces HUB_DC = 60 must lie above the bore HUB_BORE = 30 "
-                    "and 0.2 or more below the hub HUB_D = 60, where the model's chamfer ends 0.1 above them"),
-        },
-        sytest::zeroSizeRows("IVSYDSKT", {{15, 31, "the arm's thickness"},
-                                          {15, 51, "the arm's thickness"},
-                                          {37, 21, "the arm's end height"},
-                                          {37, 71, "the arm's end height"}})));
+        {.values = "IVSYDSKT",
+         .label = "nochamfer",
+         .changes = "V(17) = 60",
+         .code = 21,
+         .at = kInfoA,
+         .extents = kFront},
+        refused("nochamfer", "V(17) = 60", 11,
+                "IVSYDSKT: IVSYDSKT_VIEW11: the hub's end faces HUB_DC = 60 must lie above the bore HUB_BORE = 30 "
+                "and 0.2 or more below the hub HUB_D = 60, where the model's chamfer ends 0.1 above them"),
+    });
 PARTTEST_FAMILY_TABLE(IVSYDSKT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYDSKT", sytest::zeroSizeRows("IVSYDSKT", {{15, 31, "the arm's thickness"},
+                                                                              {15, 51, "the arm's thickness"},
+                                                                              {37, 21, "the arm's end height"},
+                                                                              {37, 71, "the arm's end height"}}));
+PARTTEST_FAMILY_TABLE(IVSYDSKT_Refusals, kRefusals);
 
 // Six screws at 60 degrees: six circles 60 degrees apart on the pitch circle, one on the arm
 // axis (-x in view 2: 90 degrees from +y towards -x). Eight at 22.5: 45 apart, the first 22.5
