@@ -177,7 +177,9 @@ const parttest::Table kRefusalsSD1KT(
                        sytest::refusedRow("IVSYSD1KT", "thickring", "V(57) = 16", 11,
                                           "the ring's half thickness V(57) = 16 must be below V(53)/4 = 8"),
                        sytest::refusedRow("IVSYSD1KT", "thincollar", "V(54) = 0.001", 11,
-                                          "the collar's height V(54) = 0.001 must be above 0.001")}));
+                                          "the collar's height V(54) = 0.001 must be above 0.001"),
+                       sytest::refusedRow("IVSYSD1KT", "thingusset", "V(20) = 0.001", 11,
+                                          "the gusset V(20) = 0.001 must be above 0.001")}));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT_Refusals, kRefusalsSD1KT);
 
 const parttest::Table kTableO(

@@ -12,6 +12,17 @@
 
 namespace sytest {
 
+// A row refused for the family naming the rule: "<family>: <rule>".
+inline parttest::Row refusedRow(const char* family, const char* label, const char* changes, int code,
+                                const std::string& rule) {
+    return {.values = family,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = std::string(family) + ": " + rule};
+}
+
 struct ZeroSize {
     int k, code;
     const char* name;
@@ -22,28 +33,13 @@ inline std::vector<parttest::Row> zeroSizeRows(const char* family, std::initiali
     std::vector<parttest::Row> rows;
     for (const ZeroSize& z : sizes) {
         const std::string k = std::to_string(z.k), v = "V(" + k + ")";
-        rows.push_back({.values = family,
-                        .label = "zero" + k,
-                        .changes = v + " = 0",
-                        .code = z.code,
-                        .status = parttest::kRefused,
-                        .fault = std::string(family) + ": " + z.name + " " + v + " = 0 must be above 0"});
+        rows.push_back(refusedRow(family, ("zero" + k).c_str(), (v + " = 0").c_str(), z.code,
+                                  std::string(z.name) + " " + v + " = 0 must be above 0"));
         if (z.smallAt)
             rows.push_back(
                 {.values = family, .label = "small" + k, .changes = v + " = 0.001", .code = z.code, .at = z.smallAt});
     }
     return rows;
-}
-
-// A row refused for the family naming the rule: "<family>: <rule>".
-inline parttest::Row refusedRow(const char* family, const char* label, const char* changes, int code,
-                                const std::string& rule) {
-    return {.values = family,
-            .label = label,
-            .changes = changes,
-            .code = code,
-            .status = parttest::kRefused,
-            .fault = std::string(family) + ": " + rule};
 }
 
 // The rows of the tables one after the other.
