@@ -56,6 +56,7 @@ const ValueRule kFl1Rules[] = {
     {20, "the gap bottom", '>', "V(28)/1.4", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
+    {23, "the front ring's depth", '>', "0", InViews({2, 3})},
     {24, "the spoke", '>', "0.001", InViews({1})},
     {24, "the spoke", '<', "0.342 V(17)", InViews({4})},
     {25, "the screw circle", '>', "0", InViews({4})},
@@ -294,12 +295,14 @@ const ValueRule kFl4Rules[] = {
     {17, "the U-slots", '>', "0", InViews({1, 4, 5})},
     {18, "the square hub", '>', "V(13)", InViews({1})},
     {18, "the square hub", '<', "V(11)/1.4143", InViews({5})},
+    {18, "the square hub", '>', "0", InViews({5})},
     {19, "the gussets", '>', "0.001", InViews({1})},
     {20, "the notches", '>', "0.001", InViews({1})},
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
     {27, "the screw heads", '>', "0.001", InViews({1})},
+    {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},
 };
 

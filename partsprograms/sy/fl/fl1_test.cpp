@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace fl1_test {
@@ -129,7 +130,9 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYFL1KT", rows());
+const parttest::Table kTable("IVSYFL1KT",
+                             sytest::joined(rows(),
+                                            sytest::zeroSizeRows("IVSYFL1KT", {{23, 31, "the front ring's depth"}})));
 PARTTEST_FAMILY_TABLE(IVSYFL1KT, kTable);
 
 // View 4 draws six sectors of 20 degrees, each with its screw circle V36 = 12 on the bisector,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace fl4_test {
@@ -119,7 +120,9 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYFL4KT", rows());
+const parttest::Table kTable("IVSYFL4KT",
+                             sytest::joined(rows(), sytest::zeroSizeRows("IVSYFL4KT", {{18, 51, "the square hub"},
+                                                                                       {27, 21, "the hub's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYFL4KT, kTable);
 
 TEST(IVSYFL4KT, OpensItsSetAsIVSYFL1KT) {

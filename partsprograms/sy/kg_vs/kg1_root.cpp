@@ -36,12 +36,18 @@ double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
 // The rules of the ring attachment (only while the ring V(48) is on) and of the screw heads, which
-// every KG family shares.
+// every KG family shares: in the front view the ring's hole, about the ring's middle V(60) - V(57)/2,
+// inside the ring and reaching the collar's line at V(59); the flange, pads and housing of some
+// length in the views that draw them.
 const ValueRule kKgSharedRules[] = {
+    {11, "the flange's width", '>', "0", InViews({6})},
+    {19, "the pads", '>', "0", InViews({3})},
+    {32, "the housing's length", '>', "0", InViews({3, 6})},
     {55, "the ring's collar", '>', "0.001", InViews({1, 3}), false, 48},
     {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
     {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
     {56, "the ring's hole", '<', "V(55)", InViews({1}), false, 48},
+    {56, "the ring's hole", '<', "V(57)", InViews({2}), false, 48},
     {57, "the ring", '>', "0.001", InViews({2, 3, 4, 5}), false, 48},
     {57, "the ring", '<', "2 V(60)", InViews({2}), false, 48},
     {58, "the ring's collar height", '>', "0.001", InViews({1}), true, 48},
@@ -50,6 +56,8 @@ const ValueRule kKgSharedRules[] = {
     {59, "the ring's offset", '<', "V(60)", InViews({2}), false, 48},
     {60, "the ring's top", '>', "0", InViews({4, 5}), false, 48},
     {60, "the ring's top", '>', "0.001", InViews({1, 2}), false, 48},
+    {60, "the ring's top", '>', "V(59) + V(57)/2 - V(56)/2", InViews({2}), false, 48},
+    {60, "the ring's top", '<', "V(59) + V(57)/2 + V(56)/2", InViews({2}), false, 48},
     {61, "the ring's half wire", '>', "0", InViews({3, 4, 5}), false, 48},
     {61, "the ring's half wire", '>', "0.001", InViews({1}), true, 48},
     {61, "the ring's half wire", '<', "V(57)/4", InViews({1, 3}), false, 48},
@@ -80,11 +88,12 @@ const KgRoutines kKg1Routines{{{{IVSYKGKT1_VIEW2, &kView2Values},
 // the ring below twice its top and its wire below a quarter of it, all while the ring is on (V(48));
 // and the pieces of some size.
 const ValueRule kKg1Rules[] = {
-    {11, "the flange's width", '>', "0.001", InViews({1})}, {12, "the housing's height", '>', "0", InViews({1})},
-    {17, "the shaft", '>', "0", InViews({3, 4, 5, 6})},     {19, "the pads' width", '>', "0.001", InViews({1})},
-    {20, "the pads' length", '>', "0.001", InViews({1})},   {27, "the rib", '>', "0.001", InViews({1})},
-    {29, "the shaft end", '>', "0.001", InViews({1})},      {32, "the housing's length", '>', "0.001", InViews({1})},
-    {53, "the large screw", '>', "0", InViews({5})},        {53, "the large screw", '>', "0.001", InViews({1})},
+    {11, "the flange's width", '>', "0.001", InViews({1})},   {12, "the housing's height", '>', "0", InViews({1})},
+    {17, "the shaft", '>', "0", InViews({3, 4, 5, 6})},       {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},     {27, "the rib", '>', "0.001", InViews({1})},
+    {23, "the pads' rear", '>', "0", InViews({2})},           {29, "the shaft end", '>', "0.001", InViews({1})},
+    {32, "the housing's length", '>', "0.001", InViews({1})}, {29, "the shaft end's length", '>', "0", InViews({3, 6})},
+    {53, "the large screw", '>', "0", InViews({5})},          {53, "the large screw", '>', "0.001", InViews({1})},
 };
 
 bool kg1HandOver(const Request& r) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
@@ -177,7 +178,13 @@ std::vector<parttest::Row> plainRows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYKGKT1", plainRows());
+const parttest::Table kTable("IVSYKGKT1",
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"),
+                                            sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
+                                                                               {19, 31, "the pads"},
+                                                                               {23, 21, "the pads' rear"},
+                                                                               {29, 61, "the shaft end's length"},
+                                                                               {32, 31, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT1, kTable);
 
 // The second name answers every view and both models the same; its front view is compared with

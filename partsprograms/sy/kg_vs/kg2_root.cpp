@@ -18,13 +18,24 @@ const KgRoutines kKg2Routines{{{{IVSYKGKT2_VIEW2, &kKg2View2Values},
                               {IVSYKGKT2_VIEW11, &kKg2Model11Values},
                               {IVSYKGKT2_VIEW13, &kKg2Model13Values}};
 
+// What the values keep for the views and models to close: the pieces of some size, and in the
+// front view the housing's top below the pads' joint, V(37) above the axis at V(16) (the pads'
+// outline is cut where the joint meets the housing's top fillet).
 const ValueRule kKg2Rules[] = {
-    {11, "the flange's width", '>', "0.001", InViews({1})}, {12, "the housing's height", '>', "0", InViews({1})},
-    {16, "the axis's height", '>', "0.001", InViews({2})},  {17, "the shaft", '>', "0", InViews({4, 5})},
-    {18, "the pads' top", '>', "0.001", InViews({2})},      {19, "the pads' width", '>', "0.001", InViews({1})},
-    {20, "the pads' length", '>', "0.001", InViews({1})},   {27, "the rib", '>', "0.001", InViews({1})},
-    {29, "the shaft end", '>', "0.001", InViews({1})},      {32, "the housing's length", '>', "0.001", InViews({1})},
-    {37, "the pads' joint", '>', "0.001", InViews({2})},    {53, "the large screw", '>', "0", InViews({5})},
+    {11, "the flange's width", '>', "0.001", InViews({1})},
+    {12, "the housing's height", '>', "0", InViews({1})},
+    {12, "the housing's height", '<', "V(16) + V(37)", InViews({2})},
+    {16, "the axis's height", '>', "0.001", InViews({2})},
+    {17, "the shaft", '>', "0", InViews({4, 5})},
+    {18, "the pads' top", '>', "0.001", InViews({2})},
+    {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},
+    {27, "the rib", '>', "0.001", InViews({1})},
+    {23, "the pads' rear", '>', "0", InViews({2})},
+    {29, "the shaft end", '>', "0.001", InViews({1})},
+    {32, "the housing's length", '>', "0.001", InViews({1})},
+    {37, "the pads' joint", '>', "0.001", InViews({2})},
+    {53, "the large screw", '>', "0", InViews({5})},
 };
 
 bool kg2HandOver(const Request& r) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
@@ -138,7 +139,23 @@ std::vector<parttest::Row> plainRows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYKGKT2", plainRows());
+// A housing whose top reaches above the pads' joint (the front view failed in a 2D routine, naming no
+// value): refused naming the rule; a housing just below the joint still draws.
+std::vector<parttest::Row> housingHeightRows() {
+    return {{.values = "IVSYKGKT2",
+             .label = "highhousing",
+             .changes = "V(12) = 640",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"},
+            {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA}};
+}
+
+const parttest::Table kTable("IVSYKGKT2",
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), housingHeightRows(),
+                                            sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
+                                                                               {23, 21, "the pads' rear"},
+                                                                               {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT2, kTable);
 
 TEST(IVSYKGKT2, ModeDigitAndHexagonHead) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "kg_expectations.h"
 #include "parttest/family_table.h"
 
@@ -146,7 +147,10 @@ std::vector<parttest::Row> allRows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYKGKT3", allRows());
+const parttest::Table
+    kTable("IVSYKGKT3",
+           sytest::joined(allRows(), ringHoleRows("IVSYKGKT3"),
+                          sytest::zeroSizeRows("IVSYKGKT3", {{19, 31, "the pads"}, {32, 61, "the housing's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYKGKT3, kTable);
 
 TEST(IVSYKGKT3, ModeDigitDrawsTheSame) {

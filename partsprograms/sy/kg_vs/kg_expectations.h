@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -37,6 +38,26 @@ inline parttest::Series firstNameSeries() {
     parttest::Series s = parttest::thisSeries();
     s.name += "-firstname";
     return s;
+}
+
+// The front view's ring hole wider than the ring, or so far from the collar's line at V(59) that it
+// does not cross it (the 2D interface failed, naming no value): refused naming the rule; a hole and
+// a ring's top just inside still draw.
+inline std::vector<parttest::Row> ringHoleRows(const char* family) {
+    auto refused = [family](const char* label, const char* changes, const std::string& fault) {
+        return parttest::Row{.values = family,
+                             .label = label,
+                             .changes = changes,
+                             .code = 21,
+                             .status = parttest::kRefused,
+                             .fault = std::string(family) + ": " + fault};
+    };
+    return {
+        refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
+        refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
+        refused("lowring", "V(60) = 29", "the ring's top V(60) = 29 must be above V(59) + V(57)/2 - V(56)/2 = 30"),
+        {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
+        {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA}};
 }
 
 }  // namespace kgtest

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace vs1_test {
@@ -92,6 +93,18 @@ const parttest::Table kTable(
              "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring RingValue3 = 32"},
     });
 PARTTEST_FAMILY_TABLE(IVSYVS1KT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsVS1KT(
+    "IVSYVS1KT",
+    sytest::joined(sytest::zeroSizeRows("IVSYVS1KT", {{28, 21, "the total length"}, {36, 61, "the housing's length"}}),
+                   std::vector<parttest::Row>{
+                       sytest::refusedRow("IVSYVS1KT", "widehole", "V(59) = 48", 21,
+                                          "the ring's hole V(59) = 48 must be below V(60) = 32"),
+                       sytest::refusedRow("IVSYVS1KT", "faroffset", "V(62) = 80", 71,
+                                          "the ring's offset V(62) = 80 must be below V(63) = 40")}));
+PARTTEST_FAMILY_TABLE(IVSYVS1KT_Refusals, kRefusalsVS1KT);
 
 // The 2D set bears the series' name without the digit, also when nothing is drawn; the 3D set the
 // family's.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace vs2_test {
@@ -157,6 +158,16 @@ const parttest::Table kTable(
         {.values = "IVSYVS2KT", .label = "sharpblock", .changes = "V(21) = 0", .code = 51, .at = kA, .extents = kSide},
     });
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsVS2KT(
+    "IVSYVS2KT",
+    sytest::joined(sytest::zeroSizeRows("IVSYVS2KT", {{34, 31, "the housing's length"}, {16, 41, "the block's width"}}),
+                   std::vector<parttest::Row>{
+                       sytest::refusedRow("IVSYVS2KT", "thickwire", "V(53) = 16", 31,
+                                          "the ring's half wire V(53) = 16 must be below V(49)/4 = 8")}));
+PARTTEST_FAMILY_TABLE(IVSYVS2KT_Refusals, kRefusalsVS2KT);
 
 // At TotalLength 60 the neck's bottom is filleted to the housing's bottom corner; above 60 it
 // meets the front face, and the front face between the lug's fillet and the bottom corner's is

@@ -70,9 +70,11 @@ void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
 const ValueRule kAhRules[] = {
     {12, "the hub", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the disc", '>', "0", InViews({3, 6})},
+    {14, "the disc's length", '>', "0", InViews({3, 4, 5, 6})},
     {16, "the hub's end face", '>', "0", InViews({3, 4, 5, 6})},
     {18, "the flats", '>', "0", InViews({4, 5})},
-    {19, "the lugs", '>', "0", InViews({2})},
+    {19, "the lugs", '>', "0", InViews({2, 3, 4, 5, 6})},
+    {22, "the hub slots", '>', "0", InViews({3, 4, 5, 6})},
     {26, "the lug holes", '>', "0", InViews({2})},
     {28, "the fillets", '>', "0.001", InViews({4, 6}), true},
 };

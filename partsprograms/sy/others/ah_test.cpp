@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace ah_test {
@@ -120,6 +121,16 @@ const parttest::Table kTable(
     },
     modesOneThreeFour(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYAHKT",
+                                sytest::zeroSizeRows("IVSYAHKT", {{14, 31, "the disc's length"},
+                                                                  {19, 41, "the lugs"},
+                                                                  {22, 51, "the hub slots"},
+                                                                  {22, 61, "the hub slots"}}),
+                                modesOneThreeFour(parttest::thisSeries()));
+PARTTEST_FAMILY_TABLE(IVSYAHKT_Refusals, kRefusals);
 
 // The lug holes (radius D5/2) about the disc's centre, in degrees from +y towards -x: type 60
 // draws them at 0, -(W1 + 90) and -(W1 + 90 + 2 W2) degrees from the first lug's (-x: 90);

@@ -21,6 +21,7 @@ namespace {
 const ValueRule kDs2Rules[] = {
     {11, "the bar's width", '>', "0.001", InViews({1})},
     {13, "the lower bend's start", '>', "0.001", InViews({1})},
+    {13, "the lower bend's start", '>', "0", InViews({2})},
     {14, "the bar's thickness", '>', "0.001", InViews({1})},
     {16, "the crank's angle", '>', "0.001", InViews({1})},
     {17, "the hole", '>', "0", InViews({3, 6})},

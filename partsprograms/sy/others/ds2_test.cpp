@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace ds2_test {
@@ -99,6 +100,11 @@ const parttest::Table kTable(
         refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
     });
 PARTTEST_FAMILY_TABLE(IVSYDS2KT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYDS2KT", sytest::zeroSizeRows("IVSYDS2KT", {{13, 21, "the lower bend's start"}}));
+PARTTEST_FAMILY_TABLE(IVSYDS2KT_Refusals, kRefusals);
 
 // The x of the continuous lines straight across the bar's width (from y = 15 to -15) between
 // its ends: the bend lines of the views from above and below.

@@ -42,6 +42,7 @@ const ValueRule kDsRules[] = {
     {14, "the cross bore", '>', "0", InViews({3})},
     {14, "the cross bore", '<', "V(13)", InViews({1})},
     {15, "the arm's thickness", '>', "0.001", InViews({1})},
+    {15, "the arm's thickness", '>', "0", InViews({3, 4, 5})},
     {18, "the screws' pitch circle", '>', "0", InViews({2})},
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
@@ -60,6 +61,7 @@ const ValueRule kDsRules[] = {
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({2})},
     {36, "the screw heads", '<', "V(16)/2", InViews({1})},
+    {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
 bool handOver(const Request& r) {

@@ -6,6 +6,7 @@
 // to x = -120 (3D) 30 high and 16 thick, six screws 8.5 x 5 at 60 degrees on a pitch circle of 45.
 #include <gtest/gtest.h>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace ds_test {
@@ -164,6 +165,14 @@ const parttest::Table kTable(
                 "and 0.2 or more below the hub HUB_D = 60, where the model's chamfer ends 0.1 above them"),
     });
 PARTTEST_FAMILY_TABLE(IVSYDSKT, kTable);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of (the 2D interface failed on a
+// fillet with a side of no length, naming no value): refused naming the rule.
+const parttest::Table kRefusals("IVSYDSKT", sytest::zeroSizeRows("IVSYDSKT", {{15, 31, "the arm's thickness"},
+                                                                              {15, 51, "the arm's thickness"},
+                                                                              {37, 21, "the arm's end height"},
+                                                                              {37, 71, "the arm's end height"}}));
+PARTTEST_FAMILY_TABLE(IVSYDSKT_Refusals, kRefusals);
 
 // Six screws at 60 degrees: six circles 60 degrees apart on the pitch circle, one on the arm
 // axis (-x in view 2: 90 degrees from +y towards -x). Eight at 22.5: 45 apart, the first 22.5

@@ -3,6 +3,8 @@
 // copies (the two at the far end turned half a turn about the hole's axis); the base body with the
 // four holes and the octagonal opening; two middle and two side ribs. The simplified model: the
 // two plates and the base as one slab with its notches, holes and opening, from absolute points.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "fp2.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::fp2 {
@@ -134,6 +137,44 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
                        missing);
 }
 
+namespace {
+
+// The base's slanted edge runs from the notch's bottom (B8: V(15)/2 out, shifted along the lug
+// flank's slope (V(11) - V(13)) / (V(12) - V(19)) to the base's middle length) to the lugs' inner
+// span at the base's end (B2); a wide base slants it through the bolt hole, which the kernel cannot
+// cut out of the base, or so far that its corner with the lug's end at B2 is too sharp for the
+// base's fillet there.
+void checkSlantClearsHole(const Values& v) {
+    const double bl = 0.5 * v.BaseLength, ls = 0.5 * v.LugStart, bm = 0.5 * v.BaseMidLength;
+    const double slope = (0.5 * v.BaseWidth - 0.5 * v.LugSpanOuter) / (bl - ls);
+    const double x8 = -0.5 * v.NotchWidth - (bm - ls) * slope, z8 = -bm, x2 = -0.5 * v.LugSpanInner, z2 = -bl;
+    const double hx = -v.HoleOffsetX, hz = -0.5 * v.HolePitchZ;
+    // The hole's distance from the edge along the base's middle length (from x = 0 to B8) and from
+    // the slanted edge (B8 to B2).
+    auto distance = [hx, hz](double xa, double za, double xb, double zb) {
+        const double ex = xb - xa, ez = zb - za, e2 = ex * ex + ez * ez;
+        const double t = e2 > 0 ? std::clamp(((hx - xa) * ex + (hz - za) * ez) / e2, 0.0, 1.0) : 0.0;
+        return std::hypot(hx - (xa + t * ex), hz - (za + t * ez));
+    };
+    const double dx = x2 - x8, dz = z2 - z8, length2 = dx * dx + dz * dz;
+    const std::string slant = "the base's slanted edge from x = " + Num(x8) +
+                              " (V(15)/2 and the lug flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = " + Num(slope) +
+                              ") to the lugs' inner span V(14)/2";
+    if (!(std::min(distance(0, z8, x8, z8), distance(x8, z8, x2, z2)) > 0.5 * v.BoreDia))
+        Refuse("IVSYFP2KT_SOLID11", slant + " runs through the bolt hole V(17) = " + Num(v.BoreDia) +
+                                        " at V(18) = " + Num(v.HoleOffsetX) + ", V(23)/2 = " + Num(0.5 * v.HolePitchZ));
+    // The corner at B2 between the slanted edge (back towards B8) and the lug's end (outwards, along -x).
+    const double end = 0.5 * (v.LugSpanOuter - v.LugSpanInner), slantLength = std::sqrt(length2);
+    const double angle = slantLength > 0 ? std::acos(std::clamp(dx / slantLength, -1.0, 1.0)) : 0.0;
+    const double take = angle > 0 ? v.BaseRadius / std::tan(0.5 * angle) : HUGE_VAL;
+    if (!(take < end && take < slantLength))
+        Refuse("IVSYFP2KT_SOLID11", slant + " meets the lug's end V(13)/2 - V(14)/2 = " + Num(end) + " at " +
+                                        Num(angle / kDegToRad) +
+                                        " degrees, too sharp for the fillet V(28) = " + Num(v.BaseRadius));
+}
+
+}  // namespace
+
 void model11(int32_t O3, const Values& v) {
     // Refused before the set is opened: the base's corner B8 follows the lug flank's slope, which
     // divides by BaseLength - LugStart.
@@ -142,6 +183,7 @@ void model11(int32_t O3, const Values& v) {
                "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
     fp2CheckPlateThickness("IVSYFP2KT_SOLID11", v.TopThickness);
     checkOpening("IVSYFP2KT_SOLID11", v);
+    checkSlantClearsHole(v);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }

@@ -24,7 +24,8 @@ Values valuesOf(const Request& r) {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the lugs' spans nested in the base (outer span, inner span, notch), the
 // bolt holes inside the lugs and the base, the lugs' ends before their start, the opening inside
-// the lugs' inner span, and the model's pieces of some size.
+// the lugs' inner span, and the model's pieces of some size; in the views, the filleted outlines
+// of the notch, the lugs' ends, the plates, their gap and the lugs' depth of some size.
 const ValueRule kFp2Rules[] = {
     {11, "the base's width", '>', "0", InViews({3, 6})},
     {11, "the base's width", '>', "0.001", InViews({1})},
@@ -39,8 +40,10 @@ const ValueRule kFp2Rules[] = {
     {17, "the bolt holes", '<', "V(13)/2 - V(14)/2", InViews({1})},
     {18, "the holes' offset", '>', "0.001", InViews({1})},
     {18, "the holes' offset", '<', "V(13)/2", InViews({1})},
+    {15, "the notch", '>', "0", InViews({6})},
     {19, "the lugs' start", '>', "0.001", InViews({1})},
     {19, "the lugs' start", '<', "V(12)", InViews({6})},
+    {20, "the lugs' end", '>', "0", InViews({6})},
     {20, "the lugs' end", '<', "V(19)", InViews({1})},
     {21, "the side ribs", '>', "0.001", InViews({1})},
     {22, "the base's depth", '>', "0.001", InViews({1})},
@@ -50,9 +53,12 @@ const ValueRule kFp2Rules[] = {
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},
     {27, "the base's middle length", '<', "V(12)", InViews({6})},
-    {31, "the plates' width", '>', "0", InViews({2})},
+    {31, "the plates' width", '>', "0", InViews({2, 3})},
     {31, "the plates' width", '>', "0.001", InViews({1})},
+    {32, "the plates' length", '>', "0", InViews({3, 4})},
     {32, "the plates' length", '>', "0.001", InViews({1})},
+    {33, "the plates' gap", '>', "0", InViews({2})},
+    {36, "the lugs' depth", '>', "0", InViews({2})},
     {36, "the lugs' depth", '>', "0.001", InViews({1})},
     {37, "the plates' thickness", '>', "0.001", InViews({1}), true},
 };

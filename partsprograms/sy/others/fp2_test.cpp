@@ -63,90 +63,115 @@ parttest::Row view(int code, parttest::Extents extents) {
     return {.values = "IVSYFP2KT", .code = code, .at = kInfo, .extents = extents};
 }
 
-const parttest::Table
-    kTable("IVSYFP2KT",
-           {
-               {.values = "IVSYFP2KT",
-                .code = 11,
-                .at = kBom,
-                .solids = 13,
-                .styles = {{"solid_surface_deepskyblue4", 13}},
-                .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib, kSecondMiddleRib, kSideRib,
-                          kSecondSideRib},
-                .whole = kWhole},
-               {.values = "IVSYFP2KT",
-                .code = 13,
-                .at = kBom,
-                .solids = 3,
-                .styles = {{"solid_surface_deepskyblue4", 3}},
-                .boxes = {kSecondPlate, kSlab, kPlate},
-                .whole = kWhole},
-               view(21, kFront),
-               view(23, kFront),
-               view(31, kAbove),
-               view(33, kAbove),
-               view(41, kSide),
-               view(43, kSide),
-               view(61, kBelow),
-               view(63, kBelow),
-               {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
-               {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
-               {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
-               // PartValues(24) and (34) are not read.
-               {.values = "IVSYFP2KT",
-                .label = "unread",
-                .changes = "V(24) = 0\nV(34) = 0",
-                .code = 31,
-                .at = kInfo,
-                .extents = kAbove},
-               // Values that leave a slope undefined are refused before anything is drawn
-               // or built.
-               refused("nooffset", "V(18) = 0", 31,
-                       "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
-                       "not be 0: the notch line takes its direction from it"),
-               refused("nooffset6", "V(18) = 0", 61,
-                       "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
-                       "not be 0: the notch line takes its direction from it"),
-               // Bolt holes wider than the lugs (the lugs were not built), a base's middle longer than
-               // the base (the end view failed in a 2D routine): refused naming the rule.
-               refused("wideholes", "V(17) = 56", 11,
-                       "IVSYFP2KT: the bolt holes V(17) = 56 must be below V(13)/2 - V(14)/2 = 40"),
-               refused("longmiddle", "V(27) = 800", 61,
-                       "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
-               refused("thinplates", "V(37) = 0.001", 11,
-                       "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
-               refused("flatbase", "V(12) = 160\nV(23) = 150", 11,
-                       "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
-                       "must differ from LugStart = 160"),
-               // Plates of no thickness have no volume: refused by name in both models
-               // (the plates and their rounded edges were reported not built).
-               refused("flatplates", "V(37) = 0", 11,
-                       "IVSYFP2KT: IVSYFP2KT_SOLID11: the plates' thickness V(37) = 0 must be "
-                       "greater than 0"),
-               refused("flatplates", "V(37) = 0", 13,
-                       "IVSYFP2KT: IVSYFP2KT_SOLID13: the plates' thickness V(37) = 0 must be "
-                       "greater than 0"),
-               // An opening whose flats leave no room for its rounded corners crosses itself
-               // (the base came out invalid, or was not built): refused by name in the
-               // models and the plans; a small opening that leaves room still builds.
-               refused("tinyopening", "V(25) = 0.001", 11, "IVSYFP2KT: IVSYFP2KT_SOLID11: " OPENING_FAULT("0.001")),
-               refused("tinyopening", "V(25) = 0.001", 13, "IVSYFP2KT: IVSYFP2KT_SOLID13: " OPENING_FAULT("0.001")),
-               refused("tinyopening", "V(25) = 0.001", 61, "IVSYFP2KT: IVSYFP2KT_VIEW6: " OPENING_FAULT("0.001")),
-               refused("shortslants", "V(25) = 27", 31, "IVSYFP2KT: IVSYFP2KT_VIEW3: " OPENING_FAULT("27")),
-               {.values = "IVSYFP2KT",
-                .label = "smallopening",
-                .changes = "V(25) = 30",
-                .code = 11,
-                .at = kBom,
-                .solids = 13,
-                .whole = kWhole},
-               {.values = "IVSYFP2KT",
-                .label = "smallopening",
-                .changes = "V(25) = 30",
-                .code = 31,
-                .at = kInfo,
-                .extents = kAbove},
-           });
+const parttest::Table kTable(
+    "IVSYFP2KT",
+    {
+        {.values = "IVSYFP2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{"solid_surface_deepskyblue4", 13}},
+         .boxes = {kEdge, kFace, kSecondEdge, kLug, kTurnedLug, kBase, kMiddleRib, kSecondMiddleRib, kSideRib,
+                   kSecondSideRib},
+         .whole = kWhole},
+        {.values = "IVSYFP2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{"solid_surface_deepskyblue4", 3}},
+         .boxes = {kSecondPlate, kSlab, kPlate},
+         .whole = kWhole},
+        view(21, kFront),
+        view(23, kFront),
+        view(31, kAbove),
+        view(33, kAbove),
+        view(41, kSide),
+        view(43, kSide),
+        view(61, kBelow),
+        view(63, kBelow),
+        {.values = "IVSYFP2KT", .code = 51, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYFP2KT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVSYFP2KT", .code = 22, .status = kNotServed},
+        // PartValues(24) and (34) are not read.
+        {.values = "IVSYFP2KT",
+         .label = "unread",
+         .changes = "V(24) = 0\nV(34) = 0",
+         .code = 31,
+         .at = kInfo,
+         .extents = kAbove},
+        // Values that leave a slope undefined are refused before anything is drawn
+        // or built.
+        refused("nooffset", "V(18) = 0", 31,
+                "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
+                "not be 0: the notch line takes its direction from it"),
+        refused("nooffset6", "V(18) = 0", 61,
+                "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
+                "not be 0: the notch line takes its direction from it"),
+        // Bolt holes wider than the lugs (the lugs were not built), a base's middle longer than
+        // the base (the end view failed in a 2D routine): refused naming the rule.
+        refused("wideholes", "V(17) = 56", 11,
+                "IVSYFP2KT: the bolt holes V(17) = 56 must be below V(13)/2 - V(14)/2 = 40"),
+        refused("longmiddle", "V(27) = 800", 61,
+                "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
+        refused("thinplates", "V(37) = 0.001", 11,
+                "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
+        refused("flatbase", "V(12) = 160\nV(23) = 150", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
+                "must differ from LugStart = 160"),
+        // Plates of no thickness have no volume: refused by name in both models
+        // (the plates and their rounded edges were reported not built).
+        refused("flatplates", "V(37) = 0", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the plates' thickness V(37) = 0 must be "
+                "greater than 0"),
+        refused("flatplates", "V(37) = 0", 13,
+                "IVSYFP2KT: IVSYFP2KT_SOLID13: the plates' thickness V(37) = 0 must be "
+                "greater than 0"),
+        // An opening whose flats leave no room for its rounded corners crosses itself
+        // (the base came out invalid, or was not built): refused by name in the
+        // models and the plans; a small opening that leaves room still builds.
+        refused("tinyopening", "V(25) = 0.001", 11, "IVSYFP2KT: IVSYFP2KT_SOLID11: " OPENING_FAULT("0.001")),
+        refused("tinyopening", "V(25) = 0.001", 13, "IVSYFP2KT: IVSYFP2KT_SOLID13: " OPENING_FAULT("0.001")),
+        refused("tinyopening", "V(25) = 0.001", 61, "IVSYFP2KT: IVSYFP2KT_VIEW6: " OPENING_FAULT("0.001")),
+        refused("shortslants", "V(25) = 27", 31, "IVSYFP2KT: IVSYFP2KT_VIEW3: " OPENING_FAULT("27")),
+        {.values = "IVSYFP2KT",
+         .label = "smallopening",
+         .changes = "V(25) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .whole = kWhole},
+        {.values = "IVSYFP2KT",
+         .label = "smallopening",
+         .changes = "V(25) = 30",
+         .code = 31,
+         .at = kInfo,
+         .extents = kAbove},
+        // Sizes of 0 whose filleted outline the views draw (the 2D interface failed on the
+        // fillet, naming no value): refused by name in the views that draw them.
+        refused("nonotch", "V(15) = 0", 61, "IVSYFP2KT: the notch V(15) = 0 must be above 0"),
+        refused("nolugend", "V(20) = 0", 61, "IVSYFP2KT: the lugs' end V(20) = 0 must be above 0"),
+        refused("noplatewidth", "V(31) = 0", 31, "IVSYFP2KT: the plates' width V(31) = 0 must be above 0"),
+        refused("noplatelength", "V(32) = 0", 41, "IVSYFP2KT: the plates' length V(32) = 0 must be above 0"),
+        refused("nogap", "V(33) = 0", 21, "IVSYFP2KT: the plates' gap V(33) = 0 must be above 0"),
+        refused("nolugdepth", "V(36) = 0", 21, "IVSYFP2KT: the lugs' depth V(36) = 0 must be above 0"),
+        // A base so wide that the slanted edge from the notch's bottom to the lugs' inner span
+        // runs through the bolt holes, or meets the lug's end too sharply for its fillet (the
+        // base was not built): refused by name; a base slanted short of the holes builds.
+        refused("holebase", "V(11) = 295", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -53.75 (V(15)/2 and the "
+                "lug flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 1.6875) to the lugs' inner span "
+                "V(14)/2 runs through the bolt hole V(17) = 14 at V(18) = 60, V(23)/2 = 100"),
+        refused("widebase", "V(11) = 800", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -180 (V(15)/2 and the lug "
+                "flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 8) to the lugs' inner span V(14)/2 runs "
+                "through the bolt hole V(17) = 14 at V(18) = 60, V(23)/2 = 100"),
+        refused("sharpbase", "V(11) = 800\nV(23) = 180", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -180 (V(15)/2 and the lug "
+                "flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 8) to the lugs' inner span V(14)/2 "
+                "meets the lug's end V(13)/2 - V(14)/2 = 40 at 8.1301 degrees, too sharp for the fillet "
+                "V(28) = 5"),
+        {.values = "IVSYFP2KT", .label = "slantedbase", .changes = "V(11) = 290", .code = 11, .at = kBom, .solids = 13},
+    });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
 // The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at

@@ -2,6 +2,7 @@
 // 3D models. It draws the views 2, 5, 6 and 7; view 5 inside a quarter turn of the reference
 // position and its turn back. The simplified model is built without a driver and without a set.
 #include <cstdint>
+#include <string>
 
 #include "fp.h"
 #include "mriso13584w/entrypoints.h"
@@ -9,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -18,8 +20,17 @@ namespace {
 // building it concerns: the recess inside the plate and the window inside the recess, the arms'
 // span inside the plate, the arms' outer width beyond the recess (view 7), the plate's edge radius
 // below half its thickness, the arms inside the holes' pitch, and the model's pieces of some size
-// (a recess or arms of width 0 are none).
+// (a recess or arms of width 0 are none), the plate, its window and thickness of some size in the
+// views that draw them, the holes along apart (at a pitch of 0 they are one), and the arms' end
+// fillets, 0.6 V(22) each, on the arms' end.
 const ValueRule kFpRules[] = {
+    {11, "the plate's width", '>', "0", InViews({2, 7})},
+    {12, "the plate's length", '>', "0", InViews({2, 7})},
+    {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
+    {22, "the arms' end radius", '<', "V(21)/1.2", InViews({1}), false, 21},
+    {25, "the plate's thickness", '>', "0", InViews({5})},
+    {28, "the window's width", '>', "0", InViews({2, 7})},
+    {31, "the window's length", '>', "0", InViews({2, 7})},
     {14, "the recess's width", '>', "0.001", InViews({1}), true},
     {14, "the recess's width", '>', "0.001", InViews({7})},
     {14, "the recess's width", '<', "V(11)", InViews({1})},
@@ -60,8 +71,14 @@ bool fpHandOver(const Request& r) {
         if (c.mode == 1)
             IVSYFPKT_VIEW11(&o3, {*PW, *PL, *HW, *RW, *RL, *HL, *PO, c.V(18), *HD, *AW, *AR, *WR, *PR, *PT, *TH, *BW,
                                   *BS, *BL, *WL});
-        else
+        else {
+            // The simplified model cuts its window V(28) wide through the plate (the detailed one
+            // makes it square, V(31) both ways).
+            RequireAbove("IVSYFPKT", "the window's width V(28)", *WW, 0.001);
+            if (!(*WW < *PW))
+                Refuse("IVSYFPKT", "the window's width V(28) = " + Num(*WW) + " must be below V(11) = " + Num(*PW));
             IVSYFPKT_SOLID13(&o3, BW, BL, BS, TH, PT, PW, PL, WW, WL);
+        }
         return true;
     }
     case 2: IVSYFPKT_VIEW2(&w, &f, &p, BL, PL, BS, PW, BW, WW, WL, HW, HL, HD, PR, WR, TH, PT, PO); return true;

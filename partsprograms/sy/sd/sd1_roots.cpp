@@ -8,12 +8,59 @@
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
+// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+const ValueRule kSd1Rules[] = {
+    {11, "the width across the flats", '>', "0.001", InViews({1})},
+    {11, "the width across the flats", '>', "0", InViews({3, 4, 5, 6})},
+    {12, "the height", '>', "0", InViews({1})},
+    {15, "the base's depth below the origin", '>', "0.001", InViews({1}), true},
+    {20, "the gusset", '>', "0.001", InViews({1}), true},
+    {21, "the gusset's foot", '>', "0", InViews({5})},
+    {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
+    {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
+    {26, "the boss's foot", '>', "0.001", InViews({1})},
+    {26, "the boss's foot", '>', "0", InViews({3})},
+    {27, "the gusset's foot height", '>', "0", InViews({5})},
+    {29, "the boss's axis", '>', "0", InViews({3})},
+    {32, "the body's thickness", '>', "0.001", InViews({1})},
+    {32, "the body's thickness", '>', "0", InViews({3, 6})},
+    {33, "the boss's bore", '>', "0.001", InViews({1})},
+    {35, "the counterbored heads", '>', "0.001", InViews({1})},
+    {35, "the counterbored heads", '>', "0", InViews({5})},
+    {51, "the boss's top", '>', "0.001", InViews({3})},
+    {51, "the boss's top", '<', "V(53)", InViews({2, 3, 4, 5, 7})},
+    {52, "the ring's inner diameter", '>', "0.001", InViews({2, 7})},
+    {52, "the ring's inner diameter", '<', "V(51)", InViews({1})},
+    {52, "the ring's inner diameter", '<', "V(53)", InViews({2, 7})},
+    {53, "the ring's outer diameter", '>', "0.001", InViews({2, 3, 4, 5, 7})},
+    {53, "the ring's outer diameter", '<', "2 V(56)", InViews({2, 7})},
+    {54, "the collar's height", '>', "0.001", InViews({2, 7})},
+    {54, "the collar's height", '>', "0.001", InViews({1}), true},
+    {55, "the ring's offset", '>', "0.001", InViews({2, 7})},
+    {55, "the ring's offset", '<', "V(56)", InViews({2, 7})},
+    {56, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
+    {56, "the ring's top", '>', "0", InViews({4, 5})},
+    {56, "the ring's top", '>', "V(55) + V(53)/2 - V(52)/2", InViews({2, 7})},
+    {56, "the ring's top", '<', "V(55) + V(53)/2 + V(52)/2", InViews({2, 7})},
+    {57, "the ring's half thickness", '>', "0.001", InViews({1})},
+    {57, "the ring's half thickness", '>', "0", InViews({3, 4, 5})},
+    {57, "the ring's half thickness", '<', "V(53)/4", InViews({1, 3})},
+    {58, "the screw heads' height", '>', "0.001", InViews({1})},
+    {58, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {59, "the screw heads", '>', "0.001", InViews({1})},
+    {59, "the screw heads", '>', "0", InViews({5})},
+};
+
 bool handOver1KT(const Request& r) {
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Rules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -58,7 +105,37 @@ bool handOver1KT(const Request& r) {
     }
 }
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
+// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+const ValueRule kSd1ORules[] = {
+    {11, "the width across the flats", '>', "0.001", InViews({1})},
+    {11, "the width across the flats", '>', "0", InViews({3, 4, 5, 6})},
+    {12, "the height", '>', "0", InViews({1})},
+    {15, "the base's depth below the origin", '>', "0.001", InViews({1}), true},
+    {20, "the gusset", '>', "0.001", InViews({1}), true},
+    {21, "the gusset's foot", '>', "0", InViews({5})},
+    {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
+    {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
+    {26, "the boss's foot", '>', "0.001", InViews({1})},
+    {26, "the boss's foot", '>', "0", InViews({3})},
+    {27, "the gusset's foot height", '>', "0", InViews({5})},
+    {29, "the boss's axis", '>', "0", InViews({3})},
+    {32, "the body's thickness", '>', "0.001", InViews({1})},
+    {32, "the body's thickness", '>', "0", InViews({3, 6})},
+    {33, "the boss's bore", '>', "0.001", InViews({1})},
+    {33, "the boss's bore", '>', "0", InViews({3})},
+    {35, "the counterbored heads", '>', "0.001", InViews({1})},
+    {35, "the counterbored heads", '>', "0", InViews({5})},
+    {51, "the boss's top", '>', "0", InViews({3})},
+    {52, "the screw heads' height", '>', "0.001", InViews({1})},
+    {52, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {53, "the screw heads", '>', "0.001", InViews({1})},
+    {53, "the screw heads", '>', "0", InViews({5})},
+};
+
 bool handOver1KTO(const Request& r) {
+    CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

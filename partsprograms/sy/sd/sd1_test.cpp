@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd1_test {
@@ -161,6 +162,26 @@ const parttest::Table kTable(
         });
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD1KT(
+    "IVSYSD1KT",
+    sytest::joined(sytest::zeroSizeRows("IVSYSD1KT", {{23, 21, "the hub's end"},
+                                                      {58, 31, "the screw heads' height"},
+                                                      {11, 41, "the width across the flats"}}),
+                   std::vector<Row>{
+                       sytest::refusedRow("IVSYSD1KT", "widecollar", "V(51) = 96", 21,
+                                          "the boss's top V(51) = 96 must be below V(53) = 32"),
+                       sytest::refusedRow("IVSYSD1KT", "highring", "V(56) = 160", 21,
+                                          "the ring's top V(56) = 160 must be below V(55) + V(53)/2 + V(52)/2 = 42"),
+                       sytest::refusedRow("IVSYSD1KT", "thickring", "V(57) = 16", 11,
+                                          "the ring's half thickness V(57) = 16 must be below V(53)/4 = 8"),
+                       sytest::refusedRow("IVSYSD1KT", "thincollar", "V(54) = 0.001", 11,
+                                          "the collar's height V(54) = 0.001 must be above 0.001"),
+                       sytest::refusedRow("IVSYSD1KT", "thingusset", "V(20) = 0.001", 11,
+                                          "the gusset V(20) = 0.001 must be above 0.001")}));
+PARTTEST_FAMILY_TABLE(IVSYSD1KT_Refusals, kRefusalsSD1KT);
+
 const parttest::Table kTableO(
     "IVSYSD1KTO",
     viewRows("IVSYSD1KTO", 220, 228) +
@@ -222,6 +243,12 @@ const parttest::Table kTableO(
                  "IVSYSD1KTO: IVSYSD1KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD1KTO("IVSYSD1KTO",
+                                      sytest::zeroSizeRows("IVSYSD1KTO", {{52, 21, "the screw heads' height"}}));
+PARTTEST_FAMILY_TABLE(IVSYSD1KTO_Refusals, kRefusalsSD1KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

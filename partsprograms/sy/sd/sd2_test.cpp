@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd2_test {
@@ -159,6 +160,16 @@ const parttest::Table kTable(
         });
 PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);
 
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD2KT(
+    "IVSYSD2KT",
+    sytest::joined(sytest::zeroSizeRows("IVSYSD2KT", {{23, 71, "the hub's end"}, {33, 61, "the neck"}}),
+                   std::vector<Row>{
+                       sytest::refusedRow("IVSYSD2KT", "highring", "V(58) = 160", 71,
+                                          "the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42")}));
+PARTTEST_FAMILY_TABLE(IVSYSD2KT_Refusals, kRefusalsSD2KT);
+
 const parttest::Table kTableO(
     "IVSYSD2KTO",
     viewRows("IVSYSD2KTO", 160) +
@@ -215,6 +226,12 @@ const parttest::Table kTableO(
                  "IVSYSD2KTO: IVSYSD2KTO_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD2KTO("IVSYSD2KTO",
+                                      sytest::zeroSizeRows("IVSYSD2KTO", {{54, 31, "the screw heads' height"}}));
+PARTTEST_FAMILY_TABLE(IVSYSD2KTO_Refusals, kRefusalsSD2KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

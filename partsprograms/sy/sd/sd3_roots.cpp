@@ -9,12 +9,55 @@
 #include "sd3.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
+// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+const ValueRule kSd3Rules[] = {
+    {11, "the width across the flats", '>', "0.001", InViews({1})},
+    {11, "the width across the flats", '>', "0", InViews({6})},
+    {12, "the height", '>', "0", InViews({1})},
+    {16, "the axis's height", '>', "0.001", InViews({1})},
+    {20, "the gusset", '>', "0.001", InViews({1})},
+    {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
+    {25, "the web", '>', "0.001", InViews({1})},
+    {25, "the web", '>', "0", InViews({3})},
+    {30, "the hub's length", '>', "0.001", InViews({1})},
+    {31, "the neck", '>', "0.001", InViews({1})},
+    {32, "the plate's thickness", '>', "0.001", InViews({1})},
+    {32, "the plate's thickness", '>', "0", InViews({6})},
+    {33, "the boss's bore", '>', "0.001", InViews({1})},
+    {44, "the boss's top", '>', "0.001", InViews({3})},
+    {44, "the boss's top", '<', "V(46)", InViews({2, 3, 4, 5, 7})},
+    {45, "the ring's inner diameter", '>', "0.001", InViews({2, 7})},
+    {45, "the ring's inner diameter", '<', "V(44)", InViews({1})},
+    {45, "the ring's inner diameter", '<', "V(46)", InViews({2, 7})},
+    {46, "the ring's outer diameter", '>', "0.001", InViews({2, 3, 4, 5, 7})},
+    {46, "the ring's outer diameter", '<', "2 V(49)", InViews({2, 7})},
+    {47, "the collar's height", '>', "0.001", InViews({2, 7})},
+    {47, "the collar's height", '>', "0.001", InViews({1}), true},
+    {48, "the ring's offset", '>', "0.001", InViews({2, 7})},
+    {48, "the ring's offset", '<', "V(49)", InViews({2, 7})},
+    {49, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
+    {49, "the ring's top", '>', "0", InViews({4, 5})},
+    {49, "the ring's top", '>', "V(48) + V(46)/2 - V(45)/2", InViews({2, 7})},
+    {49, "the ring's top", '<', "V(48) + V(46)/2 + V(45)/2", InViews({2, 7})},
+    {50, "the ring's half thickness", '>', "0.001", InViews({1})},
+    {50, "the ring's half thickness", '>', "0", InViews({3, 4, 5})},
+    {50, "the ring's half thickness", '<', "V(46)/4", InViews({1, 3})},
+    {51, "the screw heads' height", '>', "0.001", InViews({1})},
+    {51, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {52, "the screw heads", '>', "0.001", InViews({1})},
+    {52, "the screw heads", '>', "0", InViews({5})},
+};
+
 bool handOver3KT(const Request& r) {
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Rules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -57,7 +100,33 @@ bool handOver3KT(const Request& r) {
     }
 }
 
+// What the values keep for the views and model to close, each rule in the views whose drawing or
+// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
+// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+const ValueRule kSd3ORules[] = {
+    {11, "the width across the flats", '>', "0.001", InViews({1})},
+    {11, "the width across the flats", '>', "0", InViews({6})},
+    {12, "the height", '>', "0", InViews({1})},
+    {16, "the axis's height", '>', "0.001", InViews({1})},
+    {20, "the gusset", '>', "0.001", InViews({1})},
+    {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
+    {25, "the web", '>', "0.001", InViews({1})},
+    {25, "the web", '>', "0", InViews({3})},
+    {30, "the hub's length", '>', "0.001", InViews({1})},
+    {31, "the neck", '>', "0.001", InViews({1})},
+    {32, "the plate's thickness", '>', "0.001", InViews({1})},
+    {32, "the plate's thickness", '>', "0", InViews({6})},
+    {33, "the boss's bore", '>', "0.001", InViews({1})},
+    {33, "the boss's bore", '>', "0", InViews({3})},
+    {44, "the boss's top", '>', "0", InViews({3})},
+    {45, "the screw heads' height", '>', "0.001", InViews({1})},
+    {45, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {46, "the screw heads", '>', "0.001", InViews({1})},
+    {46, "the screw heads", '>', "0", InViews({5})},
+};
+
 bool handOver3KTO(const Request& r) {
+    CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3ORules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

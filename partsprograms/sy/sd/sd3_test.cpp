@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd3_test {
@@ -191,6 +192,16 @@ const parttest::Table kTable(
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD3KT(
+    "IVSYSD3KT",
+    sytest::joined(sytest::zeroSizeRows("IVSYSD3KT", {{22, 21, "the hub's end"}, {32, 61, "the plate's thickness"}}),
+                   std::vector<Row>{
+                       sytest::refusedRow("IVSYSD3KT", "widering", "V(46) = 128", 21,
+                                          "the ring's outer diameter V(46) = 128 must be below 2 V(49) = 80")}));
+PARTTEST_FAMILY_TABLE(IVSYSD3KT_Refusals, kRefusalsSD3KT);
+
 const parttest::Table kTableO(
     "IVSYSD3KTO",
     viewRows("IVSYSD3KTO", 170, 176.75) +
@@ -247,6 +258,12 @@ const parttest::Table kTableO(
                  "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
         });
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
+
+// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
+// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
+const parttest::Table kRefusalsSD3KTO("IVSYSD3KTO",
+                                      sytest::zeroSizeRows("IVSYSD3KTO", {{45, 61, "the screw heads' height"}}));
+PARTTEST_FAMILY_TABLE(IVSYSD3KTO_Refusals, kRefusalsSD3KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

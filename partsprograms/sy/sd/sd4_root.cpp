@@ -16,10 +16,12 @@ namespace {
 // building it concerns: the pieces of some size.
 const ValueRule kSd4Rules[] = {
     {11, "the plate", '>', "0", InViews({3, 6})},
-    {16, "the slots", '>', "0", InViews({4, 5})},
+    {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
     {21, "the hub's length", '>', "0.001", InViews({1})},
+    {21, "the hub's length", '>', "0", InViews({2, 3, 6})},
     {22, "the plate's thickness", '>', "0.001", InViews({1})},
+    {22, "the plate's thickness", '>', "0", InViews({2})},
     {27, "the screw heads' height", '>', "0", InViews({2, 6})},
     {27, "the screw heads' height", '>', "0.001", InViews({1})},
     {28, "the screw heads", '>', "0", InViews({5})},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd4_test {
@@ -132,7 +133,10 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYSD4KT", rows());
+const parttest::Table
+    kTable("IVSYSD4KT", sytest::joined(rows(), sytest::zeroSizeRows("IVSYSD4KT", {{16, 31, "the slots"},
+                                                                                  {21, 61, "the hub's length"},
+                                                                                  {22, 21, "the plate's thickness"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD4KT, kTable);
 
 // The lines of a drawing as unordered pairs of ends, rounded to 1e-6.

@@ -16,10 +16,16 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size.
 const ValueRule kSd5Rules[] = {
-    {11, "the width", '>', "0", InViews({3})},     {16, "the boss", '>', "0", InViews({3, 4, 5})},
-    {16, "the boss", '>', "0.001", InViews({1})},  {19, "the boss's length", '>', "0.001", InViews({1})},
-    {20, "the plate", '>', "0.001", InViews({1})}, {25, "the pins' length", '>', "0.001", InViews({1})},
-    {26, "the pins", '>', "0", InViews({5})},      {26, "the pins", '>', "0.001", InViews({1})},
+    {11, "the width", '>', "0", InViews({3})},
+    {16, "the boss", '>', "0", InViews({3, 4, 5})},
+    {16, "the boss", '>', "0.001", InViews({1})},
+    {19, "the boss's length", '>', "0.001", InViews({1})},
+    {19, "the boss's length", '>', "0", InViews({2, 3, 6})},
+    {20, "the plate", '>', "0.001", InViews({1})},
+    {25, "the pins' length", '>', "0.001", InViews({1})},
+    {20, "the plate", '>', "0", InViews({2})},
+    {26, "the pins", '>', "0", InViews({5})},
+    {26, "the pins", '>', "0.001", InViews({1})},
 };
 
 bool sd5HandOver(const Request& r) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd5_test {
@@ -116,7 +117,9 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYSD5KT", rows());
+const parttest::Table kTable("IVSYSD5KT",
+                             sytest::joined(rows(), sytest::zeroSizeRows("IVSYSD5KT", {{19, 31, "the boss's length"},
+                                                                                       {20, 21, "the plate"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD5KT, kTable);
 
 bool hasLine(const parttest::Drawing& d, double x0, double y0, double x1, double y1) {

@@ -31,6 +31,7 @@ const ValueRule kSd6Rules[] = {
     {19, "the overall length", '>', "0", InViews({3, 6})},
     {24, "the cross bore", '>', "0.001", InViews({1})},
     {25, "the head's thickness", '>', "0.001", InViews({1})},
+    {25, "the head's thickness", '>', "0", InViews({2, 3, 6})},
     {29, "the recess", '>', "0.001", InViews({1})},
     {30, "the recess's height", '>', "0", InViews({5})},
     {30, "the recess's height", '>', "0.001", InViews({1})},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/sy_watch.h"
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd6_test {
@@ -92,7 +93,11 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYSD6KT", rows(), withModeFour(parttest::thisSeries()));
+const parttest::Table kTable("IVSYSD6KT",
+                             sytest::joined(rows(),
+                                            sytest::zeroSizeRows("IVSYSD6KT", {{25, 21, "the head's thickness"},
+                                                                               {25, 61, "the head's thickness"}})),
+                             withModeFour(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVSYSD6KT, kTable);
 
 // Mode 4 draws view 2 as mode 1 does, everything but the centre lines in width 3 and line type 5

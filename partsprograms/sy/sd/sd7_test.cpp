@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd7_test {
@@ -106,7 +107,10 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYSD7KT", rows());
+const parttest::Table kTable("IVSYSD7KT",
+                             sytest::joined(rows(),
+                                            sytest::zeroSizeRows("IVSYSD7KT", {{19, 61, "the square section's length"},
+                                                                               {26, 21, "the body's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD7KT, kTable);
 
 // With c = 0 the end view 5 (the square in front) draws the square's sides up to its corners and

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace sd8_test {
@@ -92,43 +94,45 @@ const Box kExampleCylinder{10, -10, -10, 35, 10, 10};
 // 5 beyond the centre.
 const double kExampleCorner = 30 - 5 * (1 + std::sqrt(5.0)) / 2 + 5;
 
-const parttest::Table kTable1("IVSYSD8KT1",
-                              mainRows({"IVSYSD8KT1",
-                                        -75,
-                                        90,
-                                        kTabEnd,
-                                        8,
-                                        false,
-                                        {.values = "IVSYSD8KT1",
-                                         .code = 11,
-                                         .at = Point{0, -75, 0},
-                                         .solids = 10,
-                                         .styles = {{kBody, 2}, {kHeads, 8}},
-                                         .boxes = {kTabPlate, kCylinder20},
-                                         .whole = Box{0, -75, -60, 90, 80, 60}},
-                                        {.values = "IVSYSD8KT1",
-                                         .code = 13,
-                                         .at = Point{0, -75, 0},
-                                         .solids = 2,
-                                         .styles = {{kBody, 2}},
-                                         .boxes = {kTabPlate13, kCylinder20},
-                                         .whole = Box{0, -75, -60, 90, 80, 60}}}) +
-                                  std::vector<Row>{
-                                      {.values = "IVSYSD8KT1",
-                                       .label = "example",
-                                       .changes = kExample,
-                                       .code = 11,
-                                       .at = Point{0, -40, 0},
-                                       .solids = 10,
-                                       .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
-                                      {.values = "IVSYSD8KT1",
-                                       .label = "example",
-                                       .changes = kExample,
-                                       .code = 13,
-                                       .at = Point{0, -40, 0},
-                                       .solids = 2,
-                                       .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
-                                  });
+const parttest::Table
+    kTable1("IVSYSD8KT1", mainRows({"IVSYSD8KT1",
+                                    -75,
+                                    90,
+                                    kTabEnd,
+                                    8,
+                                    false,
+                                    {.values = "IVSYSD8KT1",
+                                     .code = 11,
+                                     .at = Point{0, -75, 0},
+                                     .solids = 10,
+                                     .styles = {{kBody, 2}, {kHeads, 8}},
+                                     .boxes = {kTabPlate, kCylinder20},
+                                     .whole = Box{0, -75, -60, 90, 80, 60}},
+                                    {.values = "IVSYSD8KT1",
+                                     .code = 13,
+                                     .at = Point{0, -75, 0},
+                                     .solids = 2,
+                                     .styles = {{kBody, 2}},
+                                     .boxes = {kTabPlate13, kCylinder20},
+                                     .whole = Box{0, -75, -60, 90, 80, 60}}}) +
+                              std::vector<Row>{
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "example",
+                                   .changes = kExample,
+                                   .code = 11,
+                                   .at = Point{0, -40, 0},
+                                   .solids = 10,
+                                   .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "example",
+                                   .changes = kExample,
+                                   .code = 13,
+                                   .at = Point{0, -40, 0},
+                                   .solids = 2,
+                                   .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
+                              } +
+                              sytest::zeroSizeRows("IVSYSD8KT1", {{11, 41, "the plate's straight part", Point{0, -75}},
+                                                                  {24, 51, "the tab's end", Point{0, -75}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT1, kTable1);
 
 // IVSYSD8KT2 also with the plate of the end view's worked example (200 long, 160 wide, back
@@ -186,7 +190,10 @@ const parttest::Table kTable2(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
-        });
+        } +
+        sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
+                                            {13, 41, "the plate's back edge", Point{0, -60}},
+                                            {18, 21, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
@@ -242,7 +249,12 @@ const parttest::Table kTable3(
              .code = 41,
              .status = kRefused,
              .fault = "IVSYSD8KT3: the jaws V(19) = 0.001 must be above V(18) = 50"},
-        });
+        } +
+        sytest::zeroSizeRows("IVSYSD8KT3", {{17, 31, "the slots"},
+                                            {17, 21, "the slots", Point{0, -75}},
+                                            {20, 21, "the front face's distance from the end", Point{0, -75}},
+                                            {21, 61, "the cylinder's length"},
+                                            {26, 41, "the tab's end"}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT3, kTable3);
 
 const parttest::Table kTable4(
@@ -296,7 +308,11 @@ const parttest::Table kTable4(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD8KT4: the cylinder's length V(20) = 0.001 must be above 0.001"},
-        });
+        } +
+        sytest::zeroSizeRows("IVSYSD8KT4", {{11, 41, "the plate's straight part"},
+                                            {13, 51, "the plate's back edge"},
+                                            {17, 61, "the slots"},
+                                            {20, 31, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
 
 const parttest::Table kTable5(
@@ -335,7 +351,12 @@ const parttest::Table kTable5(
              .code = 51,
              .status = kRefused,
              .fault = "IVSYSD8KT5: the screw heads V(27) = 0 must be above 0"},
-        });
+        } +
+        sytest::zeroSizeRows("IVSYSD8KT5", {{11, 51, "the plate's straight part"},
+                                            {13, 41, "the plate's back edge"},
+                                            {17, 21, "the slots"},
+                                            {20, 21, "the front face's distance from the end"},
+                                            {21, 31, "the cylinder's length", Point{0, -60}}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
 
 // The coloured model of the worked example: the cylinder of radius 10 from x = 10 to 35; each
