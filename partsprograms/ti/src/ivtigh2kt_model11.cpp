@@ -20,12 +20,13 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
                              s2 = build3d::styleField("solid_surface_Azure3", 40),
                              white = build3d::styleField("solid_surface_White", 40);
     CoverSlantTangent("IVTIGH2KT_SOLID11", r.V(53));
-    // The housing's end plate is V(54) thick and its lower-face pads V(25) high: without either
-    // the piece has no volume, refused before anything is built.
+    // The housing's end plate is V(54) thick and its lower-face pads V(25) high: without either, or
+    // at the kernel's tolerance, the piece has no volume, refused before anything is built.
     for (auto [k, name] : {std::pair{54, "the end plate's thickness"}, std::pair{25, "the lower-face pads' height"}})
-        if (!(r.V(k) > 0))
-            Refuse("IVTIGH2KT_SOLID11",
-                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+        if (!(r.V(k) > kKernelTolerance))
+            Refuse("IVTIGH2KT_SOLID11", std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
+                                            " must be greater than 0" +
+                                            (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";
