@@ -44,6 +44,7 @@ const ValueRule kGh3ModelRules[] = {
     {22, "the drum's waist", '>', "0.001"},
     {26, "the tapered plate's thickness", '>', "0.001"},
     {27, "the square plate's length along the output axis", '>', "0.001"},
+    {41, "the plugs' hexagon sockets across flats", '>', "0.001"},
     {45, "the square plate's side", '>', "0.001"},
     {48, "the drum", '>', "0.001"},
     {61, "the ribs' height at their root", '>', "0.001"},

@@ -284,6 +284,8 @@ const parttest::Table kTable(
         // The coloured model's pieces at sizes the kernel builds nothing of, refused by name before
         // anything is built; a piece built of values no rule names is named with them.
         refused("drumwaist", "V(22) = 0", 11, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("pointsockets", "V(41) = 0.001", 11,
+                "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11, "the drum's collars V(77) = 110 must be above V(76) = 110"),
         refused("padholes", "V(18) = 349", 11,
                 "IVTIGH3KT_VIEW11: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
