@@ -185,6 +185,12 @@ const parttest::Table kTable(
         refusedView(61, "notapped", "V(21) = 0", "the tapped holes V(21) = 0 must be above 0"),
         refusedView(51, "nowidth", "V(25) = 0", "the housing's width along the shaft V(25) = 0 must be above 0"),
         refusedView(31, "nokey", "V(46) = 0", "the key circle's radius V(46) = 0 must be above 0"),
+        // The shaft end's corners take tangents to the key circle: inside it they have none (the 2D
+        // interface failed); a key just clear of them draws.
+        refusedView(61, "widekey", "V(46) = 40",
+                    "IVTIGH1KT_VIEW3456: the key circle of radius 0.7 V46 = 28 about ((V14 - V25)/2 - V46, V45) = "
+                    "(80, 20) must leave the shaft end's corners"),
+        {.values = "IVTIGH1KT", .label = "widekey", .changes = "V(46) = 25", .code = 41, .at = kFrontInfo},
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid; a
         // flange plate of 0 is none and still builds.
         refusedModel(11, "flathub", "V(31) = 0.001", "the hub V(31) = 0.001 must be above 0.001"),
