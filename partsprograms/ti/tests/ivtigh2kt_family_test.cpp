@@ -263,6 +263,12 @@ const parttest::Table kTable(
         refused("nolobes", "V(70) = 0", 51, "the lobes V(70) = 0 must be above 0"),
         refused("nohexagons", "V(95) = 0", 41, "the hexagon bodies V(95) = 0 must be above 0"),
         side("IVTIGH2KT", 31, "bandendarc", "V(68) = 21"),
+        // The lobes take tangents from the lug's corner and the band end: taking either in, they
+        // have none (the 2D interface failed); lobes just clear of both draw.
+        refused("widelobes", "V(70) = 60", 41,
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
+                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+        side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
