@@ -257,13 +257,13 @@ const ValueRule kGh2Rules[] = {
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
-// flat (the simplified model draws on other values).
+// flat (the simplified model draws on other values); some at 0 build without the feature.
 const ValueRule kGh2ModelRules[] = {
     {11, "the flange's bolt circle", '>', "0.001"},
-    {12, "the flange circle", '>', "0.001"},
+    {12, "the flange circle", '>', "0.001", 0, true},
     {13, "the pockets' depth", '>', "0.001"},
     {16, "the shaft end's face", '>', "0.001"},
-    {17, "the foot holes' distance", '>', "0.001"},
+    {17, "the foot holes' distance", '>', "0.001", 0, true},
     {20, "the flange holes", '>', "0.001"},
     {21, "the foot holes", '>', "0.001"},
     {22, "the foot's thickness", '>', "0.001"},

@@ -46,7 +46,7 @@ const ValueRule kGh3ModelRules[] = {
     {27, "the square plate's length along the output axis", '>', "0.001"},
     {41, "the plugs' hexagon sockets across flats", '>', "0.001"},
     {45, "the square plate's side", '>', "0.001"},
-    {48, "the drum", '>', "0.001"},
+    {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
     {70, "the drum's width", '>', "0"},
     // The side plates are (V71 - V70)/2 thick.
