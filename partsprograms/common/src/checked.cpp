@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "meru/ui.h"
@@ -35,6 +36,16 @@ std::string Num(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", x);
     return text;
+}
+
+std::string SizedBy(const Values& v, const std::string& piece, std::initializer_list<int32_t> ks) {
+    std::string text = piece + " (from ";
+    const char* separator = "";
+    for (int32_t k : ks) {
+        text += separator + ("V(" + std::to_string(k) + ") = ") + Num(v(k));
+        separator = ", ";
+    }
+    return text + ")";
 }
 
 void Refuse(const char* routine, const std::string& why) { throw PartFault(std::string(routine) + ": " + why); }

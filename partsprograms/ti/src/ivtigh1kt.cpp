@@ -17,6 +17,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -259,7 +260,49 @@ struct Gh1Drawing {
     }
 };
 
+// Sizes the views draw a circle, arc or outline side of: at 0 the 2D routines fail.
+const ValueRule kGh1Rules[] = {
+    {11, "the flange's hole circle", '>', "0", InViews({2, 7})},
+    {12, "the flange plate", '>', "0", InViews({2, 7})},
+    {20, "the flange holes", '>', "0", InViews({2, 7})},
+    {34, "the rib ends' distance from the axis", '>', "0", InViews({2, 7})},
+    {36, "the ribs' width", '>', "0", InViews({2, 7})},
+    {37, "the inner outlines' width", '>', "0", InViews({2, 7})},
+    {69, "the step's width", '>', "0", InViews({2, 7})},
+    {15, "the left side's distance from the axis", '>', "0", InViews({3, 6})},
+    {17, "the housing's length along the shaft", '>', "0", InViews({3, 4, 6})},
+    {21, "the tapped holes", '>', "0", InViews({3, 4, 6})},
+    {25, "the housing's width along the shaft", '>', "0", InViews({5})},
+    {46, "the key circle's radius", '>', "0", InViews({3, 4, 5, 6})},
+};
+
+// Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
+// flat (the simplified model draws on other values).
+const ValueRule kGh1ModelRules[] = {
+    {11, "the flange's hole circle", '>', "0.001"},
+    {12, "the flange plate", '>', "0.001", 0, true},
+    {13, "the flange plate's thickness", '>', "0.001"},
+    {20, "the flange holes", '>', "0.001"},
+    {21, "the tapped holes", '>', "0.001"},
+    {22, "the tapped holes' thread depth", '>', "0.001"},
+    {25, "the housing's width along the shaft", '>', "0"},
+    {31, "the hub", '>', "0.001"},
+    {36, "the ribs' width", '>', "0.001", 0, true},
+    {39, "the feet's width", '>', "0.001", 0, true},
+    {40, "the bosses' distance from the middle", '>', "0.001"},
+    {42, "the bosses' inner line", '>', "0.001"},
+    {48, "the trapezoids' inner line", '>', "0.001"},
+    {55, "the top groove", '>', "0.001", 0, true},
+    {56, "the side chamfers", '>', "0.001", 0, true},
+    {57, "the plug size", '>', "0.001"},
+    {65, "the body's lower edge below the axis", '>', "0.001"},
+    {69, "the step's width", '>', "0.001"},
+    {72, "the tapped holes' distance from the housing's middle", '>', "0.001"},
+};
+
 bool gh1Dispatch(RootRequest& r) {
+    CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
+    if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",
                                          "IVTIGH1KT_VIEW5", "IVTIGH1KT_VIEW6", "IVTIGH1KT_VIEW7"};

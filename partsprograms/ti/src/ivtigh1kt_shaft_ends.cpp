@@ -47,6 +47,16 @@ void drawShaftEnd(const char* routine, int32_t width, int32_t font, int32_t ref,
     const int32_t o = flanged ? ref : at(ref, -v.V13, 0);
     const double dx = flanged ? 0 : v.V13, x0 = (v.V14 - v.V25) / 2, start = flanged ? v.V13 : 0;
     auto P = [o, dx](double x, double y) { return at(o, x + dx, y); };
+    // The key circle, 0.7 V46 in radius about (x0 - V46, V45), takes tangents from the shaft end's
+    // corners (V47, V31/2) and (V47, V30/2): each must lie outside it.
+    const double kx = x0 - v.V46, keyRadius = kSingle0p7 * v.V46;
+    for (const double y : {v.V31 / 2, v.V30 / 2})
+        if (!(std::hypot(v.V47 - kx, y - v.V45) > keyRadius))
+            Refuse(routine, "the key circle of radius 0.7 V46 = " + Num(keyRadius) +
+                                " about ((V14 - V25)/2 - V46, V45) = (" + Num(kx) + ", " + Num(v.V45) +
+                                ") must leave the shaft end's corners (V47, V31/2) and (V47, "
+                                "V30/2) outside it (V47 = " +
+                                Num(v.V47) + ", V31 = " + Num(v.V31) + ", V30 = " + Num(v.V30) + ")");
     const int32_t p2 = P(x0 - v.V46, v.V45);
     const int32_t down = normalAt(p2, -1.0), up = normalAt(p2, 1.0);
     const int32_t p5 = P(v.V47, v.V31 / 2), p6 = P(v.V47, v.V30 / 2);

@@ -15,6 +15,7 @@
 #include "ti_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -233,7 +234,72 @@ struct Gh2Drawing {
     }
 };
 
+// Sizes the views draw a circle, arc, mirror line or outline side of: at 0 the 2D routines fail.
+const ValueRule kGh2Rules[] = {
+    {11, "the flange's bolt circle", '>', "0", InViews({2, 7})},
+    {12, "the flange circle", '>', "0", InViews({2, 7})},
+    {20, "the flange holes", '>', "0", InViews({2, 7})},
+    {40, "the lower circle", '>', "0", InViews({2, 7})},
+    {14, "the middle band", '>', "0", InViews({3, 6})},
+    {38, "the circle C2", '>', "0", InViews({3, 6})},
+    {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
+    {21, "the foot holes", '>', "0", InViews({6})},
+    {19, "the overall height", '>', "0", InViews({4, 5})},
+    {22, "the foot's thickness", '>', "0", InViews({4, 5})},
+    {50, "the housing walls' width", '>', "0", InViews({4, 5})},
+    {61, "the bore area's width", '>', "0", InViews({4, 5})},
+    {65, "the left boss's height", '>', "0", InViews({4, 5})},
+    {67, "the band end between the lobes", '>', "0", InViews({3, 4, 5})},
+    // The arc runs through the band end's two corners V67 apart.
+    {68, "the arc across the band end", '>', "V(67)/2", InViews({3, 4, 5})},
+    {70, "the lobes", '>', "0", InViews({3, 4, 5})},
+    {95, "the hexagon bodies", '>', "0", InViews({4})},
+};
+
+// Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
+// flat (the simplified model draws on other values); some at 0 build without the feature.
+const ValueRule kGh2ModelRules[] = {
+    {11, "the flange's bolt circle", '>', "0.001"},
+    {12, "the flange circle", '>', "0.001", 0, true},
+    {13, "the pockets' depth", '>', "0.001"},
+    {16, "the shaft end's face", '>', "0.001"},
+    {17, "the foot holes' distance", '>', "0.001", 0, true},
+    {20, "the flange holes", '>', "0.001"},
+    {21, "the foot holes", '>', "0.001"},
+    {22, "the foot's thickness", '>', "0.001"},
+    {23, "the first foot hole's place", '>', "0.001"},
+    {24, "the second foot hole's distance", '>', "0.001"},
+    {31, "the housing's thickness across the band", '>', "0"},
+    {32, "the shoulder's height", '>', "0.001"},
+    {36, "the left cover's height", '>', "0.001"},
+    {40, "the lower circle", '>', "0.001"},
+    {45, "the right foot's edge", '>', "0.001"},
+    {46, "the right foot's edge", '>', "0.001"},
+    {47, "the second foot's length", '>', "0.001"},
+    {48, "the first foot's length", '>', "0.001"},
+    {49, "the inner left edge", '>', "0.001"},
+    {50, "the housing walls' width", '>', "0.001"},
+    {51, "the top face's width", '>', "0.001"},
+    {52, "the edges beside the circles", '>', "0.001"},
+    {56, "the vertical edges' end", '>', "0.001"},
+    {57, "the spigot edge", '>', "0.001"},
+    {58, "the inner vertical edges' distance", '>', "0.001", 0, true},
+    {59, "the outer vertical edges' distance", '>', "0.001"},
+    {61, "the bore area's width", '>', "0.001"},
+    {63, "the top's width", '>', "0"},
+    {64, "the spigot edge of views 3 and 6", '>', "0.001"},
+    {65, "the left boss's height", '>', "0.001"},
+    {66, "the bore area's edge", '>', "0.001"},
+    {76, "the inner edges' start", '>', "0.001"},
+    {86, "the hexagon bodies' size", '>', "0.001"},
+    {94, "the hexagon bodies' distance", '>', "0.001", 0, true},
+    {95, "the hexagon bodies", '>', "0.001"},
+    {99, "the longer hexagon body's length", '>', "0.001"},
+};
+
 bool gh2Dispatch(RootRequest& r) {
+    CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
+    if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

@@ -20,12 +20,13 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
                              s2 = build3d::styleField("solid_surface_Azure3", 40),
                              white = build3d::styleField("solid_surface_White", 40);
     CoverSlantTangent("IVTIGH2KT_SOLID11", r.V(53));
-    // The housing's end plate is V(54) thick and its lower-face pads V(25) high: without either
-    // the piece has no volume, refused before anything is built.
+    // The housing's end plate is V(54) thick and its lower-face pads V(25) high: without either, or
+    // at the kernel's tolerance, the piece has no volume, refused before anything is built.
     for (auto [k, name] : {std::pair{54, "the end plate's thickness"}, std::pair{25, "the lower-face pads' height"}})
-        if (!(r.V(k) > 0))
-            Refuse("IVTIGH2KT_SOLID11",
-                   std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) + " must be greater than 0");
+        if (!(r.V(k) > kKernelTolerance))
+            Refuse("IVTIGH2KT_SOLID11", std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
+                                            " must be greater than 0" +
+                                            (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
     // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's

@@ -163,6 +163,13 @@ void IVTIGH2KT_VIEW345(int32_t* width, int32_t* font, int32_t* point, double* v5
     const int32_t W = *width, o = *point;
     setDefaults(*font, W);
     const double x0 = -*v14 / 2 + *v72, h = (*v71 / 2 - *v69) / 2, r = *v70;
+    // The lobes, of radius V70 about (x0 + V70/3, -V69), take tangents from the lug's corner
+    // (x0, -V71/2) and the band end (x0, -V67/2): both must lie outside them.
+    for (const double y : {*v71 / 2, *v67 / 2})
+        if (!(std::hypot(r / 3, y - *v69) > r))
+            Refuse("IVTIGH2KT_VIEW345", "the lobes V70 = " + Num(r) + " about V69 = " + Num(*v69) +
+                                            " below the axis must leave the lug's corner at V71/2 = " + Num(*v71 / 2) +
+                                            " and the band end at V67/2 = " + Num(*v67 / 2) + " outside them");
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(-*v50 / 2, -*v38 / 2), p3 = P(x0, -*v71 / 2), p4 = P(x0 + r / 3, -*v69);
     const int32_t n1 = normalAt(p4, 1.0), n2 = normalAt(p4, -1.0);

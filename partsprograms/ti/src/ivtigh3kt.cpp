@@ -13,11 +13,51 @@
 #include "ivtigh3kt_views.h"
 #include "ti_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
 
 namespace {
+
+// What the values keep for the views to close, each rule in the views whose drawing it concerns.
+const ValueRule kGh3Rules[] = {
+    {18, "the feet's distance", '>', "0", InViews({2, 7})},
+    {41, "the plugs' hexagon sockets across flats", '>', "0", InViews({2, 7})},
+    // The shaft sector's ellipses end at the ribs' set-back: their smaller half-axis,
+    // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
+    {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3", InViews({2, 7})},
+    {95, "the feet's underside below the output axis", '>', "V(12)", InViews({2, 7})},
+    // The near end's top meets the plate's side below its rounded corner.
+    {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
+    {48, "the drum", '>', "0", InViews({3, 6})},
+    {11, "the block's width at its top", '>', "0", InViews({4, 5})},
+    {31, "the shaft sector", '>', "0", InViews({4})},
+    {103, "the screw heads", '>', "0", InViews({4})},
+    {109, "the screws' distance", '>', "0", InViews({4})},
+    {121, "the foot holes", '>', "0", InViews({6})},
+};
+
+// What the coloured model's solids need besides (the simplified model draws on other values): sizes
+// at the kernel's tolerance build no solid or a flat one.
+const ValueRule kGh3ModelRules[] = {
+    {22, "the drum's waist", '>', "0.001"},
+    {26, "the tapered plate's thickness", '>', "0.001"},
+    {27, "the square plate's length along the output axis", '>', "0.001"},
+    {41, "the plugs' hexagon sockets across flats", '>', "0.001"},
+    {45, "the square plate's side", '>', "0.001"},
+    {48, "the drum", '>', "0.001", 0, true},
+    {61, "the ribs' height at their root", '>', "0.001"},
+    {70, "the drum's width", '>', "0"},
+    // The side plates are (V71 - V70)/2 thick.
+    {71, "the drum's edges across", '>', "V(70)"},
+    // The drum's collars narrow from V77 to V76 towards its waist.
+    {77, "the drum's collars", '>', "V(76)"},
+    // Heads whose sockets (half the head high) are 0.005 deep or less come out flat.
+    {104, "the socket screws' heads' height", '>', "0.01"},
+    {115, "the foot pads' height", '>', "0.001"},
+    {29, "the foot holes' distance across", '<', "V(28)"},
+};
 
 bool gh3Dispatch(RootRequest& r) {
     if (ShortText(r, 1, 2) != "Z1") {
@@ -30,6 +70,8 @@ bool gh3Dispatch(RootRequest& r) {
     }
     // VARIANT, the first 7 characters of PartTexts(124), blank-padded.
     const std::string variant(ShortText(r, 124, 7));
+    CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3Rules);
+    if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -138,11 +138,27 @@ int32_t SidePlate(const Step& sweep, const Values& V, double side) {
 int32_t FootPad(const Step& sweep, const Values& V, Vec origin, const char* variant) {
     const double w = V(28) - V(29), far = V(18) - V(46) - V(120);
     SolidFrame f({0, 0, 1}, {0, 1, 0}, origin);
-    const int32_t hole = CircleContour(f, V(121), 0, 0);
     std::vector<int32_t> holes;
-    if (withFootHoles(variant)) holes.push_back(hole);
+    if (withFootHoles(variant)) holes.push_back(CircleContour(f, V(121), 0, 0));
     return sweep(f, {{0, 0}, {w / 2, w / 2}, {-w / 2, w / 2}, {w / 2, far}, {-w / 2, far}},
                  {{2, 4}, {5, 3}, {3, 2}, {4, 5}}, 1, V(115), holes);
+}
+
+// Each foot pad runs across x from its foot hole's centre back to V18 - V46 - V120 (the near
+// end for the near feet) and on to the half of its width (V28 - V29)/2; the hole, when the variant
+// has one, must lie inside it.
+void checkFootPads(const char* routine, const Values& V, const char* variant) {
+    const double half = (V(28) - V(29)) / 2, far = V(18) - V(46) - V(120);
+    const std::string extent = "the foot pads, from their holes' centre back to V18 - V46 - V120 = " + Num(far) +
+                               " and on to (V28 - V29)/2 = " + Num(half);
+    if (!(far < half)) Refuse(routine, extent + ", must run from the one to the other");
+    if (!withFootHoles(variant)) return;
+    if (!build3d::circleInside({{-half, far}, {half, far}, {half, half}, {-half, half}}, {0, 0}, V(121) / 2))
+        Refuse(routine, extent + ", must hold the foot holes V121 = " + Num(V(121)) + " clear of their edges");
+    // The red sleeves in the holes narrow from V121 to 0.8 V121: a wall of a tenth of V121.
+    const double size = std::max({V(46), V(102) - V(46), V(95), V(96)});
+    RequireThickness(routine, "the foot sleeves' wall V121/10", V(121) / 10,
+                     "largest extent from the output axis (V46, V102 - V46, V95 or V96)", size);
 }
 
 int32_t CornerBlock(const Step& sweep, const Values& V, double z, double sign) {
@@ -212,6 +228,14 @@ void checkLooseParts(const char* routine, const Values& V) {
                             ": the model's file holds the part to a hundred-thousandth of it, and the plugs' heads "
                             "keep a layer of the fixed 0.1 behind their sockets that must stay thicker than about "
                             "twice that");
+    // The socket screws' hexagon sockets, V103/2 across flats, keep their corners (V103/(2 sqrt 3)
+    // from the axis) inside the heads' fixed rounding of 0.2, clear of it by 0.004 (closer, the
+    // kernel builds no head).
+    constexpr double kScrewEdge = 0.2, kScrewClear = 0.004;
+    RequireAbove(routine, "the socket screws' heads V103", V(103),
+                 (kScrewEdge + kScrewClear) / (0.5 - 0.5 / std::sqrt(3.0)),
+                 ": their hexagon sockets, half as wide across flats, must keep their corners 0.004 inside the "
+                 "heads' fixed rounding of 0.2");
     const double turned = kSingle0p8, widest = (turned * kHead / 2 - kHeadEdge) * std::sqrt(3.0) / turned;
     if (!(V(41) > 0 && V(41) < widest))
         Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) +
@@ -365,40 +389,44 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                          {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}});
     const int32_t ring = step.revolve(fRing, ringFace, -2, 5, -135.0);
 
+    // The values each piece is built from, named where the kernel does not build it.
+    const auto kWallValues = {12, 26, 27, 28, 29, 46, 59, 95, 99, 101, 102, 120};
+    const auto kPadValues = {18, 28, 29, 46, 95, 115, 120, 121};
+    const auto kSidePlateValues = {12, 26, 27, 28, 29, 45, 46, 60, 61, 70, 71, 95, 96, 97, 99, 101, 115, 120};
     return build3d::gatherBuilt("IVTIGH3KT_SOLID11",
                                 {{"notched +z gusset", notchedPlus},
                                  {"notched -z gusset", notchedMinus},
-                                 {"+z rib", ribPlus},
-                                 {"-z rib", ribMinus},
-                                 {"upper arm", arm},
-                                 {"+z foot wall", wallPlus},
-                                 {"-z foot wall", wallMinus},
+                                 {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
+                                 {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
+                                 {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
+                                 {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
+                                 {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
                                  {"+z lug", lugPlus},
                                  {"-z lug", lugMinus},
-                                 {"floor bar", floor},
+                                 {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
                                  {"upper shaft sector", sectorUp},
                                  {"left block", block},
                                  {"left plate", leftPlate},
-                                 {"foot cross member", cross},
-                                 {"foot pad 1", pads[0]},
-                                 {"foot pad 2", pads[1]},
-                                 {"foot pad 3", pads[2]},
-                                 {"foot pad 4", pads[3]},
-                                 {"+z outer side plate", sidePlus},
-                                 {"-z outer side plate", sideMinus},
+                                 {SizedBy(V, "foot cross member", {28, 29, 45, 95, 115, 116, 118}), cross},
+                                 {SizedBy(V, "foot pad 1", kPadValues), pads[0]},
+                                 {SizedBy(V, "foot pad 2", kPadValues), pads[1]},
+                                 {SizedBy(V, "foot pad 3", kPadValues), pads[2]},
+                                 {SizedBy(V, "foot pad 4", kPadValues), pads[3]},
+                                 {SizedBy(V, "+z outer side plate", kSidePlateValues), sidePlus},
+                                 {SizedBy(V, "-z outer side plate", kSidePlateValues), sideMinus},
                                  {"corner block 1", corner1},
                                  {"corner block 2", corner2},
-                                 {"corner gusset", cornerGusset},
+                                 {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), cornerGusset},
                                  {"fixed gusset 1", fixed1},
                                  {"fixed gusset 2", fixed2},
-                                 {"tapered plate", plate},
-                                 {"square plate", square},
+                                 {SizedBy(V, "tapered plate", {11, 12, 13, 15, 16, 26, 27, 46, 102}), plate},
+                                 {SizedBy(V, "square plate", {27, 45, 47}), square},
                                  {"lower tie bar", lowerTie},
-                                 {"drum", drum},
+                                 {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
                                  {"upper tie bar", upperTie},
                                  {"+z boss", bossPlus},
                                  {"-z boss", bossMinus},
-                                 {"ring segment", ring},
+                                 {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
                                  {"lower shaft sector", sectorDown}},
                                 missing);
 }
@@ -408,6 +436,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
     checkBossHoles("IVTIGH3KT_VIEW11", V);
+    checkFootPads("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);

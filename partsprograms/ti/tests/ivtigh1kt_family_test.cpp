@@ -71,6 +71,13 @@ parttest::Row refusedModel(int code, const char* label, const char* changes, con
             .at = kBom};
 }
 
+// A view refused for one changed value, with the message that names it.
+parttest::Row refusedView(int code, const char* label, const char* changes, const char* fault) {
+    parttest::Row row = refusedModel(code, label, changes, fault);
+    row.at = code / 10 == 3 || code / 10 == 6 ? kSideInfo : kFrontInfo;
+    return row;
+}
+
 const parttest::Table kTable(
     "IVTIGH1KT",
     {
@@ -164,6 +171,31 @@ const parttest::Table kTable(
         // upper step, a step edge starting left of the lower pads' middle, slots that do not cut
         // the covers cleanly (upright, the lower two meet); the simplified one top bosses without
         // height and bosses that meet.
+        // Sizes the views draw a circle, arc or side of: refused naming the value (the 2D interface
+        // failed, naming none).
+        refusedView(21, "noholecircle", "V(11) = 0", "the flange's hole circle V(11) = 0 must be above 0"),
+        refusedView(71, "noflange", "V(12) = 0", "the flange plate V(12) = 0 must be above 0"),
+        refusedView(21, "noflangeholes", "V(20) = 0", "the flange holes V(20) = 0 must be above 0"),
+        refusedView(71, "noribends", "V(34) = 0", "the rib ends' distance from the axis V(34) = 0 must be above 0"),
+        refusedView(21, "noribs", "V(36) = 0", "the ribs' width V(36) = 0 must be above 0"),
+        refusedView(71, "noinner", "V(37) = 0", "the inner outlines' width V(37) = 0 must be above 0"),
+        refusedView(21, "nostep", "V(69) = 0", "the step's width V(69) = 0 must be above 0"),
+        refusedView(31, "noleftside", "V(15) = 0", "the left side's distance from the axis V(15) = 0 must be above 0"),
+        refusedView(41, "nolength", "V(17) = 0", "the housing's length along the shaft V(17) = 0 must be above 0"),
+        refusedView(61, "notapped", "V(21) = 0", "the tapped holes V(21) = 0 must be above 0"),
+        refusedView(51, "nowidth", "V(25) = 0", "the housing's width along the shaft V(25) = 0 must be above 0"),
+        refusedView(31, "nokey", "V(46) = 0", "the key circle's radius V(46) = 0 must be above 0"),
+        // The shaft end's corners take tangents to the key circle: inside it they have none (the 2D
+        // interface failed); a key just clear of them draws.
+        refusedView(61, "widekey", "V(46) = 40",
+                    "IVTIGH1KT_VIEW3456: the key circle of radius 0.7 V46 = 28 about ((V14 - V25)/2 - V46, V45) = "
+                    "(80, 20) must leave the shaft end's corners"),
+        {.values = "IVTIGH1KT", .label = "widekey", .changes = "V(46) = 25", .code = 41, .at = kFrontInfo},
+        // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid; a
+        // flange plate of 0 is none and still builds.
+        refusedModel(11, "flathub", "V(31) = 0.001", "the hub V(31) = 0.001 must be above 0.001"),
+        refusedModel(11, "flatchamfers", "V(56) = 0.001", "the side chamfers V(56) = 0.001 must be above 0.001"),
+        {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 11, .at = kBom},
         refusedModel(11, "notop", "V(19) = 0",
                      "IVTIGH1KT_SOLID11: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
                      "outline crosses itself"),

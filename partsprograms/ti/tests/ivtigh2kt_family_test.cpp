@@ -261,6 +261,37 @@ const parttest::Table kTable(
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
                 "V44 = 10 degrees): the hole at 180 degrees is not; with V30 = 4 holes the first hole's angle "
                 "V29 = 0 must lie between 34.9 and 55.1 degrees (or that range turned by a multiple of 90)"),
+        // Sizes the views draw a circle, arc, mirror line or side of: refused naming the value (the
+        // 2D interface failed, naming none); a value just inside the rule still draws.
+        refused("noboltcircle", "V(11) = 0", 21, "the flange's bolt circle V(11) = 0 must be above 0"),
+        refused("noflange", "V(12) = 0", 71, "the flange circle V(12) = 0 must be above 0"),
+        refused("noflangeholes", "V(20) = 0", 21, "the flange holes V(20) = 0 must be above 0"),
+        refused("nolowercircle", "V(40) = 0", 71, "the lower circle V(40) = 0 must be above 0"),
+        refused("noband", "V(14) = 0", 31, "the middle band V(14) = 0 must be above 0"),
+        refused("noc2", "V(38) = 0", 61, "the circle C2 V(38) = 0 must be above 0"),
+        refused("notopface", "V(51) = 0", 41, "the top face's width V(51) = 0 must be above 0"),
+        refused("nofootholes", "V(21) = 0", 61, "the foot holes V(21) = 0 must be above 0"),
+        refused("noheight", "V(19) = 0", 51, "the overall height V(19) = 0 must be above 0"),
+        refused("nofoot", "V(22) = 0", 41, "the foot's thickness V(22) = 0 must be above 0"),
+        refused("nowalls", "V(50) = 0", 51, "the housing walls' width V(50) = 0 must be above 0"),
+        refused("noborearea", "V(61) = 0", 41, "the bore area's width V(61) = 0 must be above 0"),
+        refused("noboss", "V(65) = 0", 51, "the left boss's height V(65) = 0 must be above 0"),
+        refused("nobandend", "V(67) = 0", 31, "the band end between the lobes V(67) = 0 must be above 0"),
+        refused("bandendarc", "V(68) = 19", 41, "the arc across the band end V(68) = 19 must be above V(67)/2 = 20"),
+        refused("nolobes", "V(70) = 0", 51, "the lobes V(70) = 0 must be above 0"),
+        refused("nohexagons", "V(95) = 0", 41, "the hexagon bodies V(95) = 0 must be above 0"),
+        side("IVTIGH2KT", 31, "bandendarc", "V(68) = 21"),
+        // The lobes take tangents from the lug's corner and the band end: taking either in, they
+        // have none (the 2D interface failed); lobes just clear of both draw.
+        refused("widelobes", "V(70) = 60", 41,
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
+                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+        side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
+        // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
+        refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
+        refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
+        refused("thinpads", "V(25) = 0.001", 11,
+                "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0.001 must be greater than 0 and than 0.001"),
         refused("twelveholes", "V(30) = 12", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "

@@ -153,10 +153,8 @@ const parttest::Table kTable(
         // are left out of the group, which the kernel would not take with an id 0.
         refused("deepfoot", "V(28) = 100", 13,
                 "IVTIGH3KT_SOLID13: the -z boss was not built; IVTIGH3KT_SOLID13: the +z boss was not built"),
-        // Side plates of no thickness (V71 = V70): left out of the coloured model and named.
-        refused("thinside", "V(70) = 90", 11,
-                "IVTIGH3KT_SOLID11: the +z outer side plate was not built; IVTIGH3KT_SOLID11: the -z outer side "
-                "plate was not built"),
+        // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
+        refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
         // The models refuse the same taper angles before they build anything.
         refused("flat", "V(16) = 180", 13,
                 "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
@@ -259,6 +257,52 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
                 "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
                 "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        // Sizes the views draw a circle, ellipse or side of: refused naming the rule (the 2D
+        // interface failed, naming no value); a value just inside the rule still draws.
+        refused("sectorsetback", "V(55) = 40.1", 21,
+                "the ribs' and lugs' set-back from the far end V(55) = 40.1 must be above 0.34 V(26) + 0.66 V(51) - 3 "
+                "= 40.2"),
+        refused("sectornotch", "V(51) = 200", 71,
+                "the ribs' and lugs' set-back from the far end V(55) = 50 must be above 0.34 V(26) + 0.66 V(51) - 3 "
+                "= 139.2"),
+        {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
+        refused("footsunder", "V(95) = 0", 21,
+                "the feet's underside below the output axis V(95) = 0 must be above V(12) = 180"),
+        refused("archesunder", "V(12) = 720", 71,
+                "the feet's underside below the output axis V(95) = 220 must be above V(12) = 720"),
+        {.values = "IVTIGH3KT", .label = "footsjustunder", .changes = "V(95) = 181", .code = 21, .at = kShaftInfo},
+        refused("nearendtop", "V(97) = 240", 21, "the near end's top V(97) = 240 must be below V(45)/2 = 130"),
+        {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
+        refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
+        refused("nosocket", "V(41) = 0", 21, "the plugs' hexagon sockets across flats V(41) = 0 must be above 0"),
+        refused("nodrum", "V(48) = 0", 61, "the drum V(48) = 0 must be above 0"),
+        refused("noblock", "V(11) = 0", 51, "the block's width at its top V(11) = 0 must be above 0"),
+        refused("nosector", "V(31) = 0", 41, "the shaft sector V(31) = 0 must be above 0"),
+        refused("noscrews", "V(103) = 0", 41, "the screw heads V(103) = 0 must be above 0"),
+        refused("screwsmet", "V(109) = 0", 41, "the screws' distance V(109) = 0 must be above 0"),
+        refused("nofootholes", "V(121) = 0", 61, "the foot holes V(121) = 0 must be above 0"),
+        // The coloured model's pieces at sizes the kernel builds nothing of, refused by name before
+        // anything is built; a piece built of values no rule names is named with them.
+        refused("drumwaist", "V(22) = 0", 11, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("pointsockets", "V(41) = 0.001", 11,
+                "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
+        refused("drumcollars", "V(77) = 110", 11, "the drum's collars V(77) = 110 must be above V(76) = 110"),
+        refused("padholes", "V(18) = 349", 11,
+                "IVTIGH3KT_VIEW11: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
+                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
+        refused("sleeves", "V(121) = 0.06", 11,
+                "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
+        refused("screwsockets", "V(103) = 0.96", 11,
+                "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
+        refused("archtops", "V(12) = 0.01", 11,
+                "IVTIGH3KT_SOLID11: the +z foot wall (from V(12) = 0.01, V(26) = 30, V(27) = 100, V(28) = 90, V(29) = "
+                "65, V(46) = 200, V(59) = 80, V(95) = 220, V(99) = 500, V(101) = 40, V(102) = 500, V(120) = 150) was "
+                "not built"),
+        {.values = "IVTIGH3KT",
+         .label = "nearlimits",
+         .changes = "V(103) = 0.97\nV(121) = 0.08\nV(18) = 330",
+         .code = 11,
+         .at = kBom},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTIGH3KT, kTable);

@@ -117,7 +117,22 @@ void An1VariantCode(char* texts, char code[3]) {
     TextMove(code, 3, field, 3);
 }
 
+namespace {
+
+// The component's and the bracket's circles the end views draw (the models check them apart).
+const ValueRule kAn1ComponentRules[] = {
+    {78, "the component's hub", '>', "0", InViews({4, 5})},
+    {79, "the component's hub bore", '>', "0", InViews({4, 5})},
+    {83, "the bracket's cylinder in the bore", '>', "0", InViews({4})},
+    {89, "the bracket's bore", '>', "0", InViews({4})},
+};
+
+}  // namespace
+
 bool An1HandOver(const An1Family& f, const te::Request& r) {
+    CheckValueRules(f.setName, r.v, r.view, f.rules);
+    CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
+    if (r.view == 1 && r.mode == 1) CheckValueRules(f.setName, r.v, r.view, f.modelRules);
     char code[3];
     An1VariantCode(r.texts, code);
     if (r.view == 1) {

@@ -6,8 +6,10 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "te_root.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::to {
 
@@ -30,6 +32,8 @@ struct An1Family {
     bool turnView5;           // view 5's routine is drawn under a half turn of the system
     An1Routine view27, view3, view4, view5, view6;
     An1Driver view11, view13;
+    std::span<const ValueRule> rules;       // the family's value rules, checked in every view
+    std::span<const ValueRule> modelRules;  // and those of its coloured model (code 11) besides
 };
 
 // The variant code is one of the codes, compared on three characters.

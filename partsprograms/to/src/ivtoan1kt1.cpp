@@ -10,6 +10,45 @@ namespace {
 
 bool torqueArmHandOver(const te::Request& r);
 
+// Sizes the views draw a circle, arc or side of: at 0 the 2D routines fail.
+const ValueRule kTorqueArmRules[] = {
+    {11, "the diagonal centre lines", '>', "0", InViews({2, 7})},
+    {69, "the flange holes' bolt circle", '>', "0", InViews({2, 7})},
+    {70, "the hub", '>', "0", InViews({2, 7})},
+    {75, "the flange holes", '>', "0", InViews({2, 7})},
+    {13, "the flange and collar", '>', "0", InViews({3, 4, 5, 6})},
+    {19, "the housing body's thickness", '>', "0", InViews({3, 4, 5, 6})},
+    {22, "the face ribs' top", '>', "0", InViews({3, 4, 5, 6})},
+    {17, "the hub's length", '>', "0", InViews({3, 6})},
+    {74, "the foot sleeve holes", '>', "0", InViews({3, 6})},
+    {18, "the width over the face ribs", '>', "0", InViews({4})},
+    {37, "the top and bottom edges' distance from the axis", '>', "0", InViews({4, 5})},
+    {97, "the simplified rib blocks' upper end", '>', "0", InViews({4, 5})},
+};
+
+// Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
+// flat.
+const ValueRule kTorqueArmModelRules[] = {
+    {13, "the flange and collar", '>', "0.001"},
+    {17, "the hub's length", '>', "0.001"},
+    {18, "the width over the face ribs", '>', "0.001"},
+    {24, "the feet's distance", '>', "0.001"},
+    {25, "the bosses' distance", '>', "0.001"},
+    {34, "the mid plate's thickness", '>', "0.001"},
+    {37, "the top and bottom edges' distance from the axis", '>', "0"},
+    {41, "the right end", '>', "0.001"},
+    {43, "the left end's half-height", '>', "0.001"},
+    {47, "the steps between the bosses", '>', "0"},
+    {53, "the left part's length", '>', "0.001"},
+    {69, "the flange holes' bolt circle", '>', "0.001"},
+    {70, "the hub", '>', "0.001"},
+    {73, "the foot notches' depth", '>', "0.001"},
+    {75, "the flange holes", '>', "0.001"},
+    {83, "the bracket's cylinder in the bore", '>', "0.001"},
+    {89, "the bracket's bore", '>', "0.001"},
+    {94, "the left end's chamfer", '>', "0.001", 0, true},
+};
+
 const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                0,
                                false,
@@ -22,7 +61,9 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                IVTOAN1KT1_VIEW5,
                                IVTOAN1KT1_VIEW6,
                                IVTOAN1KT1_VIEW11,
-                               IVTOAN1KT1_VIEW13};
+                               IVTOAN1KT1_VIEW13,
+                               kTorqueArmRules,
+                               kTorqueArmModelRules};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

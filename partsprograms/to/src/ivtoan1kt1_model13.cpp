@@ -1,6 +1,7 @@
 // The simplified model of IVTOAN1KT1 in one fixed colour, from absolute points: the hub, a
 // collar with a flange end on each face, four rib blocks and the housing block, less the foot
 // holes the variant code asks for.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,8 +70,11 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const int32_t front = collar(frontHoled, frontHoled ? -*a21 : 0, -1);
     const int32_t back = collar(backHoled, backHoled ? *a21 - *a6 : -*a6, 1);
     // The rib blocks: pairs of triangles from the flange rims down to the housing faces, each
-    // pair joined by a strip 0.2 thick along the face.
-    const double uF = -*a21 - *a23, uR = *a21 + *a23 - *a6, zF2 = zF + kSingle0p2, zR2 = zR - kSingle0p2;
+    // pair joined by a strip along the face, 0.2 thick, or thicker in a model so large that the
+    // file's precision (a hundred-thousandth of its largest coordinate) would flatten it.
+    const double extent = std::max({*a1, *a2, *a8, *a13, *a6});
+    const double strip = std::max(kSingle0p2, kStripShare * extent);
+    const double uF = -*a21 - *a23, uR = *a21 + *a23 - *a6, zF2 = zF + strip, zR2 = zR - strip;
     SolidFrame acrossX({0, 0, 1}, {0, 1, 0}, {0, -*a22 / 2, 0}), acrossY({0, 0, 1}, {1, 0, 0}, {-*a22 / 2, 0, 0});
     const int32_t ribA = extrudeSimplified(
         acrossX, frameLoopArea(acrossX, {{uF, w0}, {zF2, w0}, {zF2, -w0}, {uF, -w0}, {zF, -*a10 / 2}, {zF, *a10 / 2}}),

@@ -1,6 +1,7 @@
 // The simplified model of IVTOAN1KT2 in one fixed colour, from absolute points: the housing block
 // less the foot holes of the variant code, the shaft, a D-shaped flange body at each end (holed
 // when the code asks for it) and four flat ribs between the housing faces and the flanges.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,9 +73,12 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     };
     const int32_t front = flange(frontHoled, frontHoled ? -*a19 : 0, -1);
     const int32_t back = flange(backHoled, backHoled ? *a19 - *a14 : -*a14, 1);
-    // The ribs: double ribs across x (a triangle each side of the shaft, joined by a strip 0.2
-    // thick along the housing face) and single ribs on the +y side.
-    const double f2 = zT + kSingle0p2, b2 = zB - kSingle0p2, root = *a24 / 2;
+    // The ribs: double ribs across x (a triangle each side of the shaft, joined by a strip along
+    // the housing face, 0.2 thick, or thicker in a model so large that the file's precision would
+    // flatten it) and single ribs on the +y side.
+    const double extent = std::max({*a1, *a2, *a4, *a5, *a6, *a14});
+    const double strip = std::max(kSingle0p2, kStripShare * extent);
+    const double f2 = zT + strip, b2 = zB - strip, root = *a24 / 2;
     SolidFrame B5({0, 0, 1}, {0, 1, 0}, {0, -*a25 / 2, 0}), B6({0, 0, 1}, {1, 0, 0}, {-*a25 / 2, 0, 0});
     const int32_t R1 = extrudeSimplified(
         B5, frameLoopArea(B5, {{f2, -s}, {zF, -s}, {zT, -root}, {zT, root}, {zF, s}, {f2, s}}), 1, *a25);

@@ -5,6 +5,7 @@
 // under a half turn of the reference position that the view undoes, with raises of the view
 // value between them; IVTOAN2KT2 draws its own shaft routines in place of three of IVTOAN2KT1's.
 #include <iterator>
+#include <span>
 
 #include "draw2d.h"
 #include "ivtoan2_views.h"
@@ -14,6 +15,7 @@
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 #include "to_drivers.h"
 
@@ -123,7 +125,92 @@ void shaftCross(const te::Request& r, int32_t P) {
     draw2d::centreLine(P, h, h, 2);
 }
 
+// Sizes the views of both families draw a circle, arc or side of: at 0 (some at the kernel's
+// tolerance) the 2D routines fail.
+const ValueRule kAn2Rules[] = {
+    {15, "the domed foot's axis", '>', "0", InViews({2, 7})},
+    {36, "the plate", '>', "0.001", InViews({2})},
+    {41, "the collar", '>', "0", InViews({2})},
+    {42, "the bore", '>', "0", InViews({2})},
+    {43, "the plate holes", '>', "0", InViews({2})},
+    {59, "the socket heads' sockets", '>', "0", InViews({3, 7})},
+    {60, "the socket heads", '>', "0", InViews({3, 7})},
+    {96, "the second socket head", '>', "0.001", InViews({7})},
+    {97, "the second socket head's socket", '>', "0", InViews({7})},
+    {93, "the boss", '>', "0", InViews({3, 4, 5, 6, 7})},
+    {20, "the second step's length", '>', "0", InViews({3, 6})},
+    {28, "the end plate's place", '>', "0", InViews({3, 6})},
+    {108, "the shaft", '>', "0", InViews({3, 6})},
+    {32, "the foot plate's round end", '>', "0", InViews({4, 5})},
+    {33, "the housing's margin across y", '>', "0", InViews({4, 5})},
+    {69, "the cylinder A", '>', "0", InViews({4})},
+    {70, "the cylinder B", '>', "0", InViews({4})},
+    {71, "the second cylinder's wide steps", '>', "0", InViews({4, 5})},
+    {77, "the foot plate's top below the axis", '>', "0.001", InViews({4, 5})},
+    {122, "the main cylinder's fourth step", '>', "0", InViews({4, 5})},
+    {123, "the main cylinder's second step", '>', "0", InViews({4, 5})},
+    {124, "the main cylinder's first and third steps", '>', "0.001", InViews({4, 5})},
+};
+// And those of IVTOAN2KT2's lugs and shaft end.
+const ValueRule kAn2Kt2Rules[] = {
+    {107, "the lugs", '>', "0.001", InViews({4, 5})},
+    {108, "the shaft", '>', "0.001", InViews({4, 5})},
+    {116, "the lug section's length", '>', "0", InViews({2, 3, 6, 7})},
+    {118, "the lug section's end", '>', "0", InViews({2, 3, 6, 7})},
+};
+
+// Sizes of the coloured models' solids: at the kernel's tolerance a solid is not built or comes
+// out flat.
+const ValueRule kAn2ModelRules[] = {
+    {15, "the domed foot's axis", '>', "0.001"},
+    {23, "the second cylinder's axis", '>', "0.001", 0, true},
+    {24, "the second cylinder's narrow steps", '>', "0.001"},
+    {27, "the end plate's thickness", '>', "0.001"},
+    {31, "the cylinder B's length", '>', "0.001"},
+    {32, "the foot plate's round end", '>', "0.001"},
+    {40, "the plate's corner radius", '>', "0.001"},
+    {42, "the bore", '>', "0.001"},
+    {43, "the plate holes", '>', "0.001"},
+    {54, "the plate's thickness", '>', "0.001"},
+    {59, "the socket heads' sockets", '>', "0.001"},
+    {60, "the socket heads", '>', "0.001"},
+    {62, "the dome's lower part", '>', "0.001", 0, true},
+    {67, "the housing lip's height", '>', "0.001", 0, true},
+    {69, "the cylinder A", '>', "0.001"},
+    {70, "the cylinder B", '>', "0.001"},
+    {71, "the second cylinder's wide steps", '>', "0.001"},
+    {74, "the web's width", '>', "0.001"},
+    {76, "the foot plate's thickness", '>', "0.001"},
+    {79, "the pins' length", '>', "0.001"},
+    {80, "the dome's bottom below the axis", '>', "0.001"},
+    {82, "the lip top's depth below the top face", '>', "0.001"},
+    {93, "the boss", '>', "0.001", 0, true},
+    {94, "the lip's width", '>', "0.001"},
+    {96, "the second socket head", '>', "0.001"},
+    {97, "the second socket head's socket", '>', "0.001"},
+    {114, "the cylinder A's length", '>', "0.001"},
+    {122, "the main cylinder's fourth step", '>', "0.001", 0, true},
+    {123, "the main cylinder's second step", '>', "0.001"},
+    {124, "the main cylinder's first and third steps", '>', "0.001"},
+};
+const ValueRule kAn2Kt1ModelRules[] = {
+    {107, "the shaft's bumps", '>', "0.001"},
+    {108, "the shaft", '>', "0.001"},
+};
+const ValueRule kAn2Kt2ModelRules[] = {
+    {110, "the lugs' width", '>', "0"},
+    {112, "the flats' distance from the axis", '>', "0.001"},
+    {118, "the lug section's end", '>', "0.001"},
+};
+
 bool handOver(const te::Request& r, bool kt2) {
+    const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
+    CheckValueRules(family, r.v, r.view, kAn2Rules);
+    if (kt2) CheckValueRules(family, r.v, r.view, kAn2Kt2Rules);
+    if (r.view == 1 && r.mode == 1) {
+        CheckValueRules(family, r.v, r.view, kAn2ModelRules);
+        CheckValueRules(family, r.v, r.view, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
+    }
     if (r.view == 1) {
         int32_t cad = 0;
         double zero = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -21,6 +22,11 @@ using build3d::Vec;
 
 // The directions of the axes.
 constexpr Vec kAlongX{1, 0, 0}, kAlongY{0, 1, 0}, kAlongZ{0, 0, 1};
+
+// The least share of a model's largest coordinate that a thin strip joining two parts of a solid
+// keeps: four times the thinnest solid the model's file holds, so that the strip keeps its volume
+// in the file whatever the model's size.
+constexpr double kStripShare = 4 * kThinnestSolidShare;
 
 // The variant code of the IVTOAN1 models: the first three characters of the text, compared
 // blank-padded and exactly (letter case counts).

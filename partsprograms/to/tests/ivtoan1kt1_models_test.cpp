@@ -86,6 +86,11 @@ const parttest::Table
              parttest::scaledCopy(
                  {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
                  parttest::kTenfold, kNotLengths),
+             // A hundred times too: the strips that join each rib block's two triangles grow with the
+             // model beyond 0.2 (held at 0.2 they came out flat in the file).
+             parttest::scaledCopy(
+                 {.values = "IVTOAN1KT1", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+                 parttest::kHundredfold, kNotLengths),
              {.values = "IVTOAN1KT1",
               .label = "7VH",
               .changes = "T(100) = \"7VH\"",

@@ -23,6 +23,23 @@ const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 const parttest::Table
     kKT1("IVTOAN1KT1",
          {
+             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+             // kernel built nothing, naming none); a value just above still draws.
+             to_test::refusedRun("IVTOAN1KT1", "noHub", "V(70) = 0", 21, "the hub V(70) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 31,
+                                 "the flange and collar V(13) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT1", "noComponentHub", "V(78) = 0", 41,
+                                 "the component's hub V(78) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT1", "noComponentBore", "V(79) = 0", 51,
+                                 "the component's hub bore V(79) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT1", "noBracketCylinder", "V(83) = 0", 41,
+                                 "the bracket's cylinder in the bore V(83) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT1", "noRibBlocks", "V(97) = 0", 51,
+                                 "the simplified rib blocks' upper end V(97) = 0 must be above 0"),
+             {.values = "IVTOAN1KT1", .label = "thinRibBlocks", .changes = "V(97) = 0.001", .code = 51, .at = kBelow},
+             to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
+                                 "the left part's length V(53) = 0.001 must be above 0.001"),
              // View 11: the main model (71 blue, 20 red solids), the bracket (16) and the arm (3 azure).
              {.values = "IVTOAN1KT1",
               .code = 11,

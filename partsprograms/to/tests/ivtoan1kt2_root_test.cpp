@@ -22,6 +22,21 @@ const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 const parttest::Table
     kKT2("IVTOAN1KT2",
          {
+             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+             // kernel built nothing, naming none).
+             to_test::refusedRun("IVTOAN1KT2", "pointFlange", "V(13) = 0.001", 21,
+                                 "the flange V(13) = 0.001 must be above 0.001"),
+             to_test::refusedRun("IVTOAN1KT2", "noFlankSteps", "V(49) = 0", 71,
+                                 "the bosses' flank steps V(49) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT2", "noBosses", "V(35) = 0", 31,
+                                 "the bosses' width V(35) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT2", "noComponentHub", "V(78) = 0", 41,
+                                 "the component's hub V(78) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT2", "noComponentBore", "V(79) = 0", 51,
+                                 "the component's hub bore V(79) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT2", "flatMidPlate", "V(39) = 0.001", 11,
+                                 "the mid plate's lower edge V(39) = 0.001 must be above 0.001"),
              // View 11: the main model (67 blue, 20 red) and the arm (3 azure).
              {.values = "IVTOAN1KT2",
               .code = 11,

@@ -22,6 +22,17 @@ constexpr parttest::Scale kTenth{"tenth", 0.1};
 const parttest::Table
     kKT3("IVTOAN1KT3",
          {
+             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+             // kernel built nothing, naming none).
+             to_test::refusedRun("IVTOAN1KT3", "noUpperEdge", "V(61) = 0", 41,
+                                 "the right end's upper edge V(61) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT3", "pointSquare", "V(97) = 0.001", 21,
+                                 "the square about the central circle V(97) = 0.001 must be above 0.001"),
+             to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 71,
+                                 "the right end V(41) = 0 must be above 0"),
+             to_test::refusedRun("IVTOAN1KT3", "flatFlangeFlat", "V(96) = 0.001", 11,
+                                 "the flange flat's distance from the axis V(96) = 0.001 must be above 0.001"),
              // View 11: the main model (29 blue, 16 red), the socket head (4 grey) and the arm (3 azure).
              {.values = "IVTOAN1KT3",
               .code = 11,

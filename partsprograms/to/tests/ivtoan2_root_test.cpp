@@ -52,6 +52,17 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .code = 51,
          .status = kRefused,
          .fault = family + ": IVTOAN2KT1_VIEW45: the dome's lower part's diameter V(62) = 0 must be greater than 0"},
+        // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at the
+        // kernel's tolerance: refused naming the value (the 2D interface failed, or the kernel built
+        // nothing, naming none); a boss of 0 is none in the model, which still builds.
+        to_test::refusedRun(family.c_str(), "noCollar", "V(41) = 0", 21, "the collar V(41) = 0 must be above 0"),
+        to_test::refusedRun(family.c_str(), "noSockets", "V(59) = 0", 71,
+                            "the socket heads' sockets V(59) = 0 must be above 0"),
+        to_test::refusedRun(family.c_str(), "noShaft", "V(108) = 0", 31, "the shaft V(108) = 0 must be above 0"),
+        to_test::refusedRun(family.c_str(), "thinSteps", "V(124) = 0.001", 51,
+                            "the main cylinder's first and third steps V(124) = 0.001 must be above 0.001"),
+        to_test::refusedRun(family.c_str(), "thinWeb", "V(74) = 0.001", 11,
+                            "the web's width V(74) = 0.001 must be above 0.001"),
     };
 }
 
@@ -170,6 +181,8 @@ std::vector<parttest::Row> kt1Rows() {
 
 std::vector<parttest::Row> kt2Rows() {
     std::vector<parttest::Row> r = rows("IVTOAN2KT2", 53, 14);
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "noLugSection", "V(116) = 0", 21,
+                                    "the lug section's length V(116) = 0 must be above 0"));
     // The body views are IVTOAN2KT1's: the set ten times larger turns the top block's step back.
     r.push_back(parttest::scaledCopy(
         {.values = "IVTOAN2KT2",

@@ -54,6 +54,10 @@ private:
 // A number as the messages show it.
 std::string Num(double x);
 
+// A piece of a model named with the values it is built from, for the message of a piece the kernel
+// did not build: "the drum (from V(22) = 100, V(70) = 80)".
+std::string SizedBy(const Values& v, const std::string& piece, std::initializer_list<int32_t> ks);
+
 // The kernel's tolerance: it keeps no line shorter, takes no profile narrower (no plane) and
 // moves no copy by less.
 constexpr double kKernelTolerance = 0.001;
