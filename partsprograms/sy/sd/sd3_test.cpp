@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
 namespace sd3_test {
@@ -188,7 +189,22 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD3KT: IVSYSD3KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
-        });
+        } +
+        syedges::edgeRows(
+            "IVSYSD3KT",
+            {
+                {"noflats", "V(11) = 0", 61, "IVSYSD3KT: the width across the flats V(11) = 0 must be above 0"},
+                {"nohubend", "V(22) = 0", 21, "IVSYSD3KT: the hub's end V(22) = 0 must be above 0"},
+                {"noweb", "V(25) = 0", 31, "IVSYSD3KT: the web V(25) = 0 must be above 0"},
+                {"thinneck", "V(31) = 0.001", 11, "IVSYSD3KT: the neck V(31) = 0.001 must be above 0.001"},
+                {"widecollar", "V(44) = 96", 41,
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 96 must be below V(46) = 32"},
+                {"widehole", "V(45) = 48", 71, "IVSYSD3KT: the ring's hole V(45) = 48 must be below V(46) = 32"},
+                {"faroffset", "V(48) = 80", 21,
+                 "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
+                {"ringtop", "V(49) = 41", 21, "", kInfo},
+                {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
 const parttest::Table kTableO(
@@ -245,7 +261,14 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault =
                  "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
-        });
+        } +
+        syedges::edgeRows("IVSYSD3KTO",
+                          {
+                              {"nobore", "V(33) = 0", 31, "IVSYSD3KTO: the bore V(33) = 0 must be above 0"},
+                              {"nobosstop", "V(44) = 0", 31, "IVSYSD3KTO: the boss's top V(44) = 0 must be above 0"},
+                              {"thinheads", "V(46) = 0.001", 11,
+                               "IVSYSD3KTO: the screw heads V(46) = 0.001 must be above 0.001"},
+                          }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
 
 std::string trimmed(std::string s) {
