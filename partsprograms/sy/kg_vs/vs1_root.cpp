@@ -28,9 +28,11 @@ void checkRingSideView(const char* routine, double b, double D) {
 
 namespace {
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns: the pieces of some size; the ring attachment's collar and hole inside the
+// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
+// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
+// wire within the ring's top.
 const ValueRule kVs1Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1})},
     {11, "the flange's width", '>', "0", InViews({3, 4, 5, 6})},
@@ -39,9 +41,9 @@ const ValueRule kVs1Rules[] = {
     {17, "the block's width", '>', "0.001", InViews({1})},
     {19, "the block's base", '>', "0.001", InViews({1})},
     {20, "the rib", '>', "0.001", InViews({1})},
-    {21, "the foot", '>', "0", InViews({5})},
+    {21, "the foot's width", '>', "0", InViews({5})},
     {23, "the foot's height", '>', "0", InViews({5})},
-    {28, "the total length", '>', "0", InViews({2, 3, 6, 7})},
+    {28, "the overall length", '>', "0", InViews({2, 3, 6, 7})},
     {31, "the boss", '>', "0.001", InViews({1})},
     {31, "the boss", '>', "0", InViews({3})},
     {33, "the boss's position", '>', "0", InViews({1})},
@@ -51,27 +53,27 @@ const ValueRule kVs1Rules[] = {
     {53, "the large screw heads", '>', "0", InViews({3, 5})},
     {57, "the boss's height", '>', "0", InViews({4, 5})},
     {58, "the ring's collar", '>', "0.001", InViews({1, 3})},
-    {58, "the ring's collar", '<', "V(60)", InViews({2, 3, 7})},
     {59, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {59, "the ring's hole", '<', "V(58)", InViews({1})},
-    {59, "the ring's hole", '<', "V(60)", InViews({2, 7})},
     {60, "the ring", '>', "0.001", InViews({2, 3, 7})},
-    {60, "the ring", '<', "2 V(63)", InViews({2, 7})},
     {61, "the ring's collar height", '>', "0.001", InViews({2, 7})},
     {61, "the ring's collar height", '>', "0.001", InViews({1}), true},
     {62, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {62, "the ring's offset", '<', "V(63)", InViews({2, 7})},
     {63, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
     {63, "the ring's top", '>', "0", InViews({4, 5})},
-    {63, "the ring's top", '>', "V(62) + V(60)/2 - V(59)/2", InViews({2, 7})},
-    {63, "the ring's top", '<', "V(62) + V(60)/2 + V(59)/2", InViews({2, 7})},
     {64, "the ring's half wire", '>', "0.001", InViews({1})},
     {64, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {64, "the ring's half wire", '<', "V(60)/4", InViews({1, 3})},
     {65, "the screw heads' height", '>', "0.001", InViews({1})},
     {65, "the screw heads' height", '>', "0", InViews({2, 7})},
     {66, "the screw heads", '>', "0.001", InViews({1})},
     {66, "the screw heads", '>', "0", InViews({5})},
+    {58, "the ring's collar", '<', "V(60)", InViews({2, 3, 7})},
+    {59, "the ring's hole", '<', "V(60)", InViews({2, 7})},
+    {59, "the ring's hole", '<', "V(58)", InViews({1})},
+    {60, "the ring", '<', "2 V(63)", InViews({2, 7})},
+    {62, "the ring's offset", '<', "V(63) - V(60)/2 + V(59)/2", InViews({2, 7})},
+    {63, "the ring's top", '<', "V(62) + V(60)/2 + V(59)/2", InViews({2, 7})},
+    {64, "the ring's half wire", '<', "V(60)/4", InViews({3})},
+    {64, "the ring's half wire", '<', "V(63)/2 - V(59)/2", InViews({1})},
 };
 
 bool vs1HandOver(const Request& r) {

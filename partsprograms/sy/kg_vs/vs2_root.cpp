@@ -40,18 +40,21 @@ void screwEndOn(int32_t at, int32_t W, int32_t F, const Values& V) {
     HEX_END_VIEW(&D, &D0, &S, &at, &cross, &F, &W, &crossWidth);
 }
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns: the pieces of some size; the ring attachment's collar and hole inside the
+// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
+// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
+// wire within the ring's top.
 const ValueRule kVs2Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1, 3, 6})},
     {12, "the housing's height", '>', "0", InViews({1, 4, 5})},
     {15, "the block's height", '>', "0.001", InViews({1})},
+    {16, "the block's width", '>', "0.001", InViews({1}), true},
     {16, "the block's width", '>', "0", InViews({4, 5})},
     {17, "the block's bottom width", '>', "0", InViews({4, 5})},
     {19, "the block's base", '>', "0.001", InViews({1})},
     {20, "the rib", '>', "0.001", InViews({1})},
-    {22, "the lug's bottom", '>', "0", InViews({2, 7})},
+    {22, "the lug's base", '>', "0", InViews({2, 7})},
     {23, "the lug's height", '>', "0.001", InViews({1})},
     {25, "the pad's height", '>', "0.001", InViews({1})},
     {29, "the boss", '>', "0", InViews({3})},
@@ -62,23 +65,24 @@ const ValueRule kVs2Rules[] = {
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
     {47, "the ring's collar", '>', "0.001", InViews({1, 3})},
-    {47, "the ring's collar", '<', "V(49)", InViews({2, 3, 7})},
     {48, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {48, "the ring's hole", '<', "V(47)", InViews({1})},
-    {48, "the ring's hole", '<', "V(49)", InViews({2, 7})},
     {49, "the ring", '>', "0.001", InViews({2, 3, 7})},
-    {49, "the ring", '<', "2 V(52)", InViews({2, 7})},
     {50, "the ring's collar height", '>', "0.001", InViews({2, 7})},
     {50, "the ring's collar height", '>', "0.001", InViews({1}), true},
     {51, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {51, "the ring's offset", '<', "V(52)", InViews({2, 7})},
     {52, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
     {52, "the ring's top", '>', "0", InViews({4, 5})},
-    {52, "the ring's top", '>', "V(51) + V(49)/2 - V(48)/2", InViews({2, 7})},
-    {52, "the ring's top", '<', "V(51) + V(49)/2 + V(48)/2", InViews({2, 7})},
     {53, "the ring's half wire", '>', "0.001", InViews({1})},
     {53, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {53, "the ring's half wire", '<', "V(49)/4", InViews({1, 3})},
+    {47, "the ring's collar", '<', "V(49)", InViews({2, 3, 7})},
+    {48, "the ring's hole", '<', "V(49)", InViews({2, 7})},
+    {48, "the ring's hole", '<', "V(47)", InViews({1})},
+    {49, "the ring", '<', "2 V(52)", InViews({2, 7})},
+    {51, "the ring's offset", '<', "V(52) - V(49)/2 + V(48)/2", InViews({2, 7})},
+    {52, "the ring's top", '<', "V(51) + V(49)/2 + V(48)/2", InViews({2, 7})},
+    {53, "the ring's half wire", '<', "V(49)/4", InViews({3})},
+    {53, "the ring's half wire", '<', "V(52)/2 - V(48)/2", InViews({1})},
+    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001", InViews({3, 6})},
 };
 
 bool vs2HandOver(const Request& r) {

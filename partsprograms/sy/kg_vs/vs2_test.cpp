@@ -14,8 +14,8 @@
 #include <map>
 #include <string>
 
+#include "../tests/sy_edges.h"
 #include "../tests/sy_watch.h"
-#include "../tests/sy_zero_sizes.h"
 #include "parttest/family_table.h"
 
 namespace vs2_test {
@@ -60,114 +60,124 @@ const Box kWhole{0, -90, -70, 200, 118, 70};
 // as cylinders.
 const parttest::Table kTable(
     "IVSYVS2KT",
-    {
-        {.values = "IVSYVS2KT",
-         .code = 11,
-         .at = kBom,
-         .solids = 8 + 2 + 8,
-         .styles = {{kBody, 8}, {kFittings, 10}},
-         .boxes = profiles(),
-         .whole = kWhole},
-        {.values = "IVSYVS2KT",
-         .code = 13,
-         .at = kBom,
-         .solids = 8 + 2 + 2,
-         .styles = {{kBody, 8}, {kFittings, 4}},
-         .boxes = withCylinders(),
-         .whole = kWhole},
-        {.values = "IVSYVS2KT", .code = 21, .at = kA, .extents = kFront},
-        {.values = "IVSYVS2KT", .code = 23, .at = kA, .extents = kFront},
-        {.values = "IVSYVS2KT", .code = 31, .at = kB, .extents = kTop},
-        {.values = "IVSYVS2KT", .code = 33, .at = kB, .extents = kTop},
-        {.values = "IVSYVS2KT", .code = 41, .at = kA, .extents = kSide},
-        {.values = "IVSYVS2KT", .code = 43, .at = kA, .extents = kSide},
-        {.values = "IVSYVS2KT", .code = 51, .at = kA, .extents = kSide},
-        {.values = "IVSYVS2KT", .code = 53, .at = kA, .extents = kSide},
-        {.values = "IVSYVS2KT", .code = 61, .at = kB, .extents = kBottom},
-        {.values = "IVSYVS2KT", .code = 63, .at = kB, .extents = kBottom},
-        {.values = "IVSYVS2KT", .code = 71, .at = kA, .extents = kRear},
-        {.values = "IVSYVS2KT", .code = 73, .at = kA, .extents = kRear},
-        {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-        {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
-        {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
-        // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
-        // follows the corner's fillet into the pad.
-        {.values = "IVSYVS2KT",
-         .label = "padnearflange",
-         .changes = "V(44) = 27",
-         .code = 31,
-         .at = kB,
-         .extents = kTop},
-        {.values = "IVSYVS2KT",
-         .label = "padnearflange",
-         .changes = "V(44) = 27",
-         .code = 61,
-         .at = kB,
-         .extents = kBottom},
-        // CornerRadius 0: the corners of views 2, 3, 6 and 7 stay sharp; a block chamfer of no
-        // height is refused by the side views, which fillet its ends.
-        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 21, .at = kA, .extents = kFront},
-        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 31, .at = kB, .extents = kTop},
-        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 61, .at = kB, .extents = kBottom},
-        {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 71, .at = kA, .extents = kRear},
-        {.values = "IVSYVS2KT",
-         .label = "nochamfer",
-         .changes = "V(18) = 0",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW45: the block's chamfer height ChamferHeight = 0 must be greater than 0: "
-                  "the side views fillet the chamfer's ends"},
-        // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
-        {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
-        {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
-        // Up to 60 the neck's bottom meets the bottom corner's fillet only from below 4 CornerRadius
-        // (6 here) above the housing's bottom: the main set at a tenth (BlockBase 4, CornerRadius
-        // 0.5) and the block 6 high here are refused, naming the values.
-        {.values = "IVSYVS2KT-length60",
-         .label = "highneck",
-         .changes = "V(19) = 6",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 60, 60 or less, the neck's bottom is filleted to the "
-                  "housing's bottom corner: BlockBase = 6 must lie above 0 and below 4 x CornerRadius = 6"},
-        parttest::scaledCopy({.values = "IVSYVS2KT",
-                              .code = 71,
-                              .status = kRefused,
-                              .fault = "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 20, 60 or less, the neck's "
-                                       "bottom is filleted to the housing's bottom corner: BlockBase = 4 must lie "
-                                       "above 0 and below 4 x CornerRadius = 2"},
-                             {"tenth", 0.1}, {43, 54, 55}),
-        // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
-        // view needs its collar within the ring.
-        {.values = "IVSYVS2KT",
-         .label = "flatboss",
-         .changes = "V(47) = 40",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
-                  "BossDiameter = 40"},
-        {.values = "IVSYVS2KT",
-         .label = "widecollar",
-         .changes = "V(47) = 36",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring RingValue3 = 32"},
-        // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
-        // details' group, and the view failed).
-        {.values = "IVSYVS2KT", .label = "sharpblock", .changes = "V(21) = 0", .code = 51, .at = kA, .extents = kSide},
-    });
+    syedges::withEdges(
+        {
+            {.values = "IVSYVS2KT",
+             .code = 11,
+             .at = kBom,
+             .solids = 8 + 2 + 8,
+             .styles = {{kBody, 8}, {kFittings, 10}},
+             .boxes = profiles(),
+             .whole = kWhole},
+            {.values = "IVSYVS2KT",
+             .code = 13,
+             .at = kBom,
+             .solids = 8 + 2 + 2,
+             .styles = {{kBody, 8}, {kFittings, 4}},
+             .boxes = withCylinders(),
+             .whole = kWhole},
+            {.values = "IVSYVS2KT", .code = 21, .at = kA, .extents = kFront},
+            {.values = "IVSYVS2KT", .code = 23, .at = kA, .extents = kFront},
+            {.values = "IVSYVS2KT", .code = 31, .at = kB, .extents = kTop},
+            {.values = "IVSYVS2KT", .code = 33, .at = kB, .extents = kTop},
+            {.values = "IVSYVS2KT", .code = 41, .at = kA, .extents = kSide},
+            {.values = "IVSYVS2KT", .code = 43, .at = kA, .extents = kSide},
+            {.values = "IVSYVS2KT", .code = 51, .at = kA, .extents = kSide},
+            {.values = "IVSYVS2KT", .code = 53, .at = kA, .extents = kSide},
+            {.values = "IVSYVS2KT", .code = 61, .at = kB, .extents = kBottom},
+            {.values = "IVSYVS2KT", .code = 63, .at = kB, .extents = kBottom},
+            {.values = "IVSYVS2KT", .code = 71, .at = kA, .extents = kRear},
+            {.values = "IVSYVS2KT", .code = 73, .at = kA, .extents = kRear},
+            {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+            {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
+            {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+            // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
+            // follows the corner's fillet into the pad.
+            {.values = "IVSYVS2KT",
+             .label = "padnearflange",
+             .changes = "V(44) = 27",
+             .code = 31,
+             .at = kB,
+             .extents = kTop},
+            {.values = "IVSYVS2KT",
+             .label = "padnearflange",
+             .changes = "V(44) = 27",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
+            // CornerRadius 0: the corners of views 2, 3, 6 and 7 stay sharp; a block chamfer of no
+            // height is refused by the side views, which fillet its ends.
+            {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 21, .at = kA, .extents = kFront},
+            {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 31, .at = kB, .extents = kTop},
+            {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 61, .at = kB, .extents = kBottom},
+            {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 71, .at = kA, .extents = kRear},
+            {.values = "IVSYVS2KT",
+             .label = "nochamfer",
+             .changes = "V(18) = 0",
+             .code = 41,
+             .status = kRefused,
+             .fault =
+                 "IVSYVS2KT: IVSYVS2KT_VIEW45: the block's chamfer height ChamferHeight = 0 must be greater than 0: "
+                 "the side views fillet the chamfer's ends"},
+            // The front view's neck bottom at TotalLength 60 and just above (the main set at 0.3 scale).
+            {.values = "IVSYVS2KT-length60", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60, 35.7}}},
+            {.values = "IVSYVS2KT-length60plus", .code = 21, .at = Point{0, -27}, .extents = {{0, -27, 60.0001, 35.7}}},
+            // Up to 60 the neck's bottom meets the bottom corner's fillet only from below 4 CornerRadius
+            // (6 here) above the housing's bottom: the main set at a tenth (BlockBase 4, CornerRadius
+            // 0.5) and the block 6 high here are refused, naming the values.
+            {.values = "IVSYVS2KT-length60",
+             .label = "highneck",
+             .changes = "V(19) = 6",
+             .code = 21,
+             .status = kRefused,
+             .fault =
+                 "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 60, 60 or less, the neck's bottom is filleted to the "
+                 "housing's bottom corner: BlockBase = 6 must lie above 0 and below 4 x CornerRadius = 6"},
+            parttest::scaledCopy({.values = "IVSYVS2KT",
+                                  .code = 71,
+                                  .status = kRefused,
+                                  .fault = "IVSYVS2KT: IVSYVS2KT_VIEW27: at TotalLength = 20, 60 or less, the neck's "
+                                           "bottom is filleted to the housing's bottom corner: BlockBase = 4 must lie "
+                                           "above 0 and below 4 x CornerRadius = 2"},
+                                 {"tenth", 0.1}, {43, 54, 55}),
+            // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
+            // view needs its collar within the ring.
+            {.values = "IVSYVS2KT",
+             .label = "flatboss",
+             .changes = "V(47) = 40",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
+                      "BossDiameter = 40"},
+            {.values = "IVSYVS2KT",
+             .label = "widecollar",
+             .changes = "V(47) = 36",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring "
+                      "RingValue3 = 32"},
+            // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
+            // details' group, and the view failed).
+            {.values = "IVSYVS2KT",
+             .label = "sharpblock",
+             .changes = "V(21) = 0",
+             .code = 51,
+             .at = kA,
+             .extents = kSide},
+        },
+        // Sets the views and models cannot take, refused by name before anything is drawn or built
+        // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
+        syedges::edgeRows(
+            "IVSYVS2KT",
+            {
+                {"thinflange", "V(11) = 0.001", 61, "IVSYVS2KT: the flange's width V(11) = 0.001 must be above 0.001"},
+                {"widepadgap", "V(44) = 60", 61,
+                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
+                {"flushpad", "V(44) = 30", 31, "", kB},
+                {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(47) = 24"},
+                {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
+            })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsVS2KT(
-    "IVSYVS2KT",
-    sytest::joined(sytest::zeroSizeRows("IVSYVS2KT", {{34, 31, "the housing's length"}, {16, 41, "the block's width"}}),
-                   std::vector<parttest::Row>{
-                       sytest::refusedRow("IVSYVS2KT", "thickwire", "V(53) = 16", 31,
-                                          "the ring's half wire V(53) = 16 must be below V(49)/4 = 8")}));
-PARTTEST_FAMILY_TABLE(IVSYVS2KT_Refusals, kRefusalsVS2KT);
 
 // At TotalLength 60 the neck's bottom is filleted to the housing's bottom corner; above 60 it
 // meets the front face, and the front face between the lug's fillet and the bottom corner's is

@@ -36,7 +36,7 @@ void sd2Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
 void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
 
 // The refusals of the square roots the views take: the slots V17 within the hub V18 (and the
-// jaws V19), the boss V26 narrower than the hub.
+// jaws V19), the boss V26 narrower than the hub, the hub inside the jaws.
 void checkSlots(const char* routine, double V17, double V18);
 void checkEndFace(const char* routine, double V17, double V18, double V19, double V26);
 
@@ -62,7 +62,7 @@ void colouredDriver(const char* model, const char* setName, int32_t origin, cons
 // boss's section would cross itself and its red part would not be built.
 void checkBore(const char* routine, int kDB, double DB, int kDT, double DT);
 
-// Refuses a gusset of no thickness, naming V(20): its solid would have no volume.
+// Refuses a gusset of no thickness or hardly any, naming V(20): its solid would come out flat.
 void requireGusset(const char* routine, double V20);
 
 // The fixed-colour models: the SD1 body (its four solids) and the SD2 body (five), in the

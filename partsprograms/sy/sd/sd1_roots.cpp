@@ -14,15 +14,13 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd1Rules[] = {
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns. The body's pieces of some size, the same values in both SD1 families:
+const ValueRule kSd1BodyRules[] = {
     {11, "the width across the flats", '>', "0.001", InViews({1})},
     {11, "the width across the flats", '>', "0", InViews({3, 4, 5, 6})},
     {12, "the height", '>', "0", InViews({1})},
-    {15, "the base's depth below the origin", '>', "0.001", InViews({1}), true},
-    {20, "the gusset", '>', "0.001", InViews({1}), true},
+    {15, "the base below the origin", '>', "0.001", InViews({1}), true},
     {21, "the gusset's foot", '>', "0", InViews({5})},
     {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
     {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
@@ -32,35 +30,53 @@ const ValueRule kSd1Rules[] = {
     {29, "the boss's axis", '>', "0", InViews({3})},
     {32, "the body's thickness", '>', "0.001", InViews({1})},
     {32, "the body's thickness", '>', "0", InViews({3, 6})},
-    {33, "the boss's bore", '>', "0.001", InViews({1})},
+    {33, "the bore", '>', "0.001", InViews({1})},
     {35, "the counterbored heads", '>', "0.001", InViews({1})},
     {35, "the counterbored heads", '>', "0", InViews({5})},
-    {51, "the boss's top", '>', "0.001", InViews({3})},
-    {51, "the boss's top", '<', "V(53)", InViews({2, 3, 4, 5, 7})},
-    {52, "the ring's inner diameter", '>', "0.001", InViews({2, 7})},
-    {52, "the ring's inner diameter", '<', "V(51)", InViews({1})},
-    {52, "the ring's inner diameter", '<', "V(53)", InViews({2, 7})},
-    {53, "the ring's outer diameter", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {53, "the ring's outer diameter", '<', "2 V(56)", InViews({2, 7})},
-    {54, "the collar's height", '>', "0.001", InViews({2, 7})},
-    {54, "the collar's height", '>', "0.001", InViews({1}), true},
+};
+
+// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
+// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
+// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
+// wire within the ring's top.
+const ValueRule kSd1RingRules[] = {
+    {51, "the ring bolt's collar", '>', "0.001", InViews({3})},
+    {52, "the ring's hole", '>', "0.001", InViews({2, 7})},
+    {53, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
+    {54, "the ring's collar height", '>', "0.001", InViews({2, 7})},
+    {54, "the ring's collar height", '>', "0.001", InViews({1}), true},
     {55, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {55, "the ring's offset", '<', "V(56)", InViews({2, 7})},
     {56, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
     {56, "the ring's top", '>', "0", InViews({4, 5})},
-    {56, "the ring's top", '>', "V(55) + V(53)/2 - V(52)/2", InViews({2, 7})},
-    {56, "the ring's top", '<', "V(55) + V(53)/2 + V(52)/2", InViews({2, 7})},
-    {57, "the ring's half thickness", '>', "0.001", InViews({1})},
-    {57, "the ring's half thickness", '>', "0", InViews({3, 4, 5})},
-    {57, "the ring's half thickness", '<', "V(53)/4", InViews({1, 3})},
+    {57, "the ring's half wire", '>', "0.001", InViews({1})},
+    {57, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
     {58, "the screw heads' height", '>', "0.001", InViews({1})},
     {58, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
     {59, "the screw heads", '>', "0.001", InViews({1})},
     {59, "the screw heads", '>', "0", InViews({5})},
+    {51, "the ring bolt's collar", '<', "V(53)", InViews({2, 3, 4, 5, 7})},
+    {52, "the ring's hole", '<', "V(53)", InViews({2, 7})},
+    {52, "the ring's hole", '<', "V(51)", InViews({1})},
+    {53, "the ring", '<', "2 V(56)", InViews({2, 7})},
+    {55, "the ring's offset", '<', "V(56) - V(53)/2 + V(52)/2", InViews({2, 7})},
+    {56, "the ring's top", '<', "V(55) + V(53)/2 + V(52)/2", InViews({2, 7})},
+    {57, "the ring's half wire", '<', "V(53)/4", InViews({3})},
+    {57, "the ring's half wire", '<', "V(56)/2 - V(52)/2", InViews({1})},
+};
+
+// IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.
+const ValueRule kSd1ORules[] = {
+    {33, "the bore's thread", '>', "0", InViews({3})},
+    {51, "the boss's top", '>', "0", InViews({3})},
+    {52, "the screw heads' height", '>', "0.001", InViews({1})},
+    {52, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {53, "the screw heads", '>', "0.001", InViews({1})},
+    {53, "the screw heads", '>', "0", InViews({5})},
 };
 
 bool handOver1KT(const Request& r) {
-    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Rules);
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1RingRules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -105,36 +121,8 @@ bool handOver1KT(const Request& r) {
     }
 }
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd1ORules[] = {
-    {11, "the width across the flats", '>', "0.001", InViews({1})},
-    {11, "the width across the flats", '>', "0", InViews({3, 4, 5, 6})},
-    {12, "the height", '>', "0", InViews({1})},
-    {15, "the base's depth below the origin", '>', "0.001", InViews({1}), true},
-    {20, "the gusset", '>', "0.001", InViews({1}), true},
-    {21, "the gusset's foot", '>', "0", InViews({5})},
-    {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
-    {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
-    {26, "the boss's foot", '>', "0.001", InViews({1})},
-    {26, "the boss's foot", '>', "0", InViews({3})},
-    {27, "the gusset's foot height", '>', "0", InViews({5})},
-    {29, "the boss's axis", '>', "0", InViews({3})},
-    {32, "the body's thickness", '>', "0.001", InViews({1})},
-    {32, "the body's thickness", '>', "0", InViews({3, 6})},
-    {33, "the boss's bore", '>', "0.001", InViews({1})},
-    {33, "the boss's bore", '>', "0", InViews({3})},
-    {35, "the counterbored heads", '>', "0.001", InViews({1})},
-    {35, "the counterbored heads", '>', "0", InViews({5})},
-    {51, "the boss's top", '>', "0", InViews({3})},
-    {52, "the screw heads' height", '>', "0.001", InViews({1})},
-    {52, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {53, "the screw heads", '>', "0.001", InViews({1})},
-    {53, "the screw heads", '>', "0", InViews({5})},
-};
-
 bool handOver1KTO(const Request& r) {
+    CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

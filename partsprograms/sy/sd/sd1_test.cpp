@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../tests/sy_zero_sizes.h"
+#include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
 namespace sd1_test {
@@ -138,13 +138,13 @@ const parttest::Table kTable(
              .changes = "V(20) = 0",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0 must be greater than 0"},
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0 must be greater than 0.001"},
             {.values = "IVSYSD1KT",
              .label = "flatgusset",
              .changes = "V(20) = 0",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0"},
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0.001"},
             // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
             {.values = "IVSYSD1KT",
              .label = "widebore",
@@ -159,28 +159,42 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 52},
-        });
+        } +
+        // Sets the views and models cannot take, refused by name before anything is drawn or built
+        // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
+        syedges::edgeRows(
+            "IVSYSD1KT",
+            {
+                {"noflats", "V(11) = 0", 41, "IVSYSD1KT: the width across the flats V(11) = 0 must be above 0"},
+                {"thinflats", "V(11) = 0.001", 11,
+                 "IVSYSD1KT: the width across the flats V(11) = 0.001 must be above 0.001"},
+                {"nohubend", "V(23) = 0", 21, "IVSYSD1KT: the hub's end V(23) = 0 must be above 0"},
+                {"thinbase", "V(15) = 0.001", 11,
+                 "IVSYSD1KT: the base below the origin V(15) = 0.001 must be above 0.001"},
+                {"thingusset", "V(20) = 0.001", 11,
+                 "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0.001 must be greater than 0.001"},
+                {"nogussetdepth", "V(22) = 0.001", 51,
+                 "IVSYSD1KT: the gusset's depth below the axis V(22) = 0.001 must be above 0.001"},
+                {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
+                {"largehub", "V(18) = 320", 41,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},
+                {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
+                {"widecollar", "V(51) = 96", 21,
+                 "IVSYSD1KT: the ring bolt's collar V(51) = 96 must be below V(53) = 32"},
+                {"widehole", "V(52) = 48", 11, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(51) = 24"},
+                {"widehole", "V(52) = 48", 21, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(53) = 32"},
+                {"widering", "V(53) = 128", 71, "IVSYSD1KT: the ring V(53) = 128 must be below 2 V(56) = 80"},
+                {"faroffset", "V(55) = 80", 21,
+                 "IVSYSD1KT: the ring's offset V(55) = 80 must be below V(56) - V(53)/2 + V(52)/2 = 30"},
+                {"highring", "V(56) = 160", 71,
+                 "IVSYSD1KT: the ring's top V(56) = 160 must be below V(55) + V(53)/2 + V(52)/2 = 42"},
+                {"ringtop", "V(56) = 41", 71, "", kInfo},
+                {"nowire", "V(57) = 0", 41, "IVSYSD1KT: the ring's half wire V(57) = 0 must be above 0"},
+                {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},
+                {"noheads", "V(58) = 0", 61, "IVSYSD1KT: the screw heads' height V(58) = 0 must be above 0"},
+                {"thinheads", "V(59) = 0.001", 11, "IVSYSD1KT: the screw heads V(59) = 0.001 must be above 0.001"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD1KT(
-    "IVSYSD1KT",
-    sytest::joined(sytest::zeroSizeRows("IVSYSD1KT", {{23, 21, "the hub's end"},
-                                                      {58, 31, "the screw heads' height"},
-                                                      {11, 41, "the width across the flats"}}),
-                   std::vector<Row>{
-                       sytest::refusedRow("IVSYSD1KT", "widecollar", "V(51) = 96", 21,
-                                          "the boss's top V(51) = 96 must be below V(53) = 32"),
-                       sytest::refusedRow("IVSYSD1KT", "highring", "V(56) = 160", 21,
-                                          "the ring's top V(56) = 160 must be below V(55) + V(53)/2 + V(52)/2 = 42"),
-                       sytest::refusedRow("IVSYSD1KT", "thickring", "V(57) = 16", 11,
-                                          "the ring's half thickness V(57) = 16 must be below V(53)/4 = 8"),
-                       sytest::refusedRow("IVSYSD1KT", "thincollar", "V(54) = 0.001", 11,
-                                          "the collar's height V(54) = 0.001 must be above 0.001"),
-                       sytest::refusedRow("IVSYSD1KT", "thingusset", "V(20) = 0.001", 11,
-                                          "the gusset V(20) = 0.001 must be above 0.001")}));
-PARTTEST_FAMILY_TABLE(IVSYSD1KT_Refusals, kRefusalsSD1KT);
 
 const parttest::Table kTableO(
     "IVSYSD1KTO",
@@ -241,14 +255,16 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault =
                  "IVSYSD1KTO: IVSYSD1KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
-        });
+        } +
+        syedges::edgeRows(
+            "IVSYSD1KTO",
+            {
+                {"nothread", "V(33) = 0", 31, "IVSYSD1KTO: the bore's thread V(33) = 0 must be above 0"},
+                {"nobosstop", "V(51) = 0", 31, "IVSYSD1KTO: the boss's top V(51) = 0 must be above 0"},
+                {"noheads", "V(52) = 0", 21, "IVSYSD1KTO: the screw heads' height V(52) = 0 must be above 0"},
+                {"thinheads", "V(53) = 0.001", 11, "IVSYSD1KTO: the screw heads V(53) = 0.001 must be above 0.001"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD1KTO("IVSYSD1KTO",
-                                      sytest::zeroSizeRows("IVSYSD1KTO", {{52, 21, "the screw heads' height"}}));
-PARTTEST_FAMILY_TABLE(IVSYSD1KTO_Refusals, kRefusalsSD1KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

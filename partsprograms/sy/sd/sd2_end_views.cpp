@@ -33,11 +33,11 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t p15 = P(V(50), a + V(49)), p17 = P(-V(51), a + V(49)), p19 = P(-V(42), a - V(48)),
                   p21 = P(V(41), a - V(48)), p23 = P(V(52), a + V(47)), p25 = P(V(52), a - V(40));
     const int32_t p29 = P(V(45), a + V(44)), p30 = P(-V(43), a - V(46));
-    // The upper slot's side reaches the jaws' circle even where it stands out of the body (the 2D
+    // The slots' sides reach the jaws' circle even where it stands out of the body (the 2D
     // interface takes no crossing beyond a line's end).
     const double reach = std::max(V(11), V(19)) / 2;
     const int32_t L4 = line(P(0, a + V(17) / 2), P(reach, a + V(17) / 2));
-    const int32_t L5 = line(P(V(17) / 2, a), P(V(17) / 2, top));
+    const int32_t L5 = line(P(V(17) / 2, a), P(V(17) / 2, std::max(top, a + V(19) / 2)));
     const int32_t p39 = P(V(26) / 2, a), L6 = line(p39, p11);
     const int32_t p41 = P(V(21) / 2, a - V(22) + V(27)), p42 = P(V(21) / 2, a - V(22)), p43 = P(V(20) / 2, a - V(22)),
                   p44 = P(V(20) / 2, a), L7 = line(p43, p44);

@@ -14,14 +14,12 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd2Rules[] = {
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns. The body's pieces of some size, the same values in both SD2 families:
+const ValueRule kSd2BodyRules[] = {
     {11, "the width across the flats", '>', "0.001", InViews({1, 3, 6})},
     {11, "the width across the flats", '>', "0", InViews({4, 5})},
     {12, "the height", '>', "0", InViews({1})},
-    {20, "the gusset", '>', "0.001", InViews({1}), true},
     {21, "the gusset's foot", '>', "0", InViews({5})},
     {22, "the gusset's depth below the axis", '>', "0", InViews({4, 5})},
     {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
@@ -33,35 +31,55 @@ const ValueRule kSd2Rules[] = {
     {33, "the neck", '>', "0", InViews({3, 6})},
     {34, "the body's thickness", '>', "0.001", InViews({1})},
     {34, "the body's thickness", '>', "0", InViews({3, 6})},
-    {35, "the boss's bore", '>', "0.001", InViews({1})},
+    {35, "the bore", '>', "0.001", InViews({1})},
     {37, "the counterbored heads", '>', "0.001", InViews({1})},
     {37, "the counterbored heads", '>', "0", InViews({5})},
-    {53, "the boss's top", '>', "0.001", InViews({3})},
-    {53, "the boss's top", '<', "V(55)", InViews({2, 3, 4, 5, 7})},
-    {54, "the ring's inner diameter", '>', "0.001", InViews({2, 7})},
-    {54, "the ring's inner diameter", '<', "V(53)", InViews({1})},
-    {54, "the ring's inner diameter", '<', "V(55)", InViews({2, 7})},
-    {55, "the ring's outer diameter", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {55, "the ring's outer diameter", '<', "2 V(58)", InViews({2, 7})},
-    {56, "the collar's height", '>', "0.001", InViews({2, 7})},
-    {56, "the collar's height", '>', "0.001", InViews({1}), true},
+    {33, "the neck", '<', "V(11)", InViews({3, 6})},
+    {20, "the gusset", '<', "V(18)", InViews({5})},
+};
+
+// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
+// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
+// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
+// wire within the ring's top.
+const ValueRule kSd2RingRules[] = {
+    {53, "the ring bolt's collar", '>', "0.001", InViews({3})},
+    {54, "the ring's hole", '>', "0.001", InViews({2, 7})},
+    {55, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
+    {56, "the ring's collar height", '>', "0.001", InViews({2, 7})},
+    {56, "the ring's collar height", '>', "0.001", InViews({1}), true},
     {57, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {57, "the ring's offset", '<', "V(58)", InViews({2, 7})},
     {58, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
     {58, "the ring's top", '>', "0", InViews({4, 5})},
-    {58, "the ring's top", '>', "V(57) + V(55)/2 - V(54)/2", InViews({2, 7})},
-    {58, "the ring's top", '<', "V(57) + V(55)/2 + V(54)/2", InViews({2, 7})},
-    {59, "the ring's half thickness", '>', "0.001", InViews({1})},
-    {59, "the ring's half thickness", '>', "0", InViews({3, 4, 5})},
-    {59, "the ring's half thickness", '<', "V(55)/4", InViews({1, 3})},
+    {59, "the ring's half wire", '>', "0.001", InViews({1})},
+    {59, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
     {60, "the screw heads' height", '>', "0.001", InViews({1})},
     {60, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
     {61, "the screw heads", '>', "0.001", InViews({1})},
     {61, "the screw heads", '>', "0", InViews({5})},
+    {53, "the ring bolt's collar", '<', "V(55)", InViews({2, 3, 4, 5, 7})},
+    {54, "the ring's hole", '<', "V(55)", InViews({2, 7})},
+    {54, "the ring's hole", '<', "V(53)", InViews({1})},
+    {55, "the ring", '<', "2 V(58)", InViews({2, 7})},
+    {57, "the ring's offset", '<', "V(58) - V(55)/2 + V(54)/2", InViews({2, 7})},
+    {58, "the ring's top", '<', "V(57) + V(55)/2 + V(54)/2", InViews({2, 7})},
+    {59, "the ring's half wire", '<', "V(55)/4", InViews({3})},
+    {59, "the ring's half wire", '<', "V(58)/2 - V(54)/2", InViews({1})},
+};
+
+// IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.
+const ValueRule kSd2ORules[] = {
+    {35, "the bore's thread", '>', "0", InViews({3})},
+    {53, "the boss's top", '>', "0", InViews({3})},
+    {54, "the screw heads' height", '>', "0.001", InViews({1})},
+    {54, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {55, "the screw heads", '>', "0.001", InViews({1})},
+    {55, "the screw heads", '>', "0", InViews({5})},
 };
 
 bool handOver2KT(const Request& r) {
-    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Rules);
+    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
+    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2RingRules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -107,37 +125,8 @@ bool handOver2KT(const Request& r) {
     }
 }
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd2ORules[] = {
-    {11, "the width across the flats", '>', "0.001", InViews({1, 3, 6})},
-    {11, "the width across the flats", '>', "0", InViews({4, 5})},
-    {12, "the height", '>', "0", InViews({1})},
-    {20, "the gusset", '>', "0.001", InViews({1}), true},
-    {21, "the gusset's foot", '>', "0", InViews({5})},
-    {22, "the gusset's depth below the axis", '>', "0", InViews({4, 5})},
-    {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
-    {26, "the boss's foot", '>', "0.001", InViews({1})},
-    {26, "the boss's foot", '>', "0", InViews({3})},
-    {27, "the gusset's foot height", '>', "0", InViews({5})},
-    {32, "the hub's end piece", '>', "0.001", InViews({1})},
-    {33, "the neck", '>', "0.001", InViews({1})},
-    {33, "the neck", '>', "0", InViews({3, 6})},
-    {34, "the body's thickness", '>', "0.001", InViews({1})},
-    {34, "the body's thickness", '>', "0", InViews({3, 6})},
-    {35, "the boss's bore", '>', "0.001", InViews({1})},
-    {35, "the boss's bore", '>', "0", InViews({3})},
-    {37, "the counterbored heads", '>', "0.001", InViews({1})},
-    {37, "the counterbored heads", '>', "0", InViews({5})},
-    {53, "the boss's top", '>', "0", InViews({3})},
-    {54, "the screw heads' height", '>', "0.001", InViews({1})},
-    {54, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {55, "the screw heads", '>', "0.001", InViews({1})},
-    {55, "the screw heads", '>', "0", InViews({5})},
-};
-
 bool handOver2KTO(const Request& r) {
+    CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/sy_zero_sizes.h"
+#include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
 namespace sd2_test {
@@ -157,18 +157,31 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
-        });
+        } +
+        syedges::edgeRows(
+            "IVSYSD2KT",
+            {
+                {"thinflats", "V(11) = 0.001", 31,
+                 "IVSYSD2KT: the width across the flats V(11) = 0.001 must be above 0.001"},
+                {"noneck", "V(33) = 0", 31, "IVSYSD2KT: the neck V(33) = 0 must be above 0"},
+                {"wideneck", "V(33) = 240", 61, "IVSYSD2KT: the neck V(33) = 240 must be below V(11) = 160"},
+                {"neck", "V(33) = 150", 61, "", kHalfWidth},
+                {"largehub", "V(18) = 320", 51,
+                 "IVSYSD2KT: IVSYSD2KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},
+                {"widejaws", "V(19) = 400", 41, "", kInfo},
+                {"widejaws", "V(19) = 400", 51, "", kInfo},
+                {"widegusset", "V(20) = 160", 51, "IVSYSD2KT: the gusset V(20) = 160 must be below V(18) = 80"},
+                {"gusset", "V(20) = 79", 51, "", kInfo},
+                {"thinbody", "V(34) = 0.001", 11, "IVSYSD2KT: the body's thickness V(34) = 0.001 must be above 0.001"},
+                {"widecollar", "V(53) = 96", 31,
+                 "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
+                {"highring", "V(58) = 160", 21,
+                 "IVSYSD2KT: the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42"},
+                {"thickwire", "V(59) = 16", 11,
+                 "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(58)/2 - V(54)/2 = 14"},
+                {"noheads", "V(60) = 0", 71, "IVSYSD2KT: the screw heads' height V(60) = 0 must be above 0"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD2KT(
-    "IVSYSD2KT",
-    sytest::joined(sytest::zeroSizeRows("IVSYSD2KT", {{23, 71, "the hub's end"}, {33, 61, "the neck"}}),
-                   std::vector<Row>{
-                       sytest::refusedRow("IVSYSD2KT", "highring", "V(58) = 160", 71,
-                                          "the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42")}));
-PARTTEST_FAMILY_TABLE(IVSYSD2KT_Refusals, kRefusalsSD2KT);
 
 const parttest::Table kTableO(
     "IVSYSD2KTO",
@@ -224,14 +237,15 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault =
                  "IVSYSD2KTO: IVSYSD2KTO_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
-        });
+        } +
+        syedges::edgeRows(
+            "IVSYSD2KTO",
+            {
+                {"nothread", "V(35) = 0", 31, "IVSYSD2KTO: the bore's thread V(35) = 0 must be above 0"},
+                {"noheads", "V(54) = 0", 61, "IVSYSD2KTO: the screw heads' height V(54) = 0 must be above 0"},
+                {"wideneck", "V(33) = 240", 31, "IVSYSD2KTO: the neck V(33) = 240 must be below V(11) = 160"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD2KTO("IVSYSD2KTO",
-                                      sytest::zeroSizeRows("IVSYSD2KTO", {{54, 31, "the screw heads' height"}}));
-PARTTEST_FAMILY_TABLE(IVSYSD2KTO_Refusals, kRefusalsSD2KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

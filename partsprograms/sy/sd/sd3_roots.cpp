@@ -15,14 +15,13 @@ namespace tivrend::sy::sd {
 
 namespace {
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd3Rules[] = {
+// What the values keep for the views and models to close, each rule in the views whose drawing or
+// building it concerns. The body's pieces of some size, the same values in both SD3 families:
+const ValueRule kSd3BodyRules[] = {
     {11, "the width across the flats", '>', "0.001", InViews({1})},
     {11, "the width across the flats", '>', "0", InViews({6})},
     {12, "the height", '>', "0", InViews({1})},
-    {16, "the axis's height", '>', "0.001", InViews({1})},
+    {16, "the axis above the base", '>', "0.001", InViews({1})},
     {20, "the gusset", '>', "0.001", InViews({1})},
     {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
     {25, "the web", '>', "0.001", InViews({1})},
@@ -31,33 +30,51 @@ const ValueRule kSd3Rules[] = {
     {31, "the neck", '>', "0.001", InViews({1})},
     {32, "the plate's thickness", '>', "0.001", InViews({1})},
     {32, "the plate's thickness", '>', "0", InViews({6})},
-    {33, "the boss's bore", '>', "0.001", InViews({1})},
-    {44, "the boss's top", '>', "0.001", InViews({3})},
-    {44, "the boss's top", '<', "V(46)", InViews({2, 3, 4, 5, 7})},
-    {45, "the ring's inner diameter", '>', "0.001", InViews({2, 7})},
-    {45, "the ring's inner diameter", '<', "V(44)", InViews({1})},
-    {45, "the ring's inner diameter", '<', "V(46)", InViews({2, 7})},
-    {46, "the ring's outer diameter", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {46, "the ring's outer diameter", '<', "2 V(49)", InViews({2, 7})},
-    {47, "the collar's height", '>', "0.001", InViews({2, 7})},
-    {47, "the collar's height", '>', "0.001", InViews({1}), true},
+    {33, "the bore", '>', "0.001", InViews({1})},
+};
+
+// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
+// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
+// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
+// wire within the ring's top.
+const ValueRule kSd3RingRules[] = {
+    {44, "the ring bolt's collar", '>', "0.001", InViews({3})},
+    {45, "the ring's hole", '>', "0.001", InViews({2, 7})},
+    {46, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
+    {47, "the ring's collar height", '>', "0.001", InViews({2, 7})},
+    {47, "the ring's collar height", '>', "0.001", InViews({1}), true},
     {48, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {48, "the ring's offset", '<', "V(49)", InViews({2, 7})},
     {49, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
     {49, "the ring's top", '>', "0", InViews({4, 5})},
-    {49, "the ring's top", '>', "V(48) + V(46)/2 - V(45)/2", InViews({2, 7})},
-    {49, "the ring's top", '<', "V(48) + V(46)/2 + V(45)/2", InViews({2, 7})},
-    {50, "the ring's half thickness", '>', "0.001", InViews({1})},
-    {50, "the ring's half thickness", '>', "0", InViews({3, 4, 5})},
-    {50, "the ring's half thickness", '<', "V(46)/4", InViews({1, 3})},
+    {50, "the ring's half wire", '>', "0.001", InViews({1})},
+    {50, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
     {51, "the screw heads' height", '>', "0.001", InViews({1})},
     {51, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
     {52, "the screw heads", '>', "0.001", InViews({1})},
     {52, "the screw heads", '>', "0", InViews({5})},
+    {44, "the ring bolt's collar", '<', "V(46)", InViews({2, 3, 4, 5, 7})},
+    {45, "the ring's hole", '<', "V(46)", InViews({2, 7})},
+    {45, "the ring's hole", '<', "V(44)", InViews({1})},
+    {46, "the ring", '<', "2 V(49)", InViews({2, 7})},
+    {48, "the ring's offset", '<', "V(49) - V(46)/2 + V(45)/2", InViews({2, 7})},
+    {49, "the ring's top", '<', "V(48) + V(46)/2 + V(45)/2", InViews({2, 7})},
+    {50, "the ring's half wire", '<', "V(46)/4", InViews({3})},
+    {50, "the ring's half wire", '<', "V(49)/2 - V(45)/2", InViews({1})},
+};
+
+// IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
+const ValueRule kSd3ORules[] = {
+    {33, "the bore", '>', "0", InViews({3})},
+    {44, "the boss's top", '>', "0", InViews({3})},
+    {45, "the screw heads' height", '>', "0.001", InViews({1})},
+    {45, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
+    {46, "the screw heads", '>', "0.001", InViews({1})},
+    {46, "the screw heads", '>', "0", InViews({5})},
 };
 
 bool handOver3KT(const Request& r) {
-    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Rules);
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3RingRules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -100,32 +117,8 @@ bool handOver3KT(const Request& r) {
     }
 }
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the sizes the views draw a line, circle or filleted outline of, and the
-// model's pieces, of some size (at 0 the 2D interface or the kernel failed, naming no value).
-const ValueRule kSd3ORules[] = {
-    {11, "the width across the flats", '>', "0.001", InViews({1})},
-    {11, "the width across the flats", '>', "0", InViews({6})},
-    {12, "the height", '>', "0", InViews({1})},
-    {16, "the axis's height", '>', "0.001", InViews({1})},
-    {20, "the gusset", '>', "0.001", InViews({1})},
-    {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
-    {25, "the web", '>', "0.001", InViews({1})},
-    {25, "the web", '>', "0", InViews({3})},
-    {30, "the hub's length", '>', "0.001", InViews({1})},
-    {31, "the neck", '>', "0.001", InViews({1})},
-    {32, "the plate's thickness", '>', "0.001", InViews({1})},
-    {32, "the plate's thickness", '>', "0", InViews({6})},
-    {33, "the boss's bore", '>', "0.001", InViews({1})},
-    {33, "the boss's bore", '>', "0", InViews({3})},
-    {44, "the boss's top", '>', "0", InViews({3})},
-    {45, "the screw heads' height", '>', "0.001", InViews({1})},
-    {45, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {46, "the screw heads", '>', "0.001", InViews({1})},
-    {46, "the screw heads", '>', "0", InViews({5})},
-};
-
 bool handOver3KTO(const Request& r) {
+    CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3ORules);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

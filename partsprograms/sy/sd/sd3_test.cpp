@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/sy_zero_sizes.h"
+#include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
 namespace sd3_test {
@@ -189,18 +189,23 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD3KT: IVSYSD3KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
-        });
+        } +
+        syedges::edgeRows(
+            "IVSYSD3KT",
+            {
+                {"noflats", "V(11) = 0", 61, "IVSYSD3KT: the width across the flats V(11) = 0 must be above 0"},
+                {"nohubend", "V(22) = 0", 21, "IVSYSD3KT: the hub's end V(22) = 0 must be above 0"},
+                {"noweb", "V(25) = 0", 31, "IVSYSD3KT: the web V(25) = 0 must be above 0"},
+                {"thinneck", "V(31) = 0.001", 11, "IVSYSD3KT: the neck V(31) = 0.001 must be above 0.001"},
+                {"widecollar", "V(44) = 96", 41,
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 96 must be below V(46) = 32"},
+                {"widehole", "V(45) = 48", 71, "IVSYSD3KT: the ring's hole V(45) = 48 must be below V(46) = 32"},
+                {"faroffset", "V(48) = 80", 21,
+                 "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
+                {"ringtop", "V(49) = 41", 21, "", kInfo},
+                {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
+            }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD3KT(
-    "IVSYSD3KT",
-    sytest::joined(sytest::zeroSizeRows("IVSYSD3KT", {{22, 21, "the hub's end"}, {32, 61, "the plate's thickness"}}),
-                   std::vector<Row>{
-                       sytest::refusedRow("IVSYSD3KT", "widering", "V(46) = 128", 21,
-                                          "the ring's outer diameter V(46) = 128 must be below 2 V(49) = 80")}));
-PARTTEST_FAMILY_TABLE(IVSYSD3KT_Refusals, kRefusalsSD3KT);
 
 const parttest::Table kTableO(
     "IVSYSD3KTO",
@@ -256,14 +261,15 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault =
                  "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
-        });
+        } +
+        syedges::edgeRows("IVSYSD3KTO",
+                          {
+                              {"nobore", "V(33) = 0", 31, "IVSYSD3KTO: the bore V(33) = 0 must be above 0"},
+                              {"nobosstop", "V(44) = 0", 31, "IVSYSD3KTO: the boss's top V(44) = 0 must be above 0"},
+                              {"thinheads", "V(46) = 0.001", 11,
+                               "IVSYSD3KTO: the screw heads V(46) = 0.001 must be above 0.001"},
+                          }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KTO, kTableO);
-
-// Sizes of 0 the views draw a line, circle or filleted outline of, and ring bolts whose parts do not
-// fit each other (the 2D interface or the kernel failed, naming no value): refused naming the rule.
-const parttest::Table kRefusalsSD3KTO("IVSYSD3KTO",
-                                      sytest::zeroSizeRows("IVSYSD3KTO", {{45, 61, "the screw heads' height"}}));
-PARTTEST_FAMILY_TABLE(IVSYSD3KTO_Refusals, kRefusalsSD3KTO);
 
 std::string trimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);

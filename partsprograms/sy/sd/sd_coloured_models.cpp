@@ -164,7 +164,7 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
 }
 
 void requireGusset(const char* routine, double V20) {
-    if (!(V20 > 0)) Refuse(routine, "the gusset's thickness V(20) = " + Num(V20) + " must be greater than 0");
+    if (!(V20 > 0.001)) Refuse(routine, "the gusset's thickness V(20) = " + Num(V20) + " must be greater than 0.001");
 }
 
 void checkBore(const char* routine, int kDB, double DB, int kDT, double DT) {
