@@ -110,4 +110,11 @@ void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::
             RequireAbove(routine, std::string(d.name) + " V(" + std::to_string(d.k) + ")", v(d.k), 0);
 }
 
+void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width) {
+    if (v(width) > 0 && !(2 * v(radius) < v(width)))
+        Refuse(routine, "the band's fillets V(" + std::to_string(radius) + ") = " + Num(v(radius)) +
+                            " must be less than half its width V(" + std::to_string(width) + ") = " + Num(v(width)) +
+                            ": both round its corners across it");
+}
+
 }  // namespace tivrend::te

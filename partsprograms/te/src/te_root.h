@@ -71,4 +71,10 @@ struct DrawnSize {
 // ("the foot's width V(11) = 0 must be above 0").
 void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes);
 
+// A band V(width) wide whose two corners across it are rounded by V(radius) (a band of no width is
+// none, and has no fillets): refuses for the routine unless the two fillets fit side by side on
+// its width, naming the values ("the band's fillets V(27) = 20 must be less than half its width
+// V(25) = 20").
+void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width);
+
 }  // namespace tivrend::te
