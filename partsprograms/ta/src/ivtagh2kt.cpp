@@ -96,8 +96,33 @@ void RequireBoss(const char* routine, const RootRequest& r) {
         RequireAbove(routine, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), kKernelTolerance);
 }
 
+namespace {
+
+// The detailed housing's outer ribs are wedges slanted by V(70) over their length: (V(79) - V(59) +
+// V(58))/2 at the flange end, V(58) - V(57) at the body's corners. A slant of 0 is none (the ribs
+// have no wedges); a slant so small that the shorter wedge is thinner than the model's file holds
+// came out flat. A wedge is about a third of its slant thick on average; a quarter keeps clear of
+// the housing's reach beyond its overall length V(14).
+void RequireRibWedges(const char* routine, const RootRequest& r) {
+    const double slope = std::fabs(std::tan(r.V(70) * kDegToRad));
+    double shortest = 0;
+    std::string named;
+    for (auto [length, name] : {std::pair{0.5 * (r.V(79) - r.V(59) + r.V(58)), "(V(79) - V(59) + V(58))/2"},
+                                std::pair{r.V(58) - r.V(57), "V(58) - V(57)"}})
+        if (length > 0 && (shortest == 0 || length < shortest)) shortest = length, named = name;
+    if (slope == 0 || shortest == 0) return;
+    const double slant = slope * shortest, thinnest = kThinnestSolidShare * r.V(14);
+    if (!(0.25 * slant > thinnest))
+        Refuse(routine, "the outer ribs' angle V(70) = " + Num(r.V(70)) + " slants their wedges over " + named + " = " +
+                            Num(shortest) + " by " + Num(slant) + ": a model whose overall length V(14) = " +
+                            Num(r.V(14)) + " holds no wedge slanted by less than " + Num(4 * thinnest));
+}
+
+}  // namespace
+
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
+    RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
     // The end components' disc about the main axis holds their arms: refused before anything is
     // built when it has no diameter or an arm is wider than it.
@@ -157,6 +182,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (!(r.V(60) + r.V(61) - r.V(77) >= kShortestShift))
         Refuse(housing, "the end ribs' shift V(60) + V(61) - V(77) = " + Num(r.V(60)) + " + " + Num(r.V(61)) + " - " +
                             Num(r.V(77)) + " must be at least 0.001");
+    // The end ribs are triangles across the flange end: the lower from the notches' bottom V(61) -
+    // V(62) to V(89)/2, the upper as long from V(61) on. Of no length they have no area (the kernel
+    // built none of them, with its message box).
+    const double ribs = r.V(61) - r.V(62) - 0.5 * r.V(89);
+    if (!(ribs > kKernelTolerance))
+        Refuse(housing, "the end ribs' length V(61) - V(62) - V(89)/2 = " + Num(r.V(61)) + " - " + Num(r.V(62)) +
+                            " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
+                            ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");

@@ -203,6 +203,22 @@ const parttest::Table kTable(
                        "their copies at the far end are shifted by V(79) - 51.8"),
         refusedHousing("unshiftedribs", "V(77) = 400",
                        "the end ribs' shift V(60) + V(61) - V(77) = 150 + 250 - 400 must be at least 0.001"),
+        // End ribs of no length (the notches as deep as they reach) were not built, and the refusal
+        // named the ribs alone; outer ribs slanted by a hundredth of a degree came out flat in the
+        // file (their wedges 0.003 thick over 20). Slanted by a tenth, they build.
+        refusedHousing("noendribs", "V(62) = 240",
+                       "the end ribs' length V(61) - V(62) - V(89)/2 = 250 - 240 - 10 = 0 must be above 0.001: they "
+                       "run from the notches' bottom V(61) - V(62) to V(89)/2"),
+        refusedHousing("flatouterribs", "V(70) = 0.01",
+                       "the outer ribs' angle V(70) = 0.01 slants their wedges over V(58) - V(57) = 20 by "
+                       "0.00349066: a model whose overall length V(14) = 400 holds no wedge slanted by less than "
+                       "0.032"),
+        {.values = "IVTAGH2KT",
+         .label = "slightouterribs",
+         .changes = "V(70) = 0.1",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,
