@@ -19,6 +19,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -158,6 +159,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
     RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
+    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
+    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
+    // out.
+    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
+        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " back from the boss's end must lie within "
+                            "the housing, less than V(79) + V(57) = " +
+                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
+    if (r.V(21) != 0) RequireFeatureSize(housing, "the bored plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     if (form.tail[5] != 0)
         RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
                            "their radius");
@@ -464,11 +474,33 @@ void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r,
 
 namespace {
 
+// Sizes the views draw a line, circle, arc or fillet of, which none of them can draw at 0 (the 2D
+// interface failed, naming no value).
+constexpr ValueRule kGh2DrawnRules[] = {
+    {14, "the overall length", '>', "0", InViews({2})},
+    {29, "the end components' rib plates' width", '>', "0", InViews({4, 5})},
+    {33, "the end components' disc diameter", '>', "0", InViews({4, 5})},
+    {36, "the housing sections' height", '>', "0", InViews({3})},
+    {40, "the bored section's slot's half-height", '>', "0", InViews({4, 5})},
+    {57, "the boss's length", '>', "0", InViews({3})},
+    {62, "the lugs' and notches' depth", '>', "0", InViews({2, 4, 5})},
+    {63, "the flange body's and lugs' length", '>', "0", InViews({2, 3, 6})},
+    {67, "the web edge's height", '>', "0", InViews({2})},
+    {74, "the end lugs' radius", '>', "0", InViews({2, 3, 6})},
+    {75, "the body's length in view 6", '>', "0", InViews({6})},
+    {77, "the flange plate's thickness", '>', "0", InViews({2, 4, 5})},
+    {79, "the housing block's length", '>', "0", InViews({2, 3})},
+    {80, "the bore's diameter", '>', "0", InViews({4})},
+    {81, "the end components' bore radius", '>', "0", InViews({4})},
+    {96, "the plugs' diameter", '>', "0", InViews({4, 6})},
+};
+
 bool twinEndUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
+    if (r.view != 1) CheckValueRules(("IVTAGH2KT_VIEW" + std::to_string(r.view)).c_str(), r.v, r.view, kGh2DrawnRules);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
