@@ -91,6 +91,11 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
             WriteInformationEntity(t, r.point2d, move, 0.0, -shift);
         }
         try {
+            if (r.view != 1 && !family.viewRules.empty()) {
+                std::string routine = family.name ? family.name : std::string(family.setName, family.setLength);
+                routine.erase(routine.find_last_not_of(' ') + 1);
+                CheckValueRules((routine + "_VIEW" + std::to_string(r.view)).c_str(), r.v, r.view, family.viewRules);
+            }
             if (!family.handOver(r)) *status = 3;
         } catch (...) {
             hidden.close();  // a refused part leaves the 2D interface's state as it found it

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::te {
@@ -55,6 +56,11 @@ struct Family {
     bool modesTwoAndFour = false;  // the family takes the modes 2 and 4 besides 1 and 3
     int32_t setLength = 10;
     bool modeFour = false;  // the family takes mode 4 besides 1 and 3, drawn in line width 3 and type 5
+    // Rules the values of a 2D view keep (sizes it draws a line, circle or arc of, which it cannot
+    // draw at 0), checked before the hand-over: "<name>_VIEW<view>: <rule>", the name the family's
+    // own where it draws into another family's set.
+    std::span<const ValueRule> viewRules = {};
+    const char* name = nullptr;  // null: the set's name
 };
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.
