@@ -159,14 +159,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
     RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
-    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
-    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
-    // out.
-    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
-        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
-                            " back from the boss's end must lie within "
-                            "the housing, less than V(79) + V(57) = " +
-                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
     if (r.V(21) != 0) RequireFeatureSize(housing, "the bored plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     if (form.tail[5] != 0)
         RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
@@ -185,6 +177,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
                             " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
                             "shifted by V(79) - 51.8");
+    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
+    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
+    // out.
+    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
+        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " back from the boss's end must lie within "
+                            "the housing, less than V(79) + V(57) = " +
+                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
     if (!(2 * r.V(82) >= kShortestShift))
         Refuse(housing, "the pads' inner faces V(82) = " + Num(r.V(82)) +
                             " must lie at least 0.0005 off the middle: the second web plates are copies of the first "

@@ -257,7 +257,7 @@ const parttest::Table kTable(
          .label = "centredarcsreached",
          .changes = "V(26) = 0\nV(12) = 120",
          .code = 13,
-         .at = kBom,
+         .at = parttest::Point{0, -120, 0},
          .solids = 7},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
