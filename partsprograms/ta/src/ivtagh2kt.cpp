@@ -19,6 +19,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -96,8 +97,33 @@ void RequireBoss(const char* routine, const RootRequest& r) {
         RequireAbove(routine, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), kKernelTolerance);
 }
 
+namespace {
+
+// The detailed housing's outer ribs are wedges slanted by V(70) over their length: (V(79) - V(59) +
+// V(58))/2 at the flange end, V(58) - V(57) at the body's corners. A slant of 0 is none (the ribs
+// have no wedges); a slant so small that the shorter wedge is thinner than the model's file holds
+// came out flat. A wedge is about a third of its slant thick on average; a quarter keeps clear of
+// the housing's reach beyond its overall length V(14).
+void RequireRibWedges(const char* routine, const RootRequest& r) {
+    const double slope = std::fabs(std::tan(r.V(70) * kDegToRad));
+    double shortest = 0;
+    std::string named;
+    for (auto [length, name] : {std::pair{0.5 * (r.V(79) - r.V(59) + r.V(58)), "(V(79) - V(59) + V(58))/2"},
+                                std::pair{r.V(58) - r.V(57), "V(58) - V(57)"}})
+        if (length > 0 && (shortest == 0 || length < shortest)) shortest = length, named = name;
+    if (slope == 0 || shortest == 0) return;
+    const double slant = slope * shortest, thinnest = kThinnestSolidShare * r.V(14);
+    if (!(0.25 * slant > thinnest))
+        Refuse(routine, "the outer ribs' angle V(70) = " + Num(r.V(70)) + " slants their wedges over " + named + " = " +
+                            Num(shortest) + " by " + Num(slant) + ": a model whose overall length V(14) = " +
+                            Num(r.V(14)) + " holds no wedge slanted by less than " + Num(4 * thinnest));
+}
+
+}  // namespace
+
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
+    RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
     // The end components' disc about the main axis holds their arms: refused before anything is
     // built when it has no diameter or an arm is wider than it.
@@ -133,6 +159,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // pieces, with its message box, or with solids of no volume): the socket heads V(96) across,
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
     RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
+    if (r.V(21) != 0) RequireFeatureSize(housing, "the bored plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     if (form.tail[5] != 0)
         RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
                            "their radius");
@@ -150,6 +177,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
                             " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
                             "shifted by V(79) - 51.8");
+    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
+    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
+    // out.
+    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
+        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " back from the boss's end must lie within "
+                            "the housing, less than V(79) + V(57) = " +
+                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
     if (!(2 * r.V(82) >= kShortestShift))
         Refuse(housing, "the pads' inner faces V(82) = " + Num(r.V(82)) +
                             " must lie at least 0.0005 off the middle: the second web plates are copies of the first "
@@ -157,6 +192,14 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (!(r.V(60) + r.V(61) - r.V(77) >= kShortestShift))
         Refuse(housing, "the end ribs' shift V(60) + V(61) - V(77) = " + Num(r.V(60)) + " + " + Num(r.V(61)) + " - " +
                             Num(r.V(77)) + " must be at least 0.001");
+    // The end ribs are triangles across the flange end: the lower from the notches' bottom V(61) -
+    // V(62) to V(89)/2, the upper as long from V(61) on. Of no length they have no area (the kernel
+    // built none of them, with its message box).
+    const double ribs = r.V(61) - r.V(62) - 0.5 * r.V(89);
+    if (!(ribs > kKernelTolerance))
+        Refuse(housing, "the end ribs' length V(61) - V(62) - V(89)/2 = " + Num(r.V(61)) + " - " + Num(r.V(62)) +
+                            " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
+                            ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
@@ -431,11 +474,33 @@ void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r,
 
 namespace {
 
+// Sizes the views draw a line, circle, arc or fillet of, which none of them can draw at 0 (the 2D
+// interface failed, naming no value).
+constexpr ValueRule kGh2DrawnRules[] = {
+    {14, "the overall length", '>', "0", InViews({2})},
+    {29, "the end components' rib plates' width", '>', "0", InViews({4, 5})},
+    {33, "the end components' disc diameter", '>', "0", InViews({4, 5})},
+    {36, "the housing sections' height", '>', "0", InViews({3})},
+    {40, "the bored section's slot's half-height", '>', "0", InViews({4, 5})},
+    {57, "the boss's length", '>', "0", InViews({3})},
+    {62, "the lugs' and notches' depth", '>', "0", InViews({2, 4, 5})},
+    {63, "the flange body's and lugs' length", '>', "0", InViews({2, 3, 6})},
+    {67, "the web edge's height", '>', "0", InViews({2})},
+    {74, "the end lugs' radius", '>', "0", InViews({2, 3, 6})},
+    {75, "the body's length in view 6", '>', "0", InViews({6})},
+    {77, "the flange plate's thickness", '>', "0", InViews({2, 4, 5})},
+    {79, "the housing block's length", '>', "0", InViews({2, 3})},
+    {80, "the bore's diameter", '>', "0", InViews({4})},
+    {81, "the end components' bore radius", '>', "0", InViews({4})},
+    {96, "the plugs' diameter", '>', "0", InViews({4, 6})},
+};
+
 bool twinEndUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
+    if (r.view != 1) CheckValueRules(("IVTAGH2KT_VIEW" + std::to_string(r.view)).c_str(), r.v, r.view, kGh2DrawnRules);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

@@ -137,11 +137,12 @@ private:
         const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
         B2 = p(x0, y1p, z);
         int32_t outline = build3d::polygonGroup({p(x0, y0p, z), B2, p(x1, y1p, z), p(x1, y0p, z)});
-        // The hole is bored only where it lies inside the plate: the values place it apart from
-        // the plate's edges, and one beside the plate or across its edge would make no face.
+        // The hole (A11 across; 0: none) is bored only where it lies inside the plate: the values
+        // place it apart from the plate's edges, and one beside the plate or across its edge would
+        // make no face.
         const build3d::Planar centre{E - A(3) + A(4), A(2)};
         std::vector<int32_t> holes;
-        if (build3d::circleInside({{x0, y0p}, {x0, y1p}, {x1, y1p}, {x1, y0p}}, centre, 0.5 * A(11))) {
+        if (A(11) > 0 && build3d::circleInside({{x0, y0p}, {x0, y1p}, {x1, y1p}, {x1, y0p}}, centre, 0.5 * A(11))) {
             int32_t place = build3d::placement(R, {centre.u, centre.v, z}, {0, 0, 1}, {1, 0, 0});
             holes.push_back(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
         }

@@ -210,12 +210,14 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     setDefaults(kCentreFont, kCentreWidth);
     l(77, 78);
     setDefaults(*font, 1);
-    circle(a[45] / 2, bore);
+    // The side plate's hole (a[45] across; 0: none) with its centre lines.
+    const bool plateHole = a[45] > 0;
+    if (plateHole) circle(a[45] / 2, bore);
     if (holes != nullptr)
         for (int32_t n : holeNormal) circle(holes->diameter / 2, n);
     closeGroup(g2);
     fixAll({g1, g2});
-    centreLine(p[79], a[45] / 2 + 3, a[45] / 2 + 3, 2);
+    if (plateHole) centreLine(p[79], a[45] / 2 + 3, a[45] / 2 + 3, 2);
     if (holes != nullptr)
         for (int32_t c : hole) centreLine(c, holes->diameter / 2 + 3, holes->diameter / 2 + 3, 2);
 }

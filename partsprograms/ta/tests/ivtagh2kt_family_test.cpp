@@ -203,6 +203,32 @@ const parttest::Table kTable(
                        "their copies at the far end are shifted by V(79) - 51.8"),
         refusedHousing("unshiftedribs", "V(77) = 400",
                        "the end ribs' shift V(60) + V(61) - V(77) = 150 + 250 - 400 must be at least 0.001"),
+        // End ribs of no length (the notches as deep as they reach) were not built, and the refusal
+        // named the ribs alone; outer ribs slanted by a hundredth of a degree came out flat in the
+        // file (their wedges 0.003 thick over 20). Slanted by a tenth, they build.
+        // The bored plate's hole: 0 is none (the plate was not built about a hole of no size); a hole
+        // below the kernel's tolerance is refused by name.
+        {.values = "IVTAGH2KT", .label = "noplatehole", .changes = "V(21) = 0", .code = 11, .at = kBom, .solids = 113},
+        refusedHousing("tinyplatehole", "V(21) = 0.001",
+                       "the bored plate's hole diameter V(21) = 0.001 must be more than 0.002: its radius, 0.5 of it, "
+                       "must be more than the kernel's tolerance 0.001"),
+        // A side plate's edge beyond the body's start turned the shaft cylinder inside out.
+        refusedHousing("edgebeyondstart", "V(12) = 880",
+                       "the side plate's edge V(12) = 880 back from the boss's end must lie within the housing, less "
+                       "than V(79) + V(57) = 340: the stiffeners and the shaft cylinder end there"),
+        refusedHousing("noendribs", "V(62) = 240",
+                       "the end ribs' length V(61) - V(62) - V(89)/2 = 250 - 240 - 10 = 0 must be above 0.001: they "
+                       "run from the notches' bottom V(61) - V(62) to V(89)/2"),
+        refusedHousing("flatouterribs", "V(70) = 0.01",
+                       "the outer ribs' angle V(70) = 0.01 slants their wedges over V(58) - V(57) = 20 by "
+                       "0.00349066: a model whose overall length V(14) = 400 holds no wedge slanted by less than "
+                       "0.032"),
+        {.values = "IVTAGH2KT",
+         .label = "slightouterribs",
+         .changes = "V(70) = 0.1",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,
@@ -298,6 +324,15 @@ const parttest::Table kTable(
                   "must be more than the kernel's tolerance 0.001"},
         {.values = "IVTAGH2KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 1}}, .extents = kView2},
         {.values = "IVTAGH2KT", .code = 22, .status = kNotServed},
+        // A side plate without its hole (V(21) = 0: none) draws without the circle and its centre
+        // lines (the 2D interface failed on a circle of radius 0).
+        {.values = "IVTAGH2KT",
+         .label = "noplatehole",
+         .changes = "V(21) = 0",
+         .code = 21,
+         .at = kLow,
+         .counts = {{"CIRCLE", 0}},
+         .extents = kView2},
         {.values = "IVTAGH2KT", .code = 23, .at = kLow, .extents = kView2},
         // Outer ribs of square flanks draw their edges without the small triangles; at 90 degrees
         // they are refused naming the angle, as the detailed model does.
@@ -337,6 +372,38 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the body's height at its faces V(27) = 0 must be greater than 0"},
+        // Sizes of 0 the views draw a line, circle, arc or fillet of (the 2D interface failed, naming
+        // no value): refused by name, one row a view.
+        {.values = "IVTAGH2KT",
+         .label = "nooveralllength",
+         .changes = "V(14) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the overall length V(14) = 0 must be above 0"},
+        {.values = "IVTAGH2KT",
+         .label = "nolugradius",
+         .changes = "V(74) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW3: the end lugs' radius V(74) = 0 must be above 0"},
+        {.values = "IVTAGH2KT",
+         .label = "nonotches",
+         .changes = "V(62) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the lugs' and notches' depth V(62) = 0 must be above 0"},
+        {.values = "IVTAGH2KT",
+         .label = "noslot",
+         .changes = "V(40) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW5: the bored section's slot's half-height V(40) = 0 must be above 0"},
+        {.values = "IVTAGH2KT",
+         .label = "noplugs",
+         .changes = "V(96) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the plugs' diameter V(96) = 0 must be above 0"},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

@@ -58,6 +58,12 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
     if (!(V(12) > V(26)))
         Refuse(model, "the housing's underside V(12) = " + Num(V(12)) +
                           " below the axis must lie below its lower arcs' centre V(26) = " + Num(V(26)));
+    // The underside cuts the lower arcs, or the housing's outline does not close below (it was
+    // built as its upper half alone).
+    if (!(V(12) - V(26) < V(11)))
+        Refuse(model, "the housing's underside V(12) = " + Num(V(12)) +
+                          " below the axis must cut its lower arcs V(11) = " + Num(V(11)) + " about V(26) = " +
+                          Num(V(26)) + " below it: V(12) - V(26) = " + Num(V(12) - V(26)) + " must be less than V(11)");
     RequireFeatureSize(model, "the flange holes' diameter", 38, V(38), 0.5, "their radius");
     const double pitch = (V(33) + V(34)) / 4, count = std::trunc(V(37));
     if (!(V(33) - V(34) > 2 * V(38)) || (count >= 2 && !(2 * pitch * std::sin(180 / count * kDegToRad) > V(38))))
@@ -119,10 +125,14 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         closeGroup();
         return g;
     };
+    // The housing's straight sides join the upper half-circle V(17) to the lower arcs V(11) about
+    // V(26) below the axis; with the arcs' centre on the axis and the two radii equal they have no
+    // length, and the arcs meet without them.
+    const bool sides = std::hypot(V(26), V(11) - V(17)) >= kKernelTolerance;
     const int32_t F1 = profile([&] {
-        build3d::line(P5, P6);
+        if (sides) build3d::line(P5, P6);
         arc(V(17), P6, P7, N1, 0);
-        build3d::line(P7, P8);
+        if (sides) build3d::line(P7, P8);
         arc(V(11), P8, P13, N2, 0);
         build3d::line(P13, P12);
         arc(V(11), P12, P5, N2, 0);
@@ -140,10 +150,13 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         build3d::line(P22, P23);
         build3d::line(P23, P20);
     });
+    // The lower body: its sides V(26) long down to its arc's centre (none with the centre on the
+    // axis), the arc V(24) below them.
+    const bool lowerSides = std::fabs(V(26)) >= kKernelTolerance;
     const int32_t F4 = profile([&] {
-        build3d::line(P30, P31);
+        if (lowerSides) build3d::line(P30, P31);
         build3d::line(P31, P32);
-        build3d::line(P32, P33);
+        if (lowerSides) build3d::line(P32, P33);
         arc(V(24), P33, P30, N4, 0);
     });
     const int32_t F5 = profile([&] {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,33 @@ void an1ScrewHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
 
 bool footOnArc(const Values& V) { return V(42) == 4.0 || V(42) == 5.0; }
 
+// The side view's web runs from the flange's lower edge (V(36), V(20) - V(33)/2) down to the lower
+// body's front fillet V(25) (0: a sharp corner), whose centre lies at (V(16) + V(25), -V(26) -
+// V(24) + V(25)), and touches it on the fillet's quarter that faces forward and down. From a
+// point inside the fillet's circle, or from where neither tangent touches that quarter, the web
+// has no edge (the 2D interface failed, naming no value).
+void requireWebTangent(const char* routine, const Values& V) {
+    const double r = V(25);
+    if (!(r > 0)) return;
+    const double dx = V(36) - V(16) - r, dy = V(20) - V(33) / 2 + V(26) + V(24) - r, d = std::hypot(dx, dy);
+    bool touches = false;
+    if (d > r) {
+        // The tangents' points at the angles phi -+ alpha about the centre; the quarter from a half
+        // turn to three quarters, its ends left out (the point where the web meets it is no corner).
+        constexpr double pi = std::numbers::pi, margin = 1e-9;
+        const double phi = std::atan2(dy, dx), alpha = std::acos(r / d);
+        for (double side : {-1.0, 1.0}) {
+            const double theta = std::fmod(phi + side * alpha + 4 * pi, 2 * pi);
+            touches = touches || (theta > pi + margin && theta < 1.5 * pi - margin);
+        }
+    }
+    if (!touches)
+        Refuse(routine, "the web from the flange's lower edge at V(36) = " + Num(V(36)) + ", V(20) - V(33)/2 = " +
+                            Num(V(20) - V(33) / 2) + " must touch the lower body's front fillet V(25) = " + Num(r) +
+                            " about V(16) + V(25) = " + Num(V(16) + r) + ", -V(26) - V(24) + V(25) = " +
+                            Num(-V(26) - V(24) + r) + " on its quarter facing forward and down");
+}
+
 }  // namespace
 
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
@@ -50,6 +78,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
         Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(24) = " + Num(V(24)));
     if (!(half <= V(11)))
         Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(11) = " + Num(V(11)));
+    requireWebTangent("IVTEAN1KT_VIEW2", V);
 
     const int32_t p = *point;
     setDefaults(*font, *width);

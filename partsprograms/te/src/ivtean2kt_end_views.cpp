@@ -91,6 +91,8 @@ SectionLines sectionLines(const Section& s) {
             line(s.M6, s.M5),   line(s.M3, s.top),  line(s.P13, s.M8), line(s.M8, s.M7)};
 }
 
+double recessTopFillet(const Values& V) { return V(25) > 0 ? V(46) : 0; }
+
 namespace {
 
 // Group 1: the section's outline with its fillets.
@@ -98,7 +100,7 @@ int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     const int32_t g = openGroup();
     const auto [L8, L9, L10, L11, L12, L13, L14, L15, L16, L17, L18, L19, L20, L21] = sectionLines(s);
     if (!b) {
-        fillet(L8, L9, V(46));
+        fillet(L8, L9, recessTopFillet(V));
         fillet(L9, L10, V(46));
     }
     const double corner = b ? V(50) : V(49);
@@ -108,7 +110,7 @@ int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     fillet(L17, L18, corner);
     if (!b) {
         fillet(L21, L17, V(46));
-        fillet(L20, L21, V(46));
+        fillet(L20, L21, recessTopFillet(V));
     }
     if (b || V(71) == 0.0) {
         fillet(L11, L12, V(52));
@@ -232,10 +234,11 @@ namespace {
 constexpr DrawnSize kAnDrawnSizes[] = {
     {18, "the boss flats' width", "2346"},
     {36, "the housing's length", "2"},
+    {32, "the flange's thickness", "2"},
     {37, "the shaft end's distance from the flange face", "36"},
     {55, "the plug's thread", "4"},
     {64, "the tapped holes' thread", "4"},
-    {67, "the housing's width", "45"},
+    {67, "the housing's width", "3456"},
     {68, "the shaft's diameter", "4"},
     {69, "the tapped holes' pitch circle", "4"},
 };

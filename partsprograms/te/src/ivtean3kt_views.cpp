@@ -73,10 +73,10 @@ int32_t an3Outline(const Section& s, const Values& V) {
     const auto [a1, a2, a3, a4, a5, a6, a7, b1, b2, b3, b4, b5, b6, b7] = sectionLines(s);
     (void)a3;
     (void)b3;
-    fillet(a1, a2, V(46));
+    fillet(a1, a2, recessTopFillet(V));
     fillet(a6, a7, V(49));
     fillet(b1, b5, V(49));
-    fillet(b6, b7, V(46));
+    fillet(b6, b7, recessTopFillet(V));
     if (V(52) > 0) {
         fillet(a4, a5, V(52));
         fillet(a5, a6, V(52));

@@ -77,6 +77,9 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
 // P12-top, M4-M3, M5-M4, M7-M6, M6-M5, M3-top, P13-M8, M8-M7.
 using SectionLines = std::array<int32_t, 14>;
 SectionLines sectionLines(const Section& s);
+// The fillet of the base recess's top corners (the first two lines and the last two): V(46), none
+// for a recess of no width at its top (V(25) = 0), a vee whose corners meet in its point.
+double recessTopFillet(const Values& V);
 
 // The flange's octagon seen end-on: from the axis at the bottom edge (P14) round the right side to
 // the axis at the top edge (P19), and round the left side (M12 to M9).

@@ -46,11 +46,18 @@ Values fu1Model13Values(const Values& v) {
 }
 
 constexpr DrawnSize kFu1DrawnSizes[] = {
-    {11, "the foot's width", "456"},        {20, "the rib thickness", "236"},
-    {21, "the hub's diameter", "4"},        {22, "the hub's diameter at the collar's start", "4"},
-    {25, "the slanted bands' length", "4"}, {36, "the far bosses' and ribs' distance from the far end", "2"},
-    {40, "the housing's length", "2"},      {62, "the housing's height", "45"},
-    {64, "the foot holes' diameter", "36"}, {66, "the housing's width", "45"},
+    {11, "the foot's width", "3456"},
+    {17, "the housing top's width", "345"},
+    {20, "the rib thickness", "236"},
+    {21, "the hub's diameter", "4"},
+    {22, "the hub's diameter at the collar's start", "4"},
+    {25, "the slanted bands' length", "4"},
+    {36, "the far bosses' and ribs' distance from the far end", "2"},
+    {40, "the housing's length", "2"},
+    {60, "the foot's thickness", "245"},
+    {62, "the housing's height", "45"},
+    {64, "the foot holes' diameter", "36"},
+    {66, "the housing's width", "345"},
     {68, "the screw plug's head", "4"},
 };
 
@@ -59,6 +66,7 @@ constexpr DrawnSize kFu1DrawnSizes[] = {
 // V(47) joins the ribs' sides at their start.
 void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
     RequireDrawnSizes(routine, view, v, kFu1DrawnSizes);
+    if (view == 4) RequireBandFillets(routine, v, 28, 26);
     if (view == 4 && !(v(20) < v(23) && v(23) < v(19)))
         Refuse(routine, "the rib thickness V(20) = " + Num(v(20)) +
                             " must be less than the collar's diameter V(23) = " + Num(v(23)) +

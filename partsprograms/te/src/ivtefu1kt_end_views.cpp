@@ -237,7 +237,8 @@ void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool t
     const auto [L36, L37] = sideFeatures(h);
     fillet(L22, L36, V(54));
     fillet(L23, L37, V(54));
-    slantedBands(h, bands, V(28));
+    // Slanted bands of no width (V(26) = 0) are none: the foot's ends run on without their fillets.
+    slantedBands(h, bands, V(26) > 0 ? V(28) : 0);
     if (!twoRibHub) inlineHub(hub, N1, V);
     closeGroup(G2);
     if (twoRibHub) {

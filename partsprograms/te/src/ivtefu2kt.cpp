@@ -29,7 +29,7 @@ constexpr DrawnSize kFu2DrawnSizes[] = {
     {11, "the rear body's lower arcs' radius", "45"},
     {12, "the rear body's underside's depth", "45"},
     {13, "the housing top's radius", "45"},
-    {14, "the middle body's height", "45"},
+    {14, "the middle body's height", "345"},
     {18, "the shaft's diameter", "4"},
     {19, "the overall length", "236"},
     {27, "the feet's inner edges' distance", "45"},

@@ -41,13 +41,17 @@ void turnAboutVertical(double angle) {
 }
 
 constexpr DrawnSize kFu3DrawnSizes[] = {
-    {11, "the foot's width", "456"},
+    {11, "the foot's width", "3456"},
+    {17, "the housing top's width at the step", "3"},
     {20, "the boss flats' length", "2367"},
     {21, "the output shaft's diameter", "4"},
     {24, "the slanted foot edge's length", "4"},
-    {28, "the housing's width", "45"},
+    {28, "the housing's width", "345"},
+    {35, "the far-end bosses' width", "27"},
     {39, "the housing's length", "27"},
+    {57, "the top step's distance behind the face", "237"},
     {61, "the plugs' size", "34"},
+    {64, "the foot's thickness", "2457"},
     {68, "the housing's height at the face", "45"},
     {70, "the foot holes' diameter", "36"},
 };
@@ -59,6 +63,7 @@ void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
         Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
                             " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
                             ", and it less than the boss's size V(19) = " + Num(v(19)));
+    if (view == 4) RequireBandFillets(routine, v, 27, 25);
 }
 
 bool fu3HandOver(const Request& r) {

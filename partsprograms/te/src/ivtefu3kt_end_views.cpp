@@ -253,9 +253,11 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     for (auto [Fa, Fb, Fc, Fd, Hcorner] :
          {std::tuple{F5, F3, F3m, F6, e.Hc[0]}, std::tuple{F5_, F3_, F3m_, F6_, e.Hc_[0]}}) {
         line(Hcorner, Fa);
+        // A band of no width (V(25) = 0) is none: the edge runs on without its corners' fillets.
         const int32_t s1 = line(Fa, Fb), s2 = line(Fb, Fc), s3 = line(Fc, Fd);
-        fillet(s1, s2, V(27));
-        fillet(s2, s3, V(27));
+        const double bandFillet = V(25) > 0 ? V(27) : 0;
+        fillet(s1, s2, bandFillet);
+        fillet(s2, s3, bandFillet);
     }
     drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);

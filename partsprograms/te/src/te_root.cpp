@@ -91,6 +91,11 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
             WriteInformationEntity(t, r.point2d, move, 0.0, -shift);
         }
         try {
+            if (r.view != 1 && !family.viewRules.empty()) {
+                std::string routine = family.name ? family.name : std::string(family.setName, family.setLength);
+                routine.erase(routine.find_last_not_of(' ') + 1);
+                CheckValueRules((routine + "_VIEW" + std::to_string(r.view)).c_str(), r.v, r.view, family.viewRules);
+            }
             if (!family.handOver(r)) *status = 3;
         } catch (...) {
             hidden.close();  // a refused part leaves the 2D interface's state as it found it
@@ -108,6 +113,13 @@ void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::
     for (const DrawnSize& d : sizes)
         if (std::strchr(d.views, '0' + view))
             RequireAbove(routine, std::string(d.name) + " V(" + std::to_string(d.k) + ")", v(d.k), 0);
+}
+
+void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width) {
+    if (v(width) > 0 && !(2 * v(radius) < v(width)))
+        Refuse(routine, "the band's fillets V(" + std::to_string(radius) + ") = " + Num(v(radius)) +
+                            " must be less than half its width V(" + std::to_string(width) + ") = " + Num(v(width)) +
+                            ": both round its corners across it");
 }
 
 }  // namespace tivrend::te

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::te {
@@ -55,6 +56,11 @@ struct Family {
     bool modesTwoAndFour = false;  // the family takes the modes 2 and 4 besides 1 and 3
     int32_t setLength = 10;
     bool modeFour = false;  // the family takes mode 4 besides 1 and 3, drawn in line width 3 and type 5
+    // Rules the values of a 2D view keep (sizes it draws a line, circle or arc of, which it cannot
+    // draw at 0), checked before the hand-over: "<name>_VIEW<view>: <rule>", the name the family's
+    // own where it draws into another family's set.
+    std::span<const ValueRule> viewRules = {};
+    const char* name = nullptr;  // null: the set's name
 };
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.
@@ -70,5 +76,11 @@ struct DrawnSize {
 // Refuses for the routine the first size of the table the view draws that is not above 0, naming it
 // ("the foot's width V(11) = 0 must be above 0").
 void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes);
+
+// A band V(width) wide whose two corners across it are rounded by V(radius) (a band of no width is
+// none, and has no fillets): refuses for the routine unless the two fillets fit side by side on
+// its width, naming the values ("the band's fillets V(27) = 20 must be less than half its width
+// V(25) = 20").
+void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width);
 
 }  // namespace tivrend::te

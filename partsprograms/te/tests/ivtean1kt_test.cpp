@@ -206,6 +206,59 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the screw heads' height V(40) = 0 must be above 0"},
+        // The side view's web runs from the flange's lower edge to touch the lower body's front fillet
+        // on its forward lower quarter: a lower body ahead of the flange, a flange reaching below
+        // the fillet, a flange behind the lower body (the 2D interface's tangent failed, naming no
+        // value). A lower body just behind the flange still draws.
+        {.values = "IVTEAN1KT",
+         .label = "lowerbodyahead",
+         .changes = "V(16) = 0.001",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the web from the flange's lower edge at V(36) = 100, V(20) - V(33)/2 "
+                  "= -70 must touch the lower body's front fillet V(25) = 10 about V(16) + V(25) = 10.001, -V(26) - "
+                  "V(24) + V(25) = -110 on its quarter facing forward and down"},
+        {.values = "IVTEAN1KT",
+         .label = "deepflange",
+         .changes = "V(33) = 800",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the web from the flange's lower edge at V(36) = 100, V(20) - V(33)/2 "
+                  "= -370 must touch the lower body's front fillet V(25) = 10 about V(16) + V(25) = 130, -V(26) - "
+                  "V(24) + V(25) = -110 on its quarter facing forward and down"},
+        {.values = "IVTEAN1KT",
+         .label = "flangebehind",
+         .changes = "V(36) = 400",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the web from the flange's lower edge at V(36) = 400, V(20) - V(33)/2 "
+                  "= -70 must touch the lower body's front fillet V(25) = 10 about V(16) + V(25) = 130, -V(26) - "
+                  "V(24) + V(25) = -110 on its quarter facing forward and down"},
+        {.values = "IVTEAN1KT", .label = "lowerbodyjustbehind", .changes = "V(16) = 101", .code = 21, .at = kA},
+        // An underside the lower arcs do not reach left the housing's outline open (the kernel's
+        // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): refused by name.
+        // With the arcs' centre on the axis and an underside they reach, the housing has no straight
+        // sides and builds whole.
+        {.values = "IVTEAN1KT",
+         .label = "centredarcs",
+         .changes = "V(26) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the housing's underside V(12) = 150 below the axis must cut its lower "
+                  "arcs V(11) = 130 about V(26) = 0 below it: V(12) - V(26) = 150 must be less than V(11)"},
+        {.values = "IVTEAN1KT",
+         .label = "centredarcshalf",
+         .changes = "V(26) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's underside V(12) = 150 below the axis must cut its lower "
+                  "arcs V(11) = 130 about V(26) = 0.001 below it: V(12) - V(26) = 149.999 must be less than V(11)"},
+        {.values = "IVTEAN1KT",
+         .label = "centredarcsreached",
+         .changes = "V(26) = 0\nV(12) = 120",
+         .code = 13,
+         .at = parttest::Point{0, -120, 0},
+         .solids = 7},
         // Copies with every length times a hundredth to a hundredfold (a collar 40 m across is beyond
         // any gear unit, but the file must hold whatever size it gets) stay valid, closed and outward.
         parttest::scaledCopy(kSimplifiedModel, kScales[0], kNotLengths),

@@ -47,184 +47,195 @@ const parttest::Row kRibsBehind{.values = kMain,
                                 .at = kBom,
                                 .solids = 7,
                                 .styles = styles(6, 0, 1)};
-const parttest::Table
-    kTable("IVTEAN3KT",
-           {
-               {.values = kMain,
-                .code = 11,
-                .at = kBom,
-                .solids = 41,
-                .styles = styles(20, 18, 3),
-                .boxes = {kHousing, kFlange},
-                .whole = kWhole},
-               // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
-               // flange, shaft, shoulder, two ribs and the plug.
-               {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
-               {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
-               {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
-               {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
-               {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
-               {.values = kMain, .code = 61, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 63, .at = kBelow, .extents = kSide},
-               {.values = kMain, .code = 71, .status = kNotServed, .at = kBelow},
-               {.values = kMain, .code = 73, .status = kNotServed, .at = kBelow},
-               {.values = kMain, .code = 22, .status = kNotServed},
-               // V(72) = 20: the two-rib hub pieces in 2D, the two-rib component; the simplified model
-               // leaves its second rib out.
-               {.values = kTwoRibs, .code = 11, .at = kBom, .solids = 39, .styles = styles(18, 18, 3)},
-               {.values = kTwoRibs, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
-               {.values = kTwoRibs, .code = 21, .at = kBelow, .extents = kSide},
-               {.values = kTwoRibs, .code = 31, .at = kBelow, .extents = kSide},
-               {.values = kTwoRibs, .code = 41, .at = kBelow, .extents = kEnd4},
-               // V(72) = 40: the four-rib hub pieces and the boss piece of the end view.
-               {.values = kFourRibs, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3)},
-               {.values = kFourRibs, .code = 21, .at = kBelow, .extents = kSide},
-               {.values = kFourRibs, .code = 61, .at = kBelow, .extents = kSide},
-               {.values = kFourRibs, .code = 41, .at = kBelow, .extents = kEnd4},
-               // V(72) = 35: no output-side component in 3D, the IVTEAN2KT pieces in 2D.
-               {.values = kNone, .code = 11, .at = kBom, .solids = 29, .styles = styles(14, 12, 3)},
-               {.values = kNone, .code = 21, .at = kBelow, .extents = kSide},
-               // Facts of single values.
-               {.values = kMain,
-                .label = "pitch45",
-                .changes = "V(63) = 4.5  # four holes, 360/4.5 = 80 degrees apart",
-                .code = 41,
-                .at = kBelow,
-                .extents = kEnd4},
-               {.values = kMain,
-                .label = "sharp",
-                .changes = "V(52) = 0  # side-face corners left sharp",
-                .code = 51,
-                .at = kBelow,
-                .extents = kEnd5},
-               // Values the routines refuse.
-               {.values = kMain,
-                .label = "noholes",
-                .changes = "V(63) = 0  # no pitch",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the hole count V(63) = 0 is not above 0"},
-               {.values = kMain,
-                .label = "wideplate",
-                .changes = "V(21) = 130  # wider than the shoulder (120)",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
-               // Side faces too short for the pads' notches or reaching below the base, and top and
-               // bottom faces no wider than the base recess, fold the housing's outline over itself.
-               {.values = kMain,
-                .label = "noside",
-                .changes = "V(19) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 0, "
-                         "their lower end = 90 is not below the lower pads' bottom -V(57) - 0.65 V(60) = "
-                         "-82.8"},
-               {.values = kMain,
-                .label = "lowpads",
-                .changes = "V(57) = 88  # lower pads 80.2 to 95.8 below the axis: past the side face (-90)",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -90 to "
-                         "90, their lower end = -90 is not below the lower pads' bottom -V(57) - 0.65 "
-                         "V(60) = -95.8"},
-               {.values = kMain,
-                .label = "notop",
-                .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 0 must be "
-                         "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
-               {.values = kMain,
-                .label = "notop",
-                .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 0 must be "
-                         "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
-               // The views draw the section the detailed model builds: refused on the same values,
-               // before anything is drawn.
-               {.values = kMain,
-                .label = "notop",
-                .changes = "V(16) = 0",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the top and bottom faces' width V(16) = 0 must be "
-                         "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
-               {.values = kMain,
-                .label = "noside",
-                .changes = "V(19) = 0",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 0, "
-                         "their lower end = 90 is not below the lower pads' bottom"},
-               {.values = kMain,
-                .label = "nochamfer",
-                .changes = "V(33) = 0",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the chamfers' run V(33) = 0 must be greater than 0"},
-               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
-               // Band ends at 90 degrees run endlessly: refused naming the angle.
-               {.values = kMain,
-                .label = "bandsupright",
-                .changes = "V(31) = 90",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: the band ends' angle V(31) = 90 must lie strictly between "
-                         "-90 and 90"},
-               // Values the detailed model has no solid for, refused by name before anything is built (the
-               // shoulder, lugs or housing were not built, naming no value): shoulder holes past the
-               // shoulder, side holes off their lugs, base pads off the bottom face, a base recess wider
-               // than it. Side holes at one place (V(58) = 0) are one hole and build.
-               {.values = kMain,
-                .label = "wideshoulderholes",
-                .changes = "V(64) = 32",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder holes of thread diameter V(64) = 32, V(63) = 6 on "
-                         "the pitch circle V(69) = 96, must lie apart, inside the shoulder V(20) = 120"},
-               {.values = kMain,
-                .label = "holesofflugs",
-                .changes = "V(59) = 400",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the side holes of thread V(60) = 12, V(58) = 60 apart with the "
-                         "first V(59) + V(58) = 460 before the flange face, must lie apart on their lugs, from the "
-                         "housing face to the flange's inner face V(36) - V(32) = 270"},
-               {.values = kMain,
-                .label = "padsoff",
-                .changes = "V(71) = 600",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
-                         "side, must lie on the bottom face V(16) = 180 beside the base recess V(24) = 120 (V(25) = "
-                         "80 at its top)"},
-               {.values = kMain,
-                .label = "widerecess",
-                .changes = "V(24) = 480",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
-                         "than 0 and than the base recess V(24) = 480 in the bottom face"},
-               {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
-               {.values = kMain,
-                .label = "widerectangle",
-                .changes = "V(21) = 240",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder's inner rectangle, V(21) = 240 by V(22) = 60, must "
-                         "lie inside the shoulder V(20) = 120"},
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
-               parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
-           });
+const parttest::Table kTable(
+    "IVTEAN3KT",
+    {
+        {.values = kMain,
+         .code = 11,
+         .at = kBom,
+         .solids = 41,
+         .styles = styles(20, 18, 3),
+         .boxes = {kHousing, kFlange},
+         .whole = kWhole},
+        // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
+        // flange, shaft, shoulder, two ribs and the plug.
+        {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
+        {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .code = 43, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .code = 51, .at = kBelow, .extents = kEnd5},
+        {.values = kMain, .code = 53, .at = kBelow, .extents = kEnd5},
+        {.values = kMain, .code = 61, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 63, .at = kBelow, .extents = kSide},
+        {.values = kMain, .code = 71, .status = kNotServed, .at = kBelow},
+        {.values = kMain, .code = 73, .status = kNotServed, .at = kBelow},
+        {.values = kMain, .code = 22, .status = kNotServed},
+        // V(72) = 20: the two-rib hub pieces in 2D, the two-rib component; the simplified model
+        // leaves its second rib out.
+        {.values = kTwoRibs, .code = 11, .at = kBom, .solids = 39, .styles = styles(18, 18, 3)},
+        {.values = kTwoRibs, .code = 13, .at = kBom, .solids = 6, .styles = styles(5, 0, 1)},
+        {.values = kTwoRibs, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kTwoRibs, .code = 31, .at = kBelow, .extents = kSide},
+        {.values = kTwoRibs, .code = 41, .at = kBelow, .extents = kEnd4},
+        // V(72) = 40: the four-rib hub pieces and the boss piece of the end view.
+        {.values = kFourRibs, .code = 11, .at = kBom, .solids = 41, .styles = styles(20, 18, 3)},
+        {.values = kFourRibs, .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kFourRibs, .code = 61, .at = kBelow, .extents = kSide},
+        {.values = kFourRibs, .code = 41, .at = kBelow, .extents = kEnd4},
+        // V(72) = 35: no output-side component in 3D, the IVTEAN2KT pieces in 2D.
+        {.values = kNone, .code = 11, .at = kBom, .solids = 29, .styles = styles(14, 12, 3)},
+        {.values = kNone, .code = 21, .at = kBelow, .extents = kSide},
+        // Facts of single values.
+        {.values = kMain,
+         .label = "pitch45",
+         .changes = "V(63) = 4.5  # four holes, 360/4.5 = 80 degrees apart",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
+        {.values = kMain,
+         .label = "sharp",
+         .changes = "V(52) = 0  # side-face corners left sharp",
+         .code = 51,
+         .at = kBelow,
+         .extents = kEnd5},
+        // Values the routines refuse.
+        {.values = kMain,
+         .label = "noholes",
+         .changes = "V(63) = 0  # no pitch",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the hole count V(63) = 0 is not above 0"},
+        {.values = kMain,
+         .label = "wideplate",
+         .changes = "V(21) = 130  # wider than the shoulder (120)",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+        // Outlines a value of 0 leaves a side of no length in, which the 2D interface could not
+        // round (error 123, naming no value): refused by name; a base recess of no width at its
+        // top is a vee, drawn with its point unrounded.
+        {.values = kMain,
+         .label = "noflange",
+         .changes = "V(32) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange's thickness V(32) = 0 must be above 0"},
+        {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 51, .at = kBelow, .extents = kEnd5},
+        // Side faces too short for the pads' notches or reaching below the base, and top and
+        // bottom faces no wider than the base recess, fold the housing's outline over itself.
+        {.values = kMain,
+         .label = "noside",
+         .changes = "V(19) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 0, "
+                  "their lower end = 90 is not below the lower pads' bottom -V(57) - 0.65 V(60) = "
+                  "-82.8"},
+        {.values = kMain,
+         .label = "lowpads",
+         .changes = "V(57) = 88  # lower pads 80.2 to 95.8 below the axis: past the side face (-90)",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -90 to "
+                  "90, their lower end = -90 is not below the lower pads' bottom -V(57) - 0.65 "
+                  "V(60) = -95.8"},
+        {.values = kMain,
+         .label = "notop",
+         .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 0 must be "
+                  "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
+        {.values = kMain,
+         .label = "notop",
+         .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 0 must be "
+                  "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
+        // The views draw the section the detailed model builds: refused on the same values,
+        // before anything is drawn.
+        {.values = kMain,
+         .label = "notop",
+         .changes = "V(16) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the top and bottom faces' width V(16) = 0 must be "
+                  "greater than 0 and than the base recess V(24) = 120 in the bottom face"},
+        {.values = kMain,
+         .label = "noside",
+         .changes = "V(19) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 0, "
+                  "their lower end = 90 is not below the lower pads' bottom"},
+        {.values = kMain,
+         .label = "nochamfer",
+         .changes = "V(33) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the chamfers' run V(33) = 0 must be greater than 0"},
+        // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+        // Band ends at 90 degrees run endlessly: refused naming the angle.
+        {.values = kMain,
+         .label = "bandsupright",
+         .changes = "V(31) = 90",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: the band ends' angle V(31) = 90 must lie strictly between "
+                  "-90 and 90"},
+        // Values the detailed model has no solid for, refused by name before anything is built (the
+        // shoulder, lugs or housing were not built, naming no value): shoulder holes past the
+        // shoulder, side holes off their lugs, base pads off the bottom face, a base recess wider
+        // than it. Side holes at one place (V(58) = 0) are one hole and build.
+        {.values = kMain,
+         .label = "wideshoulderholes",
+         .changes = "V(64) = 32",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder holes of thread diameter V(64) = 32, V(63) = 6 on "
+                  "the pitch circle V(69) = 96, must lie apart, inside the shoulder V(20) = 120"},
+        {.values = kMain,
+         .label = "holesofflugs",
+         .changes = "V(59) = 400",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the side holes of thread V(60) = 12, V(58) = 60 apart with the "
+                  "first V(59) + V(58) = 460 before the flange face, must lie apart on their lugs, from the "
+                  "housing face to the flange's inner face V(36) - V(32) = 270"},
+        {.values = kMain,
+         .label = "padsoff",
+         .changes = "V(71) = 600",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
+                  "side, must lie on the bottom face V(16) = 180 beside the base recess V(24) = 120 (V(25) = "
+                  "80 at its top)"},
+        {.values = kMain,
+         .label = "widerecess",
+         .changes = "V(24) = 480",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
+                  "than 0 and than the base recess V(24) = 480 in the bottom face"},
+        {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
+        {.values = kMain,
+         .label = "widerectangle",
+         .changes = "V(21) = 240",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the shoulder's inner rectangle, V(21) = 240 by V(22) = 60, must "
+                  "lie inside the shoulder V(20) = 120"},
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+    });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
 

@@ -109,6 +109,14 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
                          "overall length V(19) = 500 holds no solid thinner"},
+               // The rear view's outline of a middle body of no height has a side of no length, which the
+               // 2D interface could not round (error 123, naming no value): refused by name.
+               {.values = "IVTEFU2KT",
+                .label = "nomiddlebody",
+                .changes = "V(14) = 0",
+                .code = 31,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the middle body's height V(14) = 0 must be above 0"},
                // Sections the models have no solid for, refused by name before anything is built (they
                // named only the solids not built, or delivered one open, flat or in two pieces): feet
                // whose top reaches the lower arcs' centre, a recess top above it, a recess wider than

@@ -6,6 +6,7 @@
 // routine of each pair from 30 on. IVTUGH7KT draws the centre lines of its drilled holes in views 2
 // and 7.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_views.h"
@@ -279,7 +281,7 @@ te::Offset3d bomPoint(const Request& r) { return {0, -r.V(11), (r.V(21) - r.V(20
 
 // IVTUGH6KT: V(11) to V(87), T(88) the arrangement code, BOM texts from T(89); IVTUGH7KT: V(11) to
 // V(92) without V(88), BOM texts from T(93).
-Family gh67(const char* setName, int lastValue, bool (*hand)(const Request&)) {
+Family gh67(const char* setName, int lastValue, bool (*hand)(const Request&), std::span<const ValueRule> viewRules) {
     return {.setName = setName,
             .lastValue = lastValue,
             .skippedValues = {88},
@@ -287,10 +289,56 @@ Family gh67(const char* setName, int lastValue, bool (*hand)(const Request&)) {
             .offsetB = atOrigin,
             .bomOffset = bomPoint,
             .handOver = hand,
-            .hiddenLines = te::HiddenLineSetUp::afterReferencePoint};
+            .hiddenLines = te::HiddenLineSetUp::afterReferencePoint,
+            .viewRules = viewRules};
 }
-const Family kGH6 = gh67("IVTUGH6KT ", 88, handOver<false>);
-const Family kGH7 = gh67("IVTUGH7KT ", 92, handOver<true>);
+// Sizes the views draw a line, circle, arc or fillet of, which they cannot draw at 0 (the 2D
+// interface failed, naming no value).
+constexpr ValueRule kGh6ViewRules[] = {
+    {11, "the bottom feet's underside", '>', "0", InViews({2, 7})},
+    {15, "the end flange's bolt circle", '>', "0", InViews({2})},
+    {16, "the collar's diameter", '>', "0", InViews({2})},
+    {18, "the bolt holes' diameter", '>', "0", InViews({2})},
+    {20, "the length over both end flanges", '>', "0", InViews({6})},
+    {22, "the octagon's height", '>', "0", InViews({2, 7})},
+    {26, "the flange slabs' thickness", '>', "0", InViews({2, 7})},
+    {27, "the flange slabs' reach", '>', "0", InViews({2, 7})},
+    {29, "the end flange plate's width", '>', "0", InViews({2, 7})},
+    {33, "the side feet's width", '>', "0", InViews({2, 4, 7})},
+    {36, "the bottom feet's width", '>', "0", InViews({6})},
+    {42, "the top pad's height", '>', "0", InViews({4, 5})},
+    {45, "the top pad's width", '>', "0", InViews({2, 7})},
+    {46, "the top pad's edge inside the octagon's face", '>', "0", InViews({2, 7})},
+    {64, "the lug arc's radius", '>', "0", InViews({3, 4, 5, 6})},
+    {65, "the lug centre's distance from the axis", '>', "0", InViews({3, 4, 5})},
+    {79, "the screw head's diameter", '>', "0", InViews({3})},
+    {85, "the top pad's cylinders' length", '>', "0", InViews({2, 4, 5, 7})},
+    {86, "the top pad's cylinders' diameter", '>', "0", InViews({3})},
+};
+constexpr ValueRule kGh7ViewRules[] = {
+    {11, "the bottom feet's underside", '>', "0", InViews({2, 7})},
+    {15, "the end flange's bolt circle", '>', "0", InViews({2, 7})},
+    {16, "the collar's diameter", '>', "0", InViews({2, 7})},
+    {18, "the bolt holes' diameter", '>', "0", InViews({2, 7})},
+    {20, "the length over both end flanges", '>', "0", InViews({6})},
+    {22, "the octagon's height", '>', "0", InViews({2, 7})},
+    {26, "the flange slabs' thickness", '>', "0", InViews({2, 7})},
+    {27, "the flange slabs' reach", '>', "0", InViews({2, 7})},
+    {29, "the end flange plate's width", '>', "0", InViews({2, 7})},
+    {33, "the side feet's width", '>', "0", InViews({2, 4, 7})},
+    {36, "the bottom feet's width", '>', "0", InViews({6})},
+    {42, "the top pad's height", '>', "0", InViews({4, 5})},
+    {45, "the top pad's width", '>', "0", InViews({2, 7})},
+    {46, "the top pad's edge inside the octagon's face", '>', "0", InViews({2, 7})},
+    {64, "the lug arc's radius", '>', "0", InViews({3, 4, 5, 6})},
+    {65, "the lug centre's distance from the axis", '>', "0", InViews({3, 4, 5})},
+    {79, "the screw head's diameter", '>', "0", InViews({3})},
+    {85, "the top pad's cylinders' length", '>', "0", InViews({2, 4, 5, 7})},
+    {86, "the top pad's cylinders' diameter", '>', "0", InViews({3})},
+    {90, "the foot holes' diameter", '>', "0", InViews({4, 6})},
+};
+const Family kGH6 = gh67("IVTUGH6KT ", 88, handOver<false>, kGh6ViewRules);
+const Family kGH7 = gh67("IVTUGH7KT ", 92, handOver<true>, kGh7ViewRules);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_views.h"
@@ -467,7 +469,8 @@ const std::vector<int> kNoFlange = [] {
     return k;
 }();
 
-Family group(const char* setName, int lastValue, std::vector<int> skipped, bool (*handOver)(const Request&)) {
+Family group(const char* setName, int lastValue, std::vector<int> skipped, bool (*handOver)(const Request&),
+             std::span<const ValueRule> viewRules) {
     return {.setName = setName,
             .lastValue = lastValue,
             .skippedValues = std::move(skipped),
@@ -475,28 +478,154 @@ Family group(const char* setName, int lastValue, std::vector<int> skipped, bool 
             .offsetB = none,
             .bomOffset = bomAtFootFace,
             .handOver = handOver,
-            .hiddenLines = te::HiddenLineSetUp::afterReferencePoint};
+            .hiddenLines = te::HiddenLineSetUp::afterReferencePoint,
+            .viewRules = viewRules};
 }
 
+// Sizes each family's views draw a line, circle, arc or fillet of, which they cannot draw at 0
+// (the 2D interface failed, naming no value).
+constexpr ValueRule kGh2ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({2, 4, 6})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+};
+constexpr ValueRule kGh3ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({6})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+};
+constexpr ValueRule kGh4ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({2, 6})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+    {51, "the flange adapter's centring bore", '>', "0", InViews({2})},
+    {54, "the tapped holes' diameter", '>', "0", InViews({2})},
+    {57, "the flange body's diameter", '>', "0", InViews({2})},
+    {59, "the lug centres' circle", '>', "0", InViews({2})},
+    {60, "the lug holes' diameter", '>', "0", InViews({2})},
+    {62, "the arms' width", '>', "0", InViews({2})},
+    {65, "the side view's length beyond the hub", '>', "0", InViews({3, 4, 5, 6})},
+    {68, "the studs' length", '>', "0", InViews({3, 4, 5, 6})},
+};
+constexpr ValueRule kGh5ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({4, 6})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2, 7})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6, 7})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+    {51, "the flange adapter's centring bore", '>', "0", InViews({2})},
+    {54, "the tapped holes' diameter", '>', "0", InViews({2})},
+    {57, "the flange body's diameter", '>', "0", InViews({2})},
+    {59, "the lug centres' circle", '>', "0", InViews({2})},
+    {60, "the lug holes' diameter", '>', "0", InViews({2})},
+    {62, "the arms' width", '>', "0", InViews({2})},
+    {65, "the side view's length beyond the hub", '>', "0", InViews({3, 4, 5, 6})},
+    {68, "the studs' length", '>', "0", InViews({3, 4, 5, 6})},
+};
+constexpr ValueRule kGh41ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({2, 4})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+};
+constexpr ValueRule kGh51ViewRules[] = {
+    {16, "the input end's distance", '>', "0", InViews({6})},
+    {17, "the holes' diameter", '>', "0", InViews({4, 6})},
+    {20, "the feet's and holes' distance apart", '>', "0", InViews({2, 7})},
+    {33, "the base's depth below the input axis", '>', "0", InViews({4})},
+    {34, "the length over the hubs", '>', "0", InViews({6})},
+    {35, "the pads' size", '>', "0", InViews({2, 4, 6, 7})},
+    {44, "the lug's width", '>', "0", InViews({3})},
+    {46, "the hub's diameter", '>', "0", InViews({3})},
+};
+constexpr ValueRule kGh1ViewRules[] = {
+    {17, "the housing plate holes' distance apart", '>', "0", InViews({3, 4, 5})},
+    {18, "the centre section's bolt circle", '>', "0", InViews({2, 7})},
+    {19, "the output shaft's diameter", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
+    {20, "the centre section's holes' diameter", '>', "0", InViews({2, 7})},
+    {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
+    {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
+    {30, "the hole slots' width", '>', "0", InViews({4, 5})},
+    {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
+    {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
+    {38, "the plates' inner distance", '>', "0", InViews({4, 5})},
+    {41, "the marker disc's diameter", '>', "0", InViews({4, 5})},
+    {43, "the blocks' depth", '>', "0", InViews({4, 5})},
+    {44, "the end flange's height", '>', "0", InViews({4, 5})},
+    {49, "the extension's lower edge", '>', "0", InViews({2, 7})},
+    {51, "the end flange's thickness", '>', "0", InViews({2, 7})},
+    {52, "the foot plate's height", '>', "0", InViews({2, 7})},
+    {54, "the upper block's height", '>', "0", InViews({2, 7})},
+    {56, "the rectangular block's width", '>', "0", InViews({2, 7})},
+    {67, "the parts' length", '>', "0", InViews({2, 7})},
+    {70, "the pad's height", '>', "0", InViews({4, 5})},
+    {75, "the cone's half-height", '>', "0", InViews({2, 7})},
+    {76, "the front plate notch's width", '>', "0", InViews({4, 5})},
+    {78, "the front plate notch's depth", '>', "0", InViews({4, 5})},
+};
+constexpr ValueRule kFuViewRules[] = {
+    {15, "the axis height above the foot's underside", '>', "0", InViews({2})},
+    {16, "the foot holes' diameter", '>', "0", InViews({3, 6})},
+    {17, "the flange square", '>', "0", InViews({2})},
+    {18, "the flange circle", '>', "0", InViews({2})},
+    {20, "the screw circle", '>', "0", InViews({2})},
+    {21, "the body's diameter", '>', "0", InViews({2, 4})},
+    {29, "the bottom ribs' reach below the axis", '>', "0", InViews({2})},
+    {35, "the slot's depth", '>', "0", InViews({3, 6})},
+    {38, "the middle plate's width", '>', "0", InViews({3, 6})},
+    {39, "the screw heads' height", '>', "0", InViews({3, 4})},
+    {40, "the flange holes' diameter", '>', "0", InViews({2})},
+};
+
 constexpr GroupViews kTapped{false, Crosses::all, Flange::none};
-const Family kGH2 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH2KT_VIEW11, false, kTapped>);
+const Family kGH2 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH2KT_VIEW11, false, kTapped>, kGh2ViewRules);
 // IVTUGH3KT draws into the set of IVTUGH2KT; its driver opens the 3D set "IVTUGH3KT".
-const Family kGH3 = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH3KT_VIEW11, false, kTapped>);
-const Family kGH4 = group("IVTUGH4KT ", 68, {56},
-                          groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::byCode, Flange::always}>);
-const Family kGH5 = group("IVTUGH5KT ", 68, {56},
-                          groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::all, Flange::byCode}>);
-const Family kGH41 = group("IVTUGH4KT1", 68, kNoFlange,
-                           groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::none, Flange::none}>);
-const Family kGH51 = group("IVTUGH5KT1", 68, kNoFlange,
-                           groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::none, Flange::none}>);
+const Family kGH3 = [] {
+    Family f = group("IVTUGH2KT ", 50, {}, groupHandOver<IVTUGH3KT_VIEW11, false, kTapped>, kGh3ViewRules);
+    f.name = "IVTUGH3KT";
+    return f;
+}();
+const Family kGH4 =
+    group("IVTUGH4KT ", 68, {56},
+          groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::byCode, Flange::always}>, kGh4ViewRules);
+const Family kGH5 =
+    group("IVTUGH5KT ", 68, {56}, groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::all, Flange::byCode}>,
+          kGh5ViewRules);
+const Family kGH41 =
+    group("IVTUGH4KT1", 68, kNoFlange,
+          groupHandOver<IVTUGH4KT_VIEW11, false, GroupViews{false, Crosses::none, Flange::none}>, kGh41ViewRules);
+const Family kGH51 =
+    group("IVTUGH5KT1", 68, kNoFlange,
+          groupHandOver<IVTUGH5KT_VIEW11, true, GroupViews{true, Crosses::none, Flange::none}>, kGh51ViewRules);
 // IVTUGH1KT: V(11) to V(78) and V(81); T(79) is the variant, T(80) the mounting position.
-const Family kGH1 = group("IVTUGH1KT ", 81, {79, 80}, gh1HandOver);
+const Family kGH1 = group("IVTUGH1KT ", 81, {79, 80}, gh1HandOver, kGh1ViewRules);
 
 // IVTUFUKT: V(11) to V(40), the type code T(41), the BOM texts from T(42) on; the set's name of
 // nine characters.
 Family fuFamily() {
-    Family f = group("IVTUFUKT ", 41, {41}, fuHandOver);
+    Family f = group("IVTUFUKT ", 41, {41}, fuHandOver, kFuViewRules);
     f.offsetB = [](const Request& r) { return r.V(24); };
     f.bomOffset = [](const Request& r) { return te::Offset3d{0, -r.V(15), 0}; };
     f.offsetA = [](const Request& r) { return r.V(15); };

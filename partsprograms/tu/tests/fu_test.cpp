@@ -116,6 +116,15 @@ const parttest::Table
              .status = kRefused,
              .fault = "IVTUFUKT: IVTUFUKT_VIEW4: the body's end V(23) = 20 must lie beyond",
              .at = kInfo},
+            // A slot of no depth leaves its outline a side of no length (the 2D interface failed on its
+            // fillet, naming no value): refused by name.
+            {.values = "IVTUFUKT",
+             .label = "noslot",
+             .changes = "V(35) = 0",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 0 must be above 0",
+             .at = kPlanInfo},
             refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
                     "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
                     "V(21) = 100"),

@@ -128,6 +128,9 @@ const parttest::Table
              refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
                      "IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
                      "its ends with the fixed radius 2"),
+             // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
+             refused("IVTUGH6KT", "nooctagon", "V(22) = 0", 21,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW2: the octagon's height V(22) = 0 must be above 0"),
          });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
@@ -170,6 +173,9 @@ const parttest::Table
              refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
                      "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
                      "180 degrees"),
+             // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
+             refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
+                     "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
              // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
              parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
                                           "IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "

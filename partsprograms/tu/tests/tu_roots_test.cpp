@@ -42,6 +42,19 @@ parttest::Row detailed(const char* family, int solids) {
 parttest::Row simplified(const char* family) { return {.values = family, .code = 13, .at = kGroupBom, .solids = 9}; }
 // A view of the group's 2D values: the information entity at the foot face in views 2, 4, 5 and
 // 7, at the base point in views 3 and 6.
+// A view refused before anything is drawn: a size of 0 it draws a line, circle, arc or fillet of (the
+// 2D interface failed, naming no value).
+parttest::Row refusedView(const char* values, const char* label, const char* changes, int code, const char* fault) {
+    const int v = code / 10;
+    return {.values = values,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = fault,
+            .at = (v == 3 || v == 6) ? kBase : kGroupInfo};
+}
+
 parttest::Row view(const char* values, int code, const char* label = "", const char* changes = "") {
     const int v = code / 10;
     return {.values = values,
@@ -165,6 +178,8 @@ const parttest::Table kGH2("IVTUGH2KT",
                                 .code = 81,
                                 .status = kNotServed,
                                 .at = kBase},
+                               refusedView("IVTUGH2KT", "noholes", "V(17) = 0", 21,
+                                           "IVTUGH2KT: IVTUGH2KT_VIEW2: the holes' diameter V(17) = 0 must be above 0"),
                            });
 PARTTEST_FAMILY_TABLE(IVTUGH2KT, kGH2);
 
@@ -175,6 +190,9 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                             {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
                                             view("IVTUGH3KT", 21),
                                             view("IVTUGH3KT", 31),
+                                            refusedView("IVTUGH3KT", "nopads", "V(35) = 0", 41,
+                                                        "IVTUGH3KT: IVTUGH3KT_VIEW4: the pads' size V(35) = 0 must "
+                                                        "be above 0"),
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
@@ -295,6 +313,10 @@ const parttest::Table
              {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
              {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
              {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+             refusedView("IVTUGH1KT", "noshaft", "V(19) = 0", 21,
+                         "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
+             refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
+                         "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
          });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
