@@ -53,7 +53,7 @@ const Box kWhole{0, -80, -70, 220, 135, 70};
 // Kernel solids: the six profile solids, the ring 2, each of the 11 socket heads 4.
 const parttest::Table kTable(
     "IVSYVS1KT",
-    syedges::withEdges(
+    sytest::joined(
         {
             {.values = "IVSYVS1KT",
              .code = 11,

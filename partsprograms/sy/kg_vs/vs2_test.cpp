@@ -60,7 +60,7 @@ const Box kWhole{0, -90, -70, 200, 118, 70};
 // as cylinders.
 const parttest::Table kTable(
     "IVSYVS2KT",
-    syedges::withEdges(
+    sytest::joined(
         {
             {.values = "IVSYVS2KT",
              .code = 11,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parttest/family_table.h"
+#include "sy_zero_sizes.h"  // sytest::joined puts a family's rows and these together
 
 namespace syedges {
 
@@ -28,12 +29,6 @@ inline std::vector<parttest::Row> edgeRows(const char* values, std::initializer_
         }
         rows.push_back(row);
     }
-    return rows;
-}
-
-// The rows followed by the edges' rows.
-inline std::vector<parttest::Row> withEdges(std::vector<parttest::Row> rows, const std::vector<parttest::Row>& edges) {
-    rows.insert(rows.end(), edges.begin(), edges.end());
     return rows;
 }
 
