@@ -3,7 +3,9 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "fl.h"
 #include "mriso13584w/entrypoints.h"
@@ -237,8 +239,31 @@ const ValueRule kFl3Rules[] = {
     {28, "the screw heads' height", '>', "0.001", InViews({1})},
 };
 
+// The end views' flanges cross their circles: the lug flange's flank runs from the lug's outer
+// side, s + V(18) from the axis (s = V(19)/(2 sqrt 2), the lug centres' distance from both axes),
+// to where it touches the lug (s from the other axis), and starts on the body circle V(17), which it
+// must therefore cross; the square flange's circle V(11) must cross its flanks, which end at the
+// corner (V(21)/2, V(22)/2).
+void checkFl3EndViews(const Request& r) {
+    const double body = r.V(17) / 2, s = r.V(19) / (2 * std::sqrt(2.0)), side = s + r.V(18);
+    if (!(side < body))
+        Refuse("IVSYFL3KT", "the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = " + Num(side) +
+                                " must lie inside the body's radius V(17)/2 = " + Num(body) +
+                                " (the flanks start on the body)");
+    const double far = std::hypot(s, side);
+    if (!(far > body))
+        Refuse("IVSYFL3KT",
+               "the lugs' far corners sqrt((V(19)/(2 sqrt 2))^2 + (V(19)/(2 sqrt 2) + V(18))^2) = " + Num(far) +
+                   " must lie beyond the body's radius V(17)/2 = " + Num(body) + " (the flanks end on the lugs)");
+    const double corner = std::hypot(r.V(21), r.V(22));
+    if (r.V(11) != 50.0 && !(r.V(11) < corner))
+        Refuse("IVSYFL3KT", "the square flange's circle V(11) = " + Num(r.V(11)) +
+                                " must be below the corner of its flanks sqrt(V(21)^2 + V(22)^2) = " + Num(corner));
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
+    if (r.view == 2 || r.view == 7) checkFl3EndViews(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

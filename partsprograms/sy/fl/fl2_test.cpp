@@ -116,6 +116,17 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
                   "bore V(21) = 45 and the disc's edge 157.5"},
+        // The coloured model's front cylinder ends before the disc's front face (at 24): at 60 the
+        // front body was not built, naming no value; the simplified model has no such step.
+        {.values = "IVSYFL2KT",
+         .label = "longcylinder",
+         .changes = "V(29) = 60",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the front cylinder's length V(29) = 60 must be below the disc's front "
+                  "V(24) - V(16) = 24"},
+        {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 13, .at = kBom},
+        {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
         // A taper of 90 degrees runs endlessly in the side and rear views: refused naming the angle
         // (the side view was drawn hundreds of millions long, the rear view failed in the 2D
         // interface); at 0 both draw.

@@ -31,11 +31,18 @@ struct Values3 {
 };
 
 // The arms' flanks must cross the arms' end circle and the bore, the lugs' sides the body circle;
-// a line that misses its circle leaves an open contour.
-void checkLines(const char* model, const Values3& v, double r2) {
+// a line that misses its circle leaves an open contour. The lugs' corner fillet must leave some of
+// their sides.
+void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
     if (!(v.V16 < v.V17 && v.V16 * std::sqrt(2.0) > v.V17))
         Refuse(model, "the lugs' width V16 = " + Num(v.V16) + " must lie between V17/sqrt(2) = " +
                           Num(v.V17 / std::sqrt(2.0)) + " and the body V17 = " + Num(v.V17));
+    // Each lug's two sides run from the body circle to the square's corner, where their fillet V18
+    // takes V18 of each.
+    const double lugSide = v.V16 / 2 - std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4);
+    if (lugs && !(v.V18 < lugSide))
+        Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) +
+                          " must be below their sides V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = " + Num(lugSide));
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V22 = " + Num(v.V22) +
                           " must be below their outer diameter V21 = " + Num(v.V21) + " and the bore " + Num(2 * r2));
@@ -85,7 +92,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
                     const std::string* style, std::string* missing) {
     const bool A = v.V11 == 50.0;
     const double r2 = A ? 47 * 0.5 : 55 * 0.5, r1 = A ? 40 * 0.5 : 42 * 0.5, r3 = r1 - 1;
-    checkLines(model, v, r2);
+    checkLines(model, v, r2, lugs);
     const double zK = A ? v.V26 : 0;
     const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
     fl3CheckArms(model, v, A, r2, Hi, Ho, holes);
@@ -179,6 +186,7 @@ void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
     const int32_t P = *O;
     const double d = *V20, k = *V28, circleRadius = *V19 / 2, level = *V24;
     const bool first = *mode == 1;
+    RequireSocketBelowRounding("IVSYFL3KT_SOLID11", "V(20)", d, "V(28)", k);
     DriveFlange(
         "IVSYFL3KT",
         [&] {

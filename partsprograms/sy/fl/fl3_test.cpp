@@ -179,6 +179,59 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYFL3KT: the bolt circle V(19) = 0 must be above 0.001"},
+        // The end views' flanks cross their circles: the lug flange's flank starts on the body
+        // circle (the lugs' outer sides, 49.5 + V(18) from the axes, inside the body's 65; the far
+        // corners beyond it), the square flange's circle V(11) meets its flanks below their corner
+        // 82.46. Each failed in a 2D intersection before; the values beside them still draw.
+        {.values = "IVSYFL3KT",
+         .label = "lugsout",
+         .changes = "V(18) = 16",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = 65.4975 must lie inside the body's "
+                  "radius V(17)/2 = 65"},
+        {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "widebolts",
+         .changes = "V(19) = 560",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = 209.99 must lie inside"},
+        {.values = "IVSYFL3KT",
+         .label = "widebody",
+         .changes = "V(17) = 520",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' far corners sqrt((V(19)/(2 sqrt 2))^2 + (V(19)/(2 sqrt 2) + V(18))^2) = "
+                  "78.9426 must lie beyond the body's radius V(17)/2 = 260"},
+        {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "wideflange",
+         .changes = "V(11) = 90  # the square flange",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the square flange's circle V(11) = 90 must be below the corner of its flanks "
+                  "sqrt(V(21)^2 + V(22)^2) = 82.4621"},
+        {.values = "IVSYFL3KT", .label = "flangefits", .changes = "V(11) = 80", .code = 21, .at = kInfo},
+        // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
+        // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
+        // socket layer: 30 solids without a word).
+        {.values = "IVSYFL3KT",
+         .label = "roundlugs",
+         .changes = "V(18) = 48",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' corner radius V(18) = 48 must be below their sides "
+                  "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = 35"},
+        {.values = "IVSYFL3KT", .label = "lugsround", .changes = "V(18) = 30", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "wideheads",
+         .changes = "V(20) = 56",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the screws V(20) = 56 must be below 5 V(28) = 50"},
+        {.values = "IVSYFL3KT", .label = "headsfit", .changes = "V(20) = 40", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT", .label = "wideheads", .changes = "V(20) = 56", .code = 13, .at = kBom, .solids = 10},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

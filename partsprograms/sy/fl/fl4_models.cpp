@@ -212,6 +212,7 @@ void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
     const Fl4Coloured v{*V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V22, *V24, *V25, *V26, *V28};
     const int32_t P = *O;
     const double X1 = -*V26 + *V15 + *V16, d = *V27, k = *V16, radius = *V21 / 2;
+    RequireSocketBelowRounding("IVSYFL4KT_SOLID11", "V(27)", d, "V(16)", k);
     DriveFlange(
         "IVSYFL4KT",
         [&] {

@@ -74,6 +74,15 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL4KT: the U-slots' ends V(14) = 100 must be above V(25) + V(17) = 106"},
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
+        // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
+        // the heads lost their socket layer without a word).
+        {.values = "IVSYFL4KT",
+         .label = "wideheads",
+         .changes = "V(27) = 64",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the screws V(27) = 64 must be below 5 V(16) = 60"},
+        {.values = "IVSYFL4KT", .label = "headsfit", .changes = "V(27) = 50", .code = 11, .at = kBom, .solids = 27},
         {.values = "IVSYFL4KT",
          .label = "widenotches",
          .changes = "V(20) = 60",

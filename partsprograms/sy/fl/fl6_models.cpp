@@ -181,8 +181,14 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
         if (!(v[k] >= kThinnest))
             Refuse(routine.c_str(), std::string(name) + " V(" + std::to_string(k) + ") = " + Num(v[k]) +
                                         " must be at least " + Num(kThinnest));
+    // The key's round ends take its width V(21): a shorter key has no outline (0: no key).
+    if (v[14] != 0 && !(v[14] >= v[21]))
+        Refuse(routine.c_str(), "the key's length V(14) = " + Num(v[14]) +
+                                    " must be at least its width V(21) = " + Num(v[21]) + " (0: no key)");
     if (kind == Fl6Kind::square && detailed && !(v[33] >= kThinnest))
         Refuse(routine.c_str(), "the screw heads V(33) = " + Num(v[33]) + " must be at least " + Num(kThinnest));
+    if (kind == Fl6Kind::square && detailed)
+        RequireSocketBelowRounding(routine.c_str(), "V(33)", v[33], "V(32)", v[32]);
 }
 
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {

@@ -108,6 +108,13 @@ std::vector<Row> rows1() {
                      "IVSYFL6KT1: IVSYFL6KT1_SOLID13: the shaft V(22) = 0.001 must be at least 0.01"));
     r.push_back(
         {.values = "IVSYFL6KT1", .label = "thinkey", .changes = "V(21) = 0.01", .code = 11, .at = Point{0, -70, 0}});
+    // A key shorter than its width has no outline between its round ends (no solid was built); 0
+    // is no key, as long as its width still builds.
+    r.push_back(refusedAs("IVSYFL6KT1", "stubkey", "V(14) = 0.001", 13,
+                          "IVSYFL6KT1_SOLID13: the key's length V(14) = 0.001 must be at least its width V(21) = 12"));
+    r.push_back({.values = "IVSYFL6KT1", .label = "nokey", .changes = "V(14) = 0", .code = 11, .at = Point{0, -70, 0}});
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "roundkey", .changes = "V(14) = 12", .code = 11, .at = Point{0, -70, 0}});
     // The end view's slot ends within the flange, the shaft within its collar, the tapped holes'
     // core 0 for none (0.001 left the threads open).
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
@@ -143,6 +150,14 @@ std::vector<Row> rows2() {
                           "V(17) = 180 and its inscribed square 127.279"});
     r.push_back(refusedAs("IVSYFL6KT2", "widecorners", "V(17) = 720", 51,
                           "the corner circle V(17) = 720 must be below 1.4142 V(31) = 212.13"));
+    // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
+    // heads lost their socket layer without a word); the model without heads (13) still builds.
+    r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
+                          "IVSYFL6KT2_SOLID11: the screws V(33) = 52 must be below 5 V(32) = 40"));
+    r.push_back(
+        {.values = "IVSYFL6KT2", .label = "headsfit", .changes = "V(33) = 30", .code = 11, .at = Point{0, -60, 0}});
+    r.push_back(
+        {.values = "IVSYFL6KT2", .label = "wideheads", .changes = "V(33) = 52", .code = 13, .at = Point{0, -60, 0}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());

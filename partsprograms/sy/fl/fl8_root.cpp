@@ -2,9 +2,12 @@
 // information entity lies half S19 below O in views 2, 4, 5 and 7, at O in view 3 and S23 above
 // it in view 6; view 1 writes the BOM point half S19 below the origin and answers PartStatus 3.
 // The front view of the size S11 = 160 exactly has a routine of its own.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "fl8.h"
+#include "fl_draw.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -40,8 +43,45 @@ const ValueRule kFl8Rules[] = {
     {43, "the lug circle", '>', "V(36)", InViews({2})},
 };
 
+// Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
+// counter-clockwise from the angle `from` through 180 degrees (degrees from +x).
+bool segmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R, double from) {
+    const double dx = x2 - x1, dy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
+    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
+    const double disc = b * b - 4 * a * c;
+    if (a == 0 || disc < 0) return false;
+    for (double sign : {-1.0, 1.0}) {
+        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+        if (t < -1e-9 || t > 1 + 1e-9) continue;
+        const double angle = std::atan2(fy + t * dy, fx + t * dx) / fldraw::kRad;
+        if (std::fabs(std::remainder(angle - from - 90, 360.0)) <= 90 + 1e-6) return true;
+    }
+    return false;
+}
+
+// The size 160's front view joins the lug below to the foot and the lug above to the web: the
+// foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
+// towards -x at V(42) degrees, over V(19)/2) must each cross their lug's outer half circle of
+// radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90
+// degrees.
+void checkFl8JoinedLugs(const Request& r) {
+    const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
+    const double y0 = 10 - r.V(15);
+    if (!segmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
+        Refuse("IVSYFL8KT", "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " +
+                                Num(r.V(17)) + " must cross the lower lug's end of radius V(18) = " + Num(R) +
+                                " on the lug circle V(43) = " + Num(2 * half));
+    const double x2 = -r.V(19) / 2, y2 = r.V(39) + std::tan(r.V(42) * fldraw::kRad) * r.V(19) / 2;
+    if (!segmentMeetsHalfCircle(0, r.V(39), x2, y2, -half * std::sin(a), half * std::cos(a), R, 45))
+        Refuse("IVSYFL8KT", "the web's rising edge V(42) = " + Num(r.V(42)) + " degrees from V(39) = " + Num(r.V(39)) +
+                                " over V(19)/2 = " + Num(r.V(19) / 2) +
+                                " must cross the upper lug's end of radius V(18) = " + Num(R) +
+                                " on the lug circle V(43) = " + Num(2 * half));
+}
+
 bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
+    if (r.view == 2 && r.V(11) == 160.0) checkFl8JoinedLugs(r);
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

@@ -62,13 +62,26 @@ std::vector<Row> rows() {
     // naming the rule (the view failed in a 2D routine).
     for (auto [label, changes, fault] :
          {std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
-          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) = 140"}})
+          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
+          // The size 160 joins the lug below to the foot and the lug above to the web: the foot's
+          // bottom edge and the web's rising edge must cross their lug's end (each failed in a 2D
+          // intersection); the main set crosses both.
+          {"deepfoot", "V(15) = 288",
+           "the foot's bottom edge 10 - V(15) = -278 across the foot's width V(17) = 90 must cross the lower lug's "
+           "end of radius V(18) = 12 on the lug circle V(43) = 165"},
+          {"widelugends", "V(18) = 48", "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90"},
+          {"steepweb", "V(42) = 60",
+           "the web's rising edge V(42) = 60 degrees from V(39) = 55 over V(19)/2 = 55 must cross the upper lug's end"},
+          {"widelugcircle", "V(43) = 560",
+           "must cross the lower lug's end of radius V(18) = 12 on the lug circle "
+           "V(43) = 560"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,
                      .code = 21,
                      .status = parttest::kRefused,
                      .fault = std::string("IVSYFL8KT: ") + fault});
+    r.push_back({.values = "IVSYFL8KT", .label = "web14", .changes = "V(42) = 14", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL8KT", .code = 22, .status = kNotServed});
     // Ten times the size, the chamfer circle 1600 draws the front view of the other sizes, whole.

@@ -1,8 +1,11 @@
 #include "fl_drive.h"
 
+#include <string>
+
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -41,6 +44,13 @@ int32_t Extruded(SolidFrame f, const FramePoints& points, FrameLines lines, doub
     const int32_t s = profile(made(f, points), lines, std::move(holes));
     surfaceStyle(FixedStyle());
     return extrude(s, f.normal(sign), depth);
+}
+
+void RequireSocketBelowRounding(const char* model, const char* dName, double d, const char* kName, double k) {
+    if (!(k * 0.5 > d * kSingle0p1))
+        Refuse(model, std::string("the screws ") + dName + " = " + Num(d) + " must be below 5 " + kName + " = " +
+                          Num(5 * k) + ": their heads' rounding " + dName + "/10 must stay shallower than the socket " +
+                          kName + "/2");
 }
 
 void DriveFlange(const char* setName, const std::function<SocketHeads()>& heads,

@@ -18,6 +18,11 @@ struct SocketHeads {
     bool standUp = false;         // turned a quarter about y through the point (socket towards +z)
 };
 
+// The flange families' heads of diameter d and height k have a socket k/2 deep and an edge rounding
+// of d/10: a rounding as deep as the socket (d at 5 k or more) leaves the head no socket layer, its
+// pieces lying in each other. Refuses such heads for the model, naming the values (`dName` "V(20)").
+void RequireSocketBelowRounding(const char* model, const char* dName, double d, const char* kName, double k);
+
 // `heads` makes the screws' points (before the body, as the drivers do), `body` builds the model.
 void DriveFlange(const char* setName, const std::function<SocketHeads()>& heads,
                  const std::function<int32_t(std::string* missing)>& body);
