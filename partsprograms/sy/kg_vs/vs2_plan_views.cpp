@@ -3,6 +3,7 @@
 // reference position turned half a turn about x. Both views build one outline of housing, pad,
 // lug and block; the top view adds the web, the bottom view the rib, the axis line and the edges
 // of the block's bottom face. Every fillet has the radius CornerRadius.
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const double tl = V(TotalLength), lugEnd = tl - V(LugEndGap), pad = bw + V(PadOuterGap);
     const double x0 = tl - V(BlockLength), w = 0.5 * (top ? V(BossDiameter) : V(RibWidth));
     const double xe = top ? V(WebEnd) : V(RibEnd);
+    // A web or rib as wide as the block runs on in line with the block's sides: the block's front
+    // face has no length beside it and its corners take no fillets.
+    const bool flush = std::fabs(bw - w) <= 1e-9 * bw;
+    auto corner = [flush, r](int32_t a, int32_t b) { return flush ? 0 : kg::fillet(a, b, r); };
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t P2 = pt(0, fw), P3 = pt(hl, fw), P4 = pt(hl, pad), P5 = pt(lugEnd, pad), P6 = pt(lugEnd, bw);
     const int32_t P7 = pt(tl, bw), P8 = pt(tl, -bw), P9 = pt(lugEnd, -bw), P10 = pt(lugEnd, -fw), P11 = pt(0, -fw);
@@ -78,9 +83,9 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
     if (x0 > xe) {
-        kg::fillet(C3, draw2d::line(P23, P24), r);
+        corner(C3, draw2d::line(P23, P24));
         E4 = endOf(C3);
-        E5 = endOf(kg::fillet(draw2d::line(P17, P20), C5, r), P20);
+        E5 = endOf(corner(draw2d::line(P17, P20), C5), P20);
     }
     // The bottom view's front face across the rib, between the rib's fillets.
     int32_t E6 = 0, E7 = 0, M1 = 0, M2 = 0;
@@ -111,18 +116,18 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
     kg::fillet(L1516, L16E3, r);
     kg::fillet(L2526, C8, r);
-    const int32_t F246 = kg::fillet(L2324, L246, r);
+    const int32_t F246 = corner(L2324, L246);
     kg::fillet(C7, L2526, r);
-    kg::fillet(C3, L2324, r);
+    corner(C3, L2324);
     if (top) {
         kg::fillet(C2, L2122, r);
         kg::fillet(L2122, C6, r);
     }
     kg::fillet(C1, L1213, r);
     kg::fillet(L1213, L1314, r);
-    const int32_t F917 = kg::fillet(L917, L1720, r);
-    if (top) kg::fillet(L1720, L1819, r);
-    kg::fillet(L1720, C5, r);
+    const int32_t F917 = corner(L917, L1720);
+    if (top) corner(L1720, L1819);
+    corner(L1720, C5);
     if (top) kg::fillet(L1819, C4, r);
     if (E4 != 0) {
         draw2d::line(P15, E4);

@@ -110,6 +110,14 @@ const parttest::Table kTable(
             {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 21, .at = kA, .extents = kFront},
             {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 31, .at = kB, .extents = kTop},
             {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 61, .at = kB, .extents = kBottom},
+            // A rib as wide as the block runs on in line with its sides: the block's front face beside
+            // it has no length, and its corners no fillets (they failed in a 2D routine).
+            {.values = "IVSYVS2KT",
+             .label = "flushrib",
+             .changes = "V(20) = 80",
+             .code = 61,
+             .at = kB,
+             .extents = kBottom},
             {.values = "IVSYVS2KT", .label = "sharp", .changes = "V(37) = 0", .code = 71, .at = kA, .extents = kRear},
             {.values = "IVSYVS2KT",
              .label = "nochamfer",

@@ -23,8 +23,13 @@ namespace {
 using namespace tivrend::build3d;
 
 // The corner prism's lines meet both circles only for B1 <= D1, D2, and the kernel finds no
-// crossing when the whole line lies inside the corner circle (B1 * sqrt(5) < D2).
+// crossing when the whole line lies inside the corner circle (B1 * sqrt(5) < D2). The corners stand
+// out of the core only while the core circle D1 is below the corner circle D2 (as in the
+// simplified model; at D1 = D2 the prisms have no thickness and were not built).
 void checkDetailed(double D2, double B1, double D1) {
+    if (!(D1 < D2))
+        Refuse("IVSYZDKT_VIEW11",
+               "the core circle D1 = " + Num(D1) + " must be below the corner circle D2 = " + Num(D2));
     if (!(B1 * std::sqrt(5.0) >= D2 && B1 <= D1 && B1 <= D2))
         Refuse("IVSYZDKT_VIEW11", "the flats B1 = " + Num(B1) + " must lie between D2/sqrt(5) = " +
                                       Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));

@@ -116,6 +116,15 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVSYZDKT: IVSYZDKT_VIEW4: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
+        // The detailed model's corners stand out of the core only below the corner circle (a core of
+        // 160 left the four corner prisms not built, naming no value); just inside it builds.
+        {.values = "IVSYZDKT",
+         .label = "widecore",
+         .changes = "V(13) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the core circle D1 = 160 must be below the corner circle D2 = 50"},
+        {.values = "IVSYZDKT", .label = "core49", .changes = "V(13) = 49", .code = 11, .at = kBom},
         {.values = "IVSYZDKT",
          .label = "cornerbeyondcore",
          .changes = "V(11) = 60",

@@ -193,6 +193,11 @@ const parttest::Table kTable(
                 {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},
                 {"noheads", "V(58) = 0", 61, "IVSYSD1KT: the screw heads' height V(58) = 0 must be above 0"},
                 {"thinheads", "V(59) = 0.001", 11, "IVSYSD1KT: the screw heads V(59) = 0.001 must be above 0.001"},
+                // Fillets as wide as the boss's foot leave the second of its end's fillets no line
+                // (error 123 in the 2D routine); half its width rounds the end whole.
+                {"footfillets", "V(24) = 40", 31,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW36: the fillets V(24) = 40 must differ from the boss's foot V(26) = 40"},
+                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
@@ -263,6 +268,8 @@ const parttest::Table kTableO(
                 {"nobosstop", "V(51) = 0", 31, "IVSYSD1KTO: the boss's top V(51) = 0 must be above 0"},
                 {"noheads", "V(52) = 0", 21, "IVSYSD1KTO: the screw heads' height V(52) = 0 must be above 0"},
                 {"thinheads", "V(53) = 0.001", 11, "IVSYSD1KTO: the screw heads V(53) = 0.001 must be above 0.001"},
+                {"footfillets", "V(24) = 40", 31,
+                 "IVSYSD1KTO: IVSYSD1KTO_VIEW36: the fillets V(24) = 40 must differ from the boss's foot V(26) = 40"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
 

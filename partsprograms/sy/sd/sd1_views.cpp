@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "sd.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -95,6 +97,11 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     fillet(P2, k2, V(31));
     restyle({line(K3.p, K4.p), line(K4.m, K3.m)}, 2, 1);
     if (view == 3) {
+        // The boss's foot's end line, V(26) long, takes a fillet V(24) at each corner: fillets of
+        // the foot's whole width leave the second one no line to round.
+        if (V(24) != 0 && std::fabs(V(24) - V(26)) <= 1e-9 * std::fabs(V(26)))
+            Refuse(routine, "the fillets V(24) = " + Num(V(24)) + " must differ from the boss's foot V(26) = " +
+                                Num(V(26)) + ": they would take its end's whole length");
         restyle({line(T1.p, T2.p), line(T2.m, T1.m), circle(V(26) / 2, Nv)}, 2, 1);
         if (!ring) circle(V(51) / 2, Nv);
         restyle({polygon({B3.m, B4.m, B4.p, B3.p})}, 2, 1);

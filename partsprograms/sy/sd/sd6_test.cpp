@@ -88,6 +88,23 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD6KT: the pin V(16) = 200 must be below V(11) = 80"},
+        // A plate as thick as the ribs are long (80 = 120 - 40) leaves them no length: the model
+        // has none (they were not built, naming no value) and keeps its neck; at 60 they stand.
+        {.values = "IVSYSD6KT",
+         .label = "noribs",
+         .changes = "V(25) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBody, 3}, {kHeads, 8}},
+         .boxes = {Box{0, -90, -40, 80, 40, 40}, Box{80, -15, -25, 90, 35, 25}}},
+        {.values = "IVSYSD6KT",
+         .label = "shortribs",
+         .changes = "V(25) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{kBody, 5}, {kHeads, 8}}},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -5,6 +5,7 @@
 // IVSYSD7KT: a cylinder revolved), the screw heads on the front face and the ribs below the hub,
 // turned by WR each way. The crossings the outline, the neck and the jaws meet at are made as the
 // points they are, so that no crossing of the kernel has to pick one of two.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -60,6 +61,9 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7, ribs = l.kind == Link::kSD6 || l.kind == Link::kSD7;
+    // The ribs run from the plate's face x = T to the cross bore's corner lines at X - JR: ribs of no
+    // length there (the plate reaching those lines) are none.
+    const bool ribsBuilt = ribs && std::fabs(l.X - l.JR - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
 
@@ -106,7 +110,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         });
     }
     const int32_t HD1 = Q(T, YH - l.YS, l.Z1), HD2 = Q(T, YH - l.YS, -l.Z2);
-    if (ribs) {
+    if (ribsBuilt) {
         const int32_t R1 = Q(T, YH - l.D / 2 + l.D / 100, l.TR / 2), R2 = Q(T, YH - l.VR, l.TR / 2),
                       R3 = Q(l.X - l.JR, YH - l.D / 2 + l.D / 100, l.TR / 2);
         ribFace = face([&] { build3d::closedLines({R1, R2, R3}); });
@@ -142,7 +146,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         rotate(head, H, 180, 0, 0);
         add("screw head", head);
     }
-    if (ribs) {
+    if (ribsBuilt) {
         surfaceStyle(style1);
         const int32_t rib = add("rib 1", extrude(ribFace, {0, 0, -1}, l.TR));
         rotate(rib, NK1, 0, l.WR, 0);
