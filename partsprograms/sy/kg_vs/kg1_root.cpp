@@ -4,6 +4,7 @@
 
 #include "kg_root.h"
 #include "mriso13584w/entrypoints.h"
+#include "ring_bolt_rules.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 
@@ -35,42 +36,22 @@ double kgBelowOrigin(const Request& r) { return -r.V(OriginHeight); }
 double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
-// The rules of the ring attachment (only while the ring V(48) is on) and of the screw heads, which
-// every KG family shares: in the front view the ring's hole, about the ring's middle V(60) - V(57)/2,
-// inside the ring and reaching the collar's line at V(59); the flange, pads and housing of some
-// length in the views that draw them.
+// The rules every KG family shares: the flange, pads and housing of some length in the views that
+// draw them, then the ring bolt's (only while the ring V(48) is on; in the front view its hole, about
+// the ring's middle V(60) - V(57)/2, inside the ring and reaching the collar's line at V(59)) and
+// the screw heads'.
 const ValueRule kKgSharedRules[] = {
     {11, "the flange's width", '>', "0", InViews({6})},
     {19, "the pads", '>', "0", InViews({3})},
     {32, "the housing's length", '>', "0", InViews({3, 6})},
-    {55, "the ring's collar", '>', "0.001", InViews({1, 3}), false, 48},
-    {55, "the ring's collar", '<', "V(57)", InViews({2, 3, 4, 5}), false, 48},
-    {56, "the ring's hole", '>', "0.001", InViews({2}), false, 48},
-    {56, "the ring's hole", '<', "V(55)", InViews({1}), false, 48},
-    {56, "the ring's hole", '<', "V(57)", InViews({2}), false, 48},
-    {57, "the ring", '>', "0.001", InViews({2, 3, 4, 5}), false, 48},
-    {57, "the ring", '<', "2 V(60)", InViews({2}), false, 48},
-    {58, "the ring's collar height", '>', "0.001", InViews({1}), true, 48},
-    {58, "the ring's collar height", '>', "0.001", InViews({2}), false, 48},
-    {59, "the ring's offset", '>', "0.001", InViews({2}), false, 48},
-    {59, "the ring's offset", '<', "V(60)", InViews({2}), false, 48},
-    {60, "the ring's top", '>', "0", InViews({4, 5}), false, 48},
-    {60, "the ring's top", '>', "0.001", InViews({1, 2}), false, 48},
-    {60, "the ring's top", '>', "V(59) + V(57)/2 - V(56)/2", InViews({2}), false, 48},
-    {60, "the ring's top", '<', "V(59) + V(57)/2 + V(56)/2", InViews({2}), false, 48},
-    {61, "the ring's half wire", '>', "0", InViews({3, 4, 5}), false, 48},
-    {61, "the ring's half wire", '>', "0.001", InViews({1}), true, 48},
-    {61, "the ring's half wire", '<', "V(57)/4", InViews({1, 3}), false, 48},
-    {62, "the screw heads' height", '>', "0", InViews({2, 3, 6})},
-    {62, "the screw heads' height", '>', "0.001", InViews({1})},
-    {63, "the screw heads", '>', "0", InViews({5})},
-    {63, "the screw heads", '>', "0.001", InViews({1})},
 };
+const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace
 
 void checkKgRules(const char* family, const Request& r, std::span<const ValueRule> own) {
     CheckValueRules(family, r.v, r.view, own);
     CheckValueRules(family, r.v, r.view, kKgSharedRules);
+    CheckValueRules(family, r.v, r.view, kKgRing.rules());
 }
 
 namespace {

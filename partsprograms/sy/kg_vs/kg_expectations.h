@@ -55,7 +55,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
         refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
-        refused("lowring", "V(60) = 29", "the ring's top V(60) = 29 must be above V(59) + V(57)/2 - V(56)/2 = 30"),
+        refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA}};
 }

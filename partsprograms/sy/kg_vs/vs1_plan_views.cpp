@@ -2,6 +2,7 @@
 // the lug lies at negative y from above and at positive y from below. Both views share one set of
 // points; the top view adds the boss, the web, the pad, the third large screw and the ring
 // attachment, the bottom view the rib and the foot.
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -105,9 +106,11 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     kg::fixAll({G1, G2});
     frame.raise();
 
-    // The pad from above; from below an empty group, never drawn.
+    // The pad from above, unless it ends on the housing's front face (a pad of no length is none);
+    // from below an empty group, never drawn.
     const int32_t G3 = draw2d::openGroup();
-    if (top) {
+    const bool pad = top && std::fabs(padEnd - hl) > 1e-9 * std::fabs(hl);
+    if (pad) {
         const int32_t a = draw2d::line(P39, P40), b = draw2d::line(P40, P41), c = draw2d::line(P41, P33),
                       d = draw2d::line(P33, P39);
         fillet(a, b, r);
@@ -126,7 +129,7 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     if (top) {
         const double cross = 1.6 * V(BigScrewSize) / 2;
         draw2d::centreLine(P42, cross, cross, 2);
-        draw2d::silhouette(G3);
+        if (pad) draw2d::silhouette(G3);
         kg::fixAll({G3, H});
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mriso13584w/entrypoints.h"
+#include "ring_bolt_rules.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
@@ -29,10 +30,7 @@ void checkRingSideView(const char* routine, double b, double D) {
 namespace {
 
 // What the values keep for the views and models to close, each rule in the views whose drawing or
-// building it concerns: the pieces of some size; the ring attachment's collar and hole inside the
-// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
-// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
-// wire within the ring's top.
+// building it concerns: the pieces of some size; then the ring bolt's pieces and relations and the screw heads.
 const ValueRule kVs1Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1})},
     {11, "the flange's width", '>', "0", InViews({3, 4, 5, 6})},
@@ -52,32 +50,13 @@ const ValueRule kVs1Rules[] = {
     {53, "the large screw heads", '>', "0.001", InViews({1})},
     {53, "the large screw heads", '>', "0", InViews({3, 5})},
     {57, "the boss's height", '>', "0", InViews({4, 5})},
-    {58, "the ring's collar", '>', "0.001", InViews({1, 3})},
-    {59, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {60, "the ring", '>', "0.001", InViews({2, 3, 7})},
-    {61, "the ring's collar height", '>', "0.001", InViews({2, 7})},
-    {61, "the ring's collar height", '>', "0.001", InViews({1}), true},
-    {62, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {63, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
-    {63, "the ring's top", '>', "0", InViews({4, 5})},
-    {64, "the ring's half wire", '>', "0.001", InViews({1})},
-    {64, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {65, "the screw heads' height", '>', "0.001", InViews({1})},
-    {65, "the screw heads' height", '>', "0", InViews({2, 7})},
-    {66, "the screw heads", '>', "0.001", InViews({1})},
-    {66, "the screw heads", '>', "0", InViews({5})},
-    {58, "the ring's collar", '<', "V(60)", InViews({2, 3, 7})},
-    {59, "the ring's hole", '<', "V(60)", InViews({2, 7})},
-    {59, "the ring's hole", '<', "V(58)", InViews({1})},
-    {60, "the ring", '<', "2 V(63)", InViews({2, 7})},
-    {62, "the ring's offset", '<', "V(63) - V(60)/2 + V(59)/2", InViews({2, 7})},
-    {63, "the ring's top", '<', "V(62) + V(60)/2 + V(59)/2", InViews({2, 7})},
-    {64, "the ring's half wire", '<', "V(60)/4", InViews({3})},
-    {64, "the ring's half wire", '<', "V(63)/2 - V(59)/2", InViews({1})},
 };
+
+const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltViews);
 
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
+    CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
     using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);

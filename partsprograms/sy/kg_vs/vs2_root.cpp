@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mriso13584w/entrypoints.h"
+#include "ring_bolt_rules.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
@@ -41,10 +42,7 @@ void screwEndOn(int32_t at, int32_t W, int32_t F, const Values& V) {
 }
 
 // What the values keep for the views and models to close, each rule in the views whose drawing or
-// building it concerns: the pieces of some size; the ring attachment's collar and hole inside the
-// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
-// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
-// wire within the ring's top.
+// building it concerns: the pieces of some size; then the ring bolt's pieces and relations.
 const ValueRule kVs2Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1, 3, 6})},
     {12, "the housing's height", '>', "0", InViews({1, 4, 5})},
@@ -64,29 +62,14 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
-    {47, "the ring's collar", '>', "0.001", InViews({1, 3})},
-    {48, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {49, "the ring", '>', "0.001", InViews({2, 3, 7})},
-    {50, "the ring's collar height", '>', "0.001", InViews({2, 7})},
-    {50, "the ring's collar height", '>', "0.001", InViews({1}), true},
-    {51, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {52, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
-    {52, "the ring's top", '>', "0", InViews({4, 5})},
-    {53, "the ring's half wire", '>', "0.001", InViews({1})},
-    {53, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {47, "the ring's collar", '<', "V(49)", InViews({2, 3, 7})},
-    {48, "the ring's hole", '<', "V(49)", InViews({2, 7})},
-    {48, "the ring's hole", '<', "V(47)", InViews({1})},
-    {49, "the ring", '<', "2 V(52)", InViews({2, 7})},
-    {51, "the ring's offset", '<', "V(52) - V(49)/2 + V(48)/2", InViews({2, 7})},
-    {52, "the ring's top", '<', "V(51) + V(49)/2 + V(48)/2", InViews({2, 7})},
-    {53, "the ring's half wire", '<', "V(49)/4", InViews({3})},
-    {53, "the ring's half wire", '<', "V(52)/2 - V(48)/2", InViews({1})},
     {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001", InViews({3, 6})},
 };
 
+const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
+
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
+    CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ring_bolt_rules.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -35,34 +36,8 @@ const ValueRule kSd1BodyRules[] = {
     {35, "the counterbored heads", '>', "0", InViews({5})},
 };
 
-// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
-// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
-// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
-// wire within the ring's top.
-const ValueRule kSd1RingRules[] = {
-    {51, "the ring bolt's collar", '>', "0.001", InViews({3})},
-    {52, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {53, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {54, "the ring's collar height", '>', "0.001", InViews({2, 7})},
-    {54, "the ring's collar height", '>', "0.001", InViews({1}), true},
-    {55, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {56, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
-    {56, "the ring's top", '>', "0", InViews({4, 5})},
-    {57, "the ring's half wire", '>', "0.001", InViews({1})},
-    {57, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {58, "the screw heads' height", '>', "0.001", InViews({1})},
-    {58, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {59, "the screw heads", '>', "0.001", InViews({1})},
-    {59, "the screw heads", '>', "0", InViews({5})},
-    {51, "the ring bolt's collar", '<', "V(53)", InViews({2, 3, 4, 5, 7})},
-    {52, "the ring's hole", '<', "V(53)", InViews({2, 7})},
-    {52, "the ring's hole", '<', "V(51)", InViews({1})},
-    {53, "the ring", '<', "2 V(56)", InViews({2, 7})},
-    {55, "the ring's offset", '<', "V(56) - V(53)/2 + V(52)/2", InViews({2, 7})},
-    {56, "the ring's top", '<', "V(55) + V(53)/2 + V(52)/2", InViews({2, 7})},
-    {57, "the ring's half wire", '<', "V(53)/4", InViews({3})},
-    {57, "the ring's half wire", '<', "V(56)/2 - V(52)/2", InViews({1})},
-};
+// The ring bolt's pieces and relations, and the screw heads.
+const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViews);
 
 // IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd1ORules[] = {
@@ -76,7 +51,7 @@ const ValueRule kSd1ORules[] = {
 
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
-    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1RingRules);
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ring_bolt_rules.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -38,34 +39,8 @@ const ValueRule kSd2BodyRules[] = {
     {20, "the gusset", '<', "V(18)", InViews({5})},
 };
 
-// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
-// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
-// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
-// wire within the ring's top.
-const ValueRule kSd2RingRules[] = {
-    {53, "the ring bolt's collar", '>', "0.001", InViews({3})},
-    {54, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {55, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {56, "the ring's collar height", '>', "0.001", InViews({2, 7})},
-    {56, "the ring's collar height", '>', "0.001", InViews({1}), true},
-    {57, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {58, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
-    {58, "the ring's top", '>', "0", InViews({4, 5})},
-    {59, "the ring's half wire", '>', "0.001", InViews({1})},
-    {59, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {60, "the screw heads' height", '>', "0.001", InViews({1})},
-    {60, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {61, "the screw heads", '>', "0.001", InViews({1})},
-    {61, "the screw heads", '>', "0", InViews({5})},
-    {53, "the ring bolt's collar", '<', "V(55)", InViews({2, 3, 4, 5, 7})},
-    {54, "the ring's hole", '<', "V(55)", InViews({2, 7})},
-    {54, "the ring's hole", '<', "V(53)", InViews({1})},
-    {55, "the ring", '<', "2 V(58)", InViews({2, 7})},
-    {57, "the ring's offset", '<', "V(58) - V(55)/2 + V(54)/2", InViews({2, 7})},
-    {58, "the ring's top", '<', "V(57) + V(55)/2 + V(54)/2", InViews({2, 7})},
-    {59, "the ring's half wire", '<', "V(55)/4", InViews({3})},
-    {59, "the ring's half wire", '<', "V(58)/2 - V(54)/2", InViews({1})},
-};
+// The ring bolt's pieces and relations, and the screw heads.
+const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViews);
 
 // IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd2ORules[] = {
@@ -79,7 +54,7 @@ const ValueRule kSd2ORules[] = {
 
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
-    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2RingRules);
+    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ring_bolt_rules.h"
 #include "sd3.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
@@ -33,34 +34,8 @@ const ValueRule kSd3BodyRules[] = {
     {33, "the bore", '>', "0.001", InViews({1})},
 };
 
-// The ring bolt's pieces of some size and the screw heads; the collar and the hole inside the
-// ring, the ring below twice its top, the hole across the line of the ring's offset (the side
-// views cross them), the wire below a quarter of the ring and, in the model, the hole and the
-// wire within the ring's top.
-const ValueRule kSd3RingRules[] = {
-    {44, "the ring bolt's collar", '>', "0.001", InViews({3})},
-    {45, "the ring's hole", '>', "0.001", InViews({2, 7})},
-    {46, "the ring", '>', "0.001", InViews({2, 3, 4, 5, 7})},
-    {47, "the ring's collar height", '>', "0.001", InViews({2, 7})},
-    {47, "the ring's collar height", '>', "0.001", InViews({1}), true},
-    {48, "the ring's offset", '>', "0.001", InViews({2, 7})},
-    {49, "the ring's top", '>', "0.001", InViews({1, 2, 7})},
-    {49, "the ring's top", '>', "0", InViews({4, 5})},
-    {50, "the ring's half wire", '>', "0.001", InViews({1})},
-    {50, "the ring's half wire", '>', "0", InViews({3, 4, 5})},
-    {51, "the screw heads' height", '>', "0.001", InViews({1})},
-    {51, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
-    {52, "the screw heads", '>', "0.001", InViews({1})},
-    {52, "the screw heads", '>', "0", InViews({5})},
-    {44, "the ring bolt's collar", '<', "V(46)", InViews({2, 3, 4, 5, 7})},
-    {45, "the ring's hole", '<', "V(46)", InViews({2, 7})},
-    {45, "the ring's hole", '<', "V(44)", InViews({1})},
-    {46, "the ring", '<', "2 V(49)", InViews({2, 7})},
-    {48, "the ring's offset", '<', "V(49) - V(46)/2 + V(45)/2", InViews({2, 7})},
-    {49, "the ring's top", '<', "V(48) + V(46)/2 + V(45)/2", InViews({2, 7})},
-    {50, "the ring's half wire", '<', "V(46)/4", InViews({3})},
-    {50, "the ring's half wire", '<', "V(49)/2 - V(45)/2", InViews({1})},
-};
+// The ring bolt's pieces and relations, and the screw heads.
+const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViews);
 
 // IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
 const ValueRule kSd3ORules[] = {
@@ -74,7 +49,7 @@ const ValueRule kSd3ORules[] = {
 
 bool handOver3KT(const Request& r) {
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
-    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3RingRules);
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Ring.rules());
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -1,0 +1,53 @@
+#include "ring_bolt_rules.h"
+
+#include <utility>
+
+namespace tivrend::sy {
+
+namespace {
+std::string V(int32_t k) { return "V(" + std::to_string(k) + ")"; }
+}  // namespace
+
+const char* RingBoltRules::bound(std::string text) { return bounds_.emplace_back(std::move(text)).c_str(); }
+
+RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
+    const char* const collar = "the ring bolt's collar";
+    const char* const hole = "the ring's hole";
+    const char* const ring = "the ring";
+    const char* const collarHeight = "the ring's collar height";
+    const char* const offset = "the ring's offset";
+    const char* const top = "the ring's top";
+    const char* const wire = "the ring's half wire";
+    auto add = [this](int32_t k, const char* name, char relation, const char* bound, uint32_t views, bool zeroIsNone,
+                      int32_t whileOn) {
+        if (k != 0 && views != 0) rules_.push_back({k, name, relation, bound, views, zeroIsNone, whileOn});
+    };
+    auto ringRule = [&](int32_t k, const char* name, char relation, const char* bound, uint32_t views,
+                        bool zeroIsNone = false) { add(k, name, relation, bound, views, zeroIsNone, v.whileOn); };
+    // The pieces of some size.
+    ringRule(v.collar, collar, '>', "0.001", in.collarSized);
+    ringRule(v.hole, hole, '>', "0.001", in.holeSized);
+    ringRule(v.ring, ring, '>', "0.001", in.ringSized);
+    ringRule(v.collarHeight, collarHeight, '>', "0.001", in.collarHeightSized);
+    ringRule(v.collarHeight, collarHeight, '>', "0.001", in.modelCollarHeight, true);
+    ringRule(v.offset, offset, '>', "0.001", in.offsetSized);
+    ringRule(v.top, top, '>', "0.001", in.topSized);
+    ringRule(v.top, top, '>', "0", in.topDrawn);
+    ringRule(v.halfWire, wire, '>', "0.001", in.halfWireSized, in.halfWireZeroIsNone);
+    ringRule(v.halfWire, wire, '>', "0", in.halfWireDrawn);
+    add(v.headHeight, "the screw heads' height", '>', "0.001", in.headHeightSized, false, 0);
+    add(v.headHeight, "the screw heads' height", '>', "0", in.headHeightDrawn, false, 0);
+    add(v.heads, "the screw heads", '>', "0.001", in.headsSized, false, 0);
+    add(v.heads, "the screw heads", '>', "0", in.headsDrawn, false, 0);
+    // The relations between them.
+    ringRule(v.collar, collar, '<', bound(V(v.ring)), in.collarInRing);
+    ringRule(v.hole, hole, '<', bound(V(v.ring)), in.holeInRing);
+    ringRule(v.hole, hole, '<', bound(V(v.collar)), in.holeInCollar);
+    ringRule(v.ring, ring, '<', bound("2 " + V(v.top)), in.ringBelowTwiceTop);
+    ringRule(v.offset, offset, '<', bound(V(v.top) + " - " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.offsetInHole);
+    ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);
+    ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
+    ringRule(v.halfWire, wire, '<', bound(V(v.top) + "/2 - " + V(v.hole) + "/2"), in.wireInTop);
+}
+
+}  // namespace tivrend::sy

@@ -1,0 +1,121 @@
+// The ring bolt the SD, VS and KG families carry: its collar, the ring's hole, the ring, the
+// collar's height, the ring's offset, the ring's top and the ring's half wire, and the screw heads
+// checked beside them. Every family keeps the same relations between these values; the numbers of
+// the values, the views that draw or build each piece and the switch that turns the ring off are
+// the family's own. RingBoltRules makes the family's rows of its value-rule table from them.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tivrend/value_rules.h"
+
+namespace tivrend::sy {
+
+// The numbers of the values in the family's list. `headHeight` and `heads` may be 0: the family
+// checks its screw heads elsewhere. While V(whileOn) is 0 the ring is off and its rules do not hold
+// (0: the ring is always on); the screw heads' rules always hold.
+struct RingBoltValues {
+    int32_t collar, hole, ring, collarHeight, offset, top, halfWire;
+    int32_t headHeight = 0, heads = 0;
+    int32_t whileOn = 0;
+};
+
+// The views each rule holds in, as InViews masks; a mask of 0 leaves the rule out. "Sized": above
+// 0.001 (the kernel's and the 2D routines' least size); "drawn": above 0.
+struct RingBoltViews {
+    uint32_t collarSized, holeSized, ringSized, collarHeightSized, offsetSized, topSized, topDrawn, halfWireSized,
+        halfWireDrawn, headHeightSized, headHeightDrawn, headsSized, headsDrawn;
+    // The model's collar height above 0.001, 0 meaning no collar.
+    uint32_t modelCollarHeight;
+    bool halfWireZeroIsNone;  // a half wire of 0 in the halfWireSized views means no ring
+    // The collar and the hole inside the ring, the hole inside the collar, the ring below twice its
+    // top.
+    uint32_t collarInRing, holeInRing, holeInCollar, ringBelowTwiceTop;
+    // The hole across the line of the ring's offset (the side views cross them): the offset below
+    // top - ring/2 + hole/2, the top below offset + ring/2 + hole/2.
+    uint32_t offsetInHole, topInHole;
+    // The wire below a quarter of the ring; within the ring's top: below top/2 - hole/2.
+    uint32_t wireInRing, wireInTop;
+};
+
+// The SD families' ring bolt: the collar drawn end-on (view 3), the ring in the side and end views.
+inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
+                                                .holeSized = InViews({2, 7}),
+                                                .ringSized = InViews({2, 3, 4, 5, 7}),
+                                                .collarHeightSized = InViews({2, 7}),
+                                                .offsetSized = InViews({2, 7}),
+                                                .topSized = InViews({1, 2, 7}),
+                                                .topDrawn = InViews({4, 5}),
+                                                .halfWireSized = InViews({1}),
+                                                .halfWireDrawn = InViews({3, 4, 5}),
+                                                .headHeightSized = InViews({1}),
+                                                .headHeightDrawn = InViews({2, 3, 6, 7}),
+                                                .headsSized = InViews({1}),
+                                                .headsDrawn = InViews({5}),
+                                                .modelCollarHeight = InViews({1}),
+                                                .halfWireZeroIsNone = false,
+                                                .collarInRing = InViews({2, 3, 4, 5, 7}),
+                                                .holeInRing = InViews({2, 7}),
+                                                .holeInCollar = InViews({1}),
+                                                .ringBelowTwiceTop = InViews({2, 7}),
+                                                .offsetInHole = InViews({2, 7}),
+                                                .topInHole = InViews({2, 7}),
+                                                .wireInRing = InViews({3}),
+                                                .wireInTop = InViews({1})};
+
+// The VS families': the collar in the model too, the ring and collar end-on only in view 3, the
+// screw heads' height in the side views.
+inline constexpr RingBoltViews kVsRingBoltViews = [] {
+    RingBoltViews v = kSdRingBoltViews;
+    v.collarSized = InViews({1, 3});
+    v.ringSized = InViews({2, 3, 7});
+    v.collarInRing = InViews({2, 3, 7});
+    v.headHeightDrawn = InViews({2, 7});
+    return v;
+}();
+
+// The KG families': the ring in the front view 2 (the side views 4 and 5 draw it end-on), the wire
+// within a quarter of the ring in the model too, a half wire of 0 no ring.
+inline constexpr RingBoltViews kKgRingBoltViews{.collarSized = InViews({1, 3}),
+                                                .holeSized = InViews({2}),
+                                                .ringSized = InViews({2, 3, 4, 5}),
+                                                .collarHeightSized = InViews({2}),
+                                                .offsetSized = InViews({2}),
+                                                .topSized = InViews({1, 2}),
+                                                .topDrawn = InViews({4, 5}),
+                                                .halfWireSized = InViews({1}),
+                                                .halfWireDrawn = InViews({3, 4, 5}),
+                                                .headHeightSized = InViews({1}),
+                                                .headHeightDrawn = InViews({2, 3, 6}),
+                                                .headsSized = InViews({1}),
+                                                .headsDrawn = InViews({5}),
+                                                .modelCollarHeight = InViews({1}),
+                                                .halfWireZeroIsNone = true,
+                                                .collarInRing = InViews({2, 3, 4, 5}),
+                                                .holeInRing = InViews({2}),
+                                                .holeInCollar = InViews({1}),
+                                                .ringBelowTwiceTop = InViews({2}),
+                                                .offsetInHole = InViews({2}),
+                                                .topInHole = InViews({2}),
+                                                .wireInRing = InViews({1, 3}),
+                                                .wireInTop = 0};
+
+class RingBoltRules {
+public:
+    RingBoltRules(const RingBoltValues& values, const RingBoltViews& views);
+    RingBoltRules(const RingBoltRules&) = delete;
+    RingBoltRules& operator=(const RingBoltRules&) = delete;
+
+    std::span<const ValueRule> rules() const { return rules_; }
+
+private:
+    const char* bound(std::string text);
+
+    std::deque<std::string> bounds_;  // the bounds the rules point into (a deque keeps them in place)
+    std::vector<ValueRule> rules_;
+};
+
+}  // namespace tivrend::sy
