@@ -66,8 +66,8 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .wireInRing = InViews({3}),
                                                 .wireInTop = InViews({1})};
 
-// The VS families': the collar in the model too, the ring and collar end-on only in view 3, the
-// screw heads' height in the side views.
+// The VS families': the collar of some size in the model too; the ring's size and the collar
+// within it not in the side views 4 and 5; the screw heads' height in the views 2 and 7 only.
 inline constexpr RingBoltViews kVsRingBoltViews = [] {
     RingBoltViews v = kSdRingBoltViews;
     v.collarSized = InViews({1, 3});
