@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kg_root.h"
+#include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "tivrend/family_roots.h"
@@ -52,6 +53,10 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, r.v, r.view, own);
     CheckValueRules(family, r.v, r.view, kKgSharedRules);
     CheckValueRules(family, r.v, r.view, kKgRing.rules());
+    // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
+    // filleted at both ends.
+    if (r.view == 3)
+        refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
 }
 
 namespace {

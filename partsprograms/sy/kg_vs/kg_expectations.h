@@ -57,7 +57,17 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
         refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
-        {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA}};
+        {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
+        // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 120 = 20) at
+        // both ends: fillets of exactly its length left the second no line (error 123 in the 2D
+        // routine); one less draws.
+        {.values = family,
+         .label = "padfillets",
+         .changes = "V(64) = 20",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the fillets V(64) = 20 must differ from V(23) + V(20) - V(32) = 20"},
+        {.values = family, .label = "padfillets19", .changes = "V(64) = 19", .code = 31, .at = kB}};
 }
 
 }  // namespace kgtest

@@ -5,6 +5,7 @@
 // places the ring attachment and the screws' end views after the body.
 #include <cstdint>
 
+#include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "sy_root.h"
@@ -70,6 +71,12 @@ const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
+    // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
+    // the neck's (views 2 and 7), the block's front face beside the web (view 3).
+    if (r.view == 2 || r.view == 7)
+        kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "V(22) - V(19)", r.V(22) - r.V(19));
+    if (r.view == 3)
+        kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

@@ -184,6 +184,13 @@ const parttest::Table kTable(
                 {"flushpad", "V(44) = 30", 31, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(47) = 24"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
+                // Lines filleted at both ends by V(37): a radius of their whole length left the
+                // second fillet no line (error 123 in the 2D routine); one less draws.
+                {"blockfillets", "V(37) = 20", 21,
+                 "IVSYVS2KT: the fillets V(37) = 20 must differ from V(22) - V(19) = 20"},
+                {"blockfillets", "V(37) = 20", 31,
+                 "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20"},
+                {"blockfillets19", "V(37) = 19", 71, "", kA},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 
