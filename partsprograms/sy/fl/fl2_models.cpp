@@ -182,8 +182,10 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
-    // The coloured model's front cylinder ends before the disc's front face, where its ribs begin.
-    if (!(*LH < *L - *TF))
+    // The coloured model's front body runs from the disc's front face, L - TF before the origin, to
+    // the front cylinder's end LH: a cylinder reaching that face or beyond it folds the body's
+    // outline over itself.
+    if (*L - *TF > 0 && !(*LH < *L - *TF))
         Refuse("IVSYFL2KT_VIEW11", "the front cylinder's length V(29) = " + Num(*LH) +
                                        " must be below the disc's front V(24) - V(16) = " + Num(*L - *TF));
     const double H = *L - *TF + *LE;
