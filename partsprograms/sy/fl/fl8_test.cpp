@@ -73,8 +73,8 @@ std::vector<Row> rows() {
           {"steepweb", "V(42) = 60",
            "the web's rising edge V(42) = 60 degrees from V(39) = 55 over V(19)/2 = 55 must cross the upper lug's end"},
           {"widelugcircle", "V(43) = 560",
-           "must cross the lower lug's end of radius V(18) = 12 on the lug circle "
-           "V(43) = 560"}})
+           "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90 must cross the lower lug's "
+           "end of radius V(18) = 12 on the lug circle V(43) = 560"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,
@@ -181,17 +181,21 @@ TEST(IVSYFL8KT_Watched, ViewLevelsAndTheViewValueBackAfterEveryView) {
             << row.values << " " << row.code;
 }
 
-// A foot whose bottom edge (10 - S15 = -190) misses the lower lug's arc: the 2D interface refuses
-// the crossing, and the view stops after level 0 (the hub and the four holes) with that message.
-const parttest::Table
-    kRefused("IVSYFL8KT",
-             {{.values = "IVSYFL8KT", .label = "lowfoot", .changes = "V(15) = 200", .code = 21, .at = kBelow}});
+// A foot whose bottom edge (10 - S15 = -190) misses the lower lug's arc is refused by name before
+// anything is drawn: the 2D interface used to refuse the crossing, and the view stopped after
+// level 0 (the hub and the four holes) with a message naming no value.
+const parttest::Table kRefused("IVSYFL8KT", {{.values = "IVSYFL8KT",
+                                              .label = "lowfoot",
+                                              .changes = "V(15) = 200",
+                                              .code = 21,
+                                              .status = parttest::kRefused,
+                                              .fault = "IVSYFL8KT: the foot's bottom edge 10 - V(15) = -190"}});
 
-TEST(IVSYFL8KT, ACrossingTheInterfaceRefusesStopsTheView) {
+TEST(IVSYFL8KT, AFootMissingItsLugIsRefusedBeforeTheView) {
     const parttest::Result& r = kRefused.result(0);
     ASSERT_TRUE(r.completed) << r.failure;
-    EXPECT_NE(r.report["messages"].dump().find("PNTI2E"), std::string::npos) << r.report["messages"];
-    EXPECT_EQ(r.count("CIRCLE"), 5);
+    EXPECT_EQ(r.report["messages"].dump().find("PNTI2E"), std::string::npos) << r.report["messages"];
+    EXPECT_EQ(r.count("CIRCLE"), 0);
     EXPECT_EQ(r.count("LINE"), 0);
     EXPECT_EQ(r.count("ARC"), 0);
 }
