@@ -89,11 +89,12 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYSD6KT: the pin V(16) = 200 must be below V(11) = 80"},
         // A plate as thick as the ribs are long (80 = 120 - 40) leaves them no length: the model
-        // has none (they were not built, naming no value) and keeps its neck; at 60 they stand.
+        // goes without them, saying so, and keeps its neck; at 60 they stand.
         {.values = "IVSYSD6KT",
          .label = "noribs",
          .changes = "V(25) = 80",
          .code = 11,
+         .note = "left out the ribs (the plate's face T = 80 lies at their end X - JR = 80)",
          .at = kBom,
          .solids = 11,
          .styles = {{kBody, 3}, {kHeads, 8}},

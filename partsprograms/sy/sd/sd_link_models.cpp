@@ -151,6 +151,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         const int32_t rib = add("rib 1", extrude(ribFace, {0, 0, -1}, l.TR));
         rotate(rib, NK1, 0, l.WR, 0);
         add("rib 2", rotated(rib, NK1, 0, -2 * l.WR, 0));
+    } else if (ribs) {
+        build3d::optionalPiece("the ribs",
+                               "the plate's face T = " + Num(T) + " lies at their end X - JR = " + Num(l.X - l.JR),
+                               [] { return 0; });
     }
     return gatherBuilt(model, solids, missing);
 }
