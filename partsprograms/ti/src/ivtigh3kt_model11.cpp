@@ -434,6 +434,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckTaperAngle("IVTIGH3KT_VIEW11", V(16));
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
+    CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
     checkBossHoles("IVTIGH3KT_VIEW11", V);
     checkFootPads("IVTIGH3KT_VIEW11", V, variant);

@@ -266,6 +266,18 @@ const parttest::Table kTable(
                 "the ribs' and lugs' set-back from the far end V(55) = 50 must be above 0.34 V(26) + 0.66 V(51) - 3 "
                 "= 139.2"),
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
+        // The sector's step in view 3 between the set-back and the far end (error 97 in SORT_EL).
+        refused("sectorstep", "V(52) = 160", 31,
+                "the sector's ellipses' centre from the far end V(52) = 160 must be below V(55) = 50"),
+        {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 49", .code = 31, .at = kPlaneInfo},
+        // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
+        // solids. Upright ends (90 degrees) still draw in view 4.
+        refused("notchends", "V(65) = 20", 41,
+                "IVTIGH3KT_VIEW4: the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) "
+                "= 54.9"),
+        refused("notchends", "V(65) = 0.001", 11, "IVTIGH3KT_VIEW11: the notch ends' slant V65 = 0.001 degrees"),
+        {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         refused("footsunder", "V(95) = 0", 21,
                 "the feet's underside below the output axis V(95) = 0 must be above V(12) = 180"),
         refused("archesunder", "V(12) = 720", 71,
