@@ -31,8 +31,10 @@ const ValueRule kGh3Rules[] = {
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
-    // The sector's step at the ellipses' centre lies between the set-back and the far end.
-    {52, "the sector's ellipses' centre from the far end", '<', "V(55)", InViews({3})},
+    // View 3's outline steps down at the ellipses' centre and runs back along the bottom to the
+    // bosses' corner cut, V58 - (V27 - V28)/2 from the far end: a step beyond it crosses the
+    // bottom line.
+    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2", InViews({3})},
     {11, "the block's width at its top", '>', "0", InViews({4, 5})},
     {31, "the shaft sector", '>', "0", InViews({4})},
     {103, "the screw heads", '>', "0", InViews({4})},
