@@ -307,6 +307,13 @@ const parttest::Table kTable(
                 "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
+        // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
+        // at 0.001 the model failed with "the kernel built no solid" (no value named).
+        refused("shallowfootholes", "V(123) = 0.001", 11,
+                "IVTIGH3KT_VIEW11: the foot holes' drilled depth V123 = 0.001 must be above 2.4 (V121/5, the sleeves' "
+                "two 45-degree ends)"),
+        refused("shallowerfootholes", "V(123) = 2.3", 11, "IVTIGH3KT_VIEW11: the foot holes' drilled depth V123 = 2.3"),
+        {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
         refused("archtops", "V(12) = 0.01", 11,
