@@ -52,6 +52,8 @@ const ValueRule kGh3ModelRules[] = {
     {45, "the square plate's side", '>', "0.001"},
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
+    // The blocks on the frame are V87 deep: at the kernel's tolerance the left one is not built.
+    {87, "the bosses' depth", '>', "0.001", 0, true},
     {70, "the drum's width", '>', "0"},
     // The side plates are (V71 - V70)/2 thick.
     {71, "the drum's edges across", '>', "V(70)"},

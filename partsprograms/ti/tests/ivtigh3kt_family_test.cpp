@@ -299,6 +299,7 @@ const parttest::Table kTable(
         // The coloured model's pieces at sizes the kernel builds nothing of, refused by name before
         // anything is built; a piece built of values no rule names is named with them.
         refused("drumwaist", "V(22) = 0", 11, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("flatblocks", "V(87) = 0.001", 11, "the bosses' depth V(87) = 0.001 must be above 0.001"),
         refused("pointsockets", "V(41) = 0.001", 11,
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11, "the drum's collars V(77) = 110 must be above V(76) = 110"),
