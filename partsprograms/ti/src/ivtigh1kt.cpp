@@ -296,6 +296,8 @@ const ValueRule kGh1ModelRules[] = {
     {56, "the side chamfers", '>', "0.001", 0, true},
     {57, "the plug size", '>', "0.001"},
     {65, "the body's lower edge below the axis", '>', "0.001"},
+    // The second ledge block is the first shifted 2 V65 + V67 - V66 across.
+    {66, "the left boss's reach", '<', "2 V(65) + V(67)"},
     {69, "the step's width", '>', "0.001"},
     {72, "the tapped holes' distance from the housing's middle", '>', "0.001"},
 };

@@ -2,7 +2,6 @@
 // high along z, 0 down to -a25), the end assembly IVTIGH1KT_SOLID11_PART1 on the z axis at its end
 // centre Q, and their driver. Every point is made relative to R or Q; the points that the mirror
 // line y = 0 turns are made at their place directly.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -66,6 +65,22 @@ void checkSlotAngle(const char* name, double angle) {
         Refuse(name, "the slot angle V33 = " + Num(angle) +
                          " is a multiple of 180 degrees: the slots run along the "
                          "lower side");
+}
+
+// The six flange holes V(20) on their circle V(11) go through the hub plate V(31) at a flanged end:
+// each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2 from centre to
+// centre); else the kernel builds no plate.
+void checkFlangeHoles(const RootRequest& r, std::string_view code) {
+    if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
+    const double hole = r.V(20), circle = r.V(11), hub = r.V(31);
+    if (!(circle + hole < hub))
+        Refuse("IVTIGH1KT_SOLID11_PART1", "the flange holes V20 = " + Num(hole) + " on their circle V11 = " +
+                                              Num(circle) + " must lie inside the hub V31 = " + Num(hub) +
+                                              ": V11 + V20 = " + Num(circle + hole) + " must be below V31");
+    if (!(hole < circle / 2))
+        Refuse("IVTIGH1KT_SOLID11_PART1", "the flange holes V20 = " + Num(hole) +
+                                              " must be narrower than their distance V11/2 = " + Num(circle / 2) +
+                                              " on their circle V11: neighbouring holes meet");
 }
 
 }  // namespace
@@ -179,11 +194,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const Vec axes[12] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0},  {0, 1, 0}, {1, 0, 0},  {1, 0, 0},
                           {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, -1, 0}, {0, 1, 0}};
     const std::string_view code = a48;
-    bool drilled[6] = {};
-    if (code == " 8 ") std::fill(drilled, drilled + 6, true);
-    if (code == "1U " || code == "6U ") drilled[0] = drilled[1] = true;
-    if (code == "1L " || code == "6L ") drilled[2] = drilled[3] = true;
-    if (code == "1O " || code == "6O ") drilled[4] = drilled[5] = true;
+    const DrilledPads rows = DrilledPadRows(code);
+    const bool drilled[6] = {rows.lower, rows.lower, rows.side, rows.side, rows.top, rows.top};
     int32_t holes[12]{};
     for (int i = 0; i < 12; ++i) {
         const Vec ref = i >= 4 && i < 8 ? Vec{0, 0, 1} : Vec{1, 0, 0};
@@ -322,6 +334,12 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
                              white = build3d::styleField("solid_surface_White", 40);
     checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
     CheckColouredHousing(r);
+    CheckPadHoles(r, code);
+    checkFlangeHoles(r, code);
+    // The end plate's outline runs V25 apart between its notches: thinner than the file's
+    // precision, it is written as an invalid solid.
+    RequireThickness("IVTIGH1KT_SOLID11", "the housing's width along the shaft V25", r.V(25),
+                     "distance of the shaft ends' tips V14", r.V(14));
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
         const bool lower = code == "7VH" || code == " 8 " || code == "7H ";

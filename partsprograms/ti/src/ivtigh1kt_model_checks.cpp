@@ -2,6 +2,7 @@
 // built. Each rule is one the outline needs to stay a simple polygon; a value that breaks it is
 // refused with the values and the rule it breaks.
 #include <string>
+#include <string_view>
 
 #include "ivtigh1kt_models.h"
 #include "tivrend/values.h"
@@ -49,6 +50,37 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
     if (!(start > middle && start < end))
         Refuse(kName, "the step edge's start V52 - V53 = " + Num(start) + " does not lie between V40 + V41 = " +
                           Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
+}
+
+DrilledPads DrilledPadRows(std::string_view code) {
+    if (code == " 8 ") return {true, true, true};
+    return {code == "1U " || code == "6U ", code == "1L " || code == "6L ", code == "1O " || code == "6O "};
+}
+
+void CheckPadHoles(const RootRequest& r, std::string_view code) {
+    static const char* kName = "IVTIGH1KT_SOLID11";
+    const DrilledPads rows = DrilledPadRows(code);
+    const struct {
+        bool drilled;
+        int32_t width;
+        const char* what;
+    } kRows[] = {{rows.lower, 39, "lower pads"}, {rows.side, 56, "side pads"}, {rows.top, 55, "top pads"}};
+    const double hole = r.V(21), apart = r.V(72), height = r.V(48);
+    bool any = false;
+    for (const auto& row : kRows) {
+        if (!row.drilled) continue;
+        any = true;
+        if (!(hole < r.V(row.width)))
+            Refuse(kName, "the tapped holes V21 = " + Num(hole) + " must be narrower than the " + row.what + " V" +
+                              std::to_string(row.width) + " = " + Num(r.V(row.width)) + " they are drilled in");
+    }
+    if (!any) return;
+    if (!(hole < apart))
+        Refuse(kName, "the tapped holes V21 = " + Num(hole) + " must be narrower than their distance V72 = " +
+                          Num(apart) + ": the two holes of a pad meet");
+    if (!(apart + hole < height))
+        Refuse(kName, "the tapped holes V72 + V21 = " + Num(apart) + " + " + Num(hole) +
+                          " must stay inside the pads' height V48 = " + Num(height));
 }
 
 void CheckSimplifiedHousing(const RootRequest& r) {

@@ -57,6 +57,17 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // width or overlapping, the top not above the upper step, the lower step edge out of its place):
 // the model's check, and the 2D views' (which draw the same outlines) under their own name.
 void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SOLID11");
+// The coloured housing's pad rows the code drills (two tapped holes V(21) in each pad, V(72) apart
+// across the pads' height V(48)): all for " 8 ", the lower pads for "1U "/"6U ", the side pads for
+// "1L "/"6L ", the top pads for "1O "/"6O ".
+struct DrilledPads {
+    bool lower = false, side = false, top = false;
+};
+DrilledPads DrilledPadRows(std::string_view code);
+// Refuse tapped holes that do not fit the pads the code drills: each hole narrower than its pad,
+// the two clear of each other and both inside the pad's height (else the pad's face has holes
+// across its edge and the kernel builds no pad).
+void CheckPadHoles(const RootRequest& r, std::string_view code);
 // Refuse values under which the simplified housing's outline would cross itself (bosses or feet
 // without height, a row's two bosses meeting).
 void CheckSimplifiedHousing(const RootRequest& r);

@@ -272,6 +272,8 @@ const ValueRule kGh2ModelRules[] = {
     {31, "the housing's thickness across the band", '>', "0"},
     {32, "the shoulder's height", '>', "0.001"},
     {36, "the left cover's height", '>', "0.001"},
+    // The side components' ribs, V36 wide, end where they meet the plate's circle V38.
+    {36, "the left cover's height", '<', "V(38)"},
     {40, "the lower circle", '>', "0.001"},
     {45, "the right foot's edge", '>', "0.001"},
     {46, "the right foot's edge", '>', "0.001"},
@@ -280,6 +282,8 @@ const ValueRule kGh2ModelRules[] = {
     {49, "the inner left edge", '>', "0.001"},
     {50, "the housing walls' width", '>', "0.001"},
     {51, "the top face's width", '>', "0.001"},
+    // The covers are (V31 - V51)/2 thick, the cylinders in their bores as long: they need V51 below V31.
+    {51, "the top face's width", '<', "V(31)"},
     {52, "the edges beside the circles", '>', "0.001"},
     {56, "the vertical edges' end", '>', "0.001"},
     {57, "the spigot edge", '>', "0.001"},

@@ -6,6 +6,7 @@
 // (x, y, -a50 - z) are made at that place directly.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -81,6 +82,14 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41,
                           *a42, *a43, *a44, *a45, *a46, *a47, *a48, *a49, *a50, *a51, *a52, *a53, *a54, *a55,
                           *a56, *a57, *a58, *a59, *a60, *a61, *a62, *a63, *a64, *a65, *a66, *a67, *a68};
+    // The values by their element numbers, as the driver hands them over (a2 is V(70), ...), to
+    // name the pieces the kernel did not build with the values they are made of.
+    static const int32_t kElement[69] = {0,  0,  70, 75, 71, 24, 46, 47, 17, 48, 16, 57, 18, 58, 59, 45, 15, 62,
+                                         72, 66, 67, 73, 49, 55, 65, 31, 33, 19, 61, 22, 21, 94, 54, 39, 40, 41,
+                                         42, 43, 44, 23, 74, 87, 88, 86, 32, 34, 95, 98, 99, 35, 50, 51, 56, 63,
+                                         76, 78, 79, 28, 27, 26, 81, 25, 64, 53, 36, 52, 82, 80, 83};
+    Values V;
+    for (int i = 2; i < 69; ++i) V.set(kElement[i], a[i]);
     const int32_t R = *a1;
     const double zt = (a[51] - a[25]) / 2, zb = -(a[25] + a[51]) / 2, zm = -a[25] / 2, zh = -a[50] / 2;
     const double zr = (a[25] - a[51]) / 2 - a[50], zk = -(a[28] + a[50]) / 2, cover = (a[25] - a[51]) / 2;
@@ -261,9 +270,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const int32_t f7 = build3d::surface(distinctCornerContour(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
 
     build3d::surfaceStyle(a69);
-    std::vector<build3d::Built> solids = {{"middle plate", build3d::extrude(f1, {0, 0, -1}, a[51])},
-                                          {"upper cover", build3d::extrude(f6, {0, 0, -1}, cover)},
-                                          {"lower cover", build3d::extrude(f7, {0, 0, 1}, cover)}};
+    const std::string middlePlate =
+        SizedBy(V, "middle plate", {15, 16, 18, 19, 22, 26, 27, 28, 32, 35, 45, 46, 47, 48, 49, 51,
+                                    54, 55, 56, 57, 58, 62, 63, 65, 67, 73, 75, 76, 78, 79, 81, 99});
+    const std::initializer_list<int32_t> coverValues = {16, 26, 31, 32, 35, 36, 40, 41, 45, 46, 51, 52,
+                                                        53, 54, 55, 56, 58, 63, 67, 75, 76, 78, 79, 81};
+    std::vector<build3d::Built> solids = {
+        {middlePlate, build3d::extrude(f1, {0, 0, -1}, a[51])},
+        {SizedBy(V, "upper cover", coverValues), build3d::extrude(f6, {0, 0, -1}, cover)},
+        {SizedBy(V, "lower cover", coverValues), build3d::extrude(f7, {0, 0, 1}, cover)}};
     // The six triangular ribs along +y, the eight at the lower-face pads, the four at the -x end.
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
@@ -283,10 +298,13 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     solids.push_back({"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
     solids.push_back({"end plate", build3d::extrude(f2, x, a[32])});
     const int32_t pad = build3d::extrude(f3, x, a[48]);
-    solids.push_back({"first end-face pad", pad});
-    solids.push_back({"second end-face pad", pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0});
-    solids.push_back({"right lower-face pad", build3d::extrude(f4, y, a[29])});
-    solids.push_back({"left lower-face pad", build3d::extrude(f5, y, a[29])});
+    const std::initializer_list<int32_t> endPadValues = {15, 27, 28, 31, 51, 65, 94, 95, 99},
+                                         lowerPadValues = {17, 18, 21, 22, 23, 24, 25, 45, 46, 47, 48, 49, 50};
+    solids.push_back({SizedBy(V, "first end-face pad", endPadValues), pad});
+    solids.push_back(
+        {SizedBy(V, "second end-face pad", endPadValues), pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0});
+    solids.push_back({SizedBy(V, "right lower-face pad", lowerPadValues), build3d::extrude(f4, y, a[29])});
+    solids.push_back({SizedBy(V, "left lower-face pad", lowerPadValues), build3d::extrude(f5, y, a[29])});
 
     // The sleeves from the end face along +x into the pads.
     if (sleeved)
@@ -294,7 +312,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                       Vec{-a[16], a[58], zm + a[31] / 2}, Vec{-a[16], a[58], zm - a[31] / 2}}) {
             int32_t at = build3d::at(R, c);
             double d1 = a[46], d2 = kSingle0p84 * a[46], length = a[47], angle = 45;
-            solids.push_back({"sleeve", SLD_TAPER_RED(&at, &d1, &d2, &length, &angle)});
+            solids.push_back({SizedBy(V, "sleeve", {95, 98}), SLD_TAPER_RED(&at, &d1, &d2, &length, &angle)});
         }
 
     build3d::surfaceStyle(a69);

@@ -1,6 +1,7 @@
 // The driver of the coloured IVTIGH2KT model: the two side components at the band faces (moved
 // inwards by V13 at a flanged end), the second turned half about y through its own point, and the
 // housing midway between them.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,37 @@
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
+
+namespace {
+
+// The lower-face pads hold the foot holes V21 across, V17 apart about the pads' middle: the right
+// pad, V47 long about x = V45/2 + V46/2, its holes at x = V24 - V23; the left, V48 long about
+// x = -V45/4 - V49/2, its holes at x = -V23; both V25 high. A hole across a pad's edge leaves the
+// kernel no pad face.
+void checkLowerPadHoles(const RootRequest& r) {
+    static const char* kName = "IVTIGH2KT_SOLID11";
+    const double hole = r.V(21), apart = r.V(17), height = r.V(25);
+    if (!(apart + hole < height))
+        Refuse(kName, "the foot holes V17 + V21 = " + Num(apart) + " + " + Num(hole) +
+                          " must stay inside the lower-face pads' height V25 = " + Num(height));
+    if (apart > 0 && !(hole < apart))
+        Refuse(kName, "the foot holes V21 = " + Num(hole) + " must be narrower than their distance V17 = " +
+                          Num(apart) + ": the two holes of a pad meet");
+    const struct {
+        const char* pad;
+        double middle, length, at;
+        const char* where;
+        const char* place;
+    } pads[] = {{"right", r.V(45) / 2 + r.V(46) / 2, r.V(47), r.V(24) - r.V(23), "V47 = ", "V24 - V23 = "},
+                {"left", -r.V(45) / 4 - r.V(49) / 2, r.V(48), -r.V(23), "V48 = ", "-V23 = "}};
+    for (const auto& p : pads)
+        if (!(std::abs(p.at - p.middle) + hole / 2 < p.length / 2))
+            Refuse(kName, std::string("the foot holes V21 = ") + Num(hole) + " at x = " + p.place + Num(p.at) +
+                              " must lie inside the " + p.pad + " lower-face pad, " + p.where + Num(p.length) +
+                              " long about x = " + Num(p.middle));
+}
+
+}  // namespace
 
 void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
@@ -42,6 +74,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     if (!(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT_SOLID11", "the top corners' step V62 = " + Num(r.V(62)) +
                                         " must not be narrower than the spigot edges V57 = " + Num(r.V(57)));
+    checkLowerPadHoles(r);
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";

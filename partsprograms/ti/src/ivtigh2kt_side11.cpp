@@ -136,8 +136,15 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     for (size_t k = 0; k < sleeves.size(); ++k) solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[k]});
     // The end disc is left out when its diameter gives no circle.
     if (disc) solids.push_back({"end disc", disc});
-    solids.push_back({"plate", plate});
-    for (int k = 0; k < 3; ++k) solids.push_back({"rib " + std::to_string(k + 1), ribs[k]});
+    // The plate and the ribs named with the values they are made of, by their element numbers (b2 is
+    // V(11), ...), should the kernel not build them.
+    const Values V{{11, b2},  {13, b3},  {14, b4},  {20, b24}, {29, b6},  {30, b7},  {31, b8},  {36, b9},  {38, b11},
+                   {39, b12}, {41, b13}, {42, b14}, {43, b15}, {44, b16}, {45, b17}, {52, b18}, {56, b20}, {72, b22}};
+    solids.push_back({flange ? SizedBy(V, "plate", {11, 13, 14, 20, 29, 30, 31, 38, 41, 42, 43, 44, 45})
+                             : SizedBy(V, "plate", {14, 31, 38, 41, 42, 43, 44, 45}),
+                      plate});
+    for (int k = 0; k < 3; ++k)
+        solids.push_back({SizedBy(V, "rib " + std::to_string(k + 1), {13, 14, 31, 36, 38, 39, 52, 56, 72}), ribs[k]});
     solids.push_back({"collar", cut});
     return build3d::gatherBuilt(kName, solids, missing);
 }

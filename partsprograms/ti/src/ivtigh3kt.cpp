@@ -31,6 +31,10 @@ const ValueRule kGh3Rules[] = {
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
+    // View 3's outline steps down at the ellipses' centre and runs back along the bottom to the
+    // bosses' corner cut, V58 - (V27 - V28)/2 from the far end: a step beyond it crosses the
+    // bottom line.
+    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2", InViews({3})},
     {11, "the block's width at its top", '>', "0", InViews({4, 5})},
     {31, "the shaft sector", '>', "0", InViews({4})},
     {103, "the screw heads", '>', "0", InViews({4})},
@@ -48,6 +52,8 @@ const ValueRule kGh3ModelRules[] = {
     {45, "the square plate's side", '>', "0.001"},
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
+    // The blocks on the frame are V87 deep: at the kernel's tolerance the left one is not built.
+    {87, "the bosses' depth", '>', "0.001", 0, true},
     {70, "the drum's width", '>', "0"},
     // The side plates are (V71 - V70)/2 thick.
     {71, "the drum's edges across", '>', "V(70)"},

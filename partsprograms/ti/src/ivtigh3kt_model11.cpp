@@ -159,6 +159,11 @@ void checkFootPads(const char* routine, const Values& V, const char* variant) {
     const double size = std::max({V(46), V(102) - V(46), V(95), V(96)});
     RequireThickness(routine, "the foot sleeves' wall V121/10", V(121) / 10,
                      "largest extent from the output axis (V46, V102 - V46, V95 or V96)", size);
+    // Both their 45-degree ends take that tenth of V121 of their length, the holes' drilled depth
+    // V123: a depth above 0 but no more than V121/5 leaves the kernel no sleeve to build.
+    if (V(123) != 0)
+        RequireAbove(routine, "the foot holes' drilled depth V123", V(123), V(121) / 5,
+                     " (V121/5, the sleeves' two 45-degree ends)");
 }
 
 int32_t CornerBlock(const Step& sweep, const Values& V, double z, double sign) {
@@ -434,6 +439,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckTaperAngle("IVTIGH3KT_VIEW11", V(16));
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
+    CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
     checkBossHoles("IVTIGH3KT_VIEW11", V);
     checkFootPads("IVTIGH3KT_VIEW11", V, variant);

@@ -35,6 +35,7 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
                      double* v32, double* v106, double* v48, double* v27, double* v97, double* v69, double* v70,
                      double* v118, double* v68, double* v110, double* v116, double* v111, double* v115, double* v114,
                      double* v112, double* v113, double* v73, double* v75, double* v76) {
+    CheckNotchEnds("IVTIGH3KT_VIEW4", *v65, *v66, *v67, *v74);
     setDefaults(*font, *width);
     const int32_t o = *point;
     const TaperedBlock b =

@@ -25,6 +25,15 @@ void CheckNotchSlant(const char* routine, double v65) {
     RequireAngleBetween(routine, "notch ends' slant V(65)", v65, 0, 90);
 }
 
+void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74) {
+    const double run = (v66 - v67) / 2 * std::tan((90 - v65) * kDegToRad);
+    if (!(run < v74 / 2))
+        Refuse(routine, "the notch ends' slant V65 = " + Num(v65) +
+                            " degrees makes their run (V66 - V67)/2 tan(90 - V65) = " + Num(run) +
+                            " (V66 = " + Num(v66) + ", V67 = " + Num(v67) +
+                            ") not less than half the notch V74/2 = " + Num(v74 / 2) + ": its ends cross");
+}
+
 TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,
                               double v16, double v28, double v95, double v14, double v109, double v108, double v107) {
     CheckTaperAngle(routine, v16);

@@ -13,6 +13,10 @@ void CheckTaperAngle(const char* routine, double v16);
 // 90 - V(65), and at 0 or 90 degrees come out without volume. Refused, naming it, unless it lies
 // strictly between 0 and 90 degrees.
 void CheckNotchSlant(const char* routine, double v65);
+// The notch (view 4 and the coloured model) is V(74) high at the root V(66) and narrows to V(67),
+// its ends slanting by V(65): each end runs (V66 - V67)/2 tan(90 - V65) up the notch's side. The two
+// ends must not meet: their run must be less than half the notch, or its outline crosses itself.
+void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74);
 
 // The tapered block over the foot plate as the views 4 and 5 see it along the shaft-sector axis:
 // the points P1 to P15 and the screw centres P16, P18, P20, P22 (index k holds Pk) from the base

@@ -216,6 +216,44 @@ const parttest::Table kTable(
                      "and V16 - V69/4 = 122.5: the lower outline crosses itself"),
         refusedModel(11, "nosidepads", "V(56) = 0",
                      "IVTIGH1KT_SOLID11: the side pads are V56 = 0 wide: they need a width above 0"),
+        // Holes that do not fit the plate or pad they go through: the kernel built no plate or pad and
+        // the part named none of the values. Only the holes the position code drills are checked.
+        refusedModel(11, "wideflangeholes", "V(20) = 40",
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 40 on their circle V11 = 70 must lie inside the "
+                     "hub V31 = 100: V11 + V20 = 110 must be below V31"),
+        refusedModel(11, "wideholecircle", "V(11) = 280",
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 10 on their circle V11 = 280 must lie inside "
+                     "the hub V31 = 100: V11 + V20 = 290 must be below V31"),
+        refusedModel(11, "flangeholesmeet", "V(11) = 40\nV(20) = 25",
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 25 must be narrower than their distance V11/2 = "
+                     "20 on their circle V11: neighbouring holes meet"),
+        {.values = "IVTIGH1KT", .label = "largerflangeholes", .changes = "V(20) = 20", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT-1U", .label = "plainends", .changes = "V(11) = 280", .code = 11, .at = kBom},
+        refusedModel(11, "widetapped", "V(21) = 48",
+                     "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
+                     "are drilled in"),
+        refusedModel(11, "tappedfarapart", "V(72) = 400",
+                     "IVTIGH1KT_SOLID11: the tapped holes V72 + V21 = 400 + 12 must stay inside the pads' height V48 "
+                     "= 170"),
+        refusedModel(11, "tappedmeet", "V(72) = 10",
+                     "IVTIGH1KT_SOLID11: the tapped holes V21 = 12 must be narrower than their distance V72 = 10: the "
+                     "two holes of a pad meet"),
+        {.values = "IVTIGH1KT-1U",
+         .label = "widelowerpads",
+         .changes = "V(21) = 48\nV(39) = 50",
+         .code = 11,
+         .at = kBom},
+        {.values = "IVTIGH1KT-7VH", .label = "notappedholes", .changes = "V(72) = 400", .code = 11, .at = kBom},
+        // The end plate's middle between its notches is V25 wide: at 0.001 OpenCASCADE read it
+        // invalid; at 0.01 it is sound.
+        refusedModel(11, "thinhousing", "V(25) = 0.001",
+                     "IVTIGH1KT_SOLID11: the housing's width along the shaft V25 = 0.001 must be above 0.0088: a "
+                     "model whose distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
+        {.values = "IVTIGH1KT", .label = "thinnerhousing", .changes = "V(25) = 0.01", .code = 11, .at = kBom},
+        // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
+        // left boss reaching that far.
+        refusedModel(11, "farboss", "V(66) = 440",
+                     "the left boss's reach V(66) = 440 must be below 2 V(65) + V(67) = 288"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",

@@ -252,6 +252,27 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
                 "160"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
+        // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
+        // part named no value; a hole just inside both pads builds.
+        refused("padholesapart", "V(17) = 800", 11,
+                "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
+                "V25 = 260"),
+        refused("widepadholes", "V(21) = 56", 11,
+                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must lie inside the right "
+                "lower-face pad, V47 = 30 long about x = 90"),
+        refused("farpadholes", "V(23) = 340", 11,
+                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = -165 must lie inside the right "
+                "lower-face pad"),
+        refused("farsecondhole", "V(24) = 700", 11,
+                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = 615"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesinside", "V(21) = 18"),
+        // Covers (V31 - V51)/2 thick need V51 below V31: the cylinders in their bores came out inside
+        // out.
+        refused("thickmiddle", "V(51) = 480", 11, "the top face's width V(51) = 480 must be below V(31) = 200"),
+        refused("thinhousing", "V(31) = 0.001", 11, "the top face's width V(51) = 120 must be below V(31) = 0.001"),
+        // A piece no rule foresees, which the kernel does not build, is named with its values.
+        refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
+        refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
         // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
         // one hole stands right over the flat, and twelve leave no angle at all.

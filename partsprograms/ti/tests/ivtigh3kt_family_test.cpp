@@ -266,6 +266,21 @@ const parttest::Table kTable(
                 "the ribs' and lugs' set-back from the far end V(55) = 50 must be above 0.34 V(26) + 0.66 V(51) - 3 "
                 "= 139.2"),
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
+        // View 3's sector step beyond the bosses' corner cut crossed its bottom line (error 97 in
+        // SORT_EL); a step just inside it, or no set-back at all, still draws.
+        refused("sectorstep", "V(52) = 160", 31,
+                "the sector's ellipses' centre from the far end V(52) = 160 must be below V(58) - V(27)/2 + V(28)/2 = "
+                "59"),
+        {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 58", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "nosetback", .changes = "V(55) = 0", .code = 31, .at = kPlaneInfo},
+        // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
+        // solids. Upright ends (90 degrees) still draw in view 4.
+        refused("notchends", "V(65) = 20", 41,
+                "IVTIGH3KT_VIEW4: the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) "
+                "= 54.9"),
+        refused("notchends", "V(65) = 0.001", 11, "IVTIGH3KT_VIEW11: the notch ends' slant V65 = 0.001 degrees"),
+        {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         refused("footsunder", "V(95) = 0", 21,
                 "the feet's underside below the output axis V(95) = 0 must be above V(12) = 180"),
         refused("archesunder", "V(12) = 720", 71,
@@ -284,6 +299,7 @@ const parttest::Table kTable(
         // The coloured model's pieces at sizes the kernel builds nothing of, refused by name before
         // anything is built; a piece built of values no rule names is named with them.
         refused("drumwaist", "V(22) = 0", 11, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("flatblocks", "V(87) = 0.001", 11, "the bosses' depth V(87) = 0.001 must be above 0.001"),
         refused("pointsockets", "V(41) = 0.001", 11,
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11, "the drum's collars V(77) = 110 must be above V(76) = 110"),
@@ -292,6 +308,13 @@ const parttest::Table kTable(
                 "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
+        // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
+        // at 0.001 the model failed with "the kernel built no solid" (no value named).
+        refused("shallowfootholes", "V(123) = 0.001", 11,
+                "IVTIGH3KT_VIEW11: the foot holes' drilled depth V123 = 0.001 must be above 2.4 (V121/5, the sleeves' "
+                "two 45-degree ends)"),
+        refused("shallowerfootholes", "V(123) = 2.3", 11, "IVTIGH3KT_VIEW11: the foot holes' drilled depth V123 = 2.3"),
+        {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
         refused("archtops", "V(12) = 0.01", 11,
