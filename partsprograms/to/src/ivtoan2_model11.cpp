@@ -58,12 +58,7 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                            double* a50, double* a51, std::string* missing) {
     const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
-    // The plate's corners are rounded to sqrt 2 V(36) - V(40): 0 leaves them sharp; a radius of half
-    // the side or more leaves the sides no length.
-    if (!(rP >= 0 && rP < *a9 / 2))
-        Refuse("IVTOAN2KT1_SOLID11", "the plate's corner radius sqrt 2 V(36) - V(40) = " + Num(rP) +
-                                         " must lie from 0 to below half the plate's side V(36)/2 = " + Num(*a9 / 2) +
-                                         " (V(40) = " + Num(*a13) + ")");
+    RequirePlateCorners("IVTOAN2KT1_SOLID11", *a9, *a13);
     RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
     requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", *a28, "the socket heads V(60)", *a29,
                         kSingle0p1 * *a29);

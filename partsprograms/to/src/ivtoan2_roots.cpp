@@ -4,8 +4,10 @@
 // Each 2D view is composed of several routines at anchor points made from many values, some
 // under a half turn of the reference position that the view undoes, with raises of the view
 // value between them; IVTOAN2KT2 draws its own shaft routines in place of three of IVTOAN2KT1's.
+#include <cmath>
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "draw2d.h"
 #include "ivtoan2_views.h"
@@ -17,6 +19,7 @@
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
+#include "to_construction.h"
 #include "to_drivers.h"
 
 namespace tivrend::to {
@@ -241,6 +244,19 @@ bool handOver(const te::Request& r, bool kt2) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
+    if (r.view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
+    // Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),
+    // whose axes lie sqrt(31^2 + V(23)^2) apart, by the end plate's tangents: one circle may not
+    // hold the other.
+    if (r.view == 4 || r.view == 5) {
+        const double apart = std::hypot(31.0, r.V(23));
+        if (!(std::fabs(r.V(124) - r.V(71)) / 2 < apart))
+            Refuse("IVTOAN2KT1_VIEW45", "the main cylinder's first and third steps V(124) = " + Num(r.V(124)) +
+                                            " and the second cylinder's wide steps V(71) = " + Num(r.V(71)) +
+                                            " must differ by less than twice their axes' distance sqrt(31^2 + "
+                                            "V(23)^2) = " +
+                                            Num(apart) + ": the end plate's tangents join the two circles");
+    }
     // Views 4 and 5 draw the dome's lower part V(62) across, ended by a half circle of radius
     // V(62)/2: at 0 its outline runs back along itself. Refused before the view draws.
     if ((r.view == 4 || r.view == 5) && !(r.V(62) > 0))

@@ -108,6 +108,20 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
                      "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half "
                      "the plate's side V(36)/2 = 100 (V(40) = 800)"),
+        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half the "
+                     "plate's side V(36)/2 = 100 (V(40) = 800)"),
+        modelRefused(family, "largePlate", "V(36) = 800", 21, "IVTOAN2KT1_VIEW2",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half the "
+                     "plate's side V(36)/2 = 400 (V(40) = 200)"),
+        // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
+        // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
+        modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 240 and the second cylinder's wide steps "
+                     "V(71) = 40 must differ by less than twice their axes' distance sqrt(31^2 + V(23)^2) = 67.5352"),
+        modelRefused(family, "wideSteps", "V(124) = 240", 51, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 240"),
+        {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
         modelRefused(family, "wideSockets", "V(59) = 40", 11, "IVTOAN2KT1_SOLID11",
                      "the socket heads' socket V(59) = 40 across flats is 46.188 across corners, which must be "
                      "below 15.803: the face of the socket heads V(60) = 20 inside its rounded edge"),
@@ -425,35 +439,23 @@ TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
     EXPECT_NEAR(centres[0].second, 0, 1e-6);
 }
 
-// Radii the 2D interface refuses with its own message 117, as the view leaves it to: the square's
-// corners of view 2 (V36 sqrt 2 - V40 = 282.8 - 300 < 0). The interface then draws nothing more
-// of the part (view 2's face is the first routine). The notches of view 5 (radius 0 at V108 =
-// 130) are refused by the view before it draws (row "notch0" of the family's table).
+// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300): the view
+// refuses them by name before the 2D interface sees the radius (it answered its own error 117 in
+// ARCF2E, naming no value) and draws nothing of the part. The notches of view 5 (radius 0 at
+// V108 = 130) are refused by the view too (row "notch0" of the family's table).
 const parttest::Table
     kRefusedRadii("IVTOAN2KT1",
                   {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21}},
                   to_test::roots());
 
-TEST(IVTOAN2KT1_Root, InterfaceRefusesRadiiOfZero) {
-    struct Case {
-        int code;
-        const char* label;
-        const char* routine;
-        bool drawnBefore;
-    };
-    for (Case c : {Case{21, "squareCorner0", "ARCF2E", false}}) {
-        const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", c.code, c.label);
-        int errors = 0;
-        for (const auto& m : r.report["messages"])
-            if (m["level"] == 2) {
-                ++errors;
-                EXPECT_EQ(m["number"], 117) << c.label;
-                EXPECT_NE(m["text"].get<std::string>().find(c.routine), std::string::npos) << m;
-            }
-        EXPECT_EQ(errors, 1) << c.label;
-        EXPECT_EQ(r.report["status"], 0) << c.label;
-        EXPECT_EQ(r.count("LINE") > 0, c.drawnBefore) << c.label;
-    }
+TEST(IVTOAN2KT1_Root, ViewRefusesCornerRadiiBelowZero) {
+    const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", 21, "squareCorner0");
+    EXPECT_EQ(r.report["status"], parttest::kRefused);
+    EXPECT_NE(r.faults().find("IVTOAN2KT1_VIEW2: the plate's corner radius sqrt 2 V(36) - V(40) = -17.1573"),
+              std::string::npos)
+        << r.err;
+    for (const auto& m : r.report["messages"]) EXPECT_NE(m["level"], 2) << m;
+    EXPECT_EQ(r.count("LINE"), 0);
 }
 
 // The view value, watched through the parts library of the tests: the view value at which each
