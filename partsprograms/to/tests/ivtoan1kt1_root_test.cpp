@@ -57,9 +57,24 @@ const parttest::Table
              to_test::refusedRun("IVTOAN1KT1", "wideHoles", "V(75) = 56", 11,
                                  "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
                                  "130 must be below 0.98769 V(13) - V(75) = 107.957"),
+             // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
+             // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
+             // still builds.
+             {.values = "IVTOAN1KT1",
+              .label = "boreWiderThanCore",
+              .changes = "V(89) = 160",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 160 must be below 80"},
+             {.values = "IVTOAN1KT1",
+              .label = "wideBevel",
+              .changes = "V(94) = 40",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 40 must be below 20"},
              {.values = "IVTOAN1KT1",
               .label = "nearBounds",
-              .changes = "V(69) = 148\nV(24) = 185",
+              .changes = "V(69) = 148\nV(24) = 185\nV(89) = 78",
               .code = 11,
               .at = kBom,
               .solids = 110},
