@@ -127,12 +127,24 @@ const ValueRule kAn1ComponentRules[] = {
     {89, "the bracket's bore", '>', "0", InViews({4})},
 };
 
+// The housing outline of every coloured model: each foot notch, V(74) + 2 wide about x = V(24)/2,
+// lies within its boss's top edge, V(35) wide about x = V(25), or the outline crosses itself.
+const ValueRule kAn1HousingRules[] = {
+    {24, "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) - V(74) - 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) + V(74) + 2"},
+};
+
 }  // namespace
 
 bool An1HandOver(const An1Family& f, const te::Request& r) {
     CheckValueRules(f.setName, r.v, r.view, f.rules);
     CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
-    if (r.view == 1 && r.mode == 1) CheckValueRules(f.setName, r.v, r.view, f.modelRules);
+    if (r.view == 1 && r.mode == 1) {
+        CheckValueRules(f.setName, r.v, r.view, f.modelRules);
+        CheckValueRules(f.setName, r.v, r.view, kAn1HousingRules);
+    }
     char code[3];
     An1VariantCode(r.texts, code);
     if (r.view == 1) {

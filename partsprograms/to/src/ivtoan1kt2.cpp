@@ -52,6 +52,10 @@ const ValueRule kSideStubModelRules[] = {
     {73, "the foot notches' depth", '>', "0.001"},
     {75, "the flange holes", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
+    // The six flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart
+    // and within the flange's outline V(13), a circle the kernel makes of 20 straight sides.
+    {75, "the flange holes", '<', "V(69)/2"},
+    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
 };
 
 const An1Family kSideStubUnit{"IVTOAN1KT2",

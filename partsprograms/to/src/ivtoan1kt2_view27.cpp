@@ -2,6 +2,8 @@
 // mirrored into the quadrants, the radial centre lines and by the variant code the six threaded
 // holes on the hole circle and the tapped holes of both faces. View 7 cuts the circle at the
 // bottom rib's height and repeats the upper ribs at the bottom.
+#include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -22,6 +25,12 @@ void draw27(const An1View& call, bool rear) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
+    // The face circle meets the side bar's edge x = -V(22)/2 below the steps' line y = V(47).
+    const double reach = std::hypot(V(47), V(22) / 2);
+    if (!(V(13) / 2 < reach))
+        Refuse("IVTOAN1KT2_VIEW27", "the flange V(13) = " + Num(V(13)) + " must be below " + Num(2 * reach) +
+                                        ": its circle meets the side bar's edge V(22)/2 = " + Num(V(22) / 2) +
+                                        " beside the axis below the steps' line V(47) = " + Num(V(47)));
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(R, x, y); };
     const int32_t P1 = Q(0, 0), V1 = normalAt(P1);

@@ -22,6 +22,18 @@ constexpr double kSingle0p05 = 0.05000000074505806;  // 0.05
 
 int32_t socketHead(int32_t point, double D, double s, double r) { return SLD_SOCKET_HEAD(&point, &D, &D, &s, &s, &r); }
 
+// A socket head's hexagon, 2 s/sqrt 3 across its corners, lies in the face inside the rounded edge,
+// D - 2 r across, which the kernel makes a polygon of 20 sides: a wider socket leaves the face no
+// area (`socket` and `head` name s and D).
+void requireSocketInFace(const char* model, const std::string& socket, double s, const std::string& head, double D,
+                         double r) {
+    const double corners = 2 * s / std::sqrt(3.0), face = (D - 2 * r) * std::cos(9 * kDegToRad);
+    if (!(corners < face))
+        Refuse(model, socket + " = " + Num(s) + " across flats is " + Num(corners) + " across corners, which must be " +
+                          "below " + Num(face) + ": the face of " + head + " = " + Num(D) + " inside its rounded " +
+                          "edge, " + Num(D - 2 * r) + " across, within its 20 straight sides");
+}
+
 }  // namespace
 
 int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle) {
@@ -46,7 +58,12 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                            double* a50, double* a51, std::string* missing) {
     const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
+    RequirePlateCorners("IVTOAN2KT1_SOLID11", *a9, *a13);
     RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", *a28, "the socket heads V(60)", *a29,
+                        kSingle0p1 * *a29);
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the second socket head's socket V(97)", *a45,
+                        "the second socket head V(96)", *a44, kSingle0p05 * *a29);
     // The lower wall's outer lip is a step of the swept profile: with no height the profile folds
     // back on itself and the wall comes out inside out.
     if (!(*a30 > 0)) Refuse("IVTOAN2KT1_SOLID11", "the housing's lip V(67) = " + Num(*a30) + " must be higher than 0");

@@ -4,8 +4,10 @@
 // Each 2D view is composed of several routines at anchor points made from many values, some
 // under a half turn of the reference position that the view undoes, with raises of the view
 // value between them; IVTOAN2KT2 draws its own shaft routines in place of three of IVTOAN2KT1's.
+#include <cmath>
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "draw2d.h"
 #include "ivtoan2_views.h"
@@ -17,6 +19,7 @@
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
+#include "to_construction.h"
 #include "to_drivers.h"
 
 namespace tivrend::to {
@@ -192,10 +195,28 @@ const ValueRule kAn2ModelRules[] = {
     {122, "the main cylinder's fourth step", '>', "0.001", 0, true},
     {123, "the main cylinder's second step", '>', "0.001"},
     {124, "the main cylinder's first and third steps", '>', "0.001"},
+    // The housing's walls are swept along its inner outline, V(94) + V(50) inside its sides, and
+    // their profiles rounded: the lip's rounding 0.99 V(94) on the lip's height and on the lug's
+    // fixed side of 17, the upper wall's V(50) on the lip top's depth less 0.5, the boss's V(50) on
+    // its fixed length of 10.
+    {86, "the housing's length along +x", '>', "V(94) + V(50)"},
+    {87, "the housing's length along -x", '>', "V(94) + V(50)"},
+    {67, "the housing lip's height", '>', "0.99 V(94)", 0, true},
+    {94, "the lip's width, rounding the lug's side of 17 by 0.99 of it,", '<', "17.17"},
+    {50, "the housing wall, rounding the boss of length 10 by as much,", '<', "10"},
+    {82, "the lip top's depth below the top face", '>', "V(50) + 0.5"},
 };
 const ValueRule kAn2Kt1ModelRules[] = {
     {107, "the shaft's bumps", '>', "0.001"},
     {108, "the shaft", '>', "0.001"},
+    // The bumps, circles of radius (V(107) - V(108))/8 on the shaft's circle, stand out of it.
+    {107, "the shaft's bumps", '>', "V(108)"},
+};
+// The solids of both models: the collar's chamfer V(53) ends outside the bore V(42); the domed
+// foot's lower part, rounded by V(62)/2, stands below its upper part and the foot plate.
+const ValueRule kAn2SolidRules[] = {
+    {41, "the collar", '>', "V(42) + 2 V(53)"},
+    {80, "the dome's bottom below the axis", '>', "V(77) + V(76) + V(75) + V(62)/2"},
 };
 const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
@@ -212,6 +233,7 @@ bool handOver(const te::Request& r, bool kt2) {
         CheckValueRules(family, r.v, r.view, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     }
     if (r.view == 1) {
+        CheckValueRules(family, r.v, r.view, kAn2SolidRules);
         int32_t cad = 0;
         double zero = 0;
         int32_t ref = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
@@ -222,6 +244,19 @@ bool handOver(const te::Request& r, bool kt2) {
         return true;
     }
     if (r.view < 2 || r.view > 7) return false;
+    if (r.view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
+    // Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),
+    // whose axes lie sqrt(31^2 + V(23)^2) apart, by the end plate's tangents: one circle may not
+    // hold the other.
+    if (r.view == 4 || r.view == 5) {
+        const double apart = std::hypot(31.0, r.V(23));
+        if (!(std::fabs(r.V(124) - r.V(71)) / 2 < apart))
+            Refuse("IVTOAN2KT1_VIEW45", "the main cylinder's first and third steps V(124) = " + Num(r.V(124)) +
+                                            " and the second cylinder's wide steps V(71) = " + Num(r.V(71)) +
+                                            " must differ by less than twice their axes' distance sqrt(31^2 + "
+                                            "V(23)^2) = " +
+                                            Num(apart) + ": the end plate's tangents join the two circles");
+    }
     // Views 4 and 5 draw the dome's lower part V(62) across, ended by a half circle of radius
     // V(62)/2: at 0 its outline runs back along itself. Refused before the view draws.
     if ((r.view == 4 || r.view == 5) && !(r.V(62) > 0))

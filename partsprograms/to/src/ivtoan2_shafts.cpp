@@ -1,6 +1,7 @@
 // The output shafts of the IVTOAN2 families, from the centre P of the shaft's outer end face
 // along -x back to the housing. Profiles lie in the plane x = 0 through P on the placement E0
 // (axis +x, reference +z); angles in that plane count from +y towards +z.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,11 +29,51 @@ int32_t fourQuarters(int32_t quarter, int32_t P) {
     return build3d::contour(quarters);
 }
 
+// Where a lug's flank, the line from its outer corner (y0, w) towards (y1, w + t), first meets the
+// shaft's circle of radius R: its angle from the lug's middle in degrees, or -1 where it misses.
+double flankCrossing(double y0, double w, double y1, double t, double R) {
+    const double dy = y1 - y0, a = dy * dy + t * t, b = 2 * (y0 * dy + w * t), c = y0 * y0 + w * w - R * R;
+    const double disc = b * b - 4 * a * c;
+    if (!(a > 0 && disc >= 0)) return -1;
+    const double u = (-b - std::sqrt(disc)) / (2 * a);
+    return std::atan2(w + u * t, y0 + u * dy) / kDegToRad;
+}
+
+// How far from its middle, in degrees, IVTOAN2KT1's bump of radius r on the shaft's circle of
+// radius R reaches: the arc through Q3, Q7 and Q5 that joins the bump to the circle (the points as
+// the profile makes them, y along the bump's middle, z across) reaches the angle of its centre
+// plus the half angle it is seen under from the axis.
+double bumpReach(double R, double r) {
+    const double theta = std::acos(1 - r * r / (2 * R * R));
+    auto turned = [](double y, double z, double cy, double cz, double degrees) {
+        const double c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+        return std::array<double, 2>{cy + (y - cy) * c - (z - cz) * s, cz + (y - cy) * s + (z - cz) * c};
+    };
+    const double iy = R * std::cos(theta), iz = R * std::sin(theta);
+    const auto q3 = turned(iy, iz, R, 0, -15), q5 = turned(iy, iz, 0, 0, 3);
+    const std::array<double, 2> q7{2 * kNearHalf * R, kSingle1p1 * r};
+    const double d = 2 * (q3[0] * (q7[1] - q5[1]) + q7[0] * (q5[1] - q3[1]) + q5[0] * (q3[1] - q7[1]));
+    auto squared = [](const std::array<double, 2>& p) { return p[0] * p[0] + p[1] * p[1]; };
+    const double cy = (squared(q3) * (q7[1] - q5[1]) + squared(q7) * (q5[1] - q3[1]) + squared(q5) * (q3[1] - q7[1])) /
+                      d,
+                 cz = (squared(q3) * (q5[0] - q7[0]) + squared(q7) * (q3[0] - q5[0]) + squared(q5) * (q7[0] - q3[0])) /
+                      d;
+    const double radius = std::hypot(q3[0] - cy, q3[1] - cz), centre = std::hypot(cy, cz);
+    if (!(radius < centre)) return 180;
+    return (std::atan2(cz, cy) + std::asin(radius / centre)) / kDegToRad;
+}
+
 }  // namespace
 
 int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, std::string* missing) {
     const RelativeModel m(*P);
     const double R = *a4 / 2, r = (*a3 - *a4) / 8;
+    // Each bump lies in its quarter of the profile, or the outline crosses its turned copy.
+    if (r > 0 && !(bumpReach(R, r) < 45))
+        Refuse("IVTOAN2KT1_SOLID11_PART1", "the shaft's bumps V(107) = " + Num(*a3) +
+                                               " on the shaft V(108) = " + Num(*a4) + " reach " + Num(bumpReach(R, r)) +
+                                               " degrees from their middle: they must stay within 45 (their radius " +
+                                               "(V(107) - V(108))/8 = " + Num(r) + ")");
     const int32_t E0 = crossSection(*P, 0);
     const int32_t K0 = build3d::circle(R, E0, 0), K1 = build3d::circle(R, E0, 1);
     const int32_t Q0 = m.point(0, R, 0);
@@ -77,11 +118,21 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     // The lug's outer corners on the circle a3, on the +y side: the flank lines from the axis
     // meet that circle at the same distance on both sides, so the corners are made at their place.
     const double yo = std::sqrt(R3 * R3 - (*a6 / 2) * (*a6 / 2));
+    // Each lug lies in its quarter: its flanks meet the shaft's circle less than 45 degrees from
+    // its middle, or the quarter's outline turns back on itself.
+    const double flank = flankCrossing(yo, *a6 / 2, *a4 - R3, t, R4);
+    if (!(flank >= 0 && flank < 45))
+        Refuse(model, "the lugs' flanks, V(110) = " + Num(*a6) + " apart at the lugs' diameter V(107) = " + Num(*a3) +
+                          " and widening by V(111) = " + Num(*a7) + " degrees, must meet the shaft's circle V(108) = " +
+                          Num(*a4) + " less than 45 degrees from the lug's middle" +
+                          (flank < 0 ? std::string(": they miss it") : " (" + Num(flank) + " degrees)"));
     const int32_t I1 = m.point(0, yo, -*a6 / 2), I2 = m.point(0, yo, *a6 / 2);
     const int32_t F5 = m.point(0, *a4 - R3, -t - *a6 / 2), F6 = m.point(0, *a4 - R3, t + *a6 / 2);
     const int32_t C1 = build3d::circle(R4, E0, 0);
     const int32_t I3 = build3d::crossing(C1, build3d::line(I1, F5)), I4 = build3d::crossing(C1, build3d::line(I2, F6));
-    if (I3 == 0 || I4 == 0) Refuse(model, "the lugs' flanks do not meet the shaft's circle");
+    if (I3 == 0 || I4 == 0)
+        Refuse(model, "the lugs' flanks do not meet the shaft's circle V(108) = " + Num(*a4) +
+                          " (V(107) = " + Num(*a3) + ", V(110) = " + Num(*a6) + ", V(111) = " + Num(*a7) + ")");
     const int32_t F7 = m.point(0, R4, 0);
     const int32_t F8 = build3d::rotated(F7, *P, 0, 45, 0), F9 = build3d::rotated(F7, *P, 0, -45, 0);
     // The flats at x = -a9: J1, J2 on +y, J3, J4 on -y, at z = -a10 and a10.

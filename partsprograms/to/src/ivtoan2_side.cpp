@@ -152,13 +152,33 @@ std::array<double, 36> byNumber(std::initializer_list<const double*> from2) {
     return a;
 }
 
-// The second axis lies at a8 beside the main axis, which the end plate's angles divide by.
-void checkSecondAxis(const char* model, const double* a) {
+// The second axis lies at a8 beside the main axis, which the end plate's angles divide by. The
+// end plate's and the foot plate's outlines are tangents from a point to a circle: the point must
+// lie outside the circle, or the tangent is not made and the outline does not close.
+void checkSide(const char* model, const double* a) {
     if (!(a[8] > 0)) Refuse(model, "the second cylinder's axis V(23) = " + Num(a[8]) + " is not beside the main axis");
+    const SideComponent c(0, a);
+    // The end plate's tangent starts at T0, on the first step's circle turned by theta1, and
+    // touches the round end's circle of diameter a33 about the second axis, d from the main one.
+    const double r0 = a[34] / 2, t = c.theta1 * kDegToRad;
+    const double fromT0 = std::hypot(r0 * std::sin(t) - c.d, r0 * std::cos(t));
+    if (!(a[33] / 2 < fromT0))
+        Refuse(model, "the main cylinder's second step V(123) = " + Num(a[33]) + " must be below " + Num(2 * fromT0) +
+                          ": the end plate's round end of that diameter about the second axis " +
+                          "(V(23) = " + Num(a[8]) + ") must leave outside it the tangent's start on the first " +
+                          "step V(124) = " + Num(a[34]) + " (V(71) = " + Num(a[24]) + ")");
+    // The foot plate's tangents start at the bracket's corners, V(124)/2 beside the axis at the
+    // end plate's x, and touch the round end's circle of diameter a17 about the foot's axis.
+    const double fromCorner = std::hypot(c.X1 - c.XF, r0);
+    if (!(a[17] / 2 < fromCorner))
+        Refuse(model, "the foot plate's round end V(32) = " + Num(a[17]) + " must be below " + Num(2 * fromCorner) +
+                          ": the bracket's corners, V(124)/2 = " + Num(r0) + " beside the axis and V(15) + V(94) - " +
+                          "V(28) - V(30) - V(31) - V(114) = " + Num(c.X1 - c.XF) +
+                          " from the foot's axis, must lie outside it");
 }
 
 int32_t detailed(int32_t P, const double* a, std::string* missing) {
-    checkSecondAxis("IVTOAN2KT1_SOLID11_PART2", a);
+    checkSide("IVTOAN2KT1_SOLID11_PART2", a);
     SideComponent c(P, a);
     const RelativeModel m(P);
     const int32_t main = c.mainCylinder(), second = c.secondCylinder();
@@ -208,7 +228,7 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
 }
 
 int32_t simplified(int32_t P, const double* a, std::string* missing) {
-    checkSecondAxis("IVTOAN2KT1_SOLID13_PART1", a);
+    checkSide("IVTOAN2KT1_SOLID13_PART1", a);
     SideComponent c(P, a);
     const RelativeModel m(P);
     const int32_t main = c.mainCylinder(), second = c.secondCylinder();

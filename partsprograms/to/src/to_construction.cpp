@@ -164,6 +164,14 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
                           " across on the bolt circle of diameter 95: V(42) + V(43) must stay below 95");
 }
 
+void RequirePlateCorners(const char* routine, double side, double cut) {
+    const double radius = std::sqrt(2 * side * side) - cut;
+    if (!(radius >= 0 && radius < side / 2))
+        Refuse(routine, "the plate's corner radius sqrt 2 V(36) - V(40) = " + Num(radius) +
+                            " must lie from 0 to below half the plate's side V(36)/2 = " + Num(side / 2) +
+                            " (V(40) = " + Num(cut) + ")");
+}
+
 void RequireCornerStep(const char* model, double step) {
     if (!(step > 16))
         Refuse(model, "the right end's corner step V(42) = " + Num(step) +

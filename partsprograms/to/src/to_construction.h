@@ -117,6 +117,9 @@ void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleev
 // at 45 degrees. Refuses the values whose holes leave the plate or meet the bore: its profile would
 // make no solid.
 void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole);
+// The plate's corners, rounded to sqrt 2 V(36) - V(40) in the model and in view 2: 0 leaves them
+// sharp; a negative radius or one of half the side or more (the sides of no length) is refused.
+void RequirePlateCorners(const char* routine, double side, double cut);
 
 // The upper right corner of the IVTOAN1KT3 housing: a 45-degree chamfer from 16 inside the right
 // end down to the corner's step V(42) from it. A step of 16 or less turns the chamfer back over the

@@ -2,6 +2,7 @@
 // the family's main model and its components, fixes every group it receives at once and ends
 // with the construction database cleared. The view-11 drivers build inside the 3D set named by
 // the family code; the view-13 drivers fix into the set that is open.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -198,6 +199,14 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
+    // Its core, V(43) - V(94) each side of the middle across and V(18)/2 - V(94) along its height,
+    // holds the bore V(89) whose axis lies V(85) and V(90) off the middle.
+    const double across = v(43) - v(94) - std::fabs(v(85)), high = v(18) / 2 - v(94) - std::fabs(v(90));
+    if (!(v(89) / 2 < std::min(across, high)))
+        Refuse("IVTOAN1KT1_SOLID11_PART1",
+               "the bracket's bore V(89) = " + Num(v(89)) + " must be below " + Num(2 * std::min(across, high)) +
+                   ": its core reaches V(43) - V(94) - |V(85)| = " + Num(across) +
+                   " and V(18)/2 - V(94) - |V(90)| = " + Num(high) + " from the bore's axis");
     drive("IVTOAN1KT1", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {-v(40) + v(53), 0, -0.5 * v(17)});
         const int32_t P2 = an1P2(*ref, v, 0);

@@ -40,6 +40,44 @@ const parttest::Table
              {.values = "IVTOAN1KT1", .label = "thinRibBlocks", .changes = "V(97) = 0.001", .code = 51, .at = kBelow},
              to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
                                  "the left part's length V(53) = 0.001 must be above 0.001"),
+             // The housing outline's foot notches lie within the bosses' top edges, and the flange's
+             // six holes within the flange and apart: feet or bosses four times as far apart, holes
+             // on a bolt circle four times as large or four times as wide are refused by name (the
+             // kernel built no housing body or flange). Feet 185 apart (notches to 103.5 against the
+             // bosses' 105) and holes on the bolt circle 148 (to 81 against the flange's 82) build.
+             to_test::refusedRun("IVTOAN1KT1", "feetApart", "V(24) = 600", 11,
+                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                                 "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 190"),
+             to_test::refusedRun("IVTOAN1KT1", "bossesApart", "V(25) = 300", 11,
+                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                                 "V(25), V(24) = 150 must be above 2 V(25) - V(35) + V(74) + 2 = 560"),
+             to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
+                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                                 "520 must be below 0.98769 V(13) - V(75) = 149.957"),
+             to_test::refusedRun("IVTOAN1KT1", "wideHoles", "V(75) = 56", 11,
+                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                                 "130 must be below 0.98769 V(13) - V(75) = 107.957"),
+             // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
+             // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
+             // still builds.
+             {.values = "IVTOAN1KT1",
+              .label = "boreWiderThanCore",
+              .changes = "V(89) = 160",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 160 must be below 80"},
+             {.values = "IVTOAN1KT1",
+              .label = "wideBevel",
+              .changes = "V(94) = 40",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 40 must be below 20"},
+             {.values = "IVTOAN1KT1",
+              .label = "nearBounds",
+              .changes = "V(69) = 148\nV(24) = 185\nV(89) = 78",
+              .code = 11,
+              .at = kBom,
+              .solids = 110},
              // View 11: the main model (71 blue, 20 red solids), the bracket (16) and the arm (3 azure).
              {.values = "IVTOAN1KT1",
               .code = 11,

@@ -22,6 +22,33 @@ const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 const parttest::Table
     kKT2("IVTOAN1KT2",
          {
+             // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
+             // circle four times as large leaves the flange (the kernel built no flange); the feet four
+             // times as far apart leave their bosses (no housing body): refused by name.
+             to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
+                                 "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
+             to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
+                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                                 "440 must be below 0.98769 V(13) - V(75) = 120.326"),
+             to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
+                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                                 "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
+             // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
+             // a flange four times as large passes it (the 2D interface's error 86, naming no value);
+             // 140 still meets it.
+             {.values = "IVTOAN1KT2",
+              .label = "wideFace",
+              .changes = "V(13) = 544",
+              .code = 21,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+             {.values = "IVTOAN1KT2",
+              .label = "wideFace",
+              .changes = "V(13) = 544",
+              .code = 71,
+              .status = parttest::kRefused,
+              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+             {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
              // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
              // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
              // kernel built nothing, naming none).

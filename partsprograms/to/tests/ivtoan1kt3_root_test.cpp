@@ -22,6 +22,11 @@ constexpr parttest::Scale kTenth{"tenth", 0.1};
 const parttest::Table
     kKT3("IVTOAN1KT3",
          {
+             // The bosses four times as far apart leave the feet's notches outside their top edges (the
+             // kernel built no housing body): refused by name.
+             to_test::refusedRun("IVTOAN1KT3", "bossesApart", "V(25) = 300", 11,
+                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                                 "V(25), V(24) = 180 must be above 2 V(25) - V(35) + V(74) + 2 = 560"),
              // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
              // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
              // kernel built nothing, naming none).

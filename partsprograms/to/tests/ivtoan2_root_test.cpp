@@ -20,6 +20,17 @@ const Point kBelow{0, -130};
 const Point kOrigin{0, 0};
 const Point kBom{0, -130, 0};
 
+// A refusal of one of the model routines, which both families' drivers share.
+parttest::Row modelRefused(const std::string& family, const char* label, const char* changes, int code,
+                           const std::string& routine, const std::string& why) {
+    return {.values = family,
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = family + ": " + routine + ": " + why};
+}
+
 std::vector<parttest::Row> rows(const std::string& family, int solids11, int solids13) {
     return {
         {.values = family, .code = 11, .at = kBom, .solids = solids11},
@@ -63,6 +74,76 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the main cylinder's first and third steps V(124) = 0.001 must be above 0.001"),
         to_test::refusedRun(family.c_str(), "thinWeb", "V(74) = 0.001", 11,
                             "the web's width V(74) = 0.001 must be above 0.001"),
+        // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
+        // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
+        // axis), a domed foot whose rounding does not fit under the foot plate, a housing too short
+        // for its inner outline, rounded corners longer than their sides, sockets wider than their
+        // heads' faces, tangents from a point inside the circle they should touch.
+        to_test::refusedRun(family.c_str(), "collarInBore", "V(41) = 0.001", 11,
+                            "the collar V(41) = 0.001 must be above V(42) + 2 V(53) = 70"),
+        to_test::refusedRun(family.c_str(), "collarChamferInBore", "V(41) = 70", 13,
+                            "the collar V(41) = 70 must be above V(42) + 2 V(53) = 70"),
+        to_test::refusedRun(family.c_str(), "thickFootPlate", "V(76) = 40", 11,
+                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
+                            "V(62)/2 = 197"),
+        to_test::refusedRun(family.c_str(), "wideDome", "V(62) = 120", 13,
+                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
+                            "V(62)/2 = 212"),
+        to_test::refusedRun(family.c_str(), "shortHousing", "V(86) = 0", 11,
+                            "the housing's length along +x V(86) = 0 must be above V(94) + V(50) = 14"),
+        to_test::refusedRun(family.c_str(), "shortHousingBack", "V(87) = 0.001", 11,
+                            "the housing's length along -x V(87) = 0.001 must be above V(94) + V(50) = 14"),
+        to_test::refusedRun(family.c_str(), "wideLip", "V(94) = 40", 11,
+                            "the housing lip's height V(67) = 15 must be above 0.99 V(94) = 39.6"),
+        to_test::refusedRun(family.c_str(), "wideLipOnHighWall", "V(94) = 17.5\nV(67) = 20", 11,
+                            "the lip's width, rounding the lug's side of 17 by 0.99 of it, V(94) = 17.5 must be "
+                            "below 17.17"),
+        to_test::refusedRun(family.c_str(), "thickWall", "V(50) = 16", 11,
+                            "the housing wall, rounding the boss of length 10 by as much, V(50) = 16 must be below 10"),
+        to_test::refusedRun(family.c_str(), "shallowLipTop", "V(82) = 4", 11,
+                            "the lip top's depth below the top face V(82) = 4 must be above V(50) + 0.5 = 4.5"),
+        modelRefused(family, "largePlate", "V(36) = 800", 11, "IVTOAN2KT1_SOLID11",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half "
+                     "the plate's side V(36)/2 = 400 (V(40) = 200)"),
+        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half "
+                     "the plate's side V(36)/2 = 100 (V(40) = 800)"),
+        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half the "
+                     "plate's side V(36)/2 = 100 (V(40) = 800)"),
+        modelRefused(family, "largePlate", "V(36) = 800", 21, "IVTOAN2KT1_VIEW2",
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half the "
+                     "plate's side V(36)/2 = 400 (V(40) = 200)"),
+        // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
+        // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
+        modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 240 and the second cylinder's wide steps "
+                     "V(71) = 40 must differ by less than twice their axes' distance sqrt(31^2 + V(23)^2) = 67.5352"),
+        modelRefused(family, "wideSteps", "V(124) = 240", 51, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 240"),
+        {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
+        modelRefused(family, "wideSockets", "V(59) = 40", 11, "IVTOAN2KT1_SOLID11",
+                     "the socket heads' socket V(59) = 40 across flats is 46.188 across corners, which must be "
+                     "below 15.803: the face of the socket heads V(60) = 20 inside its rounded edge"),
+        modelRefused(family, "wideSecondSocket", "V(97) = 32", 11, "IVTOAN2KT1_SOLID11",
+                     "the second socket head's socket V(97) = 32 across flats is 36.9504 across corners, which "
+                     "must be below 13.8276"),
+        modelRefused(family, "largeSocketHeads", "V(60) = 80", 11, "IVTOAN2KT1_SOLID11",
+                     "the second socket head's socket V(97) = 8 across flats is 9.2376 across corners, which "
+                     "must be below 7.90151"),
+        modelRefused(family, "wideEndPlate", "V(123) = 280", 11, "IVTOAN2KT1_SOLID11_PART2",
+                     "the main cylinder's second step V(123) = 280 must be below 138.4"),
+        modelRefused(family, "wideEndPlate", "V(123) = 139", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the main cylinder's second step V(123) = 139 must be below 138.4"),
+        modelRefused(family, "wideFootPlate", "V(32) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the foot plate's round end V(32) = 240 must be below 152.315"),
+        // Each of those just inside its bound still builds.
+        {.values = family,
+         .label = "nearBounds",
+         .changes = "V(41) = 72\nV(62) = 34\nV(32) = 150\nV(123) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
     };
 }
 
@@ -169,6 +250,20 @@ std::vector<parttest::Row> kt1Rows() {
                  .code = 11,
                  .status = kRefused,
                  .fault = plate + "90 square with corners rounded to 39.9992"});
+    // The shaft's bumps stand out of it (V(107) above V(108)) and keep within their quarter.
+    r.push_back(to_test::refusedRun("IVTOAN2KT1", "sunkBumps", "V(108) = 480", 11,
+                                    "the shaft's bumps V(107) = 136 must be above V(108) = 480"));
+    r.push_back(modelRefused("IVTOAN2KT1", "wideBumps", "V(107) = 544", 11, "IVTOAN2KT1_SOLID11_PART1",
+                             "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
+                             "degrees from their middle: they must stay within 45"));
+    // Just inside the model's bounds above: every solid built.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "nearBounds",
+                 .changes = "V(86) = 24\nV(94) = 14\nV(67) = 13.9\nV(50) = 9.4\nV(82) = 9.95\nV(107) = 413\n"
+                            "V(59) = 13.65\nV(97) = 11.95\nV(40) = 183\nV(123) = 137",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 51});
     // A lip of no height folds the lower wall's swept profile back on itself (it came out inside out).
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "noLip",
@@ -204,6 +299,22 @@ std::vector<parttest::Row> kt2Rows() {
                               ": the lugs' flank angle V(111) = 90 is not 0 to below 90",
                      .at = code == 11 ? kBom : kBelow});
     r.push_back({.values = "IVTOAN2KT2", .label = "straightFlanks", .changes = "V(111) = 0", .code = 51, .at = kBelow});
+    // The lugs' flanks meet the shaft's circle within their quarter: lugs four times as high reach
+    // 62 degrees, lugs 80 wide on the shaft 120 miss its circle; lugs 450 across reach 44.6 and build.
+    r.push_back(modelRefused("IVTOAN2KT2", "tallLugs", "V(107) = 544", 11, "IVTOAN2KT2_SOLID11_PART1",
+                             "the lugs' flanks, V(110) = 20 apart at the lugs' diameter V(107) = 544 and widening "
+                             "by V(111) = 10 degrees, must meet the shaft's circle V(108) = 120 less than 45 "
+                             "degrees from the lug's middle (62.0106 degrees)"));
+    r.push_back(modelRefused("IVTOAN2KT2", "wideLugs", "V(110) = 80", 11, "IVTOAN2KT2_SOLID11_PART1",
+                             "the lugs' flanks, V(110) = 80 apart at the lugs' diameter V(107) = 136 and widening "
+                             "by V(111) = 10 degrees, must meet the shaft's circle V(108) = 120 less than 45 "
+                             "degrees from the lug's middle: they miss it"));
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "lugsInQuarter",
+                 .changes = "V(107) = 450",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 53});
     return r;
 }
 
@@ -328,35 +439,23 @@ TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
     EXPECT_NEAR(centres[0].second, 0, 1e-6);
 }
 
-// Radii the 2D interface refuses with its own message 117, as the view leaves it to: the square's
-// corners of view 2 (V36 sqrt 2 - V40 = 282.8 - 300 < 0). The interface then draws nothing more
-// of the part (view 2's face is the first routine). The notches of view 5 (radius 0 at V108 =
-// 130) are refused by the view before it draws (row "notch0" of the family's table).
+// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300): the view
+// refuses them by name before the 2D interface sees the radius (it answered its own error 117 in
+// ARCF2E, naming no value) and draws nothing of the part. The notches of view 5 (radius 0 at
+// V108 = 130) are refused by the view too (row "notch0" of the family's table).
 const parttest::Table
     kRefusedRadii("IVTOAN2KT1",
                   {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21}},
                   to_test::roots());
 
-TEST(IVTOAN2KT1_Root, InterfaceRefusesRadiiOfZero) {
-    struct Case {
-        int code;
-        const char* label;
-        const char* routine;
-        bool drawnBefore;
-    };
-    for (Case c : {Case{21, "squareCorner0", "ARCF2E", false}}) {
-        const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", c.code, c.label);
-        int errors = 0;
-        for (const auto& m : r.report["messages"])
-            if (m["level"] == 2) {
-                ++errors;
-                EXPECT_EQ(m["number"], 117) << c.label;
-                EXPECT_NE(m["text"].get<std::string>().find(c.routine), std::string::npos) << m;
-            }
-        EXPECT_EQ(errors, 1) << c.label;
-        EXPECT_EQ(r.report["status"], 0) << c.label;
-        EXPECT_EQ(r.count("LINE") > 0, c.drawnBefore) << c.label;
-    }
+TEST(IVTOAN2KT1_Root, ViewRefusesCornerRadiiBelowZero) {
+    const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", 21, "squareCorner0");
+    EXPECT_EQ(r.report["status"], parttest::kRefused);
+    EXPECT_NE(r.faults().find("IVTOAN2KT1_VIEW2: the plate's corner radius sqrt 2 V(36) - V(40) = -17.1573"),
+              std::string::npos)
+        << r.err;
+    for (const auto& m : r.report["messages"]) EXPECT_NE(m["level"], 2) << m;
+    EXPECT_EQ(r.count("LINE"), 0);
 }
 
 // The view value, watched through the parts library of the tests: the view value at which each
