@@ -514,6 +514,7 @@ namespace {
 // interface failed, naming no value).
 constexpr ValueRule kGh2DrawnRules[] = {
     {14, "the overall length", '>', "0", InViews({2})},
+    {17, "the flange end's distance below the axis", '>', "0", InViews({4, 5})},
     {29, "the end components' rib plates' width", '>', "0", InViews({4, 5})},
     {33, "the end components' disc diameter", '>', "0", InViews({4, 5})},
     {36, "the housing sections' height", '>', "0", InViews({3})},
