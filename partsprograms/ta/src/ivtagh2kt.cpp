@@ -45,7 +45,10 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
     const char* end = "IVTAGH2KT_SOLID11_PART1";
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double circle = r.V(part1[0]), diameter = r.V(part1[1]), count = r.V(part1[2]), first = r.V(part1[3]);
-    if (!(count >= 1)) return;  // the component refuses a flange without holes itself
+    if (!(count >= 1)) Refuse(end, "the flange's bolt holes " + named(part1[2]) + " must be at least 1");
+    // Each hole carries a thread marker, a ring from 0.84 of the hole's diameter to the diameter.
+    RequireFeatureSize(end, "the flange's bolt holes' diameter", part1[1], diameter, 0.5 * (1 - kRedRingInner),
+                       "the thread marker's wall");
     const std::string holes =
         "the flange's bolt holes of diameter " + named(part1[1]) + " on the bolt circle " + named(part1[0]);
     const double step = 360 / count;
@@ -66,6 +69,35 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
                             " about y = " + named(84) + ", z = -V(85) = " + Num(0 - r.V(85)) + "): hole " +
                             std::to_string(k + 1) + " at " + Num(angle) + " degrees runs into it");
     }
+}
+
+// The pads' two bolt holes (IVTAGH3KT, IVTAGH5KT; the values tail[2] .. tail[5] of the model's
+// form: the lug holes' height, the flange plate holes' depth below the axis, the pair's spacing,
+// the diameter) lie inside their pads: in the lugs from V(61) - V(62) to V(61), in the flange
+// plate from -V(60) to V(77) - V(60), and apart within the pads' length V(63). A hole across a
+// pad's edge left the pad unbuilt.
+void RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
+    const char* housing = "IVTAGH2KT_SOLID11";
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    const int32_t up = tail[2], down = tail[3], spacing = tail[4], diameter = tail[5];
+    const double h = 0.5 * r.V(diameter);
+    const std::string half = " (V(" + std::to_string(diameter) + ")/2 = " + Num(h) + " off its edges)";
+    auto within = [&](int32_t k, double value, double low, const std::string& lowName, double high,
+                      const std::string& highName, const char* holes, const char* pad) {
+        if (!(value > low + h && value < high - h))
+            Refuse(housing, std::string(holes) + " " + named(k) + " must lie inside " + pad + ", between " + lowName +
+                                " = " + Num(low) + " and " + highName + " = " + Num(high) + half);
+    };
+    within(up, r.V(up), r.V(61) - r.V(62), "V(61) - V(62)", r.V(61), "V(61)", "the lug holes' height", "the lugs");
+    within(down, r.V(down), r.V(60) - r.V(77), "V(60) - V(77)", r.V(60), "V(60)", "the flange plate holes' depth",
+           "the flange plate");
+    if (!(r.V(spacing) > r.V(diameter)))
+        Refuse(housing,
+               "the pads' bolt holes' spacing " + named(spacing) + " must be above their diameter " + named(diameter));
+    if (!(r.V(spacing) + r.V(diameter) < r.V(63)))
+        Refuse(housing, "the pads' bolt holes' spacing and diameter V(" + std::to_string(spacing) + ") + V(" +
+                            std::to_string(diameter) + ") = " + Num(r.V(spacing) + r.V(diameter)) +
+                            " must be below the pads' length " + named(63));
 }
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
@@ -160,9 +192,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
     RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
     if (r.V(21) != 0) RequireFeatureSize(housing, "the bored plate's hole diameter", 21, r.V(21), 0.5, "its radius");
-    if (form.tail[5] != 0)
+    if (form.tail[5] != 0) {
         RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
                            "their radius");
+        RequirePadHoles(r, form.tail);
+    }
     if (form.part1[4] != 0) {
         RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
         const int32_t length = form.part1[4];
@@ -472,12 +506,15 @@ int32_t PlainHousing13(RootRequest& r, std::string* missing) {
 void IVTAGH2KT_VIEW11(int32_t* origin, RootRequest& r) { gh2::Model11(origin, r, {}); }
 void IVTAGH2KT_VIEW13(int32_t* origin, RootRequest& r) { gh2::Model13(origin, r, gh2::PlainHousing13); }
 
+namespace gh2 {
+
 namespace {
 
 // Sizes the views draw a line, circle, arc or fillet of, which none of them can draw at 0 (the 2D
 // interface failed, naming no value).
 constexpr ValueRule kGh2DrawnRules[] = {
     {14, "the overall length", '>', "0", InViews({2})},
+    {17, "the flange end's distance below the axis", '>', "0", InViews({4, 5})},
     {29, "the end components' rib plates' width", '>', "0", InViews({4, 5})},
     {33, "the end components' disc diameter", '>', "0", InViews({4, 5})},
     {36, "the housing sections' height", '>', "0", InViews({3})},
@@ -495,12 +532,32 @@ constexpr ValueRule kGh2DrawnRules[] = {
     {96, "the plugs' diameter", '>', "0", InViews({4, 6})},
 };
 
+// The flange's threaded holes the end views of IVTAGH4KT (view 4) and IVTAGH5KT (4, 5) draw on
+// their bolt circle: neither circle nor thread draws at 0.
+constexpr ValueRule kFlangeBoltRules[] = {
+    {98, "the flange's bolt circle", '>', "0", InViews({4, 5})},
+    {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
+};
+
+}  // namespace
+
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
+    if (r.view == 1) return;
+    const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
+    CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
+    if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
+}
+
+}  // namespace gh2
+
+namespace {
+
 bool twinEndUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t* w = &r.width;
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
-    if (r.view != 1) CheckValueRules(("IVTAGH2KT_VIEW" + std::to_string(r.view)).c_str(), r.v, r.view, kGh2DrawnRules);
+    gh2::CheckDrawnSizes(r);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

@@ -26,6 +26,10 @@ void RequireRibAngle(const char* routine, const RootRequest& r);
 // middle flats V(22) high: refused naming the size unless each is above the kernel's tolerance
 // (of none the octagon pinches to a point or has no length, and the kernel builds nothing).
 void RequireBoss(const char* routine, const RootRequest& r);
+// Refuses, in the 2D views, a size the views share that they draw a side or a circle of and
+// cannot draw at 0, naming it (for "<family>_VIEW<n>"); with flangeBolts also the flange's bolt
+// circle and holes of the end views that draw them.
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false);
 void View3(RootRequest& r, Shafts shafts);
 void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);

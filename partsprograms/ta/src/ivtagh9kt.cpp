@@ -14,6 +14,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -115,6 +116,61 @@ void runModel13(Request& r, bool twin) {
                      a[43], a[44], a[45], a[46], a[47], a[48], a[49], r.hole.data(), 7);
 }
 
+// Sizes the detailed model (view 1) builds a piece of, and the 2D views draw a side, arc or
+// circle of, that the kernel or the 2D interface cannot take at 0 (and, where the bound is 0.001,
+// at the kernel's tolerance): refused naming them before anything is drawn or built (the kernel
+// built no piece, or a flat one, and the 2D interface failed, without a word on the value).
+constexpr ValueRule kGh9Rules[] = {
+    {13, "the second flange's size", '>', "0.001", InViews({1})},
+    {14, "the housing's width", '>', "0.001", InViews({1})},
+    {14, "the housing's width", '>', "0", InViews({3})},
+    {17, "the second flange's size across its cut corners", '>', "0.001", InViews({1, 4, 5})},
+    {19, "the output shaft's end diameter", '>', "0.001", InViews({1, 4, 5})},
+    {19, "the output shaft's end diameter", '>', "0", InViews({2, 7})},
+    {21, "the inner U's radius", '>', "0", InViews({5})},
+    {22, "the wall's thickness", '>', "0.001", InViews({1})},
+    {23, "the cylindrical part's radius", '>', "0", InViews({4, 5})},
+    {26, "the sub-component's cushion thickness", '>', "0.001", InViews({1})},
+    {28, "the first flange's size", '>', "0.001", InViews({1})},
+    {29, "the tube's diameter", '>', "0.001", InViews({1})},
+    {29, "the tube's diameter", '>', "0", InViews({4})},
+    {32, "the side plate's hole diameter", '>', "0.001", InViews({1})},
+    {32, "the side plate's hole diameter", '>', "0", InViews({2, 7})},
+    {33, "the corner radius", '>', "0", InViews({3, 6})},
+    {34, "the side plate's hole position", '>', "0.001", InViews({1})},
+    {36, "the side plate's length", '>', "0", InViews({1})},
+    {37, "the second flange's face position", '>', "0.001", InViews({1})},
+    {38, "the second flange's thickness", '>', "0.001", InViews({1})},
+    {40, "the bore's height", '>', "0.001", InViews({3})},
+    {42, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
+    {44, "the end plate's thickness", '>', "0.001", InViews({1})},
+    {47, "the foot's bars' height", '>', "0", InViews({3})},
+    {49, "the housing's bottom edge below the axis", '>', "0", InViews({3})},
+    {51, "the side plate's thickness", '>', "0.001", InViews({1})},
+    {52, "the rim wall's thickness", '>', "0.001", InViews({1})},
+    {54, "the circle above the tube", '>', "0", InViews({4})},
+    {58, "the bracket's thickness", '>', "0.001", InViews({1})},
+    {60, "the first flange's size across its cut corners", '>', "0.001", InViews({1})},
+    {64, "the tube's bore", '>', "0.001", InViews({1})},
+    {65, "the bolt holes' diameter", '>', "0.001", InViews({1})},
+    {65, "the bolt holes' diameter", '>', "0", InViews({4})},
+    {66, "the upper body's height", '>', "0.001", InViews({1})},
+    {67, "the far wall's height", '>', "0", InViews({1})},
+    {69, "the bracket's notches' radius", '>', "0", InViews({1, 7})},
+    {70, "the block's end steps' length", '>', "0", InViews({3, 6, 7})},
+    {71, "the bracket's notches' spacing", '>', "0.001", InViews({1})},
+    {72, "the screws' heads' diameter", '>', "0.001", InViews({1, 7})},
+    {72, "the screws' heads' diameter", '>', "0", InViews({3, 6})},
+    {73, "the bracket's half-height", '>', "0.001", InViews({1})},
+    {74, "the pad's width", '>', "0", InViews({3, 7})},
+    {78, "the shaft end's arc radius", '>', "0", InViews({6})},
+    {80, "the cone's distance before the shaft end", '>', "0.001", InViews({1})},
+    {83, "the rim's side runs' length", '>', "0.001", InViews({1})},
+    {86, "the inner arc's radius", '>', "0.001", InViews({3})},
+    {90, "the two screws' heads' diameter", '>', "0.001", InViews({1})},
+    {91, "the two screws' heads' height", '>', "0.001", InViews({1})},
+};
+
 // Draws or builds the code; false for a code the family does not serve.
 bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     using Routine = void (*)(const Gh9View&);
@@ -130,6 +186,11 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         {41, "4", IVTAGH9KT_VIEW4, "4_63", IVTAGH9KT_VIEW4_63}, {51, "5", IVTAGH9KT_VIEW5, "5", IVTAGH9KT_VIEW5},
         {61, "6", IVTAGH9KT_VIEW6, "6_63", IVTAGH9KT_VIEW6_63}, {71, "7", IVTAGH9KT_VIEW7, "7_63", IVTAGH9KT_VIEW7_63},
     };
+    // The rules hold for the plain unit's detailed model and views (the "63" twin and the
+    // simplified model read some of the values otherwise or not at all).
+    if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    if (!twin && code > 13)
+        CheckValueRules(("IVTAGH9KT_VIEW" + std::to_string(code / 10)).c_str(), r.v, code / 10, kGh9Rules);
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

@@ -1,15 +1,20 @@
 // IVTAW4KT: the root of the hollow output shaft, its dispatch and its 3D driver. View 2 and the
 // model are drawn from the point -V(28) along x, the end view at the origin.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "build3d.h"
 #include "draw2d.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -36,6 +41,59 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 
 namespace {
 
+// The ring's outline runs from the first end's chamfer over the relief groove to the second
+// end's chamfer in this order (out of it, it runs back over itself; the views draw a groove of
+// length 0 as two sides on each other); the keyway's sides must meet the bore's circle.
+constexpr ValueRule kW4Rules[] = {
+    {24, "the relief groove's start", '>', "V(27)", InViews({1})},
+    {19, "the relief groove's distance from the second end", '>', "V(27)", InViews({1})},
+    {13, "the shaft's length", '>', "V(24) + V(19)", InViews({2})},
+    {16, "the keyway's width", '<', "V(18)", InViews({1, 4}), true},
+    {16, "the keyway's width", '>', "0.001", InViews({1}), true},
+};
+
+}  // namespace
+
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
+    // The end faces inside the chamfers: the ring's inner radius and the core's outer one.
+    const double r0 = 0.5 * v(20) - tanDeg(v(26)) * v(27);
+    if (view != 2) {
+        if (!(r0 > 0))
+            Refuse(routine,
+                   "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
+        if (!(v(18) < 2 * r0))
+            Refuse(routine,
+                   "the bore V(18) = " + Num(v(18)) +
+                       " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
+    }
+    CheckValueRules(routine, v, view, kW4Rules);
+    if (view != 1) return;
+    // A groove of length 0 is none in the model (the views draw no side of length 0).
+    if (v(13) - v(19) < v(24))
+        Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
+                            " must not lie before its start V(24) = " + Num(v(24)));
+    // The relief groove lies in the ring's wall, which reaches down to r0. Without end chamfers
+    // (V(27) = 0) the ring has no wall: the model is built as it always was, the groove's band
+    // its ring.
+    if (v(27) != 0 && !(v(25) > 2 * r0))
+        Refuse(routine, "the relief groove's diameter V(25) = " + Num(v(25)) +
+                            " must be above the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
+    if (v(16) == 0) return;  // no keyway
+    // The keyway's bottom lies beyond the bore where its sides leave the bore's circle and inside
+    // the core.
+    const double depth = v(17) - 0.5 * v(18);
+    const double edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
+    if (!(depth > edge))
+        Refuse(routine,
+               "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                   " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " + Num(edge));
+    if (!(depth < r0))
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                            " must lie inside the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0));
+}
+
+namespace {
+
 bool hollowShaftDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     int32_t shifted = r.points[0];
@@ -51,10 +109,12 @@ bool hollowShaftDispatch(RootRequest& r) {
     }
     case 21:
         RequireW4ChamferAngles("IVTAW4KT_VIEW21", r, false);
+        RequireW4Shaft("IVTAW4KT_VIEW21", r.v, 2);
         IVTAW4KT_VIEW21(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19));
         return true;
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
+        RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
         IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
                         v(23), v(12), v(14), v(15), v(16), v(11), v(18));
         return true;
@@ -62,6 +122,7 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 42:
     case 43:
         RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
+        RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         return true;
     default: return false;

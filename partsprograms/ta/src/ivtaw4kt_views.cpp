@@ -111,11 +111,17 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
                                 {L, m}};
     int32_t b[16];
     for (int i = 0; i < 16; ++i) b[i] = at(p, bore[i][0], bore[i][1]);
+    // The profile's corners in order; grooves of width 0 are none, their corners left out.
+    std::vector<int> corners = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     // The inner-edge points below B2, B3, B6, B7, B10, B11, B14, B15 and at both ends.
+    std::vector<int> edgeAt = {1, 2, 5, 6, 9, 10, 13, 14};
+    if (*a15 == 0) {
+        corners = {0, 1, 2, 6, 7, 8, 9, 10, 14, 15};
+        edgeAt = {1, 2, 6, 9, 10, 14};
+    }
     const double edge = *a17 / 2;
-    const int edgeAt[8] = {1, 2, 5, 6, 9, 10, 13, 14};
-    int32_t t[8];
-    for (int i = 0; i < 8; ++i) t[i] = at(p, bore[edgeAt[i]][0], edge);
+    std::vector<int32_t> t;
+    for (int i : edgeAt) t.push_back(at(p, bore[i][0], edge));
     int32_t t0 = at(p, 0, edge), t9 = at(p, L, edge);
     CentreEnds ends = hollowShaftCentreEnds(p, L);
     int32_t axis = line(o.k[1], o.k[10]);
@@ -128,12 +134,12 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     silhouette(c1);
 
     auto profile = [&] {
-        for (int i = 0; i < 15; ++i) line(b[i], b[i + 1]);
+        for (size_t i = 0; i + 1 < corners.size(); ++i) line(b[corners[i]], b[corners[i + 1]]);
     };
     int32_t g2 = openGroup();
     profile();
-    for (int i = 0; i < 8; ++i) line(b[edgeAt[i]], t[i]);
-    line(t0, t9);
+    for (size_t i = 0; i < edgeAt.size(); ++i) line(b[edgeAt[i]], t[i]);
+    if (edge != 0) line(t0, t9);  // the keyway's edge; none without a keyway
     closeGroup(g2);
     int32_t g2m = mirror(g2, axis);
 
@@ -162,19 +168,27 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     setDefaults(*font, *width);
     int32_t k1 = *point;
     const double flank = *a5 / 2 - *a6, w = *a7 / 2, rBore = *a5 / 2;
-    int32_t k2 = at(k1, flank, w), k3 = at(k1, flank, -w), k4 = at(k1, 0, w), k5 = at(k1, 0, -w);
-    int32_t n = normalAt(k1);
-    int32_t boreCircle = circle(rBore, n);
-    int32_t i1 = crossing(line(k2, k4), boreCircle);
-    int32_t i2 = crossing(line(k3, k5), boreCircle);
-    // The mouth chamfer's ends: the crossings moved along -x, from the reference point.
+    // The mouth chamfer's ends lie this far further out along -x than the bore's.
     const double back = std::tan(*a11 * kDegToRad) * *a10;
-    double x0 = 0, y0 = 0, z0 = 0, x = 0, y = 0, z = 0;
-    CARPNT(&k1, &x0, &y0, &z0);
-    CARPNT(&i2, &x, &y, &z);
-    int32_t k6 = at(k1, x - x0 - back, y - y0);
-    CARPNT(&i1, &x, &y, &z);
-    int32_t k7 = at(k1, x - x0 - back, y - y0);
+    int32_t n = normalAt(k1);
+    // The keyway's corners and where its sides meet the bore and the mouth chamfer; a keyway of
+    // width 0 is none: the bore and its mouth chamfer are whole circles.
+    const bool keyway = *a7 != 0;
+    int32_t k2 = 0, k3 = 0, i1 = 0, i2 = 0, k6 = 0, k7 = 0;
+    if (keyway) {
+        k2 = at(k1, flank, w);
+        k3 = at(k1, flank, -w);
+        int32_t k4 = at(k1, 0, w), k5 = at(k1, 0, -w);
+        int32_t boreCircle = circle(rBore, n);
+        i1 = crossing(line(k2, k4), boreCircle);
+        i2 = crossing(line(k3, k5), boreCircle);
+        double x0 = 0, y0 = 0, z0 = 0, x = 0, y = 0, z = 0;
+        CARPNT(&k1, &x0, &y0, &z0);
+        CARPNT(&i2, &x, &y, &z);
+        k6 = at(k1, x - x0 - back, y - y0);
+        CARPNT(&i1, &x, &y, &z);
+        k7 = at(k1, x - x0 - back, y - y0);
+    }
 
     int32_t g1 = openGroup();
     circle(*a4 / 2, n);
@@ -183,11 +197,16 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
 
     int32_t g2 = openGroup();
     circle(*a4 / 2 - std::tan(*a9 * kDegToRad) * *a8, n);
-    arc(rBore, i2, i1, n);
-    arc(rBore + back, k6, k7, n);
-    line(k2, k3);
-    line(k2, i1);
-    line(k3, i2);
+    if (keyway) {
+        arc(rBore, i2, i1, n);
+        arc(rBore + back, k6, k7, n);
+        line(k2, k3);
+        line(k2, i1);
+        line(k3, i2);
+    } else {
+        circle(rBore, n);
+        circle(rBore + back, n);
+    }
     closeGroup(g2);
     centreLine(k1, *a4 / 2 + 3, *a4 / 2 + 3, 2);
     fixAll({g1, g2});

@@ -1,13 +1,17 @@
 // IVTAW5KT: the root of the stepped hollow shaft, its dispatch and its 3D driver; every view and
 // the model at the origin.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "build3d.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_views.h"
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -44,6 +48,69 @@ void RequireW5ChamferAngles(const char* routine, const RootRequest& r, bool with
 
 namespace {
 
+// Refuses unless the size `lower` = a lies below `upper` = b.
+void RequireBelow(const char* routine, const std::string& lower, double a, const std::string& upper, double b) {
+    if (!(a < b)) Refuse(routine, lower + " = " + Num(a) + " must lie below " + upper + " = " + Num(b));
+}
+
+// The first end face: its bore edge below its outer edge.
+void RequireW5FirstEnd(const char* routine, const Values& v) {
+    RequireBelow(routine, "the first end's bore edge V(14)/2 + V(21) tan V(22)", v(14) / 2 + v(21) * tanDeg(v(22)),
+                 "its outer edge V(18)/2 - V(26) tan V(25)", v(18) / 2 - v(26) * tanDeg(v(25)));
+}
+
+// The model's outline along the outside from the first end face: its chamfer, the recess, the
+// chamfer before the shoulder (exactly V(11) = 1); then the bore from the second end back to the
+// first: its chamfer, the enlarged section from V(13) - V(15) back to V(12), the first end's
+// chamfer; out of this order it runs back over itself. The wall between bore and outside holds
+// at both end faces and under the recess and the sections.
+void RequireW5Outline(const char* routine, const Values& v) {
+    if (!(v(23) > v(26)))
+        Refuse(routine, "the recess's start V(23) = " + Num(v(23)) +
+                            " is not beyond the first end's outer chamfer V(26) = " + Num(v(26)));
+    if (!(v(28) - v(17) > v(23)))
+        Refuse(routine, "the recess's end V(28) - V(17) = " + Num(v(28) - v(17)) +
+                            " is not beyond its start V(23) = " + Num(v(23)));
+    if (v(11) == 1.0)
+        RequireBelow(routine, "the chamfer before the shoulder V(29)", v(29), "the recess's distance from it V(17)",
+                     v(17));
+    RequireBelow(routine, "the second end's bore chamfer V(27)", v(27), "the enlarged bore's distance V(15)", v(15));
+    RequireBelow(routine, "the enlarged bore's first end V(12)", v(12), "its second end V(13) - V(15)", v(13) - v(15));
+    RequireBelow(routine, "the first end's bore chamfer V(21)", v(21), "the enlarged bore's first end V(12)", v(12));
+    RequireW5FirstEnd(routine, v);
+    RequireBelow(routine, "the second end's bore edge V(14)/2 + V(27) tan V(32)", v(14) / 2 + v(27) * tanDeg(v(32)),
+                 "its outer edge V(16)/2 - V(30) tan V(31)", v(16) / 2 - v(30) * tanDeg(v(31)));
+    // The recess and the sections over the enlarged bore (from V(12) to V(13) - V(15)) above it.
+    auto over = [&](double from, double to) { return std::max(from, v(12)) < std::min(to, v(13) - v(15)); };
+    RequireBelow(routine, "the bore V(14)", v(14), "the recess's diameter V(24)", v(24));
+    if (over(v(23), v(28) - v(17)))
+        RequireBelow(routine, "the enlarged bore V(19)", v(19), "the recess's diameter V(24)", v(24));
+    if (over(0, v(28))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the first section V(18)", v(18));
+    if (over(v(28), v(13))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the second section V(16)", v(16));
+}
+
+}  // namespace
+
+void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool withBore) {
+    switch (view) {
+    case 1: RequireW5Outline(routine, v); return;
+    case 2:
+        // The axis from end to end and the first section's outline; at V(28) = 0 the shoulder
+        // lies on the first end face. The section hatches the wall at the first end face.
+        RequireAbove(routine, "the overall length V(13)", v(13), 0);
+        RequireAbove(routine, "the shoulder's distance V(28)", v(28), 0);
+        if (withBore) RequireW5FirstEnd(routine, v);
+        return;
+    default:
+        // The end views' circles.
+        RequireAbove(routine, "the first section V(18)", v(18), 0);
+        if (view == 5 && v(11) == 1.0) RequireAbove(routine, "the second section V(16)", v(16), 0);
+        return;
+    }
+}
+
+namespace {
+
 bool steppedShaftDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view * 10 + r.mode) {
@@ -55,11 +122,13 @@ bool steppedShaftDispatch(RootRequest& r) {
     }
     case 21:
         RequireW5ChamferAngles("IVTAW5KT_VIEW21", r, false);
+        RequireW5Shaft("IVTAW5KT_VIEW21", r.v, 2, false);
         IVTAW5KT_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(11));
         return true;
     case 22:
         RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
+        RequireW5Shaft("IVTAW5KT_VIEW22", r.v, 2, true);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;
@@ -70,6 +139,7 @@ bool steppedShaftDispatch(RootRequest& r) {
     case 52:
     case 53: {
         int32_t view = r.view;
+        RequireW5Shaft(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r.v, view, false);
         IVTAW5KT_VIEW45(&r.width, &r.font, &r.origin, v(18), v(14), v(16), &view, v(11));
         return true;
     }

@@ -171,11 +171,13 @@ void IVTAW5KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     int32_t c = at(*point, 0, 0);
     int32_t n = normalAt(c);
     int32_t g = openGroup();
-    int32_t ring[2] = {circle(*a4 / 2, n), circle(*a5 / 2, n)};
+    // The outer circle and the bore's (none at a bore of 0).
+    int32_t ring[2] = {circle(*a4 / 2, n), 0};
+    int32_t circles = 1, drawn = kDrawn;
+    if (*a5 != 0) ring[circles++] = circle(*a5 / 2, n);
     if (stepped(*a8) && *view == 5) circle(*a6 / 2, n);
     closeGroup(g);
-    int32_t two = 2, drawn = kDrawn;
-    SILGEN(&two, ring, &drawn);
+    SILGEN(&circles, ring, &drawn);
     fix(g);
     centreLine(*point, *a4 / 2 + 3, *a4 / 2 + 3, 2);
 }

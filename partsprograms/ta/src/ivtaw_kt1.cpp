@@ -11,6 +11,7 @@
 #include "ta_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -130,6 +131,7 @@ bool dispatchW4(RootRequest& r) {
         return true;
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
+        RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
         IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
                         v(23), v(12), v(14), v(15), v(16), v(11), v(18));
         return true;
@@ -137,6 +139,7 @@ bool dispatchW4(RootRequest& r) {
     case 42:
     case 43:
         RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
+        RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         return true;
     default: return false;
@@ -147,6 +150,7 @@ bool dispatchW5(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     if (r.view == 4 || r.view == 5) {
         int32_t view = r.view;
+        RequireW5Shaft(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r.v, view, false);
         IVTAW5KT_VIEW45(&r.width, &r.font, &r.origin, v(18), v(14), v(16), &view, v(11));
         return true;
     }
@@ -155,11 +159,13 @@ bool dispatchW5(RootRequest& r) {
     case 13: build3d::partsListPointOnly(); return true;
     case 21:
         RequireW5ChamferAngles("IVTAW5KT1_VIEW21", r, false);
+        RequireAbove("IVTAW5KT1_VIEW21", "the overall length V(13)", r.V(13), 0);
         IVTAW5KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                          v(16), v(13), v(30), v(31), v(11), v(33));
         return true;
     case 22:
         RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
+        RequireW5Shaft("IVTAW5KT_VIEW22", r.v, 2, true);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;

@@ -6,6 +6,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
+#include "ta_root.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -21,14 +22,11 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
                         double* D1, double* alpha, double* C, double*, const char* style, int32_t styleLength,
                         std::string* missing) {
     const char* model = "IVTAW4KT_SOLID1";
-    // The end faces inside the chamfers, and the bore through them; the values as the family's
-    // driver passes them (D V(20), alpha V(26), C V(27), Db V(18)).
+    RequireW4Shaft(
+        model, Values{{13, L}, {16, B}, {17, F}, {18, Db}, {19, E}, {20, D}, {24, X1}, {25, D1}, {26, alpha}, {27, C}},
+        1);
+    // The end faces inside the chamfers.
     const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
-    if (!(r0 > 0))
-        Refuse(model, "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
-    if (!(*Db < 2 * r0))
-        Refuse(model, "the bore V(18) = " + Num(*Db) + " must be smaller than the end faces' diameter V(20) - 2 tan " +
-                          "V(26) x V(27) = " + Num(2 * r0));
 
     int32_t r = build3d::at(*point, {0, 0, 0});
     // 1. The ring: its inner radius r0, chamfered ends and the reduced section from X1 to L - E.
@@ -40,19 +38,25 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     // 2. The core's circle of radius r0 in the plane x = 0.
     int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     int32_t core = build3d::circle(r0, pl, 0);
-    // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle.
-    const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
-    int32_t k1 = build3d::at(r, {0, b, 0}), k2 = build3d::at(r, {0, b, bottom}), k3 = build3d::at(r, {0, -b, 0}),
-            k4 = build3d::at(r, {0, -b, bottom});
-    int32_t side1 = build3d::line(k1, k2), side2 = build3d::line(k3, k4);
-    int32_t bore = build3d::circle(0.5 * *Db, pl, 0), cad = 0;
-    int32_t j1 = PNT_INTERSECTION_2_ENT(&side1, &bore, &cad), j2 = PNT_INTERSECTION_2_ENT(&side2, &bore, &cad);
-    int32_t hole = build3d::openGroup();
-    build3d::arc(0.5 * *Db, j2, j1, pl, 0);
-    build3d::line(j1, k2);
-    build3d::line(k2, k4);
-    build3d::line(k4, j2);
-    build3d::closeGroup();
+    // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle; a
+    // keyway of width 0 is none, the bore a plain circle.
+    int32_t cad = 0, hole = 0;
+    if (*B == 0) {
+        hole = build3d::circle(0.5 * *Db, pl, 0);
+    } else {
+        const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
+        int32_t k1 = build3d::at(r, {0, b, 0}), k2 = build3d::at(r, {0, b, bottom}), k3 = build3d::at(r, {0, -b, 0}),
+                k4 = build3d::at(r, {0, -b, bottom});
+        int32_t side1 = build3d::line(k1, k2), side2 = build3d::line(k3, k4);
+        int32_t bore = build3d::circle(0.5 * *Db, pl, 0);
+        int32_t j1 = PNT_INTERSECTION_2_ENT(&side1, &bore, &cad), j2 = PNT_INTERSECTION_2_ENT(&side2, &bore, &cad);
+        hole = build3d::openGroup();
+        build3d::arc(0.5 * *Db, j2, j1, pl, 0);
+        build3d::line(j1, k2);
+        build3d::line(k2, k4);
+        build3d::line(k4, j2);
+        build3d::closeGroup();
+    }
     // 4. Faces: the ring's, and the core's with the keyed bore as its hole.
     int32_t ringFace = build3d::surface(build3d::contour({ring}));
     int32_t coreFace = build3d::surface(build3d::contour({core}), {build3d::contour({hole})});
@@ -72,14 +76,10 @@ int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, doub
                         double* b14, double* b15, double* b16, double* b17, double* b18, double* b19, double* b20,
                         double* b21, double* b22, const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTAW5KT_SOLID1";
-    // The outline runs along the first section over the end's chamfer, the recess and the
-    // shoulder in this order; out of it, it would run back over itself.
-    if (!(*b13 > *b16))
-        Refuse(model, "the recess's start V(23) = " + Num(*b13) +
-                          " is not beyond the first end's outer chamfer V(26) = " + Num(*b16));
-    if (!(*b18 - *b7 > *b13))
-        Refuse(model,
-               "the recess's end V(28) - V(17) = " + Num(*b18 - *b7) + " is not beyond its start V(23) = " + Num(*b13));
+    RequireW5Shaft(model, Values{{11, b1},  {12, b2},  {13, b3},  {14, b4},  {15, b5},  {16, b6},  {17, b7},  {18, b8},
+                                 {19, b9},  {20, b10}, {21, b11}, {22, b12}, {23, b13}, {24, b14}, {25, b15}, {26, b16},
+                                 {27, b17}, {28, b18}, {29, b19}, {30, b20}, {31, b21}, {32, b22}},
+                   1, true);
     int32_t r = build3d::at(*point, {0, 0, 0});
     const double x0 = -*b10;
     auto p = [&](double x, double y) { return build3d::at(r, {x, y, 0}); };

@@ -35,10 +35,12 @@ void DrawBoltCircle(int32_t ref, int32_t normal, int32_t* font, int32_t* width, 
         if (k > 0) TurnSystem(-theta, 0, 0);
     }
     setDefaults(*font, *width);
-    int32_t inner = circle(c.inner / 2, normal);
+    // An inner circle of diameter 0 is none.
+    int32_t inner = c.inner != 0 ? circle(c.inner / 2, normal) : 0;
     setDefaults(kCentreFont, kCentreWidth);
     int32_t pitch = circle(r, normal);
-    fixAll({inner, pitch});
+    if (inner != 0) fix(inner);
+    fix(pitch);
     fixAll(holes);
 }
 

@@ -20,8 +20,8 @@ void CheckHoleCount(const char* routine, const char* arg, double count, int32_t 
 
 // The holes (THREAD_END_VIEW without centre lines in the caller's font and width), the further
 // holes drawn at the first one's place with the reference position turned about the reference
-// point and turned back; the inner circle in the caller's font and width and the bolt circle as
-// a centre line, both about `normal` and fixed; then the holes' groups fixed. The count must have
+// point and turned back; the inner circle (none of diameter 0) in the caller's font and width and
+// the bolt circle as a centre line, both about `normal` and fixed; then the holes' groups fixed. The count must have
 // passed CheckHoleCount. Leaves the centre lines' font and width as the defaults.
 void DrawBoltCircle(int32_t ref, int32_t normal, int32_t* font, int32_t* width, const BoltCircle& c);
 

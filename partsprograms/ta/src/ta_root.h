@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "root_frame.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -23,9 +24,23 @@ void RunTaRoot(std::string_view family, int32_t* control, double* values, char* 
 // wall millions of units high.
 void RequireW5ChamferAngles(const char* routine, const RootRequest& r, bool withBoreChamfers);
 
+// The W5 shafts' sizes against each other, each broken rule refused naming its values, in the
+// view that draws them: in the model (view 1) the outline's steps in their order along the shaft
+// and the wall between bore and outside; in the side view and the section (view 2) the length and
+// the shoulder above 0 and, withBore, the first end face's wall; in the end views (4, 5) the
+// sections' circles above 0 (a bore V(14) of 0 is none: no circle).
+void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool withBore);
+
 // The W4 shafts' chamfer angles: the end chamfers' V(26) strictly between 0 and 90 degrees (at 0
 // the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, where
 // the view draws the bore's mouth, its V(23) strictly between -90 and 90; each refused naming it.
 void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool withMouthChamfer);
+
+// The W4 shafts' sizes against each other, each broken rule refused naming its values, in the
+// view (1 the model, 2 the side view and the section, 4 the end view) that draws them: the relief
+// groove between the end chamfers (views 1, 2), the end faces inside the chamfers above 0 and
+// around the bore (1, 4), the keyway narrower than the bore (1, 4) unless V(16) = 0 (no keyway),
+// and in the model the groove within the ring's wall and the keyway's bottom in the core.
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
 
 }  // namespace tivrend::ta

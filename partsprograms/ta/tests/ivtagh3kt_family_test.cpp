@@ -56,6 +56,36 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' diameter V(101) = 0 must be more than 0.002: "
                   "their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // The pads' holes across a pad's edge or into each other left pads unbuilt, the refusal
+        // naming no value.
+        {.values = "IVTAGH3KT",
+         .label = "lugholesout",
+         .changes = "V(98) = 880",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the lug holes' height V(98) = 880 must lie inside the lugs, between "
+                  "V(61) - V(62) = 190 and V(61) = 250 (V(101)/2 = 9 off its edges)"},
+        {.values = "IVTAGH3KT",
+         .label = "plateholesout",
+         .changes = "V(60) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the flange plate holes' depth V(99) = 135 must lie inside the "
+                  "flange plate, between V(60) - V(77) = -29.999 and V(60) = 0.001 (V(101)/2 = 9 off its edges)"},
+        {.values = "IVTAGH3KT",
+         .label = "pairontop",
+         .changes = "V(100) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' spacing V(100) = 0 must be above their "
+                  "diameter V(101) = 18"},
+        {.values = "IVTAGH3KT",
+         .label = "pairtoolong",
+         .changes = "V(100) = 800",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' spacing and diameter V(100) + V(101) = 818 "
+                  "must be below the pads' length V(63) = 380"},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
@@ -108,6 +138,13 @@ const parttest::Table kTable(
         {.values = "IVTAGH3KT", .code = 21, .at = kLow, .counts = {{"CIRCLE", 5}}, .extents = kView2},
         {.values = "IVTAGH3KT", .code = 22, .status = kNotServed},
         {.values = "IVTAGH3KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
+        // Sizes IVTAGH2KT's views cannot draw at 0, refused naming them in this family's views too.
+        {.values = "IVTAGH3KT",
+         .label = "nobody",
+         .changes = "V(36) = 0",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the housing sections' height V(36) = 0 must be above 0"},
         // The bores' edges in font 4: two bores, two edges each, on both sides.
         {.values = "IVTAGH3KT",
          .label = "hex20",

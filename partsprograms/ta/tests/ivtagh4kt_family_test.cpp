@@ -76,6 +76,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange cylinder's length V(102) = 0 must be more than the "
                   "kernel's tolerance 0.001"},
+        // A flange without bolt holes, or holes too narrow for their thread markers: refused naming
+        // the value (the markers were not built, the refusal named no value).
+        {.values = "IVTAGH4KT",
+         .label = "noholes",
+         .changes = "V(100) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes V(100) = 0 must be at least 1"},
+        {.values = "IVTAGH4KT",
+         .label = "narrowholes",
+         .changes = "V(99) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes' diameter V(99) = 0.001 must be more "
+                  "than 0.0125: the thread marker's wall, 0.08 of it, must be more than the kernel's tolerance 0.001"},
         // The shaft's end component (shaft, hub, two plates), IVTAGH2KT's turned one (three), the
         // housing's nine solids and the two plugs.
         {.values = "IVTAGH4KT",
@@ -155,6 +170,21 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: A57 = 0.5 gives 0 threaded holes; the bolt circle takes 1 to 8"},
+        // A shaft of diameter 0 draws no circle about the axis in view 4 (it failed); a bolt circle
+        // or holes of 0 are refused naming them, as are the sizes IVTAGH2KT's views cannot draw at 0.
+        {.values = "IVTAGH4KT", .label = "noshaft", .changes = "V(16) = 0", .code = 41, .at = kLow, .extents = kEnd},
+        {.values = "IVTAGH4KT",
+         .label = "nobolts",
+         .changes = "V(98) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange's bolt circle V(98) = 0 must be above 0"},
+        {.values = "IVTAGH4KT",
+         .label = "noplate",
+         .changes = "V(77) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange plate's thickness V(77) = 0 must be above 0"},
         {.values = "IVTAGH4KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 71, .status = kNotServed, .at = kLow},
@@ -191,6 +221,11 @@ TEST(IVTAGH4KT, ViewFourBoltCircle) {
     const auto two = kTable.result("IVTAGH4KT", 41, "twoandahalf").drawing.circleAngles(core);
     EXPECT_TRUE(parttest::isRing(two, -60, 144, 2, 1e-4));
     EXPECT_EQ(two.size(), 2u);
+    // Without the shaft's circle the bolt circle stays.
+    const parttest::Drawing& plain = kTable.result("IVTAGH4KT", 41, "noshaft").drawing;
+    EXPECT_EQ(plain.circleAngles(50).size(), 0u);
+    EXPECT_EQ(plain.circleAngles(100).size(), 1u);
+    EXPECT_EQ(plain.circleAngles(core).size(), 6u);
 }
 
 }  // namespace ivtagh4kt_family_test

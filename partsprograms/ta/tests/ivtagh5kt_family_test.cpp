@@ -62,6 +62,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
+        // A flange without bolt holes, and the pads' pair of holes on one another: refused naming
+        // the values (the markers, or pads, were not built, the refusal named no value).
+        {.values = "IVTAGH5KT",
+         .label = "noholes",
+         .changes = "V(100) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes V(100) = 0 must be at least 1"},
+        {.values = "IVTAGH5KT",
+         .label = "pairontop",
+         .changes = "V(105) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11: the pads' bolt holes' spacing V(105) = 0 must be above their "
+                  "diameter V(106) = 18"},
         // The shaft's end component (four solids) on both sides, the bolted housing's nine solids
         // and the two plugs.
         {.values = "IVTAGH5KT",
@@ -118,6 +133,19 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH2KT_VIEW3: the body's height at its faces V(27) = 0 must be greater than 0"},
+        // Threads of no diameter, and plugs of none, are refused naming them (the 2D interface failed).
+        {.values = "IVTAGH5KT",
+         .label = "nothreads",
+         .changes = "V(99) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW5: the flange's bolt holes' diameter V(99) = 0 must be above 0"},
+        {.values = "IVTAGH5KT",
+         .label = "noplugs",
+         .changes = "V(96) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the plugs' diameter V(96) = 0 must be above 0"},
         {.values = "IVTAGH5KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });

@@ -186,6 +186,19 @@ const parttest::Table kTable(
         refused(
             61, "cone0", "V(76) = 0",
             "IVTAGH9KT_VIEW6: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
+        // Sizes the model or a view cannot build or draw at 0 or at the kernel's tolerance, refused
+        // naming them (a flange the kernel did not build, a wall that came out flat, the 2D
+        // interface failing); bars 0.001 high still draw.
+        refused(11, "noflange", "V(13) = 0.001",
+                "IVTAGH9KT_SOLID11: the second flange's size V(13) = 0.001 must be above 0.001"),
+        refused(11, "flatwall", "V(22) = 0.001",
+                "IVTAGH9KT_SOLID11: the wall's thickness V(22) = 0.001 must be above 0.001"),
+        refused(31, "nohousing", "V(42) = 0", "IVTAGH9KT_VIEW3: the housing's length V(42) = 0 must be above 0"),
+        refused(41, "noshaftend", "V(19) = 0.001",
+                "IVTAGH9KT_VIEW4: the output shaft's end diameter V(19) = 0.001 must be above 0.001"),
+        refused(71, "noheads", "V(72) = 0.001",
+                "IVTAGH9KT_VIEW7: the screws' heads' diameter V(72) = 0.001 must be above 0.001"),
+        served("IVTAGH9KT", 31, kHalf, "thinbars", "V(47) = 0.001"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",

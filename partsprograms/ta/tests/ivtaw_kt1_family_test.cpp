@@ -43,6 +43,22 @@ const parttest::Table
                  {.values = "IVTAW4KT1", .code = 51, .status = kNotServed, .at = kW4Info},
                  {.values = "IVTAW4KT1", .code = 71, .status = kNotServed, .at = kW4Info},
                  {.values = "IVTAW4KT1", .code = 44, .status = kNotServed},
+                 // The section without grooves (V(14) = 0 is none; it failed), and a bore wider
+                 // than the end faces refused in the end view naming it (it failed).
+                 {.values = "IVTAW4KT1",
+                  .label = "nogrooves",
+                  .changes = "V(14) = 0",
+                  .code = 22,
+                  .at = kW4Info,
+                  .counts = {{"LINE w1 f1", 50}},
+                  .extents = kW4Side},
+                 {.values = "IVTAW4KT1",
+                  .label = "widebore",
+                  .changes = "V(18) = 200",
+                  .code = 41,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW4KT1: IVTAW4KT_VIEW4: the bore V(18) = 200 must be smaller than the end faces' "
+                           "diameter V(20) - 2 tan V(26) x V(27) = 74"},
              },
              parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAW4KT1, kW4Table);
@@ -93,6 +109,21 @@ const parttest::Table
                  {.values = "IVTAW5KT1", .code = 52, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
                  {.values = "IVTAW5KT1", .code = 53, .at = kW5Info, .counts = {{"CIRCLE", 3}}},
                  {.values = "IVTAW5KT1", .code = 61, .status = kNotServed, .at = kW5Info},
+                 // A shaft of length 0 is refused naming it (its axis had no length: the 2D
+                 // interface failed); a bore of 0 is none in the end view (it failed).
+                 {.values = "IVTAW5KT1",
+                  .label = "noshaft",
+                  .changes = "V(13) = 0",
+                  .code = 21,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW21: the overall length V(13) = 0 must be above 0"},
+                 {.values = "IVTAW5KT1",
+                  .label = "nobore",
+                  .changes = "V(14) = 0",
+                  .code = 51,
+                  .at = kW5Info,
+                  .counts = {{"CIRCLE", 2}, {"LINE f5", 2}},
+                  .extents = kW5End},
                  // Any other value than 1 exactly: the right part straight from (60, 50) to the chamfer; four
                  // lines a side, two edges; view 5 without the right part's circle.
                  {.values = "IVTAW5KT1",

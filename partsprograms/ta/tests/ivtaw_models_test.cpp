@@ -56,6 +56,64 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the end faces' radius V(20)/2 - tan V(26) x V(27) = -10 must be "
                   "greater than 0"},
+        // A keyway of width 0 is none: the core's bore is a plain circle (it was not built).
+        {.values = "IVTAW4KT",
+         .label = "nokeyway",
+         .changes = "V(16) = 0",
+         .code = 11,
+         .solids = 2,
+         .boxes = {kRing, kCore}},
+        // A relief groove of length 0 is none in the ring.
+        {.values = "IVTAW4KT",
+         .label = "groovenolength",
+         .changes = "V(19) = 160",
+         .code = 11,
+         .solids = 2,
+         .boxes = {kRing, kCore}},
+        // Without end chamfers the model is built as before (the groove rule needs a chamfer).
+        {.values = "IVTAW4KT", .label = "nochamfer", .changes = "V(27) = 0", .code = 11, .solids = 2},
+        // Sizes the ring or the core cannot be built of, refused naming them: the kernel built
+        // no ring or no core, and a keyway reaching up past the axis made an open core.
+        {.values = "IVTAW4KT",
+         .label = "keywaysliver",
+         .changes = "V(16) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's width V(16) = 0.001 must be above 0.001"},
+        {.values = "IVTAW4KT",
+         .label = "keywayabove",
+         .changes = "V(17) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = -24.999 must lie beyond the "
+                  "bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
+        {.values = "IVTAW4KT",
+         .label = "keywayout",
+         .changes = "V(27) = 12",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 must lie inside the end "
+                  "faces' radius V(20)/2 - tan V(26) x V(27) = 28"},
+        {.values = "IVTAW4KT",
+         .label = "groovethrough",
+         .changes = "V(25) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the relief groove's diameter V(25) = 0.001 must be above the end "
+                  "faces' diameter V(20) - 2 tan V(26) x V(27) = 74"},
+        {.values = "IVTAW4KT",
+         .label = "grooveinchamfer",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the relief groove's start V(24) = 0 must be above V(27) = 3"},
+        {.values = "IVTAW4KT",
+         .label = "noshaft",
+         .changes = "V(13) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the relief groove's end V(13) - V(19) = -40 must not lie before its "
+                  "start V(24) = 40"},
         {.values = "IVTAW4KT",
          .label = "widebore",
          .changes = "V(18) = 75",
@@ -95,6 +153,71 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .code = 11,
                                     .solids = 1,
                                     .boxes = {kHollowShaft}},
+                                   // A bore of 0 is none: a solid shaft.
+                                   {.values = "IVTAW5KT",
+                                    .label = "nobore",
+                                    .changes = "V(14) = 0",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   {.values = "IVTAW5KT",
+                                    .label = "shortrecess",
+                                    .changes = "V(17) = 2.5",
+                                    .code = 11,
+                                    .solids = 1,
+                                    .boxes = {kHollowShaft}},
+                                   // Steps out of their order or a wall of no thickness, refused
+                                   // naming them (the kernel built no shaft).
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessinchamfer",
+                                    .changes = "V(17) = 0.001",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the chamfer before the shoulder V(29) = 2 "
+                                             "must lie below the recess's distance from it V(17) = 0.001"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "boreinchamfer",
+                                    .changes = "V(15) = 0.001",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the second end's bore chamfer V(27) = 2 must "
+                                             "lie below the enlarged bore's distance V(15) = 0.001"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "borereversed",
+                                    .changes = "V(12) = 240",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore's first end V(12) = 240 "
+                                             "must lie below its second end V(13) - V(15) = 190"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "boreatend",
+                                    .changes = "V(12) = 0",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the first end's bore chamfer V(21) = 2 must "
+                                             "lie below the enlarged bore's first end V(12) = 0"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "nosecondwall",
+                                    .changes = "V(16) = 0",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the second end's bore edge V(14)/2 + V(27) "
+                                             "tan V(32) = 31.1547 must lie below its outer edge V(16)/2 - V(30) tan "
+                                             "V(31) = -2"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "recessthrough",
+                                    .changes = "V(24) = 0.001",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the bore V(14) = 60 must lie below the "
+                                             "recess's diameter V(24) = 0.001"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "widebore",
+                                    .changes = "V(19) = 248",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 248 must lie below "
+                                             "the recess's diameter V(24) = 96"},
                                    {.values = "IVTAW5KT",
                                     .label = "recessatend",
                                     .changes = "V(23) = 0",
@@ -134,6 +257,9 @@ TEST(IVTAW4KT_Models, VolumesOfRingAndKeyedCore) {
     // Without the groove the ring is a plain tube with chamfered ends.
     const double tube = revolved({{-100, kR0}, {100, kR0}, {100 - c, 40}, {-100 + c, 40}});
     EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "plaintube", kRing), tube, 1e-4 * tube);
+    // Without the keyway the core is a plain tube about the bore.
+    const double plainCore = M_PI * (kR0 * kR0 - 625) * 200;
+    EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "nokeyway", kCore), plainCore, 1e-4 * plainCore);
 }
 
 // The switch exactly 1.0 gives the recess, the chamfer before the shoulder and the shoulder down
