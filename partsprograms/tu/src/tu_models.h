@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tivrend/values.h"
 
@@ -91,6 +92,11 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
 // housing's g values from V(89) to V(92).
 Values IVTUGH6KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v);
+// The elements those two take their arguments d1 .. d52 and c1 .. c11 from, in order.
+extern const std::vector<int32_t> kGh6Solid11Elements, kGh6Solid11Part1Elements;
+// A model's arguments back by the elements they came from (V(elements[n - 1]) = args(n)), for the
+// message that names the values of a piece the kernel did not build.
+Values ByValueNumber(const Values& args, const std::vector<int32_t>& elements);
 Values IVTUGH6KT_SOLID13_ARGS(const Values& v);
 Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
 

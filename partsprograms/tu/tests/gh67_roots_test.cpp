@@ -176,6 +176,23 @@ const parttest::Table
              // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
              refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
                      "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
+             // A piece the kernel does not build is named with the values it is built from: the end
+             // flange's plate cut by the housing's top when it is four times its size, the body
+             // without the side feet's spacing.
+             {.values = "IVTUGH7KT",
+              .label = "bigplate",
+              .changes = "V(15) = 800",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the plate (from V(11) = 150, V(15) = 800, V(17) = 15, "
+                       "V(18) = 14, V(20) = 300, V(21) = 200, V(28) = 120, V(29) = 260, V(41) = 260) was not built"},
+             {.values = "IVTUGH7KT",
+              .label = "nosidespacing",
+              .changes = "V(31) = 0",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200, V(14) = 250, V(21) = 200, "
+                       "V(25) = 70, V(31) = 0, V(32) = 70,"},
              // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
              parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
                                           "IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
