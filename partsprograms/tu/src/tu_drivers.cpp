@@ -110,11 +110,19 @@ Values IVTUGH2KT_SOLID11_ARGS(const Values& v) {
     return q;
 }
 
+// a(n) is V(n + 9), a(70) is V(81).
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v) {
     Values a;
     for (int32_t n = 2; n <= 69; ++n) a.set(n, v(n + 9));
     a.set(70, v(81));
     return a;
+}
+
+Values Gh1Solid11Values(const Values& a) {
+    Values v;
+    for (int32_t n = 2; n <= 69; ++n) v.set(n + 9, a(n));
+    v.set(81, a(70));
+    return v;
 }
 
 Values IVTUGH2KT_SOLID13_ARGS(const Values& v) {
@@ -162,10 +170,10 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position) {
                   });
 }
 
-Values IVTUFUKT_SOLID11_ARGS(const Values& v) {
-    return byElements(v, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                          25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40});
-}
+const std::vector<int32_t> kFuSolid11Elements = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40};
+
+Values IVTUFUKT_SOLID11_ARGS(const Values& v) { return byElementsOf(v, kFuSolid11Elements); }
 
 Values IVTUFUKT_SOLID13_ARGS(const Values& v) {
     return byElements(

@@ -62,6 +62,8 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
+// The elements the detailed model takes its arguments d1 .. d28 from, in order.
+extern const std::vector<int32_t> kFuSolid11Elements;
 Values IVTUFUKT_SOLID13_ARGS(const Values& v);
 
 // IVTUGH6KT and IVTUGH7KT: the view-11 drivers build the two end flanges and the housing in the
@@ -103,6 +105,8 @@ Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);
+// IVTUGH1KT's detailed model's arguments back by the elements they came from.
+Values Gh1Solid11Values(const Values& a);
 Values IVTUGH2KT_SOLID13_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID13_ARGS(const Values& v);
 

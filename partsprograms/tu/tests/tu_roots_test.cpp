@@ -319,42 +319,75 @@ const Point kGH1Bom{0, -180, 0};
 parttest::Row gh1(const char* values, int code, const char* label = "", const char* changes = "") {
     return {.values = values, .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
 }
-const parttest::Table
-    kGH1("IVTUGH1KT",
-         {
-             {.values = "IVTUGH1KT",
-              .code = 11,
-              .at = kGH1Bom,
-              .solids = 91,
-              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
-             {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
-             gh1("IVTUGH1KT-views", 21),
-             gh1("IVTUGH1KT-views", 71),
-             // Seen from behind the holes at x = -120 show at x = 120.
-             gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
-             gh1("IVTUGH1KT-7V", 21),
-             gh1("IVTUGH1KT-7V", 71),
-             gh1("IVTUGH1KT-7H", 21),
-             gh1("IVTUGH1KT-7H", 71),
-             gh1("IVTUGH1KT-1L", 21),
-             gh1("IVTUGH1KT-1U", 21),
-             gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
-             {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
-             gh1("IVTUGH1KT-views", 41),
-             gh1("IVTUGH1KT-views", 51),
-             gh1("IVTUGH1KT-06", 51),
-             gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
-             {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
-             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
-             refusedView("IVTUGH1KT", "noshaft", "V(19) = 0", 21,
-                         "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
-             refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
-                         "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
-         });
+const parttest::Table kGH1(
+    "IVTUGH1KT",
+    {
+        {.values = "IVTUGH1KT",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91,
+         .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+        {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
+        // A piece the kernel does not build is named with the values it is built from; ribs of no width
+        // (the kernel called their outline not planar) are refused up front.
+        {.values = "IVTUGH1KT",
+         .label = "noblockb1",
+         .changes = "V(70) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the block B1 (from V(11) = 250, V(35) = 140, V(37) = 200, V(59) = 200, "
+                  "V(70) = 0, V(71) = 100, V(74) = 60) was not built"},
+        {.values = "IVTUGH1KT",
+         .label = "norib",
+         .changes = "V(30) = 0.008  # flat in the model's file",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the ribs' width V(30) = 0.008 must be above 0.008: a model whose depth with its "
+                  "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
+        // Ribs a little wider still are sound.
+        {.values = "IVTUGH1KT",
+         .label = "thinribs",
+         .changes = "V(30) = 0.012",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        // A lug its own routine could not build is named with the values it is built from.
+        {.values = "IVTUGH1KT",
+         .label = "tallbosses",
+         .changes = "V(36) = 80",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the lug (from V(11) = 250, V(13) = 180, V(14) = 360, V(17) = 180, V(20) = 14, "
+                  "V(22) = 130, V(23) = 130, V(32) = 20, V(36) = 80, V(37) = 200, V(38) = 160, V(57) = 110, "
+                  "V(58) = 150, V(63) = 30, V(73) = 100, V(74) = 60) was not built (IVTUGH1KT_SOLID11_SUB1: the "
+                  "lug was not built)"},
+        gh1("IVTUGH1KT-views", 21),
+        gh1("IVTUGH1KT-views", 71),
+        // Seen from behind the holes at x = -120 show at x = 120.
+        gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
+        gh1("IVTUGH1KT-7V", 21),
+        gh1("IVTUGH1KT-7V", 71),
+        gh1("IVTUGH1KT-7H", 21),
+        gh1("IVTUGH1KT-7H", 71),
+        gh1("IVTUGH1KT-1L", 21),
+        gh1("IVTUGH1KT-1U", 21),
+        gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
+        {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
+        {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
+        gh1("IVTUGH1KT-views", 41),
+        gh1("IVTUGH1KT-views", 51),
+        gh1("IVTUGH1KT-06", 51),
+        gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
+        {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
+        {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
+        {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
+        {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+        {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+        refusedView("IVTUGH1KT", "noshaft", "V(19) = 0", 21,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
+        refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
+    });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
 std::string trimmed(std::string s) {
