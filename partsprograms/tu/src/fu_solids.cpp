@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -144,6 +145,14 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
                          const std::string& style2) {
     const char* routine = "IVTUFUKT_SOLID11";
     checkLimits(routine, d, true);
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // screw heads at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the base plates' thickness V(14)", d(4)},
+                               {"the ribs' thickness V(27)", d(17)},
+                               {"the web's and side walls' thickness V(31)", d(21)},
+                               {"the screw heads' height V(39)", d(27)},
+                               {"the screw heads' diameter V(40)", d(28)}})
+        RequireThickness(routine, name, value, "far end V(24) + V(25)", d(15) + d(14));
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -125,9 +126,16 @@ void checkGh1FootFillets(const Values& a) {
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
-    // The ribs' width: at 0 the kernel reports their outline not planar, thinner still they come out flat.
-    RequireThickness("IVTUGH1KT_SOLID11", "the ribs' width V(30)", a(21), "depth with its spigots V(37) + 2 V(21)",
-                     a(28) + 2 * a(12));
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // ribs at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the ribs' width V(30)", a(21)},
+                               {"the spigots' height V(21)", a(12)},
+                               {"the front plate's thickness V(51)", a(42)},
+                               {"block B4's height V(54)", a(45)},
+                               {"block B4's width V(56)", a(47)},
+                               {"block B5's depth V(68)", a(59)},
+                               {"block B1's depth V(70)", a(61)}})
+        RequireThickness("IVTUGH1KT_SOLID11", name, value, "depth with its spigots V(37) + 2 V(21)", a(28) + 2 * a(12));
     checkGh1Shift("rib spacing V(28)", a(19));
     checkGh1Shift("rib spacing V(29)", a(20));
     checkGh1Shift("rib spacing V(31)", a(22));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -80,6 +81,13 @@ void checkGh2Solid11Domain(const Values& q) {
         if (!(std::fabs(m) <= q(36) / 2))
             Refuse(routine,
                    "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat.
+    for (auto [name, value] : {std::pair{"the side face's distance V(14)", q(4)},
+                               {"the boss's thickness V(26)", q(16)},
+                               {"the webs' width V(37)", q(27)},
+                               {"the bars' and ribs' thickness V(41)", q(31)},
+                               {"the lug's width V(44)", q(34)}})
+        RequireThickness(routine, name, value, "input end V(16)", q(6));
     checkGh2Shift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
     checkGh2Shift(routine, "pads' spacing along z V(22)", q(12));
     checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));

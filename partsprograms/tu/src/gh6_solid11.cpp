@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -93,6 +94,16 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
     checkInnerWall(routine, d);
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // ribs and the screw at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the housing's width V(21)", d(9)},
+                               {"the side feet's height V(33)", d(16)},
+                               {"the bottom feet's width V(36)", d(19)},
+                               {"the webs' thickness V(37)", d(20)},
+                               {"the ribs' width V(40)", d(22)},
+                               {"the octagonal block's depth V(57)", d(34)},
+                               {"the screw's size V(78)", d(51)}})
+        RequireThickness(routine, name, value, "top of the boss V(12)", d(2));
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});
@@ -281,6 +292,8 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                 const std::string& style) {
     if (copy != 1 && copy != 2) return 0;
     const bool full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
+    if (full)
+        RequireThickness("IVTUGH6KT_SOLID11_PART1", "the collar's depth V(17)", c(4), "flange's diameter V(29)", c(6));
     const double T0 = (c(2) - c(5)) / 2, T = full ? T0 - c(4) : T0, zr = full ? -c(11) + c(4) : -c(11);
     const double s = std::sin(k15) * c(6), L = (T0 - c(11)) / std::cos(k25);
     const int32_t O = *origin;

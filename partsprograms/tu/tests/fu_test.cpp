@@ -145,6 +145,10 @@ const parttest::Table
             refused("flatmiddle", "V(34) = 20  # the base plates' depth V(14)", 11,
                     "IVTUFUKT: IVTUFUKT_SOLID11: the middle base plate (from V(14) = 20, V(15) = 150, V(24) = 180, "
                     "V(25) = 10, V(34) = 20, V(35) = 40, V(38) = 100) was not built"),
+            // Screw heads of no size: the kernel called their outline not planar; now refused up front.
+            refused("noscrews", "V(40) = 0", 11,
+                    "IVTUFUKT: IVTUFUKT_SOLID11: the screw heads' diameter V(40) = 0 must be above 0.0038: a model "
+                    "whose far end V(24) + V(25) = 190 holds no solid thinner"),
         });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
 

@@ -193,6 +193,14 @@ const parttest::Table kGH2(
          .code = 11,
          .at = kGroupBom,
          .solids = 37},
+        // A lug a thousandth wide came out flat in the model's file: refused up front.
+        {.values = "IVTUGH2KT",
+         .label = "flatlug",
+         .changes = "V(44) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_SOLID11: the lug's width V(44) = 0.001 must be above 0.006: a model whose input end "
+                  "V(16) = 300 holds no solid thinner"},
         {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
         {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
         {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -331,12 +339,11 @@ const parttest::Table kGH1(
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
-         .label = "noblockb1",
-         .changes = "V(70) = 0",
+         .label = "nofootedge",
+         .changes = "V(11) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the block B1 (from V(11) = 250, V(35) = 140, V(37) = 200, V(59) = 200, "
-                  "V(70) = 0, V(71) = 100, V(74) = 60) was not built"},
+         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 0, V(13) = 180, V(14) = 360, V(25) = 200,"},
         {.values = "IVTUGH1KT",
          .label = "norib",
          .changes = "V(30) = 0.008  # flat in the model's file",
@@ -351,6 +358,13 @@ const parttest::Table kGH1(
          .code = 11,
          .at = kGH1Bom,
          .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "flatblockb1",
+         .changes = "V(70) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
+                  "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
         // A lug its own routine could not build is named with the values it is built from.
         {.values = "IVTUGH1KT",
          .label = "tallbosses",
