@@ -70,13 +70,13 @@ void checkGh2Solid11Domain(const Values& q) {
         Refuse(routine, "the boss square V(29) = " + Num(q(19)) + " is wider than its circle V(30) = " + Num(q(20)));
     if (!(q(27) <= q(20)))
         Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
-    // The hub's profile runs from the boss face x = V(16) - V(26) back to its taper's start V(16) -
-    // V(28) and on to its end V(16) - V(45): in that order, or the outline crosses itself.
-    if (!(q(16) <= q(18) && q(18) < q(35)))
-        Refuse(routine, "the hub's taper start V(28) = " + Num(q(18)) +
-                            " must lie between the boss's thickness V(26) = " + Num(q(16)) +
-                            " and the hub's length V(45) = " + Num(q(35)) +
-                            " (V(26) <= V(28) < V(45)), all from the input end");
+    // The hub's profile runs back from the boss face x = V(16) - V(26) to its end V(16) - V(45), its
+    // taper starting at V(16) - V(28): a taper start or an end inside the boss makes the outline
+    // cross itself (a taper start beyond the end is sound).
+    if (!(q(16) <= q(18) && q(16) < q(35)))
+        Refuse(routine, "the hub's taper start V(28) = " + Num(q(18)) + " and its length V(45) = " + Num(q(35)) +
+                            " from the input end must lie beyond the boss's thickness V(26) = " + Num(q(16)) +
+                            " (V(26) <= V(28), V(26) < V(45))");
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         if (!(std::fabs(m) <= q(36) / 2))
             Refuse(routine,

@@ -172,24 +172,31 @@ const parttest::Table kGH2(
          .fault = "IVTUGH2KT_SOLID11: the upper strip (from V(14) = 150, V(17) = 64, V(20) = 80, V(22) = 100, "
                   "V(34) = 180, V(35) = 40, V(36) = 20, V(37) = 90) was not built"},
         // The hub's profile from the boss face back to its taper's start and its end: a boss thicker
-        // than the taper's start, or a taper start at the hub's end, crosses it; the taper starting
-        // at the boss face is sound.
+        // than the taper's start, or a hub of no length, crosses it; the taper starting at the boss
+        // face is sound.
         {.values = "IVTUGH2KT",
          .label = "thickboss",
          .changes = "V(26) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH2KT_SOLID11: the hub's taper start V(28) = 80 must lie between the boss's thickness V(26) = "
-                  "160 and the hub's length V(45) = 200 (V(26) <= V(28) < V(45)), all from the input end"},
+         .fault = "IVTUGH2KT_SOLID11: the hub's taper start V(28) = 80 and its length V(45) = 200 from the input end "
+                  "must lie beyond the boss's thickness V(26) = 160 (V(26) <= V(28), V(26) < V(45))"},
         {.values = "IVTUGH2KT",
          .label = "nohub",
          .changes = "V(45) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "the hub's length V(45) = 0"},
+         .fault = "its length V(45) = 0 from the input end"},
         {.values = "IVTUGH2KT",
          .label = "taperatboss",
          .changes = "V(28) = 40",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        // A taper starting beyond the hub's end makes a sound if odd outline.
+        {.values = "IVTUGH2KT",
+         .label = "taperbeyondend",
+         .changes = "V(28) = 320",
          .code = 11,
          .at = kGroupBom,
          .solids = 37},
