@@ -193,6 +193,13 @@ const parttest::Table kGH7(
          .status = kRefused,
          .fault = "IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200, V(14) = 250, V(21) = 200, "
                   "V(25) = 70, V(31) = 0, V(32) = 70,"},
+        // An end arc too small to reach the inner lines' ends, in views 4 and 5.
+        refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
+                "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
+                "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        refused("IVTUGH7KT", "wideslabs", "V(26) = 80", 51,
+                "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 20 is below half the distance of the "
+                "inner lines V(26)/2 = 40: the arc cannot reach their ends"),
         // A screw of no size: the kernel called its outline not planar; now refused up front.
         {.values = "IVTUGH7KT",
          .label = "noscrew",
