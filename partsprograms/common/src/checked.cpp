@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "meru/ui.h"
@@ -59,19 +60,30 @@ void RequireFeatureSize(const char* routine, const char* name, int32_t k, double
                             " of it, must be more than the kernel's " + "tolerance " + Num(kKernelTolerance));
 }
 
+namespace {
+
+// The one rule of both thickness checks below: a solid `size` thick in a model whose largest
+// coordinate is `reach` must be more than kThinnestSolidShare of it. Returns that least thickness
+// when the solid is not.
+std::optional<double> tooThinFor(double size, double reach) {
+    const double thinnest = kThinnestSolidShare * reach;
+    if (size > thinnest) return std::nullopt;
+    return thinnest;
+}
+
+}  // namespace
+
 void RequireFixedThickness(const char* routine, const std::string& what, double fixed, const std::string& largestName,
                            double largestValue, double reach) {
-    const double thinnest = kThinnestSolidShare * (reach < 0 ? largestValue : reach);
-    if (!(fixed > thinnest))
+    if (const auto thinnest = tooThinFor(fixed, reach < 0 ? largestValue : reach))
         Refuse(routine, largestName + " = " + Num(largestValue) + " is too large for " + what + " " + Num(fixed) +
-                            ": a model of that size holds no solid thinner than " + Num(thinnest));
+                            ": a model of that size holds no solid thinner than " + Num(*thinnest));
 }
 
 void RequireThickness(const char* routine, const std::string& name, double value, const std::string& largestName,
                       double largest) {
-    const double thinnest = kThinnestSolidShare * largest;
-    if (!(value > thinnest))
-        Refuse(routine, name + " = " + Num(value) + " must be above " + Num(thinnest) + ": a model whose " +
+    if (const auto thinnest = tooThinFor(value, largest))
+        Refuse(routine, name + " = " + Num(value) + " must be above " + Num(*thinnest) + ": a model whose " +
                             largestName + " = " + Num(largest) + " holds no solid thinner");
 }
 

@@ -121,4 +121,41 @@ TEST(Checked, ValueRules) {
     }
 }
 
+// The thinnest solid a model's file holds grows with the model: a thickness at that share of the
+// largest size is refused naming the value, one just above it passes; a fixed size is refused naming
+// the largest value (or the reach it sets), which is the one to change.
+TEST(Checked, ThicknessAgainstTheModelsSize) {
+    struct Case {
+        bool fixed;
+        double size, largest, reach;
+        const char* fault;  // null: passes
+    } cases[] = {
+        {false, 0.02, 1000, -1,
+         "M: the web V(18) = 0.02 must be above 0.02: a model whose overall length V(13) = 1000 holds no solid "
+         "thinner"},
+        {false, 0.0201, 1000, -1, nullptr},
+        {false, 0, 0, -1,
+         "M: the web V(18) = 0 must be above 0: a model whose overall length V(13) = 0 holds no solid thinner"},
+        {true, 0.65, 40000, -1,
+         "M: the overall length V(13) = 40000 is too large for the edge rounding 0.65: a model of that size holds no "
+         "solid thinner than 0.8"},
+        {true, 0.65, 100, 40000,
+         "M: the overall length V(13) = 100 is too large for the edge rounding 0.65: a model of that size holds no "
+         "solid thinner than 0.8"},
+        {true, 0.65, 30000, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string said;
+        try {
+            if (c.fixed)
+                RequireFixedThickness("M", "the edge rounding", c.size, "the overall length V(13)", c.largest, c.reach);
+            else
+                RequireThickness("M", "the web V(18)", c.size, "overall length V(13)", c.largest);
+        } catch (const PartFault& f) {
+            said = f.what();
+        }
+        EXPECT_EQ(said, c.fault ? c.fault : "") << c.size << " against " << c.largest;
+    }
+}
+
 }  // namespace

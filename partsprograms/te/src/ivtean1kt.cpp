@@ -7,23 +7,28 @@
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::te {
 
 namespace {
 
-constexpr DrawnSize kAn1DrawnSizes[] = {
-    {13, "the overall length", "236"},       {16, "the lower body's front", "2"},
-    {21, "the first further circle", "4"},   {22, "the second further circle", "4"},
-    {34, "the shaft's diameter", "4"},       {37, "the flange holes' count", "4"},
-    {38, "the flange holes' diameter", "4"}, {40, "the screw heads' height", "236"},
-    {41, "the screw heads' diameter", "4"},
+constexpr ValueRule kAn1DrawnRules[] = {
+    {13, "the overall length", '>', "0", InViews({2, 3, 6})},
+    {16, "the lower body's front", '>', "0", InViews({2})},
+    {21, "the first further circle", '>', "0", InViews({4})},
+    {22, "the second further circle", '>', "0", InViews({4})},
+    {34, "the shaft's diameter", '>', "0", InViews({4})},
+    {37, "the flange holes' count", '>', "0", InViews({4})},
+    {38, "the flange holes' diameter", '>', "0", InViews({4})},
+    {40, "the screw heads' height", '>', "0", InViews({2, 3, 6})},
+    {41, "the screw heads' diameter", '>', "0", InViews({4})},
 };
 
 bool an1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
-    if (view != 1) RequireDrawnSizes(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), view, c.v, kAn1DrawnSizes);
+    if (view != 1) CheckValueRules(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kAn1DrawnRules);
     switch (c.view) {
     case 1: {
         int32_t cad = 0;

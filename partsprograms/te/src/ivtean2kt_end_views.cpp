@@ -15,6 +15,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::te {
@@ -231,22 +232,22 @@ void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
 
 namespace {
 
-constexpr DrawnSize kAnDrawnSizes[] = {
-    {18, "the boss flats' width", "2346"},
-    {36, "the housing's length", "2"},
-    {32, "the flange's thickness", "2"},
-    {37, "the shaft end's distance from the flange face", "36"},
-    {55, "the plug's thread", "4"},
-    {64, "the tapped holes' thread", "4"},
-    {67, "the housing's width", "3456"},
-    {68, "the shaft's diameter", "4"},
-    {69, "the tapped holes' pitch circle", "4"},
+constexpr ValueRule kAnDrawnRules[] = {
+    {18, "the boss flats' width", '>', "0", InViews({2, 3, 4, 6})},
+    {36, "the housing's length", '>', "0", InViews({2})},
+    {32, "the flange's thickness", '>', "0", InViews({2})},
+    {37, "the shaft end's distance from the flange face", '>', "0", InViews({3, 6})},
+    {55, "the plug's thread", '>', "0", InViews({4})},
+    {64, "the tapped holes' thread", '>', "0", InViews({4})},
+    {67, "the housing's width", '>', "0", InViews({3, 4, 5, 6})},
+    {68, "the shaft's diameter", '>', "0", InViews({4})},
+    {69, "the tapped holes' pitch circle", '>', "0", InViews({4})},
 };
 
 }  // namespace
 
 void checkAnDrawnSizes(const char* routine, int32_t view, const Values& V) {
-    RequireDrawnSizes(routine, view, V, kAnDrawnSizes);
+    CheckValueRules(routine, V, view, kAnDrawnRules);
 }
 
 namespace {

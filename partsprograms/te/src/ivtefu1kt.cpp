@@ -7,6 +7,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::te {
 
@@ -45,28 +46,29 @@ Values fu1Model13Values(const Values& v) {
     return v.only({{11, 11}, {17, 20}, {22, 23}, {37, 37}, {40, 43}, {50, 50}, {60, 67}});
 }
 
-constexpr DrawnSize kFu1DrawnSizes[] = {
-    {11, "the foot's width", "3456"},
-    {17, "the housing top's width", "345"},
-    {20, "the rib thickness", "236"},
-    {21, "the hub's diameter", "4"},
-    {22, "the hub's diameter at the collar's start", "4"},
-    {25, "the slanted bands' length", "4"},
-    {36, "the far bosses' and ribs' distance from the far end", "2"},
-    {40, "the housing's length", "2"},
-    {60, "the foot's thickness", "245"},
-    {62, "the housing's height", "45"},
-    {64, "the foot holes' diameter", "36"},
-    {66, "the housing's width", "345"},
-    {68, "the screw plug's head", "4"},
+constexpr ValueRule kFu1DrawnRules[] = {
+    {11, "the foot's width", '>', "0", InViews({3, 4, 5, 6})},
+    {17, "the housing top's width", '>', "0", InViews({3, 4, 5})},
+    {20, "the rib thickness", '>', "0", InViews({2, 3, 6})},
+    {21, "the hub's diameter", '>', "0", InViews({4})},
+    {22, "the hub's diameter at the collar's start", '>', "0", InViews({4})},
+    {25, "the slanted bands' length", '>', "0", InViews({4})},
+    {36, "the far bosses' and ribs' distance from the far end", '>', "0", InViews({2})},
+    {40, "the housing's length", '>', "0", InViews({2})},
+    {60, "the foot's thickness", '>', "0", InViews({2, 4, 5})},
+    {62, "the housing's height", '>', "0", InViews({4, 5})},
+    {64, "the foot holes' diameter", '>', "0", InViews({3, 6})},
+    {66, "the housing's width", '>', "0", InViews({3, 4, 5})},
+    {68, "the screw plug's head", '>', "0", InViews({4})},
+    // The slanted bands (0: none) are rounded at both their corners across them.
+    {28, "the bands' fillets", '<', "V(26)/2", InViews({4}), false, 26},
 };
 
 // The sizes the views draw, and the hub's: in the hub-end view the ribs, V(20) thick, cut the
 // collar circle, which lies inside their reach; in the side views and plans an arc of the radius
 // V(47) joins the ribs' sides at their start.
 void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
-    RequireDrawnSizes(routine, view, v, kFu1DrawnSizes);
-    if (view == 4) RequireBandFillets(routine, v, 28, 26);
+    CheckValueRules(routine, v, view, kFu1DrawnRules);
     if (view == 4 && !(v(20) < v(23) && v(23) < v(19)))
         Refuse(routine, "the rib thickness V(20) = " + Num(v(20)) +
                             " must be less than the collar's diameter V(23) = " + Num(v(23)) +

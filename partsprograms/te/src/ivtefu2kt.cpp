@@ -8,6 +8,7 @@
 #include "te_root.h"
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::te {
 
@@ -25,18 +26,18 @@ void checkRibAngle(const char* routine, const Values& v) {
     RequireAngleBetween(routine, "ribs' angle from the vertical V(22)", v(22), -90, 90);
 }
 
-constexpr DrawnSize kFu2DrawnSizes[] = {
-    {11, "the rear body's lower arcs' radius", "45"},
-    {12, "the rear body's underside's depth", "45"},
-    {13, "the housing top's radius", "45"},
-    {14, "the middle body's height", "345"},
-    {18, "the shaft's diameter", "4"},
-    {19, "the overall length", "236"},
-    {27, "the feet's inner edges' distance", "45"},
-    {39, "the width across the feet", "3456"},
-    {40, "the foot holes' diameter", "36"},
-    {46, "the screw heads' height", "23"},
-    {47, "the screw heads' diameter", "4"},
+constexpr ValueRule kFu2DrawnRules[] = {
+    {11, "the rear body's lower arcs' radius", '>', "0", InViews({4, 5})},
+    {12, "the rear body's underside's depth", '>', "0", InViews({4, 5})},
+    {13, "the housing top's radius", '>', "0", InViews({4, 5})},
+    {14, "the middle body's height", '>', "0", InViews({3, 4, 5})},
+    {18, "the shaft's diameter", '>', "0", InViews({4})},
+    {19, "the overall length", '>', "0", InViews({2, 3, 6})},
+    {27, "the feet's inner edges' distance", '>', "0", InViews({4, 5})},
+    {39, "the width across the feet", '>', "0", InViews({3, 4, 5, 6})},
+    {40, "the foot holes' diameter", '>', "0", InViews({3, 6})},
+    {46, "the screw heads' height", '>', "0", InViews({2, 3})},
+    {47, "the screw heads' diameter", '>', "0", InViews({4})},
 };
 
 // The end views' section: the middle body's lower arcs V(15) start at its sides V(14) and the rear
@@ -66,7 +67,7 @@ void checkFu2EndSection(const char* routine, const Values& v) {
 bool fu2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
-    if (view != 1) RequireDrawnSizes(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), view, c.v, kFu2DrawnSizes);
+    if (view != 1) CheckValueRules(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kFu2DrawnRules);
     switch (c.view) {
     case 1: {
         int32_t p3 = origin3d();

@@ -9,6 +9,7 @@
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::te {
 
@@ -40,30 +41,31 @@ void turnAboutVertical(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
-constexpr DrawnSize kFu3DrawnSizes[] = {
-    {11, "the foot's width", "3456"},
-    {17, "the housing top's width at the step", "3"},
-    {20, "the boss flats' length", "2367"},
-    {21, "the output shaft's diameter", "4"},
-    {24, "the slanted foot edge's length", "4"},
-    {28, "the housing's width", "345"},
-    {35, "the far-end bosses' width", "27"},
-    {39, "the housing's length", "27"},
-    {57, "the top step's distance behind the face", "237"},
-    {61, "the plugs' size", "34"},
-    {64, "the foot's thickness", "2457"},
-    {68, "the housing's height at the face", "45"},
-    {70, "the foot holes' diameter", "36"},
+constexpr ValueRule kFu3DrawnRules[] = {
+    {11, "the foot's width", '>', "0", InViews({3, 4, 5, 6})},
+    {17, "the housing top's width at the step", '>', "0", InViews({3})},
+    {20, "the boss flats' length", '>', "0", InViews({2, 3, 6, 7})},
+    {21, "the output shaft's diameter", '>', "0", InViews({4})},
+    {24, "the slanted foot edge's length", '>', "0", InViews({4})},
+    {28, "the housing's width", '>', "0", InViews({3, 4, 5})},
+    {35, "the far-end bosses' width", '>', "0", InViews({2, 7})},
+    {39, "the housing's length", '>', "0", InViews({2, 7})},
+    {57, "the top step's distance behind the face", '>', "0", InViews({2, 3, 7})},
+    {61, "the plugs' size", '>', "0", InViews({3, 4})},
+    {64, "the foot's thickness", '>', "0", InViews({2, 4, 5, 7})},
+    {68, "the housing's height at the face", '>', "0", InViews({4, 5})},
+    {70, "the foot holes' diameter", '>', "0", InViews({3, 6})},
+    // The band along the slanted foot edge (0: none) is rounded at both its corners across it.
+    {27, "the band's fillets", '<', "V(25)/2", InViews({4}), false, 25},
 };
 
 void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
-    RequireDrawnSizes(routine, view, v, kFu3DrawnSizes);
+    CheckValueRules(routine, v, view, kFu3DrawnRules);
     // The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss.
     if (view == 4 && !(v(20) < v(22) && v(22) < v(19)))
         Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
                             " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
                             ", and it less than the boss's size V(19) = " + Num(v(19)));
-    if (view == 4) RequireBandFillets(routine, v, 27, 25);
 }
 
 bool fu3HandOver(const Request& r) {

@@ -1,8 +1,7 @@
 #include "te_root.h"
 
 #include <algorithm>
-#include <cstring>
-#include <span>
+#include <cstdint>
 #include <string>
 
 #include "part_records.h"
@@ -107,19 +106,6 @@ void RunTeRoot(const Family& family, int32_t* control, double* values, char* tex
     hidden.close();
     CLRTMP();
     SETEND(&setLength, family.setName, setLength);
-}
-
-void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes) {
-    for (const DrawnSize& d : sizes)
-        if (std::strchr(d.views, '0' + view))
-            RequireAbove(routine, std::string(d.name) + " V(" + std::to_string(d.k) + ")", v(d.k), 0);
-}
-
-void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width) {
-    if (v(width) > 0 && !(2 * v(radius) < v(width)))
-        Refuse(routine, "the band's fillets V(" + std::to_string(radius) + ") = " + Num(v(radius)) +
-                            " must be less than half its width V(" + std::to_string(width) + ") = " + Num(v(width)) +
-                            ": both round its corners across it");
 }
 
 }  // namespace tivrend::te

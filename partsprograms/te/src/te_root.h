@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "tivrend/value_rules.h"
@@ -65,22 +64,5 @@ struct Family {
 
 // The whole procedure; writes PartStatus 3 for a request that the family does not serve.
 void RunTeRoot(const Family& family, int32_t* control, double* values, char* texts, int32_t* status);
-
-// A size a family's views draw a line, circle or mirror line of, and the views (digits) that do:
-// none of them can draw it at 0 or less.
-struct DrawnSize {
-    int32_t k;
-    const char* name;   // "the foot's width"
-    const char* views;  // "456"
-};
-// Refuses for the routine the first size of the table the view draws that is not above 0, naming it
-// ("the foot's width V(11) = 0 must be above 0").
-void RequireDrawnSizes(const char* routine, int32_t view, const Values& v, std::span<const DrawnSize> sizes);
-
-// A band V(width) wide whose two corners across it are rounded by V(radius) (a band of no width is
-// none, and has no fillets): refuses for the routine unless the two fillets fit side by side on
-// its width, naming the values ("the band's fillets V(27) = 20 must be less than half its width
-// V(25) = 20").
-void RequireBandFillets(const char* routine, const Values& v, int32_t radius, int32_t width);
 
 }  // namespace tivrend::te

@@ -319,8 +319,7 @@ const parttest::Table
                 .changes = "V(28) = 20  # the bands are 20 wide",
                 .code = 41,
                 .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the band's fillets V(28) = 20 must be less than half its width "
-                         "V(26) = 20: both round its corners across it"},
+                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the bands' fillets V(28) = 20 must be below V(26)/2 = 10"},
                // Slanted bands of no width are none in the end view too; fillets just under half the
                // bands' width still fit.
                {.values = "IVTEFU1KT",

@@ -338,8 +338,7 @@ const parttest::Table kTable(
          .changes = "V(27) = 20  # the band is 20 wide",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the band's fillets V(27) = 20 must be less than half its width V(25) = "
-                  "20: both round its corners across it"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the band's fillets V(27) = 20 must be below V(25)/2 = 10"},
         // A band of no width along the slanted foot edge is none: the edge is drawn without it and
         // its fillets; fillets just under half the band's width still fit.
         {.values = kMain, .label = "noband", .changes = "V(25) = 0", .code = 41, .at = kBelow, .extents = kEnd},

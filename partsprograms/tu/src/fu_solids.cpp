@@ -7,7 +7,9 @@
 // cylinder, one base plate with both holes, the web, the base block, the side walls and the
 // trapezoidal block. The type code sets how far the side walls lean.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -15,6 +17,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
 
@@ -142,6 +145,14 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
                          const std::string& style2) {
     const char* routine = "IVTUFUKT_SOLID11";
     checkLimits(routine, d, true);
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // screw heads at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the base plates' thickness V(14)", d(4)},
+                               {"the ribs' thickness V(27)", d(17)},
+                               {"the web's and side walls' thickness V(31)", d(21)},
+                               {"the screw heads' height V(39)", d(27)},
+                               {"the screw heads' diameter V(40)", d(28)}})
+        RequireThickness(routine, name, value, "far end V(24) + V(25)", d(15) + d(14));
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
@@ -194,16 +205,30 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const int32_t topRibMinus = build3d::polygonSurface(
         {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
 
+    // Each piece named with the values it is built from, for the message of a piece the kernel did
+    // not build.
+    const Values V = ByValueNumber(d, kFuSolid11Elements);
+    const std::initializer_list<int32_t> kBody = {18, 21, 22, 23}, kLug = {17, 18, 19, 20, 22},
+                                         kScrew = {20, 22, 39, 40}, kMiddle = {14, 15, 24, 25, 34, 35, 38},
+                                         kPad = {11, 12, 13, 14, 15, 16, 24, 25, 36, 38},
+                                         kWeb = {14, 15, 21, 22, 23, 24, 25, 31, 35},
+                                         kBaseBlock = {11, 14, 15, 22, 24, 25, 31, 32},
+                                         kBottomRib = {21, 22, 23, 26, 27, 29, 30},
+                                         kTopRib = {18, 21, 22, 23, 26, 27, 28},
+                                         kSideWall = {11, 15, 21, 23, 24, 25, 31, 32},
+                                         kTrapezoid = {11, 15, 22, 25, 31, 32};
     std::vector<Built> solids;
-    auto add = [&](const char* name, int32_t id) { solids.push_back({name, id}); };
+    auto add = [&](const char* name, std::initializer_list<int32_t> ks, int32_t id) {
+        solids.push_back({SizedBy(V, name, ks), id});
+    };
     build3d::surfaceStyle(style1);
-    add("body", build3d::revolve(body, m.axis()));
+    add("body", kBody, build3d::revolve(body, m.axis()));
     build3d::surfaceStyle(style1);
     int32_t lugSolid = build3d::extrude(lug, {0, 0, 1}, d(12));
-    add("first lug", lugSolid);
+    add("first lug", kLug, lugSolid);
     for (const char* name : {"second lug", "third lug", "fourth lug"}) {
         lugSolid = build3d::rotated(lugSolid, m.P1, 90, 0, 0);
-        add(name, lugSolid);
+        add(name, kLug, lugSolid);
     }
     for (auto [sx, sy] : {std::pair{1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}, {-1.0, -1.0}}) {
         build3d::surfaceStyle(style2);
@@ -211,37 +236,37 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
         double D = d(28), H = d(27), S = d(28) / 2, T = d(27) / 2, R = 0.05f * d(28);
         const int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &S, &T, &R);
         build3d::rotate(head, at, 0, 0, 90);
-        add("screw", head);
+        add("screw", kScrew, head);
     }
-    auto styled = [&](const char* name, int32_t area, Vec along, double depth) {
+    auto styled = [&](const char* name, std::initializer_list<int32_t> ks, int32_t area, Vec along, double depth) {
         build3d::surfaceStyle(style1);
         const int32_t solid = build3d::extrude(area, along, depth);
-        add(name, solid);
+        add(name, ks, solid);
         return solid;
     };
-    styled("middle base plate", middle, {0, -1, 0}, d(4) - d(23));
-    styled("base pad on +x", padPlus, {0, -1, 0}, d(4));
-    styled("base pad on -x", padMinus, {0, -1, 0}, d(4));
+    styled("middle base plate", kMiddle, middle, {0, -1, 0}, d(4) - d(23));
+    styled("base pad on +x", kPad, padPlus, {0, -1, 0}, d(4));
+    styled("base pad on -x", kPad, padMinus, {0, -1, 0}, d(4));
     build3d::surfaceStyle(style1);
-    add("web", m.web());
+    add("web", kWeb, m.web());
     build3d::surfaceStyle(style1);
-    add("base block", m.baseBlock());
-    const int32_t rib1 = styled("first bottom rib", bottomRib, {1, 0, 0}, d(17));
+    add("base block", kBaseBlock, m.baseBlock());
+    const int32_t rib1 = styled("first bottom rib", kBottomRib, bottomRib, {1, 0, 0}, d(17));
     build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
-    const int32_t rib2 = styled("second bottom rib", bottomRib, {-1, 0, 0}, d(17));
+    const int32_t rib2 = styled("second bottom rib", kBottomRib, bottomRib, {-1, 0, 0}, d(17));
     build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
-    const int32_t top1 = styled("top rib on +x", topRibPlus, {-1, 0, 0}, d(17));
+    const int32_t top1 = styled("top rib on +x", kTopRib, topRibPlus, {-1, 0, 0}, d(17));
     build3d::rotate(top1, P7, 45, 0, 0);
-    add("turned top rib on +x", build3d::rotated(top1, P7, -90, 0, 0));
-    const int32_t top2 = styled("top rib on -x", topRibMinus, {1, 0, 0}, d(17));
+    add("turned top rib on +x", kTopRib, build3d::rotated(top1, P7, -90, 0, 0));
+    const int32_t top2 = styled("top rib on -x", kTopRib, topRibMinus, {1, 0, 0}, d(17));
     build3d::rotate(top2, P7, 45, 0, 0);
-    add("turned top rib on -x", build3d::rotated(top2, P7, -90, 0, 0));
+    add("turned top rib on -x", kTopRib, build3d::rotated(top2, P7, -90, 0, 0));
     build3d::surfaceStyle(style1);
     const auto [left, right] = m.sideWalls(alpha);
-    add("side wall on -x", left);
-    add("side wall on +x", right);
+    add("side wall on -x", kSideWall, left);
+    add("side wall on +x", kSideWall, right);
     build3d::surfaceStyle(style1);
-    add("trapezoidal block", m.trapezoid());
+    add("trapezoidal block", kTrapezoid, m.trapezoid());
     return simplified::gatherAll(routine, solids);
 }
 

@@ -6,14 +6,18 @@
 // -a28 <= z <= 0 about its middle plane zM = -a28/2.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
 #include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
 
@@ -122,6 +126,16 @@ void checkGh1FootFillets(const Values& a) {
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // ribs at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the ribs' width V(30)", a(21)},
+                               {"the spigots' height V(21)", a(12)},
+                               {"the front plate's thickness V(51)", a(42)},
+                               {"block B4's height V(54)", a(45)},
+                               {"block B4's width V(56)", a(47)},
+                               {"block B5's depth V(68)", a(59)},
+                               {"block B1's depth V(70)", a(61)}})
+        RequireThickness("IVTUGH1KT_SOLID11", name, value, "depth with its spigots V(37) + 2 V(21)", a(28) + 2 * a(12));
     checkGh1Shift("rib spacing V(28)", a(19));
     checkGh1Shift("rib spacing V(29)", a(20));
     checkGh1Shift("rib spacing V(31)", a(22));
@@ -322,15 +336,37 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     std::vector<int32_t> sBlocks;
     for (int32_t cb : cBlocks) sBlocks.push_back(build3d::surface(cb));
 
+    // Each piece named with the values it is built from, for the message of a piece the kernel did
+    // not build; a lug or rib its own routine could not build is named so too.
+    const Values V = Gh1Solid11Values(a);
+    auto sized = [&](const char* name, std::initializer_list<int32_t> ks) { return SizedBy(V, name, ks); };
+    auto named = [&](const char* name, std::initializer_list<int32_t> ks, const std::function<int32_t()>& build) {
+        try {
+            return build();
+        } catch (const PartFault& f) {
+            throw PartFault("IVTUGH1KT_SOLID11: the " + sized(name, ks) + " was not built (" + f.what() + ")");
+        }
+    };
+    const std::initializer_list<int32_t> kPlate = {18, 20, 25, 27, 35, 37}, kTaper = {18, 20, 81},
+                                         kSpigot = {19, 21, 37}, kFoot = {11, 13, 14, 25, 27, 32, 36, 37, 38, 45, 49,
+                                                                          52, 57, 58, 59, 60, 66, 67, 73, 74, 75},
+                                         kWedge = {11, 13, 14, 27, 37, 38, 45, 49, 59, 63, 73, 74, 75},
+                                         kB3 = {17, 27, 37, 43, 57, 64, 66, 67}, kB6 = {17, 27, 33, 37, 57, 64, 74, 75},
+                                         kB4 = {12, 16, 37, 49, 51, 53, 54, 55, 56, 69},
+                                         kRib = {12, 27, 28, 29, 30, 31, 33, 34, 35,
+                                                 37, 39, 40, 51, 58, 59, 60, 65, 72},
+                                         kLug = {11, 13, 14, 17, 20, 22, 23, 32, 36, 37, 38, 57, 58, 63, 73, 74};
     std::vector<Built> list;
     build3d::surfaceStyle(style1);
     const double plateDepth = (a(28) - a(26)) / 2;
-    list.push_back({"front plate", extrudeAlong(sF, D6, a(42))});
-    list.push_back({"middle block", extrudeAlong(sM, D1, a(28) - 2 * plateDepth)});
-    list.push_back({"top plate", extrudeAlong(sTop, D1, plateDepth)});
+    list.push_back(
+        {sized("front plate", {12, 37, 44, 45, 46, 47, 48, 49, 51, 76, 77, 78}), extrudeAlong(sF, D6, a(42))});
+    list.push_back(
+        {sized("middle block", {12, 27, 35, 37, 39, 40, 51, 59, 67}), extrudeAlong(sM, D1, a(28) - 2 * plateDepth)});
+    list.push_back({sized("top plate", kPlate), extrudeAlong(sTop, D1, plateDepth)});
     const int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
     build3d::rotate(bottom, PM, 0, 180, 0);
-    list.push_back({"bottom plate", bottom});
+    list.push_back({sized("bottom plate", kPlate), bottom});
 
     double K = kRedRingInner * a(11), d = a(11), length = a(70), angle = 45;
     auto plateTaper = [&](int32_t at) {
@@ -339,21 +375,22 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         return taper;
     };
     if (oneOf(position, {"7VH", "7V ", " 8 "}))
-        for (auto& hole : H) list.push_back({"top plate taper part", plateTaper(hole[0])});
+        for (auto& hole : H) list.push_back({sized("top plate taper part", kTaper), plateTaper(hole[0])});
     if (oneOf(position, {"7VH", "7H ", " 8 "}))
         for (auto& hole : H) {
             const int32_t taper = plateTaper(hole[0]);
             build3d::rotate(taper, PM, 0, 180, 0);
-            list.push_back({"bottom plate taper part", taper});
+            list.push_back({sized("bottom plate taper part", kTaper), taper});
         }
 
     build3d::surfaceStyle(style1);
     const int32_t spigot = extrudeAlong(sSpigot, D5, a(12));
-    list.push_back({"spigot", spigot});
-    list.push_back({"lower spigot", build3d::rotated(spigot, PM, 0, 180, 0)});
-    list.push_back({"side block", extrudeAlong(sS, D6, (a(18) - a(58)) / 2)});
+    list.push_back({sized("spigot", kSpigot), spigot});
+    list.push_back({sized("lower spigot", kSpigot), build3d::rotated(spigot, PM, 0, 180, 0)});
+    list.push_back(
+        {sized("side block", {27, 35, 37, 39, 40, 41, 42, 59, 67}), extrudeAlong(sS, D6, (a(18) - a(58)) / 2)});
     build3d::surfaceStyle(style2);
-    list.push_back({"bore disc", extrudeAlong(sBore, D6, (a(18) - a(58)) / 2)});
+    list.push_back({sized("bore disc", {27, 37, 41, 42, 59, 67}), extrudeAlong(sBore, D6, (a(18) - a(58)) / 2)});
 
     // The ribs and their copies.
     build3d::surfaceStyle(style1);
@@ -378,19 +415,21 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     for (Rib r : ribs) {
         int32_t kind = 2, at = P1;
         double width = a(21), spare = 0;
-        const int32_t rib = IVTUGH1KT_SOLID11_SUB2(&at, &r.side, &kind, &r.x, &r.y, &r.z, &r.length, &width, &r.height,
-                                                   &r.turn, &r.slant, &spare);
-        list.push_back({"rib", rib});
+        const int32_t rib = named("rib", kRib, [&] {
+            return IVTUGH1KT_SOLID11_SUB2(&at, &r.side, &kind, &r.x, &r.y, &r.z, &r.length, &width, &r.height, &r.turn,
+                                          &r.slant, &spare);
+        });
+        list.push_back({sized("rib", kRib), rib});
         if (r.stacked) {
             const int32_t c1 = copyAlong(rib, r.along, r.spacing);
-            list.push_back({"rib copy", c1});
-            list.push_back({"rib copy", copyAlong(c1, r.along, r.spacing)});
+            list.push_back({sized("rib copy", kRib), c1});
+            list.push_back({sized("rib copy", kRib), copyAlong(c1, r.along, r.spacing)});
             const int32_t c3 = copyAlong(rib, r.back, r.spacing);
-            list.push_back({"rib copy", c3});
-            list.push_back({"rib copy", copyAlong(c3, r.back, r.spacing)});
+            list.push_back({sized("rib copy", kRib), c3});
+            list.push_back({sized("rib copy", kRib), copyAlong(c3, r.back, r.spacing)});
         } else {
-            list.push_back({"rib copy", copyAlong(rib, r.along, r.spacing)});
-            list.push_back({"rib copy", copyAlong(rib, r.back, r.spacing)});
+            list.push_back({sized("rib copy", kRib), copyAlong(rib, r.along, r.spacing)});
+            list.push_back({sized("rib copy", kRib), copyAlong(rib, r.back, r.spacing)});
         }
     }
 
@@ -423,39 +462,41 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         build3d::surfaceStyle(style1);
         int32_t at = *point;
         double depth = a(5) - a(4) - a(64), d11 = a(11);
-        list.push_back({"lug", IVTUGH1KT_SOLID11_SUB1(&at, &l.mode, &l.turn, &l.x, &l.y, &l.z, &l.e1, &l.e2, &l.e3,
-                                                      &l.e4, &depth, &d11)});
+        list.push_back({sized("lug", kLug), named("lug", kLug, [&] {
+                            return IVTUGH1KT_SOLID11_SUB1(&at, &l.mode, &l.turn, &l.x, &l.y, &l.z, &l.e1, &l.e2, &l.e3,
+                                                          &l.e4, &depth, &d11);
+                        })});
     }
 
     // The foot plates and their lower copies, the wedges and the blocks.
     build3d::surfaceStyle(style1);
     for (int32_t g : sG) {
         const int32_t foot = extrudeAlong(g, D1, a(23));
-        list.push_back({"foot plate", foot});
-        list.push_back({"lower foot plate", copyAlong(foot, D1, a(29) + a(27))});
+        list.push_back({sized("foot plate", kFoot), foot});
+        list.push_back({sized("lower foot plate", kFoot), copyAlong(foot, D1, a(29) + a(27))});
     }
     const double wedge = a(29) / 2 - a(54);
     if (wedge > 0)
         for (size_t i : {0u, 1u}) {
             const int32_t w = extrudeAlong(sBlocks[i], D1, wedge);
-            list.push_back({"wedge", w});
-            list.push_back({"lower wedge", copyAlong(w, D1, 2 * a(54) + wedge)});
+            list.push_back({sized("wedge", kWedge), w});
+            list.push_back({sized("lower wedge", kWedge), copyAlong(w, D1, 2 * a(54) + wedge)});
         }
-    list.push_back({"block B1", extrudeAlong(sBlocks[2], D1, a(61))});
-    list.push_back({"block B2", extrudeAlong(sBlocks[3], D1, a(29))});
+    list.push_back({sized("block B1", {11, 35, 37, 59, 70, 71, 74}), extrudeAlong(sBlocks[2], D1, a(61))});
+    list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
     const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
-    list.push_back({"block B3", b3});
-    list.push_back({"lower block B3", copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    list.push_back({sized("block B3", kB3), b3});
+    list.push_back({sized("lower block B3", kB3), copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
     const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
-    list.push_back({"block B6", b6});
-    list.push_back({"lower block B6", copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    list.push_back({sized("block B6", kB6), b6});
+    list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
     const int32_t b4 = extrudeAlong(sBlocks[5], D1, (a(7) - a(60)) / 2);
-    list.push_back({"block B4", b4});
-    list.push_back({"lower block B4", copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
+    list.push_back({sized("block B4", kB4), b4});
+    list.push_back({sized("lower block B4", kB4), copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
     const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
-    list.push_back({"second block B4", b4side});
-    list.push_back({"lower second block B4", copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
-    list.push_back({"block B5", extrudeAlong(sBlocks[6], D1, a(59))});
+    list.push_back({sized("second block B4", kB4), b4side});
+    list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    list.push_back({sized("block B5", {12, 37, 43, 49, 51, 52, 60, 68}), extrudeAlong(sBlocks[6], D1, a(59))});
     build3d::surfaceStyle(style1);
     return simplified::gatherAll("IVTUGH1KT_SOLID11", list);
 }

@@ -39,9 +39,13 @@ bool meetsCircle(Xy a, Xy b, Xy c, double r) {
     return first >= -1e-9 && first <= length + 1e-9;
 }
 
+// A line of the view that must meet one of the circles about the input axis: where it lies, the
+// values that place it (as the message names them) and the circle's diameter, V(circle).
 struct Crossing {
     const char* what;
     Xy from, to;
+    const char* placedBy;
+    int circle;
     double diameter;
 };
 
@@ -49,9 +53,10 @@ void requireCrossings(const std::vector<Crossing>& crossings, Xy centre) {
     for (const Crossing& k : crossings)
         if (!meetsCircle(k.from, k.to, centre, k.diameter / 2))
             Refuse("IVTUGH2KT_VIEW4", std::string(k.what) + " from (" + Num(k.from.x) + ", " + Num(k.from.y) +
-                                          ") to (" + Num(k.to.x) + ", " + Num(k.to.y) + ") does not meet the circle " +
-                                          Num(k.diameter) + " across about the input axis (" + Num(centre.x) + ", " +
-                                          Num(centre.y) + ")");
+                                          ") to (" + Num(k.to.x) + ", " + Num(k.to.y) + "), placed by " + k.placedBy +
+                                          ", does not meet the circle V(" + std::to_string(k.circle) +
+                                          ") = " + Num(k.diameter) + " across about the input axis (" + Num(centre.x) +
+                                          ", " + Num(centre.y) + ") at V(34)/2 along and V(15) up");
 }
 
 void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
@@ -61,19 +66,26 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
                  a18 = *v.square, a19 = *v.lugWidth, a20 = *v.lowerTop, a23 = *v.height;
     const double b = a6 - a5, xf = -(a4 + a7 - a8) / 2, t = *v.pitch1 - *v.pitch2, yR = a6 + a13 / 2;
     const double xm = -a4 / 2, left = xm - a13, xl = -(a4 + a19) / 2;
-    requireCrossings({{"the hub end face", {-a4, -a11 / 2}, {-a4, a6}, a12},
-                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, a14},
-                      {"the lug's side", {xl, a20 - a9}, {xl, a20 - a19 - a9}, a14},
-                      {"the first rib's top", {xm, yR}, {left, yR}, a14},
-                      {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, a13},
-                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, a13},
-                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, a13},
-                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, a14},
-                      {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, a13},
-                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, a13},
-                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, a14},
-                      {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, a13}},
-                     {xm, a6});
+    // The group's values: a4 = V(34), a6 = V(15), a9 = V(13), a11 = V(24), a12 = V(27), a13 = V(37),
+    // a14 = V(46), a16 = V(41), a19 = V(44), a20 = V(11); the ribs' pitch t = V(38) - V(39).
+    const char* const kRib = "V(34), V(15) and V(37)";
+    const char* const kRibFoot = "V(34), V(15), V(37) and V(41)";
+    const char* const kRib2 = "V(34), V(15), V(37), V(38) and V(39)";
+    const char* const kRib2Foot = "V(34), V(15), V(37), V(38), V(39) and V(41)";
+    requireCrossings(
+        {{"the hub end face", {-a4, -a11 / 2}, {-a4, a6}, "V(34), V(24) and V(15)", 27, a12},
+         {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
+         {"the lug's side", {xl, a20 - a9}, {xl, a20 - a19 - a9}, "V(34), V(44), V(11) and V(13)", 46, a14},
+         {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
+         {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
+         {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 37, a13},
+         {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
+         {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
+         {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
+         {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
+         {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
+         {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}},
+        {xm, a6});
 
     auto P = [c](double x, double y) { return at(c, x, y); };
     setDefaults(font, width);

@@ -6,7 +6,9 @@
 // Every point is an offset from the model's origin point P1.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -14,6 +16,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
 
@@ -67,10 +70,24 @@ void checkGh2Solid11Domain(const Values& q) {
         Refuse(routine, "the boss square V(29) = " + Num(q(19)) + " is wider than its circle V(30) = " + Num(q(20)));
     if (!(q(27) <= q(20)))
         Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
+    // The hub's profile runs back from the boss face x = V(16) - V(26) to its end V(16) - V(45), its
+    // taper starting at V(16) - V(28): a taper start or an end inside the boss makes the outline
+    // cross itself (a taper start beyond the end is sound).
+    if (!(q(16) <= q(18) && q(16) < q(35)))
+        Refuse(routine, "the hub's taper start V(28) = " + Num(q(18)) + " and its length V(45) = " + Num(q(35)) +
+                            " from the input end must lie beyond the boss's thickness V(26) = " + Num(q(16)) +
+                            " (V(26) <= V(28), V(26) < V(45))");
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         if (!(std::fabs(m) <= q(36) / 2))
             Refuse(routine,
                    "a bar's top " + Num(m) + " above the input axis lies outside the hub V(46)/2 = " + Num(q(36) / 2));
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat.
+    for (auto [name, value] : {std::pair{"the side face's distance V(14)", q(4)},
+                               {"the boss's thickness V(26)", q(16)},
+                               {"the webs' width V(37)", q(27)},
+                               {"the bars' and ribs' thickness V(41)", q(31)},
+                               {"the lug's width V(44)", q(34)}})
+        RequireThickness(routine, name, value, "input end V(16)", q(6));
     checkGh2Shift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
     checkGh2Shift(routine, "pads' spacing along z V(22)", q(12));
     checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));
@@ -261,48 +278,64 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t sidePadArea = sideHoles ? profileArea(sidePad, {holes[2]}) : profileArea(sidePad);
     const int32_t bottomPadArea = bottomHoles ? profileArea(bottomPad, {holes[3]}) : profileArea(bottomPad);
 
+    // Each piece named with the values it is built from (q(n) is V(n + 10)), for the message of a
+    // piece the kernel did not build.
+    Values V;
+    for (int32_t n = 1; n <= 39; ++n) V.set(n + 10, q(n));
+    const std::initializer_list<int32_t> kHousing = {23, 24, 25, 34}, kRib = {15, 20, 22, 33, 34, 35, 41, 42, 43},
+                                         kSidePad = {14, 17, 20, 22, 34, 35, 36}, kBottomPad = {13, 17, 20, 22, 34, 35},
+                                         kMarker = {17, 18};
+    auto piece = [&](const char* name, std::initializer_list<int32_t> ks, int32_t id) {
+        return Built{SizedBy(V, name, ks), id};
+    };
+
     build3d::surfaceStyle(style);
     std::vector<Built> members;
     const int32_t half = extrudeAlong(housingArea, dDown, q(24) / 2);
-    members.push_back({"housing", half});
-    members.push_back({"second housing half", build3d::rotated(half, M0, 0, 0, 180)});
-    members.push_back({"boss", extrudeAlong(bossArea, dX, q(16))});
-    members.push_back({"upper web", extrudeAlong(upperWebArea, dX, q(4) + xb)});
-    members.push_back({"hub", build3d::revolve(hubArea, hubAxis)});
-    for (int32_t b : barAreas) members.push_back({"bar", extrudeAlong(b, dX, q(4) + q(6) - q(35))});
-    members.push_back({"lug", extrudeAlong(lugArea, dMinusY, q(1) - q(2))});
-    members.push_back({"inner block", extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)});
-    members.push_back({"upper strip", extrudeAlong(stripArea, dX, q(4))});
-    members.push_back({"lower web", extrudeAlong(lowerWebArea, dMinusX, xb)});
+    members.push_back(piece("housing", kHousing, half));
+    members.push_back(piece("second housing half", kHousing, build3d::rotated(half, M0, 0, 0, 180)));
+    members.push_back(piece("boss", {15, 16, 26, 29, 30, 31, 34}, extrudeAlong(bossArea, dX, q(16))));
+    members.push_back(piece("upper web", {14, 15, 16, 20, 26, 34, 35, 37}, extrudeAlong(upperWebArea, dX, q(4) + xb)));
+    members.push_back(piece("hub", {15, 16, 26, 27, 28, 45, 46}, build3d::revolve(hubArea, hubAxis)));
+    for (int32_t b : barAreas)
+        members.push_back(piece("bar", {14, 16, 27, 38, 39, 41, 45, 46}, extrudeAlong(b, dX, q(4) + q(6) - q(35))));
+    members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, q(1) - q(2))));
+    members.push_back(
+        piece("inner block", {15, 16, 20, 24, 32, 33, 34, 35}, extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)));
+    members.push_back(piece("upper strip", {14, 17, 20, 22, 34, 35, 36, 37}, extrudeAlong(stripArea, dX, q(4))));
+    members.push_back(piece("lower web", {15, 16, 26, 30, 37}, extrudeAlong(lowerWebArea, dMinusX, xb)));
     const int32_t ribSolid = extrudeAlong(ribArea, dUp, q(31));
-    members.push_back({"rib", ribSolid});
-    members.push_back({"upper rib copy", copyAlong(ribSolid, dUp, (q(12) - q(25) + q(31)) / 2)});
-    members.push_back({"lower rib copy", copyAlong(ribSolid, dDown, (q(12) - q(25) + q(31)) / 2)});
+    members.push_back(piece("rib", kRib, ribSolid));
+    members.push_back(piece("upper rib copy", kRib, copyAlong(ribSolid, dUp, (q(12) - q(25) + q(31)) / 2)));
+    members.push_back(piece("lower rib copy", kRib, copyAlong(ribSolid, dDown, (q(12) - q(25) + q(31)) / 2)));
     const int32_t side1 = extrudeAlong(sidePadArea, dX, q(4) - pad);
-    members.push_back({"side pad", side1});
-    members.push_back({"second side pad", copyAlong(side1, dUp, q(12))});
+    members.push_back(piece("side pad", kSidePad, side1));
+    members.push_back(piece("second side pad", kSidePad, copyAlong(side1, dUp, q(12))));
     const int32_t bottom1 = extrudeAlong(bottomPadArea, dY, q(3) - pad);
     const int32_t bottom2 = copyAlong(bottom1, dX, q(10));
-    members.push_back({"bottom pad", bottom1});
-    members.push_back({"second bottom pad", bottom2});
-    members.push_back({"third bottom pad", copyAlong(bottom1, dDown, q(12))});
-    members.push_back({"fourth bottom pad", copyAlong(bottom2, dDown, q(12))});
+    members.push_back(piece("bottom pad", kBottomPad, bottom1));
+    members.push_back(piece("second bottom pad", kBottomPad, bottom2));
+    members.push_back(piece("third bottom pad", kBottomPad, copyAlong(bottom1, dDown, q(12))));
+    members.push_back(piece("fourth bottom pad", kBottomPad, copyAlong(bottom2, dDown, q(12))));
 
     // The markers of the threaded holes: red plugs where the position asks for them, thread
     // ends at all eight holes.
     double D = q(7), d = kRedRingInner * q(7), plug = q(8), end = 2 * q(8) / 3, angle = 45;
     if (oneOf(position, {"6L", " 8"}))
-        for (int32_t p : X) members.push_back({"red plug", SLD_TAPER_RED(&p, &D, &d, &plug, &angle)});
+        for (int32_t p : X) members.push_back(piece("red plug", kMarker, SLD_TAPER_RED(&p, &D, &d, &plug, &angle)));
     build3d::surfaceStyle(style);
-    for (int32_t p : X) members.push_back({"thread end", IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle)});
+    for (int32_t p : X)
+        members.push_back(piece("thread end", kMarker, IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle)));
     auto turned = [](int32_t solid, int32_t p) {
         build3d::rotate(solid, p, 90, 0, 0);
         return solid;
     };
     if (oneOf(position, {"6U", " 8"}))
-        for (int32_t p : Y) members.push_back({"red plug", turned(SLD_TAPER_RED(&p, &D, &d, &plug, &angle), p)});
+        for (int32_t p : Y)
+            members.push_back(piece("red plug", kMarker, turned(SLD_TAPER_RED(&p, &D, &d, &plug, &angle), p)));
     build3d::surfaceStyle(style);
-    for (int32_t p : Y) members.push_back({"thread end", turned(IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle), p)});
+    for (int32_t p : Y)
+        members.push_back(piece("thread end", kMarker, turned(IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle), p)));
     return simplified::gatherAll("IVTUGH2KT_SOLID11", members);
 }
 

@@ -22,8 +22,9 @@ int32_t LugTangentPoint(int32_t from, double radius, int32_t normal) {
 
 double EndArcSetBack(const char* routine, double radius, double half) {
     if (!(radius >= half))
-        Refuse(routine, "the end arc's radius " + Num(radius) + " is below half the distance of the inner lines " +
-                            Num(half) + ": the arc cannot reach their ends");
+        Refuse(routine, "the end arc's radius V(63) = " + Num(radius) +
+                            " is below half the distance of the inner lines V(26)/2 = " + Num(half) +
+                            ": the arc cannot reach their ends");
     return std::sqrt(radius * radius - half * half);
 }
 

@@ -15,7 +15,7 @@ int32_t LugTangentPoint(int32_t from, double radius, int32_t normal);
 
 // The distance of the end arc's centre before the face x of the inner lines at +-half: the arc of
 // the radius through both line ends. A radius below half reaches neither end; the part is refused,
-// naming the routine.
+// naming the routine and the values every end flange takes them from, V(63) and V(26).
 double EndArcSetBack(const char* routine, double radius, double half);
 
 // The end rectangle `height` high from the base point to x = length before the outline's end face,

@@ -6,7 +6,9 @@
 // on the housing's end face with four inclined ribs, the top one and the plate cut flush with the
 // housing's top; the full variant adds six bolt holes with red taper bolts and a collar.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -14,6 +16,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
 
@@ -91,6 +94,16 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
     checkInnerWall(routine, d);
+    // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
+    // ribs and the screw at 0 with the kernel's message that their outline is not planar).
+    for (auto [name, value] : {std::pair{"the housing's width V(21)", d(9)},
+                               {"the side feet's height V(33)", d(16)},
+                               {"the bottom feet's width V(36)", d(19)},
+                               {"the webs' thickness V(37)", d(20)},
+                               {"the ribs' width V(40)", d(22)},
+                               {"the octagonal block's depth V(57)", d(34)},
+                               {"the screw's size V(78)", d(51)}})
+        RequireThickness(routine, name, value, "top of the boss V(12)", d(2));
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});
@@ -198,35 +211,44 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
         webAreas.push_back(polygonArea(points));
     }
 
+    // Each piece named with the values it is built from, for the message of a piece the kernel did
+    // not build.
+    const Values V = ByValueNumber(d, kGh6Solid11Elements);
+    const std::initializer_list<int32_t> kBottomFoot = {11, 21, 34, 35, 36, 52, 53, 89, 90, 91, 92},
+                                         kSideFoot = {13, 21, 31, 32, 33, 52, 53, 89, 90, 91, 92},
+                                         kTaper = {11, 13, 89, 90, 91, 92}, kDisc = {11, 42, 71, 72, 73, 74, 75, 76};
     std::vector<Built> solids;
-    auto add = [&](const std::string& name, int32_t id) { solids.push_back({name, id}); };
+    auto add = [&](const char* name, std::initializer_list<int32_t> ks, int32_t id) {
+        solids.push_back({SizedBy(V, name, ks), id});
+    };
     build3d::surfaceStyle(style1);
-    add("octagonal block", build3d::extrude(octagon, {-1, 0, 0}, d(34)));
-    add("body", build3d::extrude(body, {0, 0, -1}, d(9)));
+    add("octagonal block", {14, 21, 22, 23, 24, 25, 57, 84}, build3d::extrude(octagon, {-1, 0, 0}, d(34)));
+    add("body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91},
+        build3d::extrude(body, {0, 0, -1}, d(9)));
     const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
-    add("right bottom foot", foot);
-    add("left bottom foot", copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
+    add("right bottom foot", kBottomFoot, foot);
+    add("left bottom foot", kBottomFoot, copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
     const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
-    add("lower side foot", side);
-    add("upper side foot", copyTowards(side, {0, 1, 0}, d(15) + d(14)));
+    add("lower side foot", kSideFoot, side);
+    add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
     if (tapersB && tapers)
         for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
                       Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
             const int32_t at = pt(p.x, p.y, p.z), part = taper(at, d(6), d(7));
             build3d::rotate(part, at, 90, 0, 0);
-            add("taper part in a bottom foot", part);
+            add("taper part in a bottom foot", kTaper, part);
         }
     if (tapersS && tapers)
         for (Vec p : {Vec{-d(3), -d(5), zc + d(8) / 2}, Vec{-d(3), -d(5), zc - d(8) / 2},
                       Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
-            add("taper part in a side foot", taper(pt(p.x, p.y, p.z), d(6), d(7)));
+            add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
     build3d::surfaceStyle(style2);
     {
         int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);
         double D = d(51), H = 0.7f * d(51), S = 0.5 * d(51), T = 0.15f * d(51), R = 0.1f * d(51);
         const int32_t screw = SLD_SOCKET_HEAD(&S0, &D, &H, &S, &T, &R);
         build3d::rotate(screw, S0, 270, 0, 0);
-        add("screw", screw);
+        add("screw", {11, 21, 42, 72, 77, 78}, screw);
     }
     const std::pair<double, double> pairs[] = {{-d(49), d(45)}, {-d(46), d(44)}, {d(47), d(44)}, {d(48), d(45)}};
     const double use[] = {d(49), d(46), d(47), d(48)};
@@ -237,11 +259,13 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             double D = 8;
             const int32_t disc = IVTUGH6KT_SOLID11_SUB2(&U, &D);
             build3d::rotate(disc, U, 270, 0, 0);
-            add("disc", disc);
+            add("disc", kDisc, disc);
         }
     }
     build3d::surfaceStyle(style1);
-    for (int32_t w : webAreas) add("web", build3d::extrude(w, {0, 0, 1}, d(20)));
+    for (int32_t w : webAreas)
+        add("web", {11, 12, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 45, 46, 47, 48, 50, 52, 53, 57, 84},
+            build3d::extrude(w, {0, 0, 1}, d(20)));
 
     double w = d(22), depth = (d(9) - d(20)) / 2;
     auto rib = [&](int32_t q, double x, double y, double z, double h, bool turn) {
@@ -250,7 +274,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
         int32_t P = P0;
         const int32_t r = IVTUGH6KT_SOLID11_SUB1(&P, &quadrant, &rx, &ry, &rz, &w, &rh, &depth);
         if (turn) build3d::rotate(r, pt(x, y, z), 270, 0, 0);
-        add("rib", r);
+        add("rib", {11, 12, 13, 21, 37, 38, 40, 42, 52, 53, 58, 59, 60, 61, 66, 67, 68, 69, 70}, r);
     };
     const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)}, lowerXs[] = {d(21), 0, -d(21)};
     const std::pair<double, double> sideRibs[] = {
@@ -268,6 +292,8 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                                 const std::string& style) {
     if (copy != 1 && copy != 2) return 0;
     const bool full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
+    if (full)
+        RequireThickness("IVTUGH6KT_SOLID11_PART1", "the collar's depth V(17)", c(4), "flange's diameter V(29)", c(6));
     const double T0 = (c(2) - c(5)) / 2, T = full ? T0 - c(4) : T0, zr = full ? -c(11) + c(4) : -c(11);
     const double s = std::sin(k15) * c(6), L = (T0 - c(11)) / std::cos(k25);
     const int32_t O = *origin;
@@ -309,13 +335,19 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     int32_t X = cut;
     E2 = DIFFERENCE_SLD(&E2, &X, &cad);
     E1 = DIFFERENCE_SLD(&E1, &X, &cad);
+    // Each piece named with the values it is built from.
+    const Values V = ByValueNumber(c, kGh6Solid11Part1Elements);
+    const std::initializer_list<int32_t> kRib = {11, 17, 20, 21, 28, 29, 41, 62};
     std::vector<Built> solids;
-    for (int32_t b : bolts) solids.push_back({"bolt", b});
-    solids.insert(solids.end(),
-                  {{"plate", E1}, {"top rib", E2}, {"second rib", E3}, {"third rib", E4}, {"fourth rib", E5}});
+    for (int32_t b : bolts) solids.push_back({SizedBy(V, "bolt", {15, 17, 18, 20, 21}), b});
+    solids.insert(solids.end(), {{SizedBy(V, "plate", {11, 15, 17, 18, 20, 21, 28, 29, 41}), E1},
+                                 {SizedBy(V, "top rib", kRib), E2},
+                                 {SizedBy(V, "second rib", kRib), E3},
+                                 {SizedBy(V, "third rib", kRib), E4},
+                                 {SizedBy(V, "fourth rib", kRib), E5}});
     if (full) {
         const int32_t collar = build3d::surface(build3d::contour({build3d::circle(c(1) / 2, Q0, 0)}));
-        solids.push_back({"collar", build3d::extrude(collar, {0, 0, 1}, c(4))});
+        solids.push_back({SizedBy(V, "collar", {16, 17}), build3d::extrude(collar, {0, 0, 1}, c(4))});
     }
     return simplified::gatherAll("IVTUGH6KT_SOLID11_PART1", solids);
 }

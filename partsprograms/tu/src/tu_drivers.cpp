@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
@@ -75,11 +76,15 @@ void groupDetailed(const char* set, int32_t* origin, const Values& v, const std:
 }
 
 // The model's arguments from the listed elements, argument 1 first.
-Values byElements(const Values& v, std::initializer_list<int32_t> elements, int32_t first = 1) {
+template <typename Elements>
+Values byElementsOf(const Values& v, const Elements& elements, int32_t first = 1) {
     Values a;
     int32_t n = first;
     for (int32_t k : elements) a.set(n++, v(k));
     return a;
+}
+Values byElements(const Values& v, std::initializer_list<int32_t> elements, int32_t first = 1) {
+    return byElementsOf(v, elements, first);
 }
 
 }  // namespace
@@ -105,11 +110,19 @@ Values IVTUGH2KT_SOLID11_ARGS(const Values& v) {
     return q;
 }
 
+// a(n) is V(n + 9), a(70) is V(81).
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v) {
     Values a;
     for (int32_t n = 2; n <= 69; ++n) a.set(n, v(n + 9));
     a.set(70, v(81));
     return a;
+}
+
+Values Gh1Solid11Values(const Values& a) {
+    Values v;
+    for (int32_t n = 2; n <= 69; ++n) v.set(n + 9, a(n));
+    v.set(81, a(70));
+    return v;
 }
 
 Values IVTUGH2KT_SOLID13_ARGS(const Values& v) {
@@ -157,10 +170,10 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position) {
                   });
 }
 
-Values IVTUFUKT_SOLID11_ARGS(const Values& v) {
-    return byElements(v, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                          25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40});
-}
+const std::vector<int32_t> kFuSolid11Elements = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 38, 39, 40};
+
+Values IVTUFUKT_SOLID11_ARGS(const Values& v) { return byElementsOf(v, kFuSolid11Elements); }
 
 Values IVTUFUKT_SOLID13_ARGS(const Values& v) {
     return byElements(
@@ -179,15 +192,21 @@ void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
                [&] { return IVTUFUKT_SOLID13(origin, IVTUFUKT_SOLID13_ARGS(v), code.substr(0, 4), kBody); });
 }
 
-Values IVTUGH6KT_SOLID11_ARGS(const Values& v) {
-    return byElements(v, {11, 12, 13, 14, 89, 90, 91, 92, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35,
-                          36, 37, 38, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50, 52, 53, 57, 58, 59,
-                          60, 61, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 84});
+const std::vector<int32_t> kGh6Solid11Elements = {
+    11, 12, 13, 14, 89, 90, 91, 92, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45,
+    46, 47, 48, 49, 50, 52, 53, 57, 58, 59, 60, 61, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 84};
+const std::vector<int32_t> kGh6Solid11Part1Elements = {16, 20, 15, 17, 21, 29, 18, 28, 41, 11, 62};
+
+Values ByValueNumber(const Values& args, const std::vector<int32_t>& elements) {
+    Values v;
+    int32_t n = 1;
+    for (int32_t k : elements) v.set(k, args(n++));
+    return v;
 }
 
-Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v) {
-    return byElements(v, {16, 20, 15, 17, 21, 29, 18, 28, 41, 11, 62});
-}
+Values IVTUGH6KT_SOLID11_ARGS(const Values& v) { return byElementsOf(v, kGh6Solid11Elements); }
+
+Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v) { return byElementsOf(v, kGh6Solid11Part1Elements); }
 
 Values IVTUGH6KT_SOLID13_ARGS(const Values& v) {
     return byElements(v, {11, 12, 42, 41, 13, 14, 46, 43, 45, 21, 23, 20, 25, 22, 24, 34, 35, 92,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tivrend/values.h"
 
@@ -61,6 +62,8 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
+// The elements the detailed model takes its arguments d1 .. d28 from, in order.
+extern const std::vector<int32_t> kFuSolid11Elements;
 Values IVTUFUKT_SOLID13_ARGS(const Values& v);
 
 // IVTUGH6KT and IVTUGH7KT: the view-11 drivers build the two end flanges and the housing in the
@@ -91,12 +94,19 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
 // housing's g values from V(89) to V(92).
 Values IVTUGH6KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v);
+// The elements those two take their arguments d1 .. d52 and c1 .. c11 from, in order.
+extern const std::vector<int32_t> kGh6Solid11Elements, kGh6Solid11Part1Elements;
+// A model's arguments back by the elements they came from (V(elements[n - 1]) = args(n)), for the
+// message that names the values of a piece the kernel did not build.
+Values ByValueNumber(const Values& args, const std::vector<int32_t>& elements);
 Values IVTUGH6KT_SOLID13_ARGS(const Values& v);
 Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
 
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);
+// IVTUGH1KT's detailed model's arguments back by the elements they came from.
+Values Gh1Solid11Values(const Values& a);
 Values IVTUGH2KT_SOLID13_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID13_ARGS(const Values& v);
 

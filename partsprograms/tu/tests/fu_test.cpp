@@ -140,6 +140,15 @@ const parttest::Table
             refused("bodyatflange", "V(23) = 20  # the body would end at the flange's face", 11,
                     "IVTUFUKT: IVTUFUKT_SOLID11: the body's end V(23) = 20 must lie beyond the flange's face "
                     "V(22) = 20"),
+            // A piece the kernel does not build is named with the values it is built from: the middle
+            // base plate as deep as the base plates themselves.
+            refused("flatmiddle", "V(34) = 20  # the base plates' depth V(14)", 11,
+                    "IVTUFUKT: IVTUFUKT_SOLID11: the middle base plate (from V(14) = 20, V(15) = 150, V(24) = 180, "
+                    "V(25) = 10, V(34) = 20, V(35) = 40, V(38) = 100) was not built"),
+            // Screw heads of no size: the kernel called their outline not planar; now refused up front.
+            refused("noscrews", "V(40) = 0", 11,
+                    "IVTUFUKT: IVTUFUKT_SOLID11: the screw heads' diameter V(40) = 0 must be above 0.0038: a model "
+                    "whose far end V(24) + V(25) = 190 holds no solid thinner"),
         });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
 

@@ -63,8 +63,9 @@ parttest::Row shortArc(const char* routine) {
             .changes = "V(63) = 9.99",
             .code = 21,
             .status = kRefused,
-            .fault =
-                std::string(routine) + ": the end arc's radius 9.99 is below half the distance of the inner lines 10"};
+            .fault = std::string(routine) +
+                     ": the end arc's radius V(63) = 9.99 is below half the distance of the inner "
+                     "lines V(26)/2 = 10"};
 }
 
 // Views 4 and 5: the outline of five lines from the end face to the inner face (y from -150 at the

@@ -135,53 +135,85 @@ const parttest::Table
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
 // IVTUGH7KT: " 8 " and size 30 in the main set, holes and taper parts in every foot of the model.
-const parttest::Table
-    kGH7("IVTUGH7KT",
-         {
-             {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
-             {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
-             {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
-             {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
-             view("IVTUGH7KT", 21, &kFront7),
-             view("IVTUGH7KT", 23, &kFront7),
-             view("IVTUGH7KT", 71, &kRear7),
-             view("IVTUGH7KT", 31, &kPlan),
-             view("IVTUGH7KT", 41),
-             view("IVTUGH7KT", 51),
-             view("IVTUGH7KT", 61),
-             {.values = "IVTUGH7KT", .code = 81, .status = kNotServed, .at = kBase},
-             view("IVTUGH7KT-1U", 21),
-             view("IVTUGH7KT-1L", 21),
-             view("IVTUGH7KT-1L", 71),
-             view("IVTUGH7KT-6U", 21),
-             view("IVTUGH7KT-6L", 21),
-             view("IVTUGH7KT-7V", 21, &kFront6),
-             view("IVTUGH7KT-7V", 31, &kPlan),
-             view("IVTUGH7KT-7V", 41),
-             view("IVTUGH7KT-7V", 51),
-             view("IVTUGH7KT-7V", 61),
-             {.values = "IVTUGH7KT-7V", .label = "S20", .changes = "V(87) = 20", .code = 21, .at = kInfo},
-             refused("IVTUGH7KT", "flat", "V(39) = 0", 21,
-                     "IVTUGH7KT: IVTUGH7KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             refused("IVTUGH7KT", "flat", "V(39) = 0", 31,
-                     "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
-                     "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
-                     "170 and not beyond the side face V(13) = 200"),
-             refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
-                     "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
-             refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
-                     "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
-             // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
-             parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
-                                          "IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
-                                          "to 6 round both its ends with the fixed radius 2"),
-                                  parttest::kHundredth, {19, 39, 49, 87}),
-         });
+const parttest::Table kGH7(
+    "IVTUGH7KT",
+    {
+        {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
+        {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
+        view("IVTUGH7KT", 21, &kFront7),
+        view("IVTUGH7KT", 23, &kFront7),
+        view("IVTUGH7KT", 71, &kRear7),
+        view("IVTUGH7KT", 31, &kPlan),
+        view("IVTUGH7KT", 41),
+        view("IVTUGH7KT", 51),
+        view("IVTUGH7KT", 61),
+        {.values = "IVTUGH7KT", .code = 81, .status = kNotServed, .at = kBase},
+        view("IVTUGH7KT-1U", 21),
+        view("IVTUGH7KT-1L", 21),
+        view("IVTUGH7KT-1L", 71),
+        view("IVTUGH7KT-6U", 21),
+        view("IVTUGH7KT-6L", 21),
+        view("IVTUGH7KT-7V", 21, &kFront6),
+        view("IVTUGH7KT-7V", 31, &kPlan),
+        view("IVTUGH7KT-7V", 41),
+        view("IVTUGH7KT-7V", 51),
+        view("IVTUGH7KT-7V", 61),
+        {.values = "IVTUGH7KT-7V", .label = "S20", .changes = "V(87) = 20", .code = 21, .at = kInfo},
+        refused("IVTUGH7KT", "flat", "V(39) = 0", 21,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH7KT", "flat", "V(39) = 0", 31,
+                "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
+                "170 and not beyond the side face V(13) = 200"),
+        refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
+                "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
+        refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
+                "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
+        // A piece the kernel does not build is named with the values it is built from: the end
+        // flange's plate cut by the housing's top when it is four times its size, the body
+        // without the side feet's spacing.
+        {.values = "IVTUGH7KT",
+         .label = "bigplate",
+         .changes = "V(15) = 800",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the plate (from V(11) = 150, V(15) = 800, V(17) = 15, "
+                  "V(18) = 14, V(20) = 300, V(21) = 200, V(28) = 120, V(29) = 260, V(41) = 260) was not built"},
+        {.values = "IVTUGH7KT",
+         .label = "nosidespacing",
+         .changes = "V(31) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200, V(14) = 250, V(21) = 200, "
+                  "V(25) = 70, V(31) = 0, V(32) = 70,"},
+        // An end arc too small to reach the inner lines' ends, in views 4 and 5.
+        refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
+                "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
+                "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        refused("IVTUGH7KT", "wideslabs", "V(26) = 80", 51,
+                "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 20 is below half the distance of the "
+                "inner lines V(26)/2 = 40: the arc cannot reach their ends"),
+        // A screw of no size: the kernel called its outline not planar; now refused up front.
+        {.values = "IVTUGH7KT",
+         .label = "noscrew",
+         .changes = "V(78) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the screw's size V(78) = 0 must be above 0.006: a model whose top "
+                  "of the boss V(12) = 300 holds no solid thinner"},
+        // A hundredth of the set leaves the housing 2 wide for the fixed fillets of radius 2.
+        parttest::scaledCopy(refused("IVTUGH7KT", "", "", 61,
+                                     "IVTUGH7KT: the housing's width V(21) = 2 must exceed 4: views 3 "
+                                     "to 6 round both its ends with the fixed radius 2"),
+                             parttest::kHundredth, {19, 39, 49, 87}),
+    });
 PARTTEST_FAMILY_TABLE(IVTUGH7KT, kGH7);
 
 // The thread cores of the tapped holes seen end-on: 0.86 x V(18) = 14 across.

@@ -64,13 +64,22 @@ parttest::Row view(const char* values, int code, const char* label = "", const c
             .at = (v == 3 || v == 6) ? kBase : kGroupInfo};
 }
 // The side view's end circle must reach the hub end faces (180 apart) below the input axis, the
-// outer circle about the input axis the hub line 20 above it: refused otherwise.
+// outer circle about the input axis the hub line 20 above it, the lug's side and the ribs' tops: refused
+// otherwise, naming the values that place the line and the circle's.
 const char* kNoEndCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub end face from (-180, -120) to (-180, 100) does not meet the circle 170 "
-    "across about the input axis (-90, 100)";
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub end face from (-180, -120) to (-180, 100), placed by V(34), V(24) and "
+    "V(15), does not meet the circle V(27) = 170 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
 const char* kNoOuterCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120) does not meet the circle 30 across "
-    "about the input axis (-90, 100)";
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
+    "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
+const char* kLugAboveCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-110, 1160) to (-110, 1120), placed by V(34), V(44), V(11) "
+    "and V(13), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
+    "V(15) up";
+const char* kRibBelowCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
+    "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
+    "and V(15) up";
 const char* kNoJawFlats =
     "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub and short of "
     "their corner: V(31)/sqrt 2 = 0 must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129 and V(29) = 100";
@@ -78,109 +87,152 @@ const char* kNoJawFlats =
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
 
-const parttest::Table kGH2("IVTUGH2KT",
-                           {
-                               detailed("IVTUGH2KT", 37),
-                               simplified("IVTUGH2KT"),
-                               {.values = "IVTUGH2KT", .code = 21, .at = kGroupInfo, .extents = kFront},
-                               {.values = "IVTUGH2KT", .code = 23, .at = kGroupInfo, .extents = kFront},
-                               view("IVTUGH2KT", 33),
-                               view("IVTUGH2KT", 41),
-                               view("IVTUGH2KT-11", 41),
-                               view("IVTUGH2KT-62", 41),
-                               // View 5: the housing below the output axis from hub end to hub end (x = 0 to 180, down
-                               // to the bottom face y = -160), the coupling's circle 110 about the input axis (90, 100)
-                               // with its centre lines 3 beyond it (y = 158).
-                               {.values = "IVTUGH2KT", .code = 51, .at = kGroupInfo, .extents = {{0, -160, 180, 158}}},
-                               view("IVTUGH2KT", 61),
-                               view("IVTUGH2KT-12", 61),
-                               view("IVTUGH2KT-61", 61),
-                               {.values = "IVTUGH2KT",
-                                .label = "endcircle",
-                                .changes = "V(27) = 170  # narrower than the hubs' 180",
-                                .code = 41,
-                                .status = kRefused,
-                                .fault = kNoEndCircle,
-                                .at = kGroupInfo},
-                               {.values = "IVTUGH2KT",
-                                .label = "outercircle",
-                                .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
-                                .code = 41,
-                                .status = kRefused,
-                                .fault = kNoOuterCircle,
-                                .at = kGroupInfo},
-                               // The end views' jaws: their flats V(31) across must cut the slots' edges (100
-                               // apart) beyond the hub circle 110, from 72.9 sqrt 2 = 103.1 on, and short of
-                               // their corner, below 100 sqrt 2 = 141.4.
-                               {.values = "IVTUGH2KT",
-                                .label = "noflats",
-                                .changes = "V(31) = 0",
-                                .code = 41,
-                                .status = kRefused,
-                                .fault = kNoJawFlats,
-                                .at = kGroupInfo},
-                               {.values = "IVTUGH2KT",
-                                .label = "noflats",
-                                .changes = "V(31) = 0",
-                                .code = 51,
-                                .status = kRefused,
-                                .fault = kNoJawFlats,
-                                .at = kGroupInfo},
-                               {.values = "IVTUGH2KT",
-                                .label = "flatsinsidehub",
-                                .changes = "V(31) = 103",
-                                .code = 41,
-                                .status = kRefused,
-                                .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
-                                .at = kGroupInfo},
-                               view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
-                               {.values = "IVTUGH2KT",
-                                .label = "flatsbeyondcorner",
-                                .changes = "V(31) = 142",
-                                .code = 51,
-                                .status = kRefused,
-                                .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
-                                .at = kGroupInfo},
-                               {.values = "IVTUGH2KT",
-                                .label = "feetfillet",
-                                .changes = "V(48) = 0.5  # the feet's inner corners would be rounded -0.5",
-                                .code = 21,
-                                .status = kRefused,
-                                .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
-                                .at = kGroupInfo},
-                               // Holes wider than the strips and pads that hold them: the kernel refuses
-                               // those solids.
-                               {.values = "IVTUGH2KT",
-                                .label = "wideholes",
-                                .changes = "V(17) = 64  # holes wider than their strips and pads",
-                                .code = 11,
-                                .status = kRefused,
-                                .fault = "IVTUGH2KT_SOLID11: the upper strip was not built"},
-                               {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
-                               {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
-                               {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
-                               // The texts of the records.
-                               {.values = "IVTUGH2KT",
-                                .label = "blankorder",
-                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
-                                .code = 13,
-                                .at = kGroupBom,
-                                .solids = 9},
-                               {.values = "IVTUGH2KT",
-                                .label = "blankorder",
-                                .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
-                                .code = 81,
-                                .status = kNotServed,
-                                .at = kBase},
-                               {.values = "IVTUGH2KT",
-                                .label = "nodesc3",
-                                .changes = "T(54) = \"\"  # blank description 3\nT(56) = \"12.5\"  # weight",
-                                .code = 81,
-                                .status = kNotServed,
-                                .at = kBase},
-                               refusedView("IVTUGH2KT", "noholes", "V(17) = 0", 21,
-                                           "IVTUGH2KT: IVTUGH2KT_VIEW2: the holes' diameter V(17) = 0 must be above 0"),
-                           });
+const parttest::Table kGH2(
+    "IVTUGH2KT",
+    {
+        detailed("IVTUGH2KT", 37),
+        simplified("IVTUGH2KT"),
+        {.values = "IVTUGH2KT", .code = 21, .at = kGroupInfo, .extents = kFront},
+        {.values = "IVTUGH2KT", .code = 23, .at = kGroupInfo, .extents = kFront},
+        view("IVTUGH2KT", 33),
+        view("IVTUGH2KT", 41),
+        view("IVTUGH2KT-11", 41),
+        view("IVTUGH2KT-62", 41),
+        // View 5: the housing below the output axis from hub end to hub end (x = 0 to 180, down
+        // to the bottom face y = -160), the coupling's circle 110 about the input axis (90, 100)
+        // with its centre lines 3 beyond it (y = 158).
+        {.values = "IVTUGH2KT", .code = 51, .at = kGroupInfo, .extents = {{0, -160, 180, 158}}},
+        view("IVTUGH2KT", 61),
+        view("IVTUGH2KT-12", 61),
+        view("IVTUGH2KT-61", 61),
+        {.values = "IVTUGH2KT",
+         .label = "endcircle",
+         .changes = "V(27) = 170  # narrower than the hubs' 180",
+         .code = 41,
+         .status = kRefused,
+         .fault = kNoEndCircle,
+         .at = kGroupInfo},
+        {.values = "IVTUGH2KT",
+         .label = "outercircle",
+         .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
+         .code = 41,
+         .status = kRefused,
+         .fault = kNoOuterCircle,
+         .at = kGroupInfo},
+        refusedView("IVTUGH2KT", "lugabove", "V(11) = 1320  # the lug 1000 above the circle", 41, kLugAboveCircle),
+        refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
+        // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
+        view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
+        // The end views' jaws: their flats V(31) across must cut the slots' edges (100
+        // apart) beyond the hub circle 110, from 72.9 sqrt 2 = 103.1 on, and short of
+        // their corner, below 100 sqrt 2 = 141.4.
+        {.values = "IVTUGH2KT",
+         .label = "noflats",
+         .changes = "V(31) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = kNoJawFlats,
+         .at = kGroupInfo},
+        {.values = "IVTUGH2KT",
+         .label = "noflats",
+         .changes = "V(31) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = kNoJawFlats,
+         .at = kGroupInfo},
+        {.values = "IVTUGH2KT",
+         .label = "flatsinsidehub",
+         .changes = "V(31) = 103",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
+         .at = kGroupInfo},
+        view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
+        {.values = "IVTUGH2KT",
+         .label = "flatsbeyondcorner",
+         .changes = "V(31) = 142",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
+         .at = kGroupInfo},
+        {.values = "IVTUGH2KT",
+         .label = "feetfillet",
+         .changes = "V(48) = 0.5  # the feet's inner corners would be rounded -0.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
+         .at = kGroupInfo},
+        // Holes wider than the strips and pads that hold them: the kernel refuses
+        // those solids.
+        {.values = "IVTUGH2KT",
+         .label = "wideholes",
+         .changes = "V(17) = 64  # holes wider than their strips and pads",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_SOLID11: the upper strip (from V(14) = 150, V(17) = 64, V(20) = 80, V(22) = 100, "
+                  "V(34) = 180, V(35) = 40, V(36) = 20, V(37) = 90) was not built"},
+        // The hub's profile from the boss face back to its taper's start and its end: a boss thicker
+        // than the taper's start, or a hub of no length, crosses it; the taper starting at the boss
+        // face is sound.
+        {.values = "IVTUGH2KT",
+         .label = "thickboss",
+         .changes = "V(26) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_SOLID11: the hub's taper start V(28) = 80 and its length V(45) = 200 from the input end "
+                  "must lie beyond the boss's thickness V(26) = 160 (V(26) <= V(28), V(26) < V(45))"},
+        {.values = "IVTUGH2KT",
+         .label = "nohub",
+         .changes = "V(45) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "its length V(45) = 0 from the input end"},
+        {.values = "IVTUGH2KT",
+         .label = "taperatboss",
+         .changes = "V(28) = 40",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        // A taper starting beyond the hub's end makes a sound if odd outline.
+        {.values = "IVTUGH2KT",
+         .label = "taperbeyondend",
+         .changes = "V(28) = 320",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        // A lug a thousandth wide came out flat in the model's file: refused up front.
+        {.values = "IVTUGH2KT",
+         .label = "flatlug",
+         .changes = "V(44) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH2KT_SOLID11: the lug's width V(44) = 0.001 must be above 0.006: a model whose input end "
+                  "V(16) = 300 holds no solid thinner"},
+        {.values = "IVTUGH2KT", .code = 22, .status = kNotServed},
+        {.values = "IVTUGH2KT", .code = 71, .status = kNotServed, .at = kGroupInfo},
+        {.values = "IVTUGH2KT", .code = 81, .status = kNotServed, .at = kBase},
+        // The texts of the records.
+        {.values = "IVTUGH2KT",
+         .label = "blankorder",
+         .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
+        {.values = "IVTUGH2KT",
+         .label = "blankorder",
+         .changes = std::string(R"(T(51) = ""  # blank order code)") + "\n" + kLongB3,
+         .code = 81,
+         .status = kNotServed,
+         .at = kBase},
+        {.values = "IVTUGH2KT",
+         .label = "nodesc3",
+         .changes = "T(54) = \"\"  # blank description 3\nT(56) = \"12.5\"  # weight",
+         .code = 81,
+         .status = kNotServed,
+         .at = kBase},
+        refusedView("IVTUGH2KT", "noholes", "V(17) = 0", 21,
+                    "IVTUGH2KT: IVTUGH2KT_VIEW2: the holes' diameter V(17) = 0 must be above 0"),
+    });
 PARTTEST_FAMILY_TABLE(IVTUGH2KT, kGH2);
 
 // IVTUGH3KT draws into the 2D set of IVTUGH2KT and builds its detailed model with its own driver.
@@ -282,42 +334,81 @@ const Point kGH1Bom{0, -180, 0};
 parttest::Row gh1(const char* values, int code, const char* label = "", const char* changes = "") {
     return {.values = values, .label = label, .changes = changes, .code = code, .at = Point{0, -180}};
 }
-const parttest::Table
-    kGH1("IVTUGH1KT",
-         {
-             {.values = "IVTUGH1KT",
-              .code = 11,
-              .at = kGH1Bom,
-              .solids = 91,
-              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
-             {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
-             gh1("IVTUGH1KT-views", 21),
-             gh1("IVTUGH1KT-views", 71),
-             // Seen from behind the holes at x = -120 show at x = 120.
-             gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
-             gh1("IVTUGH1KT-7V", 21),
-             gh1("IVTUGH1KT-7V", 71),
-             gh1("IVTUGH1KT-7H", 21),
-             gh1("IVTUGH1KT-7H", 71),
-             gh1("IVTUGH1KT-1L", 21),
-             gh1("IVTUGH1KT-1U", 21),
-             gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
-             {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
-             gh1("IVTUGH1KT-views", 41),
-             gh1("IVTUGH1KT-views", 51),
-             gh1("IVTUGH1KT-06", 51),
-             gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
-             {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
-             {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
-             {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
-             {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
-             refusedView("IVTUGH1KT", "noshaft", "V(19) = 0", 21,
-                         "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
-             refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
-                         "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
-         });
+const parttest::Table kGH1(
+    "IVTUGH1KT",
+    {
+        {.values = "IVTUGH1KT",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91,
+         .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
+        {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
+        // A piece the kernel does not build is named with the values it is built from; ribs of no width
+        // (the kernel called their outline not planar) are refused up front.
+        {.values = "IVTUGH1KT",
+         .label = "nofootedge",
+         .changes = "V(11) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 0, V(13) = 180, V(14) = 360, V(25) = 200,"},
+        {.values = "IVTUGH1KT",
+         .label = "norib",
+         .changes = "V(30) = 0.008  # flat in the model's file",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the ribs' width V(30) = 0.008 must be above 0.008: a model whose depth with its "
+                  "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
+        // Ribs a little wider still are sound.
+        {.values = "IVTUGH1KT",
+         .label = "thinribs",
+         .changes = "V(30) = 0.012",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "flatblockb1",
+         .changes = "V(70) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
+                  "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
+        // A lug its own routine could not build is named with the values it is built from.
+        {.values = "IVTUGH1KT",
+         .label = "tallbosses",
+         .changes = "V(36) = 80",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the lug (from V(11) = 250, V(13) = 180, V(14) = 360, V(17) = 180, V(20) = 14, "
+                  "V(22) = 130, V(23) = 130, V(32) = 20, V(36) = 80, V(37) = 200, V(38) = 160, V(57) = 110, "
+                  "V(58) = 150, V(63) = 30, V(73) = 100, V(74) = 60) was not built (IVTUGH1KT_SOLID11_SUB1: the "
+                  "lug was not built)"},
+        gh1("IVTUGH1KT-views", 21),
+        gh1("IVTUGH1KT-views", 71),
+        // Seen from behind the holes at x = -120 show at x = 120.
+        gh1("IVTUGH1KT-views", 71, "hole120", "V(22) = 120  # the left top and foot holes"),
+        gh1("IVTUGH1KT-7V", 21),
+        gh1("IVTUGH1KT-7V", 71),
+        gh1("IVTUGH1KT-7H", 21),
+        gh1("IVTUGH1KT-7H", 71),
+        gh1("IVTUGH1KT-1L", 21),
+        gh1("IVTUGH1KT-1U", 21),
+        gh1("IVTUGH1KT-views", 21, "1Lx", R"(T(80) = "1Lx"  # not "1L ": no face holes)"),
+        {.values = "IVTUGH1KT-views", .code = 31, .at = kBase},
+        {.values = "IVTUGH1KT-views", .code = 61, .at = kBase},
+        gh1("IVTUGH1KT-views", 41),
+        gh1("IVTUGH1KT-views", 51),
+        gh1("IVTUGH1KT-06", 51),
+        gh1("IVTUGH1KT-views", 51, "60", R"(T(79) = "60"  # not "06": the recessed end flange)"),
+        {.values = "IVTUGH1KT-1U", .code = 31, .at = kBase},
+        {.values = "IVTUGH1KT-1U", .code = 61, .at = kBase},
+        {.values = "IVTUGH1KT-7V", .code = 61, .at = kBase},
+        {.values = "IVTUGH1KT", .code = 12, .status = kNotServed},
+        {.values = "IVTUGH1KT", .code = 81, .status = kNotServed, .at = kBase},
+        refusedView("IVTUGH1KT", "noshaft", "V(19) = 0", 21,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
+        refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
+    });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
 std::string trimmed(std::string s) {
