@@ -1,5 +1,6 @@
 // IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
 // view routines and its 3D drivers; the calls that the families on the same housing share.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -114,12 +116,74 @@ void RequireTaperAngle(const char* routine, const RootRequest& r) {
     RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
 }
 
+namespace {
+
+// Sizes the views draw a line, circle, arc or fillet of, which they cannot draw at 0 (the 2D
+// interface failed, naming no value); the plugs' cylinders of both models came out empty.
+constexpr ValueRule kDrawnRules[] = {
+    {21, "the side plate's hole diameter", '>', "0", InViews({2})},
+    {36, "the height between the ribs", '>', "0", InViews({3})},
+    {63, "the ribs' width at full height", '>', "0", InViews({2, 4, 5})},
+    {64, "the rear section's length", '>', "0", InViews({2, 3, 6})},
+    {75, "the lug's radius", '>', "0", InViews({2, 3, 6})},
+    {88, "the plugs' diameter", '>', "0", InViews({1, 4, 6})},
+    // The grooves of view 4 that stand for the shell's tabs (the second and the fourth), which the
+    // detailed model refuses without size as well; the first and the third are left out at 0.
+    {90, "the second groove's depth", '>', "0", InViews({4})},
+    {40, "the fourth groove's depth", '>', "0", InViews({4})},
+    {41, "the second and fourth grooves' width", '>', "0", InViews({4})},
+};
+// The plain hub's side views end the hub's slanted edge at the front plane.
+constexpr ValueRule kPlainHubRules[] = {
+    {14, "the front plane's distance", '>', "0", InViews({3, 6})},
+};
+// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
+constexpr ValueRule kFlangeRules[] = {
+    {16, "the shaft piece's diameter", '>', "0", InViews({4})},
+    {93, "the bolt circle's diameter", '>', "0", InViews({4})},
+    {94, "the bolt holes' diameter", '>', "0", InViews({4})},
+};
+// The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
+constexpr ValueRule kSecondHubRules[] = {
+    {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
+};
+
+}  // namespace
+
+void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
+    const double radius = r.V(33) / 2, hx = r.V(29) / 2, hy = r.V(30) / 2;
+    if (!(hy < radius))
+        Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
+                            " must be below the hub's diameter V(33) = " + Num(r.V(33)));
+    // The side flats' lines run from x = -V(29)/2 on by the hub's radius and the top flats' from
+    // their top on down by it: each must end on the hub's circle, which they meet at s from the axis.
+    const double s = std::sqrt(radius * radius - hy * hy);
+    if (!(hx >= s && hx - radius <= s))
+        Refuse(routine, "the rib plates' width V(29) = " + Num(r.V(29)) +
+                            " must lie between the hub's chord at the flats " + "V(30) = " + Num(r.V(30)) + " apart, " +
+                            Num(2 * s) + ", and that plus the hub's diameter V(33) = " + Num(r.V(33)) +
+                            " (the flats end on the hub's circle)");
+    if (flange) return;
+    const double least = r.V(29) - 2 * s;
+    if (!(r.V(16) >= least && r.V(16) <= least + r.V(33)))
+        Refuse(routine, "the plates' corners V(16) = " + Num(r.V(16)) + " must lie between V(29) - " + Num(2 * s) +
+                            " = " + Num(least) + " and that plus the hub's diameter V(33) = " + Num(least + r.V(33)) +
+                            " (the top flats end on the hub's circle)");
+}
+
 void RequireViewValues(const RootRequest& r) {
     const std::string family = r.row->root;
     // The flange-hub families draw view 3 with IVTAGH6KT1's routine, those with blind holes view 5
     // with IVTAGH7KT1's; each family has a view-2 routine of its own.
     const bool flangeHub = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
     const bool blindHoles = family.find("GH7") != std::string::npos || family.find("GH8") != std::string::npos;
+    const bool secondHub = family.find("KT2") != std::string::npos;
+    const std::string routine =
+        family + (r.view == 1 ? (r.mode == 1 ? "_SOLID11" : "_SOLID13") : "_VIEW" + std::to_string(r.view));
+    CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
+    CheckValueRules(routine.c_str(), r.v, r.view,
+                    flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
+    if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -134,7 +198,13 @@ void RequireViewValues(const RootRequest& r) {
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
+        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step.
+        if (r.V(20) == r.V(27))
+            Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
+                   "the side plate's thickness V(20) = " + Num(r.V(20)) + " must differ from the front tip's height " +
+                       "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
         return;
+    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }
