@@ -151,24 +151,26 @@ constexpr ValueRule kSecondHubRules[] = {
 }  // namespace
 
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
-    const double radius = r.V(33) / 2, hx = r.V(29) / 2, hy = r.V(30) / 2;
+    const double radius = r.V(33) / 2, hy = r.V(30) / 2;
     if (!(hy < radius))
         Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
                             " must be below the hub's diameter V(33) = " + Num(r.V(33)));
-    // The side flats' lines run from x = -V(29)/2 on by the hub's radius and the top flats' from
-    // their top on down by it: each must end on the hub's circle, which they meet at s from the axis.
+    // The flats V(30) apart meet the hub's circle at +-s; each is drawn from its start on by the
+    // hub's radius and must end on the circle.
     const double s = std::sqrt(radius * radius - hy * hy);
-    if (!(hx >= s && hx - radius <= s))
-        Refuse(routine, "the rib plates' width V(29) = " + Num(r.V(29)) +
-                            " must lie between the hub's chord at the flats " + "V(30) = " + Num(r.V(30)) + " apart, " +
-                            Num(2 * s) + ", and that plus the hub's diameter V(33) = " + Num(r.V(33)) +
-                            " (the flats end on the hub's circle)");
+    auto reaches = [&](double from) {
+        return (from <= -s && -s <= from + radius) || (from <= s && s <= from + radius);
+    };
+    const std::string circle = " by the hub's radius V(33)/2 = " + Num(radius) +
+                               " must reach its circle, which they meet at +-" + Num(s) + " (V(30) = " + Num(r.V(30)) +
+                               " apart)";
+    if (!reaches(-r.V(29) / 2))
+        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(-r.V(29) / 2) + " on" + circle);
     if (flange) return;
-    const double least = r.V(29) - 2 * s;
-    if (!(r.V(16) >= least && r.V(16) <= least + r.V(33)))
-        Refuse(routine, "the plates' corners V(16) = " + Num(r.V(16)) + " must lie between V(29) - " + Num(2 * s) +
-                            " = " + Num(least) + " and that plus the hub's diameter V(33) = " + Num(least + r.V(33)) +
-                            " (the top flats end on the hub's circle)");
+    const double top = radius + (r.V(29) - r.V(16)) / 2;
+    if (!reaches(top - radius))
+        Refuse(routine,
+               "the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = " + Num(top) + " down" + circle);
 }
 
 void RequireViewValues(const RootRequest& r) {
@@ -192,6 +194,13 @@ void RequireViewValues(const RootRequest& r) {
             Refuse((family + "_VIEW2").c_str(),
                    "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
                        Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub));
+        // The edge from the hub's end to the housing's base is filleted to the collar's edge: on
+        // one x it stands parallel to it.
+        if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
+            Refuse((family + "_VIEW2").c_str(),
+                   "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
+                       " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                       " (the edge between them would run parallel to the collar's edge it is filleted to)");
         return;
     }
     case 3:

@@ -95,6 +95,8 @@ parttest::Row drawn(const char* label, const char* change, int code) {
             .at = code == 31 || code == 61 ? kHalf : kLow};
 }
 
+const std::string kToHub =
+    " by the hub's radius V(33)/2 = 50 must reach its circle, which they meet at +-48.9898 (V(30) = 20 apart)";
 const std::string kThinnest = " must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner";
 
 // Sizes the views and models cannot draw or build (each failed with an error of the 2D interface
@@ -114,27 +116,33 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW3: the side plate's thickness V(20) = 80 must differ from the front tip's height V(27) = "
             "80 (the step between their edges has no length)"),
     drawn("collarbelowtip", "V(20) = 79", 31),
+    // The hub's end over the housing's base: its edge to the body stands parallel to the collar's
+    // edge it is filleted to (error 124 in ARCF2E before).
+    refused("endonbase", "V(58) = 80", 21,
+            "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
+            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
+    drawn("endbeforebase", "V(58) = 79", 21),
     // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it.
     refused("lowcorners", "V(16) = 0", 41,
-            "IVTAGH1KT1_VIEW4: the plates' corners V(16) = 0 must lie between V(29) - 97.9796 = 98.0204 and that plus "
-            "the hub's diameter V(33) = 198.02 (the top flats end on the hub's circle)"),
+            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = 148 down" + kToHub),
     refused("highcorners", "V(16) = 600", 41,
-            "IVTAGH1KT1_VIEW4: the plates' corners V(16) = 600 must lie between V(29) - 97.9796 = 98.0204 and that "
-            "plus the hub's diameter V(33) = 198.02 (the top flats end on the hub's circle)"),
+            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = -152 down" + kToHub),
     drawn("lowestcorners", "V(16) = 98.1", 41),
     drawn("highestcorners", "V(16) = 198", 41),
     refused("wideplates", "V(29) = 784", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' width V(29) = 784 must lie between the hub's chord at the flats V(30) = "
-            "20 apart, 97.9796, and that plus the hub's diameter V(33) = 100 (the flats end on the hub's circle)"),
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -392 on" + kToHub),
     drawn("widestplates", "V(29) = 197", 41),
+    // Plates of no width: the side flats start on the axis and end on the circle's far side, as
+    // the detailed model builds them.
+    drawn("noplatewidth", "V(29) = 0", 41),
     refused("thickplates", "V(30) = 80", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' width V(29) = 196 must lie between the hub's chord at the flats V(30) = "
-            "80 apart, 60, and that plus the hub's diameter V(33) = 100 (the flats end on the hub's circle)"),
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 50 "
+            "must reach its circle, which they meet at +-30 (V(30) = 80 apart)"),
     refused("thinhub", "V(33) = 0.001", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's diameter V(33) = 0.001"),
     refused("widehub", "V(33) = 400", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' width V(29) = 196 must lie between the hub's chord at the flats V(30) = "
-            "20 apart, 399.5, and that plus the hub's diameter V(33) = 400 (the flats end on the hub's circle)"),
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 200 "
+            "must reach its circle, which they meet at +-199.75 (V(30) = 20 apart)"),
     // The second and fourth grooves stand for the shell's tabs, which the detailed model refuses
     // without size; the first and the third of no depth are none: their two fillet arcs and the
     // mirror images gone (30 arcs against the set's 34).

@@ -173,6 +173,10 @@ const parttest::Table
                      // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
                      // inner edge it would end has no length, and the second groove ends on the
                      // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+                     refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                                 "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                                 "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                                 "the collar's edge it is filleted to)"),
                      {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
                      {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
