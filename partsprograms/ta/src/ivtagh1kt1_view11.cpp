@@ -159,6 +159,8 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
                       int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
+    RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
+                     "length V(14) + V(58)", r.V(14) + r.V(58));
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double length = r.V(64), front = length - r.V(distance), rear = front - r.V(spacing);
     const double radius = 0.5 * r.V(diameter);
@@ -185,6 +187,23 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
     }
 }
 
+// The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
+// are solids of their own, and the holes on their circle V(93) lie between the shaft piece and
+// the flange's rim V(33); otherwise the hub or its sleeves were not built.
+void RequireFlangeHub(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11_PART1";
+    const std::string length = "length V(14) + V(58)";
+    const double largest = r.V(14) + r.V(58);
+    RequireThickness(routine, "the shaft piece's diameter V(16)", r.V(16), length, largest);
+    RequireThickness(routine, "the shaft piece's length V(97)", r.V(97), length, largest);
+    RequireThickness(routine, "the bolt holes' diameter V(94)", r.V(94), length, largest);
+    const double least = r.V(16) + r.V(94), most = r.V(33) - r.V(94);
+    if (!(r.V(93) > least && r.V(93) < most))
+        Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
+                            " must lie between V(16) + V(94) = " + Num(least) + " and V(33) - V(94) = " + Num(most) +
+                            " (the holes between the shaft piece and the flange's rim)");
+}
+
 }  // namespace
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
@@ -204,6 +223,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (!(holes >= 1 && holes <= 11))
             Refuse("IVTAGH1KT1_SOLID11_PART1",
                    "the flange's bolt-hole count V(95) = " + Num(r.V(95)) + " must lie between 1 and 11");
+        RequireFlangeHub(r);
     }
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.

@@ -144,6 +144,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's "
                   "diameter V(33) = 0"},
+        // The detailed model's flanged hub: bolt holes beyond the flange's rim, a shaft piece
+        // thinner than the file holds (the hub, or its shaft piece, was not built or came out flat).
+        {.values = "IVTAGH6KT1",
+         .label = "widebolts",
+         .changes = "V(93) = 280",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the bolt circle's diameter V(93) = 280 must lie between V(16) "
+                  "+ V(94) = 50 and V(33) - V(94) = 90 (the holes between the shaft piece and the flange's rim)"},
+        {.values = "IVTAGH6KT1",
+         .label = "thinshaftpiece",
+         .changes = "V(97) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the shaft piece's length V(97) = 0.001 must be above 0.0088: a "
+             "model whose length V(14) + V(58) = 440 holds no solid thinner"},
         // The front plane at 0 draws (the plain hub's side views refuse it).
         {.values = "IVTAGH6KT1", .label = "nofront", .changes = "V(14) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
