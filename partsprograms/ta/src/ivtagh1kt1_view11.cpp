@@ -128,13 +128,14 @@ void RequireThinnestPieces(RootRequest& r) {
         {58, "the main block's length"},
         {47, "the end face's flanks"},
         {66, "the seat pieces' middle"},
-        {27, "the front tip's height"},
         {37, "the housing's width at the shell"},
         {88, "the plugs' diameter"},
     };
     for (auto [k, name] : kSizes)
         RequireThickness(routine, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), length, largest);
     RequireThickness("IVTAGH1KT1_SOLID11_PART1", "the hub's rib thickness V(30)", r.V(30), length, largest);
+    // A front tip of no height is none (its two pieces are not made).
+    if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
     // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
     // ribs' (V(15) - V(37))/2 tan (V(82)/2).

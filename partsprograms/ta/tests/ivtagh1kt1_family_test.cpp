@@ -167,6 +167,8 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("thinribs", "V(30) = 0.001", 11,
             "IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0.001" + kThinnest),
     refused("thintip", "V(27) = 0.001", 11, "IVTAGH1KT1_SOLID11: the front tip's height V(27) = 0.001" + kThinnest),
+    // A front tip of no height is none: the model is built without its two pieces.
+    {.values = "IVTAGH1KT1", .label = "notip", .changes = "V(27) = 0", .code = 11, .at = kBom, .solids = 85 + 5 - 2},
     refused("flattaper", "V(71) = 0.001", 11,
             "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
             "0.000349066" +
