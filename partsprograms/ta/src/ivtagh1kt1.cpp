@@ -1,5 +1,6 @@
 // IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
 // view routines and its 3D drivers; the calls that the families on the same housing share.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -114,12 +116,76 @@ void RequireTaperAngle(const char* routine, const RootRequest& r) {
     RequireAngleBetween(routine, "tapered pieces' angle V(71)", r.V(71), -90, 90);
 }
 
+namespace {
+
+// Sizes the views draw a line, circle, arc or fillet of, which they cannot draw at 0 (the 2D
+// interface failed, naming no value); the plugs' cylinders of both models came out empty.
+constexpr ValueRule kDrawnRules[] = {
+    {21, "the side plate's hole diameter", '>', "0", InViews({2})},
+    {36, "the height between the ribs", '>', "0", InViews({3})},
+    {63, "the ribs' width at full height", '>', "0", InViews({2, 4, 5})},
+    {64, "the rear section's length", '>', "0", InViews({2, 3, 6})},
+    {75, "the lug's radius", '>', "0", InViews({2, 3, 6})},
+    {88, "the plugs' diameter", '>', "0", InViews({1, 4, 6})},
+    // The grooves of view 4 that stand for the shell's tabs (the second and the fourth), which the
+    // detailed model refuses without size as well; the first and the third are left out at 0.
+    {90, "the second groove's depth", '>', "0", InViews({4})},
+    {40, "the fourth groove's depth", '>', "0", InViews({4})},
+    {41, "the second and fourth grooves' width", '>', "0", InViews({4})},
+};
+// The plain hub's side views end the hub's slanted edge at the front plane.
+constexpr ValueRule kPlainHubRules[] = {
+    {14, "the front plane's distance", '>', "0", InViews({3, 6})},
+};
+// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
+constexpr ValueRule kFlangeRules[] = {
+    {16, "the shaft piece's diameter", '>', "0", InViews({4})},
+    {93, "the bolt circle's diameter", '>', "0", InViews({4})},
+    {94, "the bolt holes' diameter", '>', "0", InViews({4})},
+};
+// The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
+constexpr ValueRule kSecondHubRules[] = {
+    {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
+};
+
+}  // namespace
+
+void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
+    const double radius = r.V(33) / 2, hy = r.V(30) / 2;
+    if (!(hy < radius))
+        Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
+                            " must be below the hub's diameter V(33) = " + Num(r.V(33)));
+    // The flats V(30) apart meet the hub's circle at +-s; each is drawn from its start on by the
+    // hub's radius and must end on the circle.
+    const double s = std::sqrt(radius * radius - hy * hy);
+    auto reaches = [&](double from) {
+        return (from <= -s && -s <= from + radius) || (from <= s && s <= from + radius);
+    };
+    const std::string circle = " by the hub's radius V(33)/2 = " + Num(radius) +
+                               " must reach its circle, which they meet at +-" + Num(s) + " (V(30) = " + Num(r.V(30)) +
+                               " apart)";
+    if (!reaches(-r.V(29) / 2))
+        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(-r.V(29) / 2) + " on" + circle);
+    if (flange) return;
+    const double top = radius + (r.V(29) - r.V(16)) / 2;
+    if (!reaches(top - radius))
+        Refuse(routine,
+               "the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = " + Num(top) + " down" + circle);
+}
+
 void RequireViewValues(const RootRequest& r) {
     const std::string family = r.row->root;
     // The flange-hub families draw view 3 with IVTAGH6KT1's routine, those with blind holes view 5
     // with IVTAGH7KT1's; each family has a view-2 routine of its own.
     const bool flangeHub = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
     const bool blindHoles = family.find("GH7") != std::string::npos || family.find("GH8") != std::string::npos;
+    const bool secondHub = family.find("KT2") != std::string::npos;
+    const std::string routine =
+        family + (r.view == 1 ? (r.mode == 1 ? "_SOLID11" : "_SOLID13") : "_VIEW" + std::to_string(r.view));
+    CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
+    CheckValueRules(routine.c_str(), r.v, r.view,
+                    flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
+    if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -128,13 +194,26 @@ void RequireViewValues(const RootRequest& r) {
             Refuse((family + "_VIEW2").c_str(),
                    "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
                        Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub));
+        // The edge from the hub's end to the housing's base is filleted to the collar's edge: on
+        // one x it stands parallel to it.
+        if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
+            Refuse((family + "_VIEW2").c_str(),
+                   "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
+                       " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                       " (the edge between them would run parallel to the collar's edge it is filleted to)");
         return;
     }
     case 3:
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
+        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step.
+        if (r.V(20) == r.V(27))
+            Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
+                   "the side plate's thickness V(20) = " + Num(r.V(20)) + " must differ from the front tip's height " +
+                       "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
         return;
+    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }

@@ -25,7 +25,14 @@ void View5(RootRequest& r);
 // above the hub's top edge V(33)/2 (on it the outline's step has no length, below it the outline
 // folds back into the hub); in view 3 the front tip's height V(27) must be greater than 0 (the
 // tip's edges lie on the axis otherwise); in view 5 the bore's diameter V(89) (as the models).
+// Besides, sizes they draw a line, circle, arc or fillet of, refused at 0 (with the plugs'
+// diameter V(88) also in the models); in view 4 the hub end's cross (RequireHubEndCross).
 void RequireViewValues(const RootRequest& r);
+// The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
+// apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
+// V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, each ending on the circle:
+// refused naming the values unless they do, on behalf of `routine`.
+void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange);
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

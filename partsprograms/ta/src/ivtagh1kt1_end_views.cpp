@@ -180,10 +180,15 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
             P(i + 3, a[17] / 2, y - s2 * w);
         }
     };
+    // A groove of no depth or no width is none (the first and the third; the second and the
+    // fourth, the shell's tabs, are refused without size before the view draws).
+    const bool firstDrawn = a[32] > 0 && a[33] > 0, thirdDrawn = a[38] > 0 && a[33] > 0;
     footGroove(45, a[31], a[32], a[33]);
-    if (code == 70) p[48] = crossing(line(p[21], p[22]), line(p[47], p[48]));
+    if (code == 70 && firstDrawn) p[48] = crossing(line(p[21], p[22]), line(p[47], p[48]));
     footGroove(49, a[34], a[35], a[36]);
-    const bool onChamfer = slotTwoFromFifty ? code >= 50 : code == 70 || code == 50;
+    // Where the foot's chamfer does not fit, P21 and P22 are one point: the groove ends on the
+    // chamfer line P22-P12 whatever the code.
+    const bool onChamfer = b.chamferFits && (slotTwoFromFifty ? code >= 50 : code == 70 || code == 50);
     p[53] = crossing(line(p[51], p[52]), onChamfer ? line(p[21], p[22]) : line(p[22], p[12]));
     const double half = (a[36] - a[33]) / 2;
     upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);
@@ -218,17 +223,17 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
 
     int32_t g3 = openGroup();
     setDefaultWidth(2);
-    Groove first = grooveLines(p[45], p[46], p[47], p[48]);
-    grooveFillets(first, a[30]);
+    if (firstDrawn) grooveFillets(grooveLines(p[45], p[46], p[47], p[48]), a[30]);
     setDefaultWidth(1);
     Groove second = grooveLines(p[49], p[50], p[51], p[53]);
     grooveFillets(second, a[30]);
     setDefaultWidth(2);
-    Groove third = grooveLines(p[54], p[55], p[56], p[57]);
+    Groove third{};
+    if (thirdDrawn) third = grooveLines(p[54], p[55], p[56], p[57]);
     setDefaultWidth(1);
     Groove fourth = grooveLines(p[58], p[59], p[60], p[61]);
     setDefaultWidth(2);
-    grooveFillets(third, a[30]);
+    if (thirdDrawn) grooveFillets(third, a[30]);
     setDefaultWidth(1);
     grooveFillets(fourth, a[30]);
     setDefaults(kCentreFont, kCentreWidth);

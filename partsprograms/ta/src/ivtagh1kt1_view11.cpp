@@ -15,6 +15,7 @@
 #include "root_frame.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -50,6 +51,20 @@ void RequireShellAndBore(RootRequest& r) {
                             " and V(35) = " + Num(s35) + " must run one way along its side");
     const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
     const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
+    // The plate's outline folds unless its step lies between its start and its end along x, and
+    // its top (or bottom) edge beyond the step's height seen from the hub.
+    if (!(X58 > 0 && X58 < X48))
+        Refuse(routine, "the bored plate's step at x = V(64) + V(58) - V(70) = " + Num(X58) +
+                            " must lie between 0 and its end at V(64) + V(58) - V(60) = " + Num(X48));
+    if (y67 == hub || (y31 >= std::min(hub, y67) && y31 <= std::max(hub, y67)))
+        Refuse(routine, "the bored plate's edge at V(31) - V(17) = " + Num(y31) + " must lie beyond its step V(67) = " +
+                            Num(y67) + " seen from the hub's top edge V(33)/2 = " + Num(hub));
+    // The cylinder and the shell run from the groove's end V(14) - V(80) to the housing's base.
+    const double XC = r.V(80) - r.V(14) + r.V(64);
+    if (!(XC > 0))
+        Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
+                            " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                            " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
     const std::vector<build3d::Planar> plate{{X58, hub}, {X58, y67}, {X48, y67}, {X48, y31}, {0, y31}, {0, hub}};
     if (!circleInPolygon(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21)))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
@@ -64,6 +79,8 @@ void RequireShellAndBore(RootRequest& r) {
 // the hub and its ribs (narrower than the hub), the end pieces 57 and 59 to 61 (set in by V(47)
 // from the end face's edges, at most half its height) and the seat pieces beside the bored plate
 // ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
+void RequireThinnestPieces(RootRequest& r);
+
 void RequireHousingValues(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     gh1::RequireTaperAngle(routine, r);
@@ -73,7 +90,7 @@ void RequireHousingValues(RootRequest& r) {
         {39, "the web pieces' width"},           {49, "end piece 58's half width"},
         {21, "the bored plate's bore diameter"}, {22, "the main block's height at its middle flats"},
         {23, "the main block's width"},          {44, "the end face's height"},
-        {63, "the foot plates' width"},
+        {63, "the foot plates' width"},          {58, "the main block's length"},
     };
     for (auto [k, name] : kPositive)
         if (!(r.V(k) > 0))
@@ -89,6 +106,47 @@ void RequireHousingValues(RootRequest& r) {
     if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+    RequireThinnestPieces(r);
+}
+
+// Pieces thinner than the model's file holds (a value of 0.001, a taper of 0.001 degrees) came out
+// flat or were not built: each size a piece has its thickness from must be above
+// kThinnestSolidShare of the model's length.
+void RequireThinnestPieces(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    const std::string length = "length V(14) + V(58)";
+    const double largest = r.V(14) + r.V(58);
+    const std::pair<int32_t, const char*> kSizes[] = {
+        {46, "the end pieces' height"},
+        {89, "the cylinder's diameter"},
+        {39, "the web pieces' width"},
+        {49, "end piece 58's half width"},
+        {21, "the bored plate's bore diameter"},
+        {22, "the main block's height at its middle flats"},
+        {23, "the main block's width"},
+        {63, "the foot plates' width"},
+        {58, "the main block's length"},
+        {47, "the end face's flanks"},
+        {66, "the seat pieces' middle"},
+        {37, "the housing's width at the shell"},
+        {88, "the plugs' diameter"},
+    };
+    for (auto [k, name] : kSizes)
+        RequireThickness(routine, std::string(name) + " V(" + std::to_string(k) + ")", r.V(k), length, largest);
+    RequireThickness("IVTAGH1KT1_SOLID11_PART1", "the hub's rib thickness V(30)", r.V(30), length, largest);
+    // A front tip of no height is none (its two pieces are not made).
+    if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
+    RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
+    // ribs' (V(15) - V(37))/2 tan (V(82)/2).
+    const double wedge = 0.5 * (r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
+    if (r.V(71) != 0)
+        RequireThickness(
+            routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71)",
+            wedge, length, largest);
+    const double rib = 0.5 * (r.V(15) - r.V(37)) * std::tan(kDegToRad * 0.5 * r.V(82));
+    RequireThickness(routine, "with V(82) = " + Num(r.V(82)) + " the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2)",
+                     rib, length, largest);
 }
 
 // The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
@@ -102,6 +160,8 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
                       int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
+    RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
+                     "length V(14) + V(58)", r.V(14) + r.V(58));
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double length = r.V(64), front = length - r.V(distance), rear = front - r.V(spacing);
     const double radius = 0.5 * r.V(diameter);
@@ -128,6 +188,23 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
     }
 }
 
+// The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
+// are solids of their own, and the holes on their circle V(93) lie between the shaft piece and
+// the flange's rim V(33); otherwise the hub or its sleeves were not built.
+void RequireFlangeHub(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11_PART1";
+    const std::string length = "length V(14) + V(58)";
+    const double largest = r.V(14) + r.V(58);
+    RequireThickness(routine, "the shaft piece's diameter V(16)", r.V(16), length, largest);
+    RequireThickness(routine, "the shaft piece's length V(97)", r.V(97), length, largest);
+    RequireThickness(routine, "the bolt holes' diameter V(94)", r.V(94), length, largest);
+    const double least = r.V(16) + r.V(94), most = r.V(33) - r.V(94);
+    if (!(r.V(93) > least && r.V(93) < most))
+        Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
+                            " must lie between V(16) + V(94) = " + Num(least) + " and V(33) - V(94) = " + Num(most) +
+                            " (the holes between the shaft piece and the flange's rim)");
+}
+
 }  // namespace
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
@@ -147,6 +224,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (!(holes >= 1 && holes <= 11))
             Refuse("IVTAGH1KT1_SOLID11_PART1",
                    "the flange's bolt-hole count V(95) = " + Num(r.V(95)) + " must lie between 1 and 11");
+        RequireFlangeHub(r);
     }
     double zero[13] = {};
     // The hub's A4 to A8 (V93 to V97 or zeros), and the housing's A79 to A91 by the wiring.

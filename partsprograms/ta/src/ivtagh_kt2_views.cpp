@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -51,6 +52,12 @@ void shaftEnd(const char* routine, int32_t* width, int32_t* font, int32_t ref, c
         Refuse(routine, "the convex end's radius A11 = " + Num(a[11]) + " does not reach half the stub diameter " +
                             "A10/2 = " + Num(half));
     const double face = a[4] - a[5], h = kHalfSlantInverse * (a[13] - a[14]);
+    // The tangents to the lug start at the hub's top edge and at the stub's: outside the lug.
+    for (const auto& [y, name] : {std::pair{a[9] / 2, "V(33)/2"}, std::pair{half, "V(30)/2"}})
+        if (!(std::hypot(a[8] - (face - a[6]), y - a[7]) > a[6]))
+            Refuse(routine, "the lug's radius V(75) = " + Num(a[6]) + " about (V(14) - V(64) - V(75), V(74)) = (" +
+                                Num(face - a[6]) + ", " + Num(a[7]) + ") must leave the point (V(72), " + name +
+                                ") = (" + Num(a[8]) + ", " + Num(y) + ") outside the lug (its tangent starts there)");
     const double y9 = a[12] / 2 + h, y12 = y9 + kSlant * a[13];
     setDefaults(*font, *width);
     int32_t p0 = at(ref, 0, 0);
@@ -204,6 +211,9 @@ void IVTAGH6KT2_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4,
 }
 
 void CheckHubEndArc(const char* routine, int a11Value, double a8, double a9, double a10, double a11) {
+    if (!(a11 > 0))
+        Refuse(routine,
+               "the plates' arc's width V(" + std::to_string(a11Value) + ") = " + Num(a11) + " must be greater than 0");
     // The arc W about the reference point through (+-A11/2, yK) and the line x = -(A11/2 + 5)
     // from the axis down to -A8: they cross at the depth h below the axis.
     const double yK = kSin45 * a10 + a9 - a8, x = a11 / 2 + 5, radius = std::hypot(a11 / 2, yK);
@@ -287,6 +297,11 @@ void IVTAGH1KT2_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, double* a
     silhouette(kx);
     silhouette(mirror(ky, lx));
     const Four h2 = four(profile(false));
+    // The first groove R7 .. R10, A11 deep and A12 wide: none when either is 0, as in the end view.
+    if (!(*a11 > 0 && *a12 > 0)) {
+        fixAll({h2.self, h2.y, h2.x, h2.yx});
+        return;
+    }
     int32_t h3 = openGroup();
     setDefaultWidth(2);
     int32_t l78 = line(r[7], r[8]), l89 = line(r[8], r[9]), l910 = line(r[9], r[10]);

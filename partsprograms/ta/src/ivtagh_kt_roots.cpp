@@ -290,13 +290,13 @@ namespace {
 
 bool ribbedFamilyDispatch(RootRequest& r) {
     const Family& f = familyNamed(r.row->root);
+    if (r.view < 1 || r.view > 6) return false;
+    gh1::RequireViewValues(r);
     if (r.view == 1) {
         int32_t origin = Origin3d();
         f.drivers[r.mode == 1 ? 0 : 1](&origin, r);
         return true;
     }
-    if (r.view < 2 || r.view > 6) return false;
-    gh1::RequireViewValues(r);
     if (r.view == 2) checkBlindHoles((std::string(f.code) + "_VIEW2").c_str(), r, f.models.blindHolesFrom);
     for (const Step& s : f.views[r.view]) {
         if (s.routine)

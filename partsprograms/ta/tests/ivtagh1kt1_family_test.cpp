@@ -75,9 +75,127 @@ parttest::Row shellTab(const char* label, const char* change, const std::string&
             .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: " + why};
 }
 
+// A value that leaves a view (or the model) without a drawing: refused before anything is drawn
+// or built, naming it and the rule.
+parttest::Row refused(const char* label, const char* change, int code, const std::string& why) {
+    return {.values = "IVTAGH1KT1",
+            .label = label,
+            .changes = change,
+            .code = code,
+            .status = parttest::kRefused,
+            .fault = "IVTAGH1KT1: " + why};
+}
+
+// A value at which a view draws, next to one that it refuses.
+parttest::Row drawn(const char* label, const char* change, int code) {
+    return {.values = "IVTAGH1KT1",
+            .label = label,
+            .changes = change,
+            .code = code,
+            .at = code == 31 || code == 61 ? kHalf : kLow};
+}
+
+const std::string kToHub =
+    " by the hub's radius V(33)/2 = 50 must reach its circle, which they meet at +-48.9898 (V(30) = 20 apart)";
+const std::string kThinnest = " must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner";
+
+// Sizes the views and models cannot draw or build (each failed with an error of the 2D interface
+// or a piece the kernel did not build, naming no value), and values next to them that still draw.
+const std::vector<parttest::Row> kEdgeRows{
+    refused("nohole", "V(21) = 0", 21, "IVTAGH1KT1_VIEW2: the side plate's hole diameter V(21) = 0 must be above 0"),
+    refused("noribgap", "V(36) = 0", 31, "IVTAGH1KT1_VIEW3: the height between the ribs V(36) = 0 must be above 0"),
+    refused("noribwidth", "V(63) = 0", 51,
+            "IVTAGH1KT1_VIEW5: the ribs' width at full height V(63) = 0 must be above 0"),
+    refused("norear", "V(64) = 0", 31, "IVTAGH1KT1_VIEW3: the rear section's length V(64) = 0 must be above 0"),
+    refused("nolug", "V(75) = 0", 61, "IVTAGH1KT1_VIEW6: the lug's radius V(75) = 0 must be above 0"),
+    refused("noplug", "V(88) = 0", 61, "IVTAGH1KT1_VIEW6: the plugs' diameter V(88) = 0 must be above 0"),
+    refused("noplug", "V(88) = 0", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0 must be above 0"),
+    refused("nofront", "V(14) = 0", 61, "IVTAGH1KT1_VIEW6: the front plane's distance V(14) = 0 must be above 0"),
+    // The collar's edge level with the tip's: the filleted step between them has no length.
+    refused("collarontip", "V(20) = 80", 31,
+            "IVTAGH1KT1_VIEW3: the side plate's thickness V(20) = 80 must differ from the front tip's height V(27) = "
+            "80 (the step between their edges has no length)"),
+    drawn("collarbelowtip", "V(20) = 79", 31),
+    // The hub's end over the housing's base: its edge to the body stands parallel to the collar's
+    // edge it is filleted to (error 124 in ARCF2E before).
+    refused("endonbase", "V(58) = 80", 21,
+            "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
+            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
+    drawn("endbeforebase", "V(58) = 79", 21),
+    // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it.
+    refused("lowcorners", "V(16) = 0", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = 148 down" + kToHub),
+    refused("highcorners", "V(16) = 600", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = -152 down" + kToHub),
+    drawn("lowestcorners", "V(16) = 98.1", 41),
+    drawn("highestcorners", "V(16) = 198", 41),
+    refused("wideplates", "V(29) = 784", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -392 on" + kToHub),
+    drawn("widestplates", "V(29) = 197", 41),
+    // Plates of no width: the side flats start on the axis and end on the circle's far side, as
+    // the detailed model builds them.
+    drawn("noplatewidth", "V(29) = 0", 41),
+    refused("thickplates", "V(30) = 80", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 50 "
+            "must reach its circle, which they meet at +-30 (V(30) = 80 apart)"),
+    refused("thinhub", "V(33) = 0.001", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's diameter V(33) = 0.001"),
+    refused("widehub", "V(33) = 400", 41,
+            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 200 "
+            "must reach its circle, which they meet at +-199.75 (V(30) = 20 apart)"),
+    // The second and fourth grooves stand for the shell's tabs, which the detailed model refuses
+    // without size; the first and the third of no depth are none: their two fillet arcs and the
+    // mirror images gone (30 arcs against the set's 34).
+    refused("notabdepth", "V(90) = 0", 41, "IVTAGH1KT1_VIEW4: the second groove's depth V(90) = 0 must be above 0"),
+    refused("notabwidth", "V(41) = 0", 41,
+            "IVTAGH1KT1_VIEW4: the second and fourth grooves' width V(41) = 0 must be above 0"),
+    {.values = "IVTAGH1KT1",
+     .label = "nofirstgroove",
+     .changes = "V(91) = 0",
+     .code = 41,
+     .at = kLow,
+     .counts = {{"ARC", 30}}},
+    {.values = "IVTAGH1KT1",
+     .label = "nothirdgroove",
+     .changes = "V(42) = 0",
+     .code = 41,
+     .at = kLow,
+     .counts = {{"ARC", 30}}},
+    // The detailed model: pieces thinner than its file holds, the cylinder and shell of no length
+    // (built inside out), the bored plate's outline folding over itself (not built).
+    refused("thinplugs", "V(88) = 0.001", 11, "IVTAGH1KT1_SOLID11: the plugs' diameter V(88) = 0.001" + kThinnest),
+    refused("thinribs", "V(30) = 0.001", 11,
+            "IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0.001" + kThinnest),
+    refused("thintip", "V(27) = 0.001", 11, "IVTAGH1KT1_SOLID11: the front tip's height V(27) = 0.001" + kThinnest),
+    // A front tip of no height is none: the model is built without its two pieces.
+    {.values = "IVTAGH1KT1", .label = "notip", .changes = "V(27) = 0", .code = 11, .at = kBom, .solids = 85 + 5 - 2},
+    refused("flattaper", "V(71) = 0.001", 11,
+            "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
+            "0.000349066" +
+                kThinnest),
+    refused("flatfootribs", "V(82) = 0.001", 11,
+            "IVTAGH1KT1_SOLID11: with V(82) = 0.001 the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2) = "
+            "0.000349066" +
+                kThinnest),
+    refused("nogroove", "V(80) = 0", 11,
+            "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 must lie before the housing's base V(14) - "
+            "V(64) = 100 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
+    refused("highstep", "V(67) = 760", 11,
+            "IVTAGH1KT1_SOLID11: the bored plate's edge at V(31) - V(17) = 195 must lie beyond its step V(67) = 760 "
+            "seen from the hub's top edge V(33)/2 = 50"),
+    refused("longplate", "V(60) = 960", 11,
+            "IVTAGH1KT1_SOLID11: the bored plate's step at x = V(64) + V(58) - V(70) = 40 must lie between 0 and its "
+            "end at V(64) + V(58) - V(60) = -620"),
+};
+
+std::vector<parttest::Row> withEdgeRows(std::vector<parttest::Row> rows) {
+    rows.insert(rows.end(), kEdgeRows.begin(), kEdgeRows.end());
+    return rows;
+}
+
 const parttest::Table kTable(
     "IVTAGH1KT1",
-    {
+    withEdgeRows({
         // The detailed model: the hub (x 0 to 100) and the housing from its base point x = 100.
         // 90 solids: the housing's 85 and the hub with its four ribs.
         {.values = "IVTAGH1KT1-housing11",
@@ -321,7 +439,7 @@ const parttest::Table kTable(
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"},
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-    });
+    }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kTable);
 
 TEST(IVTAGH1KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {

@@ -122,6 +122,47 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"},
+        // The flange's end view draws the shaft piece's circle and the holes on their bolt circle:
+        // of no diameter they are refused naming the value (errors of the 2D interface before);
+        // a hub narrower than its rib plates leaves the cross of flats off the hub's circle.
+        {.values = "IVTAGH6KT1",
+         .label = "noshaftpiece",
+         .changes = "V(16) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the shaft piece's diameter V(16) = 0 must be above 0"},
+        {.values = "IVTAGH6KT1",
+         .label = "nobolts",
+         .changes = "V(94) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt holes' diameter V(94) = 0 must be above 0"},
+        {.values = "IVTAGH6KT1",
+         .label = "nohub",
+         .changes = "V(33) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's "
+                  "diameter V(33) = 0"},
+        // The detailed model's flanged hub: bolt holes beyond the flange's rim, a shaft piece
+        // thinner than the file holds (the hub, or its shaft piece, was not built or came out flat).
+        {.values = "IVTAGH6KT1",
+         .label = "widebolts",
+         .changes = "V(93) = 280",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the bolt circle's diameter V(93) = 280 must lie between V(16) "
+                  "+ V(94) = 50 and V(33) - V(94) = 90 (the holes between the shaft piece and the flange's rim)"},
+        {.values = "IVTAGH6KT1",
+         .label = "thinshaftpiece",
+         .changes = "V(97) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the shaft piece's length V(97) = 0.001 must be above 0.0088: a "
+             "model whose length V(14) + V(58) = 440 holds no solid thinner"},
+        // The front plane at 0 draws (the plain hub's side views refuse it).
+        {.values = "IVTAGH6KT1", .label = "nofront", .changes = "V(14) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

@@ -170,6 +170,15 @@ const parttest::Table
                      // in the simplified model.
                      refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
                                  "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
+                     // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
+                     // inner edge it would end has no length, and the second groove ends on the
+                     // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+                     refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                                 "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                                 "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                                 "the collar's edge it is filleted to)"),
+                     {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
+                     {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
                      {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
                      {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
@@ -260,6 +269,27 @@ const parttest::Table
                      refusedView("IVTAGH1KT2", "corneronhub", "V(19) = 0", 21,
                                  "IVTAGH1KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
                                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+                     // The shaft end's tangents start at the hub's and the stub's top edges: a lug
+                     // holding either point has no tangent from it (error 150 in LINPTC before).
+                     refusedView("IVTAGH1KT2", "widelug", "V(75) = 80", 21,
+                                 "IVTAGH1KT2_VIEW2_B: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                                 "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
+                                 "(its tangent starts there)"),
+                     // Collar lines no distance apart, a plates' arc of no width (errors of the 2D
+                     // interface before).
+                     refusedView("IVTAGH1KT2", "nocollar", "V(41) = 0", 31,
+                                 "IVTAGH1KT2_VIEW3: the collar lines' spacing V(41) = 0 must be above 0"),
+                     refusedView("IVTAGH1KT2", "noarc", "V(93) = 0", 41,
+                                 "IVTAGH1KT2_VIEW4: the plates' arc's width V(93) = 0 must be greater than 0"),
+                     // The first groove of no depth is none in the profiles as in the end view: its
+                     // two fillet arcs gone there, four times, and in the end view with their mirror
+                     // images.
+                     {.values = "IVTAGH1KT2",
+                      .label = "nofirstgroove",
+                      .changes = "V(91) = 0",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"ARC", 43 - 12}}},
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
@@ -332,6 +362,12 @@ const parttest::Table
                                  "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
                      refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
                                  "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
+                     refusedView("IVTAGH8KT2", "noarc", "V(105) = 0", 41,
+                                 "IVTAGH6KT2_VIEW4: the plates' arc's width V(105) = 0 must be greater than 0"),
+                     refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 61,
+                                 "IVTAGH6KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                                 "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
+                                 "(its tangent starts there)"),
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
 
