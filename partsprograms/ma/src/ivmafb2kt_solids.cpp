@@ -1,11 +1,14 @@
 // IVMAFB2KT in 3D: the drivers of the modes 1 and 3 and their models.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "build3d.h"
 #include "dm_motor3d.h"
 #include "ivmafb2kt.h"
 #include "ma_shared.h"
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -45,9 +48,23 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     const int32_t p24 = P(xk, -b, h), p25 = P(xk, -b, *V19), p26 = P(xk, b, *V19), p27 = P(xk, b, h);
     const int32_t a = b3::polygonGroup({p2, p3, p4, p5});
     const int32_t cup = b3::openGroup();
-    b3::line(p9, p10);
-    b3::arc(*V13, p10, p11, q1, 0);
-    for (auto [u, v] : {std::pair{p11, p12}, {p12, p13}, {p13, p14}, {p14, p15}, {p15, p16}, {p16, p9}}) b3::line(u, v);
+    // A far corner of radius 0, or one too small for the file's precision, is sharp. Inside, the
+    // corner is cut from the end wall to the shell (w thick) only where the radius is more than
+    // the shell's thickness; a smaller cut would run back over the shell's inside.
+    std::vector<int32_t> outline;
+    if (*V13 > kThinnestSolidShare * std::max({l, r, *V19})) {
+        b3::line(p9, p10);
+        b3::arc(*V13, p10, p11, q1, 0);
+        outline = {p11, p12, p13};
+    } else {
+        outline = {p9, P(l, -r, 0), p12, p13};
+    }
+    if (*V13 > w)
+        outline.insert(outline.end(), {p14, p15});
+    else
+        outline.push_back(P(l - 3 * w, -r + w, 0));
+    outline.insert(outline.end(), {p16, p9});
+    for (size_t i = 0; i + 1 < outline.size(); ++i) b3::line(outline[i], outline[i + 1]);
     b3::closeGroup();
     const int32_t disc = b3::polygonGroup({p17, p18, p19, p20});
     const int32_t box = b3::openGroup();

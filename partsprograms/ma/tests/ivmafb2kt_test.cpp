@@ -123,6 +123,30 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the grille circle V(17) = 0 must be above 0"},
+        // A far corner of radius 0 (or one below the file's precision) is sharp; one no larger than
+        // the shell's thickness 1 has a sharp corner inside. The cup's outline ran back over itself
+        // and the kernel built no cup.
+        {.values = "IVMAFB2KT",
+         .label = "sharpcorner",
+         .changes = "V(13) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kDisc, kBox}},
+        {.values = "IVMAFB2KT",
+         .label = "finecorner",
+         .changes = "V(13) = 0.001",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kDisc, kBox}},
+        {.values = "IVMAFB2KT",
+         .label = "smallcorner",
+         .changes = "V(13) = 1",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, kCup, kDisc, kBox}},
         {.values = "IVMAFB2KT",
          .label = "widecorner",
          .changes = "V(13) = 32",
@@ -167,6 +191,17 @@ TEST(IVMAFB2KT, Grille) {
     }
     EXPECT_EQ(v5.lineEndsAt(0, 35), 1);
     EXPECT_EQ(v5.lineEndsAt(-35, 0), 1);
+}
+
+// The cup (the checker prints volumes to 8 digits): a shell 1 thick from x = 20 to 120 with an end
+// wall 3 thick, less the grille's hole 70 across. Sharp, its volume is exact; a corner of radius 1
+// takes (1 - pi/4) off the outside, turned about the axis at 50 - 0.2234 (the centroid's place).
+TEST(IVMAFB2KT, CupOfASharpOrSmallCorner) {
+    const double sharp = M_PI * (50.0 * 50 * 100 - 49.0 * 49 * 97 - 35.0 * 35 * 3);
+    EXPECT_NEAR(kTable.result("IVMAFB2KT", 11, "sharpcorner").model->volumeWithBox(kCup), sharp, 0.1);
+    EXPECT_NEAR(kTable.result("IVMAFB2KT", 11, "finecorner").model->volumeWithBox(kCup), sharp, 0.1);
+    const double rounded = kTable.result("IVMAFB2KT", 11, "smallcorner").model->volumeWithBox(kCup);
+    EXPECT_NEAR(rounded, sharp - 2 * M_PI * (50 - 0.2234) * (1 - M_PI / 4), 0.1);
 }
 
 // View 7 is view 2 mirrored about x = 0 without the box's square and its centre line.
