@@ -54,6 +54,14 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
                "the shoulder radius V(14) = " + Num(*V14) +
                    " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
                    Num(chord) + " apart");
+    // The shoulder is the circle V(14) about (V(13), V(12)/2): the kernel puts its ends where the
+    // rays to the two edges meet it, so the radius must reach both edges or the outline is torn.
+    const double toShell = (*V11 - *V12) / 2, toPlate = std::hypot(*V18 - *V13, (*V22 - *V12) / 2);
+    if (!(std::fabs(toShell - *V14) <= kKernelTolerance && std::fabs(toPlate - *V14) <= kKernelTolerance))
+        Refuse("IVMABRFBKT_SOLID11",
+               "the shoulder arc of radius V(14) = " + Num(*V14) +
+                   " about (V(13), V(12)/2) must reach the shell's edge, (V(11) - V(12))/2 = " + Num(toShell) +
+                   " from it, and the end plate's (V(18), V(22)/2), " + Num(toPlate) + " from it");
     if (!(*V16 < *V19 - 2 * kKernelTolerance))
         Refuse("IVMABRFBKT_SOLID11",
                "the arm inner diameter V(16) = " + Num(*V16) + " must be below the outer V(19) = " + Num(*V19));

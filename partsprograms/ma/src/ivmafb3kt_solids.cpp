@@ -1,5 +1,6 @@
 // IVMAFB3KT in 3D: the drivers of the modes 1, 2 and 3 and their models.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "build3d.h"
@@ -10,6 +11,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -24,11 +26,15 @@ struct Fb3 {
 };
 
 // The hood's half-section (y the radius) with its four fillets of radius V13: the plain one
-// (eight points) or the one with the front section and the cone (twelve).
-int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front) {
+// (eight points) or the one with the front section and the cone (twelve). The end face must lie
+// inside the shell's wall, or the wall's outline crosses itself.
+int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
     auto P = [q](double x, double y) { return b3::at(q, {x, y, 0}); };
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2;
     const double f = V(13);
+    if (!(V(17) < V(20) - 2 * wall))
+        Refuse(routine, "the far end face V(17) = " + Num(V(17)) + " must be below the shell's inner diameter " +
+                            "V(20) - 2 V(20)/100 = " + Num(V(20) - 2 * wall));
     if (!front)
         return b3::filletedSurface({P(0, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0), P(l - wall, e17),
                                     P(l - c, r - wall), P(0, r - wall)},
@@ -60,7 +66,7 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
     const double x0 = V(11) - V(12), xb = x0 - V(15) / 2, zb = V(19) - V(27), zt = zb + V(35), zl = V(19) - V(28);
-    const int32_t hood = hoodSurface(q, V, chamfer, front);
+    const int32_t hood = hoodSurface(q, V, chamfer, front, routine);
     const int32_t q1 = b3::placement(q, {xb, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t p14 = P(xb, V(18) / 2, zb), p15 = P(xb, -V(18) / 2, zb);
     const int32_t k = b3::circle(V(20) / 2, q1, 0);

@@ -150,6 +150,33 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc's centre diameter V(12) = 400 must be below the "
                   "shell diameter V(11) = 200"},
+        // The kernel puts the shoulder arc's ends on its circle about (V13, V12/2): a radius that
+        // reaches neither edge (the kernel built no shell) or a centre or end moved off its circle (a
+        // torn outline delivered as a solid shell out to x = -16 or 95) is refused.
+        {.values = "IVMABRFBKT",
+         .label = "flatshoulder",
+         .changes = "V(14) = 200",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 200 about (V(13), V(12)/2) must "
+                  "reach the shell's edge, (V(11) - V(12))/2 = 50 from it, and the end plate's (V(18), V(22)/2), 50 "
+                  "from it"},
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxis",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
+                  "reach the shell's edge, (V(11) - V(12))/2 = 100 from it, and the end plate's (V(18), V(22)/2), "
+                  "70.7107 from it"},
+        {.values = "IVMABRFBKT",
+         .label = "nolength",
+         .changes = "V(18) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
+                  "reach the shell's edge, (V(11) - V(12))/2 = 50 from it, and the end plate's (V(18), V(22)/2), 60 "
+                  "from it"},
         // View 2: a shoulder that cannot span its ends, arms whose outer line misses it or ends before
         // meeting it (the view failed in the 2D interface); the model's shoulder and solids the
         // kernel cannot build.

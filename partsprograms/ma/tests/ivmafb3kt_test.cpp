@@ -191,6 +191,22 @@ const parttest::Table kTable(
                   "V(30) = 5 in the view from outside"},
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 21, .at = kInfo},
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 31, .at = kInfo},
+        // An end face wider than the shell's inside: the shell's outline crossed itself and the kernel
+        // built no hood. The views draw the flared end.
+        {.values = "IVMAFB3KT",
+         .label = "flaredend",
+         .changes = "V(17) = 320",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the far end face V(17) = 320 must be below the shell's inner "
+                  "diameter V(20) - 2 V(20)/100 = 117.6"},
+        {.values = "IVMAFB3KT", .label = "flaredend", .changes = "V(17) = 320", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT",
+         .label = "nearlysquareend",
+         .changes = "V(17) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
         // An end face of no diameter: the chamfer ends in a point, view 5 draws no circle for it.
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 51, .at = kInfo},
     },
