@@ -26,8 +26,8 @@ b3::Vec coordinates(int32_t p) {
 
 // The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
-// its radius, the flange's holes V32 (0: none) apart from each other
-// and inside the flange's square.
+// its radius, the flange's taper V24 ending before the spigot's end face, the flange's holes V32
+// (0: none) apart from each other and inside the flange's square.
 void checkModel(const char* routine, const Values& v) {
     for (auto [k, what] : {std::pair{20, "the housing length"},
                            {24, "the flange thickness"},
@@ -39,6 +39,12 @@ void checkModel(const char* routine, const Values& v) {
     if (v(41) != 0 && !(v(41) > v(26)))
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
+    // The flange's taper runs forward from the flange to the spigot; ending past the spigot's end
+    // face it folds back over the spigot and the front end's outline crosses itself.
+    if (!(v(24) < v(22) + v(23)))
+        Refuse(routine, "the flange's taper V24 = " + Num(v(24)) +
+                            " must end before the spigot's end face, V22 + V23 = " + Num(v(22) + v(23)) +
+                            " from the flange");
     if (!(4 * v(47) < v(30)))
         Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
                             " must be below a quarter of its diameter V30 = " + Num(v(30)));
@@ -62,6 +68,8 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
     CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     checkModel("IVDMGH5KT_VIEW1", Values{{13, v13},
+                                         {22, v22},
+                                         {23, v23},
                                          {14, v14},
                                          {20, v20},
                                          {21, v21},

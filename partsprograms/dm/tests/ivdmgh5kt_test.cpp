@@ -81,6 +81,22 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+        // A flange taper reaching past the spigot's end face folds back over the spigot: the front
+        // end's outline crossed itself (not built, or a hook over the spigot at V22 = 0).
+        {.values = "IVDMGH5KT",
+         .label = "longtaper",
+         .changes = "V(24) = 48",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange's taper V24 = 48 must end before the spigot's end face, V22 "
+                  "+ V23 = 35 from the flange"},
+        {.values = "IVDMGH5KT",
+         .label = "nospigotroot",
+         .changes = "V(22) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange's taper V24 = 12 must end before the spigot's end face, V22 "
+                  "+ V23 = 5 from the flange"},
         // The end views take the model's section: a pedestal top below where the housing circle
         // meets the pedestal's sides (57.7), a housing circle past the square's corners, a stem of
         // no diameter are refused by name (the views failed in the 2D interface, the model with
