@@ -106,6 +106,7 @@ std::vector<XY> frontPoints(const Values& v, const Derived& d) {
 // Views 3 and 6: the outline of housing and front end, and the edges; `top` draws what view 3
 // adds (plate, top body, pedestal and stem).
 void planView(const char* routine, int32_t width, int32_t font, int32_t o, const Values& v, bool top) {
+    CheckFlangeTaper(routine, v(22), v(23), v(24));
     const Derived d = derive(routine, v(24), v(27), v(28), v(50), v(51), v(35));
     // The top view draws the stem's circle, which the end views and the model refuse as they do.
     if (top) RequireAbove(routine, "the stem's diameter V14", v(14), kKernelTolerance);
@@ -252,6 +253,7 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     const Values v{{49, v49}, {48, v48}, {43, v43}, {11, v11}, {12, v12}, {13, v13}, {30, v30}, {16, v16}, {17, v17},
                    {23, v23}, {31, v31}, {20, v20}, {51, v51}, {21, v21}, {22, v22}, {24, v24}, {14, v14}, {47, v47},
                    {27, v27}, {41, v41}, {19, v19}, {28, v28}, {50, v50}, {25, v25}, {26, v26}, {35, v35}, {18, v18}};
+    CheckFlangeTaper("IVDMGH5KT_VIEW27", v(22), v(23), v(24));
     const Derived d = derive("IVDMGH5KT_VIEW27", v(24), v(27), v(28), v(50), v(51), v(35));
     setDefaults(*font, *width);
     const int32_t o = *origin;

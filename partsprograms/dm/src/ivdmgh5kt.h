@@ -39,6 +39,9 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
 // square V28 and its diagonal, a pedestal V29 narrower than the housing circle and its top V49
 // above where the circle meets the pedestal's sides. The end views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// The flange's taper V24 runs forward from the flange to the spigot and ends before the spigot's
+// end face (V22 + V23 from the flange); longer, it folds back over the spigot.
+void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
 // circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance and
 // narrower than the body, and the plate's top must lie below the stem's lower crossing with that

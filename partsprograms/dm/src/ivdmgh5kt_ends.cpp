@@ -15,6 +15,13 @@ namespace tivrend::dm {
 
 using namespace tivrend::draw2d;
 
+void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
+    if (!(v24 < v22 + v23))
+        Refuse(routine, "the flange's taper V24 = " + Num(v24) +
+                            " must end before the spigot's end face, V22 + V23 = " + Num(v22 + v23) +
+                            " from the flange");
+}
+
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     if (!(v51 >= v28))
         Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));

@@ -26,8 +26,8 @@ b3::Vec coordinates(int32_t p) {
 
 // The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
-// its radius, the flange's taper V24 ending before the spigot's end face, the flange's holes V32
-// (0: none) apart from each other and inside the flange's square.
+// its radius, the flange's taper as the views take it, the flange's holes V32 (0: none) apart from
+// each other and inside the flange's square.
 void checkModel(const char* routine, const Values& v) {
     for (auto [k, what] : {std::pair{20, "the housing length"},
                            {24, "the flange thickness"},
@@ -39,12 +39,7 @@ void checkModel(const char* routine, const Values& v) {
     if (v(41) != 0 && !(v(41) > v(26)))
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
-    // The flange's taper runs forward from the flange to the spigot; ending past the spigot's end
-    // face it folds back over the spigot and the front end's outline crosses itself.
-    if (!(v(24) < v(22) + v(23)))
-        Refuse(routine, "the flange's taper V24 = " + Num(v(24)) +
-                            " must end before the spigot's end face, V22 + V23 = " + Num(v(22) + v(23)) +
-                            " from the flange");
+    CheckFlangeTaper(routine, v(22), v(23), v(24));
     if (!(4 * v(47) < v(30)))
         Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
                             " must be below a quarter of its diameter V30 = " + Num(v(30)));

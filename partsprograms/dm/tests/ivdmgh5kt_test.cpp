@@ -82,7 +82,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
         // A flange taper reaching past the spigot's end face folds back over the spigot: the front
-        // end's outline crossed itself (not built, or a hook over the spigot at V22 = 0).
+        // end's outline crossed itself (not built, or a hook over the spigot at V22 = 0), and the side
+        // and plan views drew the hook.
         {.values = "IVDMGH5KT",
          .label = "longtaper",
          .changes = "V(24) = 48",
@@ -90,6 +91,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange's taper V24 = 48 must end before the spigot's end face, V22 "
                   "+ V23 = 35 from the flange"},
+        {.values = "IVDMGH5KT",
+         .label = "longtaper",
+         .changes = "V(24) = 48",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW3: the flange's taper V24 = 48 must end before the spigot's end face, V22 "
+                  "+ V23 = 35 from the flange"},
+        {.values = "IVDMGH5KT",
+         .label = "nospigotroot",
+         .changes = "V(22) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange's taper V24 = 12 must end before the spigot's end face, V22 "
+                  "+ V23 = 5 from the flange"},
         {.values = "IVDMGH5KT",
          .label = "nospigotroot",
          .changes = "V(22) = 0",
