@@ -1,4 +1,6 @@
 // IVMAFB3KT in 3D: the drivers of the modes 1, 2 and 3 and their models.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,25 +27,54 @@ struct Fb3 {
     double operator()(int32_t k) const { return *v[k - 11]; }
 };
 
-// The hood's half-section (y the radius) with its four fillets of radius V13: the plain one
-// (eight points) or the one with the front section and the cone (twelve). The end face must lie
-// inside the shell's wall, or the wall's outline crosses itself.
+// How far along each of its sides a fillet of radius `radius` at the corner b (between a and c)
+// reaches; none where a side has no length (an end face of no diameter: no corner to round).
+double filletReach(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c,
+                   double radius) {
+    const double ux = a[0] - b[0], uy = a[1] - b[1], vx = c[0] - b[0], vy = c[1] - b[1];
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (radius == 0 || lu <= kKernelTolerance || lv <= kKernelTolerance) return 0;
+    const double cosine = (ux * vx + uy * vy) / (lu * lv);
+    return radius / std::tan(std::acos(std::clamp(cosine, -1.0, 1.0)) / 2);
+}
+
+// The hood's half-section (y the radius) with its four fillets of radius V13 at the chamfer's
+// corners: the plain one (eight points) or the one with the front section and the cone (twelve).
+// The end face must lie inside the shell's wall, and the two fillets of each side of the chamfer
+// must fit on it together; otherwise the outline crosses itself or the kernel leaves a fillet out
+// and turns the other inside out.
 int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
-    auto P = [q](double x, double y) { return b3::at(q, {x, y, 0}); };
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2;
     const double f = V(13);
     if (!(V(17) < V(20) - 2 * wall))
         Refuse(routine, "the far end face V(17) = " + Num(V(17)) + " must be below the shell's inner diameter " +
                             "V(20) - 2 V(20)/100 = " + Num(V(20) - 2 * wall));
-    if (!front)
-        return b3::filletedSurface({P(0, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0), P(l - wall, e17),
-                                    P(l - c, r - wall), P(0, r - wall)},
-                                   {f, f, 0, 0, f, f, 0, 0});
-    const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kSectionCone), r16 = V(16) / 2;
-    return b3::filletedSurface({P(0, r16), P(s, r16), P(s + e, r), P(l - c, r), P(l, e17), P(l, 0), P(l - wall, 0),
-                                P(l - wall, e17), P(l - c, r - wall), P(s + e, r - wall), P(s, r16 - wall),
-                                P(0, r16 - wall)},
-                               {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0});
+    std::vector<std::array<double, 2>> xy;
+    std::vector<double> radii;  // radii[i] rounds the corner after side i, at point i + 1
+    if (!front) {
+        xy = {{0, r}, {l - c, r}, {l, e17}, {l, 0}, {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {0, r - wall}};
+        radii = {f, f, 0, 0, f, f, 0, 0};
+    } else {
+        const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kSectionCone), r16 = V(16) / 2;
+        xy = {{0, r16},      {s, r16},        {s + e, r},        {l - c, r},        {l, e17},        {l, 0},
+              {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {s + e, r - wall}, {s, r16 - wall}, {0, r16 - wall}};
+        radii = {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0};
+    }
+    const size_t n = xy.size();
+    auto radiusAt = [&](size_t i) { return radii[(i + n - 1) % n]; };
+    auto reach = [&](size_t i) { return filletReach(xy[(i + n - 1) % n], xy[i], xy[(i + 1) % n], radiusAt(i)); };
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        if (radiusAt(i) == 0 || radiusAt(j) == 0) continue;
+        const double need = reach(i) + reach(j), side = std::hypot(xy[j][0] - xy[i][0], xy[j][1] - xy[i][1]);
+        if (!(need <= side + kKernelTolerance))
+            Refuse(routine, "the chamfer's fillets V(13) = " + Num(f) + " need " + Num(need) + " of it, but it is " +
+                                Num(side) + " long (from the shell V(20) = " + Num(V(20)) +
+                                " to the end face V(17) = " + Num(V(17)) + " at V(37) = " + Num(V(37)) + " degrees)");
+    }
+    std::vector<int32_t> points;
+    for (const auto& [x, y] : xy) points.push_back(b3::at(q, {x, y, 0}));
+    return b3::filletedSurface(points, radii);
 }
 
 int32_t polyline(std::vector<int32_t> points) {
