@@ -108,13 +108,15 @@ int CMRISO13584::SLD_PIPE(int polyline, int surface, double radius, int cad) {
         profile.translate(v);
         if (!path.arcs[j]) continue;
         // The fillet turns the profile from this line's end to the next line's start about the
-        // arc's centre.
+        // arc's centre. A fillet narrower than the profile turns the profile's inner part across
+        // that centre's axis: such a corner piece is kept, joined to the straight pieces.
         const CVec3 c = path.arcs[j]->Center();
         const CVec3 b = line.EndPoint() - c, e = path.lines[(j + 1) % n]->BeginPoint() - c;
         const CVec3 axis = b ^ e;
         const double angle = std::acos(std::clamp((b * e) / (b.Length() * e.Length()), -1.0, 1.0)) * 180 / M_PI;
-        pieces.push_back(std::make_unique<CBRepSimpleSolid>(
-            profile.face(), SAxis(c.x, c.y, c.z, axis.x, axis.y, axis.z, cad, -1, 0), angle, cad, -1, false, false));
+        pieces.push_back(
+            std::make_unique<CBRepSimpleSolid>(profile.face(), SAxis(c.x, c.y, c.z, axis.x, axis.y, axis.z, cad, -1, 0),
+                                               angle, cad, -1, false, false, CBRepSimpleSolid::AcrossAxis::kept));
         profile.rotate(c, axis, angle);
     }
     std::vector<CBRepSimpleSolid*> solids;

@@ -129,6 +129,32 @@ TEST_F(SolidOps, SweepSourcesAreChecked) {
     }
 }
 
+// A profile across the axis is refused by the solid, naming its loop; the same profile with a side
+// on the axis, or a corner on it, is a revolution.
+TEST_F(SolidOps, RevolutionOfAProfileAcrossItsAxisIsRefused) {
+    const int axis = zAxis();
+    struct Case {
+        std::vector<CVec3> corners;
+        bool refused;
+    } cases[] = {
+        {{{-1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {-1, 0, 1}}, true},
+        {{{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}}, false},
+        {{{0, 0, 0}, {2, 0, 1}, {1, 0, 2}}, false},
+    };
+    for (const auto& c : cases) {
+        const int s = surface(c.corners);
+        traces_.clear();
+        const int next = nextId();
+        const int id = engine_->SLD_REVOLUTION(s, 360, axis, 0);
+        EXPECT_EQ(id == 0, c.refused) << allTraces();
+        EXPECT_EQ(traced("CBRepSimpleSolid " + std::to_string(next) +
+                         ": the profile makes no solid: outer loop crosses the axis of revolution"),
+                  c.refused)
+            << allTraces();
+        EXPECT_EQ(traced("SLD_REVOLUTION: unable to create new extrusion solid"), c.refused);
+    }
+}
+
 TEST_F(SolidOps, RevolutionAngleWarningAndThreadProperty) {
     const int s = ringProfile();
     const int axis = zAxis();
@@ -701,6 +727,18 @@ TEST_F(PipeOps, PathShapes) {
         EXPECT_TRUE(traced("SLD_PIPE: new SolidPipe " + std::to_string(id) + " with fillet-radius 2 using " +
                            std::to_string(s) + " <Surface> and " + std::to_string(p) + " <PolyLine> created"));
     }
+}
+
+// A bend tighter than the profile turns the profile's inner part across the bend's axis: the pipe
+// keeps that corner piece between its straight pieces.
+TEST_F(PipeOps, BendTighterThanTheProfileKeepsItsCorner) {
+    const int s = profile(), p = path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    const int id = engine_->SLD_PIPE(p, s, 0.3, 0);
+    ASSERT_NE(id, 0) << allTraces();
+    std::string pieces;
+    for (const auto& component : solid(id)->Components())
+        pieces += component->Extrusion() ? "E" : component->Revolution() ? "R" : "?";
+    EXPECT_EQ(pieces, "ERE");
 }
 
 TEST_F(PipeOps, SourcesAreChecked) {

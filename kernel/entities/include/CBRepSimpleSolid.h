@@ -24,9 +24,11 @@ public:
     CBRepSimpleSolid(CBRepHolePolygon* profile, Direction direction, double length, int cadFlag, int id, bool endFace,
                      bool startFace);
     // The profile turned about the axis by the angle in degrees; end faces only below a full turn.
-    // An axis without direction or an angle of zero is refused as above.
+    // An axis without direction or an angle of zero is refused as above, and so is a profile that
+    // crosses the axis (a side or a corner on it is no crossing) unless the caller keeps it.
+    enum class AcrossAxis { refused, kept };
     CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id, bool startFace,
-                     bool endFace);
+                     bool endFace, AcrossAxis acrossAxis = AcrossAxis::refused);
     // The faces of every solid (in their local coordinates) and one plain copy of each as a
     // component; the solids stay the caller's.
     CBRepSimpleSolid(std::vector<CBRepSimpleSolid*> solids, int cadFlag, int id);
@@ -76,7 +78,8 @@ public:
 private:
     void buildExtrusion(CBRepHolePolygon& profile, const Direction& direction, double length, bool endFace,
                         bool startFace);
-    void buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace, bool endFace);
+    void buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace, bool endFace,
+                         AcrossAxis acrossAxis);
     // A profile without holes whose loop of straight sides crosses itself: the extrusion of each
     // simple loop it falls into, so that every region it encloses is solid. False (nothing built)
     // for any other profile.

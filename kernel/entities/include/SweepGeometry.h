@@ -71,7 +71,9 @@ struct RevolutionSense {
     bool reversed = false;  // the profile normal points where the farthest point sweeps
     bool crossing = false;  // the outer loop lies on both sides of the axis or sweeps both ways
 };
-// firstStep is the rotation of the first angular segment.
+// firstStep is the rotation of the first angular segment. Points on the axis within the profile's
+// precision (kProfileWallMinimum, or kProfileRelativePrecision of its largest coordinate) count on
+// neither side.
 MRISO_API RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& profileNormal, const CVec3& o,
                                             const CVec3& a, const ColumnMatrix& firstStep);
 // Side of segment j for loop point i, from the loop turned to the segment's two ends:

@@ -265,18 +265,18 @@ bool CBRepSimpleSolid::extrudeCrossedLoop(CBRepHolePolygon& profile, const CVec3
 }
 
 CBRepSimpleSolid::CBRepSimpleSolid(CBRepHolePolygon* profile, SAxis axis, double angle, int cadFlag, int id,
-                                   bool startFace, bool endFace)
+                                   bool startFace, bool endFace, AcrossAxis acrossAxis)
     : CBRepSolid(cadFlag, id), m_serial(++m_counter) {
     setType(TYPE_BREP_SIMPLE_SOLID);
     SetBox(Bound());
     if (!profile)
         refuse("no profile to revolve");
     else
-        buildRevolution(*profile, axis, angle, startFace, endFace);
+        buildRevolution(*profile, axis, angle, startFace, endFace, acrossAxis);
 }
 
 void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace,
-                                       bool endFace) {
+                                       bool endFace, AcrossAxis acrossAxis) {
     const CVec3 o(axis.LocationX(), axis.LocationY(), axis.LocationZ());
     const CVec3 a(axis.AxisX(), axis.AxisY(), axis.AxisZ());
     if (!(a.Length() >= mriso::kSweepMinimum) || !std::isfinite(angle) || std::fabs(angle) < mriso::kSweepMinimum)
@@ -292,6 +292,11 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     const int segments = mriso::RevolutionSegments(angle, CMRISO13584::getslices_rotation());
     const bool fullTurn = std::fabs(angle) >= 360;
     const double step = angle / segments;
+    // A profile across the axis sweeps its two sides against each other: the solid would run into
+    // itself. A side or a corner on the axis is no crossing.
+    const auto sense = mriso::AnalyseRevolution(loops[0], n, o, a, mriso::AxisRotation(o, a, step));
+    if (sense.crossing && acrossAxis == AcrossAxis::refused)
+        return refuse("the profile makes no solid: outer loop crosses the axis of revolution");
     // The loops turned by R(k) for k from -1 to segments + 1; a full turn ends exactly where it began.
     std::vector<std::vector<std::vector<CVec3>>> turned(static_cast<size_t>(segments) + 3);
     auto turnedAt = [&](int k) -> const std::vector<std::vector<CVec3>>& { return turned[static_cast<size_t>(k + 1)]; };
@@ -307,9 +312,6 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             for (const CVec3& p : loop) at.back().push_back(k == 0 ? p : mriso::Rotated(r, p));
         }
     }
-
-    const auto sense = mriso::AnalyseRevolution(loops[0], n, o, a, mriso::AxisRotation(o, a, step));
-    if (sense.crossing) LogWarning("SLD_REVOLUTION entity %i: intersection of contur and rotation axis detected", m_id);
 
     auto start = cloneOf(profile);
     if (sense.reversed) start->Flip();

@@ -7,6 +7,7 @@
 
 #include "CBRepPoint.h"
 #include "GLMatrix.h"
+#include "ProfileLoops.h"
 
 namespace mriso {
 
@@ -165,11 +166,16 @@ RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& 
     RevolutionSense sense;
     const CVec3 e = n ^ a;
     const CVec3 o2 = o + a * 10.0;
+    // Points on the axis within the profile's precision are passed over: a far-out profile's
+    // single-precision corners lie a little beside an axis they are on.
+    double largest = 0;
+    for (const CVec3& p : outer) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    const double onAxis = std::max(kProfileWallMinimum, kProfileRelativePrecision * largest);
     double t = 0, longest = 0, h = 0;
     CVec3 first(0, 0, 0);
     for (size_t i = 0; i < outer.size(); ++i) {
         const CVec3& p = outer[i];
-        if (p.distToLine(o, o2) < 0.001) continue;
+        if (p.distToLine(o, o2) < onAxis) continue;
         const CVec3 chord = Rotated(firstStep, p) - p;
         if (i > 0 && t != 0) {
             const double v = e * (p - o);

@@ -282,13 +282,49 @@ TEST_F(BRepSolid, RevolutionFacesOutwardForEitherProfileSense) {
         }
 }
 
-TEST_F(BRepSolid, ProfileAcrossTheAxisIsTracedAndStillBuilt) {
-    auto solid = Revolve({RectangleXZ(-1, 0, 2, 1)}, 90, 7);
-    EXPECT_FALSE(solid->Refused());
-    EXPECT_TRUE(traced("SLD_REVOLUTION entity 7: intersection of contur and rotation axis detected"));
-    traces_.clear();
-    Revolve({RectangleXZ(0, 0, 2, 1)}, 90, 8);  // touching the axis is no crossing
-    EXPECT_FALSE(traced("SLD_REVOLUTION entity 8: intersection of contur and rotation axis detected"));
+// A profile across the axis would sweep its two sides into each other: refused, naming the
+// profile. One with a side or a corner on the axis builds, and so does one whose side lies on an
+// axis far out: its corners, held in single precision, lie some 0.005 beside an axis at
+// x = 100000.3, within the profile's precision (its planar mesh, 0.005 about the axis there, is
+// not checked).
+TEST_F(BRepSolid, ProfileAcrossTheAxisIsRefused) {
+    const double far = 100000.3;
+    struct Case {
+        const char* what;
+        Loop loop;
+        double angle;
+        bool refused;
+        double axisX = 0;
+    } cases[] = {
+        {"rectangle across", RectangleXZ(-1, 0, 2, 1), 90, true},
+        {"rectangle across, a whole turn", RectangleXZ(-1, 0, 2, 1), 360, true},
+        {"triangle with a corner past the axis", {{1, 0, 0}, {2, 0, 1}, {-0.5, 0, 2}}, 360, true},
+        {"rectangle 0.002 across", RectangleXZ(-0.002, 0, 2, 1), 360, true},
+        {"side on the axis", RectangleXZ(0, 0, 2, 1), 90, false},
+        {"side on the axis, a whole turn", RectangleXZ(0, 0, 2, 1), 360, false},
+        {"corner on the axis", {{0, 0, 0}, {2, 0, 1}, {1, 0, 2}}, 360, false},
+        {"side on an axis far out", RectangleXZ(far, 0, far + 2, 1), 360, false, far},
+        {"rectangle across an axis far out", RectangleXZ(far - 1, 0, far + 2, 1), 360, true, far},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        traces_.clear();
+        auto profile = Profile({c.loop});
+        auto solid = std::make_unique<CBRepSimpleSolid>(profile.get(), SAxis(c.axisX, 0, 0, 0, 0, 1, 0, -1, 0), c.angle,
+                                                        0, 5, true, true);
+        EXPECT_EQ(solid->Refused(), c.refused);
+        EXPECT_EQ(traced("CBRepSimpleSolid 5: the profile makes no solid: outer loop crosses the axis of revolution"),
+                  c.refused)
+            << allTraces();
+        if (c.refused) {
+            EXPECT_TRUE(solid->PlanarFaces().empty());
+            continue;
+        }
+        if (c.axisX != 0) continue;
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        EXPECT_GT(Volume(*mesh), 0);
+        EXPECT_EQ(OpenEdges(*mesh), 0);
+    }
 }
 
 TEST_F(BRepSolid, CylinderSideHasHorizontalVertexNormalsAwayFromTheAxis) {

@@ -51,6 +51,20 @@ const ValueRule kTorqueArmModelRules[] = {
     {83, "the bracket's cylinder in the bore", '>', "0.001"},
     {89, "the bracket's bore", '>', "0.001"},
     {94, "the left end's chamfer", '>', "0.001", 0, true},
+    // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
+    // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
+    // its upper edge V(61); the foot notches V(73) deep at the top and bottom keep apart. The end
+    // lugs and webs fill the right end's rise (below V(47) they are turned inside out), and the
+    // swept ribs' section, V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    {47, "the steps between the bosses", '<', "V(37)"},
+    {47, "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,", '>',
+     "V(37) - V(25) + V(35)/2"},
+    {73, "the foot notches' depth", '<', "V(37)"},
+    {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    {61, "the right end's upper edge", '>', "V(47)"},
+    {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
 
 const An1Family kTorqueArmUnit{"IVTOAN1KT1",

@@ -32,6 +32,15 @@ const ValueRule kSideStubRules[] = {
     {35, "the bosses' width", '>', "0", InViews({3, 6})},
     {74, "the foot sleeve holes", '>', "0", InViews({3, 6})},
     {22, "the front boss's top", '>', "0", InViews({4, 5})},
+    // Views 2 and 7 cut the face circle V(13) with the diagonal band's inner lines, V(48)/2 from
+    // the axis, and with a chord: the flange's flat V(96) below the axis in view 2, the bottom rib's
+    // height V(61) - V(47) - V(39) in view 7.
+    {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)", InViews({2, 7})},
+    {96, "the flange flat's distance from the axis", '<', "V(13)/2", InViews({2})},
+    {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '<',
+     "V(61) - V(47) + V(13)/2", InViews({7})},
+    {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
+     "V(61) - V(47) - V(13)/2", InViews({7})},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -56,6 +65,24 @@ const ValueRule kSideStubModelRules[] = {
     // and within the flange's outline V(13), a circle the kernel makes of 20 straight sides.
     {75, "the flange holes", '<', "V(69)/2"},
     {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
+    // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
+    // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
+    // its upper edge V(61); the bottom edge V(38) steps up to V(39) between the bosses; the foot
+    // notches V(73) deep at the top and bottom keep apart. The corner blocks and webs fill the right
+    // end's rise (below V(47) they are turned inside out), and the swept ribs' section,
+    // V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    {47, "the steps between the bosses", '<', "V(37)"},
+    {47, "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,", '>',
+     "V(37) - V(25) + V(35)/2"},
+    {39, "the bottom steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
+    {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
+    {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    {61, "the right end's upper edge", '>', "V(47)"},
+    {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
+     "V(19) + 2 V(35)"},
+    {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
 };
 
 const An1Family kSideStubUnit{"IVTOAN1KT2",

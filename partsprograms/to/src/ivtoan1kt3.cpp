@@ -26,6 +26,11 @@ const ValueRule kDFlangeRules[] = {
     {74, "the foot holes", '>', "0", InViews({3, 6})},
     {22, "the flange ribs' width", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the flange", '>', "0", InViews({4, 5})},
+    // Views 2 and 7 cut the central circle V(13) with the flange's flat V(96) below the axis, and
+    // draw the housing's upper steps between the bosses as the model has them (below).
+    {96, "the flange flat's distance from the axis", '<', "V(13)/2", InViews({2, 7})},
+    {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
+     '>', "V(37) - V(25) + V(35)/2", InViews({2, 7})},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -41,6 +46,27 @@ const ValueRule kDFlangeModelRules[] = {
     {73, "the foot notches' depth", '>', "0.001"},
     {75, "the flange holes", '>', "0.001", 0, true},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
+    {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
+    // The four flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep
+    // apart, within the flange's circle V(13) (20 straight sides) and above its flat V(96).
+    {75, "the flange holes", '<', "0.70711 V(69)", 0, false, 75},
+    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)", 0,
+     false, 75},
+    {69, "the flange holes' bolt circle, holes and all above the flange's flat,", '<', "2.82843 V(96) - 1.41421 V(75)",
+     0, false, 75},
+    // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
+    // beyond the right boss as far as the right end's set-back V(42); the bottom edge V(38) steps up
+    // to V(46) between the bosses; the foot notches V(73) deep at the top and bottom keep apart. The
+    // swept ribs' section, V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    {47, "the upper steps between the bosses", '<', "V(37)"},
+    {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
+     '>', "V(37) - V(25) + V(35)/2"},
+    {46, "the lower steps between the bosses", '<', "V(38)"},
+    {46, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
+    {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
+    {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    {18, "the ribs' and block's thickness, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
 
 const An1Family kDFlangeUnit{"IVTOAN1KT3",

@@ -177,6 +177,29 @@ void checkSide(const char* model, const double* a) {
                           " from the foot's axis, must lie outside it");
 }
 
+// The joined plate of the simplified level carries the end plate's upper tangent on to the
+// bracket's side y = a34/2, where it turns down to the foot plate's level Zf: it must meet that
+// side above Zf, or the outline runs back over itself. In the plane of the plate, about the main
+// axis: the tangent from T0 (the first step's circle turned by theta1) to the round end's circle
+// about (d, 0), the circle on its left, all turned by -theta2.
+void checkJoinedPlate(const char* model, const double* a) {
+    const SideComponent c(0, a);
+    const double r0 = a[34] / 2, r = a[33] / 2, t1 = c.theta1 * kDegToRad, t2 = -c.theta2 * kDegToRad;
+    const double y0 = r0 * std::sin(t1), z0 = -r0 * std::cos(t1);
+    const double toY = c.d - y0, toZ = -z0, toCentre = std::hypot(toY, toZ);
+    const double along = std::atan2(toZ, toY) - std::asin(r / toCentre) + t2;  // the tangent's direction
+    const double startY = y0 * std::cos(t2) - z0 * std::sin(t2), startZ = y0 * std::sin(t2) + z0 * std::cos(t2);
+    const double dy = std::cos(along), dz = std::sin(along);
+    const double meets = dy > 0 ? startZ + (r0 - startY) / dy * dz : -INFINITY;
+    if (!(meets > c.Zf))
+        Refuse(model, "the main cylinder's second step V(123) = " + Num(a[33]) +
+                          " is too large for the joined plate: its tangent from the first step V(124) = " + Num(a[34]) +
+                          " (V(71) = " + Num(a[24]) + ") to the round end of that diameter about " +
+                          "the second axis (V(23) = " + Num(a[8]) + ") meets the bracket's side V(124)/2 beside " +
+                          "the axis " + Num(-meets) +
+                          " below it, not above the foot plate's level V(76) + V(77) = " + Num(-c.Zf));
+}
+
 int32_t detailed(int32_t P, const double* a, std::string* missing) {
     checkSide("IVTOAN2KT1_SOLID11_PART2", a);
     SideComponent c(P, a);
@@ -229,6 +252,7 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
 
 int32_t simplified(int32_t P, const double* a, std::string* missing) {
     checkSide("IVTOAN2KT1_SOLID13_PART1", a);
+    checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a);
     SideComponent c(P, a);
     const RelativeModel m(P);
     const int32_t main = c.mainCylinder(), second = c.secondCylinder();

@@ -241,6 +241,15 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
     requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
+    // The flange's flat, V(96) below the axis, ends on the flange's circle within the housing's
+    // recess between the bottom steps: its chord is cut from the recess's width.
+    const double recess = v(25) - v(35) / 2 - v(38) + v(39), reach = std::hypot(recess, v(96));
+    if (!(v(13) / 2 < reach))
+        Refuse("IVTOAN1KT2_SOLID11", "the flange V(13) = " + Num(v(13)) + " must be below " + Num(2 * reach) +
+                                         ": its flat V(96) = " + Num(v(96)) +
+                                         " below the axis ends within the housing's recess, V(25) - V(35)/2 - "
+                                         "V(38) + V(39) = " +
+                                         Num(recess) + " each side");
     drive("IVTOAN1KT2", [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, 0);
         double* a[33];

@@ -20,265 +20,306 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
 const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 
-const parttest::Table
-    kKT1("IVTOAN1KT1",
-         {
-             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
-             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
-             // kernel built nothing, naming none); a value just above still draws.
-             to_test::refusedRun("IVTOAN1KT1", "noHub", "V(70) = 0", 21, "the hub V(70) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 31,
-                                 "the flange and collar V(13) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT1", "noComponentHub", "V(78) = 0", 41,
-                                 "the component's hub V(78) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT1", "noComponentBore", "V(79) = 0", 51,
-                                 "the component's hub bore V(79) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT1", "noBracketCylinder", "V(83) = 0", 41,
-                                 "the bracket's cylinder in the bore V(83) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT1", "noRibBlocks", "V(97) = 0", 51,
-                                 "the simplified rib blocks' upper end V(97) = 0 must be above 0"),
-             {.values = "IVTOAN1KT1", .label = "thinRibBlocks", .changes = "V(97) = 0.001", .code = 51, .at = kBelow},
-             to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
-                                 "the left part's length V(53) = 0.001 must be above 0.001"),
-             // The housing outline's foot notches lie within the bosses' top edges, and the flange's
-             // six holes within the flange and apart: feet or bosses four times as far apart, holes
-             // on a bolt circle four times as large or four times as wide are refused by name (the
-             // kernel built no housing body or flange). Feet 185 apart (notches to 103.5 against the
-             // bosses' 105) and holes on the bolt circle 148 (to 81 against the flange's 82) build.
-             to_test::refusedRun("IVTOAN1KT1", "feetApart", "V(24) = 600", 11,
-                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                                 "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 190"),
-             to_test::refusedRun("IVTOAN1KT1", "bossesApart", "V(25) = 300", 11,
-                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                                 "V(25), V(24) = 150 must be above 2 V(25) - V(35) + V(74) + 2 = 560"),
-             to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
-                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                                 "520 must be below 0.98769 V(13) - V(75) = 149.957"),
-             to_test::refusedRun("IVTOAN1KT1", "wideHoles", "V(75) = 56", 11,
-                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                                 "130 must be below 0.98769 V(13) - V(75) = 107.957"),
-             // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
-             // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
-             // still builds.
-             {.values = "IVTOAN1KT1",
-              .label = "boreWiderThanCore",
-              .changes = "V(89) = 160",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 160 must be below 80"},
-             {.values = "IVTOAN1KT1",
-              .label = "wideBevel",
-              .changes = "V(94) = 40",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 40 must be below 20"},
-             {.values = "IVTOAN1KT1",
-              .label = "nearBounds",
-              .changes = "V(69) = 148\nV(24) = 185\nV(89) = 78",
-              .code = 11,
-              .at = kBom,
-              .solids = 110},
-             // View 11: the main model (71 blue, 20 red solids), the bracket (16) and the arm (3 azure).
-             {.values = "IVTOAN1KT1",
-              .code = 11,
-              .at = kBom,
-              .solids = 110,
-              .styles = {{"solid_surface_deepskyblue4", 87}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
-              .boxes = {kBody}},
-             {.values = "IVTOAN1KT1",
-              .code = 13,
-              .at = kBom,
-              .solids = 11,
-              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}}},
-             {.values = "IVTOAN1KT1", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1", .code = 23, .at = kBelow},
-             {.values = "IVTOAN1KT1", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1", .code = 41, .at = kBelow},
-             {.values = "IVTOAN1KT1", .code = 51, .at = kBelow},
-             {.values = "IVTOAN1KT1", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT1", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT1", .code = 22, .status = kNotServed},
-             {.values = "IVTOAN1KT1", .code = 25, .status = kNotServed},
-             {.values = "IVTOAN1KT1", .code = 81, .status = kNotServed, .at = kOrigin},
-             // The face variant: "7H " holes the rear face (view 7) only.
-             {.values = "IVTOAN1KT1-7H", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1-7H", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT1-blank", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1-6U", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT1-6U", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1-6U", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1-7V", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT1",
-              .label = "noWeight",
-              .changes = "T(107) = \" \"",
-              .code = 11,
-              .at = kBom,
-              .solids = 110},
-             // The recess flanks of views 3 and 6 slant by V(31) from the vertical: upright (0) they
-             // draw, at 90 degrees their run has no value and the angle is refused by name.
-             {.values = "IVTOAN1KT1", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT1",
-              .label = "flatFlanks",
-              .changes = "V(31) = 90",
-              .code = 31,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the recess flanks' angle V(31) = 90 must lie strictly between "
-                       "-90 and 90 degrees",
-              .at = kOrigin},
-             // The strips of width V22 beside the central circle cut it in chords of half length
-             // sqrt((V13/2)^2 - (V22/2)^2): a strip wider than the circle is refused before anything is drawn.
-             {.values = "IVTOAN1KT1",
-              .label = "wideStrip",
-              .changes = "V(22) = 170",
-              .code = 21,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
-                       "of diameter 166"},
-             // The arm, hub and pin of the component every IVTOAN1 model and face-on view draws: an
-             // arm whose straight part has a corner inside the boss circle (its edges have no tangent
-             // to it; the views failed in the 2D interface), a bore not inside the hub, an arm, its
-             // straight part or a pin at the kernel's tolerance were refused saying only which solid
-             // was not built. A boss a little wider still draws.
-             {.values = "IVTOAN1KT1",
-              .label = "bossOverArm",
-              .changes = "V(78) = 200",
-              .code = 41,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW4_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 60 "
-                       "below the hub's axis, has its corners 61.8466 from the axis, inside the boss circle V(78) = "
-                       "200: its edges have no tangent to it"},
-             {.values = "IVTOAN1KT1",
-              .label = "armAtAxis",
-              .changes = "V(86) = 0.001",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = "
-                       "0.001 below the hub's axis, has its corners 15 from the axis, inside the boss circle V(78) = "
-                       "50: its edges have no tangent to it"},
-             {.values = "IVTOAN1KT1",
-              .label = "wideBore",
-              .changes = "V(79) = 120",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's bore V(79) = 120 must be less than the hub's "
-                       "diameter V(78) = 50"},
-             {.values = "IVTOAN1KT1",
-              .label = "thinArm",
-              .changes = "V(62) = 0.001",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's thickness V(62) = 0.001 must be above 0.001"},
-             {.values = "IVTOAN1KT1",
-              .label = "narrowArm",
-              .changes = "V(91) = 0.001",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part's width V(91) = 0.001 must be "
-                       "above 0.001"},
-             {.values = "IVTOAN1KT1",
-              .label = "thinPin",
-              .changes = "V(81) = 0.001",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
-                       "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
-             {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
-             // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
-             // pin ends at its upper part.
-             {.values = "IVTOAN1KT1",
-              .label = "pointedArm",
-              .changes = "V(91) = 0",
-              .code = 11,
-              .at = kBom,
-              .solids = 110},
-             {.values = "IVTOAN1KT1",
-              .label = "shortPin",
-              .changes = "V(81) = 0",
-              .code = 11,
-              .at = kBom,
-              .solids = 110},
-             {.values = "IVTOAN1KT1",
-              .label = "widerBoss",
-              .changes = "V(78) = 110",
-              .code = 11,
-              .at = kBom,
-              .solids = 110},
-             // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
-             // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
-             // sleeve hole leave profiles that make no solid: refused before anything is built.
-             {.values = "IVTOAN1KT1",
-              .label = "thinBody",
-              .changes = "V(19) = 0.01",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
-                       "diameter 12 at V(68)/2 does not lie within V(19) (V(19) = 0.01, V(67) = 40, V(68) = 0, "
-                       "V(74) = 18)"},
-             {.values = "IVTOAN1KT1",
-              .label = "narrowInsert",
-              .changes = "V(74) = 8",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
-                       "diameter 12 is not narrower than the insert, V(74) + 2 (V(19) = 80, V(67) = 40, V(68) = 0, "
-                       "V(74) = 8)"},
-             {.values = "IVTOAN1KT1",
-              .label = "smallHoleOnSleeve",
-              .changes = "V(68) = 30",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
-                       "diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
-                       "V(67) = 40, V(68) = 30, V(74) = 18)"},
-             // Variants beginning with 7 have plain inserts: the small hole's place does not matter.
-             {.values = "IVTOAN1KT1-7V",
-              .label = "smallHoleOnSleeve",
-              .changes = "V(68) = 30",
-              .code = 11,
-              .at = kBom,
-              .solids = 96},
-             // The bracket is built of bevel pieces: without a bevel they have no volume.
-             {.values = "IVTOAN1KT1",
-              .label = "nobevel",
-              .changes = "V(94) = 0",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bevel V(94) = 0 must be greater than 0"},
-             // Views 3 and 6: filleted rectangles no wider than their two fillets of the fixed radius
-             // 5 (of no width, or of 10) are refused before the view draws; a
-             // right face without its notch (V(54) = 0) is drawn plain, without the notch's two lines
-             // and arc and their mirror image (133 lines and 36 arcs against the main set's 137 and 38).
-             {.values = "IVTOAN1KT1",
-              .label = "noRectangles",
-              .changes = "V(26) = 0",
-              .code = 31,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 0 must be greater than "
-                       "twice their fillets' radius 5"},
-             {.values = "IVTOAN1KT1",
-              .label = "noRectangles",
-              .changes = "V(26) = 0",
-              .code = 61,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW6: the filleted rectangles' width V(26) = 0 must be greater than "
-                       "twice their fillets' radius 5"},
-             {.values = "IVTOAN1KT1",
-              .label = "narrowRectangles",
-              .changes = "V(26) = 10",
-              .code = 31,
-              .status = kRefused,
-              .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 10 must be greater than "
-                       "twice their fillets' radius 5"},
-             {.values = "IVTOAN1KT1",
-              .label = "noNotch",
-              .changes = "V(54) = 0",
-              .code = 31,
-              .at = kOrigin,
-              .counts = {{"LINE", 133}, {"ARC", 36}}},
-             {.values = "IVTOAN1KT1", .label = "noNotch", .changes = "V(54) = 0", .code = 61, .at = kOrigin},
-         },
-         to_test::roots());
+const parttest::Table kKT1(
+    "IVTOAN1KT1",
+    {
+        // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+        // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+        // kernel built nothing, naming none); a value just above still draws.
+        to_test::refusedRun("IVTOAN1KT1", "noHub", "V(70) = 0", 21, "the hub V(70) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 31,
+                            "the flange and collar V(13) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT1", "noComponentHub", "V(78) = 0", 41,
+                            "the component's hub V(78) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT1", "noComponentBore", "V(79) = 0", 51,
+                            "the component's hub bore V(79) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT1", "noBracketCylinder", "V(83) = 0", 41,
+                            "the bracket's cylinder in the bore V(83) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT1", "noRibBlocks", "V(97) = 0", 51,
+                            "the simplified rib blocks' upper end V(97) = 0 must be above 0"),
+        {.values = "IVTOAN1KT1", .label = "thinRibBlocks", .changes = "V(97) = 0.001", .code = 51, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
+                            "the left part's length V(53) = 0.001 must be above 0.001"),
+        // The housing outline's foot notches lie within the bosses' top edges, and the flange's
+        // six holes within the flange and apart: feet four times as far apart or closer than the
+        // bosses, holes on a bolt circle four times as large or four times as wide are refused by
+        // name (the kernel built no housing body or flange); bosses four times as far apart
+        // reach over the right end. Feet 185 apart (notches to 103.5 against the bosses' 105)
+        // and holes on the bolt circle 148 (to 81 against the flange's 82) build.
+        to_test::refusedRun("IVTOAN1KT1", "feetApart", "V(24) = 600", 11,
+                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                            "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 190"),
+        to_test::refusedRun("IVTOAN1KT1", "feetTogether", "V(24) = 60", 11,
+                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                            "V(25), V(24) = 60 must be above 2 V(25) - V(35) + V(74) + 2 = 110"),
+        to_test::refusedRun("IVTOAN1KT1", "bossesApart", "V(25) = 300", 11,
+                            "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
+        to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
+                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                            "520 must be below 0.98769 V(13) - V(75) = 149.957"),
+        to_test::refusedRun("IVTOAN1KT1", "wideHoles", "V(75) = 56", 11,
+                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                            "130 must be below 0.98769 V(13) - V(75) = 107.957"),
+        // The housing outline does not cross itself, and the pieces over its right end and bosses
+        // fit them: steps between the bosses too deep to meet (bosses four times as wide, the top
+        // edge four times as high) or above the top edge, notches meeting across the housing, a
+        // set-back reaching over the right boss's step or too short for its rise, a right end
+        // below the steps (the end lugs inside out) and the swept ribs' section wider than the
+        // bosses (open solids) are refused by name; before, "the housing body was not built" or
+        // a wrong model was delivered. Steps of 66, notches 100 deep and a width of 190 build, and
+        // so do a set-back of 21, and one of 154 with the right end at 71.
+        to_test::refusedRun("IVTOAN1KT1", "wideBosses", "V(35) = 240", 11,
+                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
+                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 155"),
+        to_test::refusedRun("IVTOAN1KT1", "lowTop", "V(37) = 0.001", 11,
+                            "the steps between the bosses V(47) = 70 must be below V(37) = 0.001"),
+        to_test::refusedRun("IVTOAN1KT1", "highTop", "V(37) = 440", 11,
+                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
+                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 395"),
+        to_test::refusedRun("IVTOAN1KT1", "stepsAboveTop", "V(47) = 280", 11,
+                            "the steps between the bosses V(47) = 280 must be below V(37) = 110"),
+        to_test::refusedRun("IVTOAN1KT1", "shallowSteps", "V(47) = 0.001", 11,
+                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
+                            "from the axis, V(47) = 0.001 must be above V(37) - V(25) + V(35)/2 = 65"),
+        to_test::refusedRun("IVTOAN1KT1", "deepNotches", "V(73) = 120", 11,
+                            "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
+        to_test::refusedRun("IVTOAN1KT1", "longSetBack", "V(42) = 240", 11,
+                            "the right end's set-back, beyond the right boss's step, V(42) = 240 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = 155"),
+        to_test::refusedRun("IVTOAN1KT1", "shortSetBack", "V(42) = 0.001", 11,
+                            "the right end's set-back, holding its 45-degree rise, V(42) = 0.001 must be above "
+                            "V(61) - V(47) = 20"),
+        to_test::refusedRun("IVTOAN1KT1", "lowRightEnd", "V(61) = 0", 11,
+                            "the right end's upper edge V(61) = 0 must be above V(47) = 70"),
+        to_test::refusedRun("IVTOAN1KT1", "wideRibs", "V(18) = 400", 11,
+                            "the width over the face ribs, the swept ribs' section within the bosses' width, "
+                            "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
+        {.values = "IVTOAN1KT1",
+         .label = "outlineNearBounds",
+         .changes = "V(47) = 66\nV(73) = 100\nV(18) = 190",
+         .code = 11,
+         .at = Point{0, -110, -5},
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "longSetBackNearBound",
+         .changes = "V(42) = 154\nV(61) = 71",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "shortSetBackNearBound",
+         .changes = "V(42) = 21",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
+        // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
+        // still builds.
+        {.values = "IVTOAN1KT1",
+         .label = "boreWiderThanCore",
+         .changes = "V(89) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 160 must be below 80"},
+        {.values = "IVTOAN1KT1",
+         .label = "wideBevel",
+         .changes = "V(94) = 40",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bore V(89) = 40 must be below 20"},
+        {.values = "IVTOAN1KT1",
+         .label = "nearBounds",
+         .changes = "V(69) = 148\nV(24) = 185\nV(89) = 78",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        // View 11: the main model (71 blue, 20 red solids), the bracket (16) and the arm (3 azure).
+        {.values = "IVTOAN1KT1",
+         .code = 11,
+         .at = kBom,
+         .solids = 110,
+         .styles = {{"solid_surface_deepskyblue4", 87}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
+         .boxes = {kBody}},
+        {.values = "IVTOAN1KT1",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}}},
+        {.values = "IVTOAN1KT1", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .code = 23, .at = kBelow},
+        {.values = "IVTOAN1KT1", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT1", .code = 51, .at = kBelow},
+        {.values = "IVTOAN1KT1", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1", .code = 22, .status = kNotServed},
+        {.values = "IVTOAN1KT1", .code = 25, .status = kNotServed},
+        {.values = "IVTOAN1KT1", .code = 81, .status = kNotServed, .at = kOrigin},
+        // The face variant: "7H " holes the rear face (view 7) only.
+        {.values = "IVTOAN1KT1-7H", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1-7H", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1-blank", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1-6U", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1-6U", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1-6U", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1-7V", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1",
+         .label = "noWeight",
+         .changes = "T(107) = \" \"",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        // The recess flanks of views 3 and 6 slant by V(31) from the vertical: upright (0) they
+        // draw, at 90 degrees their run has no value and the angle is refused by name.
+        {.values = "IVTOAN1KT1", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT1",
+         .label = "flatFlanks",
+         .changes = "V(31) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the recess flanks' angle V(31) = 90 must lie strictly between "
+                  "-90 and 90 degrees",
+         .at = kOrigin},
+        // The strips of width V22 beside the central circle cut it in chords of half length
+        // sqrt((V13/2)^2 - (V22/2)^2): a strip wider than the circle is refused before anything is drawn.
+        {.values = "IVTOAN1KT1",
+         .label = "wideStrip",
+         .changes = "V(22) = 170",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW27: the strip of width V(22) = 170 does not meet the central circle "
+                  "of diameter 166"},
+        // The arm, hub and pin of the component every IVTOAN1 model and face-on view draws: an
+        // arm whose straight part has a corner inside the boss circle (its edges have no tangent
+        // to it; the views failed in the 2D interface), a bore not inside the hub, an arm, its
+        // straight part or a pin at the kernel's tolerance were refused saying only which solid
+        // was not built. A boss a little wider still draws.
+        {.values = "IVTOAN1KT1",
+         .label = "bossOverArm",
+         .changes = "V(78) = 200",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW4_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 60 "
+                  "below the hub's axis, has its corners 61.8466 from the axis, inside the boss circle V(78) = "
+                  "200: its edges have no tangent to it"},
+        {.values = "IVTOAN1KT1",
+         .label = "armAtAxis",
+         .changes = "V(86) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = "
+                  "0.001 below the hub's axis, has its corners 15 from the axis, inside the boss circle V(78) = "
+                  "50: its edges have no tangent to it"},
+        {.values = "IVTOAN1KT1",
+         .label = "wideBore",
+         .changes = "V(79) = 120",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's bore V(79) = 120 must be less than the hub's "
+                  "diameter V(78) = 50"},
+        {.values = "IVTOAN1KT1",
+         .label = "thinArm",
+         .changes = "V(62) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's thickness V(62) = 0.001 must be above 0.001"},
+        {.values = "IVTOAN1KT1",
+         .label = "narrowArm",
+         .changes = "V(91) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part's width V(91) = 0.001 must be "
+                  "above 0.001"},
+        {.values = "IVTOAN1KT1",
+         .label = "thinPin",
+         .changes = "V(81) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
+                  "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
+        // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
+        // pin ends at its upper part.
+        {.values = "IVTOAN1KT1", .label = "pointedArm", .changes = "V(91) = 0", .code = 11, .at = kBom, .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "shortPin", .changes = "V(81) = 0", .code = 11, .at = kBom, .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 11, .at = kBom, .solids = 110},
+        // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
+        // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
+        // sleeve hole leave profiles that make no solid: refused before anything is built.
+        {.values = "IVTOAN1KT1",
+         .label = "thinBody",
+         .changes = "V(19) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                  "diameter 12 at V(68)/2 does not lie within V(19) (V(19) = 0.01, V(67) = 40, V(68) = 0, "
+                  "V(74) = 18)"},
+        {.values = "IVTOAN1KT1",
+         .label = "narrowInsert",
+         .changes = "V(74) = 8",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                  "diameter 12 is not narrower than the insert, V(74) + 2 (V(19) = 80, V(67) = 40, V(68) = 0, "
+                  "V(74) = 8)"},
+        {.values = "IVTOAN1KT1",
+         .label = "smallHoleOnSleeve",
+         .changes = "V(68) = 30",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                  "diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
+                  "V(67) = 40, V(68) = 30, V(74) = 18)"},
+        // Variants beginning with 7 have plain inserts: the small hole's place does not matter.
+        {.values = "IVTOAN1KT1-7V",
+         .label = "smallHoleOnSleeve",
+         .changes = "V(68) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 96},
+        // The bracket is built of bevel pieces: without a bevel they have no volume.
+        {.values = "IVTOAN1KT1",
+         .label = "nobevel",
+         .changes = "V(94) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11_PART1: the bracket's bevel V(94) = 0 must be greater than 0"},
+        // Views 3 and 6: filleted rectangles no wider than their two fillets of the fixed radius
+        // 5 (of no width, or of 10) are refused before the view draws; a
+        // right face without its notch (V(54) = 0) is drawn plain, without the notch's two lines
+        // and arc and their mirror image (133 lines and 36 arcs against the main set's 137 and 38).
+        {.values = "IVTOAN1KT1",
+         .label = "noRectangles",
+         .changes = "V(26) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 0 must be greater than "
+                  "twice their fillets' radius 5"},
+        {.values = "IVTOAN1KT1",
+         .label = "noRectangles",
+         .changes = "V(26) = 0",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW6: the filleted rectangles' width V(26) = 0 must be greater than "
+                  "twice their fillets' radius 5"},
+        {.values = "IVTOAN1KT1",
+         .label = "narrowRectangles",
+         .changes = "V(26) = 10",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW3: the filleted rectangles' width V(26) = 10 must be greater than "
+                  "twice their fillets' radius 5"},
+        {.values = "IVTOAN1KT1",
+         .label = "noNotch",
+         .changes = "V(54) = 0",
+         .code = 31,
+         .at = kOrigin,
+         .counts = {{"LINE", 133}, {"ARC", 36}}},
+        {.values = "IVTOAN1KT1", .label = "noNotch", .changes = "V(54) = 0", .code = 61, .at = kOrigin},
+    },
+    to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT1_Root, kKT1);
 
 constexpr double kThreadCore = 0.800000011920929 * 14 / 2;  // 0.8 x V75, the threaded holes' core circle

@@ -19,113 +19,198 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};
 const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 
-const parttest::Table
-    kKT2("IVTOAN1KT2",
-         {
-             // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
-             // circle four times as large leaves the flange (the kernel built no flange); the feet four
-             // times as far apart leave their bosses (no housing body): refused by name.
-             to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
-                                 "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
-             to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
-                                 "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                                 "440 must be below 0.98769 V(13) - V(75) = 120.326"),
-             to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
-                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                                 "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
-             // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
-             // a flange four times as large passes it (the 2D interface's error 86, naming no value);
-             // 140 still meets it.
-             {.values = "IVTOAN1KT2",
-              .label = "wideFace",
-              .changes = "V(13) = 544",
-              .code = 21,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
-             {.values = "IVTOAN1KT2",
-              .label = "wideFace",
-              .changes = "V(13) = 544",
-              .code = 71,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
-             {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
-             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
-             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
-             // kernel built nothing, naming none).
-             to_test::refusedRun("IVTOAN1KT2", "pointFlange", "V(13) = 0.001", 21,
-                                 "the flange V(13) = 0.001 must be above 0.001"),
-             to_test::refusedRun("IVTOAN1KT2", "noFlankSteps", "V(49) = 0", 71,
-                                 "the bosses' flank steps V(49) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT2", "noBosses", "V(35) = 0", 31,
-                                 "the bosses' width V(35) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT2", "noComponentHub", "V(78) = 0", 41,
-                                 "the component's hub V(78) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT2", "noComponentBore", "V(79) = 0", 51,
-                                 "the component's hub bore V(79) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT2", "flatMidPlate", "V(39) = 0.001", 11,
-                                 "the mid plate's lower edge V(39) = 0.001 must be above 0.001"),
-             // View 11: the main model (67 blue, 20 red) and the arm (3 azure).
-             {.values = "IVTOAN1KT2",
-              .code = 11,
-              .at = kBom,
-              .solids = 90,
-              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
-              .boxes = {kBody}},
-             {.values = "IVTOAN1KT2",
-              .code = 13,
-              .at = kBom,
-              .solids = 11,
-              .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}}},
-             {.values = "IVTOAN1KT2", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT2", .code = 33, .at = kOrigin},
-             {.values = "IVTOAN1KT2", .code = 41, .at = kBelow},
-             {.values = "IVTOAN1KT2", .code = 51, .at = kBelow},
-             {.values = "IVTOAN1KT2", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT2", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT2", .code = 25, .status = kNotServed},
-             {.values = "IVTOAN1KT2", .code = 81, .status = kNotServed, .at = kOrigin},
-             {.values = "IVTOAN1KT2-7V", .code = 71, .at = kBelow},
-             // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
-             // leaves the holed insert without a solid, does not matter to them.
-             {.values = "IVTOAN1KT2-7V",
-              .label = "smallHoleOnSleeve",
-              .changes = "V(68) = 30",
-              .code = 11,
-              .at = kBom,
-              .solids = 76},
-             {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
-             // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn
-             // without their slanted wedges, at 90 they slant by 45 degrees, at 180 their run has no
-             // value and the angle is refused by name.
-             {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT2", .label = "steepFlanks", .changes = "V(31) = 90", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT2",
-              .label = "flatFlanks",
-              .changes = "V(31) = 180",
-              .code = 61,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the recess flanks' angle V(31) = 180 must lie strictly between "
-                       "-180 and 180 degrees",
-              .at = kOrigin},
-             // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
-             // stay outside the flange V(13), which a set a hundredth the size does not.
-             {.values = "IVTOAN1KT2",
-              .label = "shortEnds",
-              .changes = "V(40) = 73",
-              .code = 31,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW3: the outline's steps, the fixed 5 inside the ends at +-V(40) = "
-                       "+-73, must lie outside the flange V(13)/2 = 68"},
-             parttest::scaledCopy({.values = "IVTOAN1KT2",
-                                   .code = 61,
-                                   .status = parttest::kRefused,
-                                   .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the outline's steps, the fixed 5 inside "
-                                            "the ends at +-V(40) = +-2.5, must lie outside the flange V(13)/2 = 0.68"},
-                                  parttest::kHundredth, {31, 82}, to_test::roots()),
-         },
-         to_test::roots());
+const parttest::Table kKT2(
+    "IVTOAN1KT2",
+    {
+        // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
+        // circle four times as large leaves the flange (the kernel built no flange); the feet four
+        // times as far apart leave their bosses (no housing body): refused by name.
+        to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
+                            "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
+        to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
+                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                            "440 must be below 0.98769 V(13) - V(75) = 120.326"),
+        to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
+                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                            "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
+        // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
+        // a flange four times as large passes it (the 2D interface's error 86, naming no value);
+        // 140 still meets it.
+        {.values = "IVTOAN1KT2",
+         .label = "wideFace",
+         .changes = "V(13) = 544",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+        {.values = "IVTOAN1KT2",
+         .label = "wideFace",
+         .changes = "V(13) = 544",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+        {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
+        // They also cut it with the diagonal band's inner lines, V(48)/2 from the axis, and with a
+        // chord: the flat V(96) below the axis (view 2) or the bottom rib's height
+        // V(61) - V(47) - V(39) (view 7). A band, flat or rib height four times as large misses
+        // the circle (the 2D interface's error 3, naming no value); just inside, they draw.
+        to_test::refusedRun("IVTOAN1KT2", "wideBand", "V(48) = 200", 21,
+                            "the diagonal band, its inner lines across the face circle, V(48) = 200 must be "
+                            "below V(13) = 136"),
+        to_test::refusedRun("IVTOAN1KT2", "farFlat", "V(96) = 240", 21,
+                            "the flange flat's distance from the axis V(96) = 240 must be below V(13)/2 = 68"),
+        to_test::refusedRun("IVTOAN1KT2", "lowRib", "V(39) = 400", 71,
+                            "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the "
+                            "face circle, V(39) = 400 must be below V(61) - V(47) + V(13)/2 = 103"),
+        to_test::refusedRun("IVTOAN1KT2", "highRib", "V(61) = 420", 71,
+                            "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the "
+                            "face circle, V(39) = 100 must be above V(61) - V(47) - V(13)/2 = 282"),
+        {.values = "IVTOAN1KT2",
+         .label = "bandAndFlatNearCircle",
+         .changes = "V(48) = 130\nV(96) = 67",
+         .code = 21,
+         .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "ribNearCircle", .changes = "V(39) = 102", .code = 71, .at = kBelow},
+        // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+        // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+        // kernel built nothing, naming none).
+        to_test::refusedRun("IVTOAN1KT2", "pointFlange", "V(13) = 0.001", 21,
+                            "the flange V(13) = 0.001 must be above 0.001"),
+        to_test::refusedRun("IVTOAN1KT2", "noFlankSteps", "V(49) = 0", 71,
+                            "the bosses' flank steps V(49) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT2", "noBosses", "V(35) = 0", 31, "the bosses' width V(35) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT2", "noComponentHub", "V(78) = 0", 41,
+                            "the component's hub V(78) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT2", "noComponentBore", "V(79) = 0", 51,
+                            "the component's hub bore V(79) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT2", "flatMidPlate", "V(39) = 0.001", 11,
+                            "the mid plate's lower edge V(39) = 0.001 must be above 0.001"),
+        // The housing outline does not cross itself, the pieces over its right end and bosses fit
+        // them, and the D-shaped flange's flat ends within the housing's recess: steps too deep to
+        // meet (bosses four times as wide, the top or bottom edge four times as far out) or above
+        // the top edge (which at 0 is no edge), notches meeting across the housing, a set-back
+        // reaching over the right boss's step or too short for its rise, a right end below the
+        // steps (inside out), the swept ribs' section wider than the bosses (open solids), a flat
+        // outside the flange and a flange whose flat is wider than the recess are refused by name;
+        // before, "the housing body was not built", "the front flange was not built" or a wrong
+        // model was delivered. Values just inside the bounds build.
+        to_test::refusedRun("IVTOAN1KT2", "wideBosses", "V(35) = 200", 11,
+                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
+                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 125"),
+        to_test::refusedRun("IVTOAN1KT2", "noTop", "V(37) = 0", 11,
+                            "the steps between the bosses V(47) = 70 must be below V(37) = 0"),
+        to_test::refusedRun("IVTOAN1KT2", "highTop", "V(37) = 440", 11,
+                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
+                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+        to_test::refusedRun("IVTOAN1KT2", "lowBottom", "V(38) = 440", 11,
+                            "the bottom steps between the bosses, 45 degrees up from their inner edges, V(39) = "
+                            "100 must be above V(38) - V(25) + V(35)/2 = 380"),
+        to_test::refusedRun("IVTOAN1KT2", "stepsAboveTop", "V(47) = 280", 11,
+                            "the steps between the bosses V(47) = 280 must be below V(37) = 110"),
+        to_test::refusedRun("IVTOAN1KT2", "deepNotches", "V(73) = 120", 11,
+                            "the foot notches' depth V(73) = 120 must be below V(37)/2 + V(38)/2 = 110"),
+        to_test::refusedRun("IVTOAN1KT2", "longSetBack", "V(42) = 240", 11,
+                            "the right end's set-back, beyond the right boss's step, V(42) = 240 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = 150"),
+        to_test::refusedRun("IVTOAN1KT2", "shortSetBack", "V(42) = 0.001", 11,
+                            "the right end's set-back, holding its 45-degree rise, V(42) = 0.001 must be above "
+                            "V(61) - V(47) = 35"),
+        to_test::refusedRun("IVTOAN1KT2", "lowRightEnd", "V(61) = 0", 11,
+                            "the right end's upper edge V(61) = 0 must be above V(47) = 70"),
+        to_test::refusedRun("IVTOAN1KT2", "wideRibs", "V(18) = 400", 11,
+                            "the width over the bosses and bars, the swept ribs' section within the bosses' "
+                            "width, V(18) = 400 must be below V(19) + 2 V(35) = 180"),
+        to_test::refusedRun("IVTOAN1KT2", "flatOutsideFlange", "V(96) = 240", 11,
+                            "the flange flat's distance from the axis V(96) = 240 must be below V(13)/2 = 68"),
+        to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 544", 11,
+                            "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
+                            "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
+                            "= 50 each side"),
+        {.values = "IVTOAN1KT2",
+         .label = "outlineNearBounds",
+         .changes = "V(47) = 51\nV(73) = 100\nV(18) = 178\nV(96) = 67",
+         .code = 11,
+         .at = Point{0, -110, -11},
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "longSetBackNearBound",
+         .changes = "V(42) = 149\nV(61) = 71",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "shortSetBackNearBound",
+         .changes = "V(42) = 36",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "flangeNearRecess",
+         .changes = "V(13) = 156",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        // View 11: the main model (67 blue, 20 red) and the arm (3 azure).
+        {.values = "IVTOAN1KT2",
+         .code = 11,
+         .at = kBom,
+         .solids = 90,
+         .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}, {"solid_surface_azure3", 3}},
+         .boxes = {kBody}},
+        {.values = "IVTOAN1KT2",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_azure3", 3}}},
+        {.values = "IVTOAN1KT2", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .code = 33, .at = kOrigin},
+        {.values = "IVTOAN1KT2", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2", .code = 51, .at = kBelow},
+        {.values = "IVTOAN1KT2", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT2", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT2", .code = 25, .status = kNotServed},
+        {.values = "IVTOAN1KT2", .code = 81, .status = kNotServed, .at = kOrigin},
+        {.values = "IVTOAN1KT2-7V", .code = 71, .at = kBelow},
+        // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
+        // leaves the holed insert without a solid, does not matter to them.
+        {.values = "IVTOAN1KT2-7V",
+         .label = "smallHoleOnSleeve",
+         .changes = "V(68) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 76},
+        {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
+        // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn
+        // without their slanted wedges, at 90 they slant by 45 degrees, at 180 their run has no
+        // value and the angle is refused by name.
+        {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT2", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT2", .label = "steepFlanks", .changes = "V(31) = 90", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT2",
+         .label = "flatFlanks",
+         .changes = "V(31) = 180",
+         .code = 61,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the recess flanks' angle V(31) = 180 must lie strictly between "
+                  "-180 and 180 degrees",
+         .at = kOrigin},
+        // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
+        // stay outside the flange V(13), which a set a hundredth the size does not.
+        {.values = "IVTOAN1KT2",
+         .label = "shortEnds",
+         .changes = "V(40) = 73",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW3: the outline's steps, the fixed 5 inside the ends at +-V(40) = "
+                  "+-73, must lie outside the flange V(13)/2 = 68"},
+        parttest::scaledCopy({.values = "IVTOAN1KT2",
+                              .code = 61,
+                              .status = parttest::kRefused,
+                              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the outline's steps, the fixed 5 inside "
+                                       "the ends at +-V(40) = +-2.5, must lie outside the flange V(13)/2 = 0.68"},
+                             parttest::kHundredth, {31, 82}, to_test::roots()),
+    },
+    to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2_Root, kKT2);
 
 // The six threaded holes (core 0.8 x 14) every 60 degrees from +x, each copy turned from the one

@@ -19,90 +19,146 @@ const Point kBom{0, -110, -50};
 const parttest::Box kBody{-250, -110, -140, 300, 130, -60};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
-const parttest::Table
-    kKT3("IVTOAN1KT3",
-         {
-             // The bosses four times as far apart leave the feet's notches outside their top edges (the
-             // kernel built no housing body): refused by name.
-             to_test::refusedRun("IVTOAN1KT3", "bossesApart", "V(25) = 300", 11,
-                                 "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                                 "V(25), V(24) = 180 must be above 2 V(25) - V(35) + V(74) + 2 = 560"),
-             // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
-             // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
-             // kernel built nothing, naming none).
-             to_test::refusedRun("IVTOAN1KT3", "noUpperEdge", "V(61) = 0", 41,
-                                 "the right end's upper edge V(61) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT3", "pointSquare", "V(97) = 0.001", 21,
-                                 "the square about the central circle V(97) = 0.001 must be above 0.001"),
-             to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 71,
-                                 "the right end V(41) = 0 must be above 0"),
-             to_test::refusedRun("IVTOAN1KT3", "flatFlangeFlat", "V(96) = 0.001", 11,
-                                 "the flange flat's distance from the axis V(96) = 0.001 must be above 0.001"),
-             // View 11: the main model (29 blue, 16 red), the socket head (4 grey) and the arm (3 azure).
-             {.values = "IVTOAN1KT3",
-              .code = 11,
-              .at = kBom,
-              .solids = 52,
-              .styles = {{"solid_surface_deepskyblue4", 29},
-                         {"solid_surface_red", 16},
-                         {"solid_surface_gray", 4},
-                         {"solid_surface_azure3", 3}},
-              .boxes = {kBody}},
-             {.values = "IVTOAN1KT3",
-              .code = 13,
-              .at = kBom,
-              .solids = 13,
-              .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_gray", 1}, {"solid_surface_azure3", 3}}},
-             {.values = "IVTOAN1KT3", .code = 21, .at = kBelow},
-             {.values = "IVTOAN1KT3", .code = 31, .at = kOrigin},
-             {.values = "IVTOAN1KT3", .code = 43, .at = kBelow},
-             {.values = "IVTOAN1KT3", .code = 51, .at = kBelow},
-             {.values = "IVTOAN1KT3", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT3", .code = 71, .at = kBelow},
-             {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
-             {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
-             {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
-             // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
-             // leaves the holed insert without a solid, does not matter to them.
-             {.values = "IVTOAN1KT3-7V",
-              .label = "smallHoleOnSleeve",
-              .changes = "V(68) = 30",
-              .code = 11,
-              .at = kBom,
-              .solids = 40},
-             {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
-             {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
-             // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9).
-             {.values = "IVTOAN1KT3",
-              .label = "bossApart",
-              .changes = "V(13) = 80",
-              .code = 21,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
-                       "68.8368"},
-             // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
-             // or less (as a tenth of the set gives) would fold the housing's outline over its top,
-             // in the models and in views 2 and 7 alike.
-             {.values = "IVTOAN1KT3",
-              .label = "shortCorner",
-              .changes = "V(42) = 16",
-              .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT3_SOLID11: the right end's corner step V(42) = 16 must be more than 16"},
-             {.values = "IVTOAN1KT3",
-              .label = "shortCorner",
-              .changes = "V(42) = 10",
-              .code = 71,
-              .status = parttest::kRefused,
-              .fault = "IVTOAN1KT3_VIEW27: the right end's corner step V(42) = 10 must be more than 16"},
-             parttest::scaledCopy({.values = "IVTOAN1KT3",
-                                   .code = 13,
-                                   .status = parttest::kRefused,
-                                   .fault = "IVTOAN1KT3_SOLID13: the right end's corner step V(42) = 3 must be "
-                                            "more than 16"},
-                                  kTenth, {}),
-         },
-         to_test::roots());
+const parttest::Table kKT3(
+    "IVTOAN1KT3",
+    {
+        // Feet closer than their bosses leave the notches outside the bosses' top edges, and the
+        // bosses four times as far apart reach over the right end (the kernel built no housing
+        // body): refused by name.
+        to_test::refusedRun("IVTOAN1KT3", "feetTogether", "V(24) = 100", 11,
+                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
+                            "V(25), V(24) = 100 must be above 2 V(25) - V(35) + V(74) + 2 = 140"),
+        to_test::refusedRun("IVTOAN1KT3", "bossesApart", "V(25) = 300", 11,
+                            "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
+        // The housing outline does not cross itself, the swept ribs fit the bosses, and the four
+        // flange holes keep apart, within the flange and above its flat, which lies inside the
+        // flange: bosses four times as wide (also in views 2 and 7, which draw the same steps),
+        // the top or bottom edge four times as far out, no right end, notches meeting across the
+        // housing, the ribs' thickness four times as large (open solids), holes on a bolt circle
+        // four times as large or four times as wide, and a flat outside the flange (also in views
+        // 2 and 7) are refused by name; before, "the housing body/front flange was not built",
+        // the 2D interface's errors 121 and 3, or open solids. Values just inside build and draw.
+        to_test::refusedRun("IVTOAN1KT3", "wideBosses", "V(35) = 240", 11,
+                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
+                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 140"),
+        to_test::refusedRun("IVTOAN1KT3", "wideBosses", "V(35) = 240", 21,
+                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
+                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 140"),
+        to_test::refusedRun("IVTOAN1KT3", "highTop", "V(37) = 440", 11,
+                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
+                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+        to_test::refusedRun("IVTOAN1KT3", "lowBottom", "V(38) = 440", 11,
+                            "the lower steps between the bosses, 45 degrees up from their inner edges, V(46) = 70 "
+                            "must be above V(38) - V(25) + V(35)/2 = 380"),
+        to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 11,
+                            "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -160"),
+        to_test::refusedRun("IVTOAN1KT3", "deepNotches", "V(73) = 120", 11,
+                            "the foot notches' depth V(73) = 120 must be below V(37)/2 + V(38)/2 = 110"),
+        to_test::refusedRun("IVTOAN1KT3", "wideRibs", "V(18) = 400", 11,
+                            "the ribs' and block's thickness, the swept ribs' section within the bosses' width, "
+                            "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
+        to_test::refusedRun("IVTOAN1KT3", "holesOutside", "V(69) = 440", 11,
+                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                            "440 must be below 0.98769 V(13) - V(75) = 114.4"),
+        to_test::refusedRun("IVTOAN1KT3", "wideHoles", "V(75) = 56", 11,
+                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
+                            "110 must be below 0.98769 V(13) - V(75) = 72.3997"),
+        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 11,
+                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
+        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 71,
+                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
+        {.values = "IVTOAN1KT3",
+         .label = "outlineNearBounds",
+         .changes = "V(47) = 51\nV(46) = 51\nV(73) = 100\nV(18) = 190\nV(96) = 64",
+         .code = 11,
+         .at = Point{0, -110, -5},
+         .solids = 52},
+        {.values = "IVTOAN1KT3",
+         .label = "setBackAndHolesNearBounds",
+         .changes = "V(42) = 139\nV(69) = 114",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "bossesNearSteps", .changes = "V(35) = 99", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "flatNearCircle", .changes = "V(96) = 64", .code = 71, .at = kBelow},
+        // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
+        // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
+        // kernel built nothing, naming none).
+        to_test::refusedRun("IVTOAN1KT3", "noUpperEdge", "V(61) = 0", 41,
+                            "the right end's upper edge V(61) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT3", "pointSquare", "V(97) = 0.001", 21,
+                            "the square about the central circle V(97) = 0.001 must be above 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 71, "the right end V(41) = 0 must be above 0"),
+        to_test::refusedRun("IVTOAN1KT3", "flatFlangeFlat", "V(96) = 0.001", 11,
+                            "the flange flat's distance from the axis V(96) = 0.001 must be above 0.001"),
+        // View 11: the main model (29 blue, 16 red), the socket head (4 grey) and the arm (3 azure).
+        {.values = "IVTOAN1KT3",
+         .code = 11,
+         .at = kBom,
+         .solids = 52,
+         .styles = {{"solid_surface_deepskyblue4", 29},
+                    {"solid_surface_red", 16},
+                    {"solid_surface_gray", 4},
+                    {"solid_surface_azure3", 3}},
+         .boxes = {kBody}},
+        {.values = "IVTOAN1KT3",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{"solid_surface_deepskyblue4", 9}, {"solid_surface_gray", 1}, {"solid_surface_azure3", 3}}},
+        {.values = "IVTOAN1KT3", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .code = 43, .at = kBelow},
+        {.values = "IVTOAN1KT3", .code = 51, .at = kBelow},
+        {.values = "IVTOAN1KT3", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
+        {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
+        {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
+        // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
+        // leaves the holed insert without a solid, does not matter to them.
+        {.values = "IVTOAN1KT3-7V",
+         .label = "smallHoleOnSleeve",
+         .changes = "V(68) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 40},
+        {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
+        // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9)
+        // (its flat moved up to stay inside it).
+        {.values = "IVTOAN1KT3",
+         .label = "bossApart",
+         .changes = "V(13) = 80\nV(96) = 30",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
+                  "68.8368"},
+        // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
+        // or less (as a tenth of the set gives) would fold the housing's outline over its top,
+        // in the models and in views 2 and 7 alike.
+        {.values = "IVTOAN1KT3",
+         .label = "shortCorner",
+         .changes = "V(42) = 16",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT3_SOLID11: the right end's corner step V(42) = 16 must be more than 16"},
+        {.values = "IVTOAN1KT3",
+         .label = "shortCorner",
+         .changes = "V(42) = 10",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT3_VIEW27: the right end's corner step V(42) = 10 must be more than 16"},
+        parttest::scaledCopy({.values = "IVTOAN1KT3",
+                              .code = 13,
+                              .status = parttest::kRefused,
+                              .fault = "IVTOAN1KT3_SOLID13: the right end's corner step V(42) = 3 must be "
+                                       "more than 16"},
+                             kTenth, {}),
+    },
+    to_test::roots());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3_Root, kKT3);
 
 int radiusCount(const parttest::Result& r, double radius) {

@@ -137,6 +137,20 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "the main cylinder's second step V(123) = 139 must be below 138.4"),
         modelRefused(family, "wideFootPlate", "V(32) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
                      "the foot plate's round end V(32) = 240 must be below 152.315"),
+        // The simplified level's joined plate carries the end plate's tangent down to the bracket's
+        // side: from a round end of 131 on it meets that side below the foot plate (the plate was not
+        // built, naming no value); 130 still builds.
+        modelRefused(family, "wideJoinedPlate", "V(123) = 131", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the main cylinder's second step V(123) = 131 is too large for the joined plate: its tangent "
+                     "from the first step V(124) = 60 (V(71) = 40) to the round end of that diameter about the "
+                     "second axis (V(23) = 60) meets the bracket's side V(124)/2 beside the axis 157.542 below it, "
+                     "not above the foot plate's level V(76) + V(77) = 150"),
+        {.values = family,
+         .label = "joinedPlateNearBound",
+         .changes = "V(123) = 130",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
         // Each of those just inside its bound still builds.
         {.values = family,
          .label = "nearBounds",
