@@ -1,0 +1,17 @@
+#include "fillet_rules.h"
+
+#include <cmath>
+#include <string>
+
+#include "tivrend/values.h"
+
+namespace tivrend::sy {
+
+void requireFilletsWithin(const char* routine, int32_t k, double r, const char* roomName, double room,
+                          const char* why) {
+    if (r <= room + 1e-9 * std::fabs(room)) return;
+    Refuse(routine, "the fillets V(" + std::to_string(k) + ") = " + Num(r) + " must be at most " + roomName + " = " +
+                        Num(room) + ": " + why);
+}
+
+}  // namespace tivrend::sy
