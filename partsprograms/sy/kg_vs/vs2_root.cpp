@@ -5,6 +5,7 @@
 // places the ring attachment and the screws' end views after the body.
 #include <cstdint>
 
+#include "fillet_rules.h"
 #include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
@@ -77,6 +78,10 @@ bool vs2HandOver(const Request& r) {
         kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "V(22) - V(19)", r.V(22) - r.V(19));
     if (r.view == 3)
         kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
+    // Beyond that line's length the fillets cross the next ones (views 3 and 6).
+    if (r.view == 3 || r.view == 6)
+        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
+                             "they round the block's front face beside the web and would cross");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

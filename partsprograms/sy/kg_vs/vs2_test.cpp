@@ -191,6 +191,16 @@ const parttest::Table kTable(
                 {"blockfillets", "V(37) = 20", 31,
                  "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20"},
                 {"blockfillets19", "V(37) = 19", 71, "", kA},
+                // Beyond the length of the block's front face beside the web the fillets crossed
+                // in the views 3 and 6; view 6 takes its whole length.
+                {"blockfillets21", "V(37) = 21", 31,
+                 "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
+                 "front face beside the web and would cross"},
+                {"blockfillets21", "V(37) = 21", 61,
+                 "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
+                 "front face beside the web and would cross"},
+                {"blockfillets20", "V(37) = 20", 61, "", kB},
+                {"blockfillets19", "V(37) = 19", 31, "", kB},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 
