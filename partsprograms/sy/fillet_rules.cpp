@@ -14,4 +14,11 @@ void requireFilletsWithin(const char* routine, int32_t k, double r, const char* 
                         Num(room) + ": " + why);
 }
 
+void refuseFilletTakingLine(const char* routine, const char* radiusName, double radius, const char* lineName,
+                            double length) {
+    if (radius != 0 && std::fabs(radius - length) <= 1e-9 * std::fabs(radius))
+        Refuse(routine, std::string("the fillets ") + radiusName + " = " + Num(radius) + " must differ from " +
+                            lineName + " = " + Num(length) + ": the first would take that whole line");
+}
+
 }  // namespace tivrend::sy

@@ -12,4 +12,11 @@ namespace tivrend::sy {
 // at most V(26)/2 = 20: <why>".
 void requireFilletsWithin(const char* routine, int32_t k, double r, const char* roomName, double room, const char* why);
 
+// A line of the length `length` filleted by `radius` where the view takes fillets up to the line's
+// length: a radius of exactly its length lets the first fillet take the whole line and leaves the
+// second none to round (the 2D routine fails). Refuses that coincidence for the routine, naming
+// both ("V(64)", "V(23) + V(20) - V(32)"); other radii, and 0 (no fillets), pass.
+void refuseFilletTakingLine(const char* routine, const char* radiusName, double radius, const char* lineName,
+                            double length);
+
 }  // namespace tivrend::sy

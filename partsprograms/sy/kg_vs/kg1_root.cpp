@@ -4,7 +4,6 @@
 
 #include "fillet_rules.h"
 #include "kg_root.h"
-#include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "tivrend/family_roots.h"

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "fillet_rules.h"
-#include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "sy_root.h"
@@ -81,7 +80,7 @@ bool vs2HandOver(const Request& r) {
                              "they round both ends of the block's front between the lug's bottom and the neck's "
                              "and would cross");
     if (r.view == 3)
-        kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
+        refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // Beyond that line's length the fillets cross the next ones (views 3 and 6).
     if (r.view == 3 || r.view == 6)
         requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
