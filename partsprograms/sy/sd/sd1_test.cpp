@@ -227,6 +227,11 @@ const parttest::Table kTable(
                  "foot's top and would cross"},
                 {"gussettop30", "V(24) = 30\nV(27) = 40", 51, "", kInfo},
                 {"sidefillets40", "V(24) = 40", 21, "", kInfo},
+                // Fillets so large that they would touch the hub beyond the slot's corner (a gusset
+                // foot wide and high enough to take them) drew the gusset on the slot's edge.
+                {"hubfillets", "V(24) = 250\nV(21) = 600\nV(27) = 300", 51,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the fillets V(24) = 250 must touch the hub V(18) = 80 between the "
+                 "gusset V(20) = 40 and the slots V(17) = 30"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
