@@ -2,8 +2,8 @@
 // and its hand-over to the view routines and 3D drivers. View 7 and others are not served.
 #include <cstdint>
 
+#include "fillet_rules.h"
 #include "kg_root.h"
-#include "kg_view.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "tivrend/family_roots.h"
@@ -45,6 +45,9 @@ const ValueRule kKgSharedRules[] = {
     {11, "the flange's width", '>', "0", InViews({6})},
     {19, "the pads", '>', "0", InViews({3})},
     {32, "the housing's length", '>', "0", InViews({3, 6})},
+    // The top view rounds both ends of the pads' ends, V(19) wide: half the width leaves the second
+    // fillet no line (the 2D routine fails), more crosses them.
+    {64, "the fillets", '<', "V(19)/2", InViews({3})},
 };
 const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace
@@ -55,8 +58,12 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, r.v, r.view, kKgRing.rules());
     // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
     // filleted at both ends.
-    if (r.view == 3)
+    if (r.view == 3) {
         refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
+        // The upper pad's sides, V(20) long, are rounded at the rear and at the end.
+        requireFilletsWithin(family, 64, r.V(64), "V(20)/2", r.V(20) / 2,
+                             "they round both ends of the upper pad's sides and would cross");
+    }
 }
 
 namespace {

@@ -58,16 +58,49 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
-        // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 120 = 20) at
+        // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 130 = 10) at
         // both ends: fillets of exactly its length left the second no line (error 123 in the 2D
-        // routine); one less draws.
+        // routine); a little less draws.
         {.values = family,
          .label = "padfillets",
-         .changes = "V(64) = 20",
+         .changes = "V(32) = 130\nV(64) = 10",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = std::string(family) + ": the fillets V(64) = 20 must differ from V(23) + V(20) - V(32) = 20"},
-        {.values = family, .label = "padfillets19", .changes = "V(64) = 19", .code = 31, .at = kB}};
+         .fault = std::string(family) + ": the fillets V(64) = 10 must differ from V(23) + V(20) - V(32) = 10"},
+        {.values = family, .label = "padfilletsless", .changes = "V(32) = 130\nV(64) = 9.99", .code = 31, .at = kB},
+        // It rounds both ends of the pads' ends, 30 wide: fillets of 16 to 20 crossed there, half
+        // the width failed in the 2D routine. And both ends of the upper pad's sides, V(20) long:
+        // fillets of 5 crossed on sides of 9 (and of 0.001), failed on sides of 5.
+        {.values = family,
+         .label = "padfillets16",
+         .changes = "V(64) = 16",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the fillets V(64) = 16 must be below V(19)/2 = 15"},
+        {.values = family,
+         .label = "padfillets15",
+         .changes = "V(64) = 15",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the fillets V(64) = 15 must be below V(19)/2 = 15"},
+        {.values = family, .label = "padfillets14", .changes = "V(64) = 14", .code = 31, .at = kB},
+        {.values = family,
+         .label = "shortpad",
+         .changes = "V(20) = 9",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = std::string(family) +
+                  ": the fillets V(64) = 5 must be at most V(20)/2 = 4.5: they round both ends of the upper pad's "
+                  "sides and would cross"},
+        {.values = family,
+         .label = "shortpad5",
+         .changes = "V(20) = 5",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = std::string(family) +
+                  ": the fillets V(64) = 5 must be at most V(20)/2 = 2.5: they round both ends of the upper pad's "
+                  "sides and would cross"},
+        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB}};
 }
 
 }  // namespace kgtest

@@ -1,8 +1,6 @@
 #include "kg_view.h"
 
-#include <cmath>
 #include <cstddef>
-#include <string>
 
 #include "draw2d.h"
 #include "kg.h"
@@ -39,12 +37,6 @@ void ViewFrame::raise() {
 }
 
 int32_t fillet(int32_t first, int32_t second, double radius) { return draw2d::fillet(first, second, radius); }
-void refuseFilletTakingLine(const char* routine, const char* radiusName, double radius, const char* lineName,
-                            double length) {
-    if (radius != 0 && std::fabs(radius - length) <= 1e-9 * std::fabs(radius))
-        Refuse(routine, std::string("the fillets ") + radiusName + " = " + Num(radius) + " must differ from " +
-                            lineName + " = " + Num(length) + ": the first would take that whole line");
-}
 int32_t startOf(int32_t entity) { return PNTBEN(&entity, &constr); }
 int32_t endOf(int32_t entity) { return PNTEEN(&entity, &constr); }
 int32_t startOf(int32_t fillet, int32_t corner) { return fillet != 0 ? startOf(fillet) : corner; }

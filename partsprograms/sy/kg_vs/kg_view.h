@@ -28,12 +28,6 @@ private:
 
 // The fillet of the radius between two entities, and its start and end points.
 int32_t fillet(int32_t first, int32_t second, double radius);
-// A line of the length `length` filleted by `radius` at both ends: a radius of exactly its length
-// lets the first fillet take the whole line and leaves the second none to round (the 2D routine
-// fails). Refuses that coincidence for the routine, naming both ("V(64)", "V(23) + V(20) - V(32)");
-// other radii, and 0 (no fillets), pass.
-void refuseFilletTakingLine(const char* routine, const char* radiusName, double radius, const char* lineName,
-                            double length);
 int32_t startOf(int32_t entity);
 int32_t endOf(int32_t entity);
 // The start and end points of a fillet made by `fillet`: where its radius was 0 no fillet was made,

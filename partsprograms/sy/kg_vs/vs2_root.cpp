@@ -5,7 +5,7 @@
 // places the ring attachment and the screws' end views after the body.
 #include <cstdint>
 
-#include "kg_view.h"
+#include "fillet_rules.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
 #include "sy_root.h"
@@ -54,9 +54,11 @@ const ValueRule kVs2Rules[] = {
     {19, "the block's base", '>', "0.001", InViews({1})},
     {20, "the rib", '>', "0.001", InViews({1})},
     {22, "the lug's base", '>', "0", InViews({2, 7})},
+    {22, "the lug's base", '>', "V(19)", InViews({2, 7})},
     {23, "the lug's height", '>', "0.001", InViews({1})},
     {25, "the pad's height", '>', "0.001", InViews({1})},
     {29, "the boss", '>', "0", InViews({3})},
+    {29, "the boss", '<', "V(16)", InViews({3, 6})},
     {33, "the block's length", '>', "0.001", InViews({1})},
     {33, "the block's length", '>', "0", InViews({2, 7})},
     {34, "the housing's length", '>', "0.001", InViews({1})},
@@ -74,9 +76,15 @@ bool vs2HandOver(const Request& r) {
     // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
     // the neck's (views 2 and 7), the block's front face beside the web (view 3).
     if (r.view == 2 || r.view == 7)
-        kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "V(22) - V(19)", r.V(22) - r.V(19));
+        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(22) - V(19))/2", (r.V(22) - r.V(19)) / 2,
+                             "they round both ends of the block's front between the lug's bottom and the neck's "
+                             "and would cross");
     if (r.view == 3)
-        kg::refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
+        refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
+    // Beyond that line's length the fillets cross the next ones (views 3 and 6).
+    if (r.view == 3 || r.view == 6)
+        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
+                             "they round the block's front face beside the web and would cross");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

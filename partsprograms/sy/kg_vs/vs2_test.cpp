@@ -184,13 +184,42 @@ const parttest::Table kTable(
                 {"flushpad", "V(44) = 30", 31, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(47) = 24"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
-                // Lines filleted at both ends by V(37): a radius of their whole length left the
-                // second fillet no line (error 123 in the 2D routine); one less draws.
+                // The side views round both ends of the block's front between the lug's bottom and
+                // the neck's (60 - 40 = 20) by V(37): a radius of its whole length left the second
+                // fillet no line (error 123 in the 2D routine), a radius above half of it drew the
+                // two fillets into each other (from 12 on, a stub of the line between them); half
+                // of it draws. View 3 rounds the block's front face beside the web, also 20 long:
+                // its whole length left the second fillet no line.
                 {"blockfillets", "V(37) = 20", 21,
-                 "IVSYVS2KT: the fillets V(37) = 20 must differ from V(22) - V(19) = 20"},
+                 "IVSYVS2KT: the fillets V(37) = 20 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
+                 "the block's front between the lug's bottom and the neck's and would cross"},
+                {"blockfillets19", "V(37) = 19", 71,
+                 "IVSYVS2KT: the fillets V(37) = 19 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
+                 "the block's front between the lug's bottom and the neck's and would cross"},
+                {"blockfillets12", "V(37) = 12", 21,
+                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
+                 "the block's front between the lug's bottom and the neck's and would cross"},
+                {"blockfillets10", "V(37) = 10", 71, "", kA},
+                // A lug's base at or below the neck's bottom V(19) drew the block's front crossed.
+                {"lowlug", "V(22) = 0.001", 21, "IVSYVS2KT: the lug's base V(22) = 0.001 must be above V(19) = 40"},
+                {"highneck", "V(19) = 160", 71, "IVSYVS2KT: the lug's base V(22) = 60 must be above V(19) = 160"},
                 {"blockfillets", "V(37) = 20", 31,
                  "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20"},
-                {"blockfillets19", "V(37) = 19", 71, "", kA},
+                // Beyond the length of the block's front face beside the web the fillets crossed
+                // in the views 3 and 6; view 6 takes its whole length.
+                {"blockfillets21", "V(37) = 21", 31,
+                 "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
+                 "front face beside the web and would cross"},
+                {"blockfillets21", "V(37) = 21", 61,
+                 "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
+                 "front face beside the web and would cross"},
+                {"blockfillets20", "V(37) = 20", 61, "", kB},
+                {"blockfillets19", "V(37) = 19", 31, "", kB},
+                // A boss as wide as the block or wider leaves the block's front face beside the web no
+                // length (the views drew a broken outline).
+                {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
+                {"narrowblock", "V(16) = 0.001", 61, "IVSYVS2KT: the boss V(29) = 40 must be below V(16) = 0.001"},
+                {"boss79", "V(29) = 79\nV(37) = 0.5", 61, "", kB},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 

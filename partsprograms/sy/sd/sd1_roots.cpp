@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ring_bolt_rules.h"
+#include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -52,6 +53,7 @@ const ValueRule kSd1ORules[] = {
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
+    checkFootFillets("IVSYSD1KT", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -99,6 +101,7 @@ bool handOver1KT(const Request& r) {
 bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
+    checkFootFillets("IVSYSD1KTO", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

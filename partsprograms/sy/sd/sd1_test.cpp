@@ -159,6 +159,15 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 52},
+            // End view 5: a gusset narrower than the slots leave the hub's circle meets the circle,
+            // its fillets V(24) too: fillets of 18 (20 + 18 beyond the slot's corner 37.1) drew the
+            // gusset on the slot's edge inside the hub, with two more arcs crossing the jaws'.
+            {.values = "IVSYSD1KT",
+             .label = "gussetonhub",
+             .changes = "V(24) = 18\nV(27) = 40",
+             .code = 51,
+             .at = kInfo,
+             .counts = {{"ARC", 11}}},
         } +
         // Sets the views and models cannot take, refused by name before anything is drawn or built
         // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
@@ -193,11 +202,36 @@ const parttest::Table kTable(
                 {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},
                 {"noheads", "V(58) = 0", 61, "IVSYSD1KT: the screw heads' height V(58) = 0 must be above 0"},
                 {"thinheads", "V(59) = 0.001", 11, "IVSYSD1KT: the screw heads V(59) = 0.001 must be above 0.001"},
-                // Fillets as wide as the boss's foot leave the second of its end's fillets no line
-                // (error 123 in the 2D routine); half its width rounds the end whole.
+                // The fillets V(24) round both ends of the boss's foot V(26) = 40 in view 3: half its
+                // width rounds the end whole, more crossed the two fillets (30), ran them past the
+                // end's lines (41) or, at the whole width, failed in the 2D routine (40). In view 5
+                // they round the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) =
+                // 15) at their top: a fillet of 16 ran past the sides' foot. The side views take
+                // the large fillets.
                 {"footfillets", "V(24) = 40", 31,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW36: the fillets V(24) = 40 must differ from the boss's foot V(26) = 40"},
+                 "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
+                {"footfillets30", "V(24) = 30", 31,
+                 "IVSYSD1KT: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
+                {"footfillets41", "V(24) = 41", 31,
+                 "IVSYSD1KT: the fillets V(24) = 41 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
                 {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"gussetfillets16", "V(24) = 16", 51,
+                 "IVSYSD1KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
+                 "V(27) high, and would run past their end"},
+                {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
+                {"gussettop31", "V(24) = 31\nV(27) = 40", 51,
+                 "IVSYSD1KT: the fillets V(24) = 31 must be at most V(21)/2 = 30: they round both ends of the gusset "
+                 "foot's top and would cross"},
+                {"gussettop30", "V(24) = 30\nV(27) = 40", 51, "", kInfo},
+                {"sidefillets40", "V(24) = 40", 21, "", kInfo},
+                // Fillets so large that they would touch the hub beyond the slot's corner (a gusset
+                // foot wide and high enough to take them) drew the gusset on the slot's edge.
+                {"hubfillets", "V(24) = 250\nV(21) = 600\nV(27) = 300", 51,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the fillets V(24) = 250 must touch the hub V(18) = 80 between the "
+                 "gusset V(20) = 40 and the slots V(17) = 30"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
@@ -269,7 +303,15 @@ const parttest::Table kTableO(
                 {"noheads", "V(52) = 0", 21, "IVSYSD1KTO: the screw heads' height V(52) = 0 must be above 0"},
                 {"thinheads", "V(53) = 0.001", 11, "IVSYSD1KTO: the screw heads V(53) = 0.001 must be above 0.001"},
                 {"footfillets", "V(24) = 40", 31,
-                 "IVSYSD1KTO: IVSYSD1KTO_VIEW36: the fillets V(24) = 40 must differ from the boss's foot V(26) = 40"},
+                 "IVSYSD1KTO: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
+                {"footfillets30", "V(24) = 30", 31,
+                 "IVSYSD1KTO: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the "
+                 "boss's foot and would cross"},
+                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"gussetfillets16", "V(24) = 16", 51,
+                 "IVSYSD1KTO: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's "
+                 "sides, V(27) high, and would run past their end"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
 

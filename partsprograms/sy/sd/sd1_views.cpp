@@ -97,11 +97,6 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     fillet(P2, k2, V(31));
     restyle({line(K3.p, K4.p), line(K4.m, K3.m)}, 2, 1);
     if (view == 3) {
-        // The boss's foot's end line, V(26) long, takes a fillet V(24) at each corner: fillets of
-        // the foot's whole width leave the second one no line to round.
-        if (V(24) != 0 && std::fabs(V(24) - V(26)) <= 1e-9 * std::fabs(V(26)))
-            Refuse(routine, "the fillets V(24) = " + Num(V(24)) + " must differ from the boss's foot V(26) = " +
-                                Num(V(26)) + ": they would take its end's whole length");
         restyle({line(T1.p, T2.p), line(T2.m, T1.m), circle(V(26) / 2, Nv)}, 2, 1);
         if (!ring) circle(V(51) / 2, Nv);
         restyle({polygon({B3.m, B4.m, B4.p, B3.p})}, 2, 1);
@@ -163,8 +158,14 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t arc1 = arc(V(18) / 2, Q[0], Z1, Wn), arc2 = arc(V(18) / 2, Z1m, Qm[0], Wn),
                   arc3 = arc(V(18) / 2, Qmy[0], Qy[0], Wn);
     const int32_t Ln = line(N3, PA(V(20) / 2, 0)), Lc = line(Qy[1], Qmy[1]);
-    // The gusset meets the hub on its circle, or on the slot's lower edge when it is too wide.
-    const bool onArc = V(20) / 2 + V(24) < t1;
+    // The gusset meets the hub on its circle between the slots, or on the slot's lower edge when it
+    // is wider than they leave the circle. Its fillet V(24) touches the circle R1 a distance
+    // R1 (V(20)/2 + V(24))/(R1 + V(24)) from the axis line Mv: inside the slot's corner t1, or the
+    // fillet finds no circle to round.
+    const bool onArc = V(20) / 2 < t1;
+    if (view == 5 && onArc && V(18) / 2 * (V(20) / 2 + V(24)) >= t1 * (V(18) / 2 + V(24)))
+        Refuse(routine, "the fillets V(24) = " + Num(V(24)) + " must touch the hub V(18) = " + Num(V(18)) +
+                            " between the gusset V(20) = " + Num(V(20)) + " and the slots V(17) = " + Num(V(17)));
     const int32_t N5 = crossing(Ln, onArc ? arc3 : Lc), N5m = mirror(N5, Mv);
     const int32_t left = onArc ? arc(V(18) / 2, Qmy[0], N5m, Wn) : line(Qmy[1], N5m);
     const int32_t right = onArc ? arc(V(18) / 2, N5, Qy[0], Wn) : line(N5, Qy[1]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ring_bolt_rules.h"
+#include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -55,6 +56,7 @@ const ValueRule kSd2ORules[] = {
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
+    checkFootFillets("IVSYSD2KT", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -103,6 +105,7 @@ bool handOver2KT(const Request& r) {
 bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
+    checkFootFillets("IVSYSD2KTO", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -173,6 +173,20 @@ const parttest::Table kTable(
                 {"widegusset", "V(20) = 160", 51, "IVSYSD2KT: the gusset V(20) = 160 must be below V(18) = 80"},
                 {"gusset", "V(20) = 79", 51, "", kInfo},
                 {"thinbody", "V(34) = 0.001", 11, "IVSYSD2KT: the body's thickness V(34) = 0.001 must be above 0.001"},
+                // The fillets V(24) round both ends of the boss's foot V(26) = 30 in view 3 (more than
+                // half of it crossed them; its whole width failed in the 2D routine) and the gusset
+                // foot's sides, V(27) = 15 high, at their top in view 5.
+                {"footfillets16", "V(24) = 16", 31,
+                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
+                 "foot and would cross"},
+                {"footfillets30", "V(24) = 30", 31,
+                 "IVSYSD2KT: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the boss's "
+                 "foot and would cross"},
+                {"footfillets15", "V(24) = 15", 31, "", kHalfWidth},
+                {"gussetfillets16", "V(24) = 16", 51,
+                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
+                 "V(27) high, and would run past their end"},
+                {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"widecollar", "V(53) = 96", 31,
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
                 {"highring", "V(58) = 160", 21,
@@ -244,6 +258,9 @@ const parttest::Table kTableO(
                 {"nothread", "V(35) = 0", 31, "IVSYSD2KTO: the bore's thread V(35) = 0 must be above 0"},
                 {"noheads", "V(54) = 0", 61, "IVSYSD2KTO: the screw heads' height V(54) = 0 must be above 0"},
                 {"wideneck", "V(33) = 240", 31, "IVSYSD2KTO: the neck V(33) = 240 must be below V(11) = 160"},
+                {"footfillets30", "V(24) = 30", 31,
+                 "IVSYSD2KTO: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the "
+                 "boss's foot and would cross"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
 

@@ -1,0 +1,15 @@
+// The fillets V(24) of the SD1 and SD2 families (and their O variants): they round the boss's
+// foot V(26) at both ends of its end in the view from above (3), and the gusset's foot, V(21) wide
+// and V(27) high, at both ends of its top and at the top of its sides in the end view 5.
+#pragma once
+#include <cstdint>
+
+#include "tivrend/values.h"
+
+namespace tivrend::sy::sd {
+
+// Refuses, for the routine and before the view is drawn, fillets V(24) that the view's lines cannot
+// take, naming the fillets and the line.
+void checkFootFillets(const char* routine, const Values& V, int32_t view);
+
+}  // namespace tivrend::sy::sd
