@@ -35,6 +35,10 @@ int32_t extrudeAlong(int32_t surface, int32_t direction, double depth) {
     return SLD_EXTRUSION(&surface, &direction, &depth, &cad);
 }
 
+// The middle of a side of a circle the kernel makes of 20 straight sides, over its radius: cos 9
+// degrees, rounded down.
+constexpr double kRimSides = 0.98769;
+
 // The value check that keeps the hole tables inside their ten entries.
 void checkHoleCount(const char* model, double count) {
     if (!(std::trunc(count) <= kMaxFlangeHoles))
@@ -70,6 +74,12 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + ", V(37) = " + Num(V(37)) +
                           " on the circle midway between the shaft V(34) = " + Num(V(34)) +
                           " and the flange's rim V(33) = " + Num(V(33)) + ", must lie apart, clear of both");
+    // The kernel makes the rim's circle of 20 straight sides, whose middles lie cos 9 degrees of its
+    // radius from the axis: a hole reaching past them meets the rim (the flange was not built).
+    if (const double reach = 2 * pitch + V(38), sides = kRimSides * V(33); !(reach < sides))
+        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + " on the circle (V(33) + V(34))/2 = " +
+                          Num(2 * pitch) + " reach " + Num(reach) + " across: they must lie within the flange's rim, " +
+                          "a circle of 20 sides, 0.98769 V(33) = " + Num(sides));
     std::vector<std::pair<const char*, double>> thicknesses{
         {"the lower arc's radius V(11)", V(11)},  {"the hub's diameter V(15)", V(15)},
         {"the web's thickness V(18)", V(18)},     {"the foot block's width V(19)", V(19)},

@@ -169,6 +169,30 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the flange holes of diameter V(38) = 72, V(37) = 6 on the circle "
                   "midway between the shaft V(34) = 40 and the flange's rim V(33) = 200, must lie apart, clear of "
                   "both"},
+        // The kernel makes the flange's rim of 20 straight sides: holes 1 clear of the rim (V(34) =
+        // 160: holes on the circle 180, reaching 198 across) met its sides, and the part said only
+        // that the flange was not built. Holes reaching 195.5 across build.
+        {.values = "IVTEAN1KT",
+         .label = "holesatrim",
+         .changes = "V(34) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the flange holes of diameter V(38) = 18 on the circle (V(33) + "
+                  "V(34))/2 = 180 reach 198 across: they must lie within the flange's rim, a circle of 20 sides, "
+                  "0.98769 V(33) = 197.538"},
+        {.values = "IVTEAN1KT",
+         .label = "holesatrim",
+         .changes = "V(34) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the flange holes of diameter V(38) = 18 on the circle (V(33) + "
+                  "V(34))/2 = 180 reach 198 across"},
+        {.values = "IVTEAN1KT",
+         .label = "holesnearrim",
+         .changes = "V(34) = 155",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
         {.values = "IVTEAN1KT",
          .label = "flatlowerbody",
          .changes = "V(24) = 0.001",

@@ -18,6 +18,7 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     const char* pos = code.data();
     const int32_t length = static_cast<int32_t>(code.size());
     CheckSimplifiedHousing(r);
+    CheckSimplifiedRibs(r);
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
         const double zE = -r.V(14) + (r.V(14) - r.V(17)) / 2 - kSingle0p2 * r.V(57);

@@ -30,6 +30,20 @@ constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
 
 }  // namespace
 
+void CheckSimplifiedRibs(const RootRequest& r) {
+    static const char* kName = "IVTIGH1KT_SOLID13_PART1";
+    // The ribs' outline runs from their outer corners at V14/2 - V47 down to the end face's edge at
+    // V17/2 and back along an edge the fixed 1 above it.
+    const double corners = r.V(14) / 2 - r.V(47), edge = r.V(17) / 2 + 1;
+    if (!(corners > edge))
+        Refuse(kName, "the ribs' outer corners at V14/2 - V47 = " + Num(corners) +
+                          " must lie beyond their edge the fixed 1 above the plate, V17/2 + 1 = " + Num(edge));
+    const double ribs = kSingle0p97 * r.V(31);
+    if (!(r.V(32) > ribs))
+        Refuse(kName, "the end face V32 = " + Num(r.V(32)) + " must be wider than the ribs, 0.97 V31 = " + Num(ribs) +
+                          ": their outline crosses itself");
+}
+
 int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, const char* code, int32_t codeLength,
                                 int32_t* side, std::string* missing) {

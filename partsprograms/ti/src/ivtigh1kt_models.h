@@ -71,6 +71,10 @@ void CheckPadHoles(const RootRequest& r, std::string_view code);
 // Refuse values under which the simplified housing's outline would cross itself (bosses or feet
 // without height, a row's two bosses meeting).
 void CheckSimplifiedHousing(const RootRequest& r);
+// Refuse values under which the simplified end assemblies' ribs would not keep their outline: the
+// ribs' outer corners (V14/2 - V47) beyond their edge the fixed 1 above the plate (V17/2 + 1), and
+// the end face V32 wider than the ribs (0.97 V31), or the outline crosses itself.
+void CheckSimplifiedRibs(const RootRequest& r);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);

@@ -1,7 +1,9 @@
-// The ring of flange holes of the coloured side components: every hole lies in the plate, inside
-// its circle and clear of the flat cut off its -y side, or the plate's face cannot take it. The
-// holes stand at equal angles from the first one's angle V29, so the angles that hold depend on
-// how many holes there are and where the flat lies; a refusal names that range.
+// The coloured side components' plate: its flat must cut its circle as the outline is made (the
+// flat's corners inside, its slanted sides reaching the circle). The ring of flange holes: every
+// hole lies in the plate, inside its circle and clear of the flat cut off its -y side, or the
+// plate's face cannot take it. The holes stand at equal angles from the first one's angle V29, so
+// the angles that hold depend on how many holes there are and where the flat lies; a refusal
+// names that range.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -58,6 +60,23 @@ double blockedHalfArc(const HolePlate& p) {
 }
 
 }  // namespace
+
+void CheckSidePlate(const char* name, const RootRequest& r) {
+    const double radius = r.V(38) / 2, half = r.V(43) / 2, yFlat = r.V(42) - r.V(41), end = r.V(45) / 2;
+    const double yEnd = yFlat - (end - half) * std::tan(r.V(44) * kDegToRad);
+    const std::string flat = "the side plate's flat at y = V42 - V41 = " + Num(yFlat) + ", V43 = " + Num(r.V(43)) +
+                             " wide, its sides slanting by V44 = " + Num(r.V(44)) +
+                             " degrees out to x = +-V45/2 = " + Num(end) + ", ";
+    const std::string circle = "the plate's circle V38/2 = " + Num(radius);
+    if (!(std::hypot(half, yFlat) < radius))
+        Refuse(name,
+               flat + "must have its corners, " + Num(std::hypot(half, yFlat)) + " from the axis, inside " + circle);
+    if (!(std::hypot(end, yEnd) >= radius))
+        Refuse(name, flat + "ends " + Num(std::hypot(end, yEnd)) + " from the axis: its sides must reach " + circle);
+    // From a corner the side must run away from the axis, or the circle it meets first lies behind.
+    if (!(half * (end - half) + yFlat * (yEnd - yFlat) > 0))
+        Refuse(name, flat + "must have its sides run away from the axis to meet " + circle);
+}
 
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3) {
     if (!FlangedEnd(pos3, 1) && !FlangedEnd(pos3, 2)) return;

@@ -63,6 +63,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
                           std::string_view a70, std::string_view a71, std::string* missing);
 
+// Refuses, before anything is built, a side plate whose flat (at y = V42 - V41, V43 wide, its
+// sides slanting by V44 out to x = +-V45/2) does not cut its circle V38: its corners must lie
+// inside the circle and its sides reach it, running away from the axis.
+void CheckSidePlate(const char* name, const RootRequest& r);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // would not lie in the side plate clear of its flat, naming the first-hole angles V29 that hold.
 void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view pos3);

@@ -78,6 +78,10 @@ parttest::Row refusedView(int code, const char* label, const char* changes, cons
     return row;
 }
 
+// The values that are not lengths (left as they are when a row scales the lengths).
+const std::vector<int> kNotLengths{29, 33, 38, 43, 51, 54, 58};
+constexpr parttest::Scale kTenth{"tenth", 0.1};
+
 const parttest::Table kTable(
     "IVTIGH1KT",
     {
@@ -284,6 +288,30 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "
                      "V19 = 200, V23 = 60, V24 = 120, V39 = 40, V55 = 40, V56 = 40, V64 = 80, V65 = 90, V66 = 110, "
                      "V69 = 300"),
+        // The simplified ribs' outline runs from their outer corners V14/2 - V47 to the end face's
+        // edge V17/2 and back along an edge the fixed 1 above the plate. At a hundredth of the set
+        // (corners at 1.4, the edge at 2) and with V47 = 119 that edge passed the corners (the model
+        // had 1.18 times the volume of the set scaled); an end face no wider than the ribs crossed
+        // their outline (ribs of 16 faces). Ribs just inside either rule, and a tenth of the set,
+        // build.
+        parttest::scaledCopy(refusedModel(13, "", "",
+                                          "IVTIGH1KT_SOLID13_PART1: the ribs' outer corners at V14/2 - V47 = 1.4 must "
+                                          "lie beyond their edge the fixed 1 above the plate, V17/2 + 1 = 2"),
+                             parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy({.values = "IVTIGH1KT", .code = 13, .at = kBom, .solids = 10}, kTenth, kNotLengths),
+        refusedModel(13, "ribcorners", "V(47) = 119",
+                     "IVTIGH1KT_SOLID13_PART1: the ribs' outer corners at V14/2 - V47 = 101 must lie beyond their "
+                     "edge the fixed 1 above the plate, V17/2 + 1 = 101"),
+        {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
+        refusedModel(13, "narrowendface", "V(32) = 97",
+                     "IVTIGH1KT_SOLID13_PART1: the end face V32 = 97 must be wider than the ribs, 0.97 V31 = 97: their "
+                     "outline crosses itself"),
+        {.values = "IVTIGH1KT",
+         .label = "endfacepastribs",
+         .changes = "V(32) = 97.1",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",

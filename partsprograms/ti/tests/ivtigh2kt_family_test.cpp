@@ -282,6 +282,27 @@ const parttest::Table kTable(
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
                 "V44 = 10 degrees): the hole at 180 degrees is not; with V30 = 4 holes the first hole's angle "
                 "V29 = 0 must lie between 34.9 and 55.1 degrees (or that range turned by a multiple of 90)"),
+        // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
+        // cuts the plate's circle: its corners inside, its sides reaching the circle and running away
+        // from the axis. A plate 480 across left the sides' ends inside (the kernel raised a message
+        // box and built no plate, naming no rule); a flat 120 wide had its corners outside; above the
+        // axis at 80 degrees the sides met the circle behind their corners and the plate was
+        // delivered without its right part. Plates just inside each rule build.
+        refused("wideplate", "V(38) = 480", 11,
+                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides "
+                "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must "
+                "reach the plate's circle V38/2 = 240"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
+        refused("wideflat", "V(43) = 120", 11,
+                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
+                "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, must have its corners, 72.111 from the axis, "
+                "inside the plate's circle V38/2 = 60"),
+        refused("steepflat", "V(41) = 0\nV(44) = 80\nV(30) = 1\nV(29) = 0", 11,
+                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = 10, V43 = 40 wide, its sides "
+                "slanting by V44 = 80 degrees out to x = +-V45/2 = 60, must have its sides run away from the axis "
+                "to meet the plate's circle V38/2 = 60"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 1 + 4, "flatabovetheaxis",
+                 "V(41) = 0\nV(44) = 60\nV(30) = 1\nV(29) = 0"),
         // Sizes the views draw a circle, arc, mirror line or side of: refused naming the value (the
         // 2D interface failed, naming none); a value just inside the rule still draws.
         refused("noboltcircle", "V(11) = 0", 21, "the flange's bolt circle V(11) = 0 must be above 0"),
