@@ -562,12 +562,14 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
                             " beside the axis, must meet the hub circle V(33)/2 = " + Num(hub));
     if (r.view != 4) return;
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
+    const std::string where =
+        ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
     if (!(apart >= std::fabs(hub - bore) && apart <= hub + bore && apart > 0))
-        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + " about (-V(85), V(84)) = (" + Num(-r.V(85)) +
-                            ", " + Num(r.V(84)) + ") must cross the hub circle V(33)/2 = " + Num(hub));
+        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
+                            " must cross the hub circle V(33)/2 = " + Num(hub));
     if (!OnLine(FirstCrossing(w + r.V(85), reach - r.V(84), bore), frame))
-        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + " about (-V(85), V(84)) = (" + Num(-r.V(85)) +
-                            ", " + Num(r.V(84)) + ") must cross the rib plate's end at V(29)/2 = " + Num(reach) +
+        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
+                            " must cross the rib plate's end at V(29)/2 = " + Num(reach) +
                             " between V(30)/2 - V(40) = " + Num(w - frame) + " and V(30)/2 = " + Num(w));
 }
 

@@ -424,8 +424,9 @@ const parttest::Table kTable(
          .changes = "V(84) = 0.001",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-60, "
-                  "0.001) must cross the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
+                  "= 0.001 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

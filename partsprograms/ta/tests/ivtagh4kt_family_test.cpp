@@ -248,52 +248,57 @@ const parttest::Table kTable(
          .changes = "V(81) = 0.001",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 0.001 about (-V(85), V(84)) = (-60, "
-                  "170) must cross the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 0.001, centred V(85) = 60 aside and "
+                  "V(84) = 170 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH4KT",
          .label = "boreonhub",
          .changes = "V(84) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-60, "
-                  "0) must cross the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
+                  "= 0 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH4KT",
          .label = "borebeyondhub",
          .changes = "V(84) = 680",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-60, "
-                  "680) must cross the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
+                  "= 680 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH4KT",
          .label = "boresideways",
          .changes = "V(85) = 240",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-240, "
-                  "170) must cross the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
+                  "V(84) = 170 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
          .changes = "V(30) = 80",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-60, "
-                  "170) must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = 20 and V(30)/2 = 40"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
+                  "= 170 above the axis, "
+                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = 20 and V(30)/2 = 40"},
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
          .changes = "V(81) = 232",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 232 about (-V(85), V(84)) = (-60, "
-             "170) must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 232, centred V(85) = 60 aside and "
+                  "V(84) = 170 above the axis, "
+                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
         {.values = "IVTAGH4KT",
          .label = "boreabovehub",
          .changes = "V(85) = 0",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58 about (-V(85), V(84)) = (-0, "
-             "170) must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and V(84) "
+                  "= 170 above the axis, "
+                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
