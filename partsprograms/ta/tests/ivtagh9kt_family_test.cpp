@@ -199,6 +199,59 @@ const parttest::Table kTable(
         refused(71, "noheads", "V(72) = 0.001",
                 "IVTAGH9KT_VIEW7: the screws' heads' diameter V(72) = 0.001 must be above 0.001"),
         served("IVTAGH9KT", 31, kHalf, "thinbars", "V(47) = 0.001"),
+        // Sizes whose pieces or lines cross where the kernel built no piece or the 2D interface
+        // failed naming no value, refused naming them; sizes just inside still build and draw.
+        // The square flanges' cut corners lie between the side over sqrt 2 and the side times
+        // sqrt 2; the tube's bore inside the tube; the bracket's notches apart.
+        refused(11, "flange2sides", "V(13) = 400",
+                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
+        refused(11, "flange2corners", "V(17) = 540",
+                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 540 must be below "
+                "1.41421356 V(13) = 141.421"),
+        refused(11, "flange1sides", "V(28) = 480",
+                "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 339.411"),
+        refused(11, "flange1corners", "V(60) = 600",
+                "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 600 must be below "
+                "1.41421356 V(28) = 169.706"),
+        refused(11, "tubebore", "V(64) = 120",
+                "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
+        refused(11, "notches", "V(69) = 16",
+                "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
+        served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
+        // View 3: the bore's lower corner inside the shaft's end, above where the bore's bottom
+        // meets its outline (here the cone's top fillet); the inner line above the inner arc's foot.
+        refused(31, "borecorner", "V(79) = 120",
+                "IVTAGH9KT_VIEW3: the bore's lower corner (V(79) + V(13) - V(40))/2 = 90 below the axis must lie "
+                "inside the shaft's end, whose outline lies 64.7305 below the axis there"),
+        refused(31, "borecornerfillet", "V(79) = 69.9",
+                "IVTAGH9KT_VIEW3: the bore's lower corner (V(79) + V(13) - V(40))/2 = 64.95 below the axis must lie "
+                "inside the shaft's end, whose outline lies 64.7305 below the axis there"),
+        served("IVTAGH9KT", 31, kHalf, "borecornerin", "V(79) = 69"),
+        refused(31, "innerline", "V(51) = 32",
+                "IVTAGH9KT_VIEW3: the inner line V(51) + V(52) cos 30 = 42.3923 below the axis must lie above the "
+                "inner arc's foot V(85)/2 + V(86) = 25"),
+        served("IVTAGH9KT", 31, kHalf, "innerlinein", "V(51) = 14.5"),
+        // Views 4 and 5: the second flange as the model has it; the boss V(19) breaks its sides
+        // within the cut corners.
+        refused(41, "flange2sides", "V(13) = 400",
+                "IVTAGH9KT_VIEW4: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
+        refused(51, "flange2corners", "V(17) = 540",
+                "IVTAGH9KT_VIEW5: the second flange's size across its cut corners V(17) = 540 must be below "
+                "1.41421356 V(13) = 141.421"),
+        refused(41, "bossbeyond", "V(19) = 520",
+                "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
+                "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
+        served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
+        // View 7: the conical step's ends on the shaft between its shoulder and its end (at 0.001
+        // degrees they lay two million to the left).
+        refused(71, "cone0001", "V(76) = 0.001",
+                "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
+                "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
+                "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
+        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
