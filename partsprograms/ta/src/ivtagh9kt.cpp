@@ -181,6 +181,24 @@ constexpr ValueRule kGh9Rules[] = {
     {64, "the tube's bore", '<', "V(29)", InViews({1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
+    // The rim's corner arcs V(33) end off the axis inside its wall V(52), and its run V(38) -
+    // V(37) + V(36) leaves room for both (out of it the profile folds over itself).
+    {33, "the corner radius", '<', "V(52)", InViews({1})},
+    {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
+    // The side plate's hole V(32) about the height V(35) inside the plate, from V(22) + V(67)
+    // below to V(66) - V(67) above.
+    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({1})},
+    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({1})},
+    // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
+    {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},
+    // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
+    {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
+    // The end block runs from the end plate's face to the shaft's end, its lower side stepped by a
+    // notch of fixed size 29 to 51 before that end and 48 to 52 below the shaft's axis: the block
+    // must reach back past the notch, and its side runs V(83) down stay nearer to the notch than
+    // the axis is (else the block was not built).
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 30", InViews({1})},
+    {83, "the rim's side runs' length", '<', "104", InViews({1})},
     // Views 4 and 5: the boss about the second flange's centre breaks its sides.
     {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
 };

@@ -220,6 +220,35 @@ const parttest::Table kTable(
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
+        // The rim's corner arcs inside its wall and its run leaving room for both; the side
+        // plate's hole inside the plate; the first flange's bolt holes apart (0: one on the axis);
+        // the wall strips round both ends of the housing; the end block past its fixed notch
+        // (29 to 51 before the shaft's end, 48 to 52 below its axis); the revolved wall strips
+        // thicker than the file holds.
+        refused(11, "rimcorners", "V(33) = 40",
+                "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
+        refused(11, "rimrun", "V(36) = 240",
+                "IVTAGH9KT_SOLID11: the side plate's length V(36) = 240 must be below V(37) - V(38) - 2 V(33) = 130"),
+        refused(11, "platehole", "V(32) = 64",
+                "IVTAGH9KT_SOLID11: the side plate's hole diameter V(32) = 64 must be below 2 V(66) - 2 V(67) - 2 "
+                "V(35) = 20"),
+        refused(11, "boltcircle", "V(63) = 0.001",
+                "IVTAGH9KT_SOLID11: the bolt circle V(63) = 0.001 must be above 1.41421356 V(65) = 14.1421"),
+        refused(11, "shorthousing", "V(42) = 0.001",
+                "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
+        refused(11, "longhousing", "V(42) = 800",
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 30 = "
+                "-560"),
+        refused(11, "endplate", "V(44) = 80",
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 30 = "
+                "40"),
+        refused(11, "rimruns", "V(83) = 208",
+                "IVTAGH9KT_SOLID11: the rim's side runs' length V(83) = 208 must be below 104"),
+        served("IVTAGH9KT", 11, kBom, "rimrunsnear", "V(83) = 100"),
+        refused(11, "thinstrips", "V(61) = 0.001",
+                "IVTAGH9KT_SOLID11: the revolved wall strips' thickness (V(23) - V(22)) x V(61) in radians = "
+                "0.00125664 must be above 0.0074: a model whose length V(30) + V(34) + V(37) = 370 holds no solid "
+                "thinner"),
         // View 3: the bore's lower corner inside the shaft's end, above where the bore's bottom
         // meets its outline (here the cone's top fillet); the inner line above the inner arc's foot.
         refused(31, "borecorner", "V(79) = 120",
