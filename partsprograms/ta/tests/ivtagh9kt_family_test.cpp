@@ -281,6 +281,12 @@ const parttest::Table kTable(
                 "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
                 "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
         served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90"),
+        // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
+        // shaft's end face in view 7.
+        refused(71, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW7: the conical step at V(76) = 135 reaches x = 395 above the axis and x = 382 below "
+                "it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 (below: the end "
+                "plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
