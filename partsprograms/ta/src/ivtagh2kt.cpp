@@ -539,6 +539,40 @@ constexpr ValueRule kFlangeBoltRules[] = {
     {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
 };
 
+// Where a line from its start, `length` long, first meets a circle along its way: the circle's
+// centre lies `along` ahead of the start and `aside` beside the line. The end views take the
+// crossing nearest the start that is not behind it, which must lie on the line; NaN where the
+// line's way misses the circle.
+double FirstCrossing(double along, double aside, double radius) {
+    const double half = std::sqrt(radius * radius - aside * aside);
+    return along - half >= 0 ? along - half : along + half;
+}
+
+bool OnLine(double at, double length) { return at >= 0 && at <= length; }
+
+// The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
+// V(29)/2, with frame lines V(40) long running in from its ends to the hub circle V(33)/2 (views
+// 4 and 5); in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the
+// hub circle and ends on the rib plate's end.
+void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
+    const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
+    if (!OnLine(FirstCrossing(reach, w, hub), frame))
+        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + ", V(40) = " + Num(frame) +
+                            " long at V(30)/2 = " + Num(w) +
+                            " beside the axis, must meet the hub circle V(33)/2 = " + Num(hub));
+    if (r.view != 4) return;
+    const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
+    const std::string where =
+        ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
+    if (!(apart >= std::fabs(hub - bore) && apart <= hub + bore && apart > 0))
+        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
+                            " must cross the hub circle V(33)/2 = " + Num(hub));
+    if (!OnLine(FirstCrossing(w + r.V(85), reach - r.V(84), bore), frame))
+        Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
+                            " must cross the rib plate's end at V(29)/2 = " + Num(reach) +
+                            " between V(30)/2 - V(40) = " + Num(w - frame) + " and V(30)/2 = " + Num(w));
+}
+
 }  // namespace
 
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
@@ -546,6 +580,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
+    if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
 }
 
 }  // namespace gh2

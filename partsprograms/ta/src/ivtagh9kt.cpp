@@ -3,6 +3,7 @@
 // the dimension code "Z1" (status 1), the series code "S" (status 2) and the view code (status 3),
 // and hands the request to one view routine or model wrapper: the "63" twin when PartTexts(94)
 // begins with "63", except view 51, which has one routine for both. It opens no set.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -169,7 +170,48 @@ constexpr ValueRule kGh9Rules[] = {
     {86, "the inner arc's radius", '>', "0.001", InViews({3})},
     {90, "the two screws' heads' diameter", '>', "0.001", InViews({1})},
     {91, "the two screws' heads' height", '>', "0.001", InViews({1})},
+    // The square flanges' corners are cut at their size across the cut corners: between the side
+    // over sqrt 2 (no flat sides left) and the side times sqrt 2 (no corner cut); out of it their
+    // outlines cross themselves (the model built no flange, views 4 and 5 drew sides many times the
+    // flange's size).
+    {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
+    {17, "the second flange's size across its cut corners", '<', "1.41421356 V(13)", InViews({1, 4, 5})},
+    {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({1})},
+    {60, "the first flange's size across its cut corners", '<', "1.41421356 V(28)", InViews({1})},
+    {64, "the tube's bore", '<', "V(29)", InViews({1})},
+    // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
+    {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
+    // The rim's corner arcs V(33) end off the axis inside its wall V(52), and its run V(38) -
+    // V(37) + V(36) leaves room for both (out of it the profile folds over itself).
+    {33, "the corner radius", '<', "V(52)", InViews({1})},
+    {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
+    // The side plate's hole V(32) about the height V(35) inside the plate, from V(22) + V(67)
+    // below to V(66) - V(67) above.
+    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({1})},
+    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({1})},
+    // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
+    {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},
+    // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
+    {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
+    // The end block runs from the end plate's face to the shaft's end, its lower side stepped by a
+    // notch of fixed size 29 to 51 before that end and 48 to 52 below the shaft's axis: the block
+    // must reach back past the notch, and its side runs V(83) down stay nearer to the notch than
+    // the axis is (else the block was not built).
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 30", InViews({1})},
+    {83, "the rim's side runs' length", '<', "104", InViews({1})},
+    // Views 4 and 5: the boss about the second flange's centre breaks its sides.
+    {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
 };
+
+// Views 4 and 5 end the boss V(19) about the second flange's centre on the flange's sides, which
+// reach to the circle of its cut corners V(17): the boss must meet the sides within it.
+void checkBossInsideCorners(const char* routine, const Values& v) {
+    const double meets = std::sqrt(v(19) * v(19) - v(13) * v(13));
+    if (!(meets <= v(17)))
+        Refuse(routine, "the output shaft's end V(19) = " + Num(v(19)) + " meets the second flange's sides V(13) = " +
+                            Num(v(13)) + " at sqrt(V(19)^2 - V(13)^2) = " + Num(meets) +
+                            ", which must lie within its cut corners V(17) = " + Num(v(17)));
+}
 
 // Draws or builds the code; false for a code the family does not serve.
 bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
@@ -189,8 +231,11 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // The rules hold for the plain unit's detailed model and views (the "63" twin and the
     // simplified model read some of the values otherwise or not at all).
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
-    if (!twin && code > 13)
-        CheckValueRules(("IVTAGH9KT_VIEW" + std::to_string(code / 10)).c_str(), r.v, code / 10, kGh9Rules);
+    if (!twin && code > 13) {
+        const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
+        CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
+        if (code == 41 || code == 51) checkBossInsideCorners(routine.c_str(), r.v);
+    }
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

@@ -459,7 +459,8 @@ private:
 
 // The values that leave the model's solids without a finite shape or without volume, refused
 // before anything is built, named as the root hands them over (An is V(n + 10)): the housing's
-// cylindrical part's half-angle V(61) (the wall strips turn by it), its outline angle V(55), the
+// cylindrical part's half-angle V(61) (the wall strips turn by it, too little for a solid of the
+// file's precision at the kernel's tolerance), its outline angle V(55), the
 // sub-component's pad (its cushion is drawn 2 inside it) and, for the plain model, the output
 // shaft's cone angle V(76), main radius V(82), whose corner arc of radius V(22) is centred
 // V(82) - V(22) above the shaft axis, and its cone's top V(81) before the shaft's end with room
@@ -467,6 +468,10 @@ private:
 void checkModel11Values(const char* model, const double* a, bool twin) {
     auto V = [a](int k) { return a[k - 10]; };
     RequireAngleBetween(model, "housing's cylindrical part's half-angle V(61)", V(61), 0, 90);
+    // The revolved wall strips, V(23) - V(22) from their axis at their inner side, are as thick as
+    // that radius turned by V(61).
+    RequireThickness(model, "the revolved wall strips' thickness (V(23) - V(22)) x V(61) in radians",
+                     (V(23) - V(22)) * V(61) * kDegToRad, "length V(30) + V(34) + V(37)", V(30) + V(34) + V(37));
     RequireAngleBetween(model, "housing's outline angle V(55)", V(55), 0, 90);
     if (!(std::min(0.5 * V(56), 0.5 * V(74)) - V(22) - 2 > 0))
         Refuse(model, "the sub-component's cushion is drawn 2 inside its pad: half its width V(56) = " + Num(V(56)) +

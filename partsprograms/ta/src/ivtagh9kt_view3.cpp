@@ -4,6 +4,7 @@
 // block, bars and ellipses (the left half, mirrored about the foot's middle); two width-3 lines
 // across the axis, the hexagon symbol and the centre lines. The plain routine draws a shoulder,
 // the taper and the stepped bore at the shaft end; the twin a plain cylinder and a collar.
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d.h"
@@ -171,12 +172,38 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 // at `xK` (from x8 at S8) with the fillet of radius A46 onto the shaft line S9-17: the fillet where
 // xb lies between its two ends, else the line on xb's side (a fillet of 0 is the sharp corner; a
 // square step, at a cone angle of 90, ends its fillet before a bore that reaches past it).
-int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const double* a) {
+struct BoreBottom {
+    enum Part { ShaftLine, ConeLine, Fillet } part;
+    double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9
+};
+
+BoreBottom boreBottomPart(double xb, double xK, double x8, const double* a) {
     const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8);
     const double d = a[46] * std::tan(0.5 * turn);
-    if (xb >= xK + d) return ln(p, S + 9, 17);
-    if (xb <= xK - d * std::cos(turn)) return ln(p, S + 8, S + 9);
+    if (xb >= xK + d) return {BoreBottom::ShaftLine, turn, d};
+    if (xb <= xK - d * std::cos(turn)) return {BoreBottom::ConeLine, turn, d};
+    return {BoreBottom::Fillet, turn, d};
+}
+
+int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const double* a) {
+    switch (boreBottomPart(xb, xK, x8, a).part) {
+    case BoreBottom::ShaftLine: return ln(p, S + 9, 17);
+    case BoreBottom::ConeLine: return ln(p, S + 8, S + 9);
+    case BoreBottom::Fillet: break;
+    }
     return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]);
+}
+
+// The height at which the bore's bottom line x = `xb` meets that outline.
+double boreBottomHeight(double xb, double xK, double x8, const double* a) {
+    const BoreBottom b = boreBottomPart(xb, xK, x8, a);
+    switch (b.part) {
+    case BoreBottom::ShaftLine: return -0.5 * a[21];
+    case BoreBottom::ConeLine: return -0.5 * a[39] + (xb - x8) / (xK - x8) * 0.5 * (a[39] - a[21]);
+    case BoreBottom::Fillet: break;
+    }
+    const double dx = xb - (xK + b.d);
+    return -0.5 * a[21] + a[46] - std::sqrt(std::max(0.0, a[46] * a[46] - dx * dx));
 }
 
 }  // namespace
@@ -190,11 +217,24 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     if (!(v.PV(50) > v.PV(14) / 2))
         Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
                                       " must lie deeper than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
-    gh9::defaults(v);
-    gh9::Layers layers(v);
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
     const double xK = xE - a[40] + (a[21] - a[39]) / (2 * std::tan((180 - a[41]) * kDegToRad));
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
+    // The inner line at yL ends in a fillet on the inner arc, a quarter from V(85)/2 down to
+    // V(85)/2 + V(86) below the axis.
+    if (!(-yL < 0.5 * a[44] + a[51]))
+        Refuse("IVTAGH9KT_VIEW3",
+               "the inner line V(51) + V(52) cos 30 = " + Num(-yL) +
+                   " below the axis must lie above the inner arc's foot V(85)/2 + V(86) = " + Num(0.5 * a[44] + a[51]));
+    // The bore's lower line runs down from its corner at x = xE - V(81) to the shaft's outline.
+    const double corner = 0.5 * (a[47] + a[23] - a[50]),
+                 meets = -boreBottomHeight(xE - a[42], xK, xE - a[40], a.data());
+    if (!(corner <= meets))
+        Refuse("IVTAGH9KT_VIEW3", "the bore's lower corner (V(79) + V(13) - V(40))/2 = " + Num(corner) +
+                                      " below the axis must lie inside the shaft's end, whose outline lies " +
+                                      Num(meets) + " below the axis there");
+    gh9::defaults(v);
+    gh9::Layers layers(v);
     Points p(v.ref, 130);
     sharedPoints(v, p);
     p.set(S + 1, {{xH, -0.5 * a[39]},

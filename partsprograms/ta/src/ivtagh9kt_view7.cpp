@@ -139,6 +139,16 @@ void view7(const Gh9View& v, bool twin) {
     if (!twin) {
         const double t = std::tan((PV(76) - 90) * kDegToRad);
         const double xs = E - PV(80) + (PV(19) / 2 - PV(82)) * t, xu = xs - (PV(19) / 2 - PV(83)) * t;
+        // The conical step's outer and lower ends lie on the shaft between its shoulder (the end
+        // plate below) and its end: out of it the outline runs back across itself, at angles near 0
+        // or 180 thousands of times the shaft's length.
+        if (!(xs >= h1 + PV(33) && xs <= E && xu >= h2 && xu <= E))
+            Refuse("IVTAGH9KT_VIEW7",
+                   "the conical step at V(76) = " + Num(PV(76)) + " reaches x = " + Num(xs) +
+                       " above the axis and x = " + Num(xu) +
+                       " below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = " +
+                       Num(h1 + PV(33)) + " (below: the end plate's face V(30) + V(42) + V(44) = " + Num(h2) +
+                       ") to its end V(30) + V(34) + V(37) = " + Num(E));
         p.set(31, {{h1 + PV(33), top},
                    {h1 + PV(33), h + PV(82)},
                    {E - PV(80), h + PV(82)},

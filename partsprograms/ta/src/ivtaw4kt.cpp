@@ -72,12 +72,15 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     if (v(13) - v(19) < v(24))
         Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
                             " must not lie before its start V(24) = " + Num(v(24)));
-    // The relief groove lies in the ring's wall, which reaches down to r0. Without end chamfers
-    // (V(27) = 0) the ring has no wall: the model is built as it always was, the groove's band
-    // its ring.
-    if (v(27) != 0 && !(v(25) > 2 * r0))
-        Refuse(routine, "the relief groove's diameter V(25) = " + Num(v(25)) +
-                            " must be above the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
+    // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
+    // keyway lie inside the reduced section then.
+    const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
+    const double rc = reducedCore ? 0.5 * v(25) : r0;
+    const std::string coreRadius = reducedCore ? "the reduced section's radius V(25)/2 = " + Num(rc)
+                                               : "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(rc);
+    if (reducedCore && !(v(18) < v(25)))
+        Refuse(routine, "the bore V(18) = " + Num(v(18)) +
+                            " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
     if (v(16) == 0) return;  // no keyway
     // The keyway's bottom lies beyond the bore where its sides leave the bore's circle and inside
     // the core.
@@ -87,9 +90,8 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
         Refuse(routine,
                "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
                    " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " + Num(edge));
-    if (!(depth < r0))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                            " must lie inside the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0));
+    if (!(depth < rc))
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie inside " + coreRadius);
 }
 
 namespace {

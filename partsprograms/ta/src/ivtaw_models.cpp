@@ -1,5 +1,7 @@
 // The hollow-shaft models of IVTAW4KT and IVTAW5KT: bodies about the line through the reference
 // point along x, their profiles in the plane z = 0 with y as the radius.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,15 +31,31 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
 
     int32_t r = build3d::at(*point, {0, 0, 0});
-    // 1. The ring: its inner radius r0, chamfered ends and the reduced section from X1 to L - E.
-    const double h = 0.5 * *D, h1 = 0.5 * *D1;
-    int32_t ring =
-        closedProfile({build3d::at(r, {0, r0, 0}), build3d::at(r, {*L, r0, 0}), build3d::at(r, {*L - *C, h, 0}),
-                       build3d::at(r, {*L - *E, h, 0}), build3d::at(r, {*L - *E, h1, 0}), build3d::at(r, {*X1, h1, 0}),
-                       build3d::at(r, {*X1, h, 0}), build3d::at(r, {*C, h, 0})});
-    // 2. The core's circle of radius r0 in the plane x = 0.
+    // 1. The ring about the core: its inner radius r0, chamfered ends and the reduced section from
+    // X1 to L - E. A reduced section that reaches the end faces' radius (ends without chamfer
+    // among them) takes the core down to it, and the ring falls into a ring at each end.
+    const double h = 0.5 * *D, h1 = *X1 < *L - *E ? 0.5 * *D1 : h, rc = std::min(r0, h1);
+    std::vector<build3d::Built> rings;
+    auto ring = [&](const char* name, const std::vector<std::array<double, 2>>& outline) {
+        std::vector<int32_t> pts;
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (outline[i] != outline[(i + 1) % outline.size()])
+                pts.push_back(build3d::at(r, {outline[i][0], outline[i][1], 0}));
+        rings.push_back({name, build3d::surface(build3d::contour({closedProfile(pts)}))});
+    };
+    if (h1 <= r0) {
+        if (rc < h) {
+            ring("first end's ring", {{0, rc}, {*X1, rc}, {*X1, h}, {*C, h}, {0, r0}});
+            ring("second end's ring", {{*L, rc}, {*L, r0}, {*L - *C, h}, {*L - *E, h}, {*L - *E, rc}});
+        }
+    } else if (r0 < h) {
+        ring("ring", {{0, r0}, {*L, r0}, {*L - *C, h}, {*L - *E, h}, {*L - *E, h1}, {*X1, h1}, {*X1, h}, {*C, h}});
+    } else if (h < h1) {
+        ring("reduced section's ring", {{*X1, h}, {*L - *E, h}, {*L - *E, h1}, {*X1, h1}});
+    }
+    // 2. The core's circle in the plane x = 0.
     int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    int32_t core = build3d::circle(r0, pl, 0);
+    int32_t core = build3d::circle(rc, pl, 0);
     // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle; a
     // keyway of width 0 is none, the bore a plain circle.
     int32_t cad = 0, hole = 0;
@@ -57,18 +75,20 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
         build3d::line(k4, j2);
         build3d::closeGroup();
     }
-    // 4. Faces: the ring's, and the core's with the keyed bore as its hole.
-    int32_t ringFace = build3d::surface(build3d::contour({ring}));
+    // 4. The core's face with the keyed bore as its hole.
     int32_t coreFace = build3d::surface(build3d::contour({core}), {build3d::contour({hole})});
-    // 5, 6. The ring revolved about the axis, the core extruded over the length.
+    // 5, 6. The rings revolved about the axis, the core extruded over the length.
     int32_t dir = build3d::direction({1, 0, 0});
     int32_t axis = A1P_GEN(&r, &dir, &cad);
-    setStyle(style, styleLength, true);
-    int32_t ringSolid = build3d::revolve(ringFace, axis);
+    for (build3d::Built& b : rings) {
+        setStyle(style, styleLength, true);
+        b.id = build3d::revolve(b.id, axis);
+    }
     setStyle(style, styleLength, true);
     double length = *L;
     int32_t coreSolid = SLD_EXTRUSION(&coreFace, &dir, &length, &cad);
-    return gatherBuilt(model, {{"ring", ringSolid}, {"keyed core", coreSolid}}, missing);
+    rings.push_back({"keyed core", coreSolid});
+    return gatherBuilt(model, rings, missing);
 }
 
 int32_t IVTAW5KT_SOLID1(int32_t* point, double* b1, double* b2, double* b3, double* b4, double* b5, double* b6,

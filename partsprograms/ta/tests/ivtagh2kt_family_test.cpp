@@ -410,6 +410,23 @@ const parttest::Table kTable(
          .code = 61,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the plugs' diameter V(96) = 0 must be above 0"},
+        // The frame lines from the rib plates' cross must meet the hub circle, view 4's bore circle
+        // break it (the 2D interface failed, naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "framesshort",
+         .changes = "V(29) = 1560",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW5: the rib plates' frame lines from V(29)/2 = 780, V(40) = 20 long at "
+                  "V(30)/2 = 10 beside the axis, must meet the hub circle V(33)/2 = 180"},
+        {.values = "IVTAGH2KT",
+         .label = "boreonhub",
+         .changes = "V(84) = 0.001",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
+                  "= 0.001 above the axis, "
+                  "must cross the hub circle V(33)/2 = 180"},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

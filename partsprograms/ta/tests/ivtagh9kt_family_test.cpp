@@ -199,6 +199,94 @@ const parttest::Table kTable(
         refused(71, "noheads", "V(72) = 0.001",
                 "IVTAGH9KT_VIEW7: the screws' heads' diameter V(72) = 0.001 must be above 0.001"),
         served("IVTAGH9KT", 31, kHalf, "thinbars", "V(47) = 0.001"),
+        // Sizes whose pieces or lines cross where the kernel built no piece or the 2D interface
+        // failed naming no value, refused naming them; sizes just inside still build and draw.
+        // The square flanges' cut corners lie between the side over sqrt 2 and the side times
+        // sqrt 2; the tube's bore inside the tube; the bracket's notches apart.
+        refused(11, "flange2sides", "V(13) = 400",
+                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
+        refused(11, "flange2corners", "V(17) = 540",
+                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 540 must be below "
+                "1.41421356 V(13) = 141.421"),
+        refused(11, "flange1sides", "V(28) = 480",
+                "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 339.411"),
+        refused(11, "flange1corners", "V(60) = 600",
+                "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 600 must be below "
+                "1.41421356 V(28) = 169.706"),
+        refused(11, "tubebore", "V(64) = 120",
+                "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
+        refused(11, "notches", "V(69) = 16",
+                "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
+        served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
+        // The rim's corner arcs inside its wall and its run leaving room for both; the side
+        // plate's hole inside the plate; the first flange's bolt holes apart (0: one on the axis);
+        // the wall strips round both ends of the housing; the end block past its fixed notch
+        // (29 to 51 before the shaft's end, 48 to 52 below its axis); the revolved wall strips
+        // thicker than the file holds.
+        refused(11, "rimcorners", "V(33) = 40",
+                "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
+        refused(11, "rimrun", "V(36) = 240",
+                "IVTAGH9KT_SOLID11: the side plate's length V(36) = 240 must be below V(37) - V(38) - 2 V(33) = 130"),
+        refused(11, "platehole", "V(32) = 64",
+                "IVTAGH9KT_SOLID11: the side plate's hole diameter V(32) = 64 must be below 2 V(66) - 2 V(67) - 2 "
+                "V(35) = 20"),
+        refused(11, "boltcircle", "V(63) = 0.001",
+                "IVTAGH9KT_SOLID11: the bolt circle V(63) = 0.001 must be above 1.41421356 V(65) = 14.1421"),
+        refused(11, "shorthousing", "V(42) = 0.001",
+                "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
+        refused(11, "longhousing", "V(42) = 800",
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 30 = "
+                "-560"),
+        refused(11, "endplate", "V(44) = 80",
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 30 = "
+                "40"),
+        refused(11, "rimruns", "V(83) = 208",
+                "IVTAGH9KT_SOLID11: the rim's side runs' length V(83) = 208 must be below 104"),
+        served("IVTAGH9KT", 11, kBom, "rimrunsnear", "V(83) = 100"),
+        refused(11, "thinstrips", "V(61) = 0.001",
+                "IVTAGH9KT_SOLID11: the revolved wall strips' thickness (V(23) - V(22)) x V(61) in radians = "
+                "0.00125664 must be above 0.0074: a model whose length V(30) + V(34) + V(37) = 370 holds no solid "
+                "thinner"),
+        // View 3: the bore's lower corner inside the shaft's end, above where the bore's bottom
+        // meets its outline (here the cone's top fillet); the inner line above the inner arc's foot.
+        refused(31, "borecorner", "V(79) = 120",
+                "IVTAGH9KT_VIEW3: the bore's lower corner (V(79) + V(13) - V(40))/2 = 90 below the axis must lie "
+                "inside the shaft's end, whose outline lies 64.7305 below the axis there"),
+        refused(31, "borecornerfillet", "V(79) = 69.9",
+                "IVTAGH9KT_VIEW3: the bore's lower corner (V(79) + V(13) - V(40))/2 = 64.95 below the axis must lie "
+                "inside the shaft's end, whose outline lies 64.7305 below the axis there"),
+        served("IVTAGH9KT", 31, kHalf, "borecornerin", "V(79) = 69"),
+        refused(31, "innerline", "V(51) = 32",
+                "IVTAGH9KT_VIEW3: the inner line V(51) + V(52) cos 30 = 42.3923 below the axis must lie above the "
+                "inner arc's foot V(85)/2 + V(86) = 25"),
+        served("IVTAGH9KT", 31, kHalf, "innerlinein", "V(51) = 14.5"),
+        // Views 4 and 5: the second flange as the model has it; the boss V(19) breaks its sides
+        // within the cut corners.
+        refused(41, "flange2sides", "V(13) = 400",
+                "IVTAGH9KT_VIEW4: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
+        refused(51, "flange2corners", "V(17) = 540",
+                "IVTAGH9KT_VIEW5: the second flange's size across its cut corners V(17) = 540 must be below "
+                "1.41421356 V(13) = 141.421"),
+        refused(41, "bossbeyond", "V(19) = 520",
+                "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
+                "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
+        served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
+        // View 7: the conical step's ends on the shaft between its shoulder and its end (at 0.001
+        // degrees they lay two million to the left).
+        refused(71, "cone0001", "V(76) = 0.001",
+                "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
+                "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
+                "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
+        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90"),
+        // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
+        // shaft's end face in view 7.
+        refused(71, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW7: the conical step at V(76) = 135 reaches x = 395 above the axis and x = 382 below "
+                "it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 (below: the end "
+                "plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",

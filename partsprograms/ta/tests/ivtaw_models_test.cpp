@@ -32,6 +32,9 @@ double revolved(const std::vector<std::array<double, 2>>& p) {
 const double kR0 = 40 - 3 * std::tan(45 * 0.01745329238474369);
 const parttest::Box kRing{-100, -40, -40, 100, 40, 40};
 const parttest::Box kCore{-100, -kR0, -kR0, 100, kR0, kR0};
+// The rings at the ends about a core of the reduced section's radius 39.
+const parttest::Box kFirstEnd{-100, -40, -40, -60, 40, 40}, kSecondEnd{60, -40, -40, 100, 40, 40};
+const parttest::Box kReducedCore{-100, -39, -39, 100, 39, 39};
 
 const parttest::Table kW4Table(
     "IVTAW4KT",
@@ -70,8 +73,47 @@ const parttest::Table kW4Table(
          .code = 11,
          .solids = 2,
          .boxes = {kRing, kCore}},
-        // Without end chamfers the model is built as before (the groove rule needs a chamfer).
-        {.values = "IVTAW4KT", .label = "nochamfer", .changes = "V(27) = 0", .code = 11, .solids = 2},
+        // A reduced section reaching the end faces' radius (ends without chamfer among them)
+        // takes the core down to it, with a ring at each end: the ring of ends without chamfer
+        // had no wall and overlapped the core.
+        {.values = "IVTAW4KT",
+         .label = "nochamfer",
+         .changes = "V(27) = 0",
+         .code = 11,
+         .solids = 3,
+         .boxes = {kFirstEnd, kSecondEnd, kReducedCore}},
+        {.values = "IVTAW4KT",
+         .label = "reducedbelowends",
+         .changes = "V(25) = 60",
+         .code = 11,
+         .solids = 3,
+         .boxes = {kFirstEnd, kSecondEnd, {-100, -30, -30, 100, 30, 30}}},
+        {.values = "IVTAW4KT",
+         .label = "reducedatends",
+         .changes = "V(25) = 74",
+         .code = 13,
+         .solids = 3,
+         .boxes = {kFirstEnd, kSecondEnd, kCore}},
+        // Without chamfers and reduced section the shaft is its core; a section above the outer
+        // diameter is a ring of its own.
+        {.values = "IVTAW4KT",
+         .label = "plaincylinder",
+         .changes = "V(27) = 0\nV(25) = 80",
+         .code = 11,
+         .solids = 1,
+         .boxes = {kRing}},
+        {.values = "IVTAW4KT",
+         .label = "raisedsection",
+         .changes = "V(27) = 0\nV(25) = 90",
+         .code = 11,
+         .solids = 2,
+         .boxes = {{-60, -45, -45, 60, 45, 45}, kRing}},
+        {.values = "IVTAW4KT",
+         .label = "nochamfernolength",
+         .changes = "V(27) = 0\nV(19) = 160",
+         .code = 11,
+         .solids = 1,
+         .boxes = {kRing}},
         // Sizes the ring or the core cannot be built of, refused naming them: the kernel built
         // no ring or no core, and a keyway reaching up past the axis made an open core.
         {.values = "IVTAW4KT",
@@ -99,8 +141,15 @@ const parttest::Table kW4Table(
          .changes = "V(25) = 0.001",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the relief groove's diameter V(25) = 0.001 must be above the end "
-                  "faces' diameter V(20) - 2 tan V(26) x V(27) = 74"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 50 must be smaller than the reduced section's "
+                  "diameter V(25) = 0.001"},
+        {.values = "IVTAW4KT",
+         .label = "keywayoutofreduced",
+         .changes = "V(25) = 56",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 must lie inside the "
+                  "reduced section's radius V(25)/2 = 28"},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
@@ -257,6 +306,11 @@ TEST(IVTAW4KT_Models, VolumesOfRingAndKeyedCore) {
     // Without the groove the ring is a plain tube with chamfered ends.
     const double tube = revolved({{-100, kR0}, {100, kR0}, {100 - c, 40}, {-100 + c, 40}});
     EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "plaintube", kRing), tube, 1e-4 * tube);
+    // Without end chamfers the core has the reduced section's radius 39, a ring 40 long at each end.
+    const double end = M_PI * (1600 - 1521) * 40, reducedCore = (M_PI * 1521 - hole) * 200;
+    EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "nochamfer", kFirstEnd), end, 1e-4 * end);
+    EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "nochamfer", kSecondEnd), end, 1e-4 * end);
+    EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "nochamfer", kReducedCore), reducedCore, 1e-4 * reducedCore);
     // Without the keyway the core is a plain tube about the bore.
     const double plainCore = M_PI * (kR0 * kR0 - 625) * 200;
     EXPECT_NEAR(volume(kW4Table, "IVTAW4KT", "nokeyway", kCore), plainCore, 1e-4 * plainCore);
