@@ -15,7 +15,7 @@ Each family's runs are written beside its value files, in partsprograms/<series>
 The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 and 100, and each
 edge; "edges" each set as it is and every value of it (V(11) on), one at a time, at 0, at 0.001 and
 at four times its value (a hole four times its size, a count four times as large), in every code
-of the set but its second model code (the two share their values); "all" and "edges" together are
+of the set (the two models share their values but are built apart); "all" and "edges" together are
 the whole sweep. "ci" runs only the lengths times 0.1 and 10, on two codes of each family (its
 first model code and its first view code); "ci-views" the same on the view code alone (the share of
 a build with the sanitizers, under which a model run takes seconds); both also run the runs of
@@ -176,9 +176,6 @@ def share_codes(codes, share):
         if share == "ci":
             keep.add(next((c for c in codes if c // 10 == 1), None))
         return [c for c in codes if c in keep]
-    if share == "edges":
-        models = [c for c in codes if c // 10 == 1]
-        return [c for c in codes if c // 10 != 1 or c == models[0]]
     return codes
 
 

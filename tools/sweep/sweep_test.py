@@ -194,6 +194,13 @@ class JudgeReports(unittest.TestCase):
         self.assertEqual(list(sweep.generic_edges(text)),
                          [(11, "0"), (11, "0.001"), (11, "72"), (12, "0.001"), (13, "0"), (13, "0.004")])
 
+    def test_the_shares_codes(self):
+        # The two models are built apart: "edges" runs the second one as well (its edge faults were
+        # unseen); "ci" keeps the first model and the first view, "ci-views" the view alone.
+        codes = [11, 13, 21, 31]
+        for share, want in [("edges", codes), ("all", codes), ("ci", [11, 21]), ("ci-views", [21])]:
+            self.assertEqual(sweep.share_codes(codes, share), want, share)
+
 
 if __name__ == "__main__":
     unittest.main()
