@@ -180,6 +180,30 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("nogroove", "V(80) = 0", 11,
             "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 must lie before the housing's base V(14) - "
             "V(64) = 100 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
+    // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
+    // housing's own arrangement its section holds the lower piece's wedge whole: running to the
+    // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no
+    // value); ending 1 short it leaves a sliver of it (and runs across piece 49's larger wedge,
+    // which falls into two closed pieces, as at a hundredth the size). On the family's own set its
+    // section holds no wedge whole, and a slot past the pieces' end builds.
+    refusedHousing("slotpastpieces", "V(14) = 0",
+                   "the shell's slot, V(80) - V(14) + V(64) = 500 long, must end before the tapered pieces' end "
+                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
+                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
+                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    refusedHousing("slottopiecesend", "V(80) = 260",
+                   "the shell's slot, V(80) - V(14) + V(64) = 160 long, must end before the tapered pieces' end "
+                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
+                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
+                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slotbeforepiecesend",
+     .changes = "V(80) = 259",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5,
+     .stepSolids = 85 + 5 + 1},
+    {.values = "IVTAGH1KT1", .label = "longslot", .changes = "V(80) = 480", .code = 11, .at = kBom, .solids = 85 + 5},
     refused("highstep", "V(67) = 760", 11,
             "IVTAGH1KT1_SOLID11: the bored plate's edge at V(31) - V(17) = 195 must lie beyond its step V(67) = 760 "
             "seen from the hub's top edge V(33)/2 = 50"),

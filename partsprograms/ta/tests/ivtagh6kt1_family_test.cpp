@@ -161,6 +161,35 @@ const parttest::Table kTable(
          .fault =
              "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the shaft piece's length V(97) = 0.001 must be above 0.0088: a "
              "model whose length V(14) + V(58) = 440 holds no solid thinner"},
+        // The detailed model's bolt holes turn by V(96) each: 16 degrees apart on the circle 70 they
+        // run into each other, 17 apart they lie clear (a thousandth of a degree apart the hub was
+        // not built, naming no value). Holes a whole turn on lie on each other and are one hole.
+        {.values = "IVTAGH6KT1",
+         .label = "crowdedbolts",
+         .changes = "V(96) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the V(95) = 6 bolt holes of diameter V(94) = 10, V(96) = "
+                  "0.001 degrees apart on the bolt circle V(93) = 70, must lie clear of each other (or on each other)"},
+        {.values = "IVTAGH6KT1",
+         .label = "touchingbolts",
+         .changes = "V(96) = 16",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the V(95) = 6 bolt holes of diameter V(94) = 10, V(96) = "
+                  "16 degrees apart on the bolt circle V(93) = 70, must lie clear of each other (or on each other)"},
+        {.values = "IVTAGH6KT1",
+         .label = "closebolts",
+         .changes = "V(96) = 17",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "repeatedbolts",
+         .changes = "V(96) = 240",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
         // The front plane at 0 draws (the plain hub's side views refuse it).
         {.values = "IVTAGH6KT1", .label = "nofront", .changes = "V(14) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
