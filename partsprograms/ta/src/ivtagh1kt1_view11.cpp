@@ -13,6 +13,7 @@
 #include "ivtagh1kt1_shell_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
@@ -25,20 +26,6 @@ namespace {
 
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
-
-// Whether the circle of the radius about the centre lies inside the simple polygon: its centre
-// inside (an odd number of crossings to its right) and no side nearer than the radius.
-bool circleInPolygon(const std::vector<build3d::Planar>& corners, build3d::Planar c, double radius) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const build3d::Planar a = corners[j], b = corners[i];
-        if ((a.v > c.v) != (b.v > c.v) && c.u < a.u + (c.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
-        const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
-        const double t = length2 > 0 ? std::clamp(((c.u - a.u) * du + (c.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
-        if (std::hypot(a.u + t * du - c.u, a.v + t * dv - c.v) < radius) return false;
-    }
-    return inside;
-}
 
 // The shell's side runs along its base line from the foot line V(46) past the lower tab V(38) to
 // the chamfer's start V(35), all one way; the bored plate (outline x from the base point, y: from
