@@ -187,35 +187,98 @@ int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double*
     return threeWedges(*point, *quadrant, v, *d);
 }
 
-int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
-                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h) {
-    const int32_t p = *point;
-    const int32_t quad = *quadrant;
-    const Vec d1 = quadrantDirection(quad);
-    const double t = tanDegrees(*angle), hh = *W - t * *q;
+namespace {
+
+// The two wedges of IVTAGH_SOLID_PART6 and its slab, as offsets from its point: the sections
+// (extruded along `along` by `depth`) and the slab's corners in its first plane x = slabFrom,
+// extruded along +x to slabTo; `cut` when the slab has an area and cuts.
+struct SlabbedWedges {
+    std::vector<std::vector<Vec>> sections;
+    Vec along;
+    double depth;
+    bool cut;
+    Vec slab[4];
+    double slabFrom, slabTo;
+};
+
+SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q, double W, double r, double s,
+                            double angle, int32_t cutFlag, double L, double beta, double h) {
+    const double t = tanDegrees(angle), hh = W - t * q;
     const bool lower = quad == 2 || quad == 4;
-    const double z4 = lower ? *Z - *s : *Z + *s;
-    const double betaQ = lower ? *beta - 90 : *beta;
-    const double C = 2 * *s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * *s * std::sin(betaQ * tivrend::kDegToRad);
+    const double z4 = lower ? Z - s : Z + s;
+    const double betaQ = lower ? beta - 90 : beta;
+    const double C = 2 * s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * s * std::sin(betaQ * tivrend::kDegToRad);
+    const double x2 = (quad == 1 || quad == 2) ? X - q : X + q;
+    const Vec v2{X, Y + r, Z}, v3{X, Y - hh, Z}, v4{X, Y - W, z4}, v5{x2, Y, z4}, v6{x2, Y - W, z4};
+    SlabbedWedges w{{{v3, v4, v6}, {v2, v5, v6, v3}}, quadrantDirection(quad), std::fabs(s), false, {}, 0, 0};
     // The cutter's rectangle spans 2 Sn across the wedges' base plane and W along y: with either
     // at nothing (the slot's angle along the base plane, or no width along y) the slot has no
     // area and cuts nothing, and the wedges stay whole.
-    const bool cut =
-        *cutFlag == 1 && std::fabs(Sn) > kFlatCutter * std::fabs(*s) && std::fabs(*W) > kFlatCutter * std::fabs(*s);
-    const double x2 = (quad == 1 || quad == 2) ? *X - *q : *X + *q;
-    const Vec v2{*X, *Y + *r, *Z}, v3{*X, *Y - hh, *Z}, v4{*X, *Y - *W, z4}, v5{x2, *Y, z4}, v6{x2, *Y - *W, z4};
-    std::vector<int32_t> pieces = wedges(p, {{v3, v4, v6}, {v2, v5, v6, v3}}, d1, std::fabs(*s));
-    if (!cut) return whole(pieces);
-    const double zc = lower ? *Z - *s : *Z + *s, yc = *Y - *h;
-    int32_t s1 = at(p, {*X - *q - 0.5, yc + C, zc + Sn}), s2 = at(p, {*X - *q - 0.5, yc - C, zc - Sn});
-    // The far corners: S2 and S1 moved by W along -y. W is negative where the wedges reach
-    // towards +y, so the copies are moved by a displacement (a copy along a direction takes no
-    // negative distance, and the cutter would lose its corners).
+    w.cut = cutFlag == 1 && std::fabs(Sn) > kFlatCutter * std::fabs(s) && std::fabs(W) > kFlatCutter * std::fabs(s);
+    const double zc = z4, yc = Y - h;
+    w.slabFrom = X - q - 0.5;
+    w.slabTo = w.slabFrom + L + 1;
+    // The far corners: the first two moved by W along -y.
+    w.slab[0] = {w.slabFrom, yc + C, zc + Sn};
+    w.slab[1] = {w.slabFrom, yc - C, zc - Sn};
+    w.slab[2] = {w.slabFrom, yc - C - W, zc - Sn};
+    w.slab[3] = {w.slabFrom, yc + C - W, zc + Sn};
+    return w;
+}
+
+// Whether the point lies within the slab, or beyond its faces by no more than the kernel's
+// tolerance.
+bool inSlab(const SlabbedWedges& w, Vec p) {
+    constexpr double kNear = tivrend::kKernelTolerance;
+    if (p.x < w.slabFrom - kNear || p.x > w.slabTo + kNear) return false;
+    double turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec a = w.slab[i], b = w.slab[(i + 1) % 4];
+        turn += a.y * b.z - b.y * a.z;
+    }
+    const double sense = turn > 0 ? 1 : -1;
+    for (int i = 0; i < 4; ++i) {
+        const Vec a = w.slab[i], b = w.slab[(i + 1) % 4];
+        const double dy = b.y - a.y, dz = b.z - a.z, length = std::hypot(dy, dz);
+        if (length > 0 && sense * (dy * (p.z - a.z) - dz * (p.y - a.y)) / length < -kNear) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
+                           double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h) {
+    const int32_t p = *point;
+    const SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
+    std::vector<int32_t> pieces = wedges(p, w.sections, w.along, w.depth);
+    if (!w.cut) return whole(pieces);
+    // The far corners are copies moved by a displacement: W is negative where the wedges reach
+    // towards +y, and a copy along a direction takes no negative distance (the cutter would lose
+    // its corners).
+    int32_t s1 = at(p, w.slab[0]), s2 = at(p, w.slab[1]);
     int32_t s3 = shifted(s2, {0, -*W, 0});
     int32_t s4 = shifted(s1, {0, -*W, 0});
     int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
     for (int32_t& wedge : pieces) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
     return whole(pieces);
+}
+
+bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,
+                                    double* s, double* angle, double* L, double* beta, double* h) {
+    int32_t cutFlag = 1;
+    const SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h);
+    if (!w.cut) return false;
+    for (const std::vector<Vec>& corners : w.sections) {
+        if (!wideAcrossZ(corners)) continue;
+        bool within = true;
+        for (const Vec& c : corners) {
+            const Vec far{c.x + w.depth * w.along.x, c.y + w.depth * w.along.y, c.z + w.depth * w.along.z};
+            within = within && inSlab(w, c) && inSlab(w, far);
+        }
+        if (within) return true;
+    }
+    return false;
 }
 
 namespace {

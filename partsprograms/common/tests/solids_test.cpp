@@ -251,6 +251,24 @@ TEST_F(Solids, SlabWithoutAreaCutsNothing) {
     }
 }
 
+// The slab takes a wedge whole where its section holds the wedge's and it runs from 0.5 before
+// the wedges (x 0 to -5) past their far end: it starts at -5.5 and runs L + 1. Short of the end,
+// at an angle whose section misses part of every wedge, or without area, it leaves them.
+TEST(SlabTakesWedge, WhereItsSectionAndLengthHoldAWedge) {
+    struct Case {
+        double L, beta;
+        bool takes;
+    } cases[] = {{8, 60, true},  {4.5, 60, true}, {4.4, 60, false}, {8, 80, true},
+                 {8, 30, false}, {3, 60, false},  {8, 0, false}};
+    for (Case c : cases) {
+        int32_t quadrant = 1;
+        double X = 0, Y = 0, Z = 0, q = 5, W = 10, r = 2, s = 3, angle = 20, h = 4;
+        EXPECT_EQ(IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X, &Y, &Z, &q, &W, &r, &s, &angle, &c.L, &c.beta, &h),
+                  c.takes)
+            << c.L << " " << c.beta;
+    }
+}
+
 // A taper of no run (the angle 0, or a run below the kernel's tolerance) leaves the wedges'
 // triangles in a plane along z, without volume: they are not made, and the piece is its
 // quadrilateral (PART7 loses both triangles, PART5 and PART6 the one the taper slopes). A taper

@@ -223,6 +223,8 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
     // The housing sections' bore and the grey cylinder in it are V(89) across: without it the
     // sections' outlines hold a hole of no size. Refused before anything is built.
     RequireBore(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13", r);
+    RequireThickness(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13", "the plugs' diameter V(88)", r.V(88),
+                     "length V(14) + V(58)", r.V(14) + r.V(58));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(88);

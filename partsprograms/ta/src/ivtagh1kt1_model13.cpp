@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
@@ -34,14 +35,31 @@ std::vector<UV> ribbed(const Values32& A) {
             {r1 + w + T, h2}, {r2 - w - T, h2}, {r2 - w, h1},  {r2, h1},          {r2 + T, h2}};
 }
 
-// The rear section: polygon E1, E2, R1 ... R20, E3, E4 with the bore, from the frame's origin back
-// by the depth.
-int32_t rearSection(const Values32& A, Vec origin, double depth) {
-    Frame f(FrameKind::Axial, origin);
+// The rear section's outline E1, E2, R1 ... R20, E3, E4.
+std::vector<UV> rearOutline(const Values32& A) {
     const std::vector<UV> r = ribbed(A);
     std::vector<UV> uv = {{-A(6) + A(19), -0.5 * A(18)}, {-A(6) + A(20), -0.5 * A(2)}};
     uv.insert(uv.end(), r.begin(), r.end());
     uv.insert(uv.end(), {{-A(6) + A(20), 0.5 * A(2)}, {-A(6) + A(19), 0.5 * A(18)}});
+    return uv;
+}
+
+// The front section's outline R6 ... R20, G1 ... G4, R1 ... R5.
+std::vector<UV> frontOutline(const Values32& A) {
+    const std::vector<UV> r = ribbed(A);
+    std::vector<UV> uv(r.begin() + 5, r.end());
+    uv.insert(uv.end(), {{-A(6) + A(9), 0.5 * A(2)},
+                         {A(7) + A(8), 0.5 * A(3)},
+                         {A(7) + A(8), -0.5 * A(3)},
+                         {-A(6) + A(9), -0.5 * A(2)}});
+    uv.insert(uv.end(), r.begin(), r.begin() + 5);
+    return uv;
+}
+
+// The rear section: its outline with the bore, from the frame's origin back by the depth.
+int32_t rearSection(const Values32& A, Vec origin, double depth) {
+    Frame f(FrameKind::Axial, origin);
+    const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
     auto R = [](int n) { return n + 2; };
@@ -54,16 +72,10 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
     return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
 }
 
-// The front section: polygon R6 ... R20, G1 ... G4, R1 ... R5 with the bore, from x = A17 back.
+// The front section: its outline with the bore, from x = A17 back.
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
-    const std::vector<UV> r = ribbed(A);
-    std::vector<UV> uv(r.begin() + 5, r.end());
-    uv.insert(uv.end(), {{-A(6) + A(9), 0.5 * A(2)},
-                         {A(7) + A(8), 0.5 * A(3)},
-                         {A(7) + A(8), -0.5 * A(3)},
-                         {-A(6) + A(9), -0.5 * A(2)}});
-    uv.insert(uv.end(), r.begin(), r.begin() + 5);
+    const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
     constexpr int G1 = 16, G2 = 17, G3 = 18, G4 = 19;
@@ -116,6 +128,40 @@ void refuseOutlines(const char* model, const Values32& A) {
                               beyond);
     const double top = A(7) + A(8);
     if (!(top > flank)) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
+    // Along the sections' sides z = +-V(36)/2, the end face's flanks and the side between the ribs
+    // must not run over each other (the outline would run twice along the stretch), and the ribs
+    // lie apart.
+    const double run = flank - A(12), end = -A(6) + A(10);
+    if (!(end < -A(11) + A(13) + run))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " must end before the first rib's inner flank -V(61) + V(63) + T = " +
+                          Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
+    if (!(-A(11) + A(13) + run < A(12) - A(13) - run))
+        Refuse(model, "the first rib's inner flank -V(61) + V(63) + T = " + Num(-A(11) + A(13) + run) +
+                          " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +
+                          " (T the flanks' run, from V(82), V(15) and V(36))");
+    // The pieces are thicker than the file's thinnest solid: the ribs over the height between them,
+    // the side plate and its hole, the boss, the rear section and the bore.
+    const std::string length = "length V(14) + V(58)";
+    const double largest = A(17) + A(27);
+    for (auto [name, value] : {std::pair{"the ribs' height (V(15) - V(36))/2", 0.5 * (A(1) - A(2))},
+                               {"the side plate's thickness V(20)", A(21)},
+                               {"the side plate's hole diameter V(21)", A(25)},
+                               {"the boss's height at its middle flats V(22)", A(28)},
+                               {"the boss's width V(23)", A(29)},
+                               {"the boss's length V(58)", A(27)},
+                               {"the rear section's length V(64)", A(15)},
+                               {"the bore's diameter V(89)", A(5)}})
+        RequireThickness(model, name, value, length, largest);
+    for (const std::vector<UV>& outline : {rearOutline(A), frontOutline(A)}) {
+        std::vector<build3d::Planar> corners;
+        for (const UV& c : outline) corners.push_back({c.u, c.v});
+        if (!circleInPolygon(corners, {0, 0}, 0.5 * A(5)))
+            Refuse(model, "the bore V(89) = " + Num(A(5)) +
+                              " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
+                              Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
+                              " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)));
+    }
     if (!(A(22) < top))
         Refuse(model, "the side plate's 45-degree corner from V(67) = " + Num(A(22)) +
                           " must start below its far edge V(18) + V(19) = " + Num(top));

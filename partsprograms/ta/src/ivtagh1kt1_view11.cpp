@@ -13,9 +13,11 @@
 #include "ivtagh1kt1_shell_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
+#include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
@@ -24,20 +26,6 @@ namespace {
 
 // A driver's style text: the name in a 40-character field.
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
-
-// Whether the circle of the radius about the centre lies inside the simple polygon: its centre
-// inside (an odd number of crossings to its right) and no side nearer than the radius.
-bool circleInPolygon(const std::vector<build3d::Planar>& corners, build3d::Planar c, double radius) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const build3d::Planar a = corners[j], b = corners[i];
-        if ((a.v > c.v) != (b.v > c.v) && c.u < a.u + (c.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
-        const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
-        const double t = length2 > 0 ? std::clamp(((c.u - a.u) * du + (c.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
-        if (std::hypot(a.u + t * du - c.u, a.v + t * dv - c.v) < radius) return false;
-    }
-    return inside;
-}
 
 // The shell's side runs along its base line from the foot line V(46) past the lower tab V(38) to
 // the chamfer's start V(35), all one way; the bored plate (outline x from the base point, y: from
@@ -70,6 +58,30 @@ void RequireShellAndBore(RootRequest& r) {
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) + ")");
+}
+
+// The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))
+// cuts the tapered pieces 49 and 50 (x from 0 to V(64) + V(58) - V(60)); a slot running past a
+// piece's end that holds a wedge's whole section would cut the wedge away, and the piece would
+// come out empty. The pieces' arguments as the housing passes them.
+void RequireSlotLeavesTaperedPieces(RootRequest& r) {
+    double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
+    double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
+    double slot = r.V(80) - r.V(14) + r.V(64), angle = r.V(51), offset = r.V(35) - r.V(38);
+    for (int32_t quadrant : {2, 1}) {
+        double z = quadrant == 2 ? 0.5 * r.V(36) : -0.5 * r.V(36);
+        if (!IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
+                                            &offset))
+            continue;
+        std::string section;
+        for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
+            section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
+        Refuse("IVTAGH1KT1_SOLID11",
+               "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                   " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
+                   " where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of the " +
+                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + "): the wedge would be cut away");
+    }
 }
 
 // The values without which a piece of the detailed housing (or its hub) has no volume, refused
@@ -203,6 +215,22 @@ void RequireFlangeHub(RootRequest& r) {
         Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
                             " must lie between V(16) + V(94) = " + Num(least) + " and V(33) - V(94) = " + Num(most) +
                             " (the holes between the shaft piece and the flange's rim)");
+    // The holes turn by V(96) each from the first at the top. A hole on one before it (a whole
+    // turn on) is the same hole, which the kernel leaves out; any other two must lie clear of each
+    // other, or the flange's face has no width between them and the hub is not built.
+    std::vector<double> turns;
+    for (int k = 0; k < static_cast<int>(std::trunc(r.V(95))); ++k) {
+        const double turn = std::fmod(std::fmod(k * r.V(96), 360) + 360, 360);
+        const auto same = [turn](double t) { return std::fabs(std::remainder(turn - t, 360)) <= 1e-9; };
+        if (std::none_of(turns.begin(), turns.end(), same)) turns.push_back(turn);
+    }
+    std::vector<build3d::Planar> centres;
+    for (double turn : turns)
+        centres.push_back({0.5 * r.V(93) * std::sin(kDegToRad * turn), 0.5 * r.V(93) * std::cos(kDegToRad * turn)});
+    if (!build3d::holesApart(centres, r.V(94)))
+        Refuse(routine, "the V(95) = " + Num(r.V(95)) + " bolt holes of diameter V(94) = " + Num(r.V(94)) +
+                            ", V(96) = " + Num(r.V(96)) + " degrees apart on the bolt circle V(93) = " + Num(r.V(93)) +
+                            ", must lie clear of each other (or on each other)");
 }
 
 }  // namespace
@@ -211,6 +239,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
     RequireShellAndBore(r);
+    RequireSlotLeavesTaperedPieces(r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string shellLeftOut = ShellLeftOut(r);

@@ -88,6 +88,15 @@ template <int First>
 int32_t blindHoles(RootRequest& r, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     constexpr int f = First;
+    // The holes are thicker than the file's thinnest solid, and those from the upper and the lower
+    // rib faces (V(15) apart) end short of each other: otherwise the cut sections were not built,
+    // or cut open where the holes met.
+    const char* model = "IVTAGH7KT1_SOLID13";
+    const std::string length = "length V(14) + V(58)", diameter = "V(" + std::to_string(f + 3) + ")",
+                      depth = "V(" + std::to_string(f + 4) + ")";
+    RequireThickness(model, "the blind holes' diameter " + diameter, r.V(f + 3), length, r.V(14) + r.V(58));
+    RequireThickness(model, "the wall between the blind holes V(15) - 2 " + depth, r.V(15) - 2 * r.V(f + 4), length,
+                     r.V(14) + r.V(58));
     return IVTAGH7KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47), v(61), v(62), v(63),
                               v(82), v(64), v(60), v(14), v(39), v(32), v(34), v(20), v(67), v(11), v(13), v(21), v(12),
                               v(58), v(22), v(23), v(24), v(25), v(26), v(f), v(f + 1), v(f + 4), v(f + 2), v(f + 5),

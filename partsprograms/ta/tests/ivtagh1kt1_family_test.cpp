@@ -180,6 +180,60 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("nogroove", "V(80) = 0", 11,
             "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 must lie before the housing's base V(14) - "
             "V(64) = 100 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
+    // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
+    // housing's own arrangement its section holds the lower piece's wedge whole: running to the
+    // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no
+    // value); ending 1 short it leaves a sliver of it (and runs across piece 49's larger wedge,
+    // which falls into two closed pieces, as at a hundredth the size). On the family's own set its
+    // section holds no wedge whole, and a slot past the pieces' end builds.
+    refusedHousing("slotpastpieces", "V(14) = 0",
+                   "the shell's slot, V(80) - V(14) + V(64) = 500 long, must end before the tapered pieces' end "
+                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
+                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
+                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    refusedHousing("slottopiecesend", "V(80) = 260",
+                   "the shell's slot, V(80) - V(14) + V(64) = 160 long, must end before the tapered pieces' end "
+                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
+                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
+                   "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slotbeforepiecesend",
+     .changes = "V(80) = 259",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5,
+     .stepSolids = 85 + 5 + 1},
+    {.values = "IVTAGH1KT1", .label = "longslot", .changes = "V(80) = 480", .code = 11, .at = kBom, .solids = 85 + 5},
+    // The simplified model (code 13): sections whose outlines run twice along their sides (the end
+    // face's flanks over the side between the ribs, the ribs over each other), whose ribs stand
+    // inwards or whose bore leaves them; pieces thinner than the file holds. Each was a section,
+    // the side plate, the boss or the grey cylinder not built, or a solid left out flat, naming no
+    // value. Flanks ending past the first rib's outer flank, ribs 0.7 apart and a bore 0.5 within
+    // the sides still build.
+    refused("endoverribs", "V(17) = 0", 13,
+            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = 20 must end before the first rib's inner "
+            "flank -V(61) + V(63) + T = -74.641 (T the flanks' run, from V(82), V(15) and V(36))"),
+    {.values = "IVTAGH1KT1", .label = "flanksbyrib", .changes = "V(47) = 80", .code = 13, .at = kBom, .solids = 10},
+    refused("ribsover", "V(63) = 115", 13,
+            "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
+            "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
+    {.values = "IVTAGH1KT1", .label = "ribsclose", .changes = "V(63) = 114", .code = 13, .at = kBom, .solids = 10},
+    refused("ribsinwards", "V(15) = 0", 13,
+            "IVTAGH1KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -100" + kThinnest),
+    refused("widebore", "V(89) = 320", 13,
+            "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
+            "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
+            "= 120"),
+    {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
+    refused("thinbore", "V(89) = 0.001", 13, "IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0.001" + kThinnest),
+    refused("thinsideplate", "V(20) = 0.001", 13,
+            "IVTAGH1KT1_SOLID13: the side plate's thickness V(20) = 0.001" + kThinnest),
+    refused("nosideplatehole", "V(21) = 0", 13,
+            "IVTAGH1KT1_SOLID13: the side plate's hole diameter V(21) = 0" + kThinnest),
+    refused("flatboss", "V(22) = 0", 13,
+            "IVTAGH1KT1_SOLID13: the boss's height at its middle flats V(22) = 0" + kThinnest),
+    refused("norear13", "V(64) = 0.001", 13, "IVTAGH1KT1_SOLID13: the rear section's length V(64) = 0.001" + kThinnest),
+    refused("thinplugs13", "V(88) = 0.001", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0.001" + kThinnest),
     refused("highstep", "V(67) = 760", 11,
             "IVTAGH1KT1_SOLID11: the bored plate's edge at V(31) - V(17) = 195 must lie beyond its step V(67) = 760 "
             "seen from the hub's top edge V(33)/2 = 50"),

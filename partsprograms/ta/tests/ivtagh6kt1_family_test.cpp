@@ -161,6 +161,65 @@ const parttest::Table kTable(
          .fault =
              "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the shaft piece's length V(97) = 0.001 must be above 0.0088: a "
              "model whose length V(14) + V(58) = 440 holds no solid thinner"},
+        // The simplified model's flange hub: a shaft cylinder or bolt holes thinner than the file
+        // holds, holes beyond the flange's rim (the cylinder or the flange was not built, naming no
+        // value).
+        {.values = "IVTAGH6KT1",
+         .label = "thinshaft13",
+         .changes = "V(16) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the shaft piece's diameter V(16) = 0.001 must be above "
+                  "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+        {.values = "IVTAGH6KT1",
+         .label = "nobolts13",
+         .changes = "V(94) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the bolt holes' diameter V(94) = 0 must be above 0.0088: a "
+                  "model whose length V(14) + V(58) = 440 holds no solid thinner"},
+        {.values = "IVTAGH6KT1",
+         .label = "widebolts13",
+         .changes = "V(93) = 90",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the bolt holes of diameter V(94) = 10 on the circle V(93) = "
+                  "90 must lie inside the flange of diameter V(33) = 100"},
+        {.values = "IVTAGH6KT1",
+         .label = "outerbolts13",
+         .changes = "V(93) = 89",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        // The detailed model's bolt holes turn by V(96) each: 16 degrees apart on the circle 70 they
+        // run into each other, 17 apart they lie clear (a thousandth of a degree apart the hub was
+        // not built, naming no value). Holes a whole turn on lie on each other and are one hole.
+        {.values = "IVTAGH6KT1",
+         .label = "crowdedbolts",
+         .changes = "V(96) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the V(95) = 6 bolt holes of diameter V(94) = 10, V(96) = "
+                  "0.001 degrees apart on the bolt circle V(93) = 70, must lie clear of each other (or on each other)"},
+        {.values = "IVTAGH6KT1",
+         .label = "touchingbolts",
+         .changes = "V(96) = 16",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the V(95) = 6 bolt holes of diameter V(94) = 10, V(96) = "
+                  "16 degrees apart on the bolt circle V(93) = 70, must lie clear of each other (or on each other)"},
+        {.values = "IVTAGH6KT1",
+         .label = "closebolts",
+         .changes = "V(96) = 17",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "repeatedbolts",
+         .changes = "V(96) = 240",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
         // The front plane at 0 draws (the plain hub's side views refuse it).
         {.values = "IVTAGH6KT1", .label = "nofront", .changes = "V(14) = 0", .code = 31, .at = kHalf},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},

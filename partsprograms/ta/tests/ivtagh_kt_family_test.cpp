@@ -166,6 +166,29 @@ const parttest::Table
                       .code = 13,
                       .status = kRefused,
                       .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+                     // Blind holes thinner than the file holds left the cut sections unbuilt; holes
+                     // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
+                     // 119 deep they leave a wall.
+                     {.values = "IVTAGH7KT1",
+                      .label = "thinholes",
+                      .changes = "V(96) = 0.001",
+                      .code = 13,
+                      .status = kRefused,
+                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
+                               "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+                     {.values = "IVTAGH7KT1",
+                      .label = "holesmeet",
+                      .changes = "V(97) = 120",
+                      .code = 13,
+                      .status = kRefused,
+                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
+                               "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+                     {.values = "IVTAGH7KT1",
+                      .label = "deepholes",
+                      .changes = "V(97) = 119",
+                      .code = 13,
+                      .at = kBom,
+                      .solids = 3 + 5 + 2},
                      // View 2 draws the blind holes end-on: of no diameter they are refused there as
                      // in the simplified model.
                      refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,

@@ -57,6 +57,10 @@ int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double*
 // Two wedges, optionally cut by an inclined slab; left whole where the slab would have no area.
 int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W,
                            double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h);
+// Whether the slab of IVTAGH_SOLID_PART6 (its arguments, cut flag 1) takes one of the wedges whole:
+// the wedge lies within the slab (to the kernel's tolerance), and the difference would be empty.
+bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,
+                                    double* s, double* angle, double* L, double* beta, double* h);
 // Ribs: two (PART1) or 16 / 10 by variant (PART3).
 int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
                            double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* unused,
