@@ -3,12 +3,33 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "tivrend/values.h"
 
 namespace tivrend::tu {
+
+// A point of an outline in the view's plane.
+struct XY {
+    double x, y;
+};
+// A side of an outline too short for the fillets at its ends: its length and what they take of it.
+struct FilletMisfit {
+    double length, taken;
+};
+// The first side of the outline through the points (closed: the last joins the first) that the
+// fillets at its two ends do not fit, each corner (the index of its point) rounded with its radius:
+// a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both sides.
+std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
+                                          const std::vector<std::pair<int, double>>& corners);
+// Refuses for the routine when the fillets do not fit the outline, naming the value the radius
+// comes from: "the 2D fillet V(48) = 20 does not fit the outline: its fillets take 40 of a side 30
+// long".
+void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
+                       bool closed, const std::vector<std::pair<int, double>>& corners);
 
 // The values of the housing front view, in the order the roots hand them over: base depth below
 // the input axis, input axis height, foot spacing, foot pad size, axis height over the bottom

@@ -162,6 +162,14 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
          .at = kGroupInfo},
+        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: 2 V(48)
+        // of 20 fits (the side taken whole), more does not (the 2D interface failed, naming no value).
+        refusedView("IVTUGH2KT", "filletbeyondpads", "V(48) = 20", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: its fillets take 40 of a "
+                    "side 20 long"),
+        refusedView("IVTUGH2KT", "filletjustbeyondpads", "V(48) = 10.5", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 10.5 does not fit"),
+        view("IVTUGH2KT", 21, "filletacrosspads", "V(48) = 10"),
         // Holes wider than the strips and pads that hold them: the kernel refuses
         // those solids.
         {.values = "IVTUGH2KT",
@@ -322,6 +330,9 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
+                                refusedView("IVTUGH5KT1", "filletbeyondpads", "V(48) = 20", 71,
+                                            "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit the outline"),
+                                view("IVTUGH5KT1", 71, "filletacrosspads", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
                                 view("IVTUGH5KT1", 63),
                             });

@@ -1,0 +1,61 @@
+// Whether the fillets of an outline fit its sides, checked before the outline is drawn: the 2D
+// interface trims each side by the fillets at its ends, and a side a fillet takes whole leaves the
+// next fillet no line to round (the interface fails naming no value) or, taken beyond its end,
+// draws the side backwards.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tivrend/values.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+// The length r tan(a/2) a fillet of radius r takes of both sides of a corner at which the outline
+// turns by the angle a; 0 where the sides run in line.
+double taken(const XY& before, const XY& corner, const XY& after, double r) {
+    const XY u{corner.x - before.x, corner.y - before.y}, w{after.x - corner.x, after.y - corner.y};
+    const double lu = std::hypot(u.x, u.y), lw = std::hypot(w.x, w.y);
+    if (r <= 0 || lu == 0 || lw == 0) return 0;
+    const double cross = (u.x * w.y - u.y * w.x) / (lu * lw), dot = (u.x * w.x + u.y * w.y) / (lu * lw);
+    const double turn = std::atan2(std::fabs(cross), dot);
+    return r * std::tan(turn / 2);
+}
+
+}  // namespace
+
+std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
+                                          const std::vector<std::pair<int, double>>& corners) {
+    const size_t n = points.size();
+    if (n < 2) return std::nullopt;
+    const size_t sides = closed ? n : n - 1;
+    std::vector<double> byCorner(n, 0.0);
+    for (const auto& [k, r] : corners) {
+        const size_t at = static_cast<size_t>(k);
+        if (at >= n || (!closed && (at == 0 || at == n - 1))) continue;
+        byCorner[at] = taken(points[(at + n - 1) % n], points[at], points[(at + 1) % n], r);
+    }
+    for (size_t i = 0; i < sides; ++i) {
+        const XY& a = points[i];
+        const XY& b = points[(i + 1) % n];
+        const double length = std::hypot(b.x - a.x, b.y - a.y), both = byCorner[i] + byCorner[(i + 1) % n];
+        // The interface's own tolerance on a side taken whole.
+        if (both > length + 1e-6 * std::max(1.0, length)) return FilletMisfit{length, both};
+    }
+    return std::nullopt;
+}
+
+void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
+                       bool closed, const std::vector<std::pair<int, double>>& corners) {
+    const auto misfit = FilletsMisfit(points, closed, corners);
+    if (!misfit) return;
+    Refuse(routine, name + " = " + Num(value) + " does not fit the outline: its fillets take " + Num(misfit->taken) +
+                        " of a side " + Num(misfit->length) + " long");
+}
+
+}  // namespace tivrend::tu
