@@ -267,6 +267,32 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             // flanks' ends on the flange's circle.
                                             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
+                                            // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
+                                            // touch the lugs 78.9 out: the body circle V(57)/2 must lie
+                                            // between (the 2D interface failed, naming no value).
+                                            refusedView("IVTUGH4KT", "bodyinsideflanks", "V(57) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 0.001 must be above "
+                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995 and below the lugs' flank "
+                                                        "ends' circle 157.885"),
+                                            refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
+                                            refusedView("IVTUGH4KT", "lugsbeyondbody", "V(58) = 48", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above "
+                                                        "2 (V(59)/sqrt 8 + V(58)) = 194.995"),
+                                            refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
+                                            refusedView("IVTUGH4KT", "lugsfarout", "V(59) = 560", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
+                                            view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
+                                            // The square flange's flanks lie 20 off the axis and start 41.2
+                                            // out: its corner circle V(51)/2 must lie between.
+                                            refusedView("IVTUGH4KT", "squarecornernone", "V(51) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "0.001 must be above 40.024 and below 82.4621"),
+                                            refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "200 must be above"),
+                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 41"),
                                             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
                                             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
                                             view("IVTUGH4KT", 31),
@@ -290,6 +316,11 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71),
                                             view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                                            // The flange behind (view 7) is checked as the one in front.
+                                            refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
+                                            refusedView("IVTUGH5KT", "filletbeyondlug", "V(48) = 20", 21,
+                                                        "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
