@@ -635,6 +635,9 @@ constexpr ValueRule kFuViewRules[] = {
     {21, "the body's diameter", '>', "0", InViews({2, 4})},
     {29, "the bottom ribs' reach below the axis", '>', "0", InViews({2})},
     {35, "the slot's depth", '>', "0", InViews({3, 6})},
+    // The side walls' inner lines run from the flange V(22) to the slot's bottom V(24) - V(35) and
+    // round their corner there with V(37).
+    {35, "the slot's depth", '<', "V(24) - V(22) - V(37)", InViews({3, 6})},
     {38, "the middle plate's width", '>', "0", InViews({3, 6})},
     {39, "the screw heads' height", '>', "0", InViews({3, 4})},
     {40, "the flange holes' diameter", '>', "0", InViews({2})},

@@ -31,6 +31,26 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
                        bool closed, const std::vector<std::pair<int, double>>& corners);
 
+// A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
+// where the 2D interface finds it, from its first point on), the values that place it, as the
+// message names them, and the circle's value V(circle) and diameter.
+struct CircleCrossing {
+    const char* what;
+    XY from, to;
+    const char* placedBy;
+    int circle;
+    double diameter;
+};
+// Whether the segment from a to b meets the circle (centre c, radius r) first on the segment, as
+// the 2D interface takes it: the nearer crossing when a lies outside the circle, the farther when
+// it lies inside.
+bool MeetsCircle(XY a, XY b, XY c, double r);
+// Refuses for the routine on the first line that does not meet its circle about the centre, which
+// `centreName` names: "the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does
+// not meet the circle V(46) = 30 across about <centreName>".
+void RequireCrossings(const char* routine, const std::vector<CircleCrossing>& crossings, XY centre,
+                      const std::string& centreName);
+
 // The values of the housing front view, in the order the roots hand them over: base depth below
 // the input axis, input axis height, foot spacing, foot pad size, axis height over the bottom
 // face, chamfer start, body face, lower side foot centre, side feet face, total height, input end,

@@ -1,7 +1,8 @@
-// Whether the fillets of an outline fit its sides, checked before the outline is drawn: the 2D
+// Checks of a view's outline before it is drawn, so that a set the view cannot draw is refused
+// naming its values instead of failing in the 2D interface without a word about them. Fillets: the
 // interface trims each side by the fillets at its ends, and a side a fillet takes whole leaves the
-// next fillet no line to round (the interface fails naming no value) or, taken beyond its end,
-// draws the side backwards.
+// next fillet no line to round or, taken beyond its end, draws the side backwards. Crossings: a
+// line that misses its circle, or meets it first beyond its end, has no crossing.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -48,6 +49,29 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
         if (both > length + 1e-6 * std::max(1.0, length)) return FilletMisfit{length, both};
     }
     return std::nullopt;
+}
+
+bool MeetsCircle(XY a, XY b, XY c, double r) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0)) return false;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    const double along = (c.x - a.x) * ux + (c.y - a.y) * uy, across = (c.y - a.y) * ux - (c.x - a.x) * uy;
+    const double q = r * r - across * across, tol = 1e-9 * (1 + r * r);
+    if (!(q >= -tol)) return false;
+    const double s = std::sqrt(std::fmax(q, 0.0));
+    double first = along - s;
+    if (first < -1e-9) first = along + s;
+    return first >= -1e-9 && first <= length + 1e-9;
+}
+
+void RequireCrossings(const char* routine, const std::vector<CircleCrossing>& crossings, XY centre,
+                      const std::string& centreName) {
+    for (const CircleCrossing& k : crossings)
+        if (!MeetsCircle(k.from, k.to, centre, k.diameter / 2))
+            Refuse(routine, std::string(k.what) + " from (" + Num(k.from.x) + ", " + Num(k.from.y) + ") to (" +
+                                Num(k.to.x) + ", " + Num(k.to.y) + "), placed by " + k.placedBy +
+                                ", does not meet the circle V(" + std::to_string(k.circle) + ") = " + Num(k.diameter) +
+                                " across about " + centreName);
 }
 
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
