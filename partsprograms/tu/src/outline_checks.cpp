@@ -44,6 +44,9 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
     for (size_t i = 0; i < sides; ++i) {
         const XY& a = points[i];
         const XY& b = points[(i + 1) % n];
+        // An open chain's side rounded at one end only may be drawn past its free end, as the 2D
+        // interface draws it; a side rounded at both ends must hold both fillets.
+        if (!closed && (byCorner[i] == 0 || byCorner[i + 1] == 0)) continue;
         const double length = std::hypot(b.x - a.x, b.y - a.y), both = byCorner[i] + byCorner[(i + 1) % n];
         // The interface's own tolerance on a side taken whole.
         if (both > length + 1e-6 * std::max(1.0, length)) return FilletMisfit{length, both};

@@ -611,6 +611,9 @@ constexpr ValueRule kGh1ViewRules[] = {
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
     {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
+    // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64) and round
+    // their corner there.
+    {64, "the blocks' distance from the mid plane", '<', "V(38)/2", InViews({3, 6})},
     {38, "the plates' inner distance", '>', "0", InViews({4, 5})},
     {41, "the marker disc's diameter", '>', "0", InViews({4, 5})},
     {43, "the blocks' depth", '>', "0", InViews({4, 5})},

@@ -22,7 +22,8 @@ struct FilletMisfit {
 };
 // The first side of the outline through the points (closed: the last joins the first) that the
 // fillets at its two ends do not fit, each corner (the index of its point) rounded with its radius:
-// a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both sides.
+// a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both sides. Of
+// an open chain only the sides rounded at both ends are checked.
 std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
                                           const std::vector<std::pair<int, double>>& corners);
 // Refuses for the routine when the fillets do not fit the outline, naming the value the radius
@@ -197,10 +198,22 @@ void IVTUGH1KT_VIEW27_D(int32_t* width, int32_t* font, int32_t* point, double* p
 // long, its end a half circle.
 void IVTUGH1KT_VIEW27_E(int32_t* width, int32_t* font, int32_t* point, double* d, double* depth);
 
+// A corner's fillet radius and, where a value of the part gives it, the routine and the words
+// that name the value ("the 2D fillets V(48)"), for the refusal of fillets that do not fit a side.
+struct Rounding {
+    Rounding(double radius) : r(radius) {}  // NOLINT(google-explicit-constructor): a plain radius
+    Rounding(double radius, const char* routineName, const char* valueName)
+        : r(radius), routine(routineName), name(valueName) {}
+    double r;
+    const char* routine = nullptr;
+    const char* name = nullptr;
+};
 // The lines through the points in order and the fillets of the radius at the corners listed (the
 // index of the corner's point in the chain); the lines and then the fillets, in the order made.
+// Fillets that do not fit a side of the chain are refused before anything is drawn, naming the
+// value of the first named radius (RequireFilletsFit).
 std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, double>>& corners);
+                                   const std::vector<std::pair<int, Rounding>>& corners);
 // A copy of the entity moved by the vector; the vector from the point by (dx, dy).
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);

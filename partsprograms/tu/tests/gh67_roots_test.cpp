@@ -221,6 +221,12 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
+        refused("IVTUGH7KT", "circlebeyondsquare", "V(29) = 1040", 21,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's circle V(29) = 1040 must not exceed"),
+        refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
+                "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
+                "leave its tangent's start"),
         refused("IVTUGH7KT", "wideslabs", "V(26) = 80", 51,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 20 is below half the distance of the "
                 "inner lines V(26)/2 = 40: the arc cannot reach their ends"),

@@ -450,6 +450,33 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
         refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
+        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: fillets that do not
+        // fit a side are refused naming V(48) (the 2D interface failed, naming no value); 0 draws sharp
+        // corners, the set's 10 and 5 fit.
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: its fillets "
+                    "take 80 of a side 30 long"),
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 20", 61,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: its fillets take "
+                    "40 of a side 20 long"),
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 41,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45_C: the end flange's fillets V(48)/2 = 20 does not fit the outline"),
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline"),
+        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 25", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 25 does not fit the outline: its fillets take "
+                    "50 of a side 40 long"),
+        // A centre section wider than the plates leaves the fillets a side of 10.
+        refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: its fillets take "
+                    "20 of a side 10 long"),
+        gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
+        {.values = "IVTUGH1KT-views", .label = "nofillets", .changes = "V(48) = 0", .code = 31, .at = kBase},
+        // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64).
+        refusedView("IVTUGH1KT-views", "blocksatband", "V(64) = 80", 31,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the blocks' distance from the mid plane V(64) = 80 must be below "
+                    "V(38)/2 = 80"),
+        {.values = "IVTUGH1KT-views", .label = "blocksnearband", .changes = "V(64) = 60", .code = 61, .at = kBase},
     });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 
