@@ -1,8 +1,8 @@
 // Checks of a view's outline before it is drawn, so that a set the view cannot draw is refused
 // naming its values instead of failing in the 2D interface without a word about them. Fillets: the
-// interface trims each side by the fillets at its ends, and a side a fillet takes whole leaves the
-// next fillet no line to round or, taken beyond its end, draws the side backwards. Crossings: a
-// line that misses its circle, or meets it first beyond its end, has no crossing.
+// interface trims each side by the fillets at its ends, and a side one fillet takes whole (or
+// beyond) leaves the fillet at its other end no line to round. Crossings: a line that misses its
+// circle, or meets it first beyond its end, has no crossing.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -44,12 +44,11 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
     for (size_t i = 0; i < sides; ++i) {
         const XY& a = points[i];
         const XY& b = points[(i + 1) % n];
-        // An open chain's side rounded at one end only may be drawn past its free end, as the 2D
-        // interface draws it; a side rounded at both ends must hold both fillets.
-        if (!closed && (byCorner[i] == 0 || byCorner[i + 1] == 0)) continue;
-        const double length = std::hypot(b.x - a.x, b.y - a.y), both = byCorner[i] + byCorner[(i + 1) % n];
-        // The interface's own tolerance on a side taken whole.
-        if (both > length + 1e-6 * std::max(1.0, length)) return FilletMisfit{length, both};
+        // A side rounded at one end only may be drawn past its other end, as the 2D interface draws
+        // it; a side rounded at both ends must hold the second fillet after the first.
+        if (byCorner[i] == 0 || byCorner[(i + 1) % n] == 0) continue;
+        const double length = std::hypot(b.x - a.x, b.y - a.y), one = std::max(byCorner[i], byCorner[(i + 1) % n]);
+        if (one >= length - 1e-9 * std::max(1.0, length)) return FilletMisfit{length, one};
     }
     return std::nullopt;
 }
@@ -81,8 +80,8 @@ void RequireFilletsFit(const char* routine, const std::string& name, double valu
                        bool closed, const std::vector<std::pair<int, double>>& corners) {
     const auto misfit = FilletsMisfit(points, closed, corners);
     if (!misfit) return;
-    Refuse(routine, name + " = " + Num(value) + " does not fit the outline: its fillets take " + Num(misfit->taken) +
-                        " of a side " + Num(misfit->length) + " long");
+    Refuse(routine, name + " = " + Num(value) + " does not fit the outline: a fillet takes " + Num(misfit->taken) +
+                        " of a side " + Num(misfit->length) + " long that ends in a second one");
 }
 
 }  // namespace tivrend::tu

@@ -16,19 +16,20 @@ namespace tivrend::tu {
 struct XY {
     double x, y;
 };
-// A side of an outline too short for the fillets at its ends: its length and what they take of it.
+// A side of an outline too short for the fillets at its ends: its length and what the larger of
+// them takes of it.
 struct FilletMisfit {
     double length, taken;
 };
-// The first side of the outline through the points (closed: the last joins the first) that the
-// fillets at its two ends do not fit, each corner (the index of its point) rounded with its radius:
-// a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both sides. Of
-// an open chain only the sides rounded at both ends are checked.
+// The first side of the outline through the points (closed: the last joins the first), rounded at
+// both ends, that one of its fillets takes whole, each corner (the index of its point) rounded with
+// its radius: a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both
+// sides. A side rounded at one end only may run past its other end, as the 2D interface draws it.
 std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
                                           const std::vector<std::pair<int, double>>& corners);
 // Refuses for the routine when the fillets do not fit the outline, naming the value the radius
-// comes from: "the 2D fillet V(48) = 20 does not fit the outline: its fillets take 40 of a side 30
-// long".
+// comes from: "the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a side 20
+// long that ends in a second one".
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
                        bool closed, const std::vector<std::pair<int, double>>& corners);
 

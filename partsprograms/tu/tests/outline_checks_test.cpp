@@ -29,25 +29,18 @@ TEST(OutlineChecks, FilletsTakeTheirTangentLengthOfBothSides) {
     const XY p2{20 + t60, t60 * std::sqrt(3.0)};
     const std::vector<XY> turns60 = {{0, 0}, {20, 0}, p2, {p2.x - 5, p2.y + 5 * std::sqrt(3.0)}};
     const std::vector<FilletCase> cases = {
-        {"right angles fit a side twice the radius", square, true, {{0, 10}, {1, 10}, {2, 10}, {3, 10}}, {}},
-        {"a hair more does not", square, true, {{0, 10.001}, {1, 10}}, 20.001},
-        {"a closed outline's last corner rounds the first side", square, true, {{3, 15}, {0, 15}}, 30},
-        {"an open chain's end side may run past its free end", {{0, 0}, {5, 0}, {5, 30}}, false, {{1, 10}}, {}},
-        {"an open chain's inner side holds both", {{0, 0}, {30, 0}, {30, 15}, {0, 15}}, false, {{1, 8}, {2, 8}}, 16},
-        // Two turns of 60 degrees at the ends of a side 2 t60 long: radii 10 fit it exactly, 10 and
-        // 10.5 do not.
-        {"turns of 60 degrees take r tan 30", turns60, false, {{1, 10}, {2, 10}}, {}},
-        {"turns of 60 degrees, one radius more",
-         turns60,
-         false,
-         {{1, 10}, {2, 10.5}},
-         t60 + 10.5 * std::tan(30 * M_PI / 180)},
+        {"right angles: half a side each", square, true, {{0, 10}, {1, 10}, {2, 10}, {3, 10}}, {}},
+        {"more than half a side each still draws", square, true, {{0, 19.9}, {1, 19.9}}, {}},
+        {"one fillet taking a side whole", square, true, {{0, 5}, {1, 20}}, 20},
+        {"a closed outline's last corner rounds the first side", square, true, {{3, 25}, {0, 1}}, 25},
+        {"a side rounded at one end only may run past its other end", square, true, {{1, 45}}, {}},
+        {"an open chain's end side too", {{0, 0}, {5, 0}, {5, 30}}, false, {{1, 10}}, {}},
+        {"an open chain's inner side", {{0, 0}, {30, 0}, {30, 15}, {0, 15}}, false, {{1, 16}, {2, 8}}, 16},
+        // Turns of 60 degrees at the ends of a side 2 t60 long: a fillet of radius 20 takes it whole.
+        {"turns of 60 degrees take r tan 30", turns60, false, {{1, 10}, {2, 19.9}}, {}},
+        {"turns of 60 degrees, a radius taking the side", turns60, false, {{1, 1}, {2, 20}}, 2 * t60},
         {"sides in line take nothing", {{0, 0}, {10, 0}, {20, 0}, {20, 5}}, false, {{1, 50}, {2, 2}}, {}},
-        {"a radius of 0 is no fillet: one corner may take its sides whole",
-         square,
-         true,
-         {{0, 0}, {1, 20}, {2, 0}},
-         {}},
+        {"a radius of 0 is no fillet", square, true, {{0, 0}, {1, 25}, {2, 0}}, {}},
     };
     for (const FilletCase& c : cases) {
         const auto misfit = FilletsMisfit(c.points, c.closed, c.corners);

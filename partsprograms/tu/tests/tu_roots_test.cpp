@@ -162,14 +162,12 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
          .at = kGroupInfo},
-        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: 2 V(48)
-        // of 20 fits (the side taken whole), more does not (the 2D interface failed, naming no value).
-        refusedView("IVTUGH2KT", "filletbeyondpads", "V(48) = 20", 21,
-                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: its fillets take 40 of a "
-                    "side 20 long"),
-        refusedView("IVTUGH2KT", "filletjustbeyondpads", "V(48) = 10.5", 21,
-                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 10.5 does not fit"),
-        view("IVTUGH2KT", 21, "filletacrosspads", "V(48) = 10"),
+        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: one that
+        // takes the side whole leaves the other no line (the 2D interface failed, naming no value).
+        refusedView("IVTUGH2KT", "filletacrosslug", "V(48) = 20", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
+                    "side 20 long that ends in a second one"),
+        view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
         // Holes wider than the strips and pads that hold them: the kernel refuses
         // those solids.
         {.values = "IVTUGH2KT",
@@ -319,7 +317,7 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
-                                            refusedView("IVTUGH5KT", "filletbeyondlug", "V(48) = 20", 21,
+                                            refusedView("IVTUGH5KT", "filletacrosslug", "V(48) = 20", 21,
                                                         "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
@@ -361,9 +359,9 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
-                                refusedView("IVTUGH5KT1", "filletbeyondpads", "V(48) = 20", 71,
+                                refusedView("IVTUGH5KT1", "filletacrosslug", "V(48) = 20", 71,
                                             "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit the outline"),
-                                view("IVTUGH5KT1", 71, "filletacrosspads", "V(48) = 10"),
+                                view("IVTUGH5KT1", 71, "filletshalflug", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
                                 view("IVTUGH5KT1", 63),
                             });
@@ -450,26 +448,27 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
         refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
-        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: fillets that do not
-        // fit a side are refused naming V(48) (the 2D interface failed, naming no value); 0 draws sharp
-        // corners, the set's 10 and 5 fit.
+        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: a fillet that takes
+        // such a side whole is refused naming V(48) (the 2D interface failed, naming no value); 0 draws
+        // sharp corners, the set's 10 and 5 fit.
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: its fillets "
-                    "take 80 of a side 30 long"),
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 20", 61,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: its fillets take "
-                    "40 of a side 20 long"),
+                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
+                    "40 of a side 30 long that ends in a second one"),
+        refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
+                    "of a side 20 long that ends in a second one"),
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 41,
                     "IVTUGH1KT: IVTUGH1KT_VIEW45_C: the end flange's fillets V(48)/2 = 20 does not fit the outline"),
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 51,
                     "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline"),
-        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 25", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 25 does not fit the outline: its fillets take "
-                    "50 of a side 40 long"),
+        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 40", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
+                    "40 of a side 40 long"),
+        gh1("IVTUGH1KT-06", 51, "filletsnearsides", "V(48) = 25"),
         // A centre section wider than the plates leaves the fillets a side of 10.
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: its fillets take "
-                    "20 of a side 10 long"),
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
+                    "of a side 10 long"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         {.values = "IVTUGH1KT-views", .label = "nofillets", .changes = "V(48) = 0", .code = 31, .at = kBase},
         // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64).
