@@ -17,11 +17,7 @@ namespace tivrend::tu {
 std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
                                    const std::vector<std::pair<int, Rounding>>& corners) {
     if (!points.empty() && !corners.empty()) {
-        std::vector<XY> xy;
-        for (int32_t p : points) {
-            const auto [x, y] = draw2d::offsetFrom(p, points.front());
-            xy.push_back({x, y});
-        }
+        const std::vector<XY> xy = OffsetsFrom(points, points.front());
         std::vector<std::pair<int, double>> radii;
         const Rounding* named = nullptr;
         for (const auto& [k, r] : corners) {
@@ -158,14 +154,9 @@ void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     // Line i runs from vertex i + 1 to vertex i + 2: vertex k, the point k - 1, lies between lines
     // k - 2 and k - 1.
     const int kRounded[] = {6, 9, 12, 15, 16, 17, 21, 22, 24, 25};
-    std::vector<XY> xy;
-    for (int32_t p : corners) {
-        const auto [x, y] = offsetFrom(p, R);
-        xy.push_back({x, y});
-    }
     std::vector<std::pair<int, double>> rounded;
     for (int k : kRounded) rounded.push_back({k - 1, a23});
-    RequireFilletsFit("IVTUGH1KT_VIEW27", "the 2D fillets V(48)", a23, xy, true, rounded);
+    RequireFilletsFit("IVTUGH1KT_VIEW27", "the 2D fillets V(48)", a23, OffsetsFrom(corners, R), true, rounded);
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(corners);
     for (int k : kRounded) fillet(lines[static_cast<size_t>(k - 2)], lines[static_cast<size_t>(k - 1)], a23);

@@ -66,12 +66,7 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
     std::vector<std::pair<int, double>> rounded = {{1, a21 - 1}};
     for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) rounded.push_back({corner - 1, a21});
     rounded.push_back({23, a21 - 1});
-    std::vector<XY> xy;
-    for (int32_t p : corners) {
-        const auto [x, y] = offsetFrom(p, c);
-        xy.push_back({x, y});
-    }
-    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, xy, true, rounded);
+    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, OffsetsFrom(corners, c), true, rounded);
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(corners);
     for (const auto& [k, r] : rounded) fillet(lines[static_cast<size_t>(k - 1)], lines[static_cast<size_t>(k)], r);

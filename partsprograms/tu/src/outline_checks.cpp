@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "draw2d.h"
 #include "tivrend/values.h"
 #include "tu_views.h"
 
@@ -29,6 +31,15 @@ double taken(const XY& before, const XY& corner, const XY& after, double r) {
 }
 
 }  // namespace
+
+std::vector<XY> OffsetsFrom(const std::vector<int32_t>& points, int32_t ref) {
+    std::vector<XY> xy;
+    for (int32_t p : points) {
+        const auto [x, y] = draw2d::offsetFrom(p, ref);
+        xy.push_back({x, y});
+    }
+    return xy;
+}
 
 std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
                                           const std::vector<std::pair<int, double>>& corners) {

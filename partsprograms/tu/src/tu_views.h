@@ -16,6 +16,8 @@ namespace tivrend::tu {
 struct XY {
     double x, y;
 };
+// The points' offsets from the point ref, in the view's plane.
+std::vector<XY> OffsetsFrom(const std::vector<int32_t>& points, int32_t ref);
 // A side of an outline too short for the fillets at its ends: its length and what the larger of
 // them takes of it.
 struct FilletMisfit {
