@@ -5,6 +5,7 @@
 // then lays the flange outline at a higher level.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "draw2d.h"
 #include "tivrend/constants.h"
@@ -16,9 +17,34 @@ using namespace draw2d;
 
 namespace {
 const double kSin20 = std::sin(20 * kDegToRad), kCos20 = std::cos(20 * kDegToRad);
+
+// The lines of view 2 that end on the flange circle V(18) or the hub circle V(21) about the shaft
+// axis, by the root's arguments: a4 = V(18), a5 = V(21), a6 = V(17), a8 = V(15), a11 = V(11),
+// a12 = V(32), a13 = V(29), a14 = V(27), a15 = V(28), a18 = V(31), a19 = V(14), a23 = V(30).
+void requireCrossings(const ViewArgs& a) {
+    const double rt2 = std::sqrt(2.0), t1 = std::fabs(a(15) - 2 * a(14)) / (2 * rt2), t2 = std::fabs(a(15)) / (2 * rt2);
+    const double beta = a(23) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
+    const double sq = a(6) / 2, base = -a(8);
+    const XY f5{-a(11) / 2, base + a(12)}, f6{f5.x + a(13) * kSin20, f5.y + a(13) * kCos20};
+    const XY r1{-a(13) * sb, -a(13) * cb}, r2{-a(14) * cb, a(14) * sb}, r3{r1.x + r2.x, r1.y + r2.y};
+    const char* const kInner = "V(17), V(27) and V(28)";
+    RequireCrossings("IVTUFUKT_VIEW2",
+                     {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
+                      {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)},
+                      {"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)},
+                      {"the inner diagonal line", {-t1, -t1}, {-sq - t1, sq - t1}, kInner, 18, a(4)},
+                      {"the inner diagonal line", {-t1, -t1}, {-sq - t1, sq - t1}, kInner, 21, a(5)},
+                      {"the outer diagonal line", {-t2, -t2}, {-sq - t2, sq - t2}, "V(17) and V(28)", 18, a(4)},
+                      {"the outer diagonal line", {-t2, -t2}, {-sq - t2, sq - t2}, "V(17) and V(28)", 21, a(5)},
+                      {"the web", {-a(18) / 2, 0}, {-a(18) / 2, base + a(19)}, "V(31), V(15) and V(14)", 21, a(5)},
+                      {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
+                      {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}},
+                     {0, 0}, "the shaft axis");
+}
 }  // namespace
 
 void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+    requireCrossings(a);
     const int32_t w = *width, f = *font;
     setDefaults(f, w);
     auto P = [&](double x, double y) { return at(*point, x, y); };

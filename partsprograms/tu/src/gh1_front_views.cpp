@@ -15,11 +15,21 @@
 namespace tivrend::tu {
 
 std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, double>>& corners) {
+                                   const std::vector<std::pair<int, Rounding>>& corners) {
+    if (!points.empty() && !corners.empty()) {
+        const std::vector<XY> xy = OffsetsFrom(points, points.front());
+        std::vector<std::pair<int, double>> radii;
+        const Rounding* named = nullptr;
+        for (const auto& [k, r] : corners) {
+            radii.push_back({k, r.r});
+            if (!named && r.name) named = &r;
+        }
+        if (named) RequireFilletsFit(named->routine, named->name, named->r, xy, false, radii);
+    }
     std::vector<int32_t> lines;
     for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
     std::vector<int32_t> all = lines;
-    for (const auto& [k, r] : corners) all.push_back(draw2d::fillet(lines[k - 1], lines[k], r));
+    for (const auto& [k, r] : corners) all.push_back(draw2d::fillet(lines[k - 1], lines[k], r.r));
     return all;
 }
 
@@ -58,7 +68,7 @@ namespace {
 using namespace draw2d;
 
 std::vector<int32_t> filletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, double>>& corners) {
+                                   const std::vector<std::pair<int, Rounding>>& corners) {
     return FilletedChain(points, corners);
 }
 int32_t moved(int32_t entity, int32_t vector) { return Moved(entity, vector); }
@@ -88,12 +98,15 @@ void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     const int32_t j2 = crossing(line(P(-a6, top), P(-a6 + d4, a5 / 2)), line(P(-a5 / 2, a19), P(0, a19)));
     const int32_t j1m = mirroredX(R, j1), j2m = mirroredX(R, j2);
 
-    // The slots and pockets, each with its moved copies.
+    // The slots and pockets, each with its moved copies. The fillets a23 are V(48), the slots'
+    // mouths rounded half as much.
+    const Rounding r48{a23, "IVTUGH1KT_VIEW27", "the 2D fillets V(48)"},
+        mouth{a23 / 2, "IVTUGH1KT_VIEW27", "the slots' mouth fillets V(48)/2"};
     const double s = a30 / 2, m = a23 + a30 / 2;
-    const std::vector<std::pair<int, double>> slotCorners = {{1, a23 / 2}, {4, a23 / 2}, {2, s}, {3, s}};
+    const std::vector<std::pair<int, Rounding>> slotCorners = {{1, mouth}, {4, mouth}, {2, s}, {3, s}};
     const std::vector<int32_t> pocket =
         filletedChain({P(xr, a28 - a18), P(xr - a26, a28 - a18), P(xr - a26, a28 + a29 - a18), P(xr, a28 + a29 - a18)},
-                      {{1, a23}, {2, a23}});
+                      {{1, r48}, {2, r48}});
     const std::vector<int32_t> side = filletedChain(
         {P(-a5 / 2, -m), P(-a5 / 2, -s), P(-a10, -s), P(-a10, s), P(-a5 / 2, s), P(-a5 / 2, m)}, slotCorners);
     const std::vector<int32_t> lower = filletedChain(
@@ -138,10 +151,15 @@ void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
                                           P(a9, -a7),
                                           P(a6, -a7),
                                           j1m};
+    // Line i runs from vertex i + 1 to vertex i + 2: vertex k, the point k - 1, lies between lines
+    // k - 2 and k - 1.
+    const int kRounded[] = {6, 9, 12, 15, 16, 17, 21, 22, 24, 25};
+    std::vector<std::pair<int, double>> rounded;
+    for (int k : kRounded) rounded.push_back({k - 1, a23});
+    RequireFilletsFit("IVTUGH1KT_VIEW27", "the 2D fillets V(48)", a23, OffsetsFrom(corners, R), true, rounded);
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(corners);
-    // Line i runs from vertex i + 1 to vertex i + 2: vertex k lies between lines k - 2 and k - 1.
-    for (int k : {6, 9, 12, 15, 16, 17, 21, 22, 24, 25}) fillet(lines[k - 2], lines[k - 1], a23);
+    for (int k : kRounded) fillet(lines[static_cast<size_t>(k - 2)], lines[static_cast<size_t>(k - 1)], a23);
     closeGroup(outline);
     contourSilhouette(outline);
 
@@ -170,12 +188,12 @@ void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
     const int32_t uppers = gather(upper);
     moved(uppers, vRight2);
     moved(uppers, vLeft2);
-    filletedChain(bottom, {{1, a23}, {2, a23}, {3, a23}, {4, a23}, {5, a23}, {6, a23}});
-    filletedChain(cone, {{1, a23}, {2, a23}});
-    filletedChain(step, {{1, a23}});
-    filletedChain(roof, {{1, a23}, {2, a23}});
-    filletedChain(right, {{1, a23}, {2, a23}, {3, a23}});
-    filletedChain(inner, {{1, a23}});
+    filletedChain(bottom, {{1, r48}, {2, r48}, {3, r48}, {4, r48}, {5, r48}, {6, r48}});
+    filletedChain(cone, {{1, r48}, {2, r48}});
+    filletedChain(step, {{1, r48}});
+    filletedChain(roof, {{1, r48}, {2, r48}});
+    filletedChain(right, {{1, r48}, {2, r48}, {3, r48}});
+    filletedChain(inner, {{1, r48}});
     line(flange[0], flange[1]);
     line(flange[2], flange[3]);
     line(ring[0], ring[1]);

@@ -33,6 +33,8 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
                  d4 = (s(14) - s(13) - s(27) / 2) * (s(59) - s(58)) / (s(13) - s(49) + s(47)),
                  c = std::fabs(s(27) - s(25) / std::sqrt(2.0)), yk = -s(37) / 4 - s(38) / 4 - s(36) / 2;
     const double r = s(48), xr = s(12) - s(51), face = -s(15) / 2, hub = -s(37) / 2, xd = s(57) - d4;
+    const char* routine = bottom ? "IVTUGH1KT_VIEW6" : "IVTUGH1KT_VIEW3";
+    const Rounding rr{r, routine, "the 2D fillets V(48)"};
     const int32_t left = line(P(-s(62), 0), P(-s(62), -1));
     const int32_t j1 = crossing(left, line(P(-s(11), -s(63)), P(-s(59), -s(63) + d2)));
     const int32_t axisX = line(P(-s(62), 0), P(bottom ? s(12) : xr, 0));
@@ -43,25 +45,25 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
                        P(-s(27) / 2, face), P(-s(27) / 2, hub), P(-s(19) / 2, hub), P(-s(19) / 2, hub - s(21)),
                        P(s(19) / 2, hub - s(21)), P(s(19) / 2, hub), P(s(27) / 2, hub), P(s(27) / 2, face), P(xr, face),
                        P(xr, -s(44) / 2), P(s(12), -s(44) / 2), P(s(12), 0)},
-                      {{1, r}, {5, r}});
+                      {{1, rr}, {5, rr}});
 
     std::vector<int32_t> d;
     const double band = -s(38) / 2, pocket = -s(38) / 2 - s(36), pocketTop = pocket + s(32);
     if (bottom) {
         append(d, FilletedChain({P(-s(11), -s(63)), P(-s(59), -s(63) + d2)}, {}));
-        append(d, FilletedChain({P(-s(59), band), P(-s(57) + d4, band), P(-s(57) + d4, -s(64))}, {{1, r}}));
+        append(d, FilletedChain({P(-s(59), band), P(-s(57) + d4, band), P(-s(57) + d4, -s(64))}, {{1, rr}}));
     } else {
         const int32_t j3 = crossing(left, line(P(-s(11), band), P(-s(59), band + d2)));
-        append(d, FilletedChain({P(-s(62), 0), j3, P(-s(11), band)}, {{1, r}}));
+        append(d, FilletedChain({P(-s(62), 0), j3, P(-s(11), band)}, {{1, rr}}));
         append(d, FilletedChain({P(-s(59), band + d2), P(-s(11), band)}, {}));
         append(d, FilletedChain({P(-s(59), yk), P(-s(59), band), P(-s(57) + d4, band), P(-s(57) + d4, -s(64))},
-                                {{1, r}, {2, r}}));
+                                {{1, rr}, {2, rr}}));
     }
     append(d, FilletedChain({P(-s(59), yk), P(-s(59), 0)}, {}));
     append(d, FilletedChain({P(-s(19) / 2, hub), P(s(19) / 2, hub)}, {}));
     append(d, FilletedChain({P(-s(27) / 2 + c, hub), P(-s(27) / 2 + c, face)}, {}));
     append(d, FilletedChain({P(s(27) / 2 - c, hub), P(s(27) / 2 - c, face)}, {}));
-    append(d, FilletedChain({P(-s(57) + d4, -s(17) / 2), P(-s(57) + d4, face), P(-s(27) / 2, face)}, {{1, r}}));
+    append(d, FilletedChain({P(-s(57) + d4, -s(17) / 2), P(-s(57) + d4, face), P(-s(27) / 2, face)}, {{1, rr}}));
     append(d, FilletedChain({P(-s(57), -s(64)), P(s(57), -s(64))}, {}));
     append(d, FilletedChain({P(-s(57), -s(17) / 2), P(s(57), -s(17) / 2)}, {}));
     if (bottom) {
@@ -69,25 +71,29 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
         append(d, FilletedChain({P(s(60), -s(68) / 2), P(xr, -s(68) / 2)}, {}));
         append(d, FilletedChain({P(s(60), face), P(s(60), 0)}, {}));
         append(d, FilletedChain({P(s(60), face), P(s(58), pocket)}, {}));
-        append(d, FilletedChain({P(s(60), band), P(xd, band), P(xd, -s(64))}, {{1, r}}));
-        append(d, FilletedChain({P(xd, -s(17) / 2), P(xd, face), P(s(60), face)}, {{1, r}}));
+        append(d, FilletedChain({P(s(60), band), P(xd, band), P(xd, -s(64))}, {{1, rr}}));
+        append(d, FilletedChain({P(xd, -s(17) / 2), P(xd, face), P(s(60), face)}, {{1, rr}}));
         append(d, FilletedChain({P(s(58), pocketTop), P(s(60), pocketTop)}, {}));
     } else {
-        append(d, FilletedChain({P(s(58), -s(69) / 2), P(xr, -s(69) / 2), P(xr, face)}, {{1, r}}));
+        append(d, FilletedChain({P(s(58), -s(69) / 2), P(xr, -s(69) / 2), P(xr, face)}, {{1, rr}}));
         append(d, FilletedChain({P(s(58), -s(69) / 2), P(s(58), pocketTop)}, {}));
         append(d, FilletedChain(
                       {P(xd, -s(17) / 2), P(xd, face), P(s(58), face), P(s(58), band), P(xd, band), P(xd, -s(64))},
-                      {{1, r}, {2, r}, {3, r}, {4, r}}));
+                      {{1, rr}, {2, rr}, {3, rr}, {4, rr}}));
         append(d, FilletedChain({P(xr, 0), P(xr, -s(44) / 2)}, {}));
-        append(d, FilletedChain({P(s(61), -s(69) / 2), P(s(61), face), P(xr, face)}, {{1, r}}));
+        append(d, FilletedChain({P(s(61), -s(69) / 2), P(s(61), face), P(xr, face)}, {{1, rr}}));
     }
 
     const int32_t p0 = P(s(58), pocket);
+    RequireFilletsFit(routine, "the 2D fillets V(48)", r,
+                      {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true,
+                      {{1, r}, {2, r}, {3, r}});
     const std::vector<int32_t> pocketLines =
         closedLines({p0, P(s(58), pocketTop), P(s(57), pocketTop), P(s(57), pocket)});
     std::vector<int32_t> pocketAll = pocketLines;
     for (int k = 0; k < 3; ++k) pocketAll.push_back(fillet(pocketLines[k], pocketLines[k + 1], r));
-    const double w = s(30) / 2, x0 = bottom ? s(60) : xr, mouth = bottom ? r / 2 : r;
+    const double w = s(30) / 2, x0 = bottom ? s(60) : xr;
+    const Rounding mouth = bottom ? Rounding{r / 2, routine, "the hole slots' mouth fillets V(48)/2"} : rr;
     const std::vector<int32_t> sideSlot =
         FilletedChain({P(x0, -w), P(-s(59), -w), P(-s(59), w), P(x0, w)}, {{1, w}, {2, w}});
     const std::vector<int32_t> holeSlot = FilletedChain(

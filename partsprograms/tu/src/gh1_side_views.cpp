@@ -65,7 +65,8 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
                                 P(lug, top),
                                 P(a7 + lug, top),
                                 P(-a16 / 2, a24)};
-    std::vector<std::pair<int, double>> rimFillets = {{13, a25}};
+    const Rounding r48{a25, "IVTUGH1KT_VIEW45", "the 2D fillets V(48)"};
+    std::vector<std::pair<int, Rounding>> rimFillets = {{13, r48}};
     for (double x : {-2 * a21, -a21}) {
         const int k = static_cast<int>(rim.size()) + 1;
         append(rim, {P(x - s, a24), P(x - s, a23 - s), P(x + s, a23 - s), P(x + s, a24)});
@@ -94,14 +95,17 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     for (int32_t f :
          {fillet(l1[0], l1[1], a25), fillet(l1[1], l1[2], a25), fillet(l2[0], l2[1], a25), fillet(l2[1], l1[0], a25)})
         inner.push_back(f);
+    RequireFilletsFit("IVTUGH1KT_VIEW45", "the 2D fillets V(48)", a25,
+                      {{-a26, -a27}, {-a42, -a27}, {-a42, -a28}, {-a26, -a28}}, true,
+                      {{0, a25}, {1, a25}, {2, a25}, {3, a25}});
     const std::vector<int32_t> block = closedLines({P(-a26, -a27), P(-a42, -a27), P(-a42, -a28), P(-a26, -a28)});
     append(inner, block);
     for (int i = 0; i < 4; ++i) inner.push_back(fillet(block[i], block[(i + 1) % 4], a25));
     append(inner, FilletedChain({P(-a29 / 2, -a28 + d3), P(-a29 / 2, a28), P(-a42, a28), P(-a42, a27), P(-a16 / 2, a27),
                                  P(-a16 / 2, a28)},
-                                {{1, a25}, {2, a25}, {3, a25}}));
+                                {{1, r48}, {2, r48}, {3, r48}}));
     append(inner, FilletedChain({P(-a29 / 2, -a28 + d3), P(-a29 / 2, a28 - d3), P(xk, a28 - d3), P(xk, a10 / 2)},
-                                {{1, a25}, {2, a25}}));
+                                {{1, r48}, {2, r48}}));
     append(inner, FilletedChain({P(0, a28), P(-a5 / 2, a28)}, {}));
     append(inner, FilletedChain({P(-a11 / 2, a10 / 2 - c), P(xk, a10 / 2 - c)}, {}));
     append(inner, FilletedChain({P(-a11 / 2, -a10 / 2 + c), P(xk, -a10 / 2 + c)}, {}));
@@ -128,7 +132,7 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     circle(a37 / 2, normal);
     closeGroup(details);
     const int32_t stepped = openGroup();
-    FilletedChain(stepPoints, {{1, a25}, {2, a25}});
+    FilletedChain(stepPoints, {{1, r48}, {2, r48}});
     closeGroup(stepped);
     const int32_t centreLines = axisLines(R, a11, a13, a18, a19);
     closeGroup(centreLines);
@@ -145,6 +149,10 @@ void IVTUGH1KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     const std::vector<int32_t> corners = {P(-a4 / 2, -a5),    P(-a6 / 2, a7 - a5), P(-a6 / 2, a8 - a5),
                                           P(a6 / 2, a8 - a5), P(a6 / 2, a7 - a5),  P(a4 / 2, -a5)};
     const int32_t shortLine[2] = {P(-a6 / 4, a14 - a5), P(a6 / 4, a14 - a5)};
+    RequireFilletsFit(
+        "IVTUGH1KT_VIEW45_B", "the 2D fillets V(48)", a9,
+        {{-a4 / 2, -a5}, {-a6 / 2, a7 - a5}, {-a6 / 2, a8 - a5}, {a6 / 2, a8 - a5}, {a6 / 2, a7 - a5}, {a4 / 2, -a5}},
+        true, {{2, a9}, {3, a9}, {5, a9}, {0, a9}});
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(corners);
     fillet(lines[1], lines[2], a9);
@@ -166,14 +174,16 @@ void IVTUGH1KT_VIEW45_C(int32_t* width, int32_t* font, int32_t* point, const Vie
     const int32_t R = *point;
     auto P = [R](double x, double y) { return at(R, x, y); };
     setDefaults(*font, *width);
-    const std::vector<int32_t> half =
+    const Rounding full{a4, "IVTUGH1KT_VIEW45_C", "the 2D fillets V(48)"},
+        half{a4 / 2, "IVTUGH1KT_VIEW45_C", "the end flange's fillets V(48)/2"};
+    const std::vector<int32_t> outlineHalf =
         FilletedChain({P(0, a6 - a5), P(-a7 / 2, a6 - a5), P(-a7 / 2, -a5), P(-a8 / 2, -a5), P(-a9 / 2, a10 - a5),
                        P(-a9 / 2, a11 - a5), P(0, a11 - a5)},
-                      {{1, a4 / 2}, {2, a4 / 2}, {3, a4 / 2}, {5, a4}});
+                      {{1, half}, {2, half}, {3, half}, {5, full}});
     const int32_t axis = line(P(0, a6 - a5), P(0, a11 - a5));
     const int32_t shortLine[2] = {P(-a9 / 4, a16 - a5), P(a9 / 4, a16 - a5)};
     const int32_t outline = openGroup();
-    mirror(gather(half), axis);
+    mirror(gather(outlineHalf), axis);
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t centreLines = axisLines(R, a(12), a(13), a(14), a(15));

@@ -26,7 +26,7 @@ void requireFeetFillet(const char* routine, const HousingFront& v) {
                             " must be at least 1: the feet's inner corners at the base are rounded V(48) - 1");
 }
 
-void drawHousing(int32_t width, int32_t font, int32_t c, const HousingFront& v) {
+void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, const HousingFront& v) {
     const double a4 = *v.baseDepth, a5 = *v.inputHeight, a6 = *v.footSpacing, a7 = *v.pad, a8 = *v.axisHeight,
                  a9 = *v.chamferStart, a10 = *v.bodyFace, a11 = *v.sideFoot, a12 = *v.sideFace, a13 = *v.height,
                  a14 = *v.inputEnd, a15 = *v.roundEnd, a16 = *v.roundWidth, a17 = *v.lowerTop, a18 = *v.step,
@@ -60,13 +60,16 @@ void drawHousing(int32_t width, int32_t font, int32_t c, const HousingFront& v) 
                                           P((a6 + a7) / 2, -a8),
                                           P((a6 - a7) / 2, -a8),
                                           P((a6 - a7) / 2, b)};
+    // The corner P(k) is the point k - 1, between lines k - 2 and k - 1 (line i runs from P(i + 1)
+    // to P(i + 2)). The feet's inner corners at the base, P2 and P24, are rounded one less, first
+    // and last.
+    std::vector<std::pair<int, double>> rounded = {{1, a21 - 1}};
+    for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) rounded.push_back({corner - 1, a21});
+    rounded.push_back({23, a21 - 1});
+    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, OffsetsFrom(corners, c), true, rounded);
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(corners);
-    // Line i runs from P(i + 1) to P(i + 2): the corner P(k) lies between lines k - 2 and k - 1.
-    // The feet's inner corners at the base, P2 and P24, are rounded one less, first and last.
-    fillet(lines[0], lines[1], a21 - 1);
-    for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) fillet(lines[corner - 2], lines[corner - 1], a21);
-    fillet(lines[22], lines[23], a21 - 1);
+    for (const auto& [k, r] : rounded) fillet(lines[static_cast<size_t>(k - 1)], lines[static_cast<size_t>(k)], r);
     closeGroup(outline);
     contourSilhouette(outline);
 
@@ -163,7 +166,7 @@ void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double
 
 void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a, double* code) {
     requireFeetFillet("IVTUGH2KT_VIEW2", a);
-    drawHousing(*width, *font, *point, a);
+    drawHousing("IVTUGH2KT_VIEW2", *width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     const double m = *code;
     if (m == 61 || m == 8) {
@@ -182,7 +185,7 @@ void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Housin
 
 void IVTUGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a) {
     requireFeetFillet("IVTUGH5KT_VIEW27", a);
-    drawHousing(*width, *font, *point, a);
+    drawHousing("IVTUGH5KT_VIEW27", *width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     plainSideHoles(h, a);
     plainBottomHoles(h, a);

@@ -19,46 +19,6 @@ namespace {
 
 using namespace draw2d;
 
-struct Xy {
-    double x, y;
-};
-
-// The first crossing of the segment a-b with the circle (centre c, radius r) met from a, as the
-// 2D interface takes it (the nearer of the two when a lies outside the circle, the farther when it
-// lies inside); false when that crossing is not on the segment.
-bool meetsCircle(Xy a, Xy b, Xy c, double r) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (!(length > 0)) return false;
-    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
-    const double along = (c.x - a.x) * ux + (c.y - a.y) * uy, across = (c.y - a.y) * ux - (c.x - a.x) * uy;
-    const double q = r * r - across * across, tol = 1e-9 * (1 + r * r);
-    if (!(q >= -tol)) return false;
-    const double s = std::sqrt(std::fmax(q, 0.0));
-    double first = along - s;
-    if (first < -1e-9) first = along + s;
-    return first >= -1e-9 && first <= length + 1e-9;
-}
-
-// A line of the view that must meet one of the circles about the input axis: where it lies, the
-// values that place it (as the message names them) and the circle's diameter, V(circle).
-struct Crossing {
-    const char* what;
-    Xy from, to;
-    const char* placedBy;
-    int circle;
-    double diameter;
-};
-
-void requireCrossings(const std::vector<Crossing>& crossings, Xy centre) {
-    for (const Crossing& k : crossings)
-        if (!meetsCircle(k.from, k.to, centre, k.diameter / 2))
-            Refuse("IVTUGH2KT_VIEW4", std::string(k.what) + " from (" + Num(k.from.x) + ", " + Num(k.from.y) +
-                                          ") to (" + Num(k.to.x) + ", " + Num(k.to.y) + "), placed by " + k.placedBy +
-                                          ", does not meet the circle V(" + std::to_string(k.circle) +
-                                          ") = " + Num(k.diameter) + " across about the input axis (" + Num(centre.x) +
-                                          ", " + Num(centre.y) + ") at V(34)/2 along and V(15) up");
-}
-
 void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const double a4 = *v.length, a5 = *v.baseDepth, a6 = *v.inputHeight, a7 = *v.footDistance, a8 = *v.pad,
                  a9 = *v.axisHeight, a10 = *v.hubProjection, a11 = *v.hubDiameter, a12 = *v.endCircle,
@@ -72,7 +32,8 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const char* const kRibFoot = "V(34), V(15), V(37) and V(41)";
     const char* const kRib2 = "V(34), V(15), V(37), V(38) and V(39)";
     const char* const kRib2Foot = "V(34), V(15), V(37), V(38), V(39) and V(41)";
-    requireCrossings(
+    RequireCrossings(
+        "IVTUGH2KT_VIEW4",
         {{"the hub end face", {-a4, -a11 / 2}, {-a4, a6}, "V(34), V(24) and V(15)", 27, a12},
          {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
          {"the lug's side", {xl, a20 - a9}, {xl, a20 - a19 - a9}, "V(34), V(44), V(11) and V(13)", 46, a14},
@@ -85,7 +46,7 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
          {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
          {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
          {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}},
-        {xm, a6});
+        {xm, a6}, "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
 
     auto P = [c](double x, double y) { return at(c, x, y); };
     setDefaults(font, width);

@@ -5,10 +5,12 @@
 // drivers; the 2D views are placed from their routines, the size switch V(87) picking the first
 // routine of each pair from 30 on. IVTUGH7KT draws the centre lines of its drilled holes in views 2
 // and 7.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw2d.h"
 #include "gh67_views.h"
@@ -244,6 +246,57 @@ void checkHousingWidthForFillets(const Request& r, bool gh7) {
                                                 "to 6 round both its ends with the fixed radius 2");
 }
 
+// The square face of views 2 and 7 ends its outline where the lines from the square's sides,
+// V(26)/2 off the axes, and from size 30 on (V(87)) its flat V(28) above the axis, cross the circle
+// V(29): each must cross it, and inside the square V(27) (the 2D interface failed, naming no value).
+void checkSquareFace(const Request& r, bool gh7) {
+    if (r.view != 2 && r.view != 7) return;
+    const char* routine = gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27";
+    const double d = r.v(29), side = r.v(27), band = r.v(26), flat = r.v(28);
+    if (!(d > band))
+        Refuse(routine, "the square face's circle V(29) = " + Num(d) + " must be above V(26) = " + Num(band) +
+                            ": the lines from the square's sides V(26)/2 off the axes must cross it");
+    if (!(d * d <= side * side + band * band))
+        Refuse(routine, "the square face's circle V(29) = " + Num(d) + " must not exceed sqrt(V(27)^2 + V(26)^2) = " +
+                            Num(std::hypot(side, band)) + " (V(27) = " + Num(side) +
+                            "): the lines from the square's sides must cross it inside the square");
+    if (r.v(87) < 30) return;
+    if (!(d > 2 * std::fabs(flat) && d * d <= side * side + 4 * flat * flat))
+        Refuse(routine, "the square face's flat V(28) = " + Num(flat) + " must cross the circle V(29) = " + Num(d) +
+                            " inside the square V(27) = " + Num(side) + ": |V(28)| below V(29)/2 = " + Num(d / 2) +
+                            " and V(29)^2 - 4 V(28)^2 not above V(27)^2");
+}
+
+// The end flanges of views 3 to 5 draw tangents to their lugs, circles of radius V(64) about
+// ((V(20) - V(21))/2 - V(64), +-V(65)), from the flange's edge (V(62), V(29)/2); views 4 and 5 also
+// from the flat (V(62), V(28)) and the inner line (V(62), V(26)/2), view 3 from size 30 on from
+// the inner line at its body's step (V(17), V(26)/2). A start inside its lug has no tangent (the
+// 2D interface failed, naming no value).
+void checkLugTangents(const Request& r, bool gh7) {
+    if (r.view < 3 || r.view > 5) return;
+    const double rl = r.v(64), cx = (r.v(20) - r.v(21)) / 2 - rl, cy = r.v(65);
+    struct Start {
+        int xk;
+        double y;
+        const char* name;
+    };
+    std::vector<Start> starts = {{62, r.v(29) / 2, "the flange's edge V(29)/2"}};
+    if (r.view != 3) {
+        starts.push_back({62, r.v(28), "the flat V(28)"});
+        starts.push_back({62, r.v(26) / 2, "the inner line V(26)/2"});
+    } else if (r.v(87) >= 30) {
+        starts.push_back({17, r.v(26) / 2, "the inner line V(26)/2"});
+    }
+    for (const Start& s : starts) {
+        const double x = r.v(s.xk);
+        if (std::hypot(x - cx, s.y - cy) > rl) continue;
+        Refuse(gh7 ? "IVTUGH7KT" : "IVTUGH6KT",
+               "the lug of radius V(64) = " + Num(rl) + " about ((V(20) - V(21))/2 - V(64), V(65)) = (" + Num(cx) +
+                   ", " + Num(cy) + ") must leave its tangent's start at V(" + std::to_string(s.xk) + ") = " + Num(x) +
+                   " and " + s.name + " = " + Num(s.y) + " outside");
+    }
+}
+
 template <bool gh7>
 bool handOver(const Request& r) {
     if (r.view == 1) {
@@ -262,6 +315,8 @@ bool handOver(const Request& r) {
     }
     if (r.view < 2 || r.view > 7) return false;
     checkHousingWidthForFillets(r, gh7);
+    checkSquareFace(r, gh7);
+    checkLugTangents(r, gh7);
     if (r.view == 2 || r.view == 7)
         RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
     Gh67 g(r, gh7);

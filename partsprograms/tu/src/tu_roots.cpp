@@ -15,6 +15,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
@@ -62,6 +63,44 @@ struct GroupViews {
     Crosses crosses;
     Flange flange;
 };
+
+// The flange adapter end-on draws its outline from the points where its flanks cross a circle: a
+// flank that misses the circle, or meets it beyond the piece it bounds, failed in the 2D interface
+// naming no value. The lugs' flanks run from the axes, V(59)/sqrt 8 + V(58) out, tangent to the
+// lugs of radius V(58) on the circle V(59): the body circle V(57) must take their start inside
+// and leave their tangent points outside. The square flange (V(51) other than 50) runs its flanks
+// from the sides V(61) across at V(62)/2 off the axes, inclined by the angle V(63), into the
+// corner circle V(51): the circle must reach the flanks' line and leave their start outside.
+void requireFlangeEndOn(const Values& v) {
+    const double s = v(59) / std::sqrt(8.0), rl = v(58), body = v(57) / 2, start = s + rl;
+    // The tangent point on the lug's outer side of the flank from (-start, 0) to the lug about
+    // (-s, -s): the lug's centre plus rl turned from the way to the start by the angle whose cosine
+    // is rl over their distance.
+    const double dx = -rl, dy = s, d = std::hypot(dx, dy);
+    double reach = start;
+    if (d > rl) {
+        const double c = rl / d, n = std::sqrt(1 - c * c), ux = dx / d, uy = dy / d;
+        for (double sign : {1.0, -1.0}) {
+            const double tx = -s + rl * (c * ux - sign * n * uy), ty = -s + rl * (c * uy + sign * n * ux);
+            reach = std::max(reach, std::hypot(tx, ty));
+        }
+    }
+    if (!(body > start && body < reach))
+        Refuse("IVTUGH4KT_VIEW2",
+               "the flange body V(57) = " + Num(v(57)) + " must be above 2 (V(59)/sqrt 8 + V(58)) = " + Num(2 * start) +
+                   " and below the lugs' flank ends' circle " + Num(2 * reach) + " (V(58) = " + Num(rl) +
+                   ", V(59) = " + Num(v(59)) + "): the flanks must start inside the body and leave it");
+    if (v(51) == 50) return;
+    const double e = v(61) / 2, b = v(62) / 2, t = std::tan((v(63) - 90) * kDegToRad) * e;
+    // The flank's line through (-e, -b) and (0, -b - t), and its distance from the axis.
+    const double lx = e, ly = -t, near = std::fabs(-e * ly - (-b) * lx) / std::hypot(lx, ly), far = std::hypot(e, b);
+    const double corner = v(51) / 2;
+    if (!(corner > near && corner < far))
+        Refuse("IVTUGH4KT_VIEW2_B", "the square flange's corner circle V(51) = " + Num(v(51)) + " must be above " +
+                                        Num(2 * near) + " and below " + Num(2 * far) +
+                                        ", where its flanks lie and start (V(61) = " + Num(v(61)) +
+                                        ", V(62) = " + Num(v(62)) + ", V(63) = " + Num(v(63)) + ")");
+}
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy
 // of the request.
@@ -161,6 +200,7 @@ struct GroupView {
     }
 
     void front() {
+        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v);
         frontHousing();
         raise();
         inputSide();
@@ -182,6 +222,7 @@ struct GroupView {
     // View 2 seen from behind, no raise before the end outline; the flange and the centre lines
     // in the unturned position.
     void rear() {
+        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v);
         turnY(180);
         frontHousing();
         raise();
@@ -570,6 +611,9 @@ constexpr ValueRule kGh1ViewRules[] = {
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
     {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
+    // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64) and round
+    // their corner there.
+    {64, "the blocks' distance from the mid plane", '<', "V(38)/2", InViews({3, 6})},
     {38, "the plates' inner distance", '>', "0", InViews({4, 5})},
     {41, "the marker disc's diameter", '>', "0", InViews({4, 5})},
     {43, "the blocks' depth", '>', "0", InViews({4, 5})},
@@ -594,6 +638,9 @@ constexpr ValueRule kFuViewRules[] = {
     {21, "the body's diameter", '>', "0", InViews({2, 4})},
     {29, "the bottom ribs' reach below the axis", '>', "0", InViews({2})},
     {35, "the slot's depth", '>', "0", InViews({3, 6})},
+    // The side walls' inner lines run from the flange V(22) to the slot's bottom V(24) - V(35) and
+    // round their corner there with V(37).
+    {35, "the slot's depth", '<', "V(24) - V(22) - V(37)", InViews({3, 6})},
     {38, "the middle plate's width", '>', "0", InViews({3, 6})},
     {39, "the screw heads' height", '>', "0", InViews({3, 4})},
     {40, "the flange holes' diameter", '>', "0", InViews({2})},

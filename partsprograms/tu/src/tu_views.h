@@ -3,12 +3,57 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "tivrend/values.h"
 
 namespace tivrend::tu {
+
+// A point of an outline in the view's plane.
+struct XY {
+    double x, y;
+};
+// The points' offsets from the point ref, in the view's plane.
+std::vector<XY> OffsetsFrom(const std::vector<int32_t>& points, int32_t ref);
+// A side of an outline too short for the fillets at its ends: its length and what the larger of
+// them takes of it.
+struct FilletMisfit {
+    double length, taken;
+};
+// The first side of the outline through the points (closed: the last joins the first), rounded at
+// both ends, that one of its fillets takes whole, each corner (the index of its point) rounded with
+// its radius: a fillet of radius r where the outline turns by the angle a takes r tan(a/2) of both
+// sides. A side rounded at one end only may run past its other end, as the 2D interface draws it.
+std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
+                                          const std::vector<std::pair<int, double>>& corners);
+// Refuses for the routine when the fillets do not fit the outline, naming the value the radius
+// comes from: "the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a side 20
+// long that ends in a second one".
+void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
+                       bool closed, const std::vector<std::pair<int, double>>& corners);
+
+// A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
+// where the 2D interface finds it, from its first point on), the values that place it, as the
+// message names them, and the circle's value V(circle) and diameter.
+struct CircleCrossing {
+    const char* what;
+    XY from, to;
+    const char* placedBy;
+    int circle;
+    double diameter;
+};
+// Whether the segment from a to b meets the circle (centre c, radius r) first on the segment, as
+// the 2D interface takes it: the nearer crossing when a lies outside the circle, the farther when
+// it lies inside.
+bool MeetsCircle(XY a, XY b, XY c, double r);
+// Refuses for the routine on the first line that does not meet its circle about the centre, which
+// `centreName` names: "the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does
+// not meet the circle V(46) = 30 across about <centreName>".
+void RequireCrossings(const char* routine, const std::vector<CircleCrossing>& crossings, XY centre,
+                      const std::string& centreName);
 
 // The values of the housing front view, in the order the roots hand them over: base depth below
 // the input axis, input axis height, foot spacing, foot pad size, axis height over the bottom
@@ -156,10 +201,22 @@ void IVTUGH1KT_VIEW27_D(int32_t* width, int32_t* font, int32_t* point, double* p
 // long, its end a half circle.
 void IVTUGH1KT_VIEW27_E(int32_t* width, int32_t* font, int32_t* point, double* d, double* depth);
 
+// A corner's fillet radius and, where a value of the part gives it, the routine and the words
+// that name the value ("the 2D fillets V(48)"), for the refusal of fillets that do not fit a side.
+struct Rounding {
+    Rounding(double radius) : r(radius) {}  // NOLINT(google-explicit-constructor): a plain radius
+    Rounding(double radius, const char* routineName, const char* valueName)
+        : r(radius), routine(routineName), name(valueName) {}
+    double r;
+    const char* routine = nullptr;
+    const char* name = nullptr;
+};
 // The lines through the points in order and the fillets of the radius at the corners listed (the
 // index of the corner's point in the chain); the lines and then the fillets, in the order made.
+// Fillets that do not fit a side of the chain are refused before anything is drawn, naming the
+// value of the first named radius (RequireFilletsFit).
 std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, double>>& corners);
+                                   const std::vector<std::pair<int, Rounding>>& corners);
 // A copy of the entity moved by the vector; the vector from the point by (dx, dy).
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);

@@ -48,6 +48,25 @@ parttest::Row view(int code, const parttest::Extents& extents) {
     const int v = code / 10;
     return {.values = "IVTUFUKT", .code = code, .at = (v == 3 || v == 6) ? kPlanInfo : kInfo, .extents = extents};
 }
+// A view refused before anything is drawn, and one drawn with the changes.
+parttest::Row refusedView(const char* label, const char* changes, int code, const char* fault) {
+    const int v = code / 10;
+    return {.values = "IVTUFUKT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .status = kRefused,
+            .fault = fault,
+            .at = (v == 3 || v == 6) ? kPlanInfo : kInfo};
+}
+parttest::Row drawnView(const char* label, const char* changes, int code) {
+    const int v = code / 10;
+    return {.values = "IVTUFUKT",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .at = (v == 3 || v == 6) ? kPlanInfo : kInfo};
+}
 parttest::Row refused(const char* label, const char* changes, int code, const char* fault) {
     return {.values = "IVTUFUKT",
             .label = label,
@@ -149,6 +168,33 @@ const parttest::Table
             refused("noscrews", "V(40) = 0", 11,
                     "IVTUFUKT: IVTUFUKT_SOLID11: the screw heads' diameter V(40) = 0 must be above 0.0038: a model "
                     "whose far end V(24) + V(25) = 190 holds no solid thinner"),
+            // View 2's lines that end on the flange circle V(18) or the hub circle V(21): each must meet
+            // its circle first on the line (the 2D interface failed, naming no value).
+            refusedView("flankbelowflange", "V(15) = 600", 21,
+                        "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560) to (-58.9576, -447.237), placed "
+                        "by V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 160 across about the "
+                        "shaft axis"),
+            refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
+            refusedView("squareinsidecircle", "V(17) = 520", 21,
+                        "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-260, 0) to (-260, 260), placed by "
+                        "V(17), does not meet the circle V(18) = 160"),
+            refusedView("circlebeyondcorners", "V(18) = 640", 21,
+                        "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-65, 0) to (-65, 65), placed by "
+                        "V(17), does not meet the circle V(18) = 640"),
+            refusedView("hubbeyonddiagonals", "V(21) = 400", 21,
+                        "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421) to (-79.1421, "
+                        "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
+            refusedView("wideribpair", "V(28) = 240", 21,
+                        "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
+            drawnView("circleatcorners", "V(18) = 183", 21),
+            drawnView("shortflanks", "V(29) = 100", 21),
+            // The side walls' inner lines from the flange V(22) to the slot's bottom V(24) - V(35), their
+            // corner rounded V(37) (the 2D interface failed, naming no value).
+            refusedView("deepslot", "V(35) = 160", 31,
+                        "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 160 must be below V(24) - V(22) - V(37) "
+                        "= 155"),
+            refusedView("deepslot", "V(35) = 160", 61, "IVTUFUKT: IVTUFUKT_VIEW6: the slot's depth V(35) = 160"),
+            drawnView("slotnearflange", "V(35) = 150", 31),
         });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
 

@@ -131,6 +131,30 @@ const parttest::Table
              // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
              refused("IVTUGH6KT", "nooctagon", "V(22) = 0", 21,
                      "IVTUGH6KT: IVTUGH6KT_VIEW2: the octagon's height V(22) = 0 must be above 0"),
+             // The square face's circle V(29) ends the lines from the square's sides V(26)/2 off the
+             // axes and its flat V(28) inside the square V(27) (the 2D interface failed, naming no
+             // value); a circle reaching nearly the corners of the lines still draws.
+             refused("IVTUGH6KT", "circlewithinlines", "V(29) = 0.001", 21,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 0.001 must be above V(26) = 20"),
+             refused("IVTUGH6KT", "circlebeyondsquare", "V(29) = 1040", 71,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 1040 must not exceed "
+                     "sqrt(V(27)^2 + V(26)^2) = 300.666"),
+             refused("IVTUGH6KT", "squarewithincircle", "V(27) = 0.001", 21,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 260 must not exceed"),
+             refused("IVTUGH6KT", "flatbeyondcircle", "V(28) = 480", 21,
+                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's flat V(28) = 480 must cross the circle"),
+             {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
+             // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
+             // their tangents outside (the 2D interface failed, naming no value).
+             refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 31,
+                     "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
+                     "must leave its tangent's start at V(62) = 20 and the flange's edge V(29)/2 = 130 outside"),
+             refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 31,
+                     "IVTUGH6KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) "
+                     "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
+             refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
+                     "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
+             {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
          });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
@@ -197,6 +221,12 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
+        // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
+        refused("IVTUGH7KT", "circlebeyondsquare", "V(29) = 1040", 21,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's circle V(29) = 1040 must not exceed"),
+        refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
+                "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
+                "leave its tangent's start"),
         refused("IVTUGH7KT", "wideslabs", "V(26) = 80", 51,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 20 is below half the distance of the "
                 "inner lines V(26)/2 = 40: the arc cannot reach their ends"),

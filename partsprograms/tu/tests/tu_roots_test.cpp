@@ -162,6 +162,12 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
          .at = kGroupInfo},
+        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: one that
+        // takes the side whole leaves the other no line (the 2D interface failed, naming no value).
+        refusedView("IVTUGH2KT", "filletacrosslug", "V(48) = 20", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
+                    "side 20 long that ends in a second one"),
+        view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
         // Holes wider than the strips and pads that hold them: the kernel refuses
         // those solids.
         {.values = "IVTUGH2KT",
@@ -259,6 +265,32 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             // flanks' ends on the flange's circle.
                                             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
+                                            // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
+                                            // touch the lugs 78.9 out: the body circle V(57)/2 must lie
+                                            // between (the 2D interface failed, naming no value).
+                                            refusedView("IVTUGH4KT", "bodyinsideflanks", "V(57) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 0.001 must be above "
+                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995 and below the lugs' flank "
+                                                        "ends' circle 157.885"),
+                                            refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
+                                            refusedView("IVTUGH4KT", "lugsbeyondbody", "V(58) = 48", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above "
+                                                        "2 (V(59)/sqrt 8 + V(58)) = 194.995"),
+                                            refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
+                                            refusedView("IVTUGH4KT", "lugsfarout", "V(59) = 560", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
+                                            view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
+                                            // The square flange's flanks lie 20 off the axis and start 41.2
+                                            // out: its corner circle V(51)/2 must lie between.
+                                            refusedView("IVTUGH4KT", "squarecornernone", "V(51) = 0.001", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "0.001 must be above 40.024 and below 82.4621"),
+                                            refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "200 must be above"),
+                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 41"),
                                             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
                                             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
                                             view("IVTUGH4KT", 31),
@@ -282,6 +314,11 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71),
                                             view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                                            // The flange behind (view 7) is checked as the one in front.
+                                            refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
+                                            refusedView("IVTUGH5KT", "filletacrosslug", "V(48) = 20", 21,
+                                                        "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -322,6 +359,9 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
+                                refusedView("IVTUGH5KT1", "filletacrosslug", "V(48) = 20", 71,
+                                            "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit the outline"),
+                                view("IVTUGH5KT1", 71, "filletshalflug", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
                                 view("IVTUGH5KT1", 63),
                             });
@@ -408,6 +448,34 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
         refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
+        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: a fillet that takes
+        // such a side whole is refused naming V(48) (the 2D interface failed, naming no value); 0 draws
+        // sharp corners, the set's 10 and 5 fit.
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
+                    "40 of a side 30 long that ends in a second one"),
+        refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
+                    "of a side 20 long that ends in a second one"),
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 41,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45_C: the end flange's fillets V(48)/2 = 20 does not fit the outline"),
+        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline"),
+        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 40", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
+                    "40 of a side 40 long"),
+        gh1("IVTUGH1KT-06", 51, "filletsnearsides", "V(48) = 25"),
+        // A centre section wider than the plates leaves the fillets a side of 10.
+        refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
+                    "of a side 10 long"),
+        gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
+        {.values = "IVTUGH1KT-views", .label = "nofillets", .changes = "V(48) = 0", .code = 31, .at = kBase},
+        // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64).
+        refusedView("IVTUGH1KT-views", "blocksatband", "V(64) = 80", 31,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the blocks' distance from the mid plane V(64) = 80 must be below "
+                    "V(38)/2 = 80"),
+        {.values = "IVTUGH1KT-views", .label = "blocksnearband", .changes = "V(64) = 60", .code = 61, .at = kBase},
     });
 PARTTEST_FAMILY_TABLE(IVTUGH1KT, kGH1);
 

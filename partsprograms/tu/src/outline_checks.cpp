@@ -1,0 +1,98 @@
+// Checks of a view's outline before it is drawn, so that a set the view cannot draw is refused
+// naming its values instead of failing in the 2D interface without a word about them. Fillets: the
+// interface trims each side by the fillets at its ends, and a side one fillet takes whole (or
+// beyond) leaves the fillet at its other end no line to round. Crossings: a line that misses its
+// circle, or meets it first beyond its end, has no crossing.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw2d.h"
+#include "tivrend/values.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+namespace {
+
+// The length r tan(a/2) a fillet of radius r takes of both sides of a corner at which the outline
+// turns by the angle a; 0 where the sides run in line.
+double taken(const XY& before, const XY& corner, const XY& after, double r) {
+    const XY u{corner.x - before.x, corner.y - before.y}, w{after.x - corner.x, after.y - corner.y};
+    const double lu = std::hypot(u.x, u.y), lw = std::hypot(w.x, w.y);
+    if (r <= 0 || lu == 0 || lw == 0) return 0;
+    const double cross = (u.x * w.y - u.y * w.x) / (lu * lw), dot = (u.x * w.x + u.y * w.y) / (lu * lw);
+    const double turn = std::atan2(std::fabs(cross), dot);
+    return r * std::tan(turn / 2);
+}
+
+}  // namespace
+
+std::vector<XY> OffsetsFrom(const std::vector<int32_t>& points, int32_t ref) {
+    std::vector<XY> xy;
+    for (int32_t p : points) {
+        const auto [x, y] = draw2d::offsetFrom(p, ref);
+        xy.push_back({x, y});
+    }
+    return xy;
+}
+
+std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
+                                          const std::vector<std::pair<int, double>>& corners) {
+    const size_t n = points.size();
+    if (n < 2) return std::nullopt;
+    const size_t sides = closed ? n : n - 1;
+    std::vector<double> byCorner(n, 0.0);
+    for (const auto& [k, r] : corners) {
+        const size_t at = static_cast<size_t>(k);
+        if (at >= n || (!closed && (at == 0 || at == n - 1))) continue;
+        byCorner[at] = taken(points[(at + n - 1) % n], points[at], points[(at + 1) % n], r);
+    }
+    for (size_t i = 0; i < sides; ++i) {
+        const XY& a = points[i];
+        const XY& b = points[(i + 1) % n];
+        // A side rounded at one end only may be drawn past its other end, as the 2D interface draws
+        // it; a side rounded at both ends must hold the second fillet after the first.
+        if (byCorner[i] == 0 || byCorner[(i + 1) % n] == 0) continue;
+        const double length = std::hypot(b.x - a.x, b.y - a.y), one = std::max(byCorner[i], byCorner[(i + 1) % n]);
+        if (one >= length - 1e-9 * std::max(1.0, length)) return FilletMisfit{length, one};
+    }
+    return std::nullopt;
+}
+
+bool MeetsCircle(XY a, XY b, XY c, double r) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0)) return false;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    const double along = (c.x - a.x) * ux + (c.y - a.y) * uy, across = (c.y - a.y) * ux - (c.x - a.x) * uy;
+    const double q = r * r - across * across, tol = 1e-9 * (1 + r * r);
+    if (!(q >= -tol)) return false;
+    const double s = std::sqrt(std::fmax(q, 0.0));
+    double first = along - s;
+    if (first < -1e-9) first = along + s;
+    return first >= -1e-9 && first <= length + 1e-9;
+}
+
+void RequireCrossings(const char* routine, const std::vector<CircleCrossing>& crossings, XY centre,
+                      const std::string& centreName) {
+    for (const CircleCrossing& k : crossings)
+        if (!MeetsCircle(k.from, k.to, centre, k.diameter / 2))
+            Refuse(routine, std::string(k.what) + " from (" + Num(k.from.x) + ", " + Num(k.from.y) + ") to (" +
+                                Num(k.to.x) + ", " + Num(k.to.y) + "), placed by " + k.placedBy +
+                                ", does not meet the circle V(" + std::to_string(k.circle) + ") = " + Num(k.diameter) +
+                                " across about " + centreName);
+}
+
+void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
+                       bool closed, const std::vector<std::pair<int, double>>& corners) {
+    const auto misfit = FilletsMisfit(points, closed, corners);
+    if (!misfit) return;
+    Refuse(routine, name + " = " + Num(value) + " does not fit the outline: a fillet takes " + Num(misfit->taken) +
+                        " of a side " + Num(misfit->length) + " long that ends in a second one");
+}
+
+}  // namespace tivrend::tu

@@ -1,0 +1,73 @@
+// The checks the TU views make of an outline before drawing it: the fillets a side can hold and
+// the crossing of a line with a circle the 2D interface finds first.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "tu_views.h"
+
+namespace {
+
+using tivrend::tu::FilletsMisfit;
+using tivrend::tu::MeetsCircle;
+using tivrend::tu::XY;
+
+struct FilletCase {
+    const char* label;
+    std::vector<XY> points;
+    bool closed;
+    std::vector<std::pair<int, double>> corners;
+    std::optional<double> taken;  // what the fillets take of the first side they do not fit; none: they fit
+};
+
+TEST(OutlineChecks, FilletsTakeTheirTangentLengthOfBothSides) {
+    const double t60 = 10 * std::tan(30 * M_PI / 180);  // a turn of 60 degrees: r tan 30
+    const std::vector<XY> square = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const XY p2{20 + t60, t60 * std::sqrt(3.0)};
+    const std::vector<XY> turns60 = {{0, 0}, {20, 0}, p2, {p2.x - 5, p2.y + 5 * std::sqrt(3.0)}};
+    const std::vector<FilletCase> cases = {
+        {"right angles: half a side each", square, true, {{0, 10}, {1, 10}, {2, 10}, {3, 10}}, {}},
+        {"more than half a side each still draws", square, true, {{0, 19.9}, {1, 19.9}}, {}},
+        {"one fillet taking a side whole", square, true, {{0, 5}, {1, 20}}, 20},
+        {"a closed outline's last corner rounds the first side", square, true, {{3, 25}, {0, 1}}, 25},
+        {"a side rounded at one end only may run past its other end", square, true, {{1, 45}}, {}},
+        {"an open chain's end side too", {{0, 0}, {5, 0}, {5, 30}}, false, {{1, 10}}, {}},
+        {"an open chain's inner side", {{0, 0}, {30, 0}, {30, 15}, {0, 15}}, false, {{1, 16}, {2, 8}}, 16},
+        // Turns of 60 degrees at the ends of a side 2 t60 long: a fillet of radius 20 takes it whole.
+        {"turns of 60 degrees take r tan 30", turns60, false, {{1, 10}, {2, 19.9}}, {}},
+        {"turns of 60 degrees, a radius taking the side", turns60, false, {{1, 1}, {2, 20}}, 2 * t60},
+        {"sides in line take nothing", {{0, 0}, {10, 0}, {20, 0}, {20, 5}}, false, {{1, 50}, {2, 2}}, {}},
+        {"a radius of 0 is no fillet", square, true, {{0, 0}, {1, 25}, {2, 0}}, {}},
+    };
+    for (const FilletCase& c : cases) {
+        const auto misfit = FilletsMisfit(c.points, c.closed, c.corners);
+        ASSERT_EQ(misfit.has_value(), c.taken.has_value()) << c.label;
+        if (misfit) {
+            EXPECT_NEAR(misfit->taken, *c.taken, 1e-9) << c.label;
+        }
+    }
+}
+
+TEST(OutlineChecks, LinesMeetCirclesWhereTheInterfaceFindsThemFirst) {
+    struct Case {
+        const char* label;
+        XY a, b;
+        double r;
+        bool meets;
+    } cases[] = {
+        {"from outside into the circle", {-20, 0}, {0, 0}, 10, true},
+        {"stopping short of it", {-20, 0}, {-11, 0}, 10, false},
+        {"from inside out through it", {0, 0}, {20, 0}, 10, true},
+        {"from inside, ending inside", {0, 0}, {5, 0}, 10, false},
+        {"passing beside it", {-20, 11}, {20, 11}, 10, false},
+        {"touching it", {-20, 10}, {20, 10}, 10, true},
+        {"leading away from it", {-20, 0}, {-30, 0}, 10, false},
+        {"a line of no length", {-10, 0}, {-10, 0}, 10, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MeetsCircle(c.a, c.b, {0, 0}, c.r), c.meets) << c.label;
+}
+
+}  // namespace
