@@ -1,5 +1,4 @@
 // IVMAFB3KT in 3D: the drivers of the modes 1, 2 and 3 and their models.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -13,6 +12,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ma {
@@ -31,11 +31,9 @@ struct Fb3 {
 // reaches; none where a side has no length (an end face of no diameter: no corner to round).
 double filletReach(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c,
                    double radius) {
-    const double ux = a[0] - b[0], uy = a[1] - b[1], vx = c[0] - b[0], vy = c[1] - b[1];
-    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-    if (radius == 0 || lu <= kKernelTolerance || lv <= kKernelTolerance) return 0;
-    const double cosine = (ux * vx + uy * vy) / (lu * lv);
-    return radius / std::tan(std::acos(std::clamp(cosine, -1.0, 1.0)) / 2);
+    const double ux = b[0] - a[0], uy = b[1] - a[1], wx = c[0] - b[0], wy = c[1] - b[1];
+    if (radius == 0 || std::hypot(ux, uy) <= kKernelTolerance || std::hypot(wx, wy) <= kKernelTolerance) return 0;
+    return FilletTakes(ux, uy, wx, wy, radius);
 }
 
 // The hood's half-section (y the radius) with its four fillets of radius V13 at the chamfer's

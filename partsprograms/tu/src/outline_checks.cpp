@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "tivrend/math.h"
 #include "tivrend/values.h"
 #include "tu_views.h"
 
@@ -19,15 +20,12 @@ namespace tivrend::tu {
 
 namespace {
 
-// The length r tan(a/2) a fillet of radius r takes of both sides of a corner at which the outline
-// turns by the angle a; 0 where the sides run in line.
+// What a fillet of radius r at the corner takes of both its sides; 0 where a side has no length.
 double taken(const XY& before, const XY& corner, const XY& after, double r) {
     const XY u{corner.x - before.x, corner.y - before.y}, w{after.x - corner.x, after.y - corner.y};
     const double lu = std::hypot(u.x, u.y), lw = std::hypot(w.x, w.y);
     if (r <= 0 || lu == 0 || lw == 0) return 0;
-    const double cross = (u.x * w.y - u.y * w.x) / (lu * lw), dot = (u.x * w.x + u.y * w.y) / (lu * lw);
-    const double turn = std::atan2(std::fabs(cross), dot);
-    return r * std::tan(turn / 2);
+    return FilletTakes(u.x, u.y, w.x, w.y, r);
 }
 
 }  // namespace

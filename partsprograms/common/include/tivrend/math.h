@@ -11,6 +11,13 @@ inline double Cotan(double x) { return 1.0 / std::tan(x); }
 // The tangent of an angle in degrees, turned into radians with the series' factor.
 inline double TanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
 
+// The length r tan(a/2) that a fillet of radius r takes of both sides of a corner at which an
+// outline running along (ux, uy) turns to run along (wx, wy) by the angle a; 0 where the sides run
+// in line. Neither direction may be of no length.
+inline double FilletTakes(double ux, double uy, double wx, double wy, double r) {
+    return r * std::tan(std::atan2(std::fabs(ux * wy - uy * wx), ux * wx + uy * wy) / 2);
+}
+
 // Whether the segment from (x1, y1) to (x2, y2) meets the circle of radius r about (cx, cy); a
 // circle of no radius and a segment of no length meet nothing.
 inline bool SegmentMeetsCircle(double x1, double y1, double x2, double y2, double cx, double cy, double r) {
