@@ -42,7 +42,9 @@ double filletReach(const std::array<double, 2>& a, const std::array<double, 2>& 
 // must fit on it together; otherwise the outline crosses itself or the kernel leaves a fillet out
 // and turns the other inside out.
 int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
-    const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2;
+    // An end face no wider than the kernel's tolerance is a point on the axis: a face of its width
+    // leaves the fillets at its edge no side to round, and the kernel's one turned past the axis.
+    const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2 <= kKernelTolerance ? 0 : V(17) / 2;
     const double f = V(13);
     if (!(V(17) < V(20) - 2 * wall))
         Refuse(routine, "the far end face V(17) = " + Num(V(17)) + " must be below the shell's inner diameter " +

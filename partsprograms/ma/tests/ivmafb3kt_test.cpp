@@ -216,6 +216,14 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = kSolids},
+        // An end face at the kernel's tolerance is built as a point (its fillet turned past the axis
+        // and the kernel built no hood).
+        {.values = "IVMAFB3KT",
+         .label = "finepointedend",
+         .changes = "V(17) = 0.001",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
         // An end face of no diameter: the chamfer ends in a point, view 5 draws no circle for it.
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 51, .at = kInfo},
     },
