@@ -145,6 +145,12 @@ void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* 
 }
 
 void IVDMKLKKT_SOLID13(double* L, double* B, double* Bt, double* Lt, double* H, double* Ht) {
+    // The body up to the lid's taper and the lid's top face on it: a stepped block with sharp
+    // corners and no shoulder.
+    const SteppedBlockSize sharp{"in the simplified model", 0};
+    CheckSteppedBlock(
+        "IVDMKLKKT_SOLID13",
+        {{"V11", *L}, {"V12", *B}, {"V15", *Bt}, {"V14", *Lt}, {"V13", *H}, {"V13 - V17", *H - *Ht}, sharp, sharp});
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 35);
     const std::vector<std::pair<int, int>> edges{{0, 1}, {1, 3}, {3, 2}, {2, 0}};
     Placement body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

@@ -155,6 +155,43 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_VIEW7: the body V11 = 160 by V12 = 0 must be longer and wider than twice its "
                   "corner radius V24 - (V14 - V11)/2 = 10"},
+        // The simplified model's blocks in their order and of some size: a body top under the
+        // foot's step, a plate shallower than the box or a foot of negative width drew blocks
+        // through each other; a body of no width failed in the kernel.
+        {.values = "IVDMKBKKT",
+         .label = "noheight",
+         .changes = "V(13) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the plate's underside V13 - V16 = -50 is not above V28 = 60"},
+        {.values = "IVDMKBKKT",
+         .label = "tallbox",
+         .changes = "V(19) = 120",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the plate's depth V16 = 50 is not above the box V19 = 120"},
+        {.values = "IVDMKBKKT",
+         .label = "nofoot",
+         .changes = "V(11) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the foot's width V11 - 2 V30 = -20 must be above 0.002"},
+        {.values = "IVDMKBKKT",
+         .label = "nobody",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the body V11 = 160 by V12 = 0 must be longer and wider than twice "
+                  "its corner radius in the simplified model = 0"},
+        // The body's step at the mounting face: the body stands on its full section.
+        {.values = "IVDMKBKKT",
+         .label = "nostep",
+         .changes = "V(28) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kBody, 3}},
+         .boxes = {{-70, -70, 0, 90, 70, 150}, kPlate, kWalls}},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

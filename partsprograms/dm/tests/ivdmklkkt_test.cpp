@@ -115,6 +115,29 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVDMKLKKT: IVDMKLKKT_VIEW27_B: the top block's length V23 = 0 and width V23 = 0 must be above twice "
                   "its corner radius V22 = 8"},
+        // The simplified model's body and lid top, a stepped block with sharp corners: a body
+        // below the mounting face was drawn upside down, a lid top of no height or a body of no
+        // width failed in the kernel.
+        {.values = "IVDMKLKKT",
+         .label = "noheight",
+         .changes = "V(13) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_SOLID13: the base block's height V13 - V17 = -15 must be above 0.002"},
+        {.values = "IVDMKLKKT",
+         .label = "flatlid",
+         .changes = "V(17) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_SOLID13: the top block's top V13 = 170 must lie above the base block's height "
+                  "V13 - V17 = 170"},
+        {.values = "IVDMKLKKT",
+         .label = "nowidth",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: IVDMKLKKT_SOLID13: the base block's length V11 = 180 and width V12 = 0 must be above "
+                  "twice its corner radius in the simplified model = 0"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

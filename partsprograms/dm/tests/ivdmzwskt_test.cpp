@@ -117,6 +117,21 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW4: the post's height V(12) = 0 must be above 0"},
+        // The simplified model's post below the base was drawn down through the mounting face; a
+        // post of no side failed in the kernel.
+        {.values = "IVDMZWSKT",
+         .label = "nopost",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_SOLID13: the notch's top V(12) - V(17) = -40 must lie above the base's "
+                  "height V(13) = 10"},
+        {.values = "IVDMZWSKT",
+         .label = "thinpost",
+         .changes = "V(14) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_SOLID13: the post side V(14) = 0 must be above 0.001"},
     },
     parttest::thisSeries());
 
