@@ -20,6 +20,19 @@ std::vector<int32_t> fourTurns(int32_t solid, int32_t point) {
     return turns;
 }
 
+// The shoulder turns about a centre inside the shell; outside it the shell comes out inside out.
+void checkShoulderCentre(const char* routine, double V11, double V12) {
+    if (!(V12 < V11))
+        Refuse(routine, "the shoulder arc's centre diameter V(12) = " + Num(V12) +
+                            " must be below the shell diameter V(11) = " + Num(V11));
+}
+
+// The arms V(20) wide and the ribs V(21) thick (the plates of the simplified model).
+void checkArmsAndRibs(const char* routine, double V20, double V21) {
+    RequireAbove(routine, "the arm width V(20)", V20, 4 * kKernelTolerance);
+    RequireAbove(routine, "the rib thickness V(21)", V21, kKernelTolerance);
+}
+
 }  // namespace
 
 void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
@@ -35,10 +48,7 @@ void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, d
 int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                            double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
                            const char* style1, const char* style2) {
-    // The shoulder turns about a centre inside the shell; outside it the shell comes out inside out.
-    if (!(*V12 < *V11))
-        Refuse("IVMABRFBKT_SOLID11", "the shoulder arc's centre diameter V(12) = " + Num(*V12) +
-                                         " must be below the shell diameter V(11) = " + Num(*V11));
+    checkShoulderCentre("IVMABRFBKT_SOLID11", *V11, *V12);
     // The fins' edge arc about (V13, V11/2 - V15) runs from the shell to the arms' outer end.
     const double reach = std::hypot(*V17 - *V13, *V11 / 2 - *V15 - *V19 / 2);
     if (*V15 != 0 && !(std::fabs(reach - *V15) <= kKernelTolerance))
@@ -65,8 +75,7 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
     if (!(*V16 < *V19 - 2 * kKernelTolerance))
         Refuse("IVMABRFBKT_SOLID11",
                "the arm inner diameter V(16) = " + Num(*V16) + " must be below the outer V(19) = " + Num(*V19));
-    RequireAbove("IVMABRFBKT_SOLID11", "the arm width V(20)", *V20, 4 * kKernelTolerance);
-    RequireAbove("IVMABRFBKT_SOLID11", "the rib thickness V(21)", *V21, kKernelTolerance);
+    checkArmsAndRibs("IVMABRFBKT_SOLID11", *V20, *V21);
     RequireAbove("IVMABRFBKT_SOLID11", "the end plate diameter V(22)", *V22, 2 * kKernelTolerance);
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
@@ -119,10 +128,24 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
 
 void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* XP, double* LB, double* WP, double* T1,
                         double* T2, double* DM) {
-    CheckShoulderReach("IVMABRFBKT_SOLID13", *DM, *DC, *RA, "V(14)");
+    const char* routine = "IVMABRFBKT_SOLID13";
+    CheckShoulderReach(routine, *DM, *DC, *RA, "V(14)");
+    checkShoulderCentre(routine, *DA, *DC);
+    CheckShoulderMeetsShell(routine, *DA, *DC, *RA, {"V(11)", "V(12)", "V(13)", "V(14)"});
+    // The ribs' plate forks at V(13)/2 round the arms' plate, which starts at V(13).
+    RequireAbove(routine, "the shoulder's start V(13)", *XA, 2 * kKernelTolerance);
+    const double x4 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
+    // From the shoulder's end the body closes to the axis at the overall length.
+    if (!(x4 <= *LB + kKernelTolerance))
+        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(22) - V(12))/2)^2) = " + Num(x4) +
+                            ", which must not lie beyond the overall length V(18) = " + Num(*LB));
+    // The ribs' plate spans the shell's diameter round the arms' plate.
+    if (!(*WP > kKernelTolerance && *WP < *DA - kKernelTolerance))
+        Refuse(routine, "the arms' outer diameter V(19) = " + Num(*WP) + " must lie between " + Num(kKernelTolerance) +
+                            " and the shell diameter V(11) = " + Num(*DA));
+    checkArmsAndRibs(routine, *T1, *T2);
     const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const double x4 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
     const int32_t e1 = body.point(0, *DA / 2), e2 = body.point(*LB, 0), e3 = body.point(0, 0),
                   e4 = body.point(x4, *DM / 2), e6 = body.point(*XA, *DA / 2);
     const int32_t arc = body.arc(*XA, *DC / 2, e4, e6, 1);

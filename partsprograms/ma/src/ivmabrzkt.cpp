@@ -35,15 +35,18 @@ Side side(int32_t o, double V11, double V18, double V19) {
     return s;
 }
 
-// The cylinder's length (the side views and the detailed model) and diameter (view 4 and the
-// detailed model); the lug (V(17) = 1) hanging below the cylinder V(13) > V(19)/2 and narrower than
-// it (view 4 and the detailed model); the detailed model's joint line V(11) before the far edge's
-// radius and its lug thicker than the kernel's tolerance.
+// The cylinder's length (the side views and the models) and diameter (view 4 and the models); the
+// lug hanging below the cylinder V(13) > V(19)/2 and narrower than it (view 4 and the models) and
+// thicker than the kernel's tolerance (the models); the detailed model's joint line V(11) before
+// the far edge's radius. The simplified model builds the lug for V(13) other than 0, the others
+// for the switch V(17) = 1; its lug's length at the cylinder V(16) is 0 (the lug meets it in a
+// point) or above the kernel's tolerance.
 void checkLugCylinder(const MotorRequest& r) {
     const Values& v = r.v;
-    const bool model = r.view == 1 && r.mode == 1, lug = v(17) == 1.0;
-    if (r.view == 1 && !model) return;
-    const char* routine = model         ? "IVMABRZKT_SOLID11"
+    const bool model = r.view == 1, simplified = model && r.mode != 1;
+    const bool lug = simplified ? v(13) != 0 : v(17) == 1.0;
+    const char* routine = simplified    ? "IVMABRZKT_SOLID13"
+                          : model       ? "IVMABRZKT_SOLID11"
                           : r.view == 2 ? "IVMABRZKT_VIEW2"
                           : r.view == 4 ? "IVMABRZKT_VIEW4"
                                         : "IVMABRZKT_VIEW36";
@@ -57,11 +60,15 @@ void checkLugCylinder(const MotorRequest& r) {
                                 " and hang below it");
     }
     if (!model) return;
+    if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
+    if (simplified) {
+        if (lug && v(16) != 0) RequireAbove(routine, "the lug's length at the cylinder V(16)", v(16), kKernelTolerance);
+        return;
+    }
     RequireAbove(routine, "the joint line V(11)", v(11), kKernelTolerance);
     if (!(v(11) < v(18) - v(12)))
         Refuse(routine, "the joint line V(11) = " + Num(v(11)) +
                             " must lie before the far edge's radius (V(18) - V(12) = " + Num(v(18) - v(12)) + ")");
-    if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
 }
 
 bool lugCylinderDispatch(MotorRequest& r) {

@@ -58,11 +58,7 @@ void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* D
     RequireAbove(routine, "the shoulder's start V(13)", *XA, kKernelTolerance);
     const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
     // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
-    if (!(std::fabs(std::fabs(*DA - *DC) / 2 - *RA) <= kKernelTolerance))
-        Refuse(routine, "the shoulder arc of radius V(14) = " + Num(*RA) +
-                            " about (V(13), V(16)/2) must reach the "
-                            "shell's edge: |V(11) - V(16)|/2 = " +
-                            Num(std::fabs(*DA - *DC) / 2));
+    CheckShoulderMeetsShell(routine, *DA, *DC, *RA, {"V(11)", "V(16)", "V(13)", "V(14)"});
     if (!(*LA - x5 > kKernelTolerance))
         Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(17) - V(16))/2)^2) = " + Num(x5) +
                             ", which must lie before the hood's end V(12) = " + Num(*LA));

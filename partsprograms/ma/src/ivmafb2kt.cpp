@@ -28,7 +28,8 @@ void grilleBodyPrepare(MotorRequest& r) {
 // detailed model), the grille circle (view 5 and the detailed model). The detailed model's solids
 // also need the start section V14, the box V15 and the body's walls V20/100 thicker than the
 // kernel's tolerance, the sleeve's start V16 within the body, and the far corner V13 ending
-// below the grille circle V17 and after the start section.
+// below the grille circle V17 and after the start section. The simplified model's box, V15 square
+// from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
@@ -48,9 +49,19 @@ void checkGrilleBody(const MotorRequest& r) {
     }
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
-    if (!detailed) return;
-    RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
+    if (!model) return;
     RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
+    if (!detailed) {
+        // The simplified body is turned from its outline with the far corner V13, the box a block
+        // from the axis up to V19.
+        RequireAbove(routine, "the box's outer face V(19)", v(19), kKernelTolerance);
+        if (!(v(13) < v(20) / 2 - kKernelTolerance && v(13) < v(11) - kKernelTolerance))
+            Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
+                                " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
+                                " and its length V(11) = " + Num(v(11)));
+        return;
+    }
+    RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
     if (!(v(16) <= v(20)))
         Refuse(routine,

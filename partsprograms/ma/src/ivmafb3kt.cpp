@@ -75,7 +75,8 @@ void body(MotorRequest& r) {
 // section (where there is one) wider than the body with its cone ending before the chamfer, and
 // the chamfer within the body's length. The model also needs the box's solids thicker than the
 // kernel's tolerance, its base V19 - V27 above the saddle's foot on the body, the box wider and
-// longer than its rims' radius V31 twice, and the inner face within the box's length.
+// longer than its rims' radius V31 twice, and the inner face within the box's length; the
+// simplified model a body and a box block thicker than that tolerance.
 void checkConedBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool front = HasFrontSection(v(16), v(21)), simplified = r.view == 1 && r.mode == 3;
@@ -88,7 +89,7 @@ void checkConedBody(const MotorRequest& r) {
     // Views 2 and 7 and the simplified model have no saddle.
     const double foot = saddle ? SaddleFoot(routine, v(18), v(20)) : 0;
     if (saddle) RequireAbove(routine, "the saddle width V(18)", v(18), model ? kKernelTolerance : 0);
-    RequireAbove(routine, "the body diameter V(20)", v(20), 0);
+    RequireAbove(routine, "the body diameter V(20)", v(20), simplified ? kKernelTolerance : 0);
     RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
     // The simplified model's body has no chamfer, the end views draw none.
     const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
@@ -120,6 +121,10 @@ void checkConedBody(const MotorRequest& r) {
                                     " must be above twice its corner radius V(" + std::to_string(radius) +
                                     ") = " + Num(v(radius)) + " in the view from outside");
     }
+    // The simplified model's box is a block V(23) by V(24) from the axis up to V(19).
+    if (simplified)
+        for (auto [k, what] : {std::pair{19, "the box's outer face"}, {23, "the box width"}, {24, "the box length"}})
+            RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", v(k), kKernelTolerance);
     if (!model) return;
     for (auto [k, what] : {std::pair{15, "the saddle length"},
                            {25, "the outer face's length"},

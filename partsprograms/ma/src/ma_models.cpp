@@ -27,6 +27,15 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
                             Num(std::fabs(DM - DC) / 2) + ": the arc never reaches the diameter DM");
 }
 
+void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double RA,
+                             const std::array<const char*, 4>& names) {
+    const auto [da, dc, xa, ra] = names;
+    if (!(std::fabs(std::fabs(DA - DC) / 2 - RA) <= kKernelTolerance))
+        Refuse(routine, std::string("the shoulder arc of radius ") + ra + " = " + Num(RA) + " about (" + xa + ", " +
+                            dc + "/2) must reach the shell's edge: |" + da + " - " + dc +
+                            "|/2 = " + Num(std::fabs(DA - DC) / 2));
+}
+
 namespace {
 
 std::string named(const Hood& h, int k, const char* what) { return std::string(what) + " " + h.names[k]; }

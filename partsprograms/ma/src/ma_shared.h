@@ -37,6 +37,11 @@ double ChamferWidth(const char* routine, double H, double ALPHA);
 // The shoulder of the hood and shell models ends where the arc of radius RA about (XA, DC/2) meets
 // the diameter DM: it needs |DM - DC|/2 <= RA.
 void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names);
+// The simplified models' shoulder arc about (XA, DC/2) of radius RA starts at the shell's edge
+// (XA, DA/2): |DA - DC|/2 must be RA (within the kernel's tolerance). `names` are the values of
+// DA, DC, XA and RA as the message shows them ("V(11)").
+void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double RA,
+                             const std::array<const char*, 4>& names);
 
 // The hood of IVMAFB1KT (its V11 to V17) and of IVMAIGKT's add-on (its V29 to V35): its values and
 // the names a refusal gives them, in the order DA, LA, XA, RA, TA, DC, DM.

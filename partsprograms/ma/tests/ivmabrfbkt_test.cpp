@@ -214,6 +214,46 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the rib thickness V(21) = 0 must be above 0.001"},
+        // Mode 3 keeps the same shoulder: its arc starts at the shell's edge (else the kernel built
+        // no shell or a torn one) and ends before the overall length (else the shell ran on to
+        // x = 290 and back); its arms' plate inside the shell (else the ribs' forked plate
+        // crossed itself) and of some thickness.
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxis",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
+                  "reach the shell's edge: |V(11) - V(12)|/2 = 100"},
+        {.values = "IVMABRFBKT",
+         .label = "lateshoulder",
+         .changes = "V(13) = 240",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(22) - "
+                  "V(12))/2)^2) = 290, which must not lie beyond the overall length V(18) = 110"},
+        {.values = "IVMABRFBKT",
+         .label = "widearms",
+         .changes = "V(19) = 640",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the arms' outer diameter V(19) = 640 must lie between 0.001 and "
+                  "the shell diameter V(11) = 200"},
+        {.values = "IVMABRFBKT",
+         .label = "noarms",
+         .changes = "V(20) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the arm width V(20) = 0 must be above 0.004"},
+        // An end plate of no diameter: the shoulder runs down to the axis.
+        {.values = "IVMABRFBKT",
+         .label = "noplate",
+         .changes = "V(22) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}},
+         .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);

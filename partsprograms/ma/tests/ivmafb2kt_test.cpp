@@ -173,6 +173,34 @@ const parttest::Table kTable(
          .code = 71,
          .status = parttest::kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW7: the body diameter V(20) = 0 must be above 0"},
+        // Mode 3: a body of no diameter was delivered as the far corner's sliver below the axis;
+        // a box of no side or height failed in the kernel. A sharp far corner still builds.
+        {.values = "IVMAFB2KT",
+         .label = "nodiameter",
+         .changes = "V(20) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the far corner's radius V(13) = 8 must be below the body's radius "
+                  "V(20)/2 = 0 and its length V(11) = 120"},
+        {.values = "IVMAFB2KT",
+         .label = "nobox",
+         .changes = "V(15) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the box side V(15) = 0 must be above 0.001"},
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the box's outer face V(19) = 0 must be above 0.001"},
+        {.values = "IVMAFB2KT",
+         .label = "sharpcorner",
+         .changes = "V(13) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kBody, kBlock}},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAFB2KT, kTable);

@@ -226,6 +226,25 @@ const parttest::Table kTable(
          .solids = kSolids},
         // An end face of no diameter: the chamfer ends in a point, view 5 draws no circle for it.
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 51, .at = kInfo},
+        // Mode 3's box block and body of no size failed in the kernel.
+        {.values = "IVMAFB3KT",
+         .label = "nobox",
+         .changes = "V(23) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID13: the box width V(23) = 0 must be above 0.001"},
+        {.values = "IVMAFB3KT",
+         .label = "lowbox",
+         .changes = "V(19) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID13: the box's outer face V(19) = 0 must be above 0.001"},
+        {.values = "IVMAFB3KT",
+         .label = "thinbody",
+         .changes = "V(20) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID13: the body diameter V(20) = 0.001 must be above 0.001"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 
