@@ -39,8 +39,8 @@ Side side(int32_t o, double V11, double V18, double V19) {
 // lug hanging below the cylinder V(13) > V(19)/2 and narrower than it (view 4 and the models) and
 // thicker than the kernel's tolerance (the models); the detailed model's joint line V(11) before
 // the far edge's radius. The simplified model builds the lug for V(13) other than 0, the others
-// for the switch V(17) = 1; its lug's length at the cylinder V(16) is 0 (the lug meets it in a
-// point) or above the kernel's tolerance.
+// for the switch V(17) = 1; its lug's top edge V(16) along the cylinder must be longer than the
+// kernel's tolerance (at 0 the outline runs back over itself).
 void checkLugCylinder(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, simplified = model && r.mode != 1;
@@ -62,7 +62,7 @@ void checkLugCylinder(const MotorRequest& r) {
     if (!model) return;
     if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
     if (simplified) {
-        if (lug && v(16) != 0) RequireAbove(routine, "the lug's length at the cylinder V(16)", v(16), kKernelTolerance);
+        if (lug) RequireAbove(routine, "the lug's length at the cylinder V(16)", v(16), kKernelTolerance);
         return;
     }
     RequireAbove(routine, "the joint line V(11)", v(11), kKernelTolerance);

@@ -103,14 +103,21 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVMABRZKT: IVMABRZKT_VIEW36: the cylinder diameter V(19) = 0 must be above 0"},
         // Mode 3's plate (for V(13) not 0) keeps the lug's rules: a plate of no thickness or a
-        // top edge V(16) of a thousandth failed in the kernel; in a cylinder wider than the lug
-        // is deep it was drawn from y = -320 out below the cylinder.
+        // top edge V(16) of a thousandth failed in the kernel, one of 0 ran its outline back over
+        // itself (a torn face); in a cylinder wider than the lug is deep it was drawn from
+        // y = -320 out below the cylinder.
         {.values = "IVMABRZKT",
          .label = "flatlug",
          .changes = "V(15) = 0",
          .code = 13,
          .status = kRefused,
          .fault = "IVMABRZKT: IVMABRZKT_SOLID13: the lug thickness V(15) = 0 must be above 0.001"},
+        {.values = "IVMABRZKT",
+         .label = "notop",
+         .changes = "V(16) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_SOLID13: the lug's length at the cylinder V(16) = 0 must be above 0.001"},
         {.values = "IVMABRZKT",
          .label = "shorttop",
          .changes = "V(16) = 0.001",
@@ -125,10 +132,10 @@ const parttest::Table kTable(
          .fault =
              "IVMABRZKT: IVMABRZKT_SOLID13: the lug V(15) = 20 thick and V(13) = 80 deep must be narrower than the "
              "cylinder V(19) = 400 and hang below it"},
-        // A top edge of no length: the plate meets the cylinder in a point, x = 60 to 90.
+        // A top edge shorter than the bottom's 30: the plate from x = 60 to 90.
         {.values = "IVMABRZKT",
-         .label = "pointtop",
-         .changes = "V(16) = 0",
+         .label = "narrowtop",
+         .changes = "V(16) = 10",
          .code = 13,
          .at = kBom,
          .solids = 2,
