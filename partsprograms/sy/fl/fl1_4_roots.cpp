@@ -128,7 +128,8 @@ void checkFl2Taper(const char* routine, const Request& r) {
 
 // What IVSYFL2KT's values keep for its views and model to close, each rule in the views whose
 // drawing or building it concerns: the pieces of some size (a front bore, coned stage or front
-// cylinder of length 0 is none).
+// cylinder of length 0 is none), the models' front bore inside the front cylinder and the disc
+// behind the front face (else the body's outline folds over itself).
 const ValueRule kFl2Rules[] = {
     {11, "the disc", '>', "0", InViews({4})},
     {11, "the disc", '>', "0.001", InViews({5})},
@@ -136,6 +137,7 @@ const ValueRule kFl2Rules[] = {
     {12, "the rear hub", '>', "0.001", InViews({1})},
     {13, "the front bore", '>', "0", InViews({4, 5})},
     {13, "the front bore", '>', "0.001", InViews({1}), true},
+    {13, "the front bore", '<', "V(19)", InViews({1})},
     {14, "the hole circle", '>', "0", InViews({4, 5})},
     {15, "the rear hub's length", '>', "0.001", InViews({1})},
     {17, "the holes", '>', "0", InViews({4, 5})},
@@ -147,6 +149,7 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0", InViews({4})},
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
+    {24, "the disc's back face", '>', "V(16)", InViews({1})},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},

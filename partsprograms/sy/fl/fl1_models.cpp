@@ -6,6 +6,7 @@
 // four holes and its stepped ring, four ribs and six spokes.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,13 @@ struct Fl1Coloured {
     double DP, DL, WY, WZ, TR, DF, DB, WS, DS, DW, LC, TP, TW, RS, DH, DC, DI, DQ, LK, LH, DA;
 };
 
+// The hub bore DB within the circles of the pieces that stand on it, for the model's routine.
+void checkBoreBelow(const char* routine, double DB, std::initializer_list<std::pair<const char*, double>> circles) {
+    for (auto [name, D] : circles)
+        if (!(DB < D))
+            Refuse(routine, "the hub bore DB = " + Num(DB) + " must be smaller than " + name + " = " + Num(D));
+}
+
 // The slots, ribs and gaps are lines across circles: each must be narrower than the circles it
 // crosses, or the crossing has no point (the square root of a negative number).
 void checkWidths(const Fl1Coloured& v) {
@@ -47,10 +55,7 @@ void checkWidths(const Fl1Coloured& v) {
                 Refuse("IVSYFL1KT_SOLID11", std::string(w.name) + " = " + Num(w.w) +
                                                 " must be narrower than the circle " + name + " = " + Num(D));
     // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
-    for (auto [name, D] : {std::pair{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}})
-        if (!(v.DB < D))
-            Refuse("IVSYFL1KT_SOLID11",
-                   "the hub bore DB = " + Num(v.DB) + " must be smaller than " + name + " = " + Num(D));
+    checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
 }
 
 int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& style, std::string* missing) {
@@ -168,7 +173,12 @@ struct Fl1Fixed {
     double DH, DC, LC, TP, LK, LH, DW, TR, DB, DI, DQ, DA, DP, TW;
 };
 
+// The simplified model's body runs from the hub bore DB out to the claws DC and the spokes stand
+// on the bore: a bore of some size inside both.
 int32_t fl1FixedModel(const Fl1Fixed& v) {
+    if (!(v.DB > 0.001))
+        Refuse("IVSYFL1KT_SOLID13", "the hub bore DB = " + Num(v.DB) + " must be above 0.001 (the flange disc's hole)");
+    checkBoreBelow("IVSYFL1KT_SOLID13", v.DB, {{"the spoke height DW", v.DW}, {"the claws DC", v.DC}});
     if (!(v.TR < v.DP))
         Refuse("IVSYFL1KT_SOLID13",
                "the rib TR = " + Num(v.TR) + " must be thinner than the front ring DP = " + Num(v.DP));

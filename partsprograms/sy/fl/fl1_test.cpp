@@ -109,6 +109,28 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 60 must be smaller than the spoke height DW = 60"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 11, .at = kBom},
+        // The simplified model's body runs from the bore out to the claws and its flange disc has
+        // the bore for its hole: a bore of no size or beyond the spokes or the claws is refused by
+        // name (the disc or the body was not built); just inside both it builds.
+        {.values = "IVSYFL1KT",
+         .label = "nobore",
+         .changes = "V(17) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 0 must be above 0.001"},
+        {.values = "IVSYFL1KT",
+         .label = "widebore",
+         .changes = "V(17) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 160 must be smaller than the spoke height DW = 60"},
+        {.values = "IVSYFL1KT",
+         .label = "noclaws",
+         .changes = "V(28) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 40 must be smaller than the claws DC = 0"},
+        {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 13, .at = kBom},
         // Values the views or the model cannot take are refused naming the rule (the views failed
         // in a 2D routine, the model left pieces out or raised the kernel's message); just inside
         // the sector's rules view 4 still draws.

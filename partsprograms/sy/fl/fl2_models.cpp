@@ -105,6 +105,35 @@ void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, dou
                             " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face));
 }
 
+// The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
+// the chamber (DP - DD)/2 left for the screw heads, along it to the disc's back face L and in to the
+// disc's bore: the depth lies within the part (before L) and the chamber above the axis and below
+// the body's outer outline (the front cylinder DH back to LH, the slope, the hub DS from the disc's
+// front face L - TF) all along it.
+void fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
+                     double DD) {
+    if (!((LB == 0 || LB > 0.001) && LB < L))
+        Refuse(routine, "the front bore's depth V(25) = " + Num(LB) +
+                            " must be 0 (none) or lie above 0.001, and below the disc's back face V(24) = " + Num(L));
+    const double chamber = DP / 2 - DD / 2, front = L - TF;
+    if (!(chamber > 0.001))
+        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) +
+                            " left for the screw heads must be above 0.001 (V(27) = " + Num(DP) +
+                            ", V(22) = " + Num(DD) + ")");
+    auto outer = [&](double depth) {
+        if (depth <= LH) return DH / 2;
+        if (depth >= front) return DS / 2;
+        return DH / 2 + (DS / 2 - DH / 2) * (depth - LH) / (front - LH);
+    };
+    double least = std::min(outer(LB), outer(L));
+    for (double depth : {LH, front})
+        if (depth > LB && depth < L) least = std::min(least, outer(depth));
+    if (!(chamber < least))
+        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) + " must be below the body's outer radius " +
+                            Num(least) + " from the front bore's depth V(25) = " + Num(LB) +
+                            " to the disc's back face V(24) = " + Num(L));
+}
+
 struct Fl2Fixed {
     double DF, DS, L, LB, LS, TF, DG, TR, DB, DN, DT, DL, TG, LE, LH, DH, LG, DP, DR, DD;
 };
@@ -139,18 +168,15 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const int32_t ribPY = Extruded(GC, ribUp, upLines, v.TR);
     const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
     const double end = -(v.L + v.LS);
-    const int32_t body = Revolved(GB,
-                                  {{-v.L, chamber},
-                                   {end, v.DS / 2},
-                                   {0, v.DH / 2},
-                                   {-v.L, v.DB / 2},
-                                   {-v.LB, v.DN / 2},
-                                   {-v.LH, v.DH / 2},
-                                   {end, v.DB / 2},
-                                   {-v.LB, chamber},
-                                   {-front, v.DS / 2},
-                                   {0, v.DN / 2}},
-                                  {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
+    const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
+                                 {-v.LB, v.DN / 2},  {-v.LH, v.DH / 2}, {end, v.DB / 2}, {-v.LB, chamber},
+                                 {-front, v.DS / 2}, {0, v.DN / 2}};
+    // A front bore of no depth is none: the front face runs from the front cylinder straight in to
+    // the chamber.
+    const int32_t body =
+        v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
+                  : Revolved(GB, bodyPoints,
+                             {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
     const int32_t ribMY = Extruded(GC, ribDown, downLines, v.TR);
     const int32_t ribMZ = Extruded(GE, ribUp, upLines, v.TR);
     const int32_t ribPZ = Extruded(GE, ribDown, downLines, v.TR);
@@ -208,6 +234,7 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
                       double* LG, double* DP, double* DR, double* DD) {
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
     fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF - 2 * *LE);
+    fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

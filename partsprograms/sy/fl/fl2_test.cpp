@@ -127,6 +127,47 @@ std::vector<Row> rows() {
                   "V(24) - V(16) = 24"},
         {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 13, .at = kBom},
         {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
+        // A front bore wider than the front cylinder and a disc reaching the front face fold the
+        // body's outline over itself in both models (the coloured one was built so, the simplified
+        // body not built): refused by name.
+        {.values = "IVSYFL2KT",
+         .label = "widefrontbore",
+         .changes = "V(13) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: the front bore V(13) = 160 must be below V(19) = 80"},
+        {.values = "IVSYFL2KT",
+         .label = "discatfront",
+         .changes = "V(24) = 16",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: the disc's back face V(24) = 16 must be above V(16) = 16"},
+        // The simplified body's inner outline: the front bore's depth within the part (0: none) and the
+        // chamber (V(27) - V(22))/2 between the axis and the body's outer outline (the body was not
+        // built); a chamber just inside the rear hub's radius 50 builds.
+        {.values = "IVSYFL2KT",
+         .label = "deepfrontbore",
+         .changes = "V(25) = 120",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the front bore's depth V(25) = 120 must be 0 (none) or lie above "
+                  "0.001, and below the disc's back face V(24) = 40"},
+        {.values = "IVSYFL2KT", .label = "nofrontbore", .changes = "V(25) = 0", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "nochamber",
+         .changes = "V(27) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the chamber (V(27) - V(22))/2 = -7 left for the screw heads must be "
+                  "above 0.001"},
+        {.values = "IVSYFL2KT",
+         .label = "widechamber",
+         .changes = "V(27) = 320",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the chamber (V(27) - V(22))/2 = 153 must be below the body's outer "
+                  "radius 50"},
+        {.values = "IVSYFL2KT", .label = "chamber49", .changes = "V(27) = 112", .code = 13, .at = kBom},
         // A taper of 90 degrees runs endlessly in the side and rear views: refused naming the angle
         // (the side view was drawn hundreds of millions long, the rear view failed in the 2D
         // interface); at 0 both draw.

@@ -166,14 +166,30 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
     if (!(v.V17 < v.V11 && v.V19 < v.V11))
         Refuse("IVSYFL4KT_SOLID13", "the U-slots V17 = " + Num(v.V17) + " and the ribs V19 = " + Num(v.V19) +
                                         " must be narrower than the flange V11 = " + Num(v.V11));
+    // The U-slots' round ends (radius V17/2) are arcs of some size; the plate's hole V21 - V28
+    // lies inside the slots' inner ends, V14/2 - V17/2 from the axis.
+    if (!(v.V17 > 0.002))
+        Refuse("IVSYFL4KT_SOLID13",
+               "the U-slots V(17) = " + Num(v.V17) + " must be above 0.002 (their round ends' radius above 0.001)");
+    const double hole = v.V21 - v.V28;
+    if (!(hole > 0.001 && hole < v.V14 - v.V17))
+        Refuse("IVSYFL4KT_SOLID13",
+               "the plate's hole V(21) - V(28) = " + Num(hole) +
+                   " must lie above 0.001 and inside the U-slots' inner ends V(14) - V(17) = " + Num(v.V14 - v.V17));
     const double X1 = -v.V26 + v.V15 + v.V16;
     double s = v.V18 / 2, r = v.V22;
-    const int32_t hub = plateSolid(0,
-                                   {Line(-s + r, s, s - r, s), Line(-s, s - r, -s, -s + r),
-                                    Arc(s - r, s - r, s, s - r, s - r, s), Arc(-s + r, s - r, -s + r, s, -s, s - r),
-                                    Line(s, -s + r, s, s - r), Arc(-s + r, -s + r, -s, -s + r, -s + r, -s),
-                                    Line(-s + r, -s, s - r, -s), Arc(s - r, -s + r, s - r, -s, s, -s + r)},
-                                   v.V13, v.V26 - v.V16 - v.V15, -1);
+    // A corner radius of 0 is none: the hub is the sharp square.
+    const std::vector<Piece> hubOutline =
+        r == 0 ? std::vector<Piece>{Line(-s, s, s, s), Line(s, s, s, -s), Line(s, -s, -s, -s), Line(-s, -s, -s, s)}
+               : std::vector<Piece>{Line(-s + r, s, s - r, s),
+                                    Line(-s, s - r, -s, -s + r),
+                                    Arc(s - r, s - r, s, s - r, s - r, s),
+                                    Arc(-s + r, s - r, -s + r, s, -s, s - r),
+                                    Line(s, -s + r, s, s - r),
+                                    Arc(-s + r, -s + r, -s, -s + r, -s + r, -s),
+                                    Line(-s + r, -s, s - r, -s),
+                                    Arc(s - r, -s + r, s - r, -s, s, -s + r)};
+    const int32_t hub = plateSolid(0, hubOutline, v.V13, v.V26 - v.V16 - v.V15, -1);
     const double t = v.V19 / 2, q = std::sqrt(v.V11 / 2 * (v.V11 / 2) - t * t);
     const int32_t cross =
         plateSolid(-v.V27,
@@ -190,7 +206,7 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                     Arc(0, c, -w, c, w, c), Arc(-c, 0, -c, -w, -c, w), Line(w, -c, w, -p), Line(c, w, p, w),
                     Arc(0, 0, -p, -w, -w, -p), Line(-p, -w, -c, -w), Arc(c, 0, c, w, c, -w), Arc(0, 0, p, w, w, p),
                     Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w), Line(-w, p, -w, c)},
-                   v.V21 - v.V28, v.V16, -1, &C);
+                   hole, v.V16, -1, &C);
     SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
     const int32_t ringFace =
         surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});

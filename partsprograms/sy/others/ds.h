@@ -32,7 +32,8 @@ void model13(const Values& v);
 void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);
 void checkHubOverArm(const Values& v);
-void checkFlankTangent(const Values& v);
+// The flanks' tangent from the arm root to the hub, for the model built by the routine.
+void checkFlankTangent(const Values& v, const char* routine);
 // The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore, within the hub
 // (for the coloured model 0.2 within it).
 void checkHubEndFaces(const Values& v, const char* routine, bool model = false);

@@ -1,8 +1,11 @@
 // IVSYDS2KT: the root of the cranked bar and its hand-over to the view routines and 3D drivers.
 // Views 3 and 6 share a routine, as do the end views 4 and 5; view 7 is not served.
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "ds2.h"
+#include "fillet_rules.h"
 #include "mriso13584w/entrypoints.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
@@ -16,13 +19,15 @@ namespace {
 // SCREW_DIST 19, (20 not read), BEND1_RO 21, BEND1_RI 22, BEND2_RI 23, BEND2_RO 24, HOLE_X 25,
 // HEAD_H 26, HEAD_D 27.
 // What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the hole and the screw heads narrower than the bar, and the pieces of
-// some size.
+// building it concerns: the hole and the screw heads narrower than the bar, the raised end above
+// the low end (a height within the bar's thickness turns the crank over), and the pieces of some
+// size.
 const ValueRule kDs2Rules[] = {
     {11, "the bar's width", '>', "0.001", InViews({1})},
     {13, "the lower bend's start", '>', "0.001", InViews({1})},
     {13, "the lower bend's start", '>', "0", InViews({2})},
     {14, "the bar's thickness", '>', "0.001", InViews({1})},
+    {15, "the overall height", '>', "V(14)", InViews({1, 2})},
     {16, "the crank's angle", '>', "0.001", InViews({1})},
     {17, "the hole", '>', "0", InViews({3, 6})},
     {17, "the hole", '>', "0.001", InViews({1})},
@@ -35,8 +40,32 @@ const ValueRule kDs2Rules[] = {
     {27, "the screw heads", '<', "V(11)", InViews({1})},
 };
 
+// The crank's slant, (V(15) - V(14))/cos V(16) long on the top face and on the bottom face (the
+// simplified model reaches the head height V(26) further down: its bottom slant is longer by
+// V(26)/cos V(16)), is rounded at both ends by the bends' fillets, each taking its radius times
+// tan(45 - V(16)/2): the two must fit on it (the fillets crossed in the side view and the models).
+// A crank angle outside (0, 90) is refused by the routines.
+void checkSlantFillets(const Request& r) {
+    const double crank = r.V(16);
+    if (!(crank > 0 && crank < 90) || !(r.view == 1 || r.view == 2)) return;
+    // In exact degrees: fillets that just meet on the slant stay sound.
+    const double degree = std::numbers::pi / 180;
+    const double take = std::tan((45 - crank / 2) * degree), cosine = std::cos(crank * degree);
+    const double top = (r.V(15) - r.V(14)) / cosine / take;
+    const bool deeper = r.view == 1 && r.mode == 3;
+    const double bottom = top + (deeper ? r.V(26) / cosine / take : 0);
+    const char* why = "the bends' fillets on the crank's slant would cross";
+    requireFilletsWithin("IVSYDS2KT", 24, r.V(24), "(V(15) - V(14))/(cos V(16) tan(45 - V(16)/2)) - V(22)",
+                         top - r.V(22), why);
+    requireFilletsWithin("IVSYDS2KT", 23, r.V(23),
+                         deeper ? "(V(15) - V(14) + V(26))/(cos V(16) tan(45 - V(16)/2)) - V(21)"
+                                : "(V(15) - V(14))/(cos V(16) tan(45 - V(16)/2)) - V(21)",
+                         bottom - r.V(21), why);
+}
+
 bool ds2HandOver(const Request& r) {
     CheckValueRules("IVSYDS2KT", r.v, r.view, kDs2Rules);
+    checkSlantFillets(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);

@@ -87,6 +87,21 @@ const parttest::Table kTable(
         refused("flatcrank", "V(16) = 90", 11,
                 "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         refused("backcrank", "V(16) = -10", 13, "IVSYDS2KT: the crank's angle V(16) = -10 must be above 0.001"),
+        // A height within the bar's thickness turns the crank over (the model and the side view
+        // were drawn so, the simplified bar not built).
+        refused("lowcrank", "V(15) = 8", 13, "IVSYDS2KT: the overall height V(15) = 8 must be above V(14) = 8"),
+        refused("lowcrank", "V(15) = 8", 21, "IVSYDS2KT: the overall height V(15) = 8 must be above V(14) = 8"),
+        // The bends' fillets take tan 30 of their radius each of the slant (V(15) - V(14))/cos 30:
+        // at a height of 14 the top face's 4 and 12 do not fit on it (they crossed in the side view
+        // and the models); at 16 they just meet and the crank draws.
+        refused("shortslant", "V(15) = 14", 21,
+                "IVSYDS2KT: the fillets V(24) = 12 must be at most (V(15) - V(14))/(cos V(16) tan(45 - V(16)/2)) - "
+                "V(22) = 8"),
+        refused("shortslant", "V(15) = 14", 11,
+                "IVSYDS2KT: the fillets V(24) = 12 must be at most (V(15) - V(14))/(cos V(16) tan(45 - V(16)/2)) - "
+                "V(22) = 8"),
+        {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 21, .at = kInfo},
+        {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 13, .at = kBom},
         // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
         // room on its faces (a hundredth of the set ran the profile back over itself).
         refused("holenearbend", "V(25) = 45", 11,

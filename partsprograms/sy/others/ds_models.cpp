@@ -155,10 +155,13 @@ void model13(const Values& v) {
 
     // The spigot, reaching 0.1 into the hub.
     SolidFrame base({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t hole = build3d::contour({circle(v.HUB_BORE / 2, framePlacement(base, 0, 0), 1)});
+    // A bore of 0 is none: the spigot, the hub and the envelope are then whole.
+    const bool bored = v.HUB_BORE != 0;
+    std::vector<int32_t> hole;
+    if (bored) hole.push_back(build3d::contour({circle(v.HUB_BORE / 2, framePlacement(base, 0, 0), 1)}));
     const int32_t spigotOutline = build3d::contour({circle(v.SPIGOT_D / 2, framePlacement(base, 0, 0), 1)});
     surfaceStyle(style);
-    const int32_t spigot = extrude(surface(spigotOutline, {hole}), base.normal(1), sl + kSingle0p1);
+    const int32_t spigot = extrude(surface(spigotOutline, hole), base.normal(1), sl + kSingle0p1);
 
     // The hub with the flanks: the tangents from the arm root's corners and the hub's far side.
     SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, sl});
@@ -168,11 +171,12 @@ void model13(const Values& v) {
     const int32_t T1 = tangentPoint(u1, Ch1), T2 = tangentPoint(u2, Ch0);
     const int32_t hubOutline =
         build3d::contour({build3d::line(u1, u2), build3d::line(u2, T2), build3d::line(u1, T1), arc(R, T1, T2, Ah, 0)});
-    const int32_t Cb = build3d::contour({circle(v.HUB_BORE / 2, Ah, 1)});
+    std::vector<int32_t> Cb;
+    if (bored) Cb.push_back(build3d::contour({circle(v.HUB_BORE / 2, Ah, 1)}));
     surfaceStyle(style);
-    const int32_t hub = extrude(surface(hubOutline, {Cb}), hubFrame.normal(1), v.HUB_L);
+    const int32_t hub = extrude(surface(hubOutline, Cb), hubFrame.normal(1), v.HUB_L);
     const int32_t envelope =
-        extrude(surface(build3d::contour({circle(R, Ah, 1)}), {Cb}), hubFrame.normal(1), v.HUB_L + v.SCREW_HH);
+        extrude(surface(build3d::contour({circle(R, Ah, 1)}), Cb), hubFrame.normal(1), v.HUB_L + v.SCREW_HH);
 
     const int32_t group = gatherBuilt(
         "IVSYDSKT_SOLID13",
@@ -191,7 +195,7 @@ void checkScrewCountForModel(const Values& v) {
 // The flank angle is taken from the tangent from the arm root (-ARM_X, -ARM_H/2) to the hub
 // circle: it needs a hub, the root outside it and the tangent point off the y axis (its x not 0,
 // which ARM_H = HUB_D would give).
-void checkFlankTangent(const Values& v) {
+void checkFlankTangent(const Values& v, const char* routine) {
     const double R = v.HUB_D / 2, qx = -v.ARM_X, qy = -v.ARM_H / 2, d2 = qx * qx + qy * qy;
     bool ok = R > 0 && d2 > R * R;
     if (ok) {
@@ -202,11 +206,10 @@ void checkFlankTangent(const Values& v) {
         ok = std::abs(xt) > 1e-9 * R;
     }
     if (!ok)
-        Refuse("IVSYDSKT_SOLID11", "the hub HUB_D = " + Num(v.HUB_D) +
-                                       " must be greater than 0 and the tangent from "
-                                       "the arm root (ARM_X = " +
-                                       Num(v.ARM_X) + ", ARM_H = " + Num(v.ARM_H) +
-                                       ") must touch it off the arm's axis");
+        Refuse(routine, "the hub HUB_D = " + Num(v.HUB_D) +
+                            " must be greater than 0 and the tangent from "
+                            "the arm root (ARM_X = " +
+                            Num(v.ARM_X) + ", ARM_H = " + Num(v.ARM_H) + ") must touch it off the arm's axis");
 }
 
 // The views draw the end faces' circle HUB_DC between the bore and the hub (at the hub's own

@@ -64,6 +64,13 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
+// The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the
+// bore inside the hub): a bore of some size lies within both.
+const ValueRule kDs13Rules[] = {
+    {19, "the hub's bore", '<', "V(16)", InViews({1}), true},
+    {19, "the hub's bore", '<', "V(27)", InViews({1}), true},
+};
+
 bool handOver(const Request& r) {
     // The detailed model's own checks come first: they name the hub's and flanks' rules.
     if (!(r.view == 1 && r.mode == 1)) CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
@@ -73,13 +80,15 @@ bool handOver(const Request& r) {
     case 1:
         if (r.mode == 1) {
             checkScrewCountForModel(v);
-            checkFlankTangent(v);
+            checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             int32_t cad = 0;
             double zero = 0;
             model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
         } else {
+            checkFlankTangent(v, "IVSYDSKT_SOLID13");
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
             model13(v);
         }
         return true;

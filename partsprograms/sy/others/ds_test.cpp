@@ -113,6 +113,13 @@ const parttest::Table kTable(
         // The web's rims lie between the hub and the arm's root, the arm's root beyond the hub, the
         // screw heads within the hub's radius (the views failed in a 2D routine, the model lost the
         // heads); a spigot of length 0 is none.
+        // The simplified model: a bore of 0 is none (its spigot, hub and envelope were not built),
+        // a bore as wide as the hub and an arm root on the axis are refused by name.
+        {.values = "IVSYDSKT", .label = "nobore", .changes = "V(19) = 0", .code = 13, .at = kBom, .solids = 4},
+        refused("widebore", "V(19) = 120", 13, "IVSYDSKT: the hub's bore V(19) = 120 must be below V(16) = 60"),
+        refused("armrootonaxis", "V(20) = 0", 13,
+                "IVSYDSKT: IVSYDSKT_SOLID13: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
+                "root (ARM_X = 0, ARM_H = 30) must touch it off the arm's axis"),
         refused("wideweb", "V(21) = 144", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),

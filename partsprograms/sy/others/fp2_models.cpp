@@ -211,6 +211,22 @@ int32_t plate(double x, const Values& v) {
     return slab(f, frameOutline(f, {{l, w}, {l, -w}, {-l, -w}, {-l, w}}), {}, v.TopThickness);
 }
 
+// The simplified base's four bolt holes V(17), at V(16)/2 across and V(23)/2 along, are cut out
+// of the slab: each lies inside its outline (within the base's side V(11)/2 and end V(12)/2) and
+// clear of the notches V(15) wide that run in from the ends to V(27)/2.
+void checkBaseHoles(const Values& v) {
+    const double r = 0.5 * v.BoreDia, x = 0.5 * v.HolePitchX, z = 0.5 * v.HolePitchZ;
+    const bool inside = x + r < 0.5 * v.BaseWidth && z + r < 0.5 * v.BaseLength;
+    const bool clearOfNotch = x - r > 0.5 * v.NotchWidth || z + r < 0.5 * v.BaseMidLength;
+    if (!(inside && clearOfNotch))
+        Refuse("IVSYFP2KT_SOLID13", "the base's holes V(17) = " + Num(v.BoreDia) + " at V(16)/2 = " + Num(x) +
+                                        " across and V(23)/2 = " + Num(z) +
+                                        " along must lie inside the base (V(11)/2 = " + Num(0.5 * v.BaseWidth) +
+                                        ", V(12)/2 = " + Num(0.5 * v.BaseLength) +
+                                        ") and clear of its notches (V(15)/2 = " + Num(0.5 * v.NotchWidth) +
+                                        " from V(27)/2 = " + Num(0.5 * v.BaseMidLength) + " on)");
+}
+
 int32_t baseSlab(const Values& v) {
     SolidFrame f({0, 0, 1}, {0, 1, 0}, {v.xb(), -v.TopThickness, 0});
     const double z = 0.5 * v.HolePitchZ, x = 0.5 * v.HolePitchX;
@@ -219,18 +235,20 @@ int32_t baseSlab(const Values& v) {
         holes.push_back(build3d::contour({f.circle(v.BoreDia, u, w, 1)}));
     const double bl = 0.5 * v.BaseLength, bw = 0.5 * v.BaseWidth, bm = 0.5 * v.BaseMidLength;
     const double nw = 0.5 * v.NotchWidth;
-    const int32_t outline = frameOutline(f, {{bl, bw},
-                                             {bl, nw},
-                                             {bm, nw},
-                                             {bm, -nw},
-                                             {bl, -nw},
-                                             {bl, -bw},
-                                             {-bl, -bw},
-                                             {-bl, -nw},
-                                             {-bm, -nw},
-                                             {-bm, nw},
-                                             {-bl, nw},
-                                             {-bl, bw}});
+    // A notch of no width is none: the base is the whole rectangle.
+    const int32_t outline = nw == 0 ? frameOutline(f, {{bl, bw}, {bl, -bw}, {-bl, -bw}, {-bl, bw}})
+                                    : frameOutline(f, {{bl, bw},
+                                                       {bl, nw},
+                                                       {bm, nw},
+                                                       {bm, -nw},
+                                                       {bl, -nw},
+                                                       {bl, -bw},
+                                                       {-bl, -bw},
+                                                       {-bl, -nw},
+                                                       {-bm, -nw},
+                                                       {-bm, nw},
+                                                       {-bl, nw},
+                                                       {-bl, bw}});
     const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat;
     const int32_t opening = frameOutline(f, {{-s, -o}, {-s, o}, {-o, s}, {o, s}, {s, o}, {s, -o}, {o, -s}, {-o, -s}});
     holes.insert(holes.begin(), opening);
@@ -242,6 +260,7 @@ int32_t baseSlab(const Values& v) {
 void model13(const Values& v) {
     fp2CheckPlateThickness("IVSYFP2KT_SOLID13", v.TopThickness);
     checkOpening("IVSYFP2KT_SOLID13", v);
+    checkBaseHoles(v);
     std::string missing;
     const int32_t second = plate(v.TopWidth + v.TopGap, v);
     const int32_t base = baseSlab(v);

@@ -111,6 +111,19 @@ const parttest::Table kTable(
         // the base (the end view failed in a 2D routine): refused naming the rule.
         refused("wideholes", "V(17) = 56", 11,
                 "IVSYFP2KT: the bolt holes V(17) = 56 must be below V(13)/2 - V(14)/2 = 40"),
+        // The simplified base: a notch of no width is none, the slab whole (it was not built); its
+        // bolt holes at V(16)/2 across must lie clear of the notches and inside the slab.
+        {.values = "IVSYFP2KT",
+         .label = "nonotch",
+         .changes = "V(15) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kSlab}},
+        refused("holesinnotch", "V(16) = 0", 13,
+                "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 0 across"),
+        refused("holesoutside", "V(16) = 190", 13,
+                "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 95 across"),
         refused("longmiddle", "V(27) = 800", 61,
                 "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
         refused("thinplates", "V(37) = 0.001", 11,

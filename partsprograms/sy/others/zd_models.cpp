@@ -141,18 +141,22 @@ int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double*
                          std::string* missing) {
     checkSimplified(*D2, *D1);
     const std::string style = build3d::styleField("solid_surface_deepskyblue4", 35);
-    // Without a step the two cylinders would not be gathered: they are not built (a cylinder of
-    // diameter 0 has no contour).
+    // Without a step the two cylinders would not be gathered, and without an end section (D4 = 0)
+    // the end cylinder: they are not built (a cylinder of diameter 0 has no contour).
     int32_t end = 0, stepCylinder = 0;
+    const bool ended = *D4 != 0.0;
     if (*D3 != 0.0) {
-        surfaceStyle(style);
-        end = backCylinder(*L1 + *L2, *D4, *L2 + *L3);
+        if (ended) {
+            surfaceStyle(style);
+            end = backCylinder(*L1 + *L2, *D4, *L2 + *L3);
+        }
         surfaceStyle(style);
         stepCylinder = backCylinder(*L1 + *L2 - *L3, *D3, *L2);
     }
     surfaceStyle(style);
     const int32_t body = roundedBar(*D2, *D1, *L1);
     if (*D3 == 0.0) return gatherBuilt("IVSYZDKT_SOLID13", {{"bar", body}}, missing);
+    if (!ended) return gatherBuilt("IVSYZDKT_SOLID13", {{"step cylinder", stepCylinder}, {"bar", body}}, missing);
     return gatherBuilt("IVSYZDKT_SOLID13", {{"end cylinder", end}, {"step cylinder", stepCylinder}, {"bar", body}},
                        missing);
 }

@@ -80,6 +80,15 @@ const parttest::Table kTable(
         {.values = "IVSYZDKT-nostep", .code = 13, .at = kBom, .solids = 1, .boxes = {kBar}, .whole = kBar},
         side("IVSYZDKT-nostep", 21, kSideNoStep),
         side("IVSYZDKT-nostep", 51, kEnd),
+        // D4 = 0: no end section; the simplified model's step cylinder and bar alone (its end
+        // cylinder was not built).
+        {.values = "IVSYZDKT",
+         .label = "noend",
+         .changes = "V(15) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kStepCylinder, kBar}},
         // Mode 3 ignores B1: flats of 30 change nothing of its bar.
         {.values = "IVSYZDKT",
          .label = "narrowflats",

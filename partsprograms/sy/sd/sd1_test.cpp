@@ -119,6 +119,21 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the "
                       "hub V(18) = 80"},
+            // Jaws' circle beyond the end piece's diagonal 80 sqrt 2: it cuts no corner, the end
+            // piece is the whole square (it was not built); a hub of no size is refused by name.
+            {.values = "IVSYSD1KT",
+             .label = "jawsbeyondcorners",
+             .changes = "V(19) = 120",
+             .code = 13,
+             .at = kBom,
+             .solids = 6,
+             .boxes = {kEnd13}},
+            {.values = "IVSYSD1KT",
+             .label = "nohub",
+             .changes = "V(18) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the hub's end piece V(18) = 0 must be above 0.001"},
             {.values = "IVSYSD1KT",
              .label = "wideslots",
              .changes = "V(17) = 80",

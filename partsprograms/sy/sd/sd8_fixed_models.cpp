@@ -87,10 +87,17 @@ void checkRibs(const char* model, double D, double TR) {
 
 // The hub with jaws from X back to X - LC: four lines across the hub at y, z = +-D/2 and four arcs
 // of the jaw circle between them, counter-clockwise from the start point (the longer way). The
-// curves in contour order: the plain one, or that of IVSYSD8KT4_SOLID13.
+// curves in contour order: the plain one, or that of IVSYSD8KT4_SOLID13. A jaw circle that
+// reaches the corners (DJ at least the diagonal D sqrt 2) cuts nothing: the hub is the square.
 int32_t sd8Hub(double X, double D, double DJ, double LC, bool ribOrder, int32_t* centre) {
     SolidFrame mc = endFrame(X);
     const double h = D / 2, s = std::sqrt(DJ * DJ / 4 - D * D / 4);
+    if (s >= h) {
+        *centre = mc.point(0, 0, 0);
+        const int32_t Q1 = mc.point(-h, -h), Q2 = mc.point(h, -h), Q3 = mc.point(h, h), Q4 = mc.point(-h, h);
+        return prism({build3d::line(Q1, Q2), build3d::line(Q2, Q3), build3d::line(Q3, Q4), build3d::line(Q4, Q1)},
+                     mc.normal(-1), LC);
+    }
     const int32_t U1 = mc.point(s, -h), U2 = mc.point(-h, s), U3 = mc.point(-s, h), U4 = mc.point(h, s),
                   U5 = mc.point(h, -s), U6 = mc.point(-h, -s), U7 = mc.point(s, h), U8 = mc.point(-s, -h);
     const int32_t y1 = build3d::line(U4, U5), y2 = build3d::line(U2, U6), z1 = build3d::line(U3, U7),

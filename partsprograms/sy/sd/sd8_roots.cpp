@@ -32,10 +32,10 @@ struct Sd8Call {
 
 // What each family's values keep for its views and model to close, each rule in the views whose
 // drawing or building it concerns: the slots inside the hub and the jaws beyond it (end views),
-// the model's plate, cylinder, ribs and screw heads of some size (a plate's straight part or back
-// edge of 0 is none), and the sizes whose filleted outline or lines the views draw of some size
-// (the end views' plate straight part, back edge and tab end; the slots, the cylinder's length and
-// the front face's distance from the end).
+// the model's plate, cylinder, hub, ribs and screw heads of some size (a plate's straight part or
+// back edge of 0 is none) and its tab's root wider than a point (the tab would hang on an edge), and the sizes whose
+// filleted outline or lines the views draw of some size (the end views' plate straight part, back edge and tab end; the
+// slots, the cylinder's length and the front face's distance from the end).
 const ValueRule kSd8Rules1[] = {
     {11, "the plate's straight part", '>', "0.001", InViews({1}), true},
     {11, "the plate's straight part", '>', "0", InViews({4, 5})},
@@ -44,6 +44,7 @@ const ValueRule kSd8Rules1[] = {
     {17, "the cylinder", '>', "0.001", InViews({1})},
     {19, "the cylinder's length", '>', "0.001", InViews({1})},
     {24, "the tab's end", '>', "0", InViews({4, 5})},
+    {25, "the tab's root", '>', "0.001", InViews({1})},
     {27, "the screw heads' height", '>', "0", InViews({2, 6})},
     {27, "the screw heads' height", '>', "0.001", InViews({1})},
     {28, "the screw heads", '>', "0", InViews({5})},
@@ -143,13 +144,14 @@ const ValueRule kSd8Rules3[] = {
     {17, "the slots", '>', "0.001", InViews({4, 5})},
     {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
-    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {19, "the jaws", '>', "V(18)", InViews({4, 5})},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},
     {21, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     {22, "the overall length", '>', "0", InViews({3, 6})},
     {26, "the tab's end", '>', "0", InViews({4, 5})},
+    {27, "the tab's root", '>', "0.001", InViews({1})},
     {29, "the screw heads' height", '>', "0", InViews({2, 6})},
     {29, "the screw heads' height", '>', "0.001", InViews({1})},
     {30, "the screw heads", '>', "0", InViews({5})},
@@ -206,7 +208,7 @@ const ValueRule kSd8Rules4[] = {
     {17, "the slots", '>', "0.001", InViews({4, 5})},
     {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
-    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {19, "the jaws", '>', "V(18)", InViews({4, 5})},
     {20, "the cylinder's length", '>', "0.001", InViews({1})},
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
@@ -267,7 +269,7 @@ const ValueRule kSd8Rules5[] = {
     {17, "the slots", '>', "0.001", InViews({4, 5})},
     {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
-    {18, "the hub", '>', "0.001", InViews({4, 5})},
+    {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {19, "the jaws", '>', "V(18)", InViews({4, 5})},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},

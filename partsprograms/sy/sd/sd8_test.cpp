@@ -116,6 +116,14 @@ const parttest::Table
                                      .boxes = {kTabPlate13, kCylinder20},
                                      .whole = Box{0, -75, -60, 90, 80, 60}}}) +
                               std::vector<Row>{
+                                  // A tab whose root at the back edge has no width hangs on the
+                                  // plate by an edge: refused by name (the models were built so).
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "pointroot",
+                                   .changes = "V(25) = 0",
+                                   .code = 11,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT1: the tab's root V(25) = 0 must be above 0.001"},
                                   {.values = "IVSYSD8KT1",
                                    .label = "example",
                                    .changes = kExample,
@@ -243,6 +251,27 @@ const parttest::Table kTable3(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID13: the jaws' diameter DJ = 50 must be above the hub D = 50 > 0"},
+            // Jaws beyond the hub's diagonal 50 sqrt 2 cut no corner: the fixed-colour hub is the
+            // whole square (it was not built); a hub and a tab's root of no size are refused by name.
+            {.values = "IVSYSD8KT3",
+             .label = "jawsbeyondcorners",
+             .changes = "V(19) = 80",
+             .code = 13,
+             .at = Point{0, -75, 0},
+             .solids = 2,
+             .boxes = {kTabPlate13, kCylinder20}},
+            {.values = "IVSYSD8KT3",
+             .label = "pointhub",
+             .changes = "V(18) = 0.001",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD8KT3: the hub V(18) = 0.001 must be above 0.001"},
+            {.values = "IVSYSD8KT3",
+             .label = "pointroot",
+             .changes = "V(27) = 0.001",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD8KT3: the tab's root V(27) = 0.001 must be above 0.001"},
             {.values = "IVSYSD8KT3",
              .label = "thinjaws",
              .changes = "V(19) = 0.001",

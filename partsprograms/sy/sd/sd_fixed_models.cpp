@@ -52,10 +52,15 @@ int32_t body(const Values& V, double length) {
 }
 
 // The hub's end piece at x = V23 on the axis y = a: the square V18 with its corners cut by the
-// circle V19, extruded back along -x by the length.
+// circle V19, extruded back along -x by the length. A circle that reaches the corners (V19 at
+// least the square's diagonal V18 sqrt 2) cuts nothing: the end piece is the whole square.
 int32_t endPiece(const Values& V, double a, double length) {
     SolidFrame f({0, 1, 0}, {1, 0, 0}, {V(23), a, 0});
     const double h = V(18) / 2, c = std::sqrt(V(19) * V(19) / 4 - V(18) * V(18) / 4);
+    if (c >= h) {
+        const std::vector<int32_t> q{0, f.point(-h, -h), f.point(h, -h), f.point(h, h), f.point(-h, h)};
+        return fixedPrism(lines(q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), f.normal(-1), length);
+    }
     const std::vector<int32_t> p{0,
                                  f.point(-h, c),
                                  f.point(-c, h),
@@ -94,6 +99,8 @@ void ringBolt(int32_t origin, double x, double y, double DT, double RD, double R
 namespace {
 
 void checkEndPiece(const char* routine, double V18, double V19) {
+    if (!(V18 > 0.001))
+        Refuse(routine, "the hub's end piece V(18) = " + Num(V18) + " must be above 0.001 (the square's side)");
     if (!(V19 >= V18))
         Refuse(routine,
                "the jaws' circle V(19) = " + Num(V19) + " must not be smaller than the hub V(18) = " + Num(V18));

@@ -4,6 +4,7 @@
 // X, and the two socket-head screws; per family the jaws, the neck and the ribs.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tivrend::sy::sd {
 
@@ -11,6 +12,12 @@ struct Link {
     enum Kind { kSD4, kSD5, kSD6, kSD7 } kind;
     double B, LC, LF, A, S = 0, D, DJ = 0, X, LJ, RF = 0, DN = 0, JR = 0, WR = 0, VR = 0, TR = 0, T, Z1, Z2, YS, KH, DH;
 };
+
+// The ribs of IVSYSD6KT and IVSYSD7KT run from the plate's face x = T to the cross bore's corner
+// lines at X - JR: ribs of no length there (the plate reaching those lines) are none, in both models.
+bool ribsHaveLength(double X, double JR, double T);
+// The note of ribs left out for no length.
+std::string ribsLeftOut(double X, double JR, double T);
 
 // The coloured model (view code 11) in the family's 3D set, at a point made at the origin point;
 // `model` names it in a refusal.

@@ -102,6 +102,10 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
     case Link::kSD6: {
         solids.push_back({"first cylinder", cylinder(f, f.X, f.D1, f.LC1)});
         solids.push_back({"second cylinder", cylinder(f, f.X - f.LC1, f.D2, f.X - f.LC1 - f.T - f.KH)});
+        if (!ribsHaveLength(f.X, f.XR, f.T)) {
+            build3d::optionalPiece("the ribs", ribsLeftOut(f.X, f.XR, f.T), [] { return 0; });
+            break;
+        }
         const int32_t first = rib(f, f.D1);
         solids.push_back({"rib", first});
         SolidFrame c({0, 1, 0}, {1, 0, 0}, {f.X - f.LC1, f.YA - f.F, 0});
@@ -109,6 +113,11 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
         break;
     }
     case Link::kSD7: {
+        if (!ribsHaveLength(f.X, f.XR, f.T)) {
+            build3d::optionalPiece("the ribs", ribsLeftOut(f.X, f.XR, f.T), [] { return 0; });
+            solids.push_back({"bar", bar(f)});
+            break;
+        }
         const int32_t first = rib(f, f.D);
         solids.push_back({"rib", first});
         solids.push_back({"bar", bar(f)});

@@ -61,9 +61,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7, ribs = l.kind == Link::kSD6 || l.kind == Link::kSD7;
-    // The ribs run from the plate's face x = T to the cross bore's corner lines at X - JR: ribs of no
-    // length there (the plate reaching those lines) are none.
-    const bool ribsBuilt = ribs && std::fabs(l.X - l.JR - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
+    const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
 
@@ -152,14 +150,20 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         rotate(rib, NK1, 0, l.WR, 0);
         add("rib 2", rotated(rib, NK1, 0, -2 * l.WR, 0));
     } else if (ribs) {
-        build3d::optionalPiece("the ribs",
-                               "the plate's face T = " + Num(T) + " lies at their end X - JR = " + Num(l.X - l.JR),
-                               [] { return 0; });
+        build3d::optionalPiece("the ribs", ribsLeftOut(l.X, l.JR, T), [] { return 0; });
     }
     return gatherBuilt(model, solids, missing);
 }
 
 }  // namespace
+
+bool ribsHaveLength(double X, double JR, double T) {
+    return std::fabs(X - JR - T) > 1e-9 * std::max(1.0, std::fabs(X));
+}
+
+std::string ribsLeftOut(double X, double JR, double T) {
+    return "the plate's face T = " + Num(T) + " lies at their end X - JR = " + Num(X - JR);
+}
 
 void linkDriver(const char* model, const char* setName, int32_t origin, const Link& l) {
     checkLink(model, l);
