@@ -141,10 +141,12 @@ const ValueRule kAn1HousingRules[] = {
 bool An1HandOver(const An1Family& f, const te::Request& r) {
     CheckValueRules(f.setName, r.v, r.view, f.rules);
     CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
+    if (r.view == 1) CheckValueRules(f.setName, r.v, r.view, f.solidRules);
     if (r.view == 1 && r.mode == 1) {
         CheckValueRules(f.setName, r.v, r.view, f.modelRules);
         CheckValueRules(f.setName, r.v, r.view, kAn1HousingRules);
     }
+    if (r.view == 1 && r.mode != 1) CheckValueRules(f.setName, r.v, r.view, f.simplifiedRules);
     char code[3];
     An1VariantCode(r.texts, code);
     if (r.view == 1) {

@@ -32,8 +32,10 @@ struct An1Family {
     bool turnView5;           // view 5's routine is drawn under a half turn of the system
     An1Routine view27, view3, view4, view5, view6;
     An1Driver view11, view13;
-    std::span<const ValueRule> rules;       // the family's value rules, checked in every view
-    std::span<const ValueRule> modelRules;  // and those of its coloured model (code 11) besides
+    std::span<const ValueRule> rules;            // the family's value rules, checked in every view
+    std::span<const ValueRule> modelRules;       // and those of its coloured model (code 11) besides
+    std::span<const ValueRule> solidRules;       // those of both its models (codes 11 and 13)
+    std::span<const ValueRule> simplifiedRules;  // and those of its simplified model (code 13) alone
 };
 
 // The variant code is one of the codes, compared on three characters.

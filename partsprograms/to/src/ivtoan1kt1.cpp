@@ -29,9 +29,6 @@ const ValueRule kTorqueArmRules[] = {
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat.
 const ValueRule kTorqueArmModelRules[] = {
-    {13, "the flange and collar", '>', "0.001"},
-    {17, "the hub's length", '>', "0.001"},
-    {18, "the width over the face ribs", '>', "0.001"},
     {24, "the feet's distance", '>', "0.001"},
     {25, "the bosses' distance", '>', "0.001"},
     {34, "the mid plate's thickness", '>', "0.001"},
@@ -40,14 +37,7 @@ const ValueRule kTorqueArmModelRules[] = {
     {43, "the left end's half-height", '>', "0.001"},
     {47, "the steps between the bosses", '>', "0"},
     {53, "the left part's length", '>', "0.001"},
-    {69, "the flange holes' bolt circle", '>', "0.001"},
-    {70, "the hub", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
-    {75, "the flange holes", '>', "0.001"},
-    // The six flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart
-    // and within the flange's outline V(13), a circle the kernel makes of 20 straight sides.
-    {75, "the flange holes", '<', "V(69)/2"},
-    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
     {83, "the bracket's cylinder in the bore", '>', "0.001"},
     {89, "the bracket's bore", '>', "0.001"},
     {94, "the left end's chamfer", '>', "0.001", 0, true},
@@ -67,6 +57,38 @@ const ValueRule kTorqueArmModelRules[] = {
     {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
 
+// Sizes and places of the solids both models build from the same values: at the kernel's tolerance
+// a solid is not built or comes out flat. The six flange holes V(75) on the bolt circle V(69), 60
+// degrees (V(69)/2) apart, keep apart and within the flange's outline V(13), a circle the kernel
+// makes of 20 straight sides.
+const ValueRule kTorqueArmSolidRules[] = {
+    {13, "the flange and collar", '>', "0.001"},
+    {17, "the hub's length", '>', "0.001"},
+    {18, "the width over the face ribs", '>', "0.001"},
+    {69, "the flange holes' bolt circle", '>', "0.001"},
+    {70, "the hub", '>', "0.001"},
+    {75, "the flange holes", '>', "0.001"},
+    {75, "the flange holes", '<', "V(69)/2"},
+    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
+};
+
+// The simplified model's rib blocks, V(22) thick, and its housing block, whose outline runs round
+// without crossing itself: the left part V(53) long from the left end -V(40) ends before the left
+// boss, whose outer edge lies V(25) + V(35)/2 left of the axis; the left end's half-height V(43)
+// lies below the top edge V(37), which steps down to it by (V(37) - V(43))/2 beside each boss, the
+// inner steps meeting before the axis; the right end V(41) and the lower right corner's set-back
+// V(27) from it lie beyond the right boss's step.
+const ValueRule kTorqueArmSimplifiedRules[] = {
+    {22, "the rib blocks' thickness", '>', "0.001"},
+    {53, "the left part's length, ending before the left boss,", '<', "V(40) - V(25) - V(35)/2"},
+    {43, "the left end's half-height", '<', "V(37)"},
+    {37, "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) meeting before the axis,",
+     '<', "V(43) + 2 V(25) - V(35)"},
+    {41, "the right end, beyond the right boss's step,", '>', "V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
+    {27, "the lower right corner's set-back, beyond the right boss's step,", '<',
+     "V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2"},
+};
+
 const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                0,
                                false,
@@ -81,7 +103,9 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                IVTOAN1KT1_VIEW11,
                                IVTOAN1KT1_VIEW13,
                                kTorqueArmRules,
-                               kTorqueArmModelRules};
+                               kTorqueArmModelRules,
+                               kTorqueArmSolidRules,
+                               kTorqueArmSimplifiedRules};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

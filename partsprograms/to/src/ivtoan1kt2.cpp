@@ -46,9 +46,6 @@ const ValueRule kSideStubRules[] = {
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat.
 const ValueRule kSideStubModelRules[] = {
-    {13, "the flange", '>', "0.001"},
-    {17, "the shaft's length", '>', "0.001"},
-    {18, "the width over the bosses and bars", '>', "0.001"},
     {24, "the feet's distance", '>', "0.001"},
     {25, "the bosses' distance", '>', "0.001"},
     {34, "the mid plate's thickness", '>', "0.001"},
@@ -56,15 +53,7 @@ const ValueRule kSideStubModelRules[] = {
     {39, "the mid plate's lower edge", '>', "0.001"},
     {41, "the right end", '>', "0.001"},
     {47, "the steps between the bosses", '>', "0.001"},
-    {69, "the flange holes' bolt circle", '>', "0.001"},
-    {70, "the shaft", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
-    {75, "the flange holes", '>', "0.001"},
-    {96, "the flange flat's distance from the axis", '>', "0.001"},
-    // The six flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart
-    // and within the flange's outline V(13), a circle the kernel makes of 20 straight sides.
-    {75, "the flange holes", '<', "V(69)/2"},
-    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
     // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
     // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
@@ -82,7 +71,38 @@ const ValueRule kSideStubModelRules[] = {
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
      "V(19) + 2 V(35)"},
+};
+
+// Sizes and places of the solids both models build from the same values: at the kernel's tolerance
+// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13); the six
+// flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart and within
+// the flange's outline, a circle the kernel makes of 20 straight sides.
+const ValueRule kSideStubSolidRules[] = {
+    {13, "the flange", '>', "0.001"},
+    {17, "the shaft's length", '>', "0.001"},
+    {18, "the width over the bosses and bars", '>', "0.001"},
+    {69, "the flange holes' bolt circle", '>', "0.001"},
+    {70, "the shaft", '>', "0.001"},
+    {75, "the flange holes", '>', "0.001"},
+    {96, "the flange flat's distance from the axis", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
+    {75, "the flange holes", '<', "V(69)/2"},
+    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
+};
+
+// The simplified model's ribs, V(22) thick, and its housing block, whose outline runs round
+// without crossing itself: the bosses V(48) wide at +-V(72)/2 step down by their flank steps V(49)
+// at each side, the inner ones meeting before the axis; the bottom edge V(38) steps up to V(39)
+// between the bosses and, by as much, beyond the left boss; the left end -V(40) lies beyond the
+// left boss and the right end V(41) beyond the right boss's step and its set-back V(55).
+const ValueRule kSideStubSimplifiedRules[] = {
+    {22, "the ribs' thickness", '>', "0.001"},
+    {48, "the bosses' width, holding their flank steps V(49),", '>', "V(49)"},
+    {48, "the bosses' width, their inner flank steps V(49) meeting before the axis,", '<', "V(72) - 2 V(49)"},
+    {39, "the bottom steps between the bosses", '<', "V(38)"},
+    {40, "the left end, beyond the left boss,", '>', "V(72)/2 + V(48)/2"},
+    {41, "the right end, beyond the right boss's step and the set-back V(55),", '>',
+     "V(72)/2 + V(48)/2 + V(49) + V(55)"},
 };
 
 const An1Family kSideStubUnit{"IVTOAN1KT2",
@@ -99,7 +119,9 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               IVTOAN1KT2_VIEW11,
                               IVTOAN1KT2_VIEW13,
                               kSideStubRules,
-                              kSideStubModelRules};
+                              kSideStubModelRules,
+                              kSideStubSolidRules,
+                              kSideStubSimplifiedRules};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 

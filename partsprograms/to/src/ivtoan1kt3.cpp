@@ -36,37 +36,56 @@ const ValueRule kDFlangeRules[] = {
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat; flange holes of 0 are none.
 const ValueRule kDFlangeModelRules[] = {
-    {13, "the flange", '>', "0.001"},
-    {17, "the hub's length", '>', "0.001"},
     {24, "the feet's distance", '>', "0.001"},
     {25, "the bosses' distance", '>', "0.001"},
     {34, "the mid plate's thickness", '>', "0.001"},
+    {73, "the foot notches' depth", '>', "0.001"},
+    // The housing outline runs round without crossing itself (its top edge as both models' rules
+    // below have it): the bottom edge V(38) steps up to V(46) between the bosses; the foot notches
+    // V(73) deep at the top and bottom keep apart. The swept ribs' section, V(18)/2 - V(19)/2
+    // narrower at its top, fits the bosses' width.
+    {46, "the lower steps between the bosses", '<', "V(38)"},
+    {46, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
+    {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
+    {18, "the ribs' and block's thickness, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
+};
+
+// Sizes and places of the solids both models build from the same values: at the kernel's tolerance
+// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13); the four
+// flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep apart,
+// within the flange's circle (20 straight sides) and above its flat. The housing's top edge V(37)
+// steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from
+// the axis, and beyond the right boss as far as the right end's set-back V(42).
+const ValueRule kDFlangeSolidRules[] = {
+    {13, "the flange", '>', "0.001"},
+    {17, "the hub's length", '>', "0.001"},
     {69, "the flange holes' bolt circle", '>', "0.001"},
     {70, "the hub", '>', "0.001"},
-    {73, "the foot notches' depth", '>', "0.001"},
     {75, "the flange holes", '>', "0.001", 0, true},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
-    // The four flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep
-    // apart, within the flange's circle V(13) (20 straight sides) and above its flat V(96).
     {75, "the flange holes", '<', "0.70711 V(69)", 0, false, 75},
     {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)", 0,
      false, 75},
     {69, "the flange holes' bolt circle, holes and all above the flange's flat,", '<', "2.82843 V(96) - 1.41421 V(75)",
      0, false, 75},
-    // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
-    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
-    // beyond the right boss as far as the right end's set-back V(42); the bottom edge V(38) steps up
-    // to V(46) between the bosses; the foot notches V(73) deep at the top and bottom keep apart. The
-    // swept ribs' section, V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
     {47, "the upper steps between the bosses", '<', "V(37)"},
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},
-    {46, "the lower steps between the bosses", '<', "V(38)"},
-    {46, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
-    {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
-    {18, "the ribs' and block's thickness, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
+};
+
+// The simplified model's block and rib blocks, V(18) and V(22) thick, and its housing outline's
+// lower half: the bottom edge V(38) steps up by 45 degrees to V(39) between the bosses and, by as
+// much, beyond the left boss before the left end -V(40); the lower right corner's set-back V(50)
+// from the right end V(41) lies beyond the right boss.
+const ValueRule kDFlangeSimplifiedRules[] = {
+    {18, "the housing block's thickness", '>', "0.001"},
+    {22, "the rib blocks' thickness", '>', "0.001"},
+    {39, "the lower steps between the bosses", '<', "V(38)"},
+    {39, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
+    {40, "the left end, beyond the left boss's lower step,", '>', "V(25) + V(35)/2 + V(38) - V(39)"},
+    {50, "the lower right corner's set-back, beyond the right boss,", '<', "V(41) - V(25) - V(35)/2"},
 };
 
 const An1Family kDFlangeUnit{"IVTOAN1KT3",
@@ -83,7 +102,9 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              IVTOAN1KT3_VIEW11,
                              IVTOAN1KT3_VIEW13,
                              kDFlangeRules,
-                             kDFlangeModelRules};
+                             kDFlangeModelRules,
+                             kDFlangeSolidRules,
+                             kDFlangeSimplifiedRules};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

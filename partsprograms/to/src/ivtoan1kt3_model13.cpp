@@ -92,14 +92,14 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t hub = extrudeSimplified(hubFrame, circleArea(hubFrame.circle(*a24, 0, 0)), -1, *a13);
     // The flanges: the disc with its flat at y = -a28, the holes on the diagonals when the code
-    // asks for them.
+    // asks for them (holes of no diameter are none).
     auto flange = [&](bool holed, double z, double sign, bool frontLine) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
         const int32_t R = f.point(c, -*a28), L = f.point(-c, -*a28);
         const int32_t chord = frontLine ? build3d::line(R, L) : build3d::line(L, R);
         const int32_t outline = build3d::contour({chord, f.arc(0, 0, R, L, 1)});
         std::vector<int32_t> holes;
-        if (holed) {
+        if (holed && *a25 > 0) {
             const int32_t h1 = f.circle(*a25, s, -s), h2 = f.circle(*a25, -s, s), h3 = f.circle(*a25, s, s),
                           h4 = f.circle(*a25, -s, -s);
             holes = {h2, h3, h4, h1};

@@ -23,13 +23,15 @@ namespace {
 struct Shaft {
     double R, length;
     bool flattened;
+    const char* radius;  // what R is made of, as the message names it
 };
 
 // a[n] is the value of argument n.
 int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::string* missing) {
     const double half = a[28] / 2;
     if (!(shaft.R > half && shaft.R < half * std::sqrt(2.0)))
-        Refuse(model, "the shaft profile's radius " + Num(shaft.R) + " does not lie between V(108)/2 = " + Num(half) +
+        Refuse(model, std::string("the shaft profile's radius ") + shaft.radius + " = " + Num(shaft.R) +
+                          " does not lie between V(108)/2 = " + Num(half) +
                           " and V(108)/sqrt 2, where the circle cuts the square's corners");
     RequirePlateHoles(model, a[5], 0, a[4], a[24]);
     const double drop = a[11] - a[21] + a[22];
@@ -82,10 +84,13 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
         points(D, {{yN + a[13], Z5 - 1.5}, {yN + a[13], vB}, {yP - a[13], vB}, {yP - a[13], Z5 - 1.5}}),
         {{2, 1}, {1, 4}, {3, 2}, {4, 3}});
     const int32_t lower = extrudeSimplified(D, lowerArea, 1, a[1] + a[2] - 2 * a[13]);
-    // The boss, 10 to each side of the housing's bottom.
-    SolidFrame E(alongX, alongZ, {0, 0, Z5 - 10});
-    const int32_t boss = extrudeSimplified(E, circleArea(E.circle(a[25], 0, a[26])), 1, 20);
-    // The shaft stub: the square of side a28 cut by the circle of radius R.
+    // The boss, 10 to each side of the housing's bottom; a boss of no diameter is none.
+    int32_t boss = 0;
+    if (a[25] > 0) {
+        SolidFrame E(alongX, alongZ, {0, 0, Z5 - 10});
+        boss = extrudeSimplified(E, circleArea(E.circle(a[25], 0, a[26])), 1, 20);
+    }
+    // The shaft stub: the square of side a28 cut by the circle of radius R; of no length it is none.
     SolidFrame F(alongY, alongX, {a[29], a[30], Z3 - a[19]});
     const double h = std::sqrt(shaft.R * shaft.R - half * half);
     const std::vector<int32_t> G = points(
@@ -93,10 +98,11 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
     const int32_t stubOutline = build3d::contour(
         {F.arc(0, 0, G[7], G[1]), build3d::line(G[3], G[1]), F.arc(0, 0, G[2], G[6]), build3d::line(G[7], G[6]),
          build3d::line(G[4], G[5]), F.arc(0, 0, G[3], G[5]), build3d::line(G[2], G[8]), F.arc(0, 0, G[4], G[8])});
-    const int32_t stub = extrudeSimplified(F, build3d::surface(stubOutline), -1, shaft.length);
+    const int32_t stub = shaft.length == 0 ? 0 : extrudeSimplified(F, build3d::surface(stubOutline), -1, shaft.length);
     std::vector<Built> solids = {
-        {"collar", collar}, {"plate", plate},    {"upper housing block", upper}, {"lower housing block", lower},
-        {"boss", boss},     {"shaft stub", stub}};
+        {"collar", collar}, {"plate", plate}, {"upper housing block", upper}, {"lower housing block", lower}};
+    if (a[25] > 0) solids.push_back({"boss", boss});
+    if (shaft.length != 0) solids.push_back({"shaft stub", stub});
     if (shaft.flattened) {
         // The flattened end: the shaft's circle with two flats 2 a32 apart.
         SolidFrame Gf(alongY, alongX, {a[29] - a[33], a[30], Z3 - a[19]});
@@ -120,7 +126,8 @@ int32_t IVTOAN2KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double a[] = {0,    *a1,  *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, 0,    0,    0};
-    return simplified("IVTOAN2KT1_SOLID13", a, {(130 - *a28) / 4 + *a28 / 2, *a13 + *a29 - *a1, false}, missing);
+    return simplified("IVTOAN2KT1_SOLID13", a,
+                      {(130 - *a28) / 4 + *a28 / 2, *a13 + *a29 - *a1, false, "(130 - V(108))/4 + V(108)/2"}, missing);
 }
 
 int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -131,7 +138,7 @@ int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double a[] = {0,    *a1,  *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33};
-    return simplified("IVTOAN2KT2_SOLID13", a, {*a31 / 2, *a33, true}, missing);
+    return simplified("IVTOAN2KT2_SOLID13", a, {*a31 / 2, *a33, true, "V(107)/2"}, missing);
 }
 
 }  // namespace tivrend::to

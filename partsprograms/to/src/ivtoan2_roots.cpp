@@ -165,36 +165,22 @@ const ValueRule kAn2Kt2Rules[] = {
 // Sizes of the coloured models' solids: at the kernel's tolerance a solid is not built or comes
 // out flat.
 const ValueRule kAn2ModelRules[] = {
-    {15, "the domed foot's axis", '>', "0.001"},
     {23, "the second cylinder's axis", '>', "0.001", 0, true},
-    {24, "the second cylinder's narrow steps", '>', "0.001"},
-    {27, "the end plate's thickness", '>', "0.001"},
     {31, "the cylinder B's length", '>', "0.001"},
-    {32, "the foot plate's round end", '>', "0.001"},
     {40, "the plate's corner radius", '>', "0.001"},
-    {42, "the bore", '>', "0.001"},
-    {43, "the plate holes", '>', "0.001"},
-    {54, "the plate's thickness", '>', "0.001"},
     {59, "the socket heads' sockets", '>', "0.001"},
-    {60, "the socket heads", '>', "0.001"},
-    {62, "the dome's lower part", '>', "0.001", 0, true},
     {67, "the housing lip's height", '>', "0.001", 0, true},
     {69, "the cylinder A", '>', "0.001"},
     {70, "the cylinder B", '>', "0.001"},
-    {71, "the second cylinder's wide steps", '>', "0.001"},
     {74, "the web's width", '>', "0.001"},
     {76, "the foot plate's thickness", '>', "0.001"},
     {79, "the pins' length", '>', "0.001"},
     {80, "the dome's bottom below the axis", '>', "0.001"},
     {82, "the lip top's depth below the top face", '>', "0.001"},
-    {93, "the boss", '>', "0.001", 0, true},
     {94, "the lip's width", '>', "0.001"},
     {96, "the second socket head", '>', "0.001"},
     {97, "the second socket head's socket", '>', "0.001"},
     {114, "the cylinder A's length", '>', "0.001"},
-    {122, "the main cylinder's fourth step", '>', "0.001", 0, true},
-    {123, "the main cylinder's second step", '>', "0.001"},
-    {124, "the main cylinder's first and third steps", '>', "0.001"},
     // The housing's walls are swept along its inner outline, V(94) + V(50) inside its sides, and
     // their profiles rounded: the lip's rounding 0.99 V(94) on the lip's height and on the lug's
     // fixed side of 17, the upper wall's V(50) on the lip top's depth less 0.5, the boss's V(50) on
@@ -212,16 +198,39 @@ const ValueRule kAn2Kt1ModelRules[] = {
     // The bumps, circles of radius (V(107) - V(108))/8 on the shaft's circle, stand out of it.
     {107, "the shaft's bumps", '>', "V(108)"},
 };
-// The solids of both models: the collar's chamfer V(53) ends outside the bore V(42); the domed
-// foot's lower part, rounded by V(62)/2, stands below its upper part and the foot plate.
+// The solids of both models: the sizes of the plate, the boss, the side component and the socket
+// head's cylinder, which at the kernel's tolerance make no solid or a flat one; the collar's chamfer
+// V(53) ends outside the bore V(42); the domed foot's lower part, rounded by V(62)/2, stands below
+// its upper part and the foot plate.
 const ValueRule kAn2SolidRules[] = {
+    {15, "the domed foot's axis", '>', "0.001"},
+    {24, "the second cylinder's narrow steps", '>', "0.001"},
+    {27, "the end plate's thickness", '>', "0.001"},
+    {32, "the foot plate's round end", '>', "0.001"},
+    {42, "the bore", '>', "0.001"},
+    {43, "the plate holes", '>', "0.001"},
+    {54, "the plate's thickness", '>', "0.001"},
+    {60, "the socket heads", '>', "0.001"},
+    {62, "the dome's lower part", '>', "0.001", 0, true},
+    {71, "the second cylinder's wide steps", '>', "0.001"},
+    {93, "the boss", '>', "0.001", 0, true},
+    {122, "the main cylinder's fourth step", '>', "0.001", 0, true},
+    {123, "the main cylinder's second step", '>', "0.001"},
+    {124, "the main cylinder's first and third steps", '>', "0.001"},
     {41, "the collar", '>', "V(42) + 2 V(53)"},
     {80, "the dome's bottom below the axis", '>', "V(77) + V(76) + V(75) + V(62)/2"},
 };
 const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
-    {112, "the flats' distance from the axis", '>', "0.001"},
     {118, "the lug section's end", '>', "0.001"},
+};
+// And those of both IVTOAN2KT2 models: the shaft's flattened end.
+const ValueRule kAn2Kt2SolidRules[] = {
+    {112, "the flats' distance from the axis", '>', "0.001"},
+};
+// The simplified IVTOAN2KT2 model's shaft stub stands for the lug section: of no length it is none.
+const ValueRule kAn2Kt2SimplifiedRules[] = {
+    {116, "the lug section's length", '>', "0.001", 0, true},
 };
 
 bool handOver(const te::Request& r, bool kt2) {
@@ -234,6 +243,8 @@ bool handOver(const te::Request& r, bool kt2) {
     }
     if (r.view == 1) {
         CheckValueRules(family, r.v, r.view, kAn2SolidRules);
+        if (kt2) CheckValueRules(family, r.v, r.view, kAn2Kt2SolidRules);
+        if (kt2 && r.mode != 1) CheckValueRules(family, r.v, r.view, kAn2Kt2SimplifiedRules);
         int32_t cad = 0;
         double zero = 0;
         int32_t ref = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);

@@ -205,6 +205,15 @@ void IVTOAN2KT2_VIEW45(const An2Args& a) {
     const int32_t w = a.w, f = a.f;
     setDefaults(f, w);
     const double Di = a(4), Do = a(5), b = a(6);
+    // The lugs' circle Di meets each flank's construction line, b/2 beside the axis and Do long from
+    // it, within that line, or the flank has no start.
+    const double reach = std::hypot(Do, b / 2);
+    if (!(b / 2 < Di / 2 && Di / 2 < reach))
+        Refuse("IVTOAN2KT2_VIEW45", "the lugs V(107) = " + Num(Di) + " must lie between V(110) = " + Num(b) + " and " +
+                                        Num(2 * reach) +
+                                        ": their circle meets the flanks' construction lines, V(110) apart and as "
+                                        "long as the shaft V(108) = " +
+                                        Num(Do) + ", within them");
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1), N2 = normalAt(P1, -1.0);
     const int32_t P4 = at(a.Q, -b / 2, 0), P5 = at(a.Q, -b / 2, Do), P6 = at(a.Q, b / 2, 0), P7 = at(a.Q, b / 2, Do);
     const int32_t C1 = circle(Di / 2, N1);

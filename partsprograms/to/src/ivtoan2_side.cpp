@@ -191,6 +191,14 @@ void checkJoinedPlate(const char* model, const double* a) {
     const double startY = y0 * std::cos(t2) - z0 * std::sin(t2), startZ = y0 * std::sin(t2) + z0 * std::cos(t2);
     const double dy = std::cos(along), dz = std::sin(along);
     const double meets = dy > 0 ? startZ + (r0 - startY) / dy * dz : -INFINITY;
+    // The bracket's side runs from the foot plate's level up to the axis: the tangent must meet it
+    // below the axis.
+    if (!(meets < 0))
+        Refuse(model, "the main cylinder's first and third steps V(124) = " + Num(a[34]) +
+                          " are too wide for the joined plate: its tangent from the first step to the round end " +
+                          "V(123) = " + Num(a[33]) + " about the second axis (V(23) = " + Num(a[8]) +
+                          ", V(71) = " + Num(a[24]) + ") meets the bracket's side V(124)/2 beside the axis " +
+                          Num(meets) + " above the axis, not below it");
     if (!(meets > c.Zf))
         Refuse(model, "the main cylinder's second step V(123) = " + Num(a[33]) +
                           " is too large for the joined plate: its tangent from the first step V(124) = " + Num(a[34]) +

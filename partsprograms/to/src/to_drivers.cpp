@@ -126,6 +126,41 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
                                 ", V(74) = " + Num(v(74)) + ")");
 }
 
+// The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
+// diameter V(74) at x = +-V(24)/2, V(67) apart along z about the housing's mid-plane (and, in
+// IVTOAN1KT2's, a third at V(68)/2 from it), V(73) deep from the top edge V(37) and from the bottom
+// edge V(38). Holes whose axes lie closer than their diameter but apart (at 0 they are one hole)
+// leave slivers between them, top and bottom holes that reach each other leave the housing block
+// open, and a hole at the kernel's tolerance is not made: such values are refused before anything
+// is built.
+void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength,
+                                bool midHoles) {
+    const VariantCode c(code, codeLength);
+    const bool top = c.isAnyOf({"8", "6UO", "6O"}), bottom = c.isAnyOf({"8", "6UO", "6U"});
+    if (!top && !bottom) return;
+    const double d = v(74), apart = v(67), mid = v(68);
+    const auto apartOrOne = [d](double distance) { return distance == 0 || std::fabs(distance) > d; };
+    const auto values = [&] {
+        return " (V(24) = " + Num(v(24)) + ", V(67) = " + Num(apart) + (midHoles ? ", V(68) = " + Num(mid) : "") +
+               ", V(73) = " + Num(v(73)) + ", V(74) = " + Num(d) + ")";
+    };
+    const struct {
+        bool holds;
+        const char* why;
+    } rules[] = {
+        {d > 0.001, "the foot holes V(74) must be above 0.001"},
+        {apartOrOne(apart), "the foot holes of diameter V(74), V(67) apart along z, meet"},
+        {apartOrOne(v(24)), "the foot holes of diameter V(74), V(24) apart along x, meet"},
+        {!midHoles || (apartOrOne((apart - mid) / 2) && apartOrOne((apart + mid) / 2)),
+         "the middle foot holes at V(68)/2 meet those of diameter V(74) at V(67)/2"},
+        {!(top && bottom) || v(73) < (v(37) + v(38)) / 2,
+         "the foot holes V(73) deep from the top edge V(37) and the bottom edge V(38) reach each other"},
+    };
+    for (const auto& rule : rules)
+        if (!rule.holds)
+            Refuse(routine, std::string("the housing block cannot hold its foot holes: ") + rule.why + values());
+}
+
 // The point P2 of the AN1 drivers: (-V40, dy, -V17/2 + V93) from the reference point.
 int32_t an1P2(int32_t ref, const Handed& v, double dy) { return build3d::at(ref, {-v(40), dy, -0.5 * v(17) + v(93)}); }
 
@@ -227,6 +262,7 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[30];
@@ -264,6 +300,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];
@@ -297,6 +334,7 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
+    requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) + kSingle2p6, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));

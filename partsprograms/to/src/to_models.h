@@ -93,8 +93,9 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 // A slotted head about the x axis through Q: a cone (diameter d at Q, height h towards -x,
 // half angle in degrees) less the slot w wide and t deep across its end face.
 int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle);
-// The simplified models of IVTOAN2KT1 (6 solids) and IVTOAN2KT2 (7) from absolute points; a shaft
-// profile or housing arc the square roots cannot make is refused.
+// The simplified models of IVTOAN2KT1 (6 solids) and IVTOAN2KT2 (7) from absolute points, the boss
+// left out where its diameter V(93) is 0 and the shaft stub where its length is; a shaft profile or
+// housing arc the square roots cannot make is refused.
 int32_t IVTOAN2KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,

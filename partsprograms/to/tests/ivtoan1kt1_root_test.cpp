@@ -23,6 +23,41 @@ const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 const parttest::Table kKT1(
     "IVTOAN1KT1",
     {
+        // The simplified model's housing block has an outline of its own: the left end V(43) high
+        // steps up to the top edge beside each boss, and the lower right corner is set back by
+        // V(27). Bosses at the axis and a set-back past the right boss were refused saying only
+        // that the housing block was not built; a set-back of 170 still builds. Foot holes that
+        // meet, or top and bottom ones that reach each other, left the block open: refused by name
+        // where the code holes the feet top and bottom; holes from the top alone build. The flange
+        // is checked as in the coloured model (its collars were not built).
+        to_test::refusedRun("IVTOAN1KT1", "bossesAtAxis", "V(25) = 0", 13,
+                            "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) "
+                            "meeting before the axis, V(37) = 110 must be below V(43) + 2 V(25) - V(35) = 10"),
+        to_test::refusedRun("IVTOAN1KT1", "longCornerSetBack", "V(27) = 280", 13,
+                            "the lower right corner's set-back, beyond the right boss's step, V(27) = 280 must be "
+                            "below V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2 = 175"),
+        {.values = "IVTOAN1KT1",
+         .label = "cornerSetBackNearBound",
+         .changes = "V(27) = 170",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 13,
+                            "IVTOAN1KT1_SOLID13: the housing block cannot hold its foot holes: the foot holes V(73) "
+                            "deep from the top edge V(37) and the bottom edge V(38) reach each other (V(24) = 150, "
+                            "V(67) = 40, V(73) = 120, V(74) = 18)"),
+        {.values = "IVTOAN1KT1-6O",
+         .label = "deepFootHoles",
+         .changes = "V(73) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT1", "wideFootHoles", "V(74) = 72", 13,
+                            "IVTOAN1KT1_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
+                            "diameter V(74), V(67) apart along z, meet (V(24) = 150, V(67) = 40, V(73) = 30, V(74) = "
+                            "72)"),
+        to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 13,
+                            "the flange and collar V(13) = 0 must be above 0.001"),
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
         // kernel built nothing, naming none); a value just above still draws.

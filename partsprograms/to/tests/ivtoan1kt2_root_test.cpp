@@ -22,6 +22,27 @@ const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 const parttest::Table kKT2(
     "IVTOAN1KT2",
     {
+        // The simplified model's housing outline steps down by V(49) at each side of the bosses
+        // V(48) wide at +-V(72)/2: bosses too narrow for their steps (an open block) or so wide
+        // that their inner steps cross were refused saying nothing or only that the housing block
+        // was not built; bosses of 120 still build. Feet closer than their holes are wide left the
+        // block open.
+        to_test::refusedRun("IVTOAN1KT2", "narrowBosses", "V(48) = 0.001", 13,
+                            "the bosses' width, holding their flank steps V(49), V(48) = 0.001 must be above V(49) "
+                            "= 20"),
+        to_test::refusedRun("IVTOAN1KT2", "bossesMeet", "V(48) = 200", 13,
+                            "the bosses' width, their inner flank steps V(49) meeting before the axis, V(48) = 200 "
+                            "must be below V(72) - 2 V(49) = 130"),
+        {.values = "IVTOAN1KT2",
+         .label = "bossesNearBound",
+         .changes = "V(48) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT2", "footHolesMeet", "V(24) = 0.001", 13,
+                            "IVTOAN1KT2_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
+                            "diameter V(74), V(24) apart along x, meet (V(24) = 0.001, V(67) = 40, V(68) = 0, V(73) "
+                            "= 30, V(74) = 18)"),
         // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
         // circle four times as large leaves the flange (the kernel built no flange); the feet four
         // times as far apart leave their bosses (no housing body): refused by name.

@@ -22,6 +22,28 @@ constexpr parttest::Scale kTenth{"tenth", 0.1};
 const parttest::Table kKT3(
     "IVTOAN1KT3",
     {
+        // The simplified model: flange holes of no diameter are none, as in the coloured model (the
+        // flanges were not built); its housing outline's top edge is the coloured model's, checked
+        // by the same rules (no top edge left the block open), and its bottom edge steps up to
+        // V(39) between the bosses: a bottom four times as deep turns those steps back (the block
+        // was not built), 125 still builds.
+        {.values = "IVTOAN1KT3",
+         .label = "noFlangeHoles",
+         .changes = "V(75) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
+                            "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
+        to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,
+                            "the lower steps between the bosses, 45 degrees up from their inner edges, V(39) = 70 "
+                            "must be above V(38) - V(25) + V(35)/2 = 380"),
+        {.values = "IVTOAN1KT3",
+         .label = "deeperBottom",
+         .changes = "V(38) = 125",
+         .code = 13,
+         .at = Point{0, -125, -50},  // the BOM point V(38) below the axis
+         .solids = 13},
         // Feet closer than their bosses leave the notches outside the bosses' top edges, and the
         // bosses four times as far apart reach over the right end (the kernel built no housing
         // body): refused by name.

@@ -62,8 +62,8 @@ const parttest::Table kKT1(
          .changes = "V(108) = 140",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the shaft profile's radius 67.5 does not lie between V(108)/2 = 70 "
-                  "and V(108)/sqrt 2, where the circle cuts the square's corners"},
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the shaft profile's radius (130 - V(108))/4 + V(108)/2 = 67.5 does "
+                  "not lie between V(108)/2 = 70 and V(108)/sqrt 2, where the circle cuts the square's corners"},
         // The arc of radius 4 about a centre 5 above the block's bottom edge does not reach it.
         {.values = "IVTOAN2KT1",
          .label = "shortArc",
@@ -141,6 +141,15 @@ const parttest::Table kKT2(
          .code = 11,
          .status = kRefused,
          .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' flank angle V(111) = 90 is not 0 to below 90"},
+        // The simplified stub's circle is the lugs' V(107): one wider than the square's corners cuts
+        // nothing from it, and the refusal names it.
+        {.values = "IVTOAN2KT2",
+         .label = "wideStubCircle",
+         .changes = "V(107) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID13: the shaft profile's radius V(107)/2 = 100 does not lie between "
+                  "V(108)/2 = 60 and V(108)/sqrt 2, where the circle cuts the square's corners"},
         // The simplified end's flats 140 apart on a shaft 120 across.
         {.values = "IVTOAN2KT2",
          .label = "flatsOutside",

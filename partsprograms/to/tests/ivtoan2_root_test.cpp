@@ -74,6 +74,16 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the main cylinder's first and third steps V(124) = 0.001 must be above 0.001"),
         to_test::refusedRun(family.c_str(), "thinWeb", "V(74) = 0.001", 11,
                             "the web's width V(74) = 0.001 must be above 0.001"),
+        // The simplified model reads the plate's, the boss's and the side component's sizes as the
+        // coloured one does (its plate came out flat, its boss and side pieces were not built,
+        // naming no value); without a boss it builds one solid fewer.
+        to_test::refusedRun(family.c_str(), "thinPlate", "V(54) = 0.001", 13,
+                            "the plate's thickness V(54) = 0.001 must be above 0.001"),
+        to_test::refusedRun(family.c_str(), "thinBoss", "V(93) = 0.001", 13,
+                            "the boss V(93) = 0.001 must be above 0.001"),
+        to_test::refusedRun(family.c_str(), "noSecondCylinder", "V(71) = 0", 13,
+                            "the second cylinder's wide steps V(71) = 0 must be above 0.001"),
+        {.values = family, .label = "noBoss", .changes = "V(93) = 0", .code = 13, .at = kBom, .solids = solids13 - 1},
         // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
         // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
         // axis), a domed foot whose rounding does not fit under the foot plate, a housing too short
@@ -122,6 +132,20 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "wideSteps", "V(124) = 240", 51, "IVTOAN2KT1_VIEW45",
                      "the main cylinder's first and third steps V(124) = 240"),
         {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
+        // The simplified level's joined plate follows the end plate's tangent from the first step to
+        // the bracket's side, which rises from the foot plate to the axis: steps of 240 put the
+        // crossing above the axis (the plate was not built, naming no value); 230 still builds.
+        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the main cylinder's first and third steps V(124) = 240 are too wide for the joined plate: "
+                     "its tangent from the first step to the round end V(123) = 70 about the second axis (V(23) = "
+                     "60, V(71) = 40) meets the bracket's side V(124)/2 beside the axis 9.69502 above the axis, not "
+                     "below it"),
+        {.values = family,
+         .label = "widerSteps",
+         .changes = "V(124) = 230",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
         modelRefused(family, "wideSockets", "V(59) = 40", 11, "IVTOAN2KT1_SOLID11",
                      "the socket heads' socket V(59) = 40 across flats is 46.188 across corners, which must be "
                      "below 15.803: the face of the socket heads V(60) = 20 inside its rounded edge"),
@@ -292,6 +316,25 @@ std::vector<parttest::Row> kt2Rows() {
     std::vector<parttest::Row> r = rows("IVTOAN2KT2", 53, 14);
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "noLugSection", "V(116) = 0", 21,
                                     "the lug section's length V(116) = 0 must be above 0"));
+    // Views 4 and 5 start each lug's flank where the lugs' circle meets its construction line, as
+    // long as the shaft V(108): lugs four times as wide meet it beyond its end (the 2D interface
+    // failed, naming no value); 230 still draws.
+    r.push_back(modelRefused("IVTOAN2KT2", "wideLugs", "V(107) = 544", 41, "IVTOAN2KT2_VIEW45",
+                             "the lugs V(107) = 544 must lie between V(110) = 20 and 240.832: their circle meets the "
+                             "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
+                             "them"));
+    r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
+    // Without a lug section the simplified model leaves out the stub that stands for it, as the
+    // coloured one leaves out the section; one at the kernel's tolerance is refused (the stub was
+    // not built, or came out flat, naming no value).
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "noLugSection",
+                 .changes = "V(116) = 0",
+                 .code = 13,
+                 .at = kBom,
+                 .solids = 13});
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "thinLugSection", "V(116) = 0.001", 13,
+                                    "the lug section's length V(116) = 0.001 must be above 0.001"));
     // The body views are IVTOAN2KT1's: the set ten times larger turns the top block's step back.
     r.push_back(parttest::scaledCopy(
         {.values = "IVTOAN2KT2",
