@@ -207,6 +207,9 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 14,
          .boxes = {kPlate}},
+        // The simplified model keeps the coloured model's rules for the values both read.
+        refused("nowaist13", "V(22) = 0", 13, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("drumpastedges13", "V(70) = 320", 13, "the drum's edges across V(71) = 90 must be above V(70) = 320"),
         refused("tinycorners", "V(47) = 0.001", 13,
                 "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
                 "than the kernel's tolerance 0.001"),
