@@ -19,6 +19,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ti_constants.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -178,6 +179,15 @@ void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
     if (!(V(52) > 0))
         Refuse("IVTIGH3KT_VIEW13", "the notch cutters' length V(52) = " + Num(V(52)) + " must be greater than 0");
     CheckRoundedCorners("IVTIGH3KT_VIEW13", V);
+    // The foot plate's four holes V(121), V(18) apart across and V(29) along (holes at one place are
+    // one hole), and the bosses V(64) high.
+    if (withFootHoles(variant)) {
+        RequireFeatureSize("IVTIGH3KT_SOLID13", "the foot holes", 121, V(121), 0.5, "their radius");
+        if ((V(18) != 0 && !(V(121) < V(18))) || (V(29) != 0 && !(V(121) < V(29))))
+            Refuse("IVTIGH3KT_SOLID13", "the foot holes V(121) = " + Num(V(121)) + " must lie apart, V(18) = " +
+                                            Num(V(18)) + " across and V(29) = " + Num(V(29)) + " along");
+    }
+    RequireThickness("IVTIGH3KT_SOLID13", "the bosses' inner face V(64)", V(64), "square plate's side V(45)", V(45));
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

@@ -210,6 +210,12 @@ const parttest::Table kTable(
         // The simplified model keeps the coloured model's rules for the values both read.
         refused("nowaist13", "V(22) = 0", 13, "the drum's waist V(22) = 0 must be above 0.001"),
         refused("drumpastedges13", "V(70) = 320", 13, "the drum's edges across V(71) = 90 must be above V(70) = 320"),
+        // Foot holes V(121) = 12 on one another (V(29) apart along) and bosses without an inner face.
+        refused("footholesmeet13", "V(29) = 6", 13,
+                "IVTIGH3KT_SOLID13: the foot holes V(121) = 12 must lie apart, V(18) = 300 across and V(29) = 6 along"),
+        refused("flatbosses13", "V(64) = 0.001", 13,
+                "IVTIGH3KT_SOLID13: the bosses' inner face V(64) = 0.001 must be above 0.0052: a model whose square "
+                "plate's side V(45) = 260 holds no solid thinner"),
         refused("tinycorners", "V(47) = 0.001", 13,
                 "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
                 "than the kernel's tolerance 0.001"),
