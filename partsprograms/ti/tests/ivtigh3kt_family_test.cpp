@@ -150,9 +150,13 @@ const parttest::Table kTable(
          .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
                   "flanks' height divides by its tangent"},
         // A foot plate as deep as the square plate leaves the bosses between them no depth: both
-        // are left out of the group, which the kernel would not take with an id 0.
+        // are left out of the group, which the kernel would not take with an id 0, and named with
+        // the values they are built from.
         refused("deepfoot", "V(28) = 100", 13,
-                "IVTIGH3KT_SOLID13: the -z boss was not built; IVTIGH3KT_SOLID13: the +z boss was not built"),
+                "IVTIGH3KT_SOLID13: the -z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = 200, V(57) = 32, "
+                "V(58) = 64, V(63) = 90, V(64) = 76, V(78) = 50, V(80) = 30, V(95) = 220, V(102) = 500, V(119) = 100) "
+                "was not built; IVTIGH3KT_SOLID13: the +z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = "
+                "200, V(57) = 32, V(58) = 64, V(59) = 80, V(64) = 76, V(101) = 40, V(102) = 500) was not built"),
         // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
         refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
         // The models refuse the same taper angles before they build anything.
