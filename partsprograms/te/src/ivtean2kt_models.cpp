@@ -490,11 +490,43 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     return build3d::gatherBuilt(o.shaft, group, nullptr);
 }
 
+// The simplified model's solids before anything is built: each thick enough for the model's file,
+// the base recess open at the bottom face, the side bores (two a row, V(58) apart, one where it is
+// 0) apart, and the shoulder's six holes V(64) on their circle V(69), 60 degrees apart, clear of
+// each other and inside the shoulder V(20) (a circle the kernel makes of 20 sides: 0.98769 of its
+// radius at a side's middle).
+void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
+    const std::pair<const char*, double> housing[] = {{"the flange's width V(11)", V(11)},
+                                                      {"the flange's height V(12)", V(12)},
+                                                      {"the housing's height V(66)", V(66)},
+                                                      {"the housing's width V(67)", V(67)}};
+    for (const auto& [name, value] : housing)
+        RequireThickness(o.housing, name, value, "shaft end to flange face V(37)", V(37));
+    RequireAbove(o.housing, "the base recess V(24)", V(24), 0, ": its sides would meet on the bottom face");
+    if (o.bores) {
+        RequireFeatureSize(o.housing, "the side holes' thread", 60, V(60), 0.5, "their radius");
+        if (V(58) != 0 && !(V(58) > V(60)))
+            Refuse(o.housing, "the side holes of thread V(60) = " + Num(V(60)) + " must lie apart, V(58) = " +
+                                  Num(V(58)) + " from each other in a row (or on one another where V(58) = 0)");
+    }
+    RequireThickness(o.shaft, "the rib thickness V(18)", V(18), "shaft end to flange face V(37)", V(37));
+    if (o.shaftHoles) {
+        RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), "shaft end to flange face V(37)", V(37));
+        const double reach = V(69) + V(64), sides = 0.98769 * V(20);
+        if (!(V(64) < V(69) / 2) || !(reach < sides))
+            Refuse(o.shaft, "the shoulder's six holes V(64) = " + Num(V(64)) + " on their circle V(69) = " +
+                                Num(V(69)) + " must lie apart (V(64) below V(69)/2) and within the shoulder, a " +
+                                "circle of 20 sides: V(69) + V(64) = " + Num(reach) +
+                                " must be below 0.98769 V(20) = " + Num(sides));
+    }
+}
+
 }  // namespace
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     // The housing prism's bottom face carries the base recess.
     checkFaceWidth(o.housing, V);
+    checkSimplifiedSolids(V, o);
     if (!o.plugOpening) RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.5, "its radius");
     if (o.shaftHoles) RequireFeatureSize(o.shaft, "the shoulder holes' thread", 64, V(64), 0.5, "their radius");
     const std::string style = styleField("solid_surface_deepskyblue4", 35);

@@ -277,6 +277,46 @@ void checkFootStrips(const char* routine, const Values& V) {
                             " and V(11)/2 - V(54) = " + Num(outer));
 }
 
+// The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.
+void checkCollarStart(const char* routine, const Values& V) {
+    if (!(V(40) < V(42) && V(42) < V(41)))
+        Refuse(routine, "the collar's start V(42) = " + Num(V(42)) +
+                            " from the far end must lie between the housing's length V(40) = " + Num(V(40)) +
+                            " and the overall length V(41) = " + Num(V(41)));
+}
+
+// The simplified model's solids before anything is built: the hub's collar in place, its ribs
+// narrowing from the housing face to 2 V(50) inside the collar's edge (V(50) after its start), the
+// foot plate, V(63) and V(43) beyond the two rows of its four holes, with the holes inside it and
+// apart, and each solid thick enough for the model's file.
+void checkSimplifiedModel(const Values& V) {
+    const char* routine = "IVTEFU1KT_SOLID13";
+    checkCollarStart(routine, V);
+    if (!(2 * V(50) < V(23) / 2 && V(50) < V(42) - V(40)))
+        Refuse(routine, "the ribs' start V(50) = " + Num(V(50)) +
+                            " after the collar's start must be less than V(23)/4 = " + Num(V(23) / 4) +
+                            " (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - " +
+                            "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
+    RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
+    const double r = V(64) / 2;
+    if (!(V(37) / 2 + r < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
+        Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
+                            " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
+                            "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +
+                            " and V(43) = " + Num(V(43)) + " beyond the two rows of holes");
+    const std::pair<const char*, double> thicknesses[] = {{"the foot's width V(11)", V(11)},
+                                                          {"the housing's length V(40)", V(40)},
+                                                          {"the foot's thickness V(60)", V(60)}};
+    for (const auto& [name, value] : thicknesses) RequireThickness(routine, name, value, "overall length V(41)", V(41));
+    // The hub's cone may run to a point (V(22) = 0) and the housing's block to its middle ridge
+    // (V(66) = 0); other sizes make solids of their own (the collar's V(23) is held by the ribs'
+    // rule).
+    const std::pair<const char*, double> orNone[] = {{"the hub's diameter at the collar's start V(22)", V(22)},
+                                                     {"the housing's width V(66)", V(66)}};
+    for (const auto& [name, value] : orNone)
+        if (value != 0) RequireThickness(routine, name, value, "overall length V(41)", V(41));
+}
+
 // Values that leave the detailed model's solids without a shape, refused before anything is
 // built: the slanted bands and the waist's flanks as the views check them; foot edge bands of no
 // width have no volume.
@@ -289,10 +329,7 @@ void checkDetailedModel(const Values& V) {
     checkFu1Section(routine, V);
     checkFootEnds(routine, V);
     checkFootStrips(routine, V);
-    if (!(V(40) < V(42) && V(42) < V(41)))
-        Refuse("IVTEFU1KT_SOLID11_PART1", "the collar's start V(42) = " + Num(V(42)) +
-                                              " from the far end must lie between the housing's length V(40) = " +
-                                              Num(V(40)) + " and the overall length V(41) = " + Num(V(41)));
+    checkCollarStart("IVTEFU1KT_SOLID11_PART1", V);
     const std::pair<const char*, double> thicknesses[] = {{"the hub's diameter at the collar's start V(22)", V(22)},
                                                           {"the waist's width V(29)", V(29)},
                                                           {"the side ribs' height V(31)", V(31)},
@@ -332,6 +369,7 @@ void IVTEFU1KT_VIEW11(int32_t* p3, const Values& V) {
 
 void IVTEFU1KT_VIEW13(const Values& V) {
     checkRibThickness("IVTEFU1KT_SOLID13", V);
+    checkSimplifiedModel(V);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 35);
     const double face = V(41) - V(40), ribStart = V(41) - V(42) + V(50);
     const double footStart = V(41) - V(43) - V(65) - V(63);

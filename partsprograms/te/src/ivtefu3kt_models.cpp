@@ -85,10 +85,9 @@ int32_t housing(const Values& V, std::string* missing) {
         build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
                           f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
                          {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
-    const int32_t F5 = extruded(block, f5, 1, V(81));
-    // The side block is made for every size and gathered for size 100 only.
+    // The side block belongs to size 100 alone: only there is it built.
     std::vector<Built> solids{{"foot", F1}, {"lower section", F2}, {"upper section", F3}, {"far-end section", F4}};
-    if (V(75) == 100.0) solids.push_back({"side block", F5});
+    if (V(75) == 100.0) solids.push_back({"side block", extruded(block, f5, 1, V(81))});
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13", solids, missing);
 }
 
@@ -142,6 +141,45 @@ int32_t outputSide(const Values& V, std::string* missing) {
     const int32_t G3 = rib({0, 0, -V(20) / 2}, {0, 0, 1}), G4 = rib({0, -V(20) / 2, 0}, {0, 1, 0});
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13_PART1",
                                 {{"shaft", G1}, {"flange", G2}, {"rib 1", G3}, {"rib 2", G4}}, missing);
+}
+
+// The simplified model's solids before anything is built: the foot plate, V(11) wide from V(34)
+// before the far end to V(69) beyond the second row of holes, holds its holes V(70) (V(36) apart
+// across, rows V(42), V(42) + V(71) and for sizes from 80 V(42) + V(76) from the far end; holes at
+// one place are one hole) inside it and apart; and each solid is thick enough for the model's file.
+void checkSimplifiedModel(const Values& V) {
+    const char* routine = "IVTEFU3KT_SOLID13";
+    const double top = V(40) - V(34), end = V(40) - V(42) - V(71) - V(69);
+    const std::vector<build3d::Planar> plate{{-V(11) / 2, end}, {V(11) / 2, end}, {V(11) / 2, top}, {-V(11) / 2, top}};
+    std::vector<double> across{-V(36) / 2}, along{V(40) - V(42)};
+    if (V(36) != 0) across.push_back(V(36) / 2);
+    if (V(71) != 0) along.push_back(V(40) - V(42) - V(71));
+    if (V(75) >= 80 && V(76) != 0 && V(76) != V(71)) along.push_back(V(40) - V(42) - V(76));
+    std::vector<build3d::Planar> centres;
+    for (double x : across)
+        for (double y : along) centres.push_back({x, y});
+    RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    bool inside = true;
+    for (const build3d::Planar& c : centres) inside = inside && build3d::circleInside(plate, c, V(70) / 2);
+    if (!inside || !build3d::holesApart(centres, V(70)))
+        Refuse(routine, "the foot holes V(70) = " + Num(V(70)) + ", V(36) = " + Num(V(36)) +
+                            " apart across, V(42) = " + Num(V(42)) + " and V(42) + V(71) = " + Num(V(42) + V(71)) +
+                            " from the far end, must lie apart inside the foot V(11) = " + Num(V(11)) +
+                            " wide from V(34) = " + Num(V(34)) + " before the far end to V(69) = " + Num(V(69)) +
+                            " beyond the second row");
+    const std::pair<const char*, double> thicknesses[] = {{"the rib thickness V(20)", V(20)},
+                                                          {"the top step's distance V(57)", V(57)},
+                                                          {"the foot's thickness V(64)", V(64)}};
+    for (const auto& [name, value] : thicknesses)
+        RequireThickness(routine, name, value, "shaft end to far end V(40)", V(40));
+    // The far-end section's octagon crosses itself without a height.
+    RequireAbove(routine, "the far-end section's height V(13)", V(13), 0);
+    // The far-end section's and the housing sections' outlines close to a point at a width of 0.
+    for (const auto& [name, value] :
+         {std::pair{"the far-end section's width V(12)", V(12)}, std::pair{"the housing's width V(28)", V(28)}})
+        if (value != 0) RequireThickness(routine, name, value, "shaft end to far end V(40)", V(40));
+    if (V(75) == 100.0)
+        RequireThickness(routine, "the side block's length V(81)", V(81), "shaft end to far end V(40)", V(40));
 }
 
 // A plug: a cylinder of diameter V(61) and length 0.65 V(61) along +x from the point.
@@ -449,6 +487,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
 }
 
 void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
+    checkSimplifiedModel(V);
     RequireFeatureSize("IVTEFU3KT_SOLID13", "the plugs' size", 61, V(61), 0.5, "their radius");
     RequireFeatureSize("IVTEFU3KT_SOLID13_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     std::string missing;

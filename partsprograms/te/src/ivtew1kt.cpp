@@ -161,7 +161,7 @@ bool keyed(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
 // The shaft and the collar have a radius and a length, the key a half width, each more than the
 // kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
-// simplified model's key is a plain block). Refused naming the value.
+// simplified model's key is a plain block, as long as that). Refused naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -169,18 +169,19 @@ void requireShape(const Request& r) {
         double value;
         bool needed;
     };
+    const bool simplified = r.view == 1 && r.mode == 3;
     const Size sizes[] = {
         {"the shaft's radius V(11)/2", 0.5 * r.V(11), true},
         {"the collar's radius V(12)/2", 0.5 * r.V(12), true},
         {"the shaft's length V(15)", r.V(15), true},
         {"the collar's length V(13) - V(15)", r.V(13) - r.V(15), true},
         {"the key's half width V(18)/2", 0.5 * r.V(18), keyed(r)},
+        {"the key's length V(17)", r.V(17), keyed(r) && simplified},
     };
     for (const Size& s : sizes)
         if (s.needed && !(s.value > kKernelTolerance))
             Refuse(routine, std::string(s.name) + " = " + Num(s.value) + " must be more than the kernel's tolerance " +
                                 Num(kKernelTolerance));
-    const bool simplified = r.view == 1 && r.mode == 3;
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");

@@ -114,6 +114,46 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+        // The simplified model: the shoulder's six holes (V(69) + V(64) = 118 against the shoulder's
+        // 20 sides, 0.98769 V(20) = 118.52), a housing too low to hold a solid, a base recess
+        // closed at the bottom face and side bores on one another are refused by name.
+        {.values = kMain,
+         .label = "shoulderholesout",
+         .changes = "V(64) = 23",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13_PART1: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
+                  "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
+                  "= 119 must be below 0.98769 V(20) = 118.523"},
+        {.values = kMain,
+         .label = "shoulderholesin",
+         .changes = "V(64) = 22",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .styles = styles(6, 0, 1)},
+        {.values = kMain,
+         .label = "flathousing13",
+         .changes = "V(66) = 0.001",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the housing's height V(66) = 0.001 must be above 0.008: a model whose "
+                  "shaft end to flange face V(37) = 400 holds no solid thinner"},
+        {.values = kMain,
+         .label = "closedrecess13",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTEAN3KT: IVTEAN3KT_SOLID13: the base recess V(24) = 0 must be above 0: its sides would meet on the "
+             "bottom face"},
+        {.values = kMain,
+         .label = "boresmeet13",
+         .changes = "V(58) = 6",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the side holes of thread V(60) = 12 must lie apart, V(58) = 6 from "
+                  "each other in a row (or on one another where V(58) = 0)"},
         // Outlines a value of 0 leaves a side of no length in, which the 2D interface could not
         // round (error 123, naming no value): refused by name; a base recess of no width at its
         // top is a vee, drawn with its point unrounded.

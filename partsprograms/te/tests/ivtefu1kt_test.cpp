@@ -127,6 +127,37 @@ const parttest::Table
                 .code = 41,
                 .at = kBelowAxis,
                 .extents = kEnd},
+               // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
+               // collar's radius 70) and foot holes out of the foot plate (190 + 11 against 200) are
+               // refused by name; just inside either they build.
+               {.values = "IVTEFU1KT",
+                .label = "ribspastaxis",
+                .changes = "V(50) = 36",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the ribs' start V(50) = 36 after the collar's start must "
+                         "be less than V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than "
+                         "V(42) - V(40) = 60 (they start before the housing face)"},
+               {.values = "IVTEFU1KT",
+                .label = "ribsnearaxis",
+                .changes = "V(50) = 34",
+                .code = 13,
+                .at = kBom,
+                .solids = 5},
+               {.values = "IVTEFU1KT",
+                .label = "footholesout",
+                .changes = "V(37) = 380",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22, V(37) = 380 apart "
+                         "across and V(65) = 250 along, must lie apart inside the foot plate V(11) = 400 wide, "
+                         "which reaches V(63) = 80 and V(43) = 110 beyond the two rows of holes"},
+               {.values = "IVTEFU1KT",
+                .label = "footholesin",
+                .changes = "V(37) = 376",
+                .code = 13,
+                .at = kBom,
+                .solids = 5},
                // A rib thicker than the collar has no section where it meets the collar.
                // Ribs a hundredth thick were built, came out flat in the file and were left out of
                // it, said only in the report: refused naming the value.

@@ -154,6 +154,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0 must be more than 0.002: their "
                   "radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
+        // The simplified model's foot holes (V(36)/2 + V(70)/2 against V(11)/2 = 200) out of the
+        // foot and a far-end section without height are refused by name; holes just inside build.
+        {.values = kMain,
+         .label = "footholesout",
+         .changes = "V(70) = 40",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 40, V(36) = 360 apart across, V(42) = 100 and "
+                  "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
+                  "60 before the far end to V(69) = 120 beyond the second row"},
+        {.values = kMain, .label = "footholesin", .changes = "V(70) = 37", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain,
+         .label = "nofarendheight",
+         .changes = "V(13) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the far-end section's height V(13) = 0 must be above 0"},
         {.values = kMain,
          .label = "noholethread",
          .changes = "V(66) = 0",

@@ -103,6 +103,9 @@ const parttest::Table
                        "the collar's length V(13) - V(15) = 0 must be more than the kernel's tolerance 0.001"),
                refused("thinkey", "V(18) = 0.001", 11,
                        "the key's half width V(18)/2 = 0.0005 must be more than the kernel's tolerance 0.001"),
+               // The simplified model's key is a block V(17) long: at the tolerance it came out flat.
+               refused("shortkey13", "V(17) = 0.001", 13,
+                       "the key's length V(17) = 0.001 must be more than the kernel's tolerance 0.001"),
                refused("shortkey", "V(17) = 5", 11,
                        "the key's length V(17) = 5 must be at least its width V(18) = 12: its ends are half "
                        "circles across it"),

@@ -278,15 +278,22 @@ const ValueRule kGh1Rules[] = {
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat (the simplified model draws on other values).
+// The rules of both models (the simplified one reads these values as the detailed one does).
 const ValueRule kGh1ModelRules[] = {
     {11, "the flange's hole circle", '>', "0.001"},
     {12, "the flange plate", '>', "0.001", 0, true},
-    {13, "the flange plate's thickness", '>', "0.001"},
     {20, "the flange holes", '>', "0.001"},
     {21, "the tapped holes", '>', "0.001"},
-    {22, "the tapped holes' thread depth", '>', "0.001"},
     {25, "the housing's width along the shaft", '>', "0"},
     {31, "the hub", '>', "0.001"},
+    {57, "the plug size", '>', "0.001"},
+    {72, "the tapped holes' distance from the housing's middle", '>', "0.001"},
+};
+
+// The rules of the detailed model alone.
+const ValueRule kGh1DetailedRules[] = {
+    {13, "the flange plate's thickness", '>', "0.001"},
+    {22, "the tapped holes' thread depth", '>', "0.001"},
     {36, "the ribs' width", '>', "0.001", 0, true},
     {39, "the feet's width", '>', "0.001", 0, true},
     {40, "the bosses' distance from the middle", '>', "0.001"},
@@ -294,17 +301,15 @@ const ValueRule kGh1ModelRules[] = {
     {48, "the trapezoids' inner line", '>', "0.001"},
     {55, "the top groove", '>', "0.001", 0, true},
     {56, "the side chamfers", '>', "0.001", 0, true},
-    {57, "the plug size", '>', "0.001"},
     {65, "the body's lower edge below the axis", '>', "0.001"},
-    // The second ledge block is the first shifted 2 V65 + V67 - V66 across.
     {66, "the left boss's reach", '<', "2 V(65) + V(67)"},
     {69, "the step's width", '>', "0.001"},
-    {72, "the tapped holes' distance from the housing's middle", '>', "0.001"},
 };
 
 bool gh1Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
-    if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
+    if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
+    if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",
                                          "IVTIGH1KT_VIEW5", "IVTIGH1KT_VIEW6", "IVTIGH1KT_VIEW7"};

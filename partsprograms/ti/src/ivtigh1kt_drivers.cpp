@@ -10,6 +10,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -19,6 +20,9 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     const int32_t length = static_cast<int32_t>(code.size());
     CheckSimplifiedHousing(r);
     CheckSimplifiedRibs(r);
+    CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID13_PART1");
+    RequireThickness("IVTIGH1KT_SOLID13", "the housing's width along the shaft V25", r.V(25),
+                     "distance of the shaft ends' tips V14", r.V(14));
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
         const double zE = -r.V(14) + (r.V(14) - r.V(17)) / 2 - kSingle0p2 * r.V(57);

@@ -67,22 +67,6 @@ void checkSlotAngle(const char* name, double angle) {
                          "lower side");
 }
 
-// The six flange holes V(20) on their circle V(11) go through the hub plate V(31) at a flanged end:
-// each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2 from centre to
-// centre); else the kernel builds no plate.
-void checkFlangeHoles(const RootRequest& r, std::string_view code) {
-    if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
-    const double hole = r.V(20), circle = r.V(11), hub = r.V(31);
-    if (!(circle + hole < hub))
-        Refuse("IVTIGH1KT_SOLID11_PART1", "the flange holes V20 = " + Num(hole) + " on their circle V11 = " +
-                                              Num(circle) + " must lie inside the hub V31 = " + Num(hub) +
-                                              ": V11 + V20 = " + Num(circle + hole) + " must be below V31");
-    if (!(hole < circle / 2))
-        Refuse("IVTIGH1KT_SOLID11_PART1", "the flange holes V20 = " + Num(hole) +
-                                              " must be narrower than their distance V11/2 = " + Num(circle / 2) +
-                                              " on their circle V11: neighbouring holes meet");
-}
-
 }  // namespace
 
 int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -335,7 +319,7 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
     checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
     CheckColouredHousing(r);
     CheckPadHoles(r, code);
-    checkFlangeHoles(r, code);
+    CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID11_PART1");
     // The end plate's outline runs V25 apart between its notches: thinner than the file's
     // precision, it is written as an invalid solid.
     RequireThickness("IVTIGH1KT_SOLID11", "the housing's width along the shaft V25", r.V(25),

@@ -42,6 +42,9 @@ void CheckSimplifiedRibs(const RootRequest& r) {
     if (!(r.V(32) > ribs))
         Refuse(kName, "the end face V32 = " + Num(r.V(32)) + " must be wider than the ribs, 0.97 V31 = " + Num(ribs) +
                           ": their outline crosses itself");
+    // The ribs are V30 thick and the end disc V47: both solids of their own.
+    RequireThickness(kName, "the ribs' thickness V30", r.V(30), "distance of the shaft ends' tips V14", r.V(14));
+    RequireThickness(kName, "the end disc's thickness V47", r.V(47), "distance of the shaft ends' tips V14", r.V(14));
 }
 
 int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -70,11 +73,13 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
     const int32_t rib2 = Extrude(f3, PolygonFace(f3, rib), 1, *a10);
 
+    // The end disc is the flange plate a2 at a flanged end (none where a2 is 0), the hub a3 at a
+    // plain one.
+    std::vector<build3d::Built> solids = {{"plate", plate}, {"first rib", rib1}, {"second rib", rib2}};
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t disc = Extrude(f4, build3d::surface(CircleContour(f4, flange ? *a2 : *a3)), -1, *a7);
-    return build3d::gatherBuilt("IVTIGH1KT_SOLID13_PART1",
-                                {{"plate", plate}, {"first rib", rib1}, {"second rib", rib2}, {"end disc", disc}},
-                                missing);
+    if (!flange || *a2 > 0)
+        solids.push_back({"end disc", Extrude(f4, build3d::surface(CircleContour(f4, flange ? *a2 : *a3)), -1, *a7)});
+    return build3d::gatherBuilt("IVTIGH1KT_SOLID13_PART1", solids, missing);
 }
 
 int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ivtigh1kt_models.h"
+#include "ti_solids.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -81,6 +82,18 @@ void CheckPadHoles(const RootRequest& r, std::string_view code) {
     if (!(apart + hole < height))
         Refuse(kName, "the tapped holes V72 + V21 = " + Num(apart) + " + " + Num(hole) +
                           " must stay inside the pads' height V48 = " + Num(height));
+}
+
+void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name) {
+    if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
+    const double hole = r.V(20), circle = r.V(11), hub = r.V(31);
+    if (!(circle + hole < hub))
+        Refuse(name, "the flange holes V20 = " + Num(hole) + " on their circle V11 = " + Num(circle) +
+                         " must lie inside the hub V31 = " + Num(hub) + ": V11 + V20 = " + Num(circle + hole) +
+                         " must be below V31");
+    if (!(hole < circle / 2))
+        Refuse(name, "the flange holes V20 = " + Num(hole) + " must be narrower than their distance V11/2 = " +
+                         Num(circle / 2) + " on their circle V11: neighbouring holes meet");
 }
 
 void CheckSimplifiedHousing(const RootRequest& r) {

@@ -68,12 +68,17 @@ DrilledPads DrilledPadRows(std::string_view code);
 // the two clear of each other and both inside the pad's height (else the pad's face has holes
 // across its edge and the kernel builds no pad).
 void CheckPadHoles(const RootRequest& r, std::string_view code);
+// The six flange holes V(20) on their circle V(11) go through the hub plate V(31) at a flanged end
+// (of both models): each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2
+// from centre to centre); else the kernel builds no plate. Refused under the model's routine name.
+void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name);
 // Refuse values under which the simplified housing's outline would cross itself (bosses or feet
 // without height, a row's two bosses meeting).
 void CheckSimplifiedHousing(const RootRequest& r);
 // Refuse values under which the simplified end assemblies' ribs would not keep their outline: the
 // ribs' outer corners (V14/2 - V47) beyond their edge the fixed 1 above the plate (V17/2 + 1), and
-// the end face V32 wider than the ribs (0.97 V31), or the outline crosses itself.
+// the end face V32 wider than the ribs (0.97 V31), or the outline crosses itself; and the ribs (V30
+// thick) and the end disc (V47 thick) solids of their own.
 void CheckSimplifiedRibs(const RootRequest& r);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.

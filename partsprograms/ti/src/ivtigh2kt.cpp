@@ -256,31 +256,39 @@ const ValueRule kGh2Rules[] = {
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 
-// Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
-// flat (the simplified model draws on other values); some at 0 build without the feature.
+// Sizes of the models' solids: at the kernel's tolerance a solid is not built or comes out flat;
+// some at 0 build without the feature. These rules hold in both models (the simplified one reads
+// these values as the detailed one does).
 const ValueRule kGh2ModelRules[] = {
     {11, "the flange's bolt circle", '>', "0.001"},
     {12, "the flange circle", '>', "0.001", 0, true},
-    {13, "the pockets' depth", '>', "0.001"},
-    {16, "the shaft end's face", '>', "0.001"},
-    {17, "the foot holes' distance", '>', "0.001", 0, true},
     {20, "the flange holes", '>', "0.001"},
     {21, "the foot holes", '>', "0.001"},
     {22, "the foot's thickness", '>', "0.001"},
     {23, "the first foot hole's place", '>', "0.001"},
     {24, "the second foot hole's distance", '>', "0.001"},
     {31, "the housing's thickness across the band", '>', "0"},
-    {32, "the shoulder's height", '>', "0.001"},
     {36, "the left cover's height", '>', "0.001"},
-    // The side components' ribs, V36 wide, end where they meet the plate's circle V38.
-    {36, "the left cover's height", '<', "V(38)"},
     {40, "the lower circle", '>', "0.001"},
-    {45, "the right foot's edge", '>', "0.001"},
-    {46, "the right foot's edge", '>', "0.001"},
     {47, "the second foot's length", '>', "0.001"},
     {48, "the first foot's length", '>', "0.001"},
-    {49, "the inner left edge", '>', "0.001"},
     {50, "the housing walls' width", '>', "0.001"},
+    {86, "the hexagon bodies' size", '>', "0.001"},
+    {94, "the hexagon bodies' distance", '>', "0.001", 0, true},
+    {95, "the hexagon bodies", '>', "0.001"},
+};
+
+// The rules of the detailed model alone.
+const ValueRule kGh2DetailedRules[] = {
+    {13, "the pockets' depth", '>', "0.001"},
+    {16, "the shaft end's face", '>', "0.001"},
+    {17, "the foot holes' distance", '>', "0.001", 0, true},
+    {32, "the shoulder's height", '>', "0.001"},
+    // The side components' ribs, V36 wide, end where they meet the plate's circle V38.
+    {36, "the left cover's height", '<', "V(38)"},
+    {45, "the right foot's edge", '>', "0.001"},
+    {46, "the right foot's edge", '>', "0.001"},
+    {49, "the inner left edge", '>', "0.001"},
     {51, "the top face's width", '>', "0.001"},
     // The covers are (V31 - V51)/2 thick, the cylinders in their bores as long: they need V51 below V31.
     {51, "the top face's width", '<', "V(31)"},
@@ -295,15 +303,13 @@ const ValueRule kGh2ModelRules[] = {
     {65, "the left boss's height", '>', "0.001"},
     {66, "the bore area's edge", '>', "0.001"},
     {76, "the inner edges' start", '>', "0.001"},
-    {86, "the hexagon bodies' size", '>', "0.001"},
-    {94, "the hexagon bodies' distance", '>', "0.001", 0, true},
-    {95, "the hexagon bodies", '>', "0.001"},
     {99, "the longer hexagon body's length", '>', "0.001"},
 };
 
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
-    if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
+    if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
+    if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

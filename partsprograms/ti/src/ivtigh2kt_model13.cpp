@@ -11,6 +11,7 @@
 #include "build3d.h"
 #include "ivtigh2kt_models.h"
 #include "mriso13584w/entrypoints.h"
+#include "outline_slots.h"
 #include "ti_root.h"
 #include "ti_solids.h"
 #include "tivrend/constants.h"
@@ -44,6 +45,28 @@ void checkSideComponent(const char* name, double a3, double a5, double a13, doub
     if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
     if (!(a14 > 0 && std::abs(a13) <= a14))
         Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
+}
+// The plate's six holes a6 = V20 lie on the circle a1 = V11, 60 degrees (V11/2) apart: each inside
+// the plate a3 = V38 and clear of its neighbours, or the plate's face is not built.
+void checkPlateHoles(const char* name, double a1, double a3, double a6) {
+    if (!(a1 + a6 < a3))
+        Refuse(name, "the plate's holes V20 = " + Num(a6) + " on their circle V11 = " + Num(a1) +
+                         " must lie inside the plate V38 = " + Num(a3) + ": V11 + V20 = " + Num(a1 + a6) +
+                         " must be below V38");
+    if (!(a6 < a1 / 2))
+        Refuse(name, "the plate's holes V20 = " + Num(a6) + " must be narrower than their distance V11/2 = " +
+                         Num(a1 / 2) + " on their circle V11: neighbouring holes meet");
+}
+// A face's outline must not cross itself: refused naming the values that place its corners.
+void requireSimple(const char* name, const char* what, const std::vector<std::pair<double, double>>& corners,
+                   std::initializer_list<std::pair<int, double>> placed) {
+    std::vector<outline::Point> points;
+    for (const auto& [x, y] : corners) points.push_back({x, y});
+    if (outline::isSimple(points)) return;
+    std::string values;
+    for (const auto& [v, x] : placed)
+        values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(x);
+    Refuse(name, std::string("the ") + what + "'s outline crosses itself with " + values);
 }
 // The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,
 // to the depth (V14 - V31)/2 - V72 across the plate: no deeper than 0.5 it turns back on itself
@@ -79,6 +102,10 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     static const char* kName = "IVTIGH2KT_SOLID13_PART1";
     checkSideComponent(kName, *a3, *a5, *a13, *a14);
     checkRibBar(kName, *a15, *a16, *a10);
+    checkPlateHoles(kName, *a1, *a3, *a6);
+    // The plate reaches from V13 behind the end face to the band, the fixed 0.1 beyond it.
+    RequireThickness(kName, "the plate's thickness 0.1 + (V14 - V31)/2 - V13", kSingle0p1 + (*a15 - *a16) / 2 - *a9,
+                     "middle band V14", *a15);
     const bool flange = FlangedEnd(code, *side);
     const double r = *a1 / 2, s = std::sqrt((*a3 / 2) * (*a3 / 2) - (*a5 / 2) * (*a5 / 2)), d = (*a15 - *a16) / 2;
     const double phi = std::asin(*a13 / *a14) / kDegToRad * kDegToRad, R14 = *a14 / 2;
@@ -103,7 +130,8 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t lug = Extrude(f3, PolygonFace(f3, {{s, 0}, {s, d - *a10}, {*a17, 0}}), 1, *a5);
 
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t smallDisc = Extrude(f4, build3d::surface(CircleContour(f4, *a2)), -1, *a9 + kSingle0p2);
+    // No small end disc where its diameter a2 is 0.
+    const int32_t smallDisc = *a2 > 0 ? Extrude(f4, build3d::surface(CircleContour(f4, *a2)), -1, *a9 + kSingle0p2) : 0;
     // The large end disc only at a plain end, where the group takes it.
     const int32_t largeDisc = flange ? 0 : Extrude(f4, build3d::surface(CircleContour(f4, *a3)), -1, *a9 + 0.5);
 
@@ -112,8 +140,9 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t notch =
         Extrude(f5, PolygonFace(f5, {{-*a4 / 2, y}, {-cx, cy}, {cx, cy}, {*a4 / 2, y}}), -1, kSingle0p6 + d);
     const int32_t cutPlate = plate && notch ? difference(plate, notch) : 0;
-    std::vector<build3d::Built> solids = {
-        {"rib bar", bar}, {"lug", lug}, {"small end disc", smallDisc}, {"plate", cutPlate}};
+    std::vector<build3d::Built> solids = {{"rib bar", bar}, {"lug", lug}};
+    if (*a2 > 0) solids.push_back({"small end disc", smallDisc});
+    solids.push_back({"plate", cutPlate});
     if (!flange) solids.push_back({"large end disc", largeDisc && notch ? difference(largeDisc, notch) : 0});
     return build3d::gatherBuilt(kName, solids, missing);
 }
@@ -133,25 +162,28 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double under = -*a17 - *a18, rise = (A6 - *a17 - *a18) / T, foot2 = A11 - A12;
 
     SolidFrame g1({0, 0, 1}, {0, 1, 0}, {0, -A6, -A24 / 2});
+    const std::vector<std::pair<double, double>> plateCorners = {
+        {-*a27 / 2, -A12 - A14 / 2}, {*a27 / 2, -A12 - A14 / 2}, {A26 / 2, -A12 - A14 / 2},
+        {A26 / 2, -A12 + A14 / 2},   {A29 / 2, -A28 / 2},        {A29 / 2, A28 / 2},
+        {A26 / 2, foot2 - A15 / 2},  {A26 / 2, foot2 + A15 / 2}, {-A26 / 2, foot2 + A15 / 2},
+        {-A26 / 2, foot2 - A15 / 2}, {-A29 / 2, A28 / 2},        {-A29 / 2, -A28 / 2},
+        {-A26 / 2, -A12 + A14 / 2},  {-A26 / 2, -A12 - A14 / 2}};
+    requireSimple(kName, "foot plate", plateCorners,
+                  {{23, A12}, {24, A11}, {25, A26}, {47, A15}, {48, A14}, {50, A29}, {51, *a27}, {58, A28}});
     const int32_t plateOutline = build3d::contour(build3d::closedLines([&] {
         std::vector<int32_t> points;
-        for (auto [x, y] : std::initializer_list<std::pair<double, double>>{{-*a27 / 2, -A12 - A14 / 2},
-                                                                            {*a27 / 2, -A12 - A14 / 2},
-                                                                            {A26 / 2, -A12 - A14 / 2},
-                                                                            {A26 / 2, -A12 + A14 / 2},
-                                                                            {A29 / 2, -A28 / 2},
-                                                                            {A29 / 2, A28 / 2},
-                                                                            {A26 / 2, foot2 - A15 / 2},
-                                                                            {A26 / 2, foot2 + A15 / 2},
-                                                                            {-A26 / 2, foot2 + A15 / 2},
-                                                                            {-A26 / 2, foot2 - A15 / 2},
-                                                                            {-A29 / 2, A28 / 2},
-                                                                            {-A29 / 2, -A28 / 2},
-                                                                            {-A26 / 2, -A12 + A14 / 2},
-                                                                            {-A26 / 2, -A12 - A14 / 2}})
-            points.push_back(g1.point(x, y));
+        for (auto [x, y] : plateCorners) points.push_back(g1.point(x, y));
         return points;
     }()));
+    // Each foot, V48 and V47 long, holds its two holes V21 across.
+    if (!(*a23 < A14 && *a23 < A15))
+        Refuse(kName, "the foot holes V21 = " + Num(*a23) + " must be narrower than the feet they go through, V48 = " +
+                          Num(A14) + " and V47 = " + Num(A15) + " long");
+    // A foot's two holes lie V17 apart (at V17 = 0 on one another: one hole).
+    if (*a22 > 0 && !(*a23 < *a22))
+        Refuse(kName, "the foot holes V21 = " + Num(*a23) + " must be narrower than their distance V17 = " + Num(*a22) +
+                          ": the two holes of a foot meet");
+    RequireThickness(kName, "the housing's thickness across the band V31", *a21, "middle band V14", A24);
     const double hz = *a22 / 2;
     const int32_t h1 = g1.circle(*a23, hz, -A12), h2 = g1.circle(*a23, hz, foot2), h3 = g1.circle(*a23, -hz, foot2),
                   h4 = g1.circle(*a23, -hz, -A12);
@@ -162,6 +194,11 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const bool drilled = OneOf(code, {"6L ", " 8 "});
     std::vector<int32_t> bores;
     if (drilled) {
+        // The four bores V95 across lie V27 above and V28 below the axis, V94 apart across the band
+        // (at V94 = 0 in pairs on one another).
+        if (!(*a30 < A9 + A10) || (*a31 > 0 && !(*a30 < *a31)))
+            Refuse(kName, "the bores V95 = " + Num(*a30) + " must be narrower than their distances V27 + V28 = " +
+                              Num(A9 + A10) + " and V94 = " + Num(*a31) + ": neighbouring bores meet");
         const double x = *a32 - A1, zm = -A24 / 2, dz = *a31 / 2;
         for (Vec origin : {Vec{x, A9, zm - dz}, Vec{x, -A10, zm + dz}, Vec{x, -A10, zm - dz}, Vec{x, A9, zm + dz}}) {
             SolidFrame e({0, 1, 0}, {1, 0, 0}, origin);
@@ -172,36 +209,41 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     SolidFrame g2({1, 0, 0}, {0, 0, 1}, {0, 0, *a21 / 2 - A24 / 2});
     const int32_t cylinder = Extrude(g2, build3d::surface(CircleContour(g2, *a33, 0, -*a34)), -1, *a21, lightGrey());
     const double slant = (A1 - A16) / T, top = *a5 - A6;
-    const int32_t face = PolygonFace(g2, {{foot2 - A15 / 2, -A6},
-                                          {foot2 - A15 / 2, A25 - A6},
-                                          {foot2 + A15 / 2, A25 - A6},
-                                          {foot2 + A15 / 2, -A6},
-                                          {foot2 + A15 / 2 + rise + 0.5, under},
-                                          {A2, under},
-                                          {A2, *a19 + under},
-                                          {A2 - *a20 + *a36 - *a37, *a19 + under},
-                                          {A2 - *a37, *a35},
-                                          {A2 - *a36, *a35},
-                                          {A3 / 2, *a7},
-                                          {A3 / 2, top - (A3 - A4) / 2},
-                                          {A4 / 2, top},
-                                          {-A4 / 2, top},
-                                          {-A3 / 2, top - (A3 - A4) / 2},
-                                          {-A3 / 2, *a7},
-                                          {-A1, A9 + A8 / 2},
-                                          {-A1, A9 - A8 / 2},
-                                          {-A16, A9 - A8 / 2 - slant},
-                                          {-A16, -A10 + A8 / 2 + slant},
-                                          {-A1, -A10 + A8 / 2},
-                                          {-A1, -A10 - A8 / 2},
-                                          {-A16, -A10 - A8 / 2 - slant},
-                                          {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
-                                          {-A12 - A14 / 2, -A6},
-                                          {-A12 - A14 / 2, A25 - A6},
-                                          {-A12 + A14 / 2, A25 - A6},
-                                          {-A12 + A14 / 2, -A6},
-                                          {-A12 + A14 / 2 + rise, under},
-                                          {foot2 - A15 / 2 - rise, under}});
+    const std::vector<std::pair<double, double>> corners = {{foot2 - A15 / 2, -A6},
+                                                            {foot2 - A15 / 2, A25 - A6},
+                                                            {foot2 + A15 / 2, A25 - A6},
+                                                            {foot2 + A15 / 2, -A6},
+                                                            {foot2 + A15 / 2 + rise + 0.5, under},
+                                                            {A2, under},
+                                                            {A2, *a19 + under},
+                                                            {A2 - *a20 + *a36 - *a37, *a19 + under},
+                                                            {A2 - *a37, *a35},
+                                                            {A2 - *a36, *a35},
+                                                            {A3 / 2, *a7},
+                                                            {A3 / 2, top - (A3 - A4) / 2},
+                                                            {A4 / 2, top},
+                                                            {-A4 / 2, top},
+                                                            {-A3 / 2, top - (A3 - A4) / 2},
+                                                            {-A3 / 2, *a7},
+                                                            {-A1, A9 + A8 / 2},
+                                                            {-A1, A9 - A8 / 2},
+                                                            {-A16, A9 - A8 / 2 - slant},
+                                                            {-A16, -A10 + A8 / 2 + slant},
+                                                            {-A1, -A10 + A8 / 2},
+                                                            {-A1, -A10 - A8 / 2},
+                                                            {-A16, -A10 - A8 / 2 - slant},
+                                                            {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
+                                                            {-A12 - A14 / 2, -A6},
+                                                            {-A12 - A14 / 2, A25 - A6},
+                                                            {-A12 + A14 / 2, A25 - A6},
+                                                            {-A12 + A14 / 2, -A6},
+                                                            {-A12 + A14 / 2 + rise, under},
+                                                            {foot2 - A15 / 2 - rise, under}};
+    requireSimple(kName, "housing", corners,
+                  {{15, A1}, {16, A2},  {18, A6},   {19, *a5},  {22, A25},  {23, A12},  {24, A11},  {26, *a17},
+                   {27, A9}, {28, A10}, {32, *a19}, {35, *a18}, {47, A15},  {48, A14},  {49, A16},  {55, *a7},
+                   {62, A4}, {63, A3},  {65, A8},   {80, *a35}, {81, *a20}, {82, *a36}, {83, *a37}, {85, *a13}});
+    const int32_t face = PolygonFace(g2, corners);
     int32_t housing = Extrude(g2, face, -1, *a21);
     if (housing && cylinder) {
         int32_t construction = 0, cut = cylinder;

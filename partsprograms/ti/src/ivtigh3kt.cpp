@@ -42,27 +42,31 @@ const ValueRule kGh3Rules[] = {
     {121, "the foot holes", '>', "0", InViews({6})},
 };
 
-// What the coloured model's solids need besides (the simplified model draws on other values): sizes
-// at the kernel's tolerance build no solid or a flat one.
+// What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat
+// one. These hold in both models (the simplified one reads these values as the coloured one does).
 const ValueRule kGh3ModelRules[] = {
     {22, "the drum's waist", '>', "0.001"},
-    {26, "the tapered plate's thickness", '>', "0.001"},
     {27, "the square plate's length along the output axis", '>', "0.001"},
-    {41, "the plugs' hexagon sockets across flats", '>', "0.001"},
     {45, "the square plate's side", '>', "0.001"},
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
-    // The blocks on the frame are V87 deep: at the kernel's tolerance the left one is not built.
-    {87, "the bosses' depth", '>', "0.001", 0, true},
     {70, "the drum's width", '>', "0"},
     // The side plates are (V71 - V70)/2 thick.
     {71, "the drum's edges across", '>', "V(70)"},
     // The drum's collars narrow from V77 to V76 towards its waist.
     {77, "the drum's collars", '>', "V(76)"},
+    {29, "the foot holes' distance across", '<', "V(28)"},
+};
+
+// What the coloured model's solids need besides (the simplified model draws on other values).
+const ValueRule kGh3DetailedRules[] = {
+    {26, "the tapered plate's thickness", '>', "0.001"},
+    {41, "the plugs' hexagon sockets across flats", '>', "0.001"},
+    // The blocks on the frame are V87 deep: at the kernel's tolerance the left one is not built.
+    {87, "the bosses' depth", '>', "0.001", 0, true},
     // Heads whose sockets (half the head high) are 0.005 deep or less come out flat.
     {104, "the socket screws' heads' height", '>', "0.01"},
     {115, "the foot pads' height", '>', "0.001"},
-    {29, "the foot holes' distance across", '<', "V(28)"},
 };
 
 bool gh3Dispatch(RootRequest& r) {
@@ -77,7 +81,8 @@ bool gh3Dispatch(RootRequest& r) {
     // VARIANT, the first 7 characters of PartTexts(124), blank-padded.
     const std::string variant(ShortText(r, 124, 7));
     CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3Rules);
-    if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
+    if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
+    if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -19,6 +19,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ti_constants.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -152,22 +153,25 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     // Tapered block: extruded along -x by V104 + V26.
     const int32_t block = TaperedBlockSolid(step, V, V(104) + V(26));
 
-    return build3d::gatherBuilt("IVTIGH3KT_SOLID13",
-                                {{"square plate", plate},
-                                 {"+z rib", ribPlus},
-                                 {"-z rib", ribMinus},
-                                 {"+z lug", lugPlus},
-                                 {"-z lug", lugMinus},
-                                 {"drum", drum},
-                                 {"notched +z gusset", notchedPlus},
-                                 {"shaft sector", sector},
-                                 {"-z boss", bossMinus},
-                                 {"corner gusset", corner},
-                                 {"+z boss", bossPlus},
-                                 {"notched -z gusset", notchedMinus},
-                                 {"foot plate", foot},
-                                 {"tapered block", block}},
-                                missing);
+    // The values each piece is built from, named where the kernel does not build it.
+    const auto kFootValues = {12, 18, 26, 27, 28, 29, 45, 46, 60, 61, 95, 96, 97, 99, 101, 115, 120, 121};
+    return build3d::gatherBuilt(
+        "IVTIGH3KT_SOLID13",
+        {{SizedBy(V, "square plate", {27, 45, 47}), plate},
+         {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
+         {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
+         {"+z lug", lugPlus},
+         {"-z lug", lugMinus},
+         {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
+         {SizedBy(V, "notched +z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedPlus},
+         {"shaft sector", sector},
+         {SizedBy(V, "-z boss", {26, 27, 28, 46, 57, 58, 63, 64, 78, 80, 95, 102, 119}), bossMinus},
+         {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), corner},
+         {SizedBy(V, "+z boss", {26, 27, 28, 46, 57, 58, 59, 64, 101, 102}), bossPlus},
+         {SizedBy(V, "notched -z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedMinus},
+         {SizedBy(V, "foot plate", kFootValues), foot},
+         {SizedBy(V, "tapered block", {11, 12, 13, 15, 16, 26, 27, 46, 102, 104}), block}},
+        missing);
 }
 
 void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
@@ -178,6 +182,15 @@ void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
     if (!(V(52) > 0))
         Refuse("IVTIGH3KT_VIEW13", "the notch cutters' length V(52) = " + Num(V(52)) + " must be greater than 0");
     CheckRoundedCorners("IVTIGH3KT_VIEW13", V);
+    // The foot plate's four holes V(121), V(18) apart across and V(29) along (holes at one place are
+    // one hole), and the bosses V(64) high.
+    if (withFootHoles(variant)) {
+        RequireFeatureSize("IVTIGH3KT_SOLID13", "the foot holes", 121, V(121), 0.5, "their radius");
+        if ((V(18) != 0 && !(V(121) < V(18))) || (V(29) != 0 && !(V(121) < V(29))))
+            Refuse("IVTIGH3KT_SOLID13", "the foot holes V(121) = " + Num(V(121)) + " must lie apart, V(18) = " +
+                                            Num(V(18)) + " across and V(29) = " + Num(V(29)) + " along");
+    }
+    RequireThickness("IVTIGH3KT_SOLID13", "the bosses' inner face V(64)", V(64), "square plate's side V(45)", V(45));
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

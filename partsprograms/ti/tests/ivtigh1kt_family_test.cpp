@@ -312,6 +312,18 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // The simplified model keeps the rules of the detailed one for the values both read: the
+        // flange holes inside the hub, the plug's size; a flanged end without a flange plate (V12
+        // = 0) is built without its end disc; its ribs (V30) are solids of their own.
+        refusedModel(13, "ringpasthub", "V(11) = 91",
+                     "IVTIGH1KT_SOLID13_PART1: the flange holes V20 = 10 on their circle V11 = 91 must lie inside the "
+                     "hub V31 = 100: V11 + V20 = 101 must be below V31"),
+        {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
+        refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
+        {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 13, .at = kBom, .solids = 8},
+        refusedModel(13, "flatribs13", "V(30) = 0.001",
+                     "IVTIGH1KT_SOLID13_PART1: the ribs' thickness V30 = 0.001 must be above 0.0088: a model whose "
+                     "distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
         // The corner ribs refuse a mirror axis without length and rib points collapsed by a rib
         // angle whose sine is 0.
         {.values = "IVTIGH1KT",

@@ -127,6 +127,29 @@ const parttest::Table kTable(
         model("IVTIGH2KT-1L", 14, 4),
         model("IVTIGH2KT-7V", 13, 3),
         model("IVTIGH2KT-7H", 13, 3),
+        // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
+        // and a plate reaching past the band are refused naming the values; the rules of the
+        // detailed model hold for the values both read; no small end disc where V12 = 0.
+        refused("flatfeet13", "V(18) = 0", 13,
+                "IVTIGH2KT_SOLID13: the housing's outline crosses itself with V15 = 150, V16 = 200, V18 = 0, V19 = "
+                "220, V22 = 25, V23 = 85, V24 = 175, V26 = 50, V27 = 50, V28 = 60, V32 = 100, V35 = 20, V47 = 30, "
+                "V48 = 50, V49 = 140, V55 = 75, V62 = 200, V63 = 220, V65 = 40, V80 = 40, V81 = 80, V82 = 100, V83 = "
+                "60, V85 = 45"),
+        refused("holespastplate", "V(20) = 31", 13,
+                "IVTIGH2KT_SOLID13_PART1: the plate's holes V20 = 31 on their circle V11 = 90 must lie inside the "
+                "plate V38 = 120: V11 + V20 = 121 must be below V38"),
+        refused("platepastband", "V(13) = 80", 13,
+                "IVTIGH2KT_SOLID13_PART1: the plate's thickness 0.1 + (V14 - V31)/2 - V13 = -19.9 must be above "
+                "0.0064: a model whose middle band V14 = 320 holds no solid thinner"),
+        refused("nocylinder13", "V(40) = 0", 13, "the lower circle V(40) = 0 must be above 0.001"),
+        {.values = "IVTIGH2KT",
+         .label = "nosmalldisc",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 1}},
+         .stepSolids = 12},
         // The side components' rib bar begins at the fixed 0.5 out and reaches (V14 - V31)/2 - V72
         // deep: at a hundredth of the set (0.4 deep) its profile turned back on itself and the
         // model had 1.1 times the volume of the set scaled; refused naming the values. At a tenth

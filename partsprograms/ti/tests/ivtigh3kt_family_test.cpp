@@ -150,9 +150,13 @@ const parttest::Table kTable(
          .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
                   "flanks' height divides by its tangent"},
         // A foot plate as deep as the square plate leaves the bosses between them no depth: both
-        // are left out of the group, which the kernel would not take with an id 0.
+        // are left out of the group, which the kernel would not take with an id 0, and named with
+        // the values they are built from.
         refused("deepfoot", "V(28) = 100", 13,
-                "IVTIGH3KT_SOLID13: the -z boss was not built; IVTIGH3KT_SOLID13: the +z boss was not built"),
+                "IVTIGH3KT_SOLID13: the -z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = 200, V(57) = 32, "
+                "V(58) = 64, V(63) = 90, V(64) = 76, V(78) = 50, V(80) = 30, V(95) = 220, V(102) = 500, V(119) = 100) "
+                "was not built; IVTIGH3KT_SOLID13: the +z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = "
+                "200, V(57) = 32, V(58) = 64, V(59) = 80, V(64) = 76, V(101) = 40, V(102) = 500) was not built"),
         // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
         refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
         // The models refuse the same taper angles before they build anything.
@@ -207,6 +211,15 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 14,
          .boxes = {kPlate}},
+        // The simplified model keeps the coloured model's rules for the values both read.
+        refused("nowaist13", "V(22) = 0", 13, "the drum's waist V(22) = 0 must be above 0.001"),
+        refused("drumpastedges13", "V(70) = 320", 13, "the drum's edges across V(71) = 90 must be above V(70) = 320"),
+        // Foot holes V(121) = 12 on one another (V(29) apart along) and bosses without an inner face.
+        refused("footholesmeet13", "V(29) = 6", 13,
+                "IVTIGH3KT_SOLID13: the foot holes V(121) = 12 must lie apart, V(18) = 300 across and V(29) = 6 along"),
+        refused("flatbosses13", "V(64) = 0.001", 13,
+                "IVTIGH3KT_SOLID13: the bosses' inner face V(64) = 0.001 must be above 0.0052: a model whose square "
+                "plate's side V(45) = 260 holds no solid thinner"),
         refused("tinycorners", "V(47) = 0.001", 13,
                 "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
                 "than the kernel's tolerance 0.001"),
