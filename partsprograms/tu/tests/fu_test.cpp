@@ -147,6 +147,22 @@ const parttest::Table
             refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
                     "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
                     "V(21) = 100"),
+            // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
+            // holes of no size are left out.
+            refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
+                    "IVTUFUKT_SOLID13: the base plate (from V(11) = 200, V(38) = 400, V(25) = 10, V(24) = 180, V(35) = "
+                    "40) cannot be built: its outline turns back on itself at (200, 10)"),
+            refused("holesoutside", "V(13) = 280", 13,
+                    "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+            refused("flatbase", "V(34) = 20", 13,
+                    "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
+            {.values = "IVTUFUKT",
+             .label = "noholes",
+             .changes = "V(16) = 0",
+             .code = 13,
+             .at = kBom,
+             .solids = 8,
+             .boxes = {kFlangeBlock, wallOnMinusX(10)}},
             refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
                     "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
                     "not exist from the base block's edge (-100, -110)"),
