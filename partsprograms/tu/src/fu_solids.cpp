@@ -301,7 +301,8 @@ std::vector<std::pair<double, double>> fuBaseOutline(const Values& d) {
 }
 
 // The simplified model's pieces: the outlines of the base plate and the base block, the sizes that
-// alone make a piece thick, and the base holes (of no size: none) inside the plate and apart.
+// alone make a piece thick, and the base holes (of no size: none) inside the plate and apart (at
+// one place they are one).
 void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d) {
     const Values V = ByValueNumber(e, kFuSolid13Elements);
     const double far = d(15) + d(14), x = d(1) / 2, arm = d(1) / 2 - d(21);
@@ -320,7 +321,7 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
     std::vector<XY> plate;
     for (auto [px, pz] : base) plate.push_back({px, pz});
     const double z = far - d(25);
-    if (!(std::fabs(d(2)) > d(6)) || !CircleInOutline(plate, {d(2) - d(3), z}, d(6) / 2) ||
+    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) || !CircleInOutline(plate, {d(2) - d(3), z}, d(6) / 2) ||
         !CircleInOutline(plate, {-d(3), z}, d(6) / 2))
         Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
                             " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
