@@ -316,6 +316,8 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
                                {"the base plate's thickness V(14) - V(34)", d(4) - d(23)},
                                {"the base block's height V(32) - V(14)", d(22) - d(4)}})
         RequireThickness(routine, name, value, "base's far end V(25) + V(24)", far);
+    // A notch of no width is none; a narrower one than the model holds is a sliver.
+    if (d(26) != 0) RequireThickness(routine, "the notch's width V(38)", d(26), "base's far end V(25) + V(24)", far);
     if (d(6) == 0) return;
     RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
     std::vector<XY> plate;

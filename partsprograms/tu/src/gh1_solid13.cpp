@@ -112,11 +112,15 @@ void checkGh1Solid13Pieces(const Values& a) {
                                {"the marker disc's diameter V(41)", a(35)},
                                {"the eight-sided block's depth 2 V(34)", 2 * a(36)},
                                {"the end flange's depth V(51)", a(3)},
+                               {"the rectangular block's width V(56)", a(45)},
                                {"the rectangular block's depth V(68)", a(41)},
                                {"the pad's depth V(70)", a(50)},
                                {"the core block's depth V(35)", a(51)},
                                {"the centre-section halves' depth V(37)/2 + V(21)", a(18) / 2 + a(19)}})
         RequireThickness(routine, name, value, "length V(11) + V(12)", reach);
+    // The end flange's outer part of no width is none (the flange ends in its point); narrower than
+    // the model holds, it is a sliver.
+    if (a(39) != 0) RequireThickness(routine, "the end flange's width V(44)", a(39), "length V(11) + V(12)", reach);
     if (a(9) != 0) RequireFeatureSize(routine, "the housing plates' holes", 24, a(9), 0.5, "their radius");
     if (a(27) == 0) return;
     RequireFeatureSize(routine, "the centre sections' holes", 20, a(27), 0.5, "their radius");

@@ -194,6 +194,13 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                           .status = parttest::kRefused,
                                           .fault = "IVTUGH1KT_SOLID13: the centre sections' holes V(20) = 14 on the "
                                                    "bolt circle V(18) = 600 must lie apart inside the octagon"},
+                                         {.values = "IVTUGH1KT",
+                                          .label = "thinflange",
+                                          .changes = "V(44) = 0.001",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the end flange's width V(44) = 0.001 must be "
+                                                   "above"},
                                          // Holes of no size are left out.
                                          gh1("noplateholes", "V(24) = 0"),
                                          gh1("nocentreholes", "V(20) = 0"),
