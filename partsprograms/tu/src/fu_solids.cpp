@@ -20,6 +20,7 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
+#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -185,7 +186,7 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
     const int32_t middle = build3d::polygonSurface(
         {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
-    const std::vector<int32_t> holes = m.holes();
+    const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
     const int32_t padPlus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
@@ -289,10 +290,54 @@ int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, doubl
     return simplified::gatherAll("IVTUFUKT_SOLID13_SUB1", {{"flange block", block}});
 }
 
+namespace {
+
+// The simplified base plate's outline in its plane (x, z): both pads and the middle plate with the
+// notch d24 deep and d26 wide at the far end.
+std::vector<std::pair<double, double>> fuBaseOutline(const Values& d) {
+    const double far = d(15) + d(14), x26 = d(26) / 2, x1 = d(1) / 2;
+    return {{x26, far - d(24)}, {x26, far},   {x1, far},  {x1, d(15)}, {x26, d(15)},
+            {-x26, d(15)},      {-x1, d(15)}, {-x1, far}, {-x26, far}, {-x26, far - d(24)}};
+}
+
+// The simplified model's pieces: the outlines of the base plate and the base block, the sizes that
+// alone make a piece thick, and the base holes (of no size: none) inside the plate and apart (at
+// one place they are one).
+void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d) {
+    const Values V = ByValueNumber(e, kFuSolid13Elements);
+    const double far = d(15) + d(14), x = d(1) / 2, arm = d(1) / 2 - d(21);
+    const auto base = fuBaseOutline(d);
+    simplified::RequireOutline(routine, SizedBy(V, "the base plate", {11, 38, 25, 24, 35}), base);
+    simplified::RequireOutline(
+        routine, SizedBy(V, "the base block", {11, 31, 25, 24, 22}),
+        {{arm, far}, {x, far}, {x, d(15)}, {-x, d(15)}, {-x, far}, {-arm, far}, {-arm, d(12)}, {arm, d(12)}});
+    for (auto [name, value] : {std::pair{"the body's diameter V(21)", d(11)},
+                               {"the web's and side walls' thickness V(31)", d(21)},
+                               {"the base plate's thickness V(14) - V(34)", d(4) - d(23)},
+                               {"the base block's height V(32) - V(14)", d(22) - d(4)}})
+        RequireThickness(routine, name, value, "base's far end V(25) + V(24)", far);
+    // A notch of no width is none; a narrower one than the model holds is a sliver.
+    if (d(26) != 0) RequireThickness(routine, "the notch's width V(38)", d(26), "base's far end V(25) + V(24)", far);
+    if (d(6) == 0) return;
+    RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
+    std::vector<XY> plate;
+    for (auto [px, pz] : base) plate.push_back({px, pz});
+    const double z = far - d(25);
+    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) || !CircleInOutline(plate, {d(2) - d(3), z}, d(6) / 2) ||
+        !CircleInOutline(plate, {-d(3), z}, d(6) / 2))
+        Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
+                            " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
+                            " from the far end, must lie apart inside " +
+                            SizedBy(V, "the base plate", {11, 38, 25, 24, 35}));
+}
+
+}  // namespace
+
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style) {
     const char* routine = "IVTUFUKT_SOLID13";
     const Values d = fromSimplified(e);
     checkLimits(routine, d, false);
+    checkFuSolid13Pieces(routine, e, d);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
@@ -300,7 +345,7 @@ int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code
     // One base plate: both pads and the middle plate with the notch d24 deep and d26 wide at the
     // far end, and both holes.
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
-    const std::vector<int32_t> holes = m.holes();
+    const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
     const int32_t base = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far - d(24)), pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)),

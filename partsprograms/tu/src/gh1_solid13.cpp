@@ -39,7 +39,7 @@ std::vector<std::pair<double, double>> plateOutline(const Values& a, double y18)
 int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
     const double h = a(4) / 2;
     std::vector<int32_t> inner;
-    if (holes) {
+    if (holes && a(27) != 0) {
         const double k = (a(26) / 2) * std::sin(kQuarterPi);
         for (auto [x, y] : {std::pair{k, k}, {-k, -k}, {k, -k}, {-k, k}})
             inner.push_back(circleContour(f, a(27), x, y));
@@ -50,6 +50,88 @@ int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
 double octagonInset(const Values& a) {
     const double d = std::sqrt(a(4) * a(4) / 2) - a(24) / 2;
     return a(4) / 2 - std::sqrt(2 * d * d);
+}
+
+using Corners = std::vector<std::pair<double, double>>;
+
+// Where the core block's slanted line from (-1.05 a5, -0.95 a30) to (-a6, -a22) meets the line
+// x = -a5 (its y there).
+double coreCrossing(const Values& a) {
+    const double x3 = -k105 * a(5), y3 = -k095 * a(30), x4 = -a(6), y4 = -a(22);
+    return y3 + (-a(5) - x3) / (x4 - x3) * (y4 - y3);
+}
+Corners coreOutline(const Values& a) {
+    const double inner = a(2) - a(3);
+    return {{-a(6), -a(22)}, {inner, -a(22)}, {inner, a(20)}, {-a(6), a(20)},          {-a(5), k105 * a(10)},
+            {-a(32), a(10)}, {-a(32), a(11)}, {-a(5), a(11)}, {-a(5), coreCrossing(a)}};
+}
+Corners blockOutline(const Values& a) {
+    const double sx = a(31) + a(29) / 2, sy = a(28) + a(29) / 2;
+    return {{sx, -a(30)}, {-sx, -a(30)}, {-sx, -sy}, {-a(5), -sy}, {-a(5), sy}, {-sx, sy}, {-sx, a(20)}, {sx, a(20)}};
+}
+Corners flangeOutline(const Values& a) {
+    return {{a(40) - a(21), -a(39) / 2}, {a(37) - a(21), -a(39) / 2}, {-a(21), -a(38) / 2},
+            {-a(21), a(38) / 2},         {a(37) - a(21), a(39) / 2},  {a(40) - a(21), a(39) / 2}};
+}
+Corners rectOutline(const Values& a) {
+    const double inner = a(2) - a(3);
+    return {{inner - a(45), a(42) - a(21)},
+            {inner - a(45), a(43) - a(21) + a(44)},
+            {inner, a(43) - a(21) + a(44)},
+            {inner, a(42) - a(21)}};
+}
+Corners padOutline(const Values& a) { return {{-a(5), a(11)}, {-a(5), a(49)}, {-a(5) - 3, a(49)}, {-a(5) - 3, a(11)}}; }
+Corners octagonOutline(const Values& a) {
+    const double h = a(4) / 2, u = octagonInset(a);
+    return {{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}};
+}
+
+// The pieces' outlines and the sizes that alone make them thick; the holes (of no size: none) big
+// enough for the kernel, and the centre sections' holes inside the octagon and apart (on a bolt
+// circle of no size they are one).
+void checkGh1Solid13Pieces(const Values& a) {
+    const char* routine = "IVTUGH1KT_SOLID13";
+    const auto& E = kGh1Solid13Elements;
+    RequireOutline(
+        routine,
+        PieceOf(a, E, "the lower housing plate", {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 40}),
+        plateOutline(a, -a(33)));
+    RequireOutline(
+        routine,
+        PieceOf(a, E, "the upper housing plate", {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 65}),
+        plateOutline(a, -a(30)));
+    RequireOutline(routine, PieceOf(a, E, "the eight-sided block", {28, 30, 29, 65, 33, 59}), blockOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the end flange", {45, 49, 44, 47, 46}), flangeOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the rectangular block", {12, 51, 56, 53, 49, 55, 54}), rectOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the pad", {59, 74, 71}), padOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the core block", {59, 58, 72, 65, 12, 51, 33, 73, 74, 62}), coreOutline(a));
+    const double reach = a(1) + a(2);
+    for (auto [name, value] : {std::pair{"the housing plates' thickness V(36)", a(16)},
+                               {"the output shaft's diameter V(19)", a(25)},
+                               {"the output shaft's length 2 V(21) + V(37)", 2 * a(19) + a(18)},
+                               {"the marker disc's diameter V(41)", a(35)},
+                               {"the eight-sided block's depth 2 V(34)", 2 * a(36)},
+                               {"the end flange's depth V(51)", a(3)},
+                               {"the rectangular block's width V(56)", a(45)},
+                               {"the rectangular block's depth V(68)", a(41)},
+                               {"the pad's depth V(70)", a(50)},
+                               {"the core block's depth V(35)", a(51)},
+                               {"the centre-section halves' depth V(37)/2 + V(21)", a(18) / 2 + a(19)}})
+        RequireThickness(routine, name, value, "length V(11) + V(12)", reach);
+    // The end flange's outer part of no width is none (the flange ends in its point); narrower than
+    // the model holds, it is a sliver.
+    if (a(39) != 0) RequireThickness(routine, "the end flange's width V(44)", a(39), "length V(11) + V(12)", reach);
+    if (a(9) != 0) RequireFeatureSize(routine, "the housing plates' holes", 24, a(9), 0.5, "their radius");
+    if (a(27) == 0) return;
+    RequireFeatureSize(routine, "the centre sections' holes", 20, a(27), 0.5, "their radius");
+    const double k = (a(26) / 2) * std::sin(kQuarterPi);
+    std::vector<build3d::Planar> octagon;
+    for (auto [x, y] : octagonOutline(a)) octagon.push_back({x, y});
+    const std::vector<build3d::Planar> centres{{k, k}, {-k, -k}, {k, -k}, {-k, k}};
+    if (!build3d::circleInside(octagon, centres[0], a(27) / 2) || (k != 0 && !build3d::holesApart(centres, a(27))))
+        Refuse(routine,
+               "the centre sections' holes V(20) = " + Num(a(27)) + " on the bolt circle V(18) = " + Num(a(26)) +
+                   " must lie apart inside the octagon of V(27) = " + Num(a(4)) + " and V(25) = " + Num(a(24)));
 }
 
 void checkGh1Solid13Domain(const Values& a) {
@@ -66,6 +148,7 @@ void checkGh1Solid13Domain(const Values& a) {
 
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     checkGh1Solid13Domain(a);
+    checkGh1Solid13Pieces(a);
     const double zm = a(18) / 2 + a(19), u = octagonInset(a);
     const bool eight = position == " 8 ";
 
@@ -78,51 +161,36 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame marker = sideFrame({-a(5) - kBeyond, -a(34), zm});
     const int32_t B4 = extrude(marker, build3d::surface(circleContour(marker, a(35))), 1, 1, kMarker);
 
-    const double sx = a(31) + a(29) / 2, sy = a(28) + a(29) / 2;
     SolidFrame block = modelFrame({0, 0, zm - a(36)});
-    const int32_t B5 = extrude(
-        block,
-        outline(
-            block,
-            {{sx, -a(30)}, {-sx, -a(30)}, {-sx, -sy}, {-a(5), -sy}, {-a(5), sy}, {-sx, sy}, {-sx, a(20)}, {sx, a(20)}}),
-        1, 2 * a(36));
+    const int32_t B5 = extrude(block, outline(block, blockOutline(a)), 1, 2 * a(36));
     SolidFrame flange = sideFrame({a(2), 0, zm});
-    const int32_t B6 = extrude(flange,
-                               outline(flange, {{a(40) - a(21), -a(39) / 2},
-                                                {a(37) - a(21), -a(39) / 2},
-                                                {-a(21), -a(38) / 2},
-                                                {-a(21), a(38) / 2},
-                                                {a(37) - a(21), a(39) / 2},
-                                                {a(40) - a(21), a(39) / 2}}),
-                               -1, a(3));
+    const int32_t B6 = extrude(flange, outline(flange, flangeOutline(a)), -1, a(3));
     const double inner = a(2) - a(3);
     SolidFrame rect = modelFrame({0, 0, zm - a(41) / 2});
-    const int32_t B7 = extrude(rect,
-                               outline(rect, {{inner - a(45), a(42) - a(21)},
-                                              {inner - a(45), a(43) - a(21) + a(44)},
-                                              {inner, a(43) - a(21) + a(44)},
-                                              {inner, a(42) - a(21)}}),
-                               1, a(41));
+    const int32_t B7 = extrude(rect, outline(rect, rectOutline(a)), 1, a(41));
 
     // The holes: in the left end face along -x, in the top face along +y, in the foot face along -y.
     const double lo = zm - a(17) / 2, hi = zm + a(17) / 2, depth = a(47);
     const double xl = a(47) - a(1), yt = a(14) - a(13) - a(47), yf = a(47) - a(13);
-    const int32_t H1 = hole(sideFrame({xl, a(17) / 2, lo}), a(9), depth, -1);
-    const int32_t H2 = hole(sideFrame({xl, a(17) / 2, hi}), a(9), depth, -1);
-    const int32_t H3 = hole(sideFrame({xl, -a(17) / 2, lo}), a(9), depth, -1);
-    const int32_t H4 = hole(sideFrame({xl, -a(17) / 2, hi}), a(9), depth, -1);
-    const int32_t H5 = hole(lugFrame({-a(7), yt, lo}), a(9), depth, 1);
-    const int32_t H6 = hole(lugFrame({a(48), yt, lo}), a(9), depth, 1);
-    const int32_t H7 = hole(lugFrame({-a(7), yt, hi}), a(9), depth, 1);
-    const int32_t H8 = hole(lugFrame({a(48), yt, hi}), a(9), depth, 1);
-    const int32_t H9 = hole(lugFrame({-a(7), yf, lo}), a(9), depth, -1);
-    const int32_t H10 = hole(lugFrame({a(48), yf, lo}), a(9), depth, -1);
-    const int32_t H11 = hole(lugFrame({-a(7), yf, hi}), a(9), depth, -1);
-    const int32_t H12 = hole(lugFrame({a(48), yf, hi}), a(9), depth, -1);
+    // Holes of no size (V(24) = 0) are not made.
+    auto bore = [&](SolidFrame f, double sign) { return a(9) != 0 ? hole(f, a(9), depth, sign) : 0; };
+    const int32_t H1 = bore(sideFrame({xl, a(17) / 2, lo}), -1);
+    const int32_t H2 = bore(sideFrame({xl, a(17) / 2, hi}), -1);
+    const int32_t H3 = bore(sideFrame({xl, -a(17) / 2, lo}), -1);
+    const int32_t H4 = bore(sideFrame({xl, -a(17) / 2, hi}), -1);
+    const int32_t H5 = bore(lugFrame({-a(7), yt, lo}), 1);
+    const int32_t H6 = bore(lugFrame({a(48), yt, lo}), 1);
+    const int32_t H7 = bore(lugFrame({-a(7), yt, hi}), 1);
+    const int32_t H8 = bore(lugFrame({a(48), yt, hi}), 1);
+    const int32_t H9 = bore(lugFrame({-a(7), yf, lo}), -1);
+    const int32_t H10 = bore(lugFrame({a(48), yf, lo}), -1);
+    const int32_t H11 = bore(lugFrame({-a(7), yf, hi}), -1);
+    const int32_t H12 = bore(lugFrame({a(48), yf, hi}), -1);
     // A plate with the holes of the position: end face (L), top face (only " 8 "), foot face (U).
     auto drilled = [&](int32_t plate, int32_t end1, int32_t end2, int32_t top1, int32_t top2, int32_t foot1,
                        int32_t foot2) {
         const bool endFace = oneOf(position, {" 8 ", "1L ", "6L "}), footFace = oneOf(position, {" 8 ", "1U ", "6U "});
+        if (a(9) == 0) return plate;
         if (endFace) plate = cut(cut(plate, end1), end2);
         if (eight) plate = cut(cut(plate, top1), top2);
         if (footFace) plate = cut(cut(plate, foot1), foot2);
@@ -132,8 +200,7 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t upperPlate = drilled(B3, H2, H4, H7, H8, H11, H12);
 
     SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
-    const int32_t B20 =
-        extrude(pad, outline(pad, {{-a(5), a(11)}, {-a(5), a(49)}, {-a(5) - 3, a(49)}, {-a(5) - 3, a(11)}}), -1, a(50));
+    const int32_t B20 = extrude(pad, outline(pad, padOutline(a)), -1, a(50));
     SolidFrame core = modelFrame({0, 0, zm - a(51) / 2});
     const int32_t q1 = core.point(-a(5), a(11)), q2 = core.point(-a(5), -a(22));
     const int32_t q3 = core.point(-k105 * a(5), -k095 * a(30)), q4 = core.point(-a(6), -a(22));

@@ -29,29 +29,129 @@ int32_t roundedSquare(SolidFrame& f, double side, double c) {
     return build3d::surface(build3d::contour(edges));
 }
 
+using Corners = std::vector<std::pair<double, double>>;
+
+// The outline of a foot plate in the plane of the output axis: the bottom pads, the side pads
+// and the corner between them.
+Corners footOutline(const Values& a) {
+    const double e = (a(11) + a(10)) / 2, f = a(17) - a(16) - a(10) / 2;
+    return {{-a(18), e},
+            {a(11) / 2, e},
+            {1.5 * a(10), a(11) / 2},
+            {1.5 * a(10), -a(16)},
+            {a(10) / 2, -a(16)},
+            {a(10) / 2, f},
+            {-a(10) / 2, f},
+            {-a(10) / 2, -a(16)},
+            {-1.5 * a(10), -a(16)},
+            {-1.5 * a(10), f},
+            {-a(18), f},
+            {-a(18), (a(10) - a(11)) / 2},
+            {-1.5 * a(10), (a(10) - a(11)) / 2},
+            {-1.5 * a(10), (a(11) - a(10)) / 2},
+            {-a(18), (a(11) - a(10)) / 2}};
+}
+Corners bridgeOutline(const Values& a) {
+    const double e = (a(11) + a(10)) / 2;
+    return {{-a(19), e}, {a(4) - a(21), e}, {a(4) - a(21), a(5) - a(20)}, {-a(19), a(5) - a(20)}};
+}
+Corners webOutline(const Values& a) {
+    const double e = (a(11) + a(10)) / 2;
+    return {{-a(18), e},          {-a(18), a(5)}, {a(4) - a(3), a(5)}, {a(4) - a(3), a(5) - a(2) / 2},
+            {0, a(5) - a(2) / 2}, {0, e}};
+}
+// The cover's section, turned about the input axis (y = 0 of its frame).
+Corners coverOutline(const Values& a) {
+    return {{a(4) - a(3), 0},
+            {a(4) - a(27), 0},
+            {a(4) - a(27), a(25) / 2},
+            {a(4) - a(26), a(25) / 2},
+            {a(4) - a(3), a(28) / 2}};
+}
+// The lug's outline with its round end (about (0, a4 - a31), through the last two corners) taken
+// as the chord.
+Corners lugOutline(const Values& a) {
+    const double w = a(30) / 2;
+    return {{-w, a(4) - a(3)}, {w, a(4) - a(3)}, {w, a(4) - a(31)}, {-w, a(4) - a(31)}};
+}
+
+// The foot plates' holes of no size (V(17) = 0) are left out; the mounting position picks the
+// side feet's holes (along -x) and the bottom pads' (along -y).
+bool sideHoles(const Values& a, std::string_view position) {
+    return a(12) != 0 && oneOf(position, {" 7", "3V", "3H", " 8", "1L", "6L"});
+}
+bool bottomHoles(const Values& a, std::string_view position) {
+    return a(12) != 0 && oneOf(position, {" 7", "3V", "3H", " 8", "1U", "6U"});
+}
+
+// The holes: big enough for the kernel, and, where both sets are bored, each set ending before it
+// reaches the other (the holes along -x lie at y = -V(20)/2, those along -y at x = -V(20)/2).
+void checkGh2Holes(const Values& a, std::string_view position) {
+    const char* routine = "IVTUGH2KT_SOLID13";
+    if (a(12) == 0) return;
+    RequireFeatureSize(routine, "the foot plates' holes", 17, a(12), 0.5, "their radius");
+    const double clear = -a(11) / 2 - a(12) / 2;
+    if (sideHoles(a, position) && bottomHoles(a, position) && a(13) - a(18) >= clear && a(13) - a(16) >= clear)
+        Refuse(routine,
+               "the foot plates' holes V(18) = " + Num(a(13)) + " deep from the side feet's face V(14) = " +
+                   Num(a(18)) + " and from the bottom face V(13) = " + Num(a(16)) +
+                   " run into each other: one set must end before x or y = -V(20)/2 - V(17)/2 = " + Num(clear));
+}
+
 void checkGh2Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH2KT_SOLID13";
+    // Both rounded squares: the arcs about the centre cut the corners only when the circle lies
+    // between the square's side and its diagonal.
     if (!(a(1) >= a(2)))
         Refuse(routine, "the rounding diameter of the input-side body a1 = V(31) = " + Num(a(1)) +
                             " is smaller than its side a2 = V(30) = " + Num(a(2)));
+    if (!(a(1) < std::sqrt(2.0) * a(2)))
+        Refuse(routine, "the rounding diameter of the input-side body V(31) = " + Num(a(1)) +
+                            " must be below its side V(30) = " + Num(a(2)) + " times sqrt 2, or it cuts no corner");
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
     if (!(R2 >= a(7) / 2))
         Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
                             " is smaller than half its side V(24) = " + Num(a(7)));
+    if (!(R2 < a(7) / std::sqrt(2.0)))
+        Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
+                            " must be below half the diagonal of its side V(24) = " + Num(a(7)) +
+                            ", or it cuts no corner");
     if (!(std::fabs(a(24)) <= a(25) / 2))
         Refuse(routine, "the half-disc segment's width a24 = V(38) = " + Num(a(24)) +
                             " is greater than its radius V(46)/2 = " + Num(a(25) / 2));
+    const auto& E = kGh2Solid13Elements;
+    RequireOutline(routine, PieceOf(a, E, "the foot plates", {35, 20, 13, 19, 14}), footOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the bridge block", {43, 16, 32, 15, 33, 20, 35}), bridgeOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the web", {14, 20, 35, 15, 16, 26, 30}), webOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the cover", {16, 26, 45, 46, 28, 27}), coverOutline(a));
+    RequireOutline(routine, PieceOf(a, E, "the lug", {44, 16, 26, 47}), lugOutline(a));
+    // The solids each value alone makes thick, against the model's length along x.
+    const double reach = a(18) + a(4);
+    for (auto [name, value] :
+         {std::pair{"the input-side body's thickness V(26)", a(3)},
+          {"the housing's length V(34)", a(9)},
+          {"the foot plates' thickness V(35)", a(10)},
+          {"the side of the input-side body V(30)", a(2)},
+          {"the housing's side V(24)", a(7)},
+          {"the half-disc segment's width V(38)", a(24)},
+          {"the web's width V(37)", a(23)},
+          {"the lug's width V(44)", a(30)},
+          {"the lug's thickness V(11) - V(12)", a(29) - a(32)},
+          {"the half-disc segment's length V(14) + V(16) - V(28)", a(18) + a(4) - a(26)},
+          {"the bridge block's length 2 V(41) + V(34) - 2 V(36) - 2 V(35)", 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10)}})
+        RequireThickness(routine, name, value, "length over the side feet and the input end V(14) + V(16)", reach);
 }
 
 }  // namespace
 
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     checkGh2Solid13Domain(a);
+    checkGh2Holes(a, position);
     const double c1 = std::sqrt((a(1) / 2) * (a(1) / 2) - (a(2) / 2) * (a(2) / 2));
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
     const double c2 = std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2));
     const double r6 = a(25) / 2, h6 = 0.5 * std::sqrt(8 * (r6 - (r6 - a(24)) / 2) * (r6 - a(24)));
-    const double w = a(30) / 2, e = (a(11) + a(10)) / 2, f = a(17) - a(16) - a(10) / 2;
+    const double w = a(30) / 2;
     const double mid = -a(9) / 2;
 
     SolidFrame input = sideFrame({a(4), a(5), mid});
@@ -59,30 +159,14 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame housing = modelFrame({0, 0, 0});
     const int32_t B2 = extrude(housing, roundedSquare(housing, a(7), c2), -1, a(9));
 
-    const std::vector<std::pair<double, double>> foot{{-a(18), e},
-                                                      {a(11) / 2, e},
-                                                      {1.5 * a(10), a(11) / 2},
-                                                      {1.5 * a(10), -a(16)},
-                                                      {a(10) / 2, -a(16)},
-                                                      {a(10) / 2, f},
-                                                      {-a(10) / 2, f},
-                                                      {-a(10) / 2, -a(16)},
-                                                      {-1.5 * a(10), -a(16)},
-                                                      {-1.5 * a(10), f},
-                                                      {-a(18), f},
-                                                      {-a(18), (a(10) - a(11)) / 2},
-                                                      {-1.5 * a(10), (a(10) - a(11)) / 2},
-                                                      {-1.5 * a(10), (a(11) - a(10)) / 2},
-                                                      {-a(18), (a(11) - a(10)) / 2}};
+    const Corners foot = footOutline(a);
     SolidFrame upper = modelFrame({0, 0, -a(15)});
     const int32_t B3 = extrude(upper, outline(upper, foot), -1, a(10));
     SolidFrame lower = modelFrame({0, 0, a(15) - a(9)});
     const int32_t B4 = extrude(lower, outline(lower, foot), 1, a(10));
 
     SolidFrame bridge = modelFrame({0, 0, a(22) - a(15) - a(10)});
-    const int32_t B5 = extrude(
-        bridge, outline(bridge, {{-a(19), e}, {a(4) - a(21), e}, {a(4) - a(21), a(5) - a(20)}, {-a(19), a(5) - a(20)}}),
-        -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
+    const int32_t B5 = extrude(bridge, outline(bridge, bridgeOutline(a)), -1, 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10));
 
     SolidFrame disc = sideFrame({-a(18), a(5), mid});
     const int32_t d1 = disc.point(a(24), h6), d2 = disc.point(a(24), -h6), d3 = disc.point(0, -r6),
@@ -92,21 +176,10 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t B6 = extrude(disc, discArea, 1, a(18) + a(4) - a(26));
 
     SolidFrame web = modelFrame({0, 0, a(23) / 2 + mid});
-    const int32_t B7 = extrude(web,
-                               outline(web, {{-a(18), e},
-                                             {-a(18), a(5)},
-                                             {a(4) - a(3), a(5)},
-                                             {a(4) - a(3), a(5) - a(2) / 2},
-                                             {0, a(5) - a(2) / 2},
-                                             {0, e}}),
-                               -1, a(23));
+    const int32_t B7 = extrude(web, outline(web, webOutline(a)), -1, a(23));
 
     SolidFrame cover = modelFrame({0, a(5), mid});
-    const int32_t coverArea = outline(cover, {{a(4) - a(3), 0},
-                                              {a(4) - a(27), 0},
-                                              {a(4) - a(27), a(25) / 2},
-                                              {a(4) - a(26), a(25) / 2},
-                                              {a(4) - a(3), a(28) / 2}});
+    const int32_t coverArea = outline(cover, coverOutline(a));
     int32_t axisFrom = cover.point(70.5, 0), axisTo = cover.point(75.5, 0), cad = 0;
     const int32_t inputAxis = A1P_2_PNT(&axisFrom, &axisTo, &cad);
     build3d::surfaceStyle(kStyle);
@@ -120,7 +193,7 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t B9 = extrude(lug, lugArea, -1, a(29) - a(32));
 
     int32_t upperPlate = B3, lowerPlate = B4;
-    if (oneOf(position, {" 7", "3V", "3H", " 8", "1L", "6L"})) {
+    if (sideHoles(a, position)) {
         const double x = a(13) - a(18);
         const int32_t H1 = hole(sideFrame({x, a(11) / 2, mid - a(14) / 2}), a(12), a(13), -1);
         const int32_t H2 = hole(sideFrame({x, a(11) / 2, mid + a(14) / 2}), a(12), a(13), -1);
@@ -129,7 +202,7 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
         upperPlate = cut(cut(upperPlate, H2), H4);
         lowerPlate = cut(cut(lowerPlate, H1), H3);
     }
-    if (oneOf(position, {" 7", "3V", "3H", " 8", "1U", "6U"})) {
+    if (bottomHoles(a, position)) {
         const double y = a(13) - a(16);
         const int32_t H5 = hole(lugFrame({a(11) / 2, y, mid - a(14) / 2}), a(12), a(13), -1);
         const int32_t H6 = hole(lugFrame({a(11) / 2, y, mid + a(14) / 2}), a(12), a(13), -1);

@@ -62,6 +62,79 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
     return std::nullopt;
 }
 
+namespace {
+
+double turnOf(XY o, XY a, XY b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double distanceToSegment(XY p, XY a, XY b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// How near the segments ab and cd come: 0 where they cross.
+double segmentsApart(XY a, XY b, XY c, XY d) {
+    const double c1 = turnOf(a, b, c), c2 = turnOf(a, b, d), c3 = turnOf(c, d, a), c4 = turnOf(c, d, b);
+    if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0))) return 0;
+    return std::min({distanceToSegment(a, c, d), distanceToSegment(b, c, d), distanceToSegment(c, a, b),
+                     distanceToSegment(d, a, b)});
+}
+
+std::string pointText(XY p) { return "(" + Num(p.x) + ", " + Num(p.y) + ")"; }
+
+}  // namespace
+
+std::optional<std::string> OutlineFault(const std::vector<XY>& corners) {
+    // A side no longer than the tolerance is a corner the kernel makes one (a cone's tip), and a spike
+    // (a corner the outline leaves and comes back from along the same line, no farther than where it
+    // came from: a slot of no width) is no part of the face.
+    std::vector<XY> points = corners;
+    auto near = [](XY p, XY q) { return std::hypot(p.x - q.x, p.y - q.y) <= kKernelTolerance; };
+    for (bool changed = true; changed && points.size() >= 2;) {
+        changed = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const size_t m = points.size();
+            const XY a = points[(i + m - 1) % m], b = points[i], c = points[(i + 1) % m];
+            if (near(a, b) || (m >= 3 && distanceToSegment(c, a, b) <= kKernelTolerance)) {
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+    const size_t n = points.size();
+    if (n < 3) return "has fewer than three corners apart";
+    auto side = [&](size_t i) {
+        return "the side from " + pointText(points[i]) + " to " + pointText(points[(i + 1) % n]);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        // The corner at the end of side i: the next side must not run back along it.
+        const XY a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+        const double ux = b.x - a.x, uy = b.y - a.y, wx = c.x - b.x, wy = c.y - b.y;
+        const double lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
+        if (ux * wx + uy * wy < 0 && std::fabs(ux * wy - uy * wx) <= kKernelTolerance * std::max(lu, lw))
+            return "turns back on itself at " + pointText(b);
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing corner
+            if (segmentsApart(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]) <= kKernelTolerance)
+                return "has " + side(i) + " meeting " + side(j);
+        }
+    return std::nullopt;
+}
+
+bool CircleInOutline(const std::vector<XY>& points, XY c, double r) {
+    const size_t n = points.size();
+    bool inside = false;
+    for (size_t i = 0; i < n; ++i) {
+        const XY a = points[i], b = points[(i + 1) % n];
+        if (!(distanceToSegment(c, a, b) > r + kKernelTolerance)) return false;
+        if ((a.y > c.y) != (b.y > c.y) && c.x < a.x + (c.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+    }
+    return n >= 3 && inside;
+}
+
 bool MeetsCircle(XY a, XY b, XY c, double r) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (!(length > 0)) return false;

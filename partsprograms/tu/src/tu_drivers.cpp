@@ -83,9 +83,6 @@ Values byElementsOf(const Values& v, const Elements& elements, int32_t first = 1
     for (int32_t k : elements) a.set(n++, v(k));
     return a;
 }
-Values byElements(const Values& v, std::initializer_list<int32_t> elements, int32_t first = 1) {
-    return byElementsOf(v, elements, first);
-}
 
 }  // namespace
 
@@ -125,16 +122,16 @@ Values Gh1Solid11Values(const Values& a) {
     return v;
 }
 
-Values IVTUGH2KT_SOLID13_ARGS(const Values& v) {
-    return byElements(v, {31, 30, 26, 16, 15, 23, 24, 25, 34, 35, 20, 17, 18, 22, 36, 13,
-                          19, 14, 43, 33, 32, 41, 37, 38, 46, 28, 45, 27, 11, 44, 47, 12});
-}
+const std::vector<int32_t> kGh2Solid13Elements = {31, 30, 26, 16, 15, 23, 24, 25, 34, 35, 20, 17, 18, 22, 36, 13,
+                                                  19, 14, 43, 33, 32, 41, 37, 38, 46, 28, 45, 27, 11, 44, 47, 12};
 
-Values IVTUGH1KT_SOLID13_ARGS(const Values& v) {
-    return byElements(v, {11, 12, 51, 27, 59, 58, 22, 57, 24, 73, 74, 75, 13, 14, 38, 36, 17,
-                          37, 21, 33, 49, 72, 60, 25, 19, 18, 20, 29, 30, 65, 28, 62, 40, 42,
-                          41, 34, 47, 46, 44, 45, 68, 53, 55, 54, 56, 32, 81, 23, 71, 70, 35});
-}
+Values IVTUGH2KT_SOLID13_ARGS(const Values& v) { return byElementsOf(v, kGh2Solid13Elements); }
+
+const std::vector<int32_t> kGh1Solid13Elements = {11, 12, 51, 27, 59, 58, 22, 57, 24, 73, 74, 75, 13, 14, 38, 36, 17,
+                                                  37, 21, 33, 49, 72, 60, 25, 19, 18, 20, 29, 30, 65, 28, 62, 40, 42,
+                                                  41, 34, 47, 46, 44, 45, 68, 53, 55, 54, 56, 32, 81, 23, 71, 70, 35};
+
+Values IVTUGH1KT_SOLID13_ARGS(const Values& v) { return byElementsOf(v, kGh1Solid13Elements); }
 
 void IVTUGH2KT_VIEW11(int32_t* origin, const Values& v) { groupDetailed("IVTUGH2KT", origin, v, " 8"); }
 void IVTUGH3KT_VIEW11(int32_t* origin, const Values& v) {
@@ -175,10 +172,10 @@ const std::vector<int32_t> kFuSolid11Elements = {11, 12, 13, 14, 15, 16, 17, 18,
 
 Values IVTUFUKT_SOLID11_ARGS(const Values& v) { return byElementsOf(v, kFuSolid11Elements); }
 
-Values IVTUFUKT_SOLID13_ARGS(const Values& v) {
-    return byElements(
-        v, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 32, 34, 35, 36, 38, 39});
-}
+const std::vector<int32_t> kFuSolid13Elements = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                 24, 25, 26, 28, 29, 31, 32, 34, 35, 36, 38, 39};
+
+Values IVTUFUKT_SOLID13_ARGS(const Values& v) { return byElementsOf(v, kFuSolid13Elements); }
 
 void IVTUFUKT_VIEW11(int32_t* origin, const Values& v, std::string_view code) {
     modelInSet("IVTUFUKT ", [&] {
@@ -208,14 +205,14 @@ Values IVTUGH6KT_SOLID11_ARGS(const Values& v) { return byElementsOf(v, kGh6Soli
 
 Values IVTUGH6KT_SOLID11_PART1_ARGS(const Values& v) { return byElementsOf(v, kGh6Solid11Part1Elements); }
 
-Values IVTUGH6KT_SOLID13_ARGS(const Values& v) {
-    return byElements(v, {11, 12, 42, 41, 13, 14, 46, 43, 45, 21, 23, 20, 25, 22, 24, 34, 35, 92,
-                          57, 54, 55, 47, 50, 89, 90, 53, 56, 91, 36, 31, 32, 33, 52, 84, 16});
-}
+const std::vector<int32_t> kGh6Solid13Elements = {11, 12, 42, 41, 13, 14, 46, 43, 45, 21, 23, 20,
+                                                  25, 22, 24, 34, 35, 92, 57, 54, 55, 47, 50, 89,
+                                                  90, 53, 56, 91, 36, 31, 32, 33, 52, 84, 16};
+const std::vector<int32_t> kGh6Solid13Part1Elements = {16, 15, 29, 27, 26, 18, 28, 20, 21, 17, 41, 11, 62, 19};
 
-Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v) {
-    return byElements(v, {16, 15, 29, 27, 26, 18, 28, 20, 21, 17, 41, 11, 62, 19});
-}
+Values IVTUGH6KT_SOLID13_ARGS(const Values& v) { return byElementsOf(v, kGh6Solid13Elements); }
+
+Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v) { return byElementsOf(v, kGh6Solid13Part1Elements); }
 
 namespace {
 
@@ -285,6 +282,8 @@ void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
             const int32_t second = IVTUGH6KT_SOLID13_PART1(f, arrangement, 2);
             build3d::rotate(second, Z0, 0, 0, 180);
             fixModel(second);
+            RequireThickness("IVTUGH6KT_VIEW13", "the motor cylinder's diameter V(78)", v(78),
+                             "housing's length V(11) + V(14)", v(11) + v(14));
             surfaceStyle(styleField("solid_surface_lightgray", 35));
             int32_t base = Z1;
             double D = v(78), L = 0.7f * v(78);

@@ -65,6 +65,8 @@ Values IVTUFUKT_SOLID11_ARGS(const Values& v);
 // The elements the detailed model takes its arguments d1 .. d28 from, in order.
 extern const std::vector<int32_t> kFuSolid11Elements;
 Values IVTUFUKT_SOLID13_ARGS(const Values& v);
+// The elements the simplified model takes its arguments e1 .. e25 from, in order.
+extern const std::vector<int32_t> kFuSolid13Elements;
 
 // IVTUGH6KT and IVTUGH7KT: the view-11 drivers build the two end flanges and the housing in the
 // family's 3D set at the origin point; the view-13 driver (both families) builds the simplified
@@ -101,6 +103,9 @@ extern const std::vector<int32_t> kGh6Solid11Elements, kGh6Solid11Part1Elements;
 Values ByValueNumber(const Values& args, const std::vector<int32_t>& elements);
 Values IVTUGH6KT_SOLID13_ARGS(const Values& v);
 Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
+// The elements the simplified housing and end flange take their arguments e1 .. e35 and f1 .. f14
+// from, in order.
+extern const std::vector<int32_t> kGh6Solid13Elements, kGh6Solid13Part1Elements;
 
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
@@ -108,6 +113,10 @@ Values IVTUGH1KT_SOLID11_ARGS(const Values& v);
 // IVTUGH1KT's detailed model's arguments back by the elements they came from.
 Values Gh1Solid11Values(const Values& a);
 Values IVTUGH2KT_SOLID13_ARGS(const Values& v);
+// The elements the simplified IVTUGH2KT model takes its arguments a1 .. a32 from, in order.
+extern const std::vector<int32_t> kGh2Solid13Elements;
 Values IVTUGH1KT_SOLID13_ARGS(const Values& v);
+// The elements the simplified IVTUGH1KT model takes its arguments a1 .. a51 from, in order.
+extern const std::vector<int32_t> kGh1Solid13Elements;
 
 }  // namespace tivrend::tu

@@ -3,6 +3,8 @@
 #include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tu_models.h"
+#include "tu_views.h"
 
 namespace tivrend::tu::simplified {
 
@@ -50,6 +52,18 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids) 
     const int32_t group = build3d::gatherBuilt(model, solids, &missing);
     if (!missing.empty()) throw PartFault(missing);
     return group;
+}
+
+void RequireOutline(const char* routine, const std::string& piece,
+                    const std::vector<std::pair<double, double>>& corners) {
+    std::vector<XY> points;
+    for (auto [x, y] : corners) points.push_back({x, y});
+    if (const auto fault = OutlineFault(points)) Refuse(routine, piece + " cannot be built: its outline " + *fault);
+}
+
+std::string PieceOf(const Values& args, const std::vector<int32_t>& elements, const std::string& piece,
+                    std::initializer_list<int32_t> ks) {
+    return SizedBy(ByValueNumber(args, elements), piece, ks);
 }
 
 int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::tu::simplified {
 
@@ -42,6 +43,15 @@ int32_t cut(int32_t solid, int32_t tool);
 bool oneOf(std::string_view text, std::initializer_list<std::string_view> codes);
 // The group of the model's solids; a solid the kernel did not build ends the part (PartFault).
 int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
+
+// Refuses for the routine a piece whose closed outline through the points cannot bound a face
+// (OutlineFault), naming the piece as `piece` gives it (with the values it comes from, SizedBy).
+void RequireOutline(const char* routine, const std::string& piece,
+                    const std::vector<std::pair<double, double>>& corners);
+// The values of a model's arguments by the elements they came from, as SizedBy names them: the
+// piece and V(k) = x for each listed element k.
+std::string PieceOf(const Values& args, const std::vector<int32_t>& elements, const std::string& piece,
+                    std::initializer_list<int32_t> ks);
 
 // The area extruded, and the entity copied, the distance along a direction entity.
 int32_t extrudeAlong(int32_t area, int32_t direction, double depth);

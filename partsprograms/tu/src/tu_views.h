@@ -35,6 +35,16 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
                        bool closed, const std::vector<std::pair<int, double>>& corners);
 
+// Why the closed outline through the points cannot bound a face, or nothing when it can: fewer than
+// three corners apart (corners within the kernel's tolerance of each other are one, and a spike out
+// and back along one line is left out), a corner where the outline turns back past the corner it
+// came from, or two sides that are not neighbours coming within the tolerance of each other.
+std::optional<std::string> OutlineFault(const std::vector<XY>& points);
+
+// Whether the circle (centre c, radius r) lies inside the closed outline through the points, clear
+// of its sides by more than the kernel's tolerance (the outline need not be convex).
+bool CircleInOutline(const std::vector<XY>& points, XY c, double r);
+
 // A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
 // where the 2D interface finds it, from its first point on), the values that place it, as the
 // message names them, and the circle's value V(circle) and diameter.

@@ -93,109 +93,126 @@ const Box kLug{-65, kW, 0, -kW, 65, 20};
 // centre line 3 above the face. View 6: the foot upwards, the axis from 3 below the face. View 4:
 // the axis from 3 before the flange face, the foot to its far end (180), the foot hole's centre
 // line 3 below the base, the flange's top (80).
-const parttest::Table
-    kFU("IVTUFUKT",
-        {
-            model("IVTUFUKT", 11, 35, {kBody, kLug, wallOnMinusX(10)}),
-            model("IVTUFUKT", 13, 8, {kFlangeBlock, wallOnMinusX(10)}),
-            model("IVTUFUKT-TU02", 11, 35, {wallOnMinusX(22.19f)}),
-            model("IVTUFUKT-TU03", 13, 8, {wallOnMinusX(18.94f)}),
-            view(21, {-100, -153, 100, 83}),
-            view(23, {-100, -153, 100, 83}),
-            view(31, {-100, -180, 100, 3}),
-            view(33, {-100, -180, 100, 3}),
-            view(41, {-3, -153, 180, 80}),
-            view(43, {-3, -153, 180, 80}),
-            view(61, {-100, -3, 100, 180}),
-            view(63, {-100, -3, 100, 180}),
-            view(71, {-100, -150, 100, 83}),
-            view(73, {-100, -150, 100, 83}),
-            {.values = "IVTUFUKT", .code = 51, .status = kNotServed, .at = kInfo},
-            {.values = "IVTUFUKT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-            {.values = "IVTUFUKT", .code = 12, .status = kNotServed},
-            {.values = "IVTUFUKT",
-             .label = "lowercase",
-             .changes = R"(T(41) = "tu02"  # not "TU02": the side walls lean by 10 degrees)",
-             .code = 13,
-             .at = kBom,
-             .solids = 8,
-             .boxes = {wallOnMinusX(10)}},
-            // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan and side views too.
-            {.values = "IVTUFUKT",
-             .label = "nobody",
-             .changes = "V(23) = 0",
-             .code = 31,
-             .status = kRefused,
-             .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the body's end V(23) = 0 must lie beyond the flange's face V(22) = 20",
-             .at = kPlanInfo},
-            {.values = "IVTUFUKT",
-             .label = "nobody",
-             .changes = "V(23) = 20",
-             .code = 41,
-             .status = kRefused,
-             .fault = "IVTUFUKT: IVTUFUKT_VIEW4: the body's end V(23) = 20 must lie beyond",
-             .at = kInfo},
-            // A slot of no depth leaves its outline a side of no length (the 2D interface failed on its
-            // fillet, naming no value): refused by name.
-            {.values = "IVTUFUKT",
-             .label = "noslot",
-             .changes = "V(35) = 0",
-             .code = 31,
-             .status = kRefused,
-             .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 0 must be above 0",
-             .at = kPlanInfo},
-            refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
-                    "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
-                    "V(21) = 100"),
-            refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
-                    "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
-                    "not exist from the base block's edge (-100, -110)"),
-            refused("smallcorner", "V(19) = 5  # corner circle 70 + 5, inside the square's 80", 13,
-                    "IVTUFUKT: IVTUFUKT_SOLID13_SUB1: the corner circle of radius V(20)/2 + V(19) = 75 "
-                    "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
-            refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
-                    "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
-                    "V(22) = 20"),
-            refused("bodyatflange", "V(23) = 20  # the body would end at the flange's face", 11,
-                    "IVTUFUKT: IVTUFUKT_SOLID11: the body's end V(23) = 20 must lie beyond the flange's face "
-                    "V(22) = 20"),
-            // A piece the kernel does not build is named with the values it is built from: the middle
-            // base plate as deep as the base plates themselves.
-            refused("flatmiddle", "V(34) = 20  # the base plates' depth V(14)", 11,
-                    "IVTUFUKT: IVTUFUKT_SOLID11: the middle base plate (from V(14) = 20, V(15) = 150, V(24) = 180, "
-                    "V(25) = 10, V(34) = 20, V(35) = 40, V(38) = 100) was not built"),
-            // Screw heads of no size: the kernel called their outline not planar; now refused up front.
-            refused("noscrews", "V(40) = 0", 11,
-                    "IVTUFUKT: IVTUFUKT_SOLID11: the screw heads' diameter V(40) = 0 must be above 0.0038: a model "
-                    "whose far end V(24) + V(25) = 190 holds no solid thinner"),
-            // View 2's lines that end on the flange circle V(18) or the hub circle V(21): each must meet
-            // its circle first on the line (the 2D interface failed, naming no value).
-            refusedView("flankbelowflange", "V(15) = 600", 21,
-                        "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560) to (-58.9576, -447.237), placed "
-                        "by V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 160 across about the "
-                        "shaft axis"),
-            refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
-            refusedView("squareinsidecircle", "V(17) = 520", 21,
-                        "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-260, 0) to (-260, 260), placed by "
-                        "V(17), does not meet the circle V(18) = 160"),
-            refusedView("circlebeyondcorners", "V(18) = 640", 21,
-                        "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-65, 0) to (-65, 65), placed by "
-                        "V(17), does not meet the circle V(18) = 640"),
-            refusedView("hubbeyonddiagonals", "V(21) = 400", 21,
-                        "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421) to (-79.1421, "
-                        "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
-            refusedView("wideribpair", "V(28) = 240", 21,
-                        "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
-            drawnView("circleatcorners", "V(18) = 183", 21),
-            drawnView("shortflanks", "V(29) = 100", 21),
-            // The side walls' inner lines from the flange V(22) to the slot's bottom V(24) - V(35), their
-            // corner rounded V(37) (the 2D interface failed, naming no value).
-            refusedView("deepslot", "V(35) = 160", 31,
-                        "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 160 must be below V(24) - V(22) - V(37) "
-                        "= 155"),
-            refusedView("deepslot", "V(35) = 160", 61, "IVTUFUKT: IVTUFUKT_VIEW6: the slot's depth V(35) = 160"),
-            drawnView("slotnearflange", "V(35) = 150", 31),
-        });
+const parttest::Table kFU(
+    "IVTUFUKT",
+    {
+        model("IVTUFUKT", 11, 35, {kBody, kLug, wallOnMinusX(10)}),
+        model("IVTUFUKT", 13, 8, {kFlangeBlock, wallOnMinusX(10)}),
+        model("IVTUFUKT-TU02", 11, 35, {wallOnMinusX(22.19f)}),
+        model("IVTUFUKT-TU03", 13, 8, {wallOnMinusX(18.94f)}),
+        view(21, {-100, -153, 100, 83}),
+        view(23, {-100, -153, 100, 83}),
+        view(31, {-100, -180, 100, 3}),
+        view(33, {-100, -180, 100, 3}),
+        view(41, {-3, -153, 180, 80}),
+        view(43, {-3, -153, 180, 80}),
+        view(61, {-100, -3, 100, 180}),
+        view(63, {-100, -3, 100, 180}),
+        view(71, {-100, -150, 100, 83}),
+        view(73, {-100, -150, 100, 83}),
+        {.values = "IVTUFUKT", .code = 51, .status = kNotServed, .at = kInfo},
+        {.values = "IVTUFUKT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+        {.values = "IVTUFUKT", .code = 12, .status = kNotServed},
+        {.values = "IVTUFUKT",
+         .label = "lowercase",
+         .changes = R"(T(41) = "tu02"  # not "TU02": the side walls lean by 10 degrees)",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {wallOnMinusX(10)}},
+        // The body's end V(23) lies beyond the flange's face V(22) = 20 in the plan and side views too.
+        {.values = "IVTUFUKT",
+         .label = "nobody",
+         .changes = "V(23) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the body's end V(23) = 0 must lie beyond the flange's face V(22) = 20",
+         .at = kPlanInfo},
+        {.values = "IVTUFUKT",
+         .label = "nobody",
+         .changes = "V(23) = 20",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTUFUKT: IVTUFUKT_VIEW4: the body's end V(23) = 20 must lie beyond",
+         .at = kInfo},
+        // A slot of no depth leaves its outline a side of no length (the 2D interface failed on its
+        // fillet, naming no value): refused by name.
+        {.values = "IVTUFUKT",
+         .label = "noslot",
+         .changes = "V(35) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 0 must be above 0",
+         .at = kPlanInfo},
+        refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
+                "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
+                "V(21) = 100"),
+        // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
+        // holes of no size are left out.
+        refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
+                "IVTUFUKT_SOLID13: the base plate (from V(11) = 200, V(38) = 400, V(25) = 10, V(24) = 180, V(35) = "
+                "40) cannot be built: its outline turns back on itself at (200, 10)"),
+        refused("holesoutside", "V(13) = 280", 13,
+                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+        refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
+        refused("flatbase", "V(34) = 20", 13,
+                "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
+        {.values = "IVTUFUKT",
+         .label = "noholes",
+         .changes = "V(16) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {kFlangeBlock, wallOnMinusX(10)}},
+        refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
+                "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
+                "not exist from the base block's edge (-100, -110)"),
+        refused("smallcorner", "V(19) = 5  # corner circle 70 + 5, inside the square's 80", 13,
+                "IVTUFUKT: IVTUFUKT_SOLID13_SUB1: the corner circle of radius V(20)/2 + V(19) = 75 "
+                "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
+        refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
+                "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
+                "V(22) = 20"),
+        refused("bodyatflange", "V(23) = 20  # the body would end at the flange's face", 11,
+                "IVTUFUKT: IVTUFUKT_SOLID11: the body's end V(23) = 20 must lie beyond the flange's face "
+                "V(22) = 20"),
+        // A piece the kernel does not build is named with the values it is built from: the middle
+        // base plate as deep as the base plates themselves.
+        refused("flatmiddle", "V(34) = 20  # the base plates' depth V(14)", 11,
+                "IVTUFUKT: IVTUFUKT_SOLID11: the middle base plate (from V(14) = 20, V(15) = 150, V(24) = 180, "
+                "V(25) = 10, V(34) = 20, V(35) = 40, V(38) = 100) was not built"),
+        // Screw heads of no size: the kernel called their outline not planar; now refused up front.
+        refused("noscrews", "V(40) = 0", 11,
+                "IVTUFUKT: IVTUFUKT_SOLID11: the screw heads' diameter V(40) = 0 must be above 0.0038: a model "
+                "whose far end V(24) + V(25) = 190 holds no solid thinner"),
+        // View 2's lines that end on the flange circle V(18) or the hub circle V(21): each must meet
+        // its circle first on the line (the 2D interface failed, naming no value).
+        refusedView("flankbelowflange", "V(15) = 600", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560) to (-58.9576, -447.237), placed "
+                    "by V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 160 across about the "
+                    "shaft axis"),
+        refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
+        refusedView("squareinsidecircle", "V(17) = 520", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-260, 0) to (-260, 260), placed by "
+                    "V(17), does not meet the circle V(18) = 160"),
+        refusedView("circlebeyondcorners", "V(18) = 640", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-65, 0) to (-65, 65), placed by "
+                    "V(17), does not meet the circle V(18) = 640"),
+        refusedView("hubbeyonddiagonals", "V(21) = 400", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421) to (-79.1421, "
+                    "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
+        refusedView("wideribpair", "V(28) = 240", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
+        drawnView("circleatcorners", "V(18) = 183", 21),
+        drawnView("shortflanks", "V(29) = 100", 21),
+        // The side walls' inner lines from the flange V(22) to the slot's bottom V(24) - V(35), their
+        // corner rounded V(37) (the 2D interface failed, naming no value).
+        refusedView("deepslot", "V(35) = 160", 31,
+                    "IVTUFUKT: IVTUFUKT_VIEW3: the slot's depth V(35) = 160 must be below V(24) - V(22) - V(37) "
+                    "= 155"),
+        refusedView("deepslot", "V(35) = 160", 61, "IVTUFUKT: IVTUFUKT_VIEW6: the slot's depth V(35) = 160"),
+        drawnView("slotnearflange", "V(35) = 150", 31),
+    });
 PARTTEST_FAMILY_TABLE(IVTUFUKT, kFU);
 
 // The records read the BOM texts from T(42) on, after the type code T(41): the order code, the

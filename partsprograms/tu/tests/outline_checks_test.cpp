@@ -11,8 +11,10 @@
 
 namespace {
 
+using tivrend::tu::CircleInOutline;
 using tivrend::tu::FilletsMisfit;
 using tivrend::tu::MeetsCircle;
+using tivrend::tu::OutlineFault;
 using tivrend::tu::XY;
 
 struct FilletCase {
@@ -68,6 +70,54 @@ TEST(OutlineChecks, LinesMeetCirclesWhereTheInterfaceFindsThemFirst) {
         {"a line of no length", {-10, 0}, {-10, 0}, 10, false},
     };
     for (const Case& c : cases) EXPECT_EQ(MeetsCircle(c.a, c.b, {0, 0}, c.r), c.meets) << c.label;
+}
+
+// Outlines a model extrudes: what keeps one from bounding a face, found before the kernel is asked.
+TEST(OutlineChecks, OutlinesThatCannotBoundAFace) {
+    struct Case {
+        const char* label;
+        std::vector<XY> points;
+        const char* fault;  // the start of why it cannot; nullptr: it can
+    } cases[] = {
+        {"a square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr},
+        {"a notched plate (not convex)",
+         {{4, 6}, {4, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, 6}},
+         nullptr},
+        {"an L (not convex)", {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}}, nullptr},
+        {"a corner doubled: the kernel makes it one (a cone's tip)", {{0, 0}, {10, 0}, {10, 0}, {0, 5}}, nullptr},
+        {"a bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, "has the side from (0, 0) to (10, 10) meeting"},
+        {"a corner within the tolerance of a side not its neighbour",
+         {{0, 0}, {10, 0}, {10, 10}, {5, 0.0005}, {0, 10}},
+         "has the side from (0, 0) to (10, 0) meeting"},
+        {"a side running back past the corner it came from",
+         {{0, 0}, {10, 0}, {-5, 0}, {5, 5}},
+         "turns back on itself at (10, 0)"},
+        {"a slot of no width: a spike out and back",
+         {{0, 0}, {4, 0}, {4, -6}, {4, 0}, {10, 0}, {10, 10}, {0, 10}},
+         nullptr},
+        {"a strip of no width", {{0, 0}, {10, 0}, {10, 0.0005}, {0, 0.0005}}, "has fewer than three corners apart"},
+    };
+    for (const Case& c : cases) {
+        const auto fault = OutlineFault(c.points);
+        ASSERT_EQ(fault.has_value(), c.fault != nullptr) << c.label << ": " << fault.value_or("");
+        if (fault) EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.label << ": " << *fault;
+    }
+}
+
+TEST(OutlineChecks, CirclesInsideAnOutlineThatNeedNotBeConvex) {
+    const std::vector<XY> ell = {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}};
+    struct Case {
+        const char* label;
+        XY c;
+        double r;
+        bool inside;
+    } cases[] = {
+        {"in the foot of the L", {6, 1}, 0.9, true},
+        {"touching its side", {6, 1}, 1, false},
+        {"in the corner the L leaves out", {6, 6}, 1, false},
+        {"outside it", {12, 1}, 0.5, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CircleInOutline(ell, c.c, c.r), c.inside) << c.label;
 }
 
 }  // namespace

@@ -72,6 +72,25 @@ const parttest::Table kGH2(
         refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
         refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
         refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
+        // Outlines the simplified model checks before it builds them, and the sizes it holds thick.
+        refused("footcross", "V(19) = 480", 13,
+                "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 480, V(14) = "
+                "150) cannot be built: its outline has the side"),
+        refused("webinverted", "V(15) = 0", 13, "IVTUGH2KT_SOLID13: the web (from V(14) = 150"),
+        refused("roundingnocorner", "V(31) = 480", 13,
+                "the rounding diameter of the input-side body V(31) = 480 must be below its side V(30) = 110 times"),
+        refused("housingnocorner", "V(23) = 800", 13,
+                "the housing's corner radius V(23)/sqrt(2) - V(25) = 550.685 must be below half the diagonal"),
+        refused("thinweb", "V(37) = 0.001", 13, "IVTUGH2KT_SOLID13: the web's width V(37) = 0.001 must be above 0.009"),
+        refused("lugupsidedown", "V(11) = 0", 13, "the lug's thickness V(11) - V(12) = -310 must be above 0.009"),
+        refused("holesmeet", "V(18) = 120", 13,
+                "IVTUGH2KT_SOLID13: the foot plates' holes V(18) = 120 deep from the side feet's face V(14) = 150 and "
+                "from the bottom face V(13) = 160 run into each other"),
+        refused("tinyholes", "V(17) = 0.001", 13, "IVTUGH2KT_SOLID13: the foot plates' holes V(17) = 0.001 must be"),
+        // Holes of no size are left out; a hub cone of no diameter at the boss ends in a point.
+        simplified("IVTUGH2KT", "noholes", "V(17) = 0"),
+        simplified("IVTUGH2KT", "pointedhub", "V(27) = 0"),
+        simplified("IVTUGH2KT", "holesclear", "V(18) = 100"),
     },
     driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH2KT, kGH2);
@@ -152,6 +171,39 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                           .code = 13,
                                           .status = parttest::kRefused,
                                           .fault = "IVTUGH1KT_SOLID13: the centre section's octagon has no sides"},
+                                         // Outlines, thicknesses and holes the model checks before it builds.
+                                         {.values = "IVTUGH1KT",
+                                          .label = "platecrossing",
+                                          .changes = "V(57) = 440",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the lower housing plate (from V(11) = 250, "
+                                                   "V(12) = 250, V(51) = 30, V(27) = 160, V(59) = 200, V(58) = 150, "
+                                                   "V(57) = 440"},
+                                         {.values = "IVTUGH1KT",
+                                          .label = "nomarker",
+                                          .changes = "V(41) = 0",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the marker disc's diameter V(41) = 0 must be "
+                                                   "above 0.01"},
+                                         {.values = "IVTUGH1KT",
+                                          .label = "centreholesoutside",
+                                          .changes = "V(18) = 600",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the centre sections' holes V(20) = 14 on the "
+                                                   "bolt circle V(18) = 600 must lie apart inside the octagon"},
+                                         {.values = "IVTUGH1KT",
+                                          .label = "thinflange",
+                                          .changes = "V(44) = 0.001",
+                                          .code = 13,
+                                          .status = parttest::kRefused,
+                                          .fault = "IVTUGH1KT_SOLID13: the end flange's width V(44) = 0.001 must be "
+                                                   "above"},
+                                         // Holes of no size are left out.
+                                         gh1("noplateholes", "V(24) = 0"),
+                                         gh1("nocentreholes", "V(20) = 0"),
                                      },
                                      driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT13, kGH1Simplified);
