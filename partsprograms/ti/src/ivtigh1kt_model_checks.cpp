@@ -86,14 +86,7 @@ void CheckPadHoles(const RootRequest& r, std::string_view code) {
 
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name) {
     if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
-    const double hole = r.V(20), circle = r.V(11), hub = r.V(31);
-    if (!(circle + hole < hub))
-        Refuse(name, "the flange holes V20 = " + Num(hole) + " on their circle V11 = " + Num(circle) +
-                         " must lie inside the hub V31 = " + Num(hub) + ": V11 + V20 = " + Num(circle + hole) +
-                         " must be below V31");
-    if (!(hole < circle / 2))
-        Refuse(name, "the flange holes V20 = " + Num(hole) + " must be narrower than their distance V11/2 = " +
-                         Num(circle / 2) + " on their circle V11: neighbouring holes meet");
+    RequireHoleRing(name, "the flange holes", r.V(20), r.V(11), "the hub", "V31", r.V(31));
 }
 
 void CheckSimplifiedHousing(const RootRequest& r) {

@@ -46,17 +46,6 @@ void checkSideComponent(const char* name, double a3, double a5, double a13, doub
     if (!(a14 > 0 && std::abs(a13) <= a14))
         Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
 }
-// The plate's six holes a6 = V20 lie on the circle a1 = V11, 60 degrees (V11/2) apart: each inside
-// the plate a3 = V38 and clear of its neighbours, or the plate's face is not built.
-void checkPlateHoles(const char* name, double a1, double a3, double a6) {
-    if (!(a1 + a6 < a3))
-        Refuse(name, "the plate's holes V20 = " + Num(a6) + " on their circle V11 = " + Num(a1) +
-                         " must lie inside the plate V38 = " + Num(a3) + ": V11 + V20 = " + Num(a1 + a6) +
-                         " must be below V38");
-    if (!(a6 < a1 / 2))
-        Refuse(name, "the plate's holes V20 = " + Num(a6) + " must be narrower than their distance V11/2 = " +
-                         Num(a1 / 2) + " on their circle V11: neighbouring holes meet");
-}
 // A face's outline must not cross itself: refused naming the values that place its corners.
 void requireSimple(const char* name, const char* what, const std::vector<std::pair<double, double>>& corners,
                    std::initializer_list<std::pair<int, double>> placed) {
@@ -102,7 +91,8 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     static const char* kName = "IVTIGH2KT_SOLID13_PART1";
     checkSideComponent(kName, *a3, *a5, *a13, *a14);
     checkRibBar(kName, *a15, *a16, *a10);
-    checkPlateHoles(kName, *a1, *a3, *a6);
+    // The plate's six holes V20 on the circle V11, 60 degrees (V11/2) apart.
+    RequireHoleRing(kName, "the plate's holes", *a6, *a1, "the plate", "V38", *a3);
     // The plate reaches from V13 behind the end face to the band, the fixed 0.1 beyond it.
     RequireThickness(kName, "the plate's thickness 0.1 + (V14 - V31)/2 - V13", kSingle0p1 + (*a15 - *a16) / 2 - *a9,
                      "middle band V14", *a15);
