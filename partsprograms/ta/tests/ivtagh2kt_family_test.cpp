@@ -263,7 +263,7 @@ const parttest::Table kTable(
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
         // must have width and not meet (the kernel built no plan body).
-        refused13("noplate", "V(77) = 0", "the flange plate's thickness V(77) = 0 must be above 0.001"),
+        refused13("noplate", "V(77) = 0", "the flange plate's thickness V(77) = 0 must be above 0"),
         refused13("nolugs", "V(39) = 200",
                   "the lugs' inner faces V(39) = 200 must lie within the housing's half-height V(36)/2 = 200"),
         refused13("longflange", "V(63) = 1520",
