@@ -324,15 +324,25 @@ void RequireBoredSection(const char* routine, const RootRequest& r) {
                             " to V(36)/2 = " + Num(0.5 * r.V(36)) + " off the axis");
 }
 
+// The flange body's lugs, their inner faces at z = +-V(39): within the housing's half-height (at
+// V(36)/2 the lugs had no width and the flange body came apart in two). Refused naming the values.
+void RequireLugs(const char* routine, const RootRequest& r) {
+    if (!(r.V(39) < 0.5 * r.V(36)))
+        Refuse(routine, "the lugs' inner faces V(39) = " + Num(r.V(39)) +
+                            " must lie within the housing's half-height V(36)/2 = " + Num(0.5 * r.V(36)));
+}
+
 // The simplified housing's flange body and lugs, V(63) long, V(15) wide, running out at 45
-// degrees to the housing's height V(36), and its plan body and block, V(79) long: refused naming
-// the values unless the flange is wider than the housing and the lengths are above the kernel's
-// tolerance (the kernel built none of them otherwise).
+// degrees to the housing's height V(36), on the flange plate V(77) thick, and its plan body and
+// block, V(79) long: refused naming the values unless the flange is wider than the housing and the
+// lengths are above the kernel's tolerance (the kernel built none of them otherwise) and the plate
+// has a thickness (of none it folded the plan body's outline and left it inside out).
 void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     if (!(r.V(15) > r.V(36)))
         Refuse(routine, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
                             Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
     RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
+    RequireAbove(routine, "the flange plate's thickness V(77)", r.V(77), 0);
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
 }
 
@@ -377,6 +387,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireFlangeAndBody(housing, r);
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
+        RequireLugs(housing, r);
         int32_t body = housing13(r, missing);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
@@ -415,9 +426,6 @@ void RequireLugHoles(const RootRequest& r, int32_t holes) {
     RequireAbove(routine, "the lugs' inner faces V(39)", r.V(39), 0.1,
                  ": the bolt holes' cylinders start 0.1 inside them, and those of the two lugs would lie on one "
                  "another");
-    if (!(r.V(39) < 0.5 * r.V(36)))
-        Refuse(routine, "the lugs' inner faces " + named(39) +
-                            " must lie within the housing's half-height V(36)/2 = " + Num(0.5 * r.V(36)));
 }
 
 }  // namespace

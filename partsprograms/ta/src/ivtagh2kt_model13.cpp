@@ -224,6 +224,13 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     HousingValues A;
     for (int n = 1; n <= 37; ++n) A.a[n] = *in[n - 1];
     refusePlanEnd("IVTAGH2KT_SOLID13", A);
+    // The plan body's slots at its ends run in a quarter of the flange body's overhang: with none
+    // they have no width, with more than half the plan body's length they meet and its outline
+    // crosses itself (the kernel built no plan body).
+    if (!(A(17) > A(20) && A(17) < 3 * A(20)))
+        Refuse("IVTAGH2KT_SOLID13", "the flange body's length V(63) = " + Num(A(17)) +
+                                        " must lie above the plan body's length V(79) = " + Num(A(20)) +
+                                        " and below three times it, " + Num(3 * A(20)));
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;

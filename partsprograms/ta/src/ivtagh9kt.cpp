@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ivtagh9kt_build.h"
 #include "ivtagh9kt_views.h"
 #include "part_records.h"
 #include "ta_models.h"
@@ -117,13 +118,17 @@ void runModel13(Request& r, bool twin) {
                      a[43], a[44], a[45], a[46], a[47], a[48], a[49], r.hole.data(), 7);
 }
 
-// Sizes the detailed model (view 1) builds a piece of, and the 2D views draw a side, arc or
-// circle of, that the kernel or the 2D interface cannot take at 0 (and, where the bound is 0.001,
-// at the kernel's tolerance): refused naming them before anything is drawn or built (the kernel
-// built no piece, or a flat one, and the 2D interface failed, without a word on the value).
+// The rules' view of the simplified model (the detailed model is view 1, the 2D views 2 to 7).
+constexpr int kSimplified = 0;
+
+// Sizes the models build a piece of, and the 2D views draw a side, arc or circle of, that the
+// kernel or the 2D interface cannot take at 0 (and, where the bound is 0.001, at the kernel's
+// tolerance): refused naming them before anything is drawn or built (the kernel built no piece,
+// or a flat one, and the 2D interface failed, without a word on the value). A row of both models
+// reads the value alike in each.
 constexpr ValueRule kGh9Rules[] = {
     {13, "the second flange's size", '>', "0.001", InViews({1})},
-    {14, "the housing's width", '>', "0.001", InViews({1})},
+    {14, "the housing's width", '>', "0.001", InViews({kSimplified, 1})},
     {14, "the housing's width", '>', "0", InViews({3})},
     {17, "the second flange's size across its cut corners", '>', "0.001", InViews({1, 4, 5})},
     {19, "the output shaft's end diameter", '>', "0.001", InViews({1, 4, 5})},
@@ -132,10 +137,10 @@ constexpr ValueRule kGh9Rules[] = {
     {22, "the wall's thickness", '>', "0.001", InViews({1})},
     {23, "the cylindrical part's radius", '>', "0", InViews({4, 5})},
     {26, "the sub-component's cushion thickness", '>', "0.001", InViews({1})},
-    {28, "the first flange's size", '>', "0.001", InViews({1})},
-    {29, "the tube's diameter", '>', "0.001", InViews({1})},
+    {28, "the first flange's size", '>', "0.001", InViews({kSimplified, 1})},
+    {29, "the tube's diameter", '>', "0.001", InViews({kSimplified, 1})},
     {29, "the tube's diameter", '>', "0", InViews({4})},
-    {32, "the side plate's hole diameter", '>', "0.001", InViews({1})},
+    {32, "the side plate's hole diameter", '>', "0.001", InViews({kSimplified, 1})},
     {32, "the side plate's hole diameter", '>', "0", InViews({2, 7})},
     {33, "the corner radius", '>', "0", InViews({3, 6})},
     {34, "the side plate's hole position", '>', "0.001", InViews({1})},
@@ -144,19 +149,19 @@ constexpr ValueRule kGh9Rules[] = {
     {38, "the second flange's thickness", '>', "0.001", InViews({1})},
     {40, "the bore's height", '>', "0.001", InViews({3})},
     {42, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
-    {44, "the end plate's thickness", '>', "0.001", InViews({1})},
+    {44, "the end plate's thickness", '>', "0.001", InViews({kSimplified, 1})},
     {47, "the foot's bars' height", '>', "0", InViews({3})},
     {49, "the housing's bottom edge below the axis", '>', "0", InViews({3})},
-    {51, "the side plate's thickness", '>', "0.001", InViews({1})},
+    {51, "the side plate's thickness", '>', "0.001", InViews({kSimplified, 1})},
     {52, "the rim wall's thickness", '>', "0.001", InViews({1})},
     {54, "the circle above the tube", '>', "0", InViews({4})},
     {58, "the bracket's thickness", '>', "0.001", InViews({1})},
-    {60, "the first flange's size across its cut corners", '>', "0.001", InViews({1})},
-    {64, "the tube's bore", '>', "0.001", InViews({1})},
+    {60, "the first flange's size across its cut corners", '>', "0.001", InViews({kSimplified, 1})},
+    {64, "the tube's bore", '>', "0.001", InViews({kSimplified, 1})},
     {65, "the bolt holes' diameter", '>', "0.001", InViews({1})},
     {65, "the bolt holes' diameter", '>', "0", InViews({4})},
-    {66, "the upper body's height", '>', "0.001", InViews({1})},
-    {67, "the far wall's height", '>', "0", InViews({1})},
+    {66, "the upper body's height", '>', "0.001", InViews({kSimplified, 1})},
+    {67, "the far wall's height", '>', "0", InViews({kSimplified, 1})},
     {69, "the bracket's notches' radius", '>', "0", InViews({1, 7})},
     {70, "the block's end steps' length", '>', "0", InViews({3, 6, 7})},
     {71, "the bracket's notches' spacing", '>', "0.001", InViews({1})},
@@ -168,17 +173,17 @@ constexpr ValueRule kGh9Rules[] = {
     {80, "the cone's distance before the shaft end", '>', "0.001", InViews({1})},
     {83, "the rim's side runs' length", '>', "0.001", InViews({1})},
     {86, "the inner arc's radius", '>', "0.001", InViews({3})},
-    {90, "the two screws' heads' diameter", '>', "0.001", InViews({1})},
-    {91, "the two screws' heads' height", '>', "0.001", InViews({1})},
+    {90, "the two screws' heads' diameter", '>', "0.001", InViews({kSimplified, 1})},
+    {91, "the two screws' heads' height", '>', "0.001", InViews({kSimplified, 1})},
     // The square flanges' corners are cut at their size across the cut corners: between the side
     // over sqrt 2 (no flat sides left) and the side times sqrt 2 (no corner cut); out of it their
     // outlines cross themselves (the model built no flange, views 4 and 5 drew sides many times the
     // flange's size).
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
     {17, "the second flange's size across its cut corners", '<', "1.41421356 V(13)", InViews({1, 4, 5})},
-    {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({1})},
-    {60, "the first flange's size across its cut corners", '<', "1.41421356 V(28)", InViews({1})},
-    {64, "the tube's bore", '<', "V(29)", InViews({1})},
+    {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
+    {60, "the first flange's size across its cut corners", '<', "1.41421356 V(28)", InViews({kSimplified, 1})},
+    {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
     // The rim's corner arcs V(33) end off the axis inside its wall V(52), and its run V(38) -
@@ -187,20 +192,48 @@ constexpr ValueRule kGh9Rules[] = {
     {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
     // The side plate's hole V(32) about the height V(35) inside the plate, from V(22) + V(67)
     // below to V(66) - V(67) above.
-    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({1})},
-    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({1})},
+    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({kSimplified, 1})},
+    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({kSimplified, 1})},
     // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
     {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},
     // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
     {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
-    // The end block runs from the end plate's face to the shaft's end, its lower side stepped by a
-    // notch of fixed size 29 to 51 before that end and 48 to 52 below the shaft's axis: the block
-    // must reach back past the notch, and its side runs V(83) down stay nearer to the notch than
-    // the axis is (else the block was not built).
+    // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
+    // the shaft's axis stepped by a notch 29 to 51 before that end: the block must reach back past
+    // the notch (else the block was not built).
     {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 30", InViews({1})},
-    {83, "the rim's side runs' length", '<', "104", InViews({1})},
     // Views 4 and 5: the boss about the second flange's centre breaks its sides.
     {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
+    // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
+    // rounds its far corners by V(52).
+    {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},
+    // The shaft's end of diameter V(17) is cut square to V(19) across its flats.
+    {17, "the shaft end's diameter", '>', "0.001", InViews({kSimplified})},
+    {19, "the shaft end's width across its flats", '>', "0.001", InViews({kSimplified})},
+    {19, "the shaft end's width across its flats", '<', "V(17)", InViews({kSimplified})},
+    // The square flange's centre hole is the tube's diameter.
+    {29, "the tube's diameter", '<', "V(28)", InViews({kSimplified})},
+    // The side block runs from the front plate V(34) + V(36) + V(22) along x and rounds its upper
+    // front corner by V(33); its hole V(32) lies V(34) behind its front, and the shaft block from
+    // V(36) behind the hole runs back to the housing's end (V(42) + V(33) from the front plate).
+    {33, "the side block's corner radius", '<', "V(66) + V(22)", InViews({kSimplified})},
+    {34, "the side block's hole position", '>', "V(32)/2", InViews({kSimplified})},
+    {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
+    {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
+    // The shaft runs from the housing's end to V(34) + V(37) from the front plate; its cone's foot
+    // V(80) before that end lies on it past its corner arc V(22), and before the cone's top V(81).
+    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34) + V(80) + V(22)", InViews({kSimplified})},
+    {80, "the cone's distance before the shaft end", '>', "V(81)", InViews({kSimplified})},
+    {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
+    {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
+};
+
+// The simplified model's bolt holes (with the hole code alone): four of V(65) on the circle V(63)
+// through the square flange, clear of each other and of its centre hole, the tube's diameter V(29).
+constexpr ValueRule kGh9SimplifiedHoleRules[] = {
+    {65, "the bolt holes' diameter", '>', "0.001", InViews({kSimplified})},
+    {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({kSimplified})},
+    {63, "the bolt circle", '>', "V(29) + V(65)", InViews({kSimplified})},
 };
 
 // Views 4 and 5 end the boss V(19) about the second flange's centre on the flange's sides, which
@@ -228,9 +261,14 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         {41, "4", IVTAGH9KT_VIEW4, "4_63", IVTAGH9KT_VIEW4_63}, {51, "5", IVTAGH9KT_VIEW5, "5", IVTAGH9KT_VIEW5},
         {61, "6", IVTAGH9KT_VIEW6, "6_63", IVTAGH9KT_VIEW6_63}, {71, "7", IVTAGH9KT_VIEW7, "7_63", IVTAGH9KT_VIEW7_63},
     };
-    // The rules hold for the plain unit's detailed model and views (the "63" twin and the
-    // simplified model read some of the values otherwise or not at all).
+    // The rules hold for the plain unit's models and views (the "63" twin reads some of the
+    // values otherwise or not at all).
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    if (!twin && code == 13) {
+        CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
+        if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+            CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
+    }
     if (!twin && code > 13) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);

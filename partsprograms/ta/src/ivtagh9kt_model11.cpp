@@ -372,11 +372,12 @@ private:
                                             {X0, -h - r},
                                             {X0 - kSingle0p1, 0},
                                             {-kSingle0p1, 0},
-                                            {-51, -52},
-                                            {-30, -52},
-                                            {-29, -48},
-                                            {0, -52}});
-        // B1 B3 B4 B5 B6 B9 B10 N1 N2 N3 N4
+                                            {-51, -h},
+                                            {-30, -h},
+                                            {-29, 4 - h},
+                                            {0, -h}});
+        // B1 B3 B4 B5 B6 B9 B10 N1 N2 N3 N4: the notch N1 to N4 on the block's lower side, 4 high,
+        // at whatever depth V(83) puts that side (the block's outline is chained through it).
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         auto L2 = [&P](int i, int j) { return build3d::line(P(i), P(j)); };
         std::vector<int32_t> l{

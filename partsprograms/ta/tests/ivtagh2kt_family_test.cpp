@@ -260,6 +260,24 @@ const parttest::Table kTable(
                   "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "
                   "it at 45 degrees"),
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
+        // A flange plate of no thickness left the plan body inside out; lugs of no width split the
+        // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
+        // must have width and not meet (the kernel built no plan body).
+        refused13("noplate", "V(77) = 0", "the flange plate's thickness V(77) = 0 must be above 0"),
+        refused13("nolugs", "V(39) = 200",
+                  "the lugs' inner faces V(39) = 200 must lie within the housing's half-height V(36)/2 = 200"),
+        refused13("longflange", "V(63) = 1520",
+                  "the flange body's length V(63) = 1520 must lie above the plan body's length V(79) = 300 and "
+                  "below three times it, 900"),
+        refused13("shortflange", "V(63) = 300",
+                  "the flange body's length V(63) = 300 must lie above the plan body's length V(79) = 300 and "
+                  "below three times it, 900"),
+        {.values = "IVTAGH2KT",
+         .label = "longflangenear",
+         .changes = "V(63) = 880",
+         .code = 13,
+         .at = parttest::Point{-240, -200, 0},  // the BOM point at the flange's start, (V(14) - V(63))/2
+         .solids = 17},
         // The bored section: a bore beside the slot on either side builds; an outline that folds
         // back, a slot beyond the section's height and a bore across the slot or an edge, or of
         // no diameter, are refused naming the values (the section was not built).

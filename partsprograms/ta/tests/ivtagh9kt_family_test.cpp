@@ -222,8 +222,8 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
         // The rim's corner arcs inside its wall and its run leaving room for both; the side
         // plate's hole inside the plate; the first flange's bolt holes apart (0: one on the axis);
-        // the wall strips round both ends of the housing; the end block past its fixed notch
-        // (29 to 51 before the shaft's end, 48 to 52 below its axis); the revolved wall strips
+        // the wall strips round both ends of the housing; the end block past its notch
+        // (29 to 51 before the shaft's end); the revolved wall strips
         // thicker than the file holds.
         refused(11, "rimcorners", "V(33) = 40",
                 "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
@@ -242,13 +242,49 @@ const parttest::Table kTable(
         refused(11, "endplate", "V(44) = 80",
                 "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 30 = "
                 "40"),
-        refused(11, "rimruns", "V(83) = 208",
-                "IVTAGH9KT_SOLID11: the rim's side runs' length V(83) = 208 must be below 104"),
+        // The end block's notch follows its lower side down: the block, 50 long, ends V(83) + 10
+        // below the shaft's axis (y = 150).
+        {.values = "IVTAGH9KT",
+         .label = "rimruns",
+         .changes = "V(83) = 208",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{319.9, -68, -60, 369.9, 150, 60}}},
         served("IVTAGH9KT", 11, kBom, "rimrunsnear", "V(83) = 100"),
         refused(11, "thinstrips", "V(61) = 0.001",
                 "IVTAGH9KT_SOLID11: the revolved wall strips' thickness (V(23) - V(22)) x V(61) in radians = "
                 "0.00125664 must be above 0.0074: a model whose length V(30) + V(34) + V(37) = 370 holds no solid "
                 "thinner"),
+        // The simplified model's pieces read the values otherwise: the shaft end cut square inside
+        // its diameter; the cone's foot before its top and on the shaft (else the shaft reached back
+        // over the housing); the shaft block before the housing's end (else it stood beyond the
+        // shaft's end); the side block's corner within its height; the bolt holes clear of the
+        // square flange's centre hole, with the hole code alone.
+        refused(13, "s-flats", "V(19) = 520",
+                "IVTAGH9KT_SOLID13: the shaft end's width across its flats V(19) = 520 must be below V(17) = 135"),
+        served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
+        refused(13, "s-conetop", "V(81) = 140",
+                "IVTAGH9KT_SOLID13: the cone's distance before the shaft end V(80) = 40 must be above V(81) = 140"),
+        refused(13, "s-conefoot", "V(80) = 160",
+                "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) + "
+                "V(80) + V(22) = 278"),
+        refused(13, "s-shaftblock", "V(36) = 240",
+                "IVTAGH9KT_SOLID13: the shaft block's distance behind the hole V(36) = 240 must be below V(42) + "
+                "V(33) - V(34) = 110"),
+        refused(13, "s-sidecorner", "V(33) = 40",
+                "IVTAGH9KT_SOLID13: the side block's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
+        refused(13, "s-narrow", "V(14) = 20",
+                "IVTAGH9KT_SOLID13: the housing's width V(14) = 20 must be above 2 V(52) = 24"),
+        refused(13, "s-tube", "V(29) = 240",
+                "IVTAGH9KT_SOLID13: the tube's diameter V(29) = 240 must be below V(28) = 120"),
+        refused(13, "s-boltcircle", "V(63) = 60",
+                "IVTAGH9KT_SOLID13: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
+        {.values = "IVTAGH9KT",
+         .label = "s-noholes",
+         .changes = "T(95) = \"\"\nV(63) = 60\nV(65) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         // View 3: the bore's lower corner inside the shaft's end, above where the bore's bottom
         // meets its outline (here the cone's top fillet); the inner line above the inner arc's foot.
         refused(31, "borecorner", "V(79) = 120",
