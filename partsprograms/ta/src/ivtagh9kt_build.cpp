@@ -10,16 +10,17 @@
 
 namespace tivrend::ta::gh9 {
 
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top) {
+void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
+                    const std::string& outlineFrom) {
     std::vector<build3d::Planar> outline;
     for (const UV& c : corners) outline.push_back({c.u, c.v});
     const double q = 0.5 * std::sqrt(0.5 * circle * circle);
     for (double u : {q, -q})
         for (double v : {q, -q})
             if (!build3d::circleInside(outline, {u, v}, 0.5 * diameter))
-                Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " +
-                                  Num(circle) + " must lie inside the housing outline, whose top V(50) = " + Num(top) +
-                                  " leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
+                Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
+                                  " on the circle V(63) = " + Num(circle) + " must lie inside " + outlineFrom +
+                                  ", which leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
 }
 
 void checkShaftRadius(const char* routine, double v82, double v22) {

@@ -39,10 +39,11 @@ void place(int32_t entity, int32_t origin, double angle, double dx, double dy, d
 void fix(int32_t entity);
 
 // The four bolt holes of diameter V(65) at (+-q, +-q) on the circle V(63) (q = V(63) / sqrt 8)
-// must lie inside the housing outline through the corners (a convex outline, in order), whose top
-// V(50) sets: a hole that crosses the outline or lies beside it leaves the outline's solid without
-// a face. Refused through the model, naming the values, before anything is built.
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter, double top);
+// must lie inside the housing outline through the corners (a convex outline, in order), named with
+// the values that place it: a hole that crosses the outline or lies beside it leaves the outline's
+// solid without a face. Refused through the model, naming the values, before anything is built.
+void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
+                    const std::string& outlineFrom);
 
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of
 // `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which

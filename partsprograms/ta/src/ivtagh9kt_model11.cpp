@@ -105,7 +105,11 @@ public:
         if (!holes_) return;
         const std::vector<UV> h = coreOutline(false);
         checkRings(name);
-        gh9::checkBoltHoles(name, {h[1], h[6], h[4], h[2], h[3], h[5]}, A(53), A(55), A(40));
+        // The outline's values by their numbers V(k) in the family's set (element a of the model).
+        const Values placed{{12, a_ + 2},  {15, a_ + 5},  {22, a_ + 12}, {23, a_ + 13}, {50, a_ + 40},
+                            {55, a_ + 45}, {56, a_ + 46}, {59, a_ + 49}, {61, a_ + 51}, {67, a_ + 57}};
+        gh9::checkBoltHoles(name, {h[1], h[6], h[4], h[2], h[3], h[5]}, A(53), A(55),
+                            SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 55, 56, 59, 61, 67}));
     }
 
     // The red rings are 16 long whatever the set, and each end's 45-degree chamfer takes as much

@@ -31,7 +31,12 @@ public:
     void checkHoles(const char* name) const {
         if (!holes_) return;
         const std::vector<UV> h = housingCorners();
-        gh9::checkBoltHoles(name, {h[1], h[3], h[2], h[6], h[4], h[5]}, A(34), A(36), A(25));
+        // The outline's values by their numbers V(k) in the family's set (element a of the model).
+        const double a2 = A(2), a5 = A(5), a9 = A(9), a10 = A(10), a25 = A(25), a31 = A(31), a33 = A(33), a38 = A(38);
+        const Values placed{{12, &a2},  {15, &a5},  {22, &a9},  {23, &a10},
+                            {50, &a25}, {59, &a31}, {61, &a33}, {67, &a38}};
+        gh9::checkBoltHoles(name, {h[1], h[3], h[2], h[6], h[4], h[5]}, A(34), A(36),
+                            SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 59, 61, 67}));
     }
 
     std::vector<Built> build() {

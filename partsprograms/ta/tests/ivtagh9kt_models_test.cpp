@@ -117,8 +117,10 @@ const parttest::Table kDetailed("GH9M11",
                                             "must exceed its corner radius V(22) = 8 by more than 2"),
                                     refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
                                             "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
-                                            "the circle V(63) = 120 must lie inside the housing outline, whose top "
-                                            "V(50) = 0 leaves the hole at (42.4264, 42.4264) outside"),
+                                            "the circle V(63) = 120 must lie inside the housing outline (from "
+                                            "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(55) = 30, "
+                                            "V(56) = 40, V(59) = 60, V(61) = 25, V(67) = 20), which leaves the hole "
+                                            "at (42.4264, 42.4264) outside"),
                                     // The red rings stay 16 long: bolt holes of 80 give them chamfers
                                     // of 8 at both ends, which meet (the set's tenfold size, 100, runs
                                     // them past each other).
@@ -173,8 +175,18 @@ const parttest::Table kSimplified("GH9M13",
                                       row("IVTAGH9KT-3d", "sharpconetop1", "V(77) = 0\nV(81) = 1", 8 + 1, 2, 0),
                                       refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
-                                              "on the circle V(63) = 120 must lie inside the housing outline, whose "
-                                              "top V(50) = 0 leaves the hole at (42.4264, 42.4264) outside"),
+                                              "on the circle V(63) = 120 must lie inside the housing outline (from "
+                                              "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(59) = 60, "
+                                              "V(61) = 25, V(67) = 20), which leaves the hole at (42.4264, 42.4264) "
+                                              "outside"),
+                                      // The outline's upper corner V(15) on the axis leaves the upper holes
+                                      // outside it: the refusal names that value with the others.
+                                      refused("IVTAGH9KT-3d", "lowcorner", "V(15) = 0",
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
+                                              "on the circle V(63) = 120 must lie inside the housing outline (from "
+                                              "V(12) = 150, V(15) = 0, V(22) = 8, V(23) = 80, V(50) = 60, V(59) = 60, "
+                                              "V(61) = 25, V(67) = 20), which leaves the hole at (42.4264, 42.4264) "
+                                              "outside"),
                                   },
                                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
