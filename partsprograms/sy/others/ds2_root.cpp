@@ -20,14 +20,14 @@ namespace {
 // HEAD_H 26, HEAD_D 27.
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the hole and the screw heads narrower than the bar, the raised end above
-// the low end (a height within the bar's thickness turns the crank over), and the pieces of some
-// size.
+// the low end (a height within the bar's thickness turns the crank over, in the models and every
+// view), and the pieces of some size.
 const ValueRule kDs2Rules[] = {
     {11, "the bar's width", '>', "0.001", InViews({1})},
     {13, "the lower bend's start", '>', "0.001", InViews({1})},
     {13, "the lower bend's start", '>', "0", InViews({2})},
     {14, "the bar's thickness", '>', "0.001", InViews({1})},
-    {15, "the overall height", '>', "V(14)", InViews({1, 2})},
+    {15, "the overall height", '>', "V(14)", InViews({1, 2, 3, 4, 5, 6})},
     {16, "the crank's angle", '>', "0.001", InViews({1})},
     {17, "the hole", '>', "0", InViews({3, 6})},
     {17, "the hole", '>', "0.001", InViews({1})},

@@ -87,10 +87,15 @@ const parttest::Table kTable(
         refused("flatcrank", "V(16) = 90", 11,
                 "IVSYDS2KT: IVSYDS2KT_VIEW11: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         refused("backcrank", "V(16) = -10", 13, "IVSYDS2KT: the crank's angle V(16) = -10 must be above 0.001"),
-        // A height within the bar's thickness turns the crank over (the model and the side view
-        // were drawn so, the simplified bar not built).
+        // A height within the bar's thickness turns the crank over (the model and every view were
+        // drawn so: the bend lines from above swapped, the end views' section upside down; the
+        // simplified bar not built). Just above it the views from above and the end views draw.
         refused("lowcrank", "V(15) = 8", 13, "IVSYDS2KT: the overall height V(15) = 8 must be above V(14) = 8"),
         refused("lowcrank", "V(15) = 8", 21, "IVSYDS2KT: the overall height V(15) = 8 must be above V(14) = 8"),
+        refused("lowcrank", "V(15) = 8", 31, "IVSYDS2KT: the overall height V(15) = 8 must be above V(14) = 8"),
+        refused("lowcrank", "V(15) = 4", 41, "IVSYDS2KT: the overall height V(15) = 4 must be above V(14) = 8"),
+        {.values = "IVSYDS2KT", .label = "lowcranknear", .changes = "V(15) = 9", .code = 61, .at = kInfo},
+        {.values = "IVSYDS2KT", .label = "lowcranknear", .changes = "V(15) = 9", .code = 51, .at = kInfo},
         // The bends' fillets take tan 30 of their radius each of the slant (V(15) - V(14))/cos 30:
         // at a height of 14 the top face's 4 and 12 do not fit on it (they crossed in the side view
         // and the models); at 16 they just meet and the crank draws.
