@@ -1,6 +1,8 @@
 // IVDMKBKKT in 3D: the driver of modes 1 and 2, the body model and the simplified model.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "dm_word_mark.h"
@@ -146,16 +148,19 @@ void IVDMKBKKT_SOLID13(double* v14, double* v15, double* v18, double* v17, doubl
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 35);
     const double c = *v30, top = *v13 - *v16;
     Placement side({0, 0, 1}, {0, 1, 0}, {0, -*v12 / 2, 0});
-    // L1 .. L6 as (height, x) and the lines L2-L5, L6-L4, L1-L3, L3-L2, L5-L6, L4-L1.
+    // The body's side outline as (height, x): L1 .. L6 and the lines L2-L5, L6-L4, L1-L3, L3-L2,
+    // L5-L6, L4-L1. A foot of no height (V28 = 0) or one as wide as the body (V30 = 0) is no step:
+    // the body is then the plain block L6, L3, L2, L5 (the step's side of no length left a face of
+    // no area in the block).
+    std::vector<Vec> outline{{*v28, *v11 / 2 - c, 0}, {top, c + *v11 / 2, 0}, {*v28, c + *v11 / 2, 0},
+                             {0, *v11 / 2 - c, 0},    {top, c - *v11 / 2, 0}, {0, c - *v11 / 2, 0}};
+    std::vector<std::pair<int, int>> sides{{1, 4}, {5, 3}, {0, 2}, {2, 1}, {4, 5}, {3, 0}};
+    if (*v28 == 0 || c == 0) {
+        outline = {{0, c - *v11 / 2, 0}, {0, c + *v11 / 2, 0}, {top, c + *v11 / 2, 0}, {top, c - *v11 / 2, 0}};
+        sides = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    }
     b3::surfaceStyle(style);
-    int32_t body = Prism(side,
-                         {{*v28, *v11 / 2 - c, 0},
-                          {top, c + *v11 / 2, 0},
-                          {*v28, c + *v11 / 2, 0},
-                          {0, *v11 / 2 - c, 0},
-                          {top, c - *v11 / 2, 0},
-                          {0, c - *v11 / 2, 0}},
-                         {{1, 4}, {5, 3}, {0, 2}, {2, 1}, {4, 5}, {3, 0}}, {0, 1, 0}, *v12);
+    int32_t body = Prism(side, outline, sides, {0, 1, 0}, *v12);
     FixOne(body);
     Placement plateBase({1, 0, 0}, {0, 0, 1}, {0, 0, top});
     b3::surfaceStyle(style);

@@ -8,6 +8,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -183,7 +187,9 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_SOLID13: the body V11 = 160 by V12 = 0 must be longer and wider than twice "
                   "its corner radius in the simplified model = 0"},
-        // The body's step at the mounting face: the body stands on its full section.
+        // The body's step at the mounting face: the body stands on its full section. Without a
+        // foot (V28 = 0) or with the body on the foot's axis (V30 = 0, the foot as wide as the
+        // body) there is no step: a plain block (see BodyWithoutStepIsPlainBlock).
         {.values = "IVDMKBKKT",
          .label = "nostep",
          .changes = "V(28) = 0",
@@ -192,6 +198,14 @@ const parttest::Table kTable(
          .solids = 3,
          .styles = {{kBody, 3}},
          .boxes = {{-70, -70, 0, 90, 70, 150}, kPlate, kWalls}},
+        {.values = "IVDMKBKKT",
+         .label = "nooffset",
+         .changes = "V(30) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kBody, 3}},
+         .boxes = {{-80, -70, 0, 80, 70, 150}}},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 
@@ -224,6 +238,42 @@ TEST(IVDMKBKKT_Models, WordMarkAndSet) {
         EXPECT_EQ(parttest::within(r.model->boxes(), word).size(), 5u) << code;
     }
     EXPECT_EQ(kTable.result("IVDMKBKKT", 13).report["model"]["sets"], json::array());
+}
+
+// The faces of the solid whose box is `box` (within 0.01) as the checker counts them; -1 when
+// no solid has that box.
+int facesOfSolidWithBox(const parttest::ModelRead& model, const Box& box) {
+    for (const parttest::SolidRead& s : model.solids)
+        if (parttest::near(s.box, box, 0.01)) {
+            // The checker prints "solid <valid> <volume> <faces> ..." before each box, in order.
+            std::istringstream in(model.output);
+            size_t index = static_cast<size_t>(&s - model.solids.data());
+            for (std::string key; in >> key;) {
+                if (key == "solid" && index-- == 0) {
+                    int valid = 0, faces = -1;
+                    double volume = 0;
+                    in >> valid >> volume >> faces;
+                    return faces;
+                }
+                std::string rest;
+                std::getline(in, rest);
+            }
+        }
+    return -1;
+}
+
+// The simplified body with its step is a prism of six sides (eight faces); without the step it is
+// a block of six faces, not a prism with a side of no length (a face of no area, which the
+// volume and the checker's validity do not show).
+TEST(IVDMKBKKT_Models, BodyWithoutStepIsPlainBlock) {
+    const std::vector<std::tuple<const char*, Box, int>> rows{{"", {-70, -70, 0, 90, 70, 150}, 8},
+                                                              {"nostep", {-70, -70, 0, 90, 70, 150}, 6},
+                                                              {"nooffset", {-80, -70, 0, 80, 70, 150}, 6}};
+    for (const auto& [label, box, faces] : rows) {
+        const auto& r = kTable.result("IVDMKBKKT", 13, label);
+        if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+        EXPECT_EQ(facesOfSolidWithBox(*r.model, box), faces) << label;
+    }
 }
 
 }  // namespace ivdmkbkkt_test
