@@ -221,9 +221,9 @@ constexpr ValueRule kGh9Rules[] = {
     {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
     // The shaft runs from the housing's end to V(34) + V(37) from the front plate; its cone's foot
-    // V(80) before that end lies on it past its corner arc V(22), and before the cone's top V(81).
+    // V(80) before that end lies on it past its corner arc V(22) (both models check the foot
+    // against the cone's top with its fillets).
     {37, "the shaft end's position", '>', "V(42) + V(33) - V(34) + V(80) + V(22)", InViews({kSimplified})},
-    {80, "the cone's distance before the shaft end", '>', "V(81)", InViews({kSimplified})},
     {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
 };

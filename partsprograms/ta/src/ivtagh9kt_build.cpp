@@ -1,5 +1,6 @@
 #include "ivtagh9kt_build.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,21 @@ void checkConeTop(const char* routine, double top, double fillet, double angle) 
         why += ", and above " + Num(reach) + ", the length its fillet V(77) = " + Num(fillet) +
                " takes along the shaft at the cone angle V(76) = " + Num(angle);
     Refuse(routine, why + ")");
+}
+
+void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle) {
+    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
+    // cos(180 - angle) of that along the shaft (towards the end at the foot, back at the top).
+    const double half = 0.5 * angle * kDegToRad, along = -std::cos(angle * kDegToRad) / std::tan(half);
+    const double bound = top + std::max(0.0, (footFillet + topFillet) * along);
+    if (foot > bound) return;
+    std::string why = "the cone's foot V(80) = " + Num(foot) +
+                      " must lie further before the shaft's end than its top V(81) = " + Num(top);
+    if (bound > top)
+        why += " (above " + Num(bound) + ", with the lengths its fillets V(75) = " + Num(footFillet) +
+               " and V(77) = " + Num(topFillet) + " take along the shaft at the cone angle V(76) = " + Num(angle) +
+               "; else the cone's side between them runs backwards)";
+    Refuse(routine, why);
 }
 
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,

@@ -56,5 +56,11 @@ void checkShaftRadius(const char* routine, double v82, double v22);
 // fillet that reaches the end face or beyond folds the shaft's profile over itself and the shaft
 // comes out inside out. Refused, naming the values, before anything is built or drawn.
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
+// The cone's foot V(80) before the shaft's end lies further from it than its top V(81), by more
+// than the lengths the fillets V(75) at the foot and V(77) at the top take along the shaft at the
+// cone angle V(76) (for a cone that widens towards the end, V(76) above 90): else the cone's side
+// between the fillets runs backwards and the shaft's profile crosses itself (the models came out
+// with a wrong shaft and no word). Refused, naming the values, before anything is built.
+void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle);
 
 }  // namespace tivrend::ta::gh9

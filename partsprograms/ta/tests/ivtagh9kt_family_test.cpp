@@ -264,7 +264,23 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID13: the shaft end's width across its flats V(19) = 520 must be below V(17) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
-                "IVTAGH9KT_SOLID13: the cone's distance before the shaft end V(80) = 40 must be above V(81) = 140"),
+                "IVTAGH9KT_SOLID13: the cone's foot V(80) = 40 must lie further before the shaft's end than its top "
+                "V(81) = 140 (above 141.757, with the lengths its fillets V(75) = 3 and V(77) = 3 take along the "
+                "shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+        // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
+        // between the foot and the top 35 before the end; a foot within that built a cone whose
+        // side ran backwards.
+        refused(11, "conefillets", "V(80) = 36.7",
+                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
+                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
+                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+        refused(13, "s-conefillets", "V(80) = 36.7",
+                "IVTAGH9KT_SOLID13: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
+                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
+                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+        served("IVTAGH9KT", 13, kBom, "s-conefilletsnear", "V(80) = 36.8"),
+        // Without fillets only the top bounds the foot.
+        served("IVTAGH9KT", 13, kBom, "s-sharpconenear", "V(75) = 0\nV(77) = 0\nV(80) = 35.1"),
         refused(13, "s-conefoot", "V(80) = 160",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) + "
                 "V(80) + V(22) = 278"),
