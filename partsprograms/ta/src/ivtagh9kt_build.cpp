@@ -73,6 +73,22 @@ void checkConeFoot(const char* routine, double foot, double top, double footFill
     Refuse(routine, why);
 }
 
+void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
+                   double footFillet, double topFillet, double angle) {
+    if (!(footFillet > 0 || topFillet > 0)) return;
+    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
+    // sin(angle) of that across the shaft (out at the foot, in at the top).
+    const double across = std::sin(angle * kDegToRad) / std::tan(0.5 * angle * kDegToRad);
+    const double bound = topRadius - (footFillet + topFillet) * across;
+    if (mainRadius < bound) return;
+    Refuse(routine, "the shaft's main radius V(82) = " + Num(mainRadius) + " must lie inside the cone's top " +
+                        topName + " = " + Num(topRadius) + " by more than its fillets V(75) = " + Num(footFillet) +
+                        " and V(77) = " + Num(topFillet) +
+                        " take across the shaft at the cone angle V(76) = " + Num(angle) + " (below " + Num(bound) +
+                        "; else the cone's side between them runs inwards and the fillet at its foot stands out "
+                        "of the shaft)");
+}
+
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,
                       const char* style) {
     int32_t face = build3d::surface(build3d::contour(segments));

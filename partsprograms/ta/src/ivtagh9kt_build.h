@@ -62,5 +62,12 @@ void checkConeTop(const char* routine, double top, double fillet = 0, double ang
 // between the fillets runs backwards and the shaft's profile crosses itself (the models came out
 // with a wrong shaft and no word). Refused, naming the values, before anything is built.
 void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle);
+// With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the
+// shaft's main radius V(82) to its top radius (named `topName`: the models read it from different
+// values) by more than the fillets take across the shaft at the angle V(76): else the cone's side
+// between them runs inwards and the fillet at the foot stands out of the shaft as a lip. Without
+// fillets the step may as well narrow. Refused, naming the values, before anything is built.
+void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
+                   double footFillet, double topFillet, double angle);
 
 }  // namespace tivrend::ta::gh9

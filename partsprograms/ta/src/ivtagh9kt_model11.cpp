@@ -469,7 +469,8 @@ private:
 // sub-component's pad (its cushion is drawn 2 inside it) and, for the plain model, the output
 // shaft's cone angle V(76), main radius V(82), whose corner arc of radius V(22) is centred
 // V(82) - V(22) above the shaft axis, its cone's top V(81) before the shaft's end with room for
-// its fillet V(77), and the cone's foot V(80) before its top with room for both fillets.
+// its fillet V(77), and the cone's foot V(80) before its top and its top radius V(19)/2 above
+// the main radius with room for both fillets.
 void checkModel11Values(const char* model, const double* a, bool twin) {
     auto V = [a](int k) { return a[k - 10]; };
     RequireAngleBetween(model, "housing's cylindrical part's half-angle V(61)", V(61), 0, 90);
@@ -487,6 +488,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     gh9::checkShaftRadius(model, V(82), V(22));
     gh9::checkConeTop(model, V(81), V(77), V(76));
     gh9::checkConeFoot(model, V(80), V(81), V(75), V(77), V(76));
+    gh9::checkConeRise(model, V(82), 0.5 * V(19), "radius V(19)/2", V(75), V(77), V(76));
 }
 
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {

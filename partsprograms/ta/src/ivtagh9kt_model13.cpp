@@ -277,9 +277,9 @@ private:
 // before anything is built, named as the root hands them over (A33 is V(61), A42 V(76), A44
 // V(80), A45 V(81), A41 V(75), A43 V(77), A46 V(82), A9 V(22), A7 V(17), A8 V(19)): the housing
 // outline's lines inclined by 90 degrees, the plain model's cone angle, its cone's top before the
-// shaft's end, its foot before its top with room for both fillets, and its shaft radius (its
-// corner arc of radius A9 is centred A46 - A9 above the axis), the twin's bar narrower than its
-// flats.
+// shaft's end, its foot before its top and its top radius above the shaft's with room for both
+// fillets, and its shaft radius (its corner arc of radius A9 is centred A46 - A9 above the axis),
+// the twin's bar narrower than its flats.
 void checkModel13Values(const char* model, const Values& A, bool twin) {
     RequireAngleBetween(model, "housing outline's lines' inclination V(61)", A(33), -90, 90);
     if (twin) {
@@ -292,6 +292,7 @@ void checkModel13Values(const char* model, const Values& A, bool twin) {
     gh9::checkShaftRadius(model, A(46), A(9));
     gh9::checkConeTop(model, A(45), A(43), A(42));
     gh9::checkConeFoot(model, A(44), A(45), A(41), A(43), A(42));
+    gh9::checkConeRise(model, A(46), 0.5 * A(7), "radius V(17)/2", A(41), A(43), A(42));
 }
 
 int32_t model13(const char* name, const Values& A, bool twin, const char* code, int32_t length, std::string* missing) {

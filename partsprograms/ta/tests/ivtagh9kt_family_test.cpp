@@ -281,6 +281,23 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-conefilletsnear", "V(80) = 36.8"),
         // Without fillets only the top bounds the foot.
         served("IVTAGH9KT", 13, kBom, "s-sharpconenear", "V(75) = 0\nV(77) = 0\nV(80) = 35.1"),
+        // Across the shaft the fillets take 1.757 of the cone's rise from the main radius V(82) to
+        // the top's radius (V(19)/2 = 65 in the detailed model, V(17)/2 = 67.5 in the simplified):
+        // a main radius within that ran the cone's side inwards, and the fillet at its foot stood
+        // out of the shaft as a lip. Without fillets the step may narrow.
+        refused(11, "conerise", "V(82) = 63.3",
+                "IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 63.3 must lie inside the cone's top radius V(19)/2 "
+                "= 65 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle V(76) = "
+                "135 (below 63.2426; else the cone's side between them runs inwards and the fillet at its foot "
+                "stands out of the shaft)"),
+        served("IVTAGH9KT", 11, kBom, "conerisenear", "V(82) = 63.2"),
+        refused(13, "s-conerise", "V(82) = 120",
+                "IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 120 must lie inside the cone's top radius V(17)/2 "
+                "= 67.5 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle "
+                "V(76) = 135 (below 65.7426; else the cone's side between them runs inwards and the fillet at its "
+                "foot stands out of the shaft)"),
+        served("IVTAGH9KT", 13, kBom, "s-conerisenear", "V(82) = 65.7"),
+        served("IVTAGH9KT", 13, kBom, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100"),
         refused(13, "s-conefoot", "V(80) = 160",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) + "
                 "V(80) + V(22) = 278"),
