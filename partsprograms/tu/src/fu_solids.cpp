@@ -186,17 +186,19 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
     const int32_t middle = build3d::polygonSurface(
         {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
+    // Holes of no size (V(16) = 0) are left out: each pad then has no hole contour.
     const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
+    auto holeOf = [&](size_t k) { return holes.empty() ? std::vector<int32_t>{} : std::vector<int32_t>{holes[k]}; };
     const int32_t padPlus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
-        {holes[0]});
+        holeOf(0));
     // The pad on -x, the half-turned copy of the one on +x about the line x = 0 in its plane, made
     // from its own points so that it extrudes the same way.
     const int32_t padMinus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far), pt(-x26, yf, far)})}),
-        {holes[1]});
+        holeOf(1));
     // The ribs: the bottom one in x = 0 from the lowest corner up to the body, the top ones in
     // x = +-d18/2 from the body out to the flange.
     const int32_t bottomRib =
