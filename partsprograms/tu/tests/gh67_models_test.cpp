@@ -217,6 +217,16 @@ const parttest::Table
               .code = 13,
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_VIEW13: the motor cylinder's diameter V(78) = 0 must be above"},
+             // The end flanges' cut starts at the flat V(28) in the end face: at the axis height its
+             // edge lies where a cut no wider than the plate touches the plate's rim.
+             {.values = "IVTUGH6KT",
+              .label = "flatataxis",
+              .changes = "V(28) = 0",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .styles = {{"solid_surface_red", 6}, {"solid_surface_azure3", 4 + 6}},
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .whole = kDetailed},
              {.values = "IVTUGH6KT",
               .label = "chamfersatsideface",
               .changes = "V(56) = 200",
