@@ -20,7 +20,6 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
-#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -322,11 +321,12 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
     if (d(26) != 0) RequireThickness(routine, "the notch's width V(38)", d(26), "base's far end V(25) + V(24)", far);
     if (d(6) == 0) return;
     RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
-    std::vector<XY> plate;
+    std::vector<build3d::Planar> plate;
     for (auto [px, pz] : base) plate.push_back({px, pz});
     const double z = far - d(25);
-    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) || !CircleInOutline(plate, {d(2) - d(3), z}, d(6) / 2) ||
-        !CircleInOutline(plate, {-d(3), z}, d(6) / 2))
+    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) ||
+        !build3d::circleInOutline(plate, {d(2) - d(3), z}, d(6) / 2, kKernelTolerance) ||
+        !build3d::circleInOutline(plate, {-d(3), z}, d(6) / 2, kKernelTolerance))
         Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
                             " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
                             " from the far end, must lie apart inside " +
