@@ -17,6 +17,7 @@ namespace {
 using tivrend::kKernelTolerance;
 using tivrend::build3d::circleInOutline;
 using tivrend::build3d::Planar;
+using tivrend::build3d::polygonInOutline;
 using tivrend::tu::FilletsMisfit;
 using tivrend::tu::MeetsCircle;
 using tivrend::tu::OutlineFault;
@@ -132,6 +133,25 @@ TEST(OutlineChecks, CirclesInsideAnOutlineThatNeedNotBeConvex) {
     std::vector<Planar> far = ell;
     far[5].v = INFINITY;
     EXPECT_FALSE(circleInOutline(far, {6, 1}, 0, 0));
+}
+
+// A hole's outline in a plate's plane inside the plate's: a triangle with its corners in both arms
+// of the L crosses the corner the L leaves out.
+TEST(OutlineChecks, PolygonsInsideAnOutlineThatNeedNotBeConvex) {
+    const std::vector<Planar> ell = {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}};
+    struct Case {
+        const char* label;
+        std::vector<Planar> inner;
+        double clearance;
+        bool inside;
+    } cases[] = {
+        {"in the foot of the L", {{1, 0.5}, {9, 0.5}, {9, 1.5}, {1, 1.5}}, kKernelTolerance, true},
+        {"touching its side", {{1, 0.5}, {9, 0.5}, {9, 2}, {1, 2}}, kKernelTolerance, false},
+        {"corners in both arms", {{0.5, 0.5}, {9, 0.5}, {0.5, 9}}, kKernelTolerance, false},
+        {"out through its end", {{1, 0.5}, {11, 0.5}, {11, 1.5}, {1, 1.5}}, kKernelTolerance, false},
+        {"no corners", {}, kKernelTolerance, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(polygonInOutline(ell, c.inner, c.clearance), c.inside) << c.label;
 }
 
 }  // namespace
