@@ -131,6 +131,52 @@ bool circleInside(const std::vector<Planar>& corners, Planar centre, double radi
     return true;
 }
 
+namespace {
+
+// Whether the point lies inside the closed outline: the sides a ray from it along +u crosses are odd.
+bool insideOutline(const std::vector<Planar>& corners, Planar p) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Planar a = corners[j], b = corners[i];
+        if ((a.v > p.v) != (b.v > p.v) && p.u < a.u + (p.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
+    }
+    return inside;
+}
+
+double distanceToSide(Planar a, Planar b, Planar p) {
+    const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
+    const double t = length2 > 0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
+    return std::hypot(a.u + t * du - p.u, a.v + t * dv - p.v);
+}
+
+double turn(Planar o, Planar a, Planar b) { return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u); }
+
+// How near the sides ab and cd come: 0 where they cross.
+double sidesApart(Planar a, Planar b, Planar c, Planar d) {
+    const double c1 = turn(a, b, c), c2 = turn(a, b, d), c3 = turn(c, d, a), c4 = turn(c, d, b);
+    if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0))) return 0;
+    return std::min(
+        {distanceToSide(c, d, a), distanceToSide(c, d, b), distanceToSide(a, b, c), distanceToSide(a, b, d)});
+}
+
+}  // namespace
+
+bool circleInOutline(const std::vector<Planar>& corners, Planar centre, double radius, double clearance) {
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+        if (!(distanceToSide(corners[j], corners[i], centre) >= radius + clearance)) return false;
+    return insideOutline(corners, centre);
+}
+
+bool polygonInOutline(const std::vector<Planar>& corners, const std::vector<Planar>& inner, double clearance) {
+    if (inner.empty()) return false;
+    for (size_t k = 0, l = inner.size() - 1; k < inner.size(); l = k++) {
+        if (!insideOutline(corners, inner[k])) return false;
+        for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+            if (!(sidesApart(corners[j], corners[i], inner[l], inner[k]) >= clearance)) return false;
+    }
+    return true;
+}
+
 bool holesApart(const std::vector<Planar>& centres, double diameter) {
     for (size_t i = 0; i < centres.size(); ++i)
         for (size_t k = i + 1; k < centres.size(); ++k)

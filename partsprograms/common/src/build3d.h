@@ -120,6 +120,15 @@ struct Planar {
 // corners (in either turning sense), clear of every edge: a hole that does not would cross the
 // outline or lie beside it, and its face would be no face.
 bool circleInside(const std::vector<Planar>& corners, Planar centre, double radius);
+// Whether the circle of the radius about the centre lies inside the closed outline through the
+// corners, which need not be convex: its centre inside (by the count of sides a ray from it
+// crosses) and every side at least the clearance beyond the circle. A side whose distance is not
+// a number (a corner at infinity) is not clear.
+bool circleInOutline(const std::vector<Planar>& corners, Planar centre, double radius, double clearance);
+// Whether the polygon `inner` lies inside the closed outline through the corners, which need not be
+// convex: each of its corners inside (one on a side may count as outside) and each of its sides at
+// least the clearance, above 0, from every side of the outline (a side crossing one is at 0).
+bool polygonInOutline(const std::vector<Planar>& corners, const std::vector<Planar>& inner, double clearance);
 // Whether holes of the diameter about the centres lie clear of each other: holes that run into
 // each other leave a face of no width between them, which is no face.
 bool holesApart(const std::vector<Planar>& centres, double diameter);

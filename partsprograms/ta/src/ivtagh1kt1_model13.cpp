@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -156,7 +157,7 @@ void refuseOutlines(const char* model, const Values32& A) {
     for (const std::vector<UV>& outline : {rearOutline(A), frontOutline(A)}) {
         std::vector<build3d::Planar> corners;
         for (const UV& c : outline) corners.push_back({c.u, c.v});
-        if (!circleInPolygon(corners, {0, 0}, 0.5 * A(5)))
+        if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0))
             Refuse(model, "the bore V(89) = " + Num(A(5)) +
                               " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
                               Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +

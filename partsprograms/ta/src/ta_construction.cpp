@@ -1,6 +1,5 @@
 #include "ta_construction.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -125,18 +124,6 @@ std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fall
     for (const NamedPlaces& r : runs)
         if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
     return std::string(fallback) + " " + std::to_string(k);
-}
-
-bool circleInPolygon(const std::vector<build3d::Planar>& corners, build3d::Planar c, double radius) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const build3d::Planar a = corners[j], b = corners[i];
-        if ((a.v > c.v) != (b.v > c.v) && c.u < a.u + (c.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
-        const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
-        const double t = length2 > 0 ? std::clamp(((c.u - a.u) * du + (c.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
-        if (std::hypot(a.u + t * du - c.u, a.v + t * dv - c.v) < radius) return false;
-    }
-    return inside;
 }
 
 }  // namespace tivrend::ta

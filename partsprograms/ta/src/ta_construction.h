@@ -95,10 +95,6 @@ int32_t contourOf(int32_t curve);
 // The group of the solids that were built; a solid not built is left out and named in *missing.
 using build3d::gatherBuilt;
 
-// Whether the circle of the radius about the centre lies inside the simple polygon through the
-// corners: its centre inside and no side nearer than the radius.
-bool circleInPolygon(const std::vector<build3d::Planar>& corners, build3d::Planar c, double radius);
-
 // tan of an angle in degrees, taken with the series' single-precision degree.
 double tanDeg(double degrees);
 

@@ -20,7 +20,6 @@
 #include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
-#include "tu_views.h"
 
 namespace tivrend::tu {
 
@@ -186,17 +185,19 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
     const int32_t middle = build3d::polygonSurface(
         {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
+    // Holes of no size (V(16) = 0) are left out: each pad then has no hole contour.
     const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
+    auto holeOf = [&](size_t k) { return holes.empty() ? std::vector<int32_t>{} : std::vector<int32_t>{holes[k]}; };
     const int32_t padPlus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
-        {holes[0]});
+        holeOf(0));
     // The pad on -x, the half-turned copy of the one on +x about the line x = 0 in its plane, made
     // from its own points so that it extrudes the same way.
     const int32_t padMinus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far), pt(-x26, yf, far)})}),
-        {holes[1]});
+        holeOf(1));
     // The ribs: the bottom one in x = 0 from the lowest corner up to the body, the top ones in
     // x = +-d18/2 from the body out to the flange.
     const int32_t bottomRib =
@@ -320,11 +321,12 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
     if (d(26) != 0) RequireThickness(routine, "the notch's width V(38)", d(26), "base's far end V(25) + V(24)", far);
     if (d(6) == 0) return;
     RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
-    std::vector<XY> plate;
+    std::vector<build3d::Planar> plate;
     for (auto [px, pz] : base) plate.push_back({px, pz});
     const double z = far - d(25);
-    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) || !CircleInOutline(plate, {d(2) - d(3), z}, d(6) / 2) ||
-        !CircleInOutline(plate, {-d(3), z}, d(6) / 2))
+    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) ||
+        !build3d::circleInOutline(plate, {d(2) - d(3), z}, d(6) / 2, kKernelTolerance) ||
+        !build3d::circleInOutline(plate, {-d(3), z}, d(6) / 2, kKernelTolerance))
         Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
                             " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
                             " from the far end, must lie apart inside " +

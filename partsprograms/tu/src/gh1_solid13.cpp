@@ -3,8 +3,13 @@
 // y = -a13, the top face at y = a14 - a13, the left end face at x = -a1 and the right one at
 // x = a2. The mounting position picks the blind holes of the housing plates and the through
 // holes of the centre-section halves.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
@@ -134,6 +139,86 @@ void checkGh1Solid13Pieces(const Values& a) {
                    " must lie apart inside the octagon of V(27) = " + Num(a(4)) + " and V(25) = " + Num(a(24)));
 }
 
+// A housing plate's hole as the plate's plane shows it: the middle of its mouth in the face, the
+// direction it runs in, and what the message calls it.
+struct PlateHole {
+    std::string name;
+    build3d::Planar mouth, inward;
+};
+
+// The holes the mounting position bores into each housing plate, at the same height in the plate:
+// in the left end face along +x, in the top face along -y (" 8 " only), in the foot face along +y.
+std::vector<PlateHole> plateHoles(const Values& a, std::string_view position) {
+    const double top = a(14) - a(13);
+    std::vector<PlateHole> holes;
+    if (oneOf(position, {" 8 ", "1L ", "6L "}))
+        for (auto [name, y] : {std::pair{"y = V(17)/2", a(17) / 2}, {"y = -V(17)/2", -a(17) / 2}})
+            holes.push_back({std::string("the end face's hole at ") + name + " = " + Num(y), {-a(1), y}, {1, 0}});
+    for (auto [face, y, down, bored] : {std::tuple{"top", top, -1.0, position == " 8 "},
+                                        {"foot", -a(13), 1.0, oneOf(position, {" 8 ", "1U ", "6U "})}})
+        if (bored)
+            for (auto [name, x] : {std::pair{"x = -V(22)", -a(7)}, {"x = V(23)", a(48)}})
+                holes.push_back(
+                    {std::string("the ") + face + " face's hole at " + name + " = " + Num(x), {x, y}, {0, down}});
+    return holes;
+}
+
+// The hole's outline in the plate's plane: its diameter across, from `from` along its axis (0 at
+// its mouth) to its depth.
+std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, double from, double depth) {
+    const build3d::Planar u = h.inward, v{-u.v, u.u};
+    auto at = [&](double along, double across) {
+        return build3d::Planar{h.mouth.u + along * u.u + across * v.u, h.mouth.v + along * u.v + across * v.v};
+    };
+    return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
+}
+
+// The housing plates' holes (of no size or no depth: none) each inside both plates, clear of their
+// sides but for the face it enters, and clear of each other: holes that run into each other meet
+// along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece
+// of it or nothing at all.
+void checkGh1Solid13Holes(const Values& a, std::string_view position) {
+    const char* routine = "IVTUGH1KT_SOLID13";
+    if (a(9) == 0 || a(47) == 0) return;
+    if (!(a(47) > 2 * kKernelTolerance))
+        Refuse(routine, "the housing plates' holes' depth V(81) = " + Num(a(47)) + " must be more than " +
+                            Num(2 * kKernelTolerance) +
+                            ", twice the kernel's tolerance (holes of no depth, V(81) = 0, are none)");
+    const auto& E = kGh1Solid13Elements;
+    const std::string holes = "the housing plates' holes V(24) = " + Num(a(9)) + ", V(81) = " + Num(a(47)) + " deep: ";
+    const std::vector<PlateHole> bored = plateHoles(a, position);
+    // Each hole's side walls start on the face it enters: the outline tested starts a little inside.
+    const double r = a(9) / 2, mouth = std::min(a(47) / 2, 2 * kKernelTolerance);
+    for (auto [plate, y18] : {std::pair{PieceOf(a, E, "the lower housing plate",
+                                                {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 40}),
+                                        -a(33)},
+                              {PieceOf(a, E, "the upper housing plate",
+                                       {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 65}),
+                               -a(30)}}) {
+        std::vector<build3d::Planar> outline;
+        for (auto [x, y] : plateOutline(a, y18)) outline.push_back({x, y});
+        for (const PlateHole& h : bored)
+            if (!build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
+                Refuse(routine, holes + h.name + " does not lie inside " + plate);
+    }
+    // The holes as the kernel cuts them, from kBeyond outside their faces: all at one height in the
+    // plate and of one diameter, two meet where their outlines in the plate's plane do.
+    auto box = [&](const PlateHole& h) {
+        const auto corners = holeOutline(h, r, -kBeyond, a(47));
+        std::array<double, 4> b{corners[0].u, corners[0].v, corners[0].u, corners[0].v};
+        for (const build3d::Planar& c : corners)
+            b = {std::min(b[0], c.u), std::min(b[1], c.v), std::max(b[2], c.u), std::max(b[3], c.v)};
+        return b;
+    };
+    for (size_t i = 0; i < bored.size(); ++i)
+        for (size_t k = i + 1; k < bored.size(); ++k) {
+            const auto p = box(bored[i]), q = box(bored[k]);
+            const bool apart = q[0] - p[2] >= kKernelTolerance || p[0] - q[2] >= kKernelTolerance ||
+                               q[1] - p[3] >= kKernelTolerance || p[1] - q[3] >= kKernelTolerance;
+            if (!apart) Refuse(routine, holes + bored[i].name + " runs into " + bored[k].name);
+        }
+}
+
 void checkGh1Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH1KT_SOLID13";
     const double u = octagonInset(a);
@@ -149,8 +234,8 @@ void checkGh1Solid13Domain(const Values& a) {
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     checkGh1Solid13Domain(a);
     checkGh1Solid13Pieces(a);
+    checkGh1Solid13Holes(a, position);
     const double zm = a(18) / 2 + a(19), u = octagonInset(a);
-    const bool eight = position == " 8 ";
 
     SolidFrame shaftFrame = modelFrame({0, 0, 0});
     const int32_t B1 = extrude(shaftFrame, build3d::surface(circleContour(shaftFrame, a(25))), 1, 2 * a(19) + a(18));
@@ -169,35 +254,20 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame rect = modelFrame({0, 0, zm - a(41) / 2});
     const int32_t B7 = extrude(rect, outline(rect, rectOutline(a)), 1, a(41));
 
-    // The holes: in the left end face along -x, in the top face along +y, in the foot face along -y.
-    const double lo = zm - a(17) / 2, hi = zm + a(17) / 2, depth = a(47);
-    const double xl = a(47) - a(1), yt = a(14) - a(13) - a(47), yf = a(47) - a(13);
-    // Holes of no size (V(24) = 0) are not made.
-    auto bore = [&](SolidFrame f, double sign) { return a(9) != 0 ? hole(f, a(9), depth, sign) : 0; };
-    const int32_t H1 = bore(sideFrame({xl, a(17) / 2, lo}), -1);
-    const int32_t H2 = bore(sideFrame({xl, a(17) / 2, hi}), -1);
-    const int32_t H3 = bore(sideFrame({xl, -a(17) / 2, lo}), -1);
-    const int32_t H4 = bore(sideFrame({xl, -a(17) / 2, hi}), -1);
-    const int32_t H5 = bore(lugFrame({-a(7), yt, lo}), 1);
-    const int32_t H6 = bore(lugFrame({a(48), yt, lo}), 1);
-    const int32_t H7 = bore(lugFrame({-a(7), yt, hi}), 1);
-    const int32_t H8 = bore(lugFrame({a(48), yt, hi}), 1);
-    const int32_t H9 = bore(lugFrame({-a(7), yf, lo}), -1);
-    const int32_t H10 = bore(lugFrame({a(48), yf, lo}), -1);
-    const int32_t H11 = bore(lugFrame({-a(7), yf, hi}), -1);
-    const int32_t H12 = bore(lugFrame({a(48), yf, hi}), -1);
-    // A plate with the holes of the position: end face (L), top face (only " 8 "), foot face (U).
-    auto drilled = [&](int32_t plate, int32_t end1, int32_t end2, int32_t top1, int32_t top2, int32_t foot1,
-                       int32_t foot2) {
-        const bool endFace = oneOf(position, {" 8 ", "1L ", "6L "}), footFace = oneOf(position, {" 8 ", "1U ", "6U "});
-        if (a(9) == 0) return plate;
-        if (endFace) plate = cut(cut(plate, end1), end2);
-        if (eight) plate = cut(cut(plate, top1), top2);
-        if (footFace) plate = cut(cut(plate, foot1), foot2);
+    // Each plate with the holes of the position, bored from their bottoms out through their faces
+    // (holes of no size, V(24) = 0, or no depth, V(81) = 0, are not made).
+    const std::vector<PlateHole> holes = a(9) != 0 && a(47) != 0 ? plateHoles(a, position) : std::vector<PlateHole>{};
+    auto drilled = [&](int32_t plate, double z) {
+        for (const PlateHole& h : holes) {
+            const Vec bottom{h.mouth.u + a(47) * h.inward.u, h.mouth.v + a(47) * h.inward.v, z};
+            const bool alongX = h.inward.u != 0;
+            plate = cut(plate, hole(alongX ? sideFrame(bottom) : lugFrame(bottom), a(9), a(47),
+                                    -(alongX ? h.inward.u : h.inward.v)));
+        }
         return plate;
     };
-    const int32_t lowerPlate = drilled(B2, H1, H3, H5, H6, H9, H10);
-    const int32_t upperPlate = drilled(B3, H2, H4, H7, H8, H11, H12);
+    const int32_t lowerPlate = drilled(B2, zm - a(17) / 2);
+    const int32_t upperPlate = drilled(B3, zm + a(17) / 2);
 
     SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
     const int32_t B20 = extrude(pad, outline(pad, padOutline(a)), -1, a(50));

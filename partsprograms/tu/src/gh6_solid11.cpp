@@ -301,10 +301,13 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     const int32_t M1 = pt(c(3) / 2, 0, 0);
     const double r0 = std::cos(k15) * c(6) / 2;
     const int32_t R0 = pt(0, r0, zr);
-    const int32_t cut = build3d::extrude(
-        polygonArea({pt(-c(6) / 2, c(8), 1), pt(-c(6) / 2, c(9) - c(10), -T), pt(-c(6) / 2, c(9) - c(10), -2 * T),
-                     pt(-c(6) / 2, c(6), -2 * T), pt(-c(6) / 2, c(6), 1)}),
-        {1, 0, 0}, c(6));
+    // The cut reaches past the plate on both sides: its side faces flush with the plate's rim would
+    // touch the rim's cylinder along the line through the axis, where a cut starting at V(28) = 0 has
+    // its edge, and the kernel's difference comes out flat.
+    const int32_t cut =
+        build3d::extrude(polygonArea({pt(-c(6), c(8), 1), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
+                                      pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), 1)}),
+                         {1, 0, 0}, 2 * c(6));
     const int32_t ribArea =
         polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});

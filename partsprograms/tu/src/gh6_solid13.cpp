@@ -82,6 +82,16 @@ Corners octagonOutline(const Values& e) {
 void checkGh6Solid13Domain(const Values& e, std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID13";
     const auto& E = kGh6Solid13Elements;
+    // The side face steps V13 - V56 down from the upper side foot and up from the lower one: steps
+    // that pass each other make the outline run back over itself along the side face, a slot of no
+    // width the kernel does not build.
+    const double step = e(5) - e(27), gap = e(30) + e(31) - e(32);
+    if (!(2 * step <= gap))
+        Refuse(routine, "the steps V(13) - V(56) = " + Num(step) + " on the side face (V(13) = " + Num(e(5)) +
+                            ", V(56) = " + Num(e(27)) +
+                            ") pass each other: twice the step must not exceed the gap "
+                            "V(31) + V(32) - V(33) = " +
+                            Num(gap) + " between the side feet");
     RequireOutline(routine, simplified::PieceOf(e, E, "the body", {11, 12, 42, 41, 13, 14, 46, 43, 45, 34, 35, 54,
                                                                    55, 47, 50, 53, 56, 36, 31, 32, 33, 52, 57}),
                    bodyOutline(e));

@@ -124,17 +124,6 @@ std::optional<std::string> OutlineFault(const std::vector<XY>& corners) {
     return std::nullopt;
 }
 
-bool CircleInOutline(const std::vector<XY>& points, XY c, double r) {
-    const size_t n = points.size();
-    bool inside = false;
-    for (size_t i = 0; i < n; ++i) {
-        const XY a = points[i], b = points[(i + 1) % n];
-        if (!(distanceToSegment(c, a, b) > r + kKernelTolerance)) return false;
-        if ((a.y > c.y) != (b.y > c.y) && c.x < a.x + (c.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
-    }
-    return n >= 3 && inside;
-}
-
 bool MeetsCircle(XY a, XY b, XY c, double r) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (!(length > 0)) return false;

@@ -41,10 +41,6 @@ void RequireFilletsFit(const char* routine, const std::string& name, double valu
 // came from, or two sides that are not neighbours coming within the tolerance of each other.
 std::optional<std::string> OutlineFault(const std::vector<XY>& points);
 
-// Whether the circle (centre c, radius r) lies inside the closed outline through the points, clear
-// of its sides by more than the kernel's tolerance (the outline need not be convex).
-bool CircleInOutline(const std::vector<XY>& points, XY c, double r);
-
 // A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
 // where the 2D interface finds it, from its first point on), the values that place it, as the
 // message names them, and the circle's value V(circle) and diameter.

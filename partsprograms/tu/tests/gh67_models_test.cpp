@@ -217,6 +217,32 @@ const parttest::Table
               .code = 13,
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_VIEW13: the motor cylinder's diameter V(78) = 0 must be above"},
+             // The side face steps V(13) - V(56) down from the upper side foot and up from the lower
+             // one: at half the gap between the feet (60) they meet, beyond it they pass each other.
+             {.values = "IVTUGH6KT",
+              .label = "sidestepsmeet",
+              .changes = "V(13) = 220",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             {.values = "IVTUGH6KT",
+              .label = "sidestepspass",
+              .changes = "V(13) = 221",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the steps V(13) - V(56) = 31 on the side face (V(13) = 221, "
+                       "V(56) = 190) pass each other: twice the step must not exceed the gap V(31) + V(32) - V(33) = "
+                       "60 between the side feet"},
+             // The end flanges' cut starts at the flat V(28) in the end face: at the axis height its
+             // edge lies where a cut no wider than the plate touches the plate's rim.
+             {.values = "IVTUGH6KT",
+              .label = "flatataxis",
+              .changes = "V(28) = 0",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .styles = {{"solid_surface_red", 6}, {"solid_surface_azure3", 4 + 6}},
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .whole = kDetailed},
              {.values = "IVTUGH6KT",
               .label = "chamfersatsideface",
               .changes = "V(56) = 200",

@@ -1,5 +1,6 @@
 // The checks the TU views make of an outline before drawing it: the fillets a side can hold and
-// the crossing of a line with a circle the 2D interface finds first.
+// the crossing of a line with a circle the 2D interface finds first; and the shared check of a
+// hole inside an outline, with the TU models' clearance.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "build3d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace {
 
-using tivrend::tu::CircleInOutline;
+using tivrend::kKernelTolerance;
+using tivrend::build3d::circleInOutline;
+using tivrend::build3d::Planar;
+using tivrend::build3d::polygonInOutline;
 using tivrend::tu::FilletsMisfit;
 using tivrend::tu::MeetsCircle;
 using tivrend::tu::OutlineFault;
@@ -104,20 +110,48 @@ TEST(OutlineChecks, OutlinesThatCannotBoundAFace) {
     }
 }
 
+// The shared check with the clearance the TU models hold holes to (the kernel's tolerance), and
+// with none, as the TA models call it: a circle touching a side is clear of it only then.
 TEST(OutlineChecks, CirclesInsideAnOutlineThatNeedNotBeConvex) {
-    const std::vector<XY> ell = {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}};
+    const std::vector<Planar> ell = {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}};
     struct Case {
         const char* label;
-        XY c;
-        double r;
+        Planar c;
+        double r, clearance;
         bool inside;
     } cases[] = {
-        {"in the foot of the L", {6, 1}, 0.9, true},
-        {"touching its side", {6, 1}, 1, false},
-        {"in the corner the L leaves out", {6, 6}, 1, false},
-        {"outside it", {12, 1}, 0.5, false},
+        {"in the foot of the L", {6, 1}, 0.9, kKernelTolerance, true},
+        {"touching its side", {6, 1}, 1, kKernelTolerance, false},
+        {"touching its side, no clearance", {6, 1}, 1, 0, true},
+        {"crossing its side, no clearance", {6, 1}, 1.01, 0, false},
+        {"in the corner the L leaves out", {6, 6}, 1, kKernelTolerance, false},
+        {"in the corner the L leaves out, no clearance", {6, 6}, 1, 0, false},
+        {"outside it", {12, 1}, 0.5, kKernelTolerance, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(CircleInOutline(ell, c.c, c.r), c.inside) << c.label;
+    for (const Case& c : cases) EXPECT_EQ(circleInOutline(ell, c.c, c.r, c.clearance), c.inside) << c.label;
+    // A corner at infinity puts its sides at a distance that is not a number: not clear.
+    std::vector<Planar> far = ell;
+    far[5].v = INFINITY;
+    EXPECT_FALSE(circleInOutline(far, {6, 1}, 0, 0));
+}
+
+// A hole's outline in a plate's plane inside the plate's: a triangle with its corners in both arms
+// of the L crosses the corner the L leaves out.
+TEST(OutlineChecks, PolygonsInsideAnOutlineThatNeedNotBeConvex) {
+    const std::vector<Planar> ell = {{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}};
+    struct Case {
+        const char* label;
+        std::vector<Planar> inner;
+        double clearance;
+        bool inside;
+    } cases[] = {
+        {"in the foot of the L", {{1, 0.5}, {9, 0.5}, {9, 1.5}, {1, 1.5}}, kKernelTolerance, true},
+        {"touching its side", {{1, 0.5}, {9, 0.5}, {9, 2}, {1, 2}}, kKernelTolerance, false},
+        {"corners in both arms", {{0.5, 0.5}, {9, 0.5}, {0.5, 9}}, kKernelTolerance, false},
+        {"out through its end", {{1, 0.5}, {11, 0.5}, {11, 1.5}, {1, 1.5}}, kKernelTolerance, false},
+        {"no corners", {}, kKernelTolerance, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(polygonInOutline(ell, c.inner, c.clearance), c.inside) << c.label;
 }
 
 }  // namespace

@@ -145,6 +145,14 @@ parttest::Row gh1(const char* label, const char* changes) {
             .styles = {{"solid_surface_azure3", 1}},
             .whole = kGH1Box};
 }
+parttest::Row gh1Refused(const char* label, const char* changes, const char* fault) {
+    return {.values = "IVTUGH1KT",
+            .label = label,
+            .changes = changes,
+            .code = 13,
+            .status = parttest::kRefused,
+            .fault = fault};
+}
 // The detailed model: 71 solids, the bore disc in the second colour, and the red taper parts of
 // the arrangement code (plate holes, then lugs); the lugs and ribs are groups of their own.
 parttest::Row gh1Detailed(const char* label, const char* changes, int solids, int red) {
@@ -204,6 +212,25 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                          // Holes of no size are left out.
                                          gh1("noplateholes", "V(24) = 0"),
                                          gh1("nocentreholes", "V(20) = 0"),
+                                         // The housing plates' holes: " 8 " bores the end face and the top
+                                         // face, whose holes at x = -130 the end face's (at y = 90, 18 across)
+                                         // reach 112 deep; the end face's alone reach as deep inside the plate.
+                                         gh1Refused("plateholesmeet", "V(81) = 112",
+                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
+                                                    "112 deep: the end face's hole at y = V(17)/2 = 90 runs into the "
+                                                    "top face's hole at x = -V(22) = -130"),
+                                         gh1("plateholesapart", "V(81) = 110"),
+                                         gh1("endholesdeep", "V(81) = 120\nT(80) = \"1L \""),
+                                         // A hole beside the lugs leaves its plate; holes of no depth are
+                                         // none, at the kernel's tolerance they are refused.
+                                         gh1Refused("plateholebesidelug", "V(22) = 520",
+                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
+                                                    "30 deep: the top face's hole at x = -V(22) = -520 does not lie "
+                                                    "inside the lower housing plate (from V(11) = 250"),
+                                         gh1("noholedepth", "V(81) = 0"),
+                                         gh1Refused("shallowplateholes", "V(81) = 0.001",
+                                                    "IVTUGH1KT_SOLID13: the housing plates' holes' depth V(81) = 0.001 "
+                                                    "must be more than 0.002"),
                                      },
                                      driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT13, kGH1Simplified);
