@@ -42,6 +42,25 @@ bool pointAfter(const Walk& w, int loop, int i, const TsPoint& d, const TsPoint&
     return false;
 }
 
+// The decisive point before the end vertex of member i: just before it on member i, else the
+// start of member i and of the members before it, walking back over members that lie on the line
+// (a small fillet that ends tangent to the line lies on it to within the tolerance just before its
+// end; the whole of it lies on one side, so its start tells).
+bool pointBefore(const Walk& w, int loop, int i, const TsPoint& d, const TsPoint& b, TsPoint* out) {
+    const TsPoint* q = w.pts(i);
+    TsPoint p = w.kind(loop, i) == tk::LIN ? q[0] : TsKrnlArcNearEnd(TsKrnlArcOfPts(q));
+    for (int k = 0, j = i; k <= w.count; ++k) {
+        if (std::fabs(cross2(d, sub2(p, b))) > tc::Tol) {
+            *out = p;
+            return true;
+        }
+        if (k > 0) j = j == 0 ? w.count - 1 : j - 1;
+        const TsPoint* m = w.pts(j);
+        p = w.kind(loop, j) == tk::LIN ? m[0] : m[1];
+    }
+    return false;
+}
+
 // A crossing at the end vertex of member i: kept when the outline passes from one side of the
 // line to the other there, not when it only touches the line.
 Keep LIN_KEEP_INTR(const Walk& w, int loop, int i, const TsPoint& x) {
@@ -52,16 +71,13 @@ Keep LIN_KEEP_INTR(const Walk& w, int loop, int i, const TsPoint& x) {
     }
     TsPoint b = tg::eq(x, w.p1) ? w.p2 : w.p1;
     TsPoint d = sub2(x, b);
-    const TsPoint* q = w.pts(i);
-    TsPoint before = kind == tk::LIN ? q[0] : TsKrnlArcNearEnd(TsKrnlArcOfPts(q));
-    double sb = cross2(d, sub2(before, b));
-    if (std::fabs(sb) <= tc::Tol) {
+    TsPoint before, after;
+    if (!pointBefore(w, loop, i, d, b, &before)) {
         TsKrnlReport(tl::Error, 5, "LIN_KEEP_INTR");
         return KeepFail;
     }
-    TsPoint after;
     if (!pointAfter(w, loop, i, d, b, &after)) return KeepNo;
-    return sb * cross2(d, sub2(after, b)) < 0 ? KeepYes : KeepNo;
+    return cross2(d, sub2(before, b)) * cross2(d, sub2(after, b)) < 0 ? KeepYes : KeepNo;
 }
 
 // A line member Q1 -> Q2. thr::OnOutline when the segment lies on it.

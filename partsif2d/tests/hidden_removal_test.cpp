@@ -131,6 +131,28 @@ TEST_F(Hidden, CornersEdgesAndHoles) {
     }
 }
 
+// A line along the top edge's line, starting just past a corner rounded by a fillet far smaller
+// than the line: the fillet ends tangent to the line, so just before its end it lies on the line
+// within the tolerance; the crossing there is judged by the fillet's start (the outline only
+// touches the line), not reported as an error.
+TEST_F(Hidden, ALineBesideATinyFilletEndingOnIt) {
+    for (double r : {0.001, 1e-6}) {
+        SCOPED_TRACE(r);
+        fresh();
+        mode(2);
+        drawnLine(10 + r, 10, 100, 10);
+        mode(0);
+        std::vector<int32_t> ids = {lin(0, 0, 10, 0), lin(10, 0, 10, 10 - r),
+                                    put(tk::ARC, arcPk(10 - r, 10 - r, r, 0, 90)), lin(10 - r, 10, 0, 10),
+                                    lin(0, 10, 0, 0)};
+        int32_t n = static_cast<int32_t>(ids.size()), ctrMode = 0;
+        silhouette({CTRGEN(&n, ids.data(), &ctrMode)});
+        EXPECT_EQ(TsKrnlHide(0, nullptr), 0);
+        expectPieces({{10 + r, 10, 100, 10, 1}});
+        EXPECT_TRUE(numbers().empty());
+    }
+}
+
 TEST_F(Hidden, ACircleInsideIsDroppedOrDashed) {
     for (int32_t m : {2, 1}) {
         fresh();
