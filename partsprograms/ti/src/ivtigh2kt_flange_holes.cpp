@@ -61,6 +61,12 @@ double blockedHalfArc(const HolePlate& p) {
 
 }  // namespace
 
+void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius) {
+    if (!(std::hypot(half, yFlat) < radius))
+        Refuse(name, flat + "must have its corners, " + Num(std::hypot(half, yFlat)) +
+                         " from the axis, inside the plate's circle V38/2 = " + Num(radius));
+}
+
 void CheckSidePlate(const char* name, const RootRequest& r) {
     const double radius = r.V(38) / 2, half = r.V(43) / 2, yFlat = r.V(42) - r.V(41), end = r.V(45) / 2;
     const double yEnd = yFlat - (end - half) * std::tan(r.V(44) * kDegToRad);
@@ -68,9 +74,7 @@ void CheckSidePlate(const char* name, const RootRequest& r) {
                              " wide, its sides slanting by V44 = " + Num(r.V(44)) +
                              " degrees out to x = +-V45/2 = " + Num(end) + ", ";
     const std::string circle = "the plate's circle V38/2 = " + Num(radius);
-    if (!(std::hypot(half, yFlat) < radius))
-        Refuse(name,
-               flat + "must have its corners, " + Num(std::hypot(half, yFlat)) + " from the axis, inside " + circle);
+    RequireFlatInPlate(name, flat, half, yFlat, radius);
     if (!(std::hypot(end, yEnd) >= radius))
         Refuse(name, flat + "ends " + Num(std::hypot(end, yEnd)) + " from the axis: its sides must reach " + circle);
     // From a corner the side must run away from the axis, or the circle it meets first lies behind.

@@ -40,12 +40,6 @@ int32_t difference(int32_t solid, int32_t cutter) {
     return DIFFERENCE_SLD(&solid, &cutter, &construction);
 }
 
-// The refusals of the two builders, made by the driver before it builds anything too.
-void checkSideComponent(const char* name, double a3, double a5, double a13, double a14) {
-    if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
-    if (!(a14 > 0 && std::abs(a13) <= a14))
-        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
-}
 // A face's outline must not cross itself: refused naming the values that place its corners.
 void requireSimple(const char* name, const char* what, const std::vector<std::pair<double, double>>& corners,
                    std::initializer_list<std::pair<int, double>> placed) {
@@ -56,6 +50,36 @@ void requireSimple(const char* name, const char* what, const std::vector<std::pa
     for (const auto& [v, x] : placed)
         values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(x);
     Refuse(name, std::string("the ") + what + "'s outline crosses itself with " + values);
+}
+// The notch cuts the side plate (a3 across) off below its flat, a4 wide at y = a12 - a11, whose
+// sides run out to the chord a13 of the circle a14. Where that chord passes inside the plate, the
+// notch goes on straight down from the chord's ends past the plate's rim, so that nothing of the
+// plate is left beyond the chord apart from the rest. A flat or chord of no width has one corner.
+std::vector<std::pair<double, double>> notchOutline(double a3, double a4, double a11, double a12, double a13,
+                                                    double a14) {
+    const double y = a12 - a11, phi = std::asin(a13 / a14) / kDegToRad * kDegToRad, R14 = a14 / 2;
+    const double cx = R14 * std::sin(phi), cy = -R14 * std::cos(phi), rim = a3 / 2;
+    std::vector<std::pair<double, double>> corners = {{-a4 / 2, y}, {-cx, cy}};
+    if (-cy < rim) corners.insert(corners.end(), {{-cx, -1.5 * rim}, {cx, -1.5 * rim}});
+    if (cx != 0) corners.push_back({cx, cy});
+    if (a4 != 0) corners.push_back({a4 / 2, y});
+    return corners;
+}
+// The refusals of the side component, made by the driver before it builds anything too. The notch
+// cuts the plate off only where its flat's corners lie inside the plate and its sides reach the
+// plate's rim, the outer corners on the circle V37 no closer to the axis than that rim.
+void checkSideComponent(const char* name, double a3, double a4, double a5, double a11, double a12, double a13,
+                        double a14) {
+    if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
+    if (!(a14 > 0 && std::abs(a13) <= a14))
+        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
+    RequireFlatInPlate(name, "the notch's flat at y = V42 - V41 = " + Num(a12 - a11) + ", V43 = " + Num(a4) + " wide, ",
+                       a4 / 2, a12 - a11, a3 / 2);
+    if (!(a14 >= a3))
+        Refuse(name, "the notch's sides end on the circle V37 = " + Num(a14) + " inside the plate V38 = " + Num(a3) +
+                         ": they must reach the plate's rim to cut it off below the flat");
+    requireSimple(name, "notch", notchOutline(a3, a4, a11, a12, a13, a14),
+                  {{37, a14}, {38, a3}, {41, a11}, {42, a12}, {43, a4}, {45, a13}});
 }
 // The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,
 // to the depth (V14 - V31)/2 - V72 across the plate: no deeper than 0.5 it turns back on itself
@@ -89,7 +113,7 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                                 double* a15, double* a16, double* a17, std::string_view code, int32_t* side,
                                 std::string* missing) {
     static const char* kName = "IVTIGH2KT_SOLID13_PART1";
-    checkSideComponent(kName, *a3, *a5, *a13, *a14);
+    checkSideComponent(kName, *a3, *a4, *a5, *a11, *a12, *a13, *a14);
     checkRibBar(kName, *a15, *a16, *a10);
     // The plate's six holes V20 on the circle V11, 60 degrees (V11/2) apart.
     RequireHoleRing(kName, "the plate's holes", *a6, *a1, "the plate", "V38", *a3);
@@ -98,7 +122,6 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
                      "middle band V14", *a15);
     const bool flange = FlangedEnd(code, *side);
     const double r = *a1 / 2, s = std::sqrt((*a3 / 2) * (*a3 / 2) - (*a5 / 2) * (*a5 / 2)), d = (*a15 - *a16) / 2;
-    const double phi = std::asin(*a13 / *a14) / kDegToRad * kDegToRad, R14 = *a14 / 2;
 
     // The plate, always with its six holes; the contours in the order 180, 0, 120, 60, 240, 300.
     SolidFrame f1({1, 0, 0}, {0, 0, 1}, {0, 0, -*a9});
@@ -126,9 +149,8 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t largeDisc = flange ? 0 : Extrude(f4, build3d::surface(CircleContour(f4, *a3)), -1, *a9 + 0.5);
 
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, kSingle0p3});
-    const double y = *a12 - *a11, cx = R14 * std::sin(phi), cy = -R14 * std::cos(phi);
     const int32_t notch =
-        Extrude(f5, PolygonFace(f5, {{-*a4 / 2, y}, {-cx, cy}, {cx, cy}, {*a4 / 2, y}}), -1, kSingle0p6 + d);
+        Extrude(f5, PolygonFace(f5, notchOutline(*a3, *a4, *a11, *a12, *a13, *a14)), -1, kSingle0p6 + d);
     const int32_t cutPlate = plate && notch ? difference(plate, notch) : 0;
     std::vector<build3d::Built> solids = {{"rib bar", bar}, {"lug", lug}};
     if (*a2 > 0) solids.push_back({"small end disc", smallDisc});
@@ -246,7 +268,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(36), r.V(45), r.V(37));
+    checkSideComponent("IVTIGH2KT_SOLID13_PART1", r.V(38), r.V(43), r.V(36), r.V(41), r.V(42), r.V(45), r.V(37));
     checkRibBar("IVTIGH2KT_SOLID13_PART1", r.V(14), r.V(31), r.V(72));
     flankTangent("IVTIGH2KT_SOLID13", r.V(85));
     CheckFootPlate("IVTIGH2KT_SOLID13", r);

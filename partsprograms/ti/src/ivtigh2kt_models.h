@@ -14,8 +14,11 @@ namespace tivrend::ti {
 // The simplified side component (end selector 1 at z = 0; 2 built there too and turned by its
 // driver): the plate a3 across with six holes a6 on the circle a1, the rib bar and the lug a5
 // thick, the small end disc a2 across and, at a plain end, the large one a3 across; the notch
-// cut from the plate and the large disc. It refuses a plate narrower than the rib bar (a5 > a3)
-// and a notch chord a13 longer than its circle a14, whose roots have no value.
+// cut from the plate and the large disc, everything of them beyond its flat (a4 wide at
+// y = a12 - a11) and its sides (out to the chord a13 of the circle a14). It refuses a plate
+// narrower than the rib bar (a5 > a3), a notch chord a13 longer than its circle a14, whose roots
+// have no value, and a notch that does not cut the plate off: its flat's corners outside the plate
+// or its sides ending inside it (a14 < a3).
 int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 double* a15, double* a16, double* a17, std::string_view code, int32_t* side,
@@ -63,6 +66,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           double* a64, double* a65, double* a66, double* a67, double* a68, std::string_view a69,
                           std::string_view a70, std::string_view a71, std::string* missing);
 
+// Refuses a side plate's flat, at y = yFlat and 2 half wide, whose corners do not lie inside the
+// plate's circle (radius V38/2): the flat then cuts the plate nowhere. The message begins with
+// `flat`, the flat as the model places it.
+void RequireFlatInPlate(const char* name, const std::string& flat, double half, double yFlat, double radius);
 // Refuses, before anything is built, a side plate whose flat (at y = V42 - V41, V43 wide, its
 // sides slanting by V44 out to x = +-V45/2) does not cut its circle V38: its corners must lie
 // inside the circle and its sides reach it, running away from the axis.

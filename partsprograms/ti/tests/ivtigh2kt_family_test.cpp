@@ -54,18 +54,20 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
 }
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
 // housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
-// The notch cuts each side component's end disc (one at a flanged end, two at a plain one: the
-// mesh-Boolean differences besides the housing's) through, so that each lies in two pieces, which
-// the STEP file holds as two solids.
-parttest::Row model(const char* values, int solids, int cutDiscs) {
+// The notch cuts each side plate (and a plain end's large end disc) off below its flat at
+// y = V42 - V41 = -40, its sides running out to the chord V45 = 120 of the circle V37 = 160, which
+// passes 52.9 below the axis, inside the plate's rim at 60: the segment beyond the chord goes with
+// the notch (it was left in the STEP file as a piece apart from its plate), each solid one piece.
+parttest::Row model(const char* values, int solids, const char* label = "", const char* changes = "") {
     return {.values = values,
+            .label = label,
+            .changes = changes,
             .code = 13,
             .at = kBom,
             .solids = solids,
             .styles = {{"solid_surface_deepskyblue4", solids - 2},
                        {"solid_surface_lightgrey", 1},
-                       {"solid_surface_lightgray", 1}},
-            .stepSolids = solids + cutDiscs};
+                       {"solid_surface_lightgray", 1}}};
 }
 // The detailed model: every solid has a volume, so the STEP file holds them all.
 parttest::Row coloured(const char* values, int blue, int red, const char* label = "", const char* changes = "") {
@@ -122,11 +124,11 @@ const parttest::Table kTable(
         // With the +y side V55 = 20 below the +x end's top V32 - V35 - V26 = 30 the housing's outline
         // is stepped there instead of cut by the slanted edge.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "stepped", "V(55) = 20"),
-        model("IVTIGH2KT", 12, 2),
-        model("IVTIGH2KT-6L", 14, 4),
-        model("IVTIGH2KT-1L", 14, 4),
-        model("IVTIGH2KT-7V", 13, 3),
-        model("IVTIGH2KT-7H", 13, 3),
+        model("IVTIGH2KT", 12),
+        model("IVTIGH2KT-6L", 14),
+        model("IVTIGH2KT-1L", 14),
+        model("IVTIGH2KT-7V", 13),
+        model("IVTIGH2KT-7H", 13),
         // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
         // and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
@@ -148,8 +150,7 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10,
-         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 1}},
-         .stepSolids = 12},
+         .styles = {{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 1}}},
         // The side components' rib bar begins at the fixed 0.5 out and reaches (V14 - V31)/2 - V72
         // deep: at a hundredth of the set (0.4 deep) its profile turned back on itself and the
         // model had 1.1 times the volume of the set scaled; refused naming the values. At a tenth
@@ -159,7 +160,7 @@ const parttest::Table kTable(
                                      "3.2, V31 = 2, V72 = 0.2) must be more than the fixed 0.5 at which its profile "
                                      "starts"),
                              parttest::kHundredth, kNotLengths),
-        parttest::scaledCopy(model("IVTIGH2KT", 12, 2), kTenth, kNotLengths),
+        parttest::scaledCopy(model("IVTIGH2KT", 12), kTenth, kNotLengths),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
@@ -248,6 +249,20 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
         refused("widenotch", "V(45) = 170", 13,
                 "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160"),
+        // The notch cuts the side plate off only with its flat's corners inside the plate and its
+        // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
+        // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch
+        // was a closed hole in the plate) are refused naming the values; sides ending on the rim,
+        // a flat of no width and a chord of no width (a notch of one corner there) build.
+        refused("flatpastplate", "V(41) = 200", 13,
+                "IVTIGH2KT_SOLID13_PART1: the notch's flat at y = V42 - V41 = -190, V43 = 40 wide, must have its "
+                "corners, 191.05 from the axis, inside the plate's circle V38/2 = 60"),
+        refused("notchinplate", "V(38) = 180", 13,
+                "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
+                "they must reach the plate's rim to cut it off below the flat"),
+        model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
+        model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
+        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),

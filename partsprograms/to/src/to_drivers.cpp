@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 #include "to_arguments.h"
 #include "to_construction.h"
@@ -69,6 +71,7 @@ class Handed {
 public:
     explicit Handed(const Values& v) : v_(v) {}
     double operator()(int32_t k) const { return v_(k); }
+    const Values& values() const { return v_; }
     template <size_t N>
     void args(const int32_t (&elements)[N], double** a) {
         argsOf([this](int32_t k) { return v_.at(k); }, elements, a);
@@ -126,15 +129,26 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
                                 ", V(74) = " + Num(v(74)) + ")");
 }
 
+// Where the foot holes of the IVTOAN1KT1 and IVTOAN1KT3 simplified models lie: each opens in the
+// top or bottom edge of a boss, V(35) wide about x = +-V(25) (the edges between and beside the
+// bosses lie lower), so its V(74) across about x = +-V(24)/2 lies within that boss's edge. A hole
+// beside it opens over the step between the bosses or beyond the housing's end and cuts nothing.
+const ValueRule kFootHolesInBosses[] = {
+    {24, "the feet's distance, their holes V(74) across within the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) + V(74)"},
+    {24, "the feet's distance, their holes V(74) across within the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) - V(74)"},
+};
+
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
 // diameter V(74) at x = +-V(24)/2, V(67) apart along z about the housing's mid-plane (and, in
 // IVTOAN1KT2's, a third at V(68)/2 from it), V(73) deep from the top edge V(37) and from the bottom
-// edge V(38). Holes whose axes lie closer than their diameter but apart (at 0 they are one hole)
-// leave slivers between them, top and bottom holes that reach each other leave the housing block
-// open, and a hole at the kernel's tolerance is not made: such values are refused before anything
-// is built.
+// edge V(38), in the bosses the rules `inBosses` place. Holes whose axes lie closer than their
+// diameter but apart (at 0 they are one hole) leave slivers between them, top and bottom holes
+// that reach each other leave the housing block open, and a hole at the kernel's tolerance is not
+// made: such values are refused before anything is built.
 void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength,
-                                bool midHoles) {
+                                bool midHoles, std::span<const ValueRule> inBosses) {
     const VariantCode c(code, codeLength);
     const bool top = c.isAnyOf({"8", "6UO", "6O"}), bottom = c.isAnyOf({"8", "6UO", "6U"});
     if (!top && !bottom) return;
@@ -159,6 +173,7 @@ void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char
     for (const auto& rule : rules)
         if (!rule.holds)
             Refuse(routine, std::string("the housing block cannot hold its foot holes: ") + rule.why + values());
+    CheckValueRules(routine, v.values(), 1, inBosses);
 }
 
 // The point P2 of the AN1 drivers: (-V40, dy, -V17/2 + V93) from the reference point.
@@ -262,7 +277,7 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false);
+    requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[30];
@@ -300,7 +315,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true);
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, {});
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];
@@ -334,7 +349,7 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false);
+    requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) + kSingle2p6, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));

@@ -58,6 +58,30 @@ const parttest::Table kKT1(
                             "72)"),
         to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 13,
                             "the flange and collar V(13) = 0 must be above 0.001"),
+        // The foot holes open in the bosses' top and bottom edges, V(35) = 60 wide about x = +-V(25)
+        // = 75: feet at the axis or four times as far apart put them over the step between the
+        // bosses or beyond the housing's ends, where they cut nothing (the model came without
+        // its foot holes); refused by name where the code holes the feet. Feet 190 apart (holes
+        // out to 104 against the bosses' 105) build, and so do feet at the axis where the code
+        // holes none.
+        to_test::refusedRun("IVTOAN1KT1", "feetBetweenBosses", "V(24) = 0", 13,
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 108"),
+        to_test::refusedRun("IVTOAN1KT1", "feetBeyondBosses", "V(24) = 600", 13,
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 192"),
+        {.values = "IVTOAN1KT1",
+         .label = "feetNearBossEdge",
+         .changes = "V(24) = 190",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1-7VH",
+         .label = "feetAtAxis",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
         // kernel built nothing, naming none); a value just above still draws.

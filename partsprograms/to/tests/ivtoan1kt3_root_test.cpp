@@ -44,6 +44,29 @@ const parttest::Table kKT3(
          .code = 13,
          .at = Point{0, -125, -50},  // the BOM point V(38) below the axis
          .solids = 13},
+        // Its foot holes open in the bosses' edges, V(35) = 60 wide about x = +-V(25) = 90: feet at
+        // the axis or four times as far apart put them over the step between the bosses or
+        // beyond the housing's ends, where they cut nothing; refused by name where the code holes
+        // the feet. Feet 220 apart (holes out to 119 against the bosses' 120) build, and so do
+        // feet at the axis where the code holes none.
+        to_test::refusedRun("IVTOAN1KT3", "feetBetweenBosses", "V(24) = 0", 13,
+                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 138"),
+        to_test::refusedRun("IVTOAN1KT3", "feetBeyondBosses", "V(24) = 600", 13,
+                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 222"),
+        {.values = "IVTOAN1KT3",
+         .label = "feetNearBossEdge",
+         .changes = "V(24) = 220",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3-7VH",
+         .label = "feetAtAxis",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         // Feet closer than their bosses leave the notches outside the bosses' top edges, and the
         // bosses four times as far apart reach over the right end (the kernel built no housing
         // body): refused by name.
