@@ -143,23 +143,26 @@ bool insideOutline(const std::vector<Planar>& corners, Planar p) {
     return inside;
 }
 
+}  // namespace
+
 double distanceToSide(Planar a, Planar b, Planar p) {
     const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
     const double t = length2 > 0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / length2, 0.0, 1.0) : 0;
     return std::hypot(a.u + t * du - p.u, a.v + t * dv - p.v);
 }
 
+namespace {
+
 double turn(Planar o, Planar a, Planar b) { return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u); }
 
-// How near the sides ab and cd come: 0 where they cross.
+}  // namespace
+
 double sidesApart(Planar a, Planar b, Planar c, Planar d) {
     const double c1 = turn(a, b, c), c2 = turn(a, b, d), c3 = turn(c, d, a), c4 = turn(c, d, b);
     if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0))) return 0;
     return std::min(
         {distanceToSide(c, d, a), distanceToSide(c, d, b), distanceToSide(a, b, c), distanceToSide(a, b, d)});
 }
-
-}  // namespace
 
 bool circleInOutline(const std::vector<Planar>& corners, Planar centre, double radius, double clearance) {
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)

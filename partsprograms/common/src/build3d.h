@@ -120,6 +120,10 @@ struct Planar {
 // corners (in either turning sense), clear of every edge: a hole that does not would cross the
 // outline or lie beside it, and its face would be no face.
 bool circleInside(const std::vector<Planar>& corners, Planar centre, double radius);
+// How far the point lies from the side ab, and how near the sides ab and cd come (0 where they
+// cross).
+double distanceToSide(Planar a, Planar b, Planar p);
+double sidesApart(Planar a, Planar b, Planar c, Planar d);
 // Whether the circle of the radius about the centre lies inside the closed outline through the
 // corners, which need not be convex: its centre inside (by the count of sides a ray from it
 // crosses) and every side at least the clearance beyond the circle. A side whose distance is not

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "draw2d.h"
 #include "tivrend/math.h"
 #include "tivrend/values.h"
@@ -64,21 +65,11 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
 
 namespace {
 
-double turnOf(XY o, XY a, XY b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+build3d::Planar planar(XY p) { return {p.x, p.y}; }
 
-double distanceToSegment(XY p, XY a, XY b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
+double distanceToSegment(XY p, XY a, XY b) { return build3d::distanceToSide(planar(a), planar(b), planar(p)); }
 
-// How near the segments ab and cd come: 0 where they cross.
-double segmentsApart(XY a, XY b, XY c, XY d) {
-    const double c1 = turnOf(a, b, c), c2 = turnOf(a, b, d), c3 = turnOf(c, d, a), c4 = turnOf(c, d, b);
-    if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0))) return 0;
-    return std::min({distanceToSegment(a, c, d), distanceToSegment(b, c, d), distanceToSegment(c, a, b),
-                     distanceToSegment(d, a, b)});
-}
+double segmentsApart(XY a, XY b, XY c, XY d) { return build3d::sidesApart(planar(a), planar(b), planar(c), planar(d)); }
 
 std::string pointText(XY p) { return "(" + Num(p.x) + ", " + Num(p.y) + ")"; }
 
