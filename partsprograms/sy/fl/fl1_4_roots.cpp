@@ -225,7 +225,7 @@ struct Fl3Ends {
 // drawing or building it concerns: the body higher than half the bore step's level, and the
 // pieces of some size.
 const ValueRule kFl3Rules[] = {
-    {11, "the bore", '>', "0.001", InViews({2, 7})},
+    {11, "the bore", '>', "0.001", InViews({1, 2, 7})},
     {14, "the tapped holes", '>', "0", InViews({2, 7})},
     {14, "the tapped holes", '>', "0.001", InViews({1})},
     {15, "the thread length", '>', "0.001", InViews({1})},

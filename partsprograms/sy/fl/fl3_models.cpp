@@ -75,6 +75,7 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     if (!(Ho > 0))
         Refuse(model, std::string("the arms' outer layer ") + (A ? "V(15)" : "V(25) - V(13) - V(24)") + " = " +
                           Num(Ho) + " must be greater than 0");
+    RequireThickness(model, "the arms' width V(22)", v.V22, "body V(17)", v.V17);
     const double endFillets = 2 / std::tan(52.5 * kDegToRad);
     if (!A && !(v.V22 > endFillets))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must exceed " + Num(endFillets) +
@@ -85,6 +86,25 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
                           Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
 }
 
+// The bore V11 runs from the body's upper face up to the bore step at V25, where the section steps
+// in to the bore r1 below it: wider than r1, narrower than the body, or the section crosses itself
+// (the step's wall through the upper face) or hangs outside the body.
+void fl3CheckBore(const char* model, const Values3& v, double r1) {
+    if (!(v.V11 > 2 * r1 && v.V11 < v.V17))
+        Refuse(model, "the bore V(11) = " + Num(v.V11) + " must lie between the bore " + Num(2 * r1) +
+                          " below its step and the flange body V(17) = " + Num(v.V17));
+}
+
+// The cap of the bore 50 is a cup 1 thick standing on the lower bore step V25/2 up to
+// V26 + V22 - 1.75: its top must lie above the step by more than its thickness, else its section
+// folds and the kernel builds no cap.
+void fl3CheckCap(const char* model, const Values3& v) {
+    const double top = v.V26 + v.V22 - 1.75;
+    if (!(top - 1 > v.V25 / 2))
+        Refuse(model, "the cap's top V(26) + V(22) - 1.75 = " + Num(top) +
+                          " must lie more than its thickness 1 above the lower bore step V(25)/2 = " + Num(v.V25 / 2));
+}
+
 // `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
 // `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
 // lugs. The style of the body and arms is set by the caller.
@@ -93,9 +113,11 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     const bool A = v.V11 == 50.0;
     const double r2 = A ? 47 * 0.5 : 55 * 0.5, r1 = A ? 40 * 0.5 : 42 * 0.5, r3 = r1 - 1;
     checkLines(model, v, r2, lugs);
+    fl3CheckBore(model, v, r1);
     const double zK = A ? v.V26 : 0;
     const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
     fl3CheckArms(model, v, A, r2, Hi, Ho, holes);
+    if (A) fl3CheckCap(model, v);
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const double cap = v.V26 + v.V22 - 1.75;
     const int32_t P1 = P(0, v.V17 / 2, 0), P2 = P(0, v.V17 / 2, top), P3 = P(0, v.V11 / 2, top),

@@ -161,6 +161,49 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater "
                   "than 0"},
+        // The modes without tapped holes (2 and 4) reach the body, arms and cap with values the
+        // holes' rule refused first in modes 1 and 3: a bore of 0 or no wider than the bore below its
+        // step (the body's section crossed itself), arms of no width, a cap whose top V(26) + V(22) -
+        // 1.75 sinks to its lower end at V(25)/2 (each was reported not built, naming no value).
+        {.values = "IVSYFL3KT",
+         .label = "nobore",
+         .changes = "V(11) = 0",
+         .code = 12,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bore V(11) = 0 must be above 0.001"},
+        {.values = "IVSYFL3KT-square",
+         .label = "narrowbore",
+         .changes = "V(11) = 42",
+         .code = 14,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the bore V(11) = 42 must lie between the bore 42 below its step "
+                  "and the flange body V(17) = 130"},
+        {.values = "IVSYFL3KT-square",
+         .label = "borejustwider",
+         .changes = "V(11) = 42.1",
+         .code = 14,
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVSYFL3KT",
+         .label = "thinarms",
+         .changes = "V(22) = 0.001",
+         .code = 12,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' width V(22) = 0.001 must be above 0.0026"},
+        {.values = "IVSYFL3KT",
+         .label = "lowcap",
+         .changes = "V(22) = 2.5  # 30 + 2.5 - 2.75 below 30",
+         .code = 14,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the cap's top V(26) + V(22) - 1.75 = 30.75 must lie more than its "
+                  "thickness 1 above the lower bore step V(25)/2 = 30"},
+        {.values = "IVSYFL3KT",
+         .label = "capjustabove",
+         .changes = "V(22) = 3",
+         .code = 12,
+         .at = kBom,
+         .solids = 30,
+         .styles = {{kBody, 13}, {kCap, 1}, {kHeads, 16}}},
         // Flange fillets V(27) of 0 leave the flange's corners sharp, the sides ending on the arcs
         // (both flange variants).
         {.values = "IVSYFL3KT", .label = "nofillets", .changes = "V(27) = 0", .code = 21, .at = kInfo},
