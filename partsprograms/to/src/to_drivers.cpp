@@ -140,6 +140,17 @@ const ValueRule kFootHolesInBosses[] = {
      "2 V(25) + V(35) - V(74)"},
 };
 
+// The same for IVTOAN1KT2's simplified model, whose bosses are V(48) wide about x = +-V(72)/2. The
+// bottom edge of its right boss ends V(49) short of the boss's right flank and rises from there to
+// the bottom steps V(39): a hole near that flank opens partly into the rise, still a hole of the
+// foot, as on the main set.
+const ValueRule kKT2FootHolesInBosses[] = {
+    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '>',
+     "V(72) - V(48) + V(74)"},
+    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '<',
+     "V(72) + V(48) - V(74)"},
+};
+
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
 // diameter V(74) at x = +-V(24)/2, V(67) apart along z about the housing's mid-plane (and, in
 // IVTOAN1KT2's, a third at V(68)/2 from it), V(73) deep from the top edge V(37) and from the bottom
@@ -315,7 +326,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, {});
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesInBosses);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];

@@ -43,6 +43,36 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
                             "diameter V(74), V(24) apart along x, meet (V(24) = 0.001, V(67) = 40, V(68) = 0, V(73) "
                             "= 30, V(74) = 18)"),
+        // The simplified model's foot holes open in the bosses V(48) = 50 wide at +-V(72)/2 = 85:
+        // feet at the axis put them in the recess between the bosses, four times as far apart
+        // beyond the housing's ends, where they cut nothing (the model came without its foot
+        // holes); refused by name where the code holes the feet. Feet 140 and 200 apart (holes
+        // from 61 and out to 109) build, the latter's bottom right holes opening into the rise
+        // beyond that boss's shorter bottom edge; feet at the axis build where the code holes none.
+        to_test::refusedRun("IVTOAN1KT2", "feetBetweenBosses", "V(24) = 0", 13,
+                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(48) wide at V(72)/2, V(24) = 0 must be above V(72) - V(48) + V(74) = 138"),
+        to_test::refusedRun("IVTOAN1KT2", "feetBeyondBosses", "V(24) = 680", 13,
+                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across within the bosses "
+                            "V(48) wide at V(72)/2, V(24) = 680 must be below V(72) + V(48) - V(74) = 202"),
+        {.values = "IVTOAN1KT2",
+         .label = "feetNearInnerFlanks",
+         .changes = "V(24) = 140",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2",
+         .label = "feetNearOuterFlanks",
+         .changes = "V(24) = 200",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2-7VH",
+         .label = "feetAtAxis",
+         .changes = "V(24) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
         // circle four times as large leaves the flange (the kernel built no flange); the feet four
         // times as far apart leave their bosses (no housing body): refused by name.
