@@ -256,6 +256,24 @@ void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k) {
                             ")");
 }
 
+void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k) {
+    const double outer = v(k.outer) / 2, half = v(k.width) / 2, inner = v(k.inner) / 2, rf = v(k.fillet);
+    if (half > outer || half > inner + 0.001) return;
+    const double widest = std::sqrt(2.0) * (inner + rf) - 2 * rf;
+    if (!(2 * half < widest))
+        Refuse(routine, "the flange's arms " + named(v, k.width) + " must be narrower than sqrt 2 (" + key(k.inner) +
+                            "/2 + " + key(k.fillet) + ") - 2 " + key(k.fillet) + " = " + Num(widest) +
+                            ", where the fillets " + named(v, k.fillet) + " of two arms meet on the circle " +
+                            named(v, k.inner) + " between them");
+    const double along = std::sqrt((inner + rf) * (inner + rf) - (half + rf) * (half + rf));
+    const double reach = std::hypot(along, half);
+    if (!(outer > reach))
+        Refuse(routine, "the flange " + named(v, k.outer) + " must be above 2 sqrt(" + key(k.width) + "^2/4 + (" +
+                            key(k.inner) + "/2 + " + key(k.fillet) + ")^2 - (" + key(k.width) + "/2 + " +
+                            key(k.fillet) + ")^2) = " + Num(2 * reach) + ", where the arms " + named(v, k.width) +
+                            " still hold their fillets " + named(v, k.fillet) + " at the circle " + named(v, k.inner));
+}
+
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k) {
     const double angle = v(k.angle);
     if (std::fmod(angle, 180.0) == 0)

@@ -243,10 +243,13 @@ const ValueRule kFl3Rules[] = {
 };
 
 // The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
-// and V(27), the square flange (V(11) other than 50) by V(11), V(22), V(21), V(23) and V(27).
+// and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
+// flange by V(11), V(22), V(21), V(23) and V(27).
 void checkFl3EndViews(const Request& r) {
     RequireLugFlanks("IVSYFL3KT", r.v, {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27});
-    if (r.V(11) != 50.0)
+    if (r.V(11) == 50.0)
+        RequireArmFlanks("IVSYFL3KT", r.v, {.outer = 21, .width = 22, .inner = 11, .fillet = 27});
+    else
         RequireSquareFlanks("IVSYFL3KT", r.v, {.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27});
 }
 

@@ -223,6 +223,21 @@ std::vector<Row> rows() {
          .changes = "V(11) = 76  # the square flange",
          .code = 21,
          .at = kInfo},
+        // The arms 20 wide leave the circle 50 with fillets 5 centred 26 along them: the flange V(21)
+        // must end beyond them (at the lengths times 0.1 the arms crossed a disc 50 across). The
+        // information point lies V(21)/2 below the axis.
+        {.values = "IVSYFL3KT",
+         .label = "shortarms",
+         .changes = "V(21) = 55",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange V(21) = 55 must be above 2 sqrt(V(22)^2/4 + (V(11)/2 + V(27))^2 - (V(22)/2 + "
+                  "V(27))^2) = 55.6776"},
+        {.values = "IVSYFL3KT",
+         .label = "armsfit",
+         .changes = "V(21) = 56\nV(12) = 53\nV(14) = 2  # the threads inside the short arms",
+         .code = 21,
+         .at = Point{0, -28}},
         // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
         // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
         // socket layer: 30 solids without a word).

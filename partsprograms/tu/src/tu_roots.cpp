@@ -65,11 +65,14 @@ struct GroupViews {
     Flange flange;
 };
 
-// The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the square flange
-// (V(51) other than 50) by V(51), V(62), V(61), V(63) and V(67), each in the room its outline needs.
+// The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
+// arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
+// V(63) and V(67), each in the room its outline needs.
 void requireFlangeEndOn(const Values& v) {
     RequireLugFlanks("IVTUGH4KT_VIEW2", v, {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67});
-    if (v(51) != 50)
+    if (v(51) == 50)
+        RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, {.outer = 61, .width = 62, .inner = 51, .fillet = 67});
+    else
         RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v,
                             {.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67});
 }

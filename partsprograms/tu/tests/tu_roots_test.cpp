@@ -325,6 +325,21 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                                         "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
                                                         "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
                                                         "170, meet no corner circle V(51) = 70"),
+                                            // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
+                                            // 26 along them: the flange V(61) must end beyond them (at 52 the
+                                            // fillets stood out as spikes), and the fillets of two arms must stay
+                                            // apart on the circle. The threads 2 on the circle 53 stay inside the
+                                            // short arms.
+                                            refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
+                                                        "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
+                                                        "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
+                                                        "55.6776, where the arms V(62) = 20 still hold their fillets "
+                                                        "V(67) = 5 at the circle V(51) = 50"),
+                                            view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
+                                            refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
+                                                        "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
+                                                        "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
+                                            view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
                                             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
                                             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
                                             view("IVTUGH4KT", 31),
