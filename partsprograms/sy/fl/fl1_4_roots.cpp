@@ -3,7 +3,6 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/flange_rules.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
 
@@ -242,26 +242,15 @@ const ValueRule kFl3Rules[] = {
     {28, "the screw heads' height", '>', "0.001", InViews({1})},
 };
 
-// The end views' flanges cross their circles: the lug flange's flank runs from the lug's outer
-// side, s + V(18) from the axis (s = V(19)/(2 sqrt 2), the lug centres' distance from both axes),
-// to where it touches the lug (s from the other axis), and starts on the body circle V(17), which it
-// must therefore cross; the square flange's circle V(11) must cross its flanks, which end at the
-// corner (V(21)/2, V(22)/2).
+// The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
+// and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
+// flange by V(11), V(22), V(21), V(23) and V(27).
 void checkFl3EndViews(const Request& r) {
-    const double body = r.V(17) / 2, s = r.V(19) / (2 * std::sqrt(2.0)), side = s + r.V(18);
-    if (!(side < body))
-        Refuse("IVSYFL3KT", "the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = " + Num(side) +
-                                " must lie inside the body's radius V(17)/2 = " + Num(body) +
-                                " (the flanks start on the body)");
-    const double far = std::hypot(s, side);
-    if (!(far > body))
-        Refuse("IVSYFL3KT",
-               "the lugs' far corners sqrt((V(19)/(2 sqrt 2))^2 + (V(19)/(2 sqrt 2) + V(18))^2) = " + Num(far) +
-                   " must lie beyond the body's radius V(17)/2 = " + Num(body) + " (the flanks end on the lugs)");
-    const double corner = std::hypot(r.V(21), r.V(22));
-    if (r.V(11) != 50.0 && !(r.V(11) < corner))
-        Refuse("IVSYFL3KT", "the square flange's circle V(11) = " + Num(r.V(11)) +
-                                " must be below the corner of its flanks sqrt(V(21)^2 + V(22)^2) = " + Num(corner));
+    RequireLugFlanks("IVSYFL3KT", r.v, {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27});
+    if (r.V(11) == 50.0)
+        RequireArmFlanks("IVSYFL3KT", r.v, {.outer = 21, .width = 22, .inner = 11, .fillet = 27});
+    else
+        RequireSquareFlanks("IVSYFL3KT", r.v, {.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27});
 }
 
 bool fl3HandOver(const Request& r) {

@@ -84,7 +84,8 @@ std::vector<Row> rows() {
          .changes = "V(23) = 180",
          .code = 23,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVTUGH4KT_VIEW2_B: the flank angle W = 180 degrees leaves no flank"},
+         .fault = "IVSYFL3KT: the square flange's flank angle V(23) = 180 leaves no flank (tan(V(23) - 90) is "
+                  "infinite)"},
         // A lug radius of 0 leaves the end views no lug circle: refused by name in both.
         {.values = "IVSYFL3KT",
          .label = "nolugs",
@@ -223,39 +224,63 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: the bolt circle V(19) = 0 must be above 0.001"},
         // The end views' flanks cross their circles: the lug flange's flank starts on the body
-        // circle (the lugs' outer sides, 49.5 + V(18) from the axes, inside the body's 65; the far
-        // corners beyond it), the square flange's circle V(11) meets its flanks below their corner
-        // 82.46. Each failed in a 2D intersection before; the values beside them still draw.
+        // circle (the lugs' outer sides, 49.5 + V(18) from the axes, inside the body's 65) and
+        // holds the fillet V(27) = 5 there before it touches the lug (the body below 77.9); the
+        // square flange's circle V(11) meets its flanks where they hold their fillets 1 and V(27)
+        // (below 76.5: at 80 the fillets lay over each other in a spike). Each failed in a 2D
+        // intersection or drew a wrong outline before; the values beside them still draw.
         {.values = "IVSYFL3KT",
          .label = "lugsout",
          .changes = "V(18) = 16",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = 65.4975 must lie inside the body's "
-                  "radius V(17)/2 = 65"},
+         .fault = "IVSYFL3KT: the flange body V(17) = 130 must be above 2 (V(19)/sqrt 8 + V(18)) = 130.995, where "
+                  "the lugs' flanks start, and below 162.278, where the flanks still hold their fillets V(27) = 5 "
+                  "before they touch the lugs (V(18) = 16, V(19) = 140)"},
         {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "widebolts",
          .changes = "V(19) = 560",
          .code = 71,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' outer sides V(19)/(2 sqrt 2) + V(18) = 209.99 must lie inside"},
+         .fault = "IVSYFL3KT: the flange body V(17) = 130 must be above 2 (V(19)/sqrt 8 + V(18)) = 419.98"},
         {.values = "IVSYFL3KT",
          .label = "widebody",
          .changes = "V(17) = 520",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' far corners sqrt((V(19)/(2 sqrt 2))^2 + (V(19)/(2 sqrt 2) + V(18))^2) = "
-                  "78.9426 must lie beyond the body's radius V(17)/2 = 260"},
+         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be above 2 (V(19)/sqrt 8 + V(18)) = 122.995, where "
+                  "the lugs' flanks start, and below 155.794"},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",
-         .changes = "V(11) = 90  # the square flange",
+         .changes = "V(11) = 80  # the square flange",
          .code = 71,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the square flange's circle V(11) = 90 must be below the corner of its flanks "
-                  "sqrt(V(21)^2 + V(22)^2) = 82.4621"},
-        {.values = "IVSYFL3KT", .label = "flangefits", .changes = "V(11) = 80", .code = 21, .at = kInfo},
+         .fault = "IVSYFL3KT: the square flange's corner circle V(11) = 80 must be above 47.7628, where the fillets "
+                  "V(27) = 5 of two flanks meet on the diagonal, and below 76.4959, where each flank still holds its "
+                  "fillets 1 and V(27) (the square flange's flanks from its sides V(21) = 80, straight over V(22) = 20 "
+                  "and inclined by V(23) = 105)"},
+        {.values = "IVSYFL3KT",
+         .label = "flangefits",
+         .changes = "V(11) = 76  # the square flange",
+         .code = 21,
+         .at = kInfo},
+        // The arms 20 wide leave the circle 50 with fillets 5 centred 26 along them: the flange V(21)
+        // must end beyond them (at the lengths times 0.1 the arms crossed a disc 50 across). The
+        // information point lies V(21)/2 below the axis.
+        {.values = "IVSYFL3KT",
+         .label = "shortarms",
+         .changes = "V(21) = 55",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange V(21) = 55 must be above 2 sqrt(V(22)^2/4 + (V(11)/2 + V(27))^2 - (V(22)/2 + "
+                  "V(27))^2) = 55.6776"},
+        {.values = "IVSYFL3KT",
+         .label = "armsfit",
+         .changes = "V(21) = 56\nV(12) = 53\nV(14) = 2  # the threads inside the short arms",
+         .code = 21,
+         .at = Point{0, -28}},
         // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
         // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
         // socket layer: 30 solids without a word).

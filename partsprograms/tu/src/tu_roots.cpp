@@ -17,6 +17,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/flange_rules.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
@@ -64,42 +65,16 @@ struct GroupViews {
     Flange flange;
 };
 
-// The flange adapter end-on draws its outline from the points where its flanks cross a circle: a
-// flank that misses the circle, or meets it beyond the piece it bounds, failed in the 2D interface
-// naming no value. The lugs' flanks run from the axes, V(59)/sqrt 8 + V(58) out, tangent to the
-// lugs of radius V(58) on the circle V(59): the body circle V(57) must take their start inside
-// and leave their tangent points outside. The square flange (V(51) other than 50) runs its flanks
-// from the sides V(61) across at V(62)/2 off the axes, inclined by the angle V(63), into the
-// corner circle V(51): the circle must reach the flanks' line and leave their start outside.
+// The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
+// arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
+// V(63) and V(67), each in the room its outline needs.
 void requireFlangeEndOn(const Values& v) {
-    const double s = v(59) / std::sqrt(8.0), rl = v(58), body = v(57) / 2, start = s + rl;
-    // The tangent point on the lug's outer side of the flank from (-start, 0) to the lug about
-    // (-s, -s): the lug's centre plus rl turned from the way to the start by the angle whose cosine
-    // is rl over their distance.
-    const double dx = -rl, dy = s, d = std::hypot(dx, dy);
-    double reach = start;
-    if (d > rl) {
-        const double c = rl / d, n = std::sqrt(1 - c * c), ux = dx / d, uy = dy / d;
-        for (double sign : {1.0, -1.0}) {
-            const double tx = -s + rl * (c * ux - sign * n * uy), ty = -s + rl * (c * uy + sign * n * ux);
-            reach = std::max(reach, std::hypot(tx, ty));
-        }
-    }
-    if (!(body > start && body < reach))
-        Refuse("IVTUGH4KT_VIEW2",
-               "the flange body V(57) = " + Num(v(57)) + " must be above 2 (V(59)/sqrt 8 + V(58)) = " + Num(2 * start) +
-                   " and below the lugs' flank ends' circle " + Num(2 * reach) + " (V(58) = " + Num(rl) +
-                   ", V(59) = " + Num(v(59)) + "): the flanks must start inside the body and leave it");
-    if (v(51) == 50) return;
-    const double e = v(61) / 2, b = v(62) / 2, t = std::tan((v(63) - 90) * kDegToRad) * e;
-    // The flank's line through (-e, -b) and (0, -b - t), and its distance from the axis.
-    const double lx = e, ly = -t, near = std::fabs(-e * ly - (-b) * lx) / std::hypot(lx, ly), far = std::hypot(e, b);
-    const double corner = v(51) / 2;
-    if (!(corner > near && corner < far))
-        Refuse("IVTUGH4KT_VIEW2_B", "the square flange's corner circle V(51) = " + Num(v(51)) + " must be above " +
-                                        Num(2 * near) + " and below " + Num(2 * far) +
-                                        ", where its flanks lie and start (V(61) = " + Num(v(61)) +
-                                        ", V(62) = " + Num(v(62)) + ", V(63) = " + Num(v(63)) + ")");
+    RequireLugFlanks("IVTUGH4KT_VIEW2", v, {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67});
+    if (v(51) == 50)
+        RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, {.outer = 61, .width = 62, .inner = 51, .fillet = 67});
+    else
+        RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v,
+                            {.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67});
 }
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy

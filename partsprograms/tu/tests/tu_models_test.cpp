@@ -228,6 +228,24 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                                     "30 deep: the top face's hole at x = -V(22) = -520 does not lie "
                                                     "inside the lower housing plate (from V(11) = 250"),
                                          gh1("noholedepth", "V(81) = 0"),
+                                         // Across its plate a hole 18 across lies on the axis V(17)/2 = 90
+                                         // from the mid plane, the plate 80 to 100 from it: the foot face's
+                                         // holes alone ("1U ") break out of the outer face at 200; plates
+                                         // 15 thick leave the holes' inner sides in the open, but not where
+                                         // the position bores no plate ("7VH").
+                                         gh1Refused("plateholebreaksout", "V(17) = 200\nT(80) = \"1U \"",
+                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
+                                                    "30 deep: their axes V(17)/2 = 100 from the mid plane must lie "
+                                                    "V(24)/2 = 9 inside the plates, between V(38)/2 + V(32) - V(36) = "
+                                                    "80 and V(38)/2 + V(32) = 100 from it (V(36) = 20, V(38) = 160, "
+                                                    "V(32) = 20)"),
+                                         gh1("plateholeinside", "V(17) = 181.9\nT(80) = \"1U \""),
+                                         gh1Refused("thinplates", "V(36) = 15",
+                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
+                                                    "30 deep: their axes V(17)/2 = 90 from the mid plane must lie "
+                                                    "V(24)/2 = 9 inside the plates, between V(38)/2 + V(32) - V(36) = "
+                                                    "85 and"),
+                                         gh1("thinplatesnoholes", "V(36) = 15\nT(80) = \"7VH\""),
                                          gh1Refused("shallowplateholes", "V(81) = 0.001",
                                                     "IVTUGH1KT_SOLID13: the housing plates' holes' depth V(81) = 0.001 "
                                                     "must be more than 0.002"),

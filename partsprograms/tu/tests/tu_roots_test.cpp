@@ -266,12 +266,19 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
                                             // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
-                                            // touch the lugs 78.9 out: the body circle V(57)/2 must lie
-                                            // between (the 2D interface failed, naming no value).
+                                            // touch the lugs 49.5 along: the body circle V(57)/2 must lie
+                                            // between their start and where the fillet V(67) = 5 at the body
+                                            // still ends on the flank, 77.9 out (the 2D interface failed,
+                                            // naming no value; at 156 the fillet ran past the lug's arc).
                                             refusedView("IVTUGH4KT", "bodyinsideflanks", "V(57) = 0.001", 21,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 0.001 must be above "
-                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995 and below the lugs' flank "
-                                                        "ends' circle 157.885"),
+                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995, where the lugs' flanks "
+                                                        "start, and below 155.794, where the flanks still hold their "
+                                                        "fillets V(67) = 5 before they touch the lugs (V(58) = 12, "
+                                                        "V(59) = 140)"),
+                                            refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be above"),
+                                            view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
                                             refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
                                             refusedView("IVTUGH4KT", "lugsbeyondbody", "V(58) = 48", 21,
@@ -282,15 +289,57 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             refusedView("IVTUGH4KT", "lugsfarout", "V(59) = 560", 21,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
                                             view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
-                                            // The square flange's flanks lie 20 off the axis and start 41.2
-                                            // out: its corner circle V(51)/2 must lie between.
+                                            // The square flange's flanks run from (-40, -10) in to 20 off the
+                                            // axis: its corner circle V(51)/2 must meet them before the
+                                            // fillets V(67) = 5 of two flanks meet on the diagonal (below 47.76
+                                            // the flanks crossed in a star) and where the flank's piece still
+                                            // holds its fillet 1 at the side and V(67) at the circle (above
+                                            // 76.50 they lay over each other in a spike).
                                             refusedView("IVTUGH4KT", "squarecornernone", "V(51) = 0.001", 21,
                                                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "0.001 must be above 40.024 and below 82.4621"),
+                                                        "0.001 must be above 47.7628, where the fillets V(67) = 5 of "
+                                                        "two flanks meet on the diagonal, and below 76.4959, where "
+                                                        "each flank still holds its fillets 1 and V(67) (the square "
+                                                        "flange's flanks from its sides V(61) = 80, straight over "
+                                                        "V(62) = 20 and inclined by V(63) = 105)"),
                                             refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
                                                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
                                                         "200 must be above"),
-                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 41"),
+                                            refusedView("IVTUGH4KT", "squareflankscross", "V(51) = 47.5", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "47.5 must be above 47.7628"),
+                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 48"),
+                                            refusedView("IVTUGH4KT", "squarefilletsover", "V(51) = 76.6", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                                                        "76.6 must be above"),
+                                            view("IVTUGH4KT", 21, "squarelargecorner", "V(51) = 76.4"),
+                                            // The straight piece of a side holds a fillet 1 at each end, each
+                                            // 0.767 long by the flank angle 105; a flank turned outwards
+                                            // (V(63) = 170) never meets the circle.
+                                            refusedView("IVTUGH4KT", "shortside", "V(51) = 70\nV(62) = 1.5", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's straight sides V(62) = "
+                                                        "1.5 must be above 1.53465, the fillets 1 at their ends by the "
+                                                        "flank angle V(63) = 105, and below the side V(61) = 80"),
+                                            view("IVTUGH4KT", 21, "sidefits", "V(51) = 70\nV(62) = 1.6"),
+                                            refusedView("IVTUGH4KT", "flanksout", "V(51) = 70\nV(63) = 170", 21,
+                                                        "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
+                                                        "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
+                                                        "170, meet no corner circle V(51) = 70"),
+                                            // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
+                                            // 26 along them: the flange V(61) must end beyond them (at 52 the
+                                            // fillets stood out as spikes), and the fillets of two arms must stay
+                                            // apart on the circle. The threads 2 on the circle 53 stay inside the
+                                            // short arms.
+                                            refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
+                                                        "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
+                                                        "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
+                                                        "55.6776, where the arms V(62) = 20 still hold their fillets "
+                                                        "V(67) = 5 at the circle V(51) = 50"),
+                                            view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
+                                            refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
+                                                        "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
+                                                        "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
+                                            view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
                                             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
                                             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
                                             view("IVTUGH4KT", 31),

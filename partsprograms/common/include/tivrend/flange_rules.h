@@ -1,0 +1,53 @@
+// The room the flange adapter's end-on outlines (IVTUGH4KT_VIEW2, IVSYFL3KT_VIEW7,
+// IVTUGH4KT_VIEW2_C and IVTUGH4KT_VIEW2_B) need to come out as drawn, for every caller: the keys are the numbers k of
+// the caller's values V(k) that carry the outline's sizes, and a refusal names them so. Outside
+// this room the 2D interface either fails naming no value or lays the fillets over each other
+// and the flanks across each other, a wrong outline delivered without a word.
+#pragma once
+#include <cstdint>
+
+#include "tivrend/values.h"
+
+namespace tivrend {
+
+// The four-lug flange: its body's diameter, the circle of the lug centres, the lugs' radius and
+// the fillets between the body and the lugs' flanks.
+struct LugFlangeKeys {
+    int32_t body, lugCircle, lugRadius, fillet;
+};
+
+// Each lug's flank runs parallel to an axis, s + RL from it (s = D2/sqrt 8, the lug centres'
+// distance from both axes), from the body circle D1 to the lug it touches s from the other axis;
+// it leaves the body with a fillet RF. The body must take the flank's start inside and leave the
+// fillet its place on the flank before the lug: s + RL < D1/2 < sqrt(s^2 + (s + RL + RF)^2) - RF.
+void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k);
+
+// The circular flange with four arms: the flange's diameter, the arms' width, the circle between
+// the arms and the fillets where the arms leave it.
+struct ArmFlangeKeys {
+    int32_t outer, width, inner, fillet;
+};
+
+// The arms B wide on the axes run from the circle D2 between them out to the flange's circle D1 and
+// leave D2 with a fillet RF, whose centre lies RF beside the arm's edge and outside D2, at
+// y = sqrt((D2/2 + RF)^2 - (B/2 + RF)^2) along the arm. The arm's edge must hold it before it ends
+// on D1, and the fillets of two arms must stay apart on D2, their centres on either side of the
+// diagonal: sqrt(y^2 + (B/2)^2) < D1/2 and sqrt 2 (B/2 + RF) < D2/2 + RF. Arms wider than D1 or D2
+// are left to IVTUGH4KT_VIEW2_C, which refuses them.
+void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k);
+
+// The square flange: its corner circle's diameter, the width of its sides' straight pieces, the
+// square's side, the flank angle and the fillets where the flanks meet the corner circle.
+struct SquareFlangeKeys {
+    int32_t circle, straight, side, angle, fillet;
+};
+
+// The square flange's sides are straight over B in their middles, with a fillet of radius 1 at
+// each end, where the flanks start inclined by the flank angle W; each flank runs in to the corner
+// circle D1, which it meets with a fillet RF. The straight piece must hold its two fillets and
+// stay narrower than the side, the flank must run towards the axis, and the corner circle must
+// meet the flank where its piece from the side holds both its fillets and before the flank of the
+// next side does (on the diagonal, where the fillets RF meet the circle).
+void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k);
+
+}  // namespace tivrend
