@@ -337,6 +337,9 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
     if (!(c + r < e))
         Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
                             key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
+    if (!(std::sqrt(2.0) * c > r * 2))
+        Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +
+                            "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));
     // The corner circle is drawn whole, across the flange: a hole keeps to one side of it.
     const double R1 = v(k.circle) / 2;
     if (!(std::abs(c - R1) > r))

@@ -353,7 +353,7 @@ PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 // The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only, lie in the arms 20
 // wide between the circle 50 drawn across their roots and their ends on V(61) (at 56 the holes
 // straddled the ends 28 out); in the square flange with the corner circle 50 drawn across its
-// noses, on one side of that circle, short of the side 80 and clear of the flanks.
+// noses, on one side of that circle, short of the side 80 and clear of the flanks and each other.
 const parttest::Table kGH4Holes(
     "IVTUGH4KT",
     {
@@ -392,6 +392,11 @@ const parttest::Table kGH4Holes(
                     "within 4.70951 of the holes' centres, less than their "
                     "radius 5"),
         view("IVTUGH4KT", 21, "squareholesbetweenflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 9.3"),
+        // Inside the corner circle 70 the holes stand apart: 11.2 laid them over each other.
+        refusedView("IVTUGH4KT", "squareholesover", "V(51) = 70\nV(52) = 11.2", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle V(52) = 11.2 must stand apart on "
+                    "their circle: V(52)/sqrt 2 = 7.9196 must be above V(54)"),
+        view("IVTUGH4KT", 21, "squareholesapart", "V(51) = 70\nV(52) = 11.4"),
     });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT_Holes, kGH4Holes);
 

@@ -64,7 +64,8 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
 // The holes DT on the circle D3 sit on the axes, one by each side's middle: each must lie within
 // the square flange, short of its side E and of the flanks that leave the side's straight piece B
 // by the flank angle W up to the corner circle D1, and keep to one side of that circle, which is
-// drawn whole across the flange: D3 + DT < E, |D3 - D1| > DT.
+// drawn whole across the flange, and apart from the next hole: D3 + DT < E, |D3 - D1| > DT and
+// D3/sqrt 2 > DT. In the arm flange the circle D2 keeps them apart.
 void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h);
 
 }  // namespace tivrend
