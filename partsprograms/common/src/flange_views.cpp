@@ -274,6 +274,19 @@ void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k) {
                             " still hold their fillets " + named(v, k.fillet) + " at the circle " + named(v, k.inner));
 }
 
+void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, TappedHoleKeys h) {
+    const double d3 = v(h.circle), dt = v(h.thread);
+    const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
+    if (!(dt < v(k.width)))
+        Refuse(routine, holes + " must be narrower than the arms " + named(v, k.width) + " they lie in");
+    if (!(d3 - dt > v(k.inner)))
+        Refuse(routine, holes + " must stay clear of the circle between the arms " + named(v, k.inner) + ": " +
+                            key(h.circle) + " - " + key(h.thread) + " = " + Num(d3 - dt) + " must be above it");
+    if (!(d3 + dt < v(k.outer)))
+        Refuse(routine, holes + " must end inside the arms' ends on the flange " + named(v, k.outer) + ": " +
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(d3 + dt) + " must be below it");
+}
+
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k) {
     const double angle = v(k.angle);
     if (std::fmod(angle, 180.0) == 0)
@@ -311,6 +324,41 @@ void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys 
                             ", where the fillets " + named(v, k.fillet) +
                             " of two flanks meet on the diagonal, and below " + Num(2 * below) +
                             ", where each flank still holds its fillets 1 and " + key(k.fillet) + " (" + flanks + ")");
+}
+
+void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h) {
+    // The hole below the centre, (0, -c) with radius r, against the outline nearest it: the lower
+    // side y = -e, then the flank from the side's straight piece at P1 = (-b, -e) along u towards
+    // (-b - t, 0) up to P6 on the corner circle, whose arc runs on away from the hole from there
+    // (the hole lies on the axis, the arc off it: P6 is the arc's point nearest the hole).
+    // The fillets round corners a hole clear of these pieces does not reach.
+    const double c = v(h.circle) / 2, r = v(h.thread) / 2, e = v(k.side) / 2, b = v(k.straight) / 2;
+    const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
+    if (!(c + r < e))
+        Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
+    if (!(std::sqrt(2.0) * c > r * 2))
+        Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +
+                            "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));
+    // The corner circle is drawn whole, across the flange: a hole keeps to one side of it.
+    const double R1 = v(k.circle) / 2;
+    if (!(std::abs(c - R1) > r))
+        Refuse(routine, holes + " must not cross the square flange's corner circle " + named(v, k.circle) +
+                            ", drawn across them: " + key(h.circle) + " - " + key(h.thread) + " = " + Num(2 * (c - r)) +
+                            " to " + key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) +
+                            " must lie above or below it");
+    const double t = std::tan((v(k.angle) - 90) * kDegToRad) * e, n = std::hypot(t, e), ux = -t / n, uy = e / n;
+    const double p1u = -b * ux - e * uy;
+    // P6 is where the flank first meets the circle: coming from outside it, the nearer crossing.
+    const double root = std::sqrt(std::max(0.0, p1u * p1u - (b * b + e * e) + R1 * R1));
+    const double toP6 = -p1u - root >= 0 ? -p1u - root : -p1u + root;
+    const double dx = b, dy = e - c, along = std::clamp(dx * ux + dy * uy, 0.0, toP6);
+    const double clear = std::hypot(dx - along * ux, dy - along * uy);
+    if (!(clear > r))
+        Refuse(routine, holes + " must keep clear of the square flange's flanks: leaving the straight sides " +
+                            named(v, k.straight) + " by the flank angle " + named(v, k.angle) +
+                            " to meet the corner circle " + named(v, k.circle) + ", they come within " + Num(clear) +
+                            " of the holes' centres, less than their radius " + Num(r));
 }
 
 }  // namespace tivrend

@@ -281,6 +281,29 @@ std::vector<Row> rows() {
          .changes = "V(21) = 56\nV(12) = 53\nV(14) = 2  # the threads inside the short arms",
          .code = 21,
          .at = Point{0, -28}},
+        // The tapped holes V(14) = 8 on the circle V(12) = 60 lie in the arms, short of their ends on
+        // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them; the other modes draw
+        // none. The square flange's holes keep clear of its flanks.
+        {.values = "IVSYFL3KT",
+         .label = "holespastarms",
+         .changes = "V(21) = 56",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must end inside the arms' ends on "
+                  "the flange V(21) = 56: V(12) + V(14) = 68 must be below it"},
+        {.values = "IVSYFL3KT", .label = "holesundrawn", .changes = "V(21) = 56", .code = 73, .at = Point{0, -28}},
+        {.values = "IVSYFL3KT-square",
+         .label = "holesonflanks",
+         .changes = "V(22) = 6\nV(14) = 10",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 10 on the circle V(12) = 66 must keep clear of the square "
+                  "flange's flanks"},
+        {.values = "IVSYFL3KT-square",
+         .label = "holesbetweenflanks",
+         .changes = "V(22) = 6\nV(14) = 9.3",
+         .code = 21,
+         .at = kInfo},
         // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
         // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
         // socket layer: 30 solids without a word).

@@ -67,14 +67,20 @@ struct GroupViews {
 
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
-// V(63) and V(67), each in the room its outline needs.
-void requireFlangeEndOn(const Values& v) {
+// V(63) and V(67), each in the room its outline needs; in mode 1, which draws them, the tapped
+// holes V(54) on the circle V(52) within the arms or the square.
+void requireFlangeEndOn(const Values& v, int32_t mode) {
     RequireLugFlanks("IVTUGH4KT_VIEW2", v, {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67});
-    if (v(51) == 50)
-        RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, {.outer = 61, .width = 62, .inner = 51, .fillet = 67});
-    else
-        RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v,
-                            {.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67});
+    const TappedHoleKeys holes{.circle = 52, .thread = 54};
+    if (v(51) == 50) {
+        const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
+        RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, arms);
+        if (mode == 1) RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
+    } else {
+        const SquareFlangeKeys square{.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67};
+        RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v, square);
+        if (mode == 1) RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
+    }
 }
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy
@@ -175,7 +181,7 @@ struct GroupView {
     }
 
     void front() {
-        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v);
+        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v, r.mode);
         frontHousing();
         raise();
         inputSide();
@@ -197,7 +203,7 @@ struct GroupView {
     // View 2 seen from behind, no raise before the end outline; the flange and the centre lines
     // in the unturned position.
     void rear() {
-        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v);
+        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v, r.mode);
         turnY(180);
         frontHousing();
         raise();

@@ -350,6 +350,56 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
+// The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only, lie in the arms 20
+// wide between the circle 50 drawn across their roots and their ends on V(61) (at 56 the holes
+// straddled the ends 28 out); in the square flange with the corner circle 50 drawn across its
+// noses, on one side of that circle, short of the side 80 and clear of the flanks and each other.
+const parttest::Table kGH4Holes(
+    "IVTUGH4KT",
+    {
+        refusedView("IVTUGH4KT", "holespastarms", "V(61) = 56", 21,
+                    "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
+                    "V(52) = 60 must end inside the arms' ends on the flange V(61) "
+                    "= 56: V(52) + V(54) = 68 must be below it"),
+        view("IVTUGH4KT", 21, "holesinarms", "V(61) = 68.5"),
+        view("IVTUGH4KT", 23, "holesundrawn", "V(61) = 56"),
+        refusedView("IVTUGH4KT", "holesonroots", "V(52) = 57.9", 21,
+                    "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
+                    "V(52) = 57.9 must stay clear of the circle between the arms "
+                    "V(51) = 50: V(52) - V(54) = 49.9 must be above it"),
+        view("IVTUGH4KT", 21, "holesclearroots", "V(52) = 58.1"),
+        refusedView("IVTUGH4KT", "holesasarms", "V(61) = 100\nV(52) = 75\nV(54) = 20", 21,
+                    "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 20 on the circle "
+                    "V(52) = 75 must be narrower than the arms V(62) = 20 they lie "
+                    "in"),
+        view("IVTUGH4KT", 21, "holesnarrower", "V(61) = 100\nV(52) = 75\nV(54) = 19.9"),
+        refusedView("IVTUGH4KT", "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
+                    "V(52) = 56 must not cross the square flange's corner circle "
+                    "V(51) = 50.0001, drawn across them: V(52) - V(54) = 48 to "
+                    "V(52) + V(54) = 64 must lie above or below it"),
+        view("IVTUGH4KT", 21, "squareholesbeyondcircle", "V(51) = 50.0001\nV(52) = 58.1"),
+        refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 72.1", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
+                    "V(52) = 72.1 must end inside the square flange's sides V(61) "
+                    "= 80: V(52) + V(54) = 80.1 must be below it"),
+        view("IVTUGH4KT", 21, "squareholesinside", "V(51) = 50.0001\nV(52) = 71.9"),
+        refusedView("IVTUGH4KT", "squareholesonflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 10", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 10 on the circle "
+                    "V(52) = 66 must keep clear of the square flange's flanks: "
+                    "leaving the straight sides V(62) = 6 by the flank angle V(63) "
+                    "= 105 to meet the corner circle V(51) = 50.0001, they come "
+                    "within 4.70951 of the holes' centres, less than their "
+                    "radius 5"),
+        view("IVTUGH4KT", 21, "squareholesbetweenflanks", "V(51) = 50.0001\nV(62) = 6\nV(52) = 66\nV(54) = 9.3"),
+        // Inside the corner circle 70 the holes stand apart: 11.2 laid them over each other.
+        refusedView("IVTUGH4KT", "squareholesover", "V(51) = 70\nV(52) = 11.2", 21,
+                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle V(52) = 11.2 must stand apart on "
+                    "their circle: V(52)/sqrt 2 = 7.9196 must be above V(54)"),
+        view("IVTUGH4KT", 21, "squareholesapart", "V(51) = 70\nV(52) = 11.4"),
+    });
+PARTTEST_FAMILY_TABLE(IVTUGH4KT_Holes, kGH4Holes);
+
 // IVTUGH5KT and IVTUGH5KT1 serve view 7 too.
 const parttest::Table kGH5("IVTUGH5KT", {
                                             detailed("IVTUGH5KT", 29),

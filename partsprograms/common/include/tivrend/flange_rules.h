@@ -50,4 +50,22 @@ struct SquareFlangeKeys {
 // next side does (on the diagonal, where the fillets RF meet the circle).
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k);
 
+// The four tapped holes of the arm and square flanges: the circle of their centres and their
+// thread's diameter.
+struct TappedHoleKeys {
+    int32_t circle, thread;
+};
+
+// The holes DT on the circle D3 sit on the axes, one in each arm: each must lie within its arm,
+// narrower than the arm B, clear of the circle D2 drawn across the arms' roots and short of the
+// arms' ends on the flange's circle D1: DT < B and D2 < D3 - DT, D3 + DT < D1.
+void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, TappedHoleKeys h);
+
+// The holes DT on the circle D3 sit on the axes, one by each side's middle: each must lie within
+// the square flange, short of its side E and of the flanks that leave the side's straight piece B
+// by the flank angle W up to the corner circle D1, and keep to one side of that circle, which is
+// drawn whole across the flange, and apart from the next hole: D3 + DT < E, |D3 - D1| > DT and
+// D3/sqrt 2 > DT. In the arm flange the circle D2 keeps them apart.
+void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h);
+
 }  // namespace tivrend
