@@ -1,0 +1,142 @@
+// The room the flange adapter's end-on outlines need, checked before they are drawn: the lug
+// flange, the flange with four arms, the square flange and the tapped holes in the last two.
+#include "tivrend/flange_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend {
+
+namespace {
+
+std::string key(int32_t k) { return "V(" + std::to_string(k) + ")"; }
+std::string named(const Values& v, int32_t k) { return key(k) + " = " + Num(v(k)); }
+
+}  // namespace
+
+void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k) {
+    const double s = v(k.lugCircle) / std::sqrt(8.0), start = s + v(k.lugRadius), rf = v(k.fillet);
+    // The fillet's centre lies RF beyond the flank and the body circle: it touches the flank
+    // sqrt((D1/2 + RF)^2 - (s + RL + RF)^2) from the axis, which must stay short of the lug at s.
+    const double room = std::sqrt(s * s + (start + rf) * (start + rf)) - rf;
+    const double body = v(k.body) / 2;
+    if (!(body > start && body < room))
+        Refuse(routine, "the flange body " + named(v, k.body) + " must be above 2 (" + key(k.lugCircle) + "/sqrt 8 + " +
+                            key(k.lugRadius) + ") = " + Num(2 * start) + ", where the lugs' flanks start, and below " +
+                            Num(2 * room) + ", where the flanks still hold their fillets " + named(v, k.fillet) +
+                            " before they touch the lugs (" + named(v, k.lugRadius) + ", " + named(v, k.lugCircle) +
+                            ")");
+}
+
+void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k) {
+    const double outer = v(k.outer) / 2, half = v(k.width) / 2, inner = v(k.inner) / 2, rf = v(k.fillet);
+    if (half > outer || half > inner + 0.001) return;
+    const double widest = std::sqrt(2.0) * (inner + rf) - 2 * rf;
+    if (!(2 * half < widest))
+        Refuse(routine, "the flange's arms " + named(v, k.width) + " must be narrower than sqrt 2 (" + key(k.inner) +
+                            "/2 + " + key(k.fillet) + ") - 2 " + key(k.fillet) + " = " + Num(widest) +
+                            ", where the fillets " + named(v, k.fillet) + " of two arms meet on the circle " +
+                            named(v, k.inner) + " between them");
+    const double along = std::sqrt((inner + rf) * (inner + rf) - (half + rf) * (half + rf));
+    const double reach = std::hypot(along, half);
+    if (!(outer > reach))
+        Refuse(routine, "the flange " + named(v, k.outer) + " must be above 2 sqrt(" + key(k.width) + "^2/4 + (" +
+                            key(k.inner) + "/2 + " + key(k.fillet) + ")^2 - (" + key(k.width) + "/2 + " +
+                            key(k.fillet) + ")^2) = " + Num(2 * reach) + ", where the arms " + named(v, k.width) +
+                            " still hold their fillets " + named(v, k.fillet) + " at the circle " + named(v, k.inner));
+}
+
+void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, TappedHoleKeys h) {
+    const double d3 = v(h.circle), dt = v(h.thread);
+    const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
+    if (!(dt < v(k.width)))
+        Refuse(routine, holes + " must be narrower than the arms " + named(v, k.width) + " they lie in");
+    if (!(d3 - dt > v(k.inner)))
+        Refuse(routine, holes + " must stay clear of the circle between the arms " + named(v, k.inner) + ": " +
+                            key(h.circle) + " - " + key(h.thread) + " = " + Num(d3 - dt) + " must be above it");
+    if (!(d3 + dt < v(k.outer)))
+        Refuse(routine, holes + " must end inside the arms' ends on the flange " + named(v, k.outer) + ": " +
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(d3 + dt) + " must be below it");
+}
+
+void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k) {
+    const double angle = v(k.angle);
+    if (std::fmod(angle, 180.0) == 0)
+        Refuse(routine, "the square flange's flank angle " + named(v, k.angle) + " leaves no flank (tan(" +
+                            key(k.angle) + " - 90) is infinite)");
+    // The lower left quarter as IVTUGH4KT_VIEW2_B draws it: the left side's straight piece ends at
+    // P3 = (-e, -b), where the flank starts towards (0, -b - t) in the direction u. The fillet of
+    // radius 1 at P3 turns from the side (0, -1) into u and takes tan(turn/2) of each.
+    const double e = v(k.side) / 2, b = v(k.straight) / 2, rf = v(k.fillet), r = v(k.circle) / 2;
+    const double slope = std::tan((angle - 90) * kDegToRad);
+    const double sideFillet = std::tan(std::acos(slope / std::hypot(1.0, slope)) / 2);
+    if (!(b > sideFillet && b < e))
+        Refuse(routine, "the square flange's straight sides " + named(v, k.straight) + " must be above " +
+                            Num(2 * sideFillet) + ", the fillets 1 at their ends by the flank angle " +
+                            named(v, k.angle) + ", and below the side " + named(v, k.side));
+    const double t = slope * e, n = std::hypot(e, t), ux = e / n, uy = -t / n;
+    // How far the flank runs from P3 to its foot, the point nearest the axis, and how far the foot
+    // lies from the axis; both must be positive for the flank to run in and pass the axis.
+    const double run = e * ux + b * uy, off = e * (b + t) / n;
+    const std::string flanks = "the square flange's flanks from its sides " + named(v, k.side) + ", straight over " +
+                               named(v, k.straight) + " and inclined by " + named(v, k.angle);
+    if (!(run - sideFillet > 0 && off > 0))
+        Refuse(routine, flanks + ", meet no corner circle " + named(v, k.circle) +
+                            ": they must run in towards the axis beyond their fillets 1 and pass it");
+    // The corner circle's fillet RF lies beyond the flank and the circle: its centre on the line
+    // off + RF from the axis, sqrt((D1/2 + RF)^2 - (off + RF)^2) back from the foot. Its place on the
+    // flank must stay short of the fillet 1 at P3, and the centre on P3's side of the diagonal,
+    // which that line crosses at `diagonal` back from the foot.
+    const double outer = off + rf, free = run - sideFillet;
+    const double below = std::sqrt(free * free + outer * outer) - rf;
+    const double diagonal = std::max(0.0, outer * (ux + uy) / (ux - uy));
+    const double above = std::sqrt(diagonal * diagonal + outer * outer) - rf;
+    if (!(r > above && r < below))
+        Refuse(routine, "the square flange's corner circle " + named(v, k.circle) + " must be above " + Num(2 * above) +
+                            ", where the fillets " + named(v, k.fillet) +
+                            " of two flanks meet on the diagonal, and below " + Num(2 * below) +
+                            ", where each flank still holds its fillets 1 and " + key(k.fillet) + " (" + flanks + ")");
+}
+
+void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h) {
+    // The hole below the centre, (0, -c) with radius r, against the outline nearest it: the lower
+    // side y = -e, then the flank from the side's straight piece at P1 = (-b, -e) along u towards
+    // (-b - t, 0) up to P6 on the corner circle, whose arc runs on away from the hole from there
+    // (the hole lies on the axis, the arc off it: P6 is the arc's point nearest the hole).
+    // The fillets round corners a hole clear of these pieces does not reach.
+    const double c = v(h.circle) / 2, r = v(h.thread) / 2, e = v(k.side) / 2, b = v(k.straight) / 2;
+    const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
+    if (!(c + r < e))
+        Refuse(routine, holes + " must end inside the square flange's sides " + named(v, k.side) + ": " +
+                            key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) + " must be below it");
+    if (!(std::sqrt(2.0) * c > r * 2))
+        Refuse(routine, holes + " must stand apart on their circle: " + key(h.circle) +
+                            "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));
+    // The corner circle is drawn whole, across the flange: a hole keeps to one side of it.
+    const double R1 = v(k.circle) / 2;
+    if (!(std::abs(c - R1) > r))
+        Refuse(routine, holes + " must not cross the square flange's corner circle " + named(v, k.circle) +
+                            ", drawn across them: " + key(h.circle) + " - " + key(h.thread) + " = " + Num(2 * (c - r)) +
+                            " to " + key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) +
+                            " must lie above or below it");
+    const double t = std::tan((v(k.angle) - 90) * kDegToRad) * e, n = std::hypot(t, e), ux = -t / n, uy = e / n;
+    const double p1u = -b * ux - e * uy;
+    // P6 is where the flank first meets the circle: coming from outside it, the nearer crossing.
+    const double root = std::sqrt(std::max(0.0, p1u * p1u - (b * b + e * e) + R1 * R1));
+    const double toP6 = -p1u - root >= 0 ? -p1u - root : -p1u + root;
+    const double dx = b, dy = e - c, along = std::clamp(dx * ux + dy * uy, 0.0, toP6);
+    const double clear = std::hypot(dx - along * ux, dy - along * uy);
+    if (!(clear > r))
+        Refuse(routine, holes + " must keep clear of the square flange's flanks: leaving the straight sides " +
+                            named(v, k.straight) + " by the flank angle " + named(v, k.angle) +
+                            " to meet the corner circle " + named(v, k.circle) + ", they come within " + Num(clear) +
+                            " of the holes' centres, less than their radius " + Num(r));
+}
+
+}  // namespace tivrend
