@@ -232,20 +232,24 @@ def execute(runs, bin_dir, out, jobs):
         r["out"] = str(folder / f"{r['family']}-{r['code']}")
         lists[i % jobs].append(f"{r['family']} {r['code']} {values} {folder}")
     by_name = {r["out"]: r for r in runs}
+    # Each batch writes its verdicts into a file of its own: a batch writing into a pipe that is not
+    # being read would stop once the pipe is full, and the batches would run one after another.
     procs = []
     for i, lines in enumerate(lists):
         if not lines:
             continue
         path = out / f"batch-{i}.txt"
         path.write_text("\n".join(lines) + "\n")
-        procs.append(subprocess.Popen([str(bin_dir / "meru-partrun"), "--batch", str(bin_dir / "libTivrend.so"),
-                                       str(path)], stdout=subprocess.PIPE, text=True))
-    for p in procs:
-        for line in p.stdout:
+        verdicts = (out / f"batch-{i}.out").open("w")
+        procs.append((subprocess.Popen([str(bin_dir / "meru-partrun"), "--batch", str(bin_dir / "libTivrend.so"),
+                                        str(path)], stdout=verdicts), verdicts))
+    for p, verdicts in procs:
+        p.wait()
+        verdicts.close()
+        for line in Path(verdicts.name).read_text().splitlines():
             verdict, _, name = line.strip().partition(" ")
             if name in by_name:
                 by_name[name]["ran"] = verdict
-        p.wait()
 
 
 def judge_dxf(path):
