@@ -1,6 +1,7 @@
 // Helpers of the STEP reader tests: a file around data records, and the bounding box of a face
 // found by sampling its edges and its surface inside the trim loops.
 #pragma once
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,16 +40,22 @@ inline std::vector<CBRepPoint> loopPolygon(const TrimLoop& loop) {
     return points;
 }
 
-inline bool insideLoops(const std::vector<std::vector<CBRepPoint>>& loops, double u, double v) {
-    bool inside = false;
+// Where the loops' sides cross the line at v, in order: a point (u, v) lies inside the loops when
+// an odd number of them lie beyond it (u < x). A grid of samples takes them once a row.
+inline std::vector<double> crossingsAt(const std::vector<std::vector<CBRepPoint>>& loops, double v) {
+    std::vector<double> xs;
     for (const auto& poly : loops)
         for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
             const CBRepPoint& a = poly[i];
             const CBRepPoint& b = poly[j];
-            if ((a.Y() > v) != (b.Y() > v) && u < (b.X() - a.X()) * (v - a.Y()) / (b.Y() - a.Y()) + a.X())
-                inside = !inside;
+            if ((a.Y() > v) != (b.Y() > v)) xs.push_back((b.X() - a.X()) * (v - a.Y()) / (b.Y() - a.Y()) + a.X());
         }
-    return inside;
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+inline bool insideAt(const std::vector<double>& crossings, double u) {
+    return (crossings.end() - std::upper_bound(crossings.begin(), crossings.end(), u)) % 2 == 1;
 }
 
 }  // namespace steptest
@@ -75,15 +82,17 @@ inline void EncloseSampled(const CBRepNURBSTrimmedSurface& face, const CMat4& m,
         for (const TrimLoop& l : face.InnerTrimLoops()) loops.push_back(steptest::loopPolygon(l));
     }
     const CBRepNURBSSurface& s = face.Surface();
-    for (int i = 0; i <= steps; ++i)
-        for (int j = 0; j <= steps; ++j) {
+    for (int j = 0; j <= steps; ++j) {
+        const double v = s.VMin() + (s.VMax() - s.VMin()) * j / steps;
+        const std::vector<double> crossings = steptest::crossingsAt(loops, v);
+        for (int i = 0; i <= steps; ++i) {
             const double u = s.UMin() + (s.UMax() - s.UMin()) * i / steps;
-            const double v = s.VMin() + (s.VMax() - s.VMin()) * j / steps;
-            if (face.IsTrimmed() && !steptest::insideLoops(loops, u, v)) continue;
+            if (face.IsTrimmed() && !steptest::insideAt(crossings, u)) continue;
             CBRepPoint p;
             s.PointAt(p, float(u), float(v));
             add(p);
         }
+    }
 }
 
 // Records of a tetrahedron with corners (0,0,0), (s,0,0), (0,s,0), (0,0,s): planar faces bounded
