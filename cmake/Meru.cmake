@@ -97,10 +97,13 @@ endfunction()
 # meru_numerics(<target>...): the numeric libraries (kernel geometry, exchange, 2D hidden lines and
 # hatching, the mesh-Boolean worker). With MERU_OPTIMISE_NUMERICS they are compiled at -O2 in any
 # configuration, so that the sanitizer test run also tests the code the optimiser makes of them.
+# Their debug information there is the line tables (-g1): the sanitizers' reports keep their
+# functions and lines, and the optimised code's descriptions of its variables, which cost a fifth
+# of their compile time, are left out; the code is the same.
 function(meru_numerics)
   if(MERU_OPTIMISE_NUMERICS)
     foreach(target ${ARGN})
-      target_compile_options(${target} PRIVATE -O2)
+      target_compile_options(${target} PRIVATE -O2 $<$<CONFIG:Debug>:-g1>)
     endforeach()
   endif()
 endfunction()
