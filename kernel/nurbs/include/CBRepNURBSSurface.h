@@ -112,6 +112,15 @@ public:
     void DrawControlPoints() const;
 
     void PointAt(CBRepPoint& point, float u, float v) const;
+    // The knot span of a parameter and its basis functions, found once for many points of a grid.
+    struct ParameterBasis {
+        int span = 0;
+        std::vector<float> functions;
+    };
+    ParameterBasis UBasis(float u) const;
+    ParameterBasis VBasis(float v) const;
+    // The point PointAt gives at (u, v), from the bases of u and v.
+    void PointAt(CBRepPoint& point, const ParameterBasis& u, const ParameterBasis& v) const;
     void DerivativeAt(CBRepPoint& derivative, float u, float v, int k, int l) const;
     void NearestSampleParameters(CBRepPoint& uv, const CBRepPoint& p) const;
     // Parameters (u, v, 0) and foot point of the point nearest to p; closed forms for the

@@ -4,16 +4,18 @@
 // (u, v), every inner one clockwise; a face lying across the seam of a closed surface has the part
 // beyond the seam as one more counter-clockwise loop after the inner ones.
 #pragma once
+#include <array>
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
+#include "Bound.h"
 #include "CBRepNURBSSurface.h"
 #include "CBRepSurface.h"
 #include "MRISOExport.h"
 #include "PoleClosure.h"
 #include "TrimLoops.h"
 
-class Bound;
 class CBRepHolePolygon;
 struct GLUnurbs;
 class CMat4;
@@ -88,9 +90,13 @@ public:
 private:
     void drawFace();
     void encloseEdges(Bound& bound) const;
-    // Points of the surface on a grid over the trim loops, inside them; none for a plane or a
-    // surface that stays within the edges' box.
-    std::vector<CBRepPoint> interiorPoints(const Bound& edges) const;
+    // The trimmed face's box, and its box as the matrix places it.
+    Bound trimmedBox() const;
+    Bound placedTrimmedBox(const CMat4& m) const;
+    // Gives visit each point of the surface on a grid over the trim loops, inside them; none for a
+    // plane or a surface that stays within the edges' box.
+    template <typename Visit>
+    void forInteriorPoints(const Bound& edges, Visit&& visit) const;
     // The surface and its trimming loops, sent to the renderer inside its gluBeginSurface.
     void drawTrimmedSurface(GLUnurbs* renderer);
     int writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items, const SpaceLoop& loop,
@@ -109,6 +115,14 @@ private:
     std::vector<TrimLoop> m_innerTrims;
     unsigned m_displayList = 0;
     unsigned m_otherDisplayList = 0;
+    // The face does not change once built, and every export and report asks for its box: the box
+    // and the box under the last placement asked for are kept (a copy finds its own).
+    struct PlacedBox {
+        std::array<double, 16> placement;  // column-major, compared bit for bit
+        Bound box;
+    };
+    mutable std::optional<Bound> m_box;
+    mutable std::optional<PlacedBox> m_placedBox;
 };
 
 // Reverses a loop: the order of its curves and each curve.

@@ -54,6 +54,33 @@ void CBRepNURBSSurface::PointAt(CBRepPoint& point, float u, float v) const {
                          m_vDegree, m_vKnots.data(), m_controls.data(), u, v, point);
 }
 
+CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::UBasis(float u) const {
+    ParameterBasis b;
+    if (!IsValid()) return b;
+    const int n = UKnotCount() - m_uDegree - 2;
+    b.span = CNURBS::FindSpan(n, m_uDegree, u, m_uKnots.data());
+    b.functions.resize(std::size_t(m_uDegree) + 1);
+    CNURBS::BasisFunctions(b.span, u, m_uDegree, m_uKnots.data(), b.functions.data());
+    return b;
+}
+
+CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::VBasis(float v) const {
+    ParameterBasis b;
+    if (!IsValid()) return b;
+    const int m = VKnotCount() - m_vDegree - 2;
+    b.span = CNURBS::FindSpan(m, m_vDegree, v, m_vKnots.data());
+    b.functions.resize(std::size_t(m_vDegree) + 1);
+    CNURBS::BasisFunctions(b.span, v, m_vDegree, m_vKnots.data(), b.functions.data());
+    return b;
+}
+
+void CBRepNURBSSurface::PointAt(CBRepPoint& point, const ParameterBasis& u, const ParameterBasis& v) const {
+    point = CBRepPoint(0, 0, 0);
+    if (!IsValid()) return;
+    CNURBS::SurfacePointOfBases(UKnotCount() - m_uDegree - 2, m_uDegree, u.span, u.functions.data(), m_vDegree, v.span,
+                                v.functions.data(), m_controls.data(), point);
+}
+
 void CBRepNURBSSurface::derivativesAt(float u, float v, float* rat) const {
     float hom[9 * 4];
     CNURBS::SurfaceDerivatives(UKnotCount() - m_uDegree - 2, m_uDegree, m_uKnots.data(), VKnotCount() - m_vDegree - 2,

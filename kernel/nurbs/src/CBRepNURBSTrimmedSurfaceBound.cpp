@@ -1,7 +1,12 @@
 // The box of a trimmed face: its edges, and where the surface bulges out past them (a torus, a
-// sphere, a cylinder seen from the side), the surface's points inside the trim loops.
+// sphere, a cylinder seen from the side), the surface's points inside the trim loops. The face is
+// not changed once built, so its box and its box as last placed are found once.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
@@ -68,11 +73,12 @@ void CBRepNURBSTrimmedSurface::encloseEdges(Bound& bound) const {
         for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
 }
 
-std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& edges) const {
-    if (m_surface.AnalyticKind() == CBRepNURBSSurface::KindPlane || !m_surface.IsValid()) return {};
+template <typename Visit>
+void CBRepNURBSTrimmedSurface::forInteriorPoints(const Bound& edges, Visit&& visit) const {
+    if (m_surface.AnalyticKind() == CBRepNURBSSurface::KindPlane || !m_surface.IsValid()) return;
     Bound whole;
     m_surface.EncloseInto(whole);
-    if (edges.Holds(whole, 1e-6 * diagonal(whole))) return {};
+    if (edges.Holds(whole, 1e-6 * diagonal(whole))) return;
     std::vector<std::vector<CBRepPoint>> loops;
     const auto addLoop = [&loops](const TrimLoop& loop) {
         std::vector<CBRepPoint> points;
@@ -82,24 +88,62 @@ std::vector<CBRepPoint> CBRepNURBSTrimmedSurface::interiorPoints(const Bound& ed
     };
     addLoop(m_outerTrim);
     for (const TrimLoop& loop : m_innerTrims) addLoop(loop);
-    if (loops.empty()) return {};
+    if (loops.empty()) return;
     double u0 = loops[0][0].X(), u1 = u0, v0 = loops[0][0].Y(), v1 = v0;
     for (const auto& loop : loops)
         for (const CBRepPoint& p : loop) {
             u0 = std::min(u0, p.X()), u1 = std::max(u1, p.X());
             v0 = std::min(v0, p.Y()), v1 = std::max(v1, p.Y());
         }
-    std::vector<CBRepPoint> points;
     const std::vector<std::vector<double>> rows = crossingRows(loops, v0, v1);
-    for (int i = 0; i <= kInteriorSteps; ++i)
+    // The basis functions of each row's v, and of a column's u once a point of it lies inside.
+    std::vector<CBRepNURBSSurface::ParameterBasis> rowBases;
+    rowBases.reserve(kInteriorSteps + 1);
+    for (int j = 0; j <= kInteriorSteps; ++j)
+        rowBases.push_back(m_surface.VBasis(float(v0 + (v1 - v0) * j / kInteriorSteps)));
+    for (int i = 0; i <= kInteriorSteps; ++i) {
+        const double u = u0 + (u1 - u0) * i / kInteriorSteps;
+        std::optional<CBRepNURBSSurface::ParameterBasis> column;
         for (int j = 0; j <= kInteriorSteps; ++j) {
-            const double u = u0 + (u1 - u0) * i / kInteriorSteps, v = v0 + (v1 - v0) * j / kInteriorSteps;
             if (!inside(rows[j], u)) continue;
+            if (!column) column = m_surface.UBasis(float(u));
             CBRepPoint p;
-            m_surface.PointAt(p, float(u), float(v));
-            points.push_back(p);
+            m_surface.PointAt(p, *column, rowBases[j]);
+            visit(p);
         }
-    return points;
+    }
+}
+
+Bound CBRepNURBSTrimmedSurface::trimmedBox() const {
+    Bound box, edges;
+    encloseEdges(edges);
+    box.Enclose(edges);
+    forInteriorPoints(edges, [&](const CBRepPoint& p) {
+        const CBRepPoint q = pastTheEdges(edges, p);
+        box.Enclose(q.X(), q.Y(), q.Z());
+    });
+    return box;
+}
+
+Bound CBRepNURBSTrimmedSurface::placedTrimmedBox(const CMat4& m) const {
+    Bound box;
+    double columns[16];
+    m.Copy(columns);
+    const auto add = [&](const CBRepNURBSCurve& c) {
+        CBRepNURBSCurve placed = c;
+        placed.Transform(columns);
+        placed.EncloseInto(box);
+    };
+    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
+    for (const SpaceLoop& loop : m_innerEdges)
+        for (const CBRepNURBSCurve& c : loop) add(c);
+    Bound edges;
+    encloseEdges(edges);
+    forInteriorPoints(edges, [&](const CBRepPoint& p) {
+        const CBRepPoint q = m * pastTheEdges(edges, p);
+        box.Enclose(q.X(), q.Y(), q.Z());
+    });
+    return box;
 }
 
 void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
@@ -107,13 +151,8 @@ void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
         m_surface.EncloseInto(bound);
         return;
     }
-    Bound edges;
-    encloseEdges(edges);
-    bound.Enclose(edges);
-    for (const CBRepPoint& p : interiorPoints(edges)) {
-        const CBRepPoint q = pastTheEdges(edges, p);
-        bound.Enclose(q.X(), q.Y(), q.Z());
-    }
+    if (!m_box) m_box = trimmedBox();
+    bound.Enclose(*m_box);
 }
 
 void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
@@ -121,20 +160,9 @@ void CBRepNURBSTrimmedSurface::EnclosePlaced(const CMat4& m, Bound& bound) const
         CBRepSurface::EnclosePlaced(m, bound);
         return;
     }
-    double columns[16];
-    m.Copy(columns);
-    const auto add = [&](const CBRepNURBSCurve& c) {
-        CBRepNURBSCurve placed = c;
-        placed.Transform(columns);
-        placed.EncloseInto(bound);
-    };
-    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
-    for (const SpaceLoop& loop : m_innerEdges)
-        for (const CBRepNURBSCurve& c : loop) add(c);
-    Bound edges;
-    encloseEdges(edges);
-    for (const CBRepPoint& p : interiorPoints(edges)) {
-        const CBRepPoint q = m * pastTheEdges(edges, p);
-        bound.Enclose(q.X(), q.Y(), q.Z());
-    }
+    std::array<double, 16> columns;
+    m.Copy(columns.data());
+    if (!m_placedBox || std::memcmp(m_placedBox->placement.data(), columns.data(), sizeof columns) != 0)
+        m_placedBox = PlacedBox{columns, placedTrimmedBox(m)};
+    bound.Enclose(m_placedBox->box);
 }

@@ -130,6 +130,11 @@ void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const floa
     WorkArray<float> Nu(p + 1), Nv(q + 1);
     BasisFunctions(uspan, u, p, U, Nu.data());
     BasisFunctions(vspan, v, q, V, Nv.data());
+    SurfacePointOfBases(n, p, uspan, Nu.data(), q, vspan, Nv.data(), P, S);
+}
+
+void CNURBS::SurfacePointOfBases(int n, int p, int uspan, const float* Nu, int q, int vspan, const float* Nv,
+                                 const float* P, CBRepPoint& S) {
     const int rowLength = n + 1;
     float Sw[kRecord] = {0, 0, 0, 0};
     for (int l = 0; l <= q; ++l) {
