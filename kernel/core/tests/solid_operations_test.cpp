@@ -563,6 +563,9 @@ TEST_F(SolidOps, BoundOfATurnedSolidIsWhereItLies) {
         engine_->CLEAR_TDB();
         const int id = engine_->SLD_EXTRUSION(unitSquare(), engine_->DIR_COMPONENT(0, 0, 1, 0), 2, 0);
         ASSERT_NE(solid(id), nullptr);
+        // The box asked for before the turn is not the one kept after it.
+        const Bound before = EntityBound(*solid(id));
+        EXPECT_NEAR(before.MaxZ(), 2, 1e-5);
         engine_->ROTATE_ENT(id, point(c.pivot.x, c.pivot.y, c.pivot.z), c.angles.x, c.angles.y, c.angles.z);
         for (const Bound& b : {EntityBound(*solid(id)), part().m_tdb->bound()}) {
             EXPECT_NEAR(b.MinX(), c.box.MinX(), 1e-5);

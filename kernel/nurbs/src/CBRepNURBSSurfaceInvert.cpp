@@ -54,24 +54,23 @@ void CBRepNURBSSurface::PointAt(CBRepPoint& point, float u, float v) const {
                          m_vDegree, m_vKnots.data(), m_controls.data(), u, v, point);
 }
 
-CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::UBasis(float u) const {
-    ParameterBasis b;
-    if (!IsValid()) return b;
-    const int n = UKnotCount() - m_uDegree - 2;
-    b.span = CNURBS::FindSpan(n, m_uDegree, u, m_uKnots.data());
-    b.functions.resize(std::size_t(m_uDegree) + 1);
-    CNURBS::BasisFunctions(b.span, u, m_uDegree, m_uKnots.data(), b.functions.data());
+namespace {
+// The span of t among the knots of a direction of the given degree, and its basis functions.
+CBRepNURBSSurface::ParameterBasis basisOf(float t, int degree, const std::vector<float>& knots) {
+    CBRepNURBSSurface::ParameterBasis b;
+    b.span = CNURBS::FindSpan(int(knots.size()) - degree - 2, degree, t, knots.data());
+    b.functions.resize(std::size_t(degree) + 1);
+    CNURBS::BasisFunctions(b.span, t, degree, knots.data(), b.functions.data());
     return b;
+}
+}  // namespace
+
+CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::UBasis(float u) const {
+    return IsValid() ? basisOf(u, m_uDegree, m_uKnots) : ParameterBasis{};
 }
 
 CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::VBasis(float v) const {
-    ParameterBasis b;
-    if (!IsValid()) return b;
-    const int m = VKnotCount() - m_vDegree - 2;
-    b.span = CNURBS::FindSpan(m, m_vDegree, v, m_vKnots.data());
-    b.functions.resize(std::size_t(m_vDegree) + 1);
-    CNURBS::BasisFunctions(b.span, v, m_vDegree, m_vKnots.data(), b.functions.data());
-    return b;
+    return IsValid() ? basisOf(v, m_vDegree, m_vKnots) : ParameterBasis{};
 }
 
 void CBRepNURBSSurface::PointAt(CBRepPoint& point, const ParameterBasis& u, const ParameterBasis& v) const {
