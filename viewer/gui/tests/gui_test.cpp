@@ -527,13 +527,22 @@ TEST_F(ViewerWindow, PrecalculatedRunsTheWorkerInTheProgressDialog) {
     EXPECT_TRUE(frame().CommandChecked(cmd::Precalculated));
 }
 
+// The two statics carry a bold Arial asked for 15 pixels high. Which face answers "Arial" and how
+// many pixels it then measures is the font substitution's choice (a machine without Arial gives
+// another face, 14 pixels high), so the statics are held against the font the toolkit makes of
+// the same request, and against the dialog's own font, which they must not keep.
 TEST(AboutBox, PictureNameAndVersionInBoldArial) {
     AboutDialog dialog(nullptr);
+    const wxFont asked(wxFontInfo(wxSize(0, 15)).FaceName("Arial").Bold());
+    ASSERT_FALSE(asked.GetFaceName().empty());
     for (int id : {kAboutTitleStatic, kAboutVersionStatic}) {
         auto* text = dynamic_cast<wxStaticText*>(dialog.FindWindow(id));
         ASSERT_NE(text, nullptr) << id;
-        EXPECT_EQ(text->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-        EXPECT_EQ(text->GetFont().GetPixelSize().y, 15);
+        const wxFont font = text->GetFont();
+        EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(font.GetFaceName(), asked.GetFaceName());
+        EXPECT_EQ(font.GetPixelSize(), asked.GetPixelSize());
+        EXPECT_NE(font.GetNativeFontInfoDesc(), dialog.GetFont().GetNativeFontInfoDesc());
     }
     EXPECT_EQ(static_cast<wxStaticText*>(dialog.FindWindow(kAboutVersionStatic))->GetLabel().ToStdString(),
               std::string("Version ") + kProgramVersion);
