@@ -61,315 +61,304 @@ const parttest::Row kSimplifiedModel{
     .values = "IVTEFU1KT", .code = 13, .at = kBom, .solids = 5, .styles = {{kBody, 5}}};
 const std::vector<int> kNotLengths{27, 34, 46, 67};
 
-const parttest::Table
-    kTable("IVTEFU1KT",
-           {
-               // Hub: body and four ribs; housing: 14 solids and the screw plug's three (its socket is as
-               // deep as
-               // its edge radius, V(68) x 0.1 both, which leaves the second layer no depth).
-               {.values = "IVTEFU1KT",
-                .code = 11,
-                .at = kBom,
-                .solids = 22,
-                .styles = {{kBody, 19}, {kPlug, 3}},
-                .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
-                .whole = kWhole},
-               {.values = "IVTEFU1KT",
-                .code = 13,
-                .at = kBom,
-                .solids = 5,
-                .styles = {{kBody, 5}},
-                .boxes = {kBlock, kHub, kVerticalRibs, kHorizontalRibs, kFootPlate}},
-               {.values = "IVTEFU1KT", .code = 21, .at = kBelowAxis, .extents = kSide},
-               {.values = "IVTEFU1KT", .code = 23, .at = kBelowAxis, .extents = kSide},
-               {.values = "IVTEFU1KT", .code = 31, .at = kBelowFoot, .extents = kPlan},
-               {.values = "IVTEFU1KT", .code = 33, .at = kBelowFoot, .extents = kPlan},
-               {.values = "IVTEFU1KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU1KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU1KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU1KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU1KT", .code = 61, .at = kBelowFoot, .extents = kPlan},
-               {.values = "IVTEFU1KT", .code = 63, .at = kBelowFoot, .extents = kPlan},
-               // View 7 and view 8 are not served, after their records; other modes are refused before.
-               {.values = "IVTEFU1KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
-               {.values = "IVTEFU1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-               {.values = "IVTEFU1KT", .code = 22, .status = kNotServed},
-               {.values = "IVTEFU1KT", .code = 10, .status = kNotServed},
-               // The two-rib hub: three hub solids in the detailed model, no horizontal rib plate in the
-               // simplified one; the views place the two-rib pieces.
-               {.values = kTwoRibs,
-                .code = 11,
-                .at = kBom,
-                .solids = 20,
-                .styles = {{kBody, 17}, {kPlug, 3}},
-                .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
-                .whole = kWhole},
-               {.values = kTwoRibs,
-                .code = 13,
-                .at = kBom,
-                .solids = 4,
-                .styles = {{kBody, 4}},
-                .boxes = {kBlock, kHub, kVerticalRibs, kFootPlate}},
-               {.values = kTwoRibs, .code = 21, .at = kBelowAxis, .extents = kSide},
-               {.values = kTwoRibs, .code = 31, .at = kBelowFoot, .extents = kPlan},
-               {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
-               {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
-               {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
-               {.values = "IVTEFU1KT",
-                .label = "near20",
-                .changes = kNearTwenty,
-                .code = 21,
-                .at = kBelowAxis,
-                .extents = kSide},
-               {.values = "IVTEFU1KT",
-                .label = "near20",
-                .changes = kNearTwenty,
-                .code = 41,
-                .at = kBelowAxis,
-                .extents = kEnd},
-               // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-               // collar's radius 70) and foot holes out of the foot plate (190 + 11 against 200) are
-               // refused by name; just inside either they build.
-               {.values = "IVTEFU1KT",
-                .label = "ribspastaxis",
-                .changes = "V(50) = 36",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the ribs' start V(50) = 36 after the collar's start must "
-                         "be less than V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than "
-                         "V(42) - V(40) = 60 (they start before the housing face)"},
-               {.values = "IVTEFU1KT",
-                .label = "ribsnearaxis",
-                .changes = "V(50) = 34",
-                .code = 13,
-                .at = kBom,
-                .solids = 5},
-               {.values = "IVTEFU1KT",
-                .label = "footholesout",
-                .changes = "V(37) = 380",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22, V(37) = 380 apart "
-                         "across and V(65) = 250 along, must lie apart inside the foot plate V(11) = 400 wide, "
-                         "which reaches V(63) = 80 and V(43) = 110 beyond the two rows of holes"},
-               {.values = "IVTEFU1KT",
-                .label = "footholesin",
-                .changes = "V(37) = 376",
-                .code = 13,
-                .at = kBom,
-                .solids = 5},
-               // A rib thicker than the collar has no section where it meets the collar.
-               // Ribs a hundredth thick were built, came out flat in the file and were left out of
-               // it, said only in the report: refused naming the value.
-               {.values = "IVTEFU1KT",
-                .label = "thinrib",
-                .changes = "V(20) = 0.01",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' thickness V(20) = 0.01 must be at least a "
-                         "thousandth of the overall length V(41) = 520: thinner ribs are flat at the precision of "
-                         "the model's file"},
-               {.values = "IVTEFU1KT",
-                .label = "thickrib",
-                .changes = "V(20) = 150  # thicker than the collar (140)",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
-                         "than the collar "
-                         "diameter V(23) = 140"},
-               // Slanted bands parallel to the foot's top meet it nowhere, and foot edge bands of no
-               // width have no volume: refused before anything is built.
-               {.values = "IVTEFU1KT",
-                .label = "flatbands",
-                .changes = "V(27) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted bands' angle V(27) = 0 must lie strictly "
-                         "between 0 and 180 degrees"},
-               {.values = "IVTEFU1KT",
-                .label = "noedgebands",
-                .changes = "V(54) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot edge bands' width V(54) = 0 must be greater "
-                         "than 0"},
-               // A waist flank falling to the foot's top or below, or rising to the bevels or above
-               // (upright: without end), crosses them.
-               {.values = "IVTEFU1KT",
-                .label = "lowerupright",
-                .changes = "V(34) = 90",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 90 degrees does not end "
-                         "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
-                         "V(31) - V(30) = -60 over V(36) = 140"},
-               {.values = "IVTEFU1KT",
-                .label = "lowersteep",
-                .changes = "V(34) = 40  # 140 tan 40 = 117.5 below -60: under the foot's top (-155)",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 40 degrees does not end "
-                         "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
-                         "V(31) - V(30) = -60 over V(36) = 140"},
-               {.values = "IVTEFU1KT",
-                .label = "upperupright",
-                .changes = "V(46) = 90",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's upper flank at V(46) = 90 degrees does not end "
-                         "below the bevels V(18) - V(61) = 150: it rises from the waist's upper edge V(45) = 50 over "
-                         "V(36) = 140"},
-               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
-               // The views draw the bands and the waist the model builds: refused on the same values.
-               {.values = "IVTEFU1KT",
-                .label = "lowerupright",
-                .changes = "V(34) = 90",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the waist's lower flank at V(34) = 90 degrees does not end "
-                         "above the foot's top"},
-               {.values = "IVTEFU1KT",
-                .label = "upperupright",
-                .changes = "V(46) = 90",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the waist's upper flank at V(46) = 90 degrees does not end "
-                         "below the bevels"},
-               {.values = "IVTEFU1KT",
-                .label = "upperupright",
-                .changes = "V(46) = 90",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW5: the waist's upper flank at V(46) = 90"},
-               {.values = "IVTEFU1KT",
-                .label = "flatbands",
-                .changes = "V(27) = 0",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the slanted bands' angle V(27) = 0 must lie strictly between "
-                         "0 and 180 degrees"},
-               {.values = "IVTEFU1KT",
-                .label = "upperflat",
-                .changes = "V(46) = 0  # upper flank level with the waist edge",
-                .code = 21,
-                .at = kBelowAxis},
-               // Values the detailed model has no solid for, refused by name before anything is built (it
-               // named only the solids not built, or delivered one open, flat or in two pieces): a recess
-               // of no width, a foot too thin, holes off the strips, a band outside the foot, a collar
-               // beyond the hub's end, a hub pinched to a point. A band of no width is none and builds.
-               {.values = "IVTEFU1KT",
-                .label = "norecesswidth",
-                .changes = "V(57) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the recess in the foot underside, V(57) = 0 wide and V(56) = "
-                         "5 high under 45 degrees, must be wider than 2 V(56)"},
-               {.values = "IVTEFU1KT",
-                .label = "thinfoot",
-                .changes = "V(60) = 0.001",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot's thickness V(60) = 0.001 must be above 0.0104: a "
-                         "model whose overall length V(41) = 520 holds no solid thinner"},
-               {.values = "IVTEFU1KT",
-                .label = "holesoff",
-                .changes = "V(37) = 1320",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
-                         "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                         "the foot strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and "
-                         "V(11)/2 - V(54) = 195"},
-               {.values = "IVTEFU1KT",
-                .label = "bandoutside",
-                .changes = "V(24) = 640",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted band, V(26) = 20 wide along V(25) = 60 at V(27) "
-                         "= 60 degrees from V(24)/2 = 320, meets the underside at 308.453 across, outside the foot "
-                         "V(11)/2 = 200"},
-               {.values = "IVTEFU1KT",
-                .label = "collarbeyond",
-                .changes = "V(42) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the collar's start V(42) = 0 from the far end must lie "
-                         "between the housing's length V(40) = 400 and the overall length V(41) = 520"},
-               {.values = "IVTEFU1KT",
-                .label = "pinchedhub",
-                .changes = "V(22) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the hub's diameter at the collar's start V(22) = 0 must be "
-                         "above 0.0104: a model whose overall length V(41) = 520 holds no solid thinner"},
-               {.values = "IVTEFU1KT", .label = "noband", .changes = "V(26) = 0", .code = 11, .at = kBom},
-               // Views: a collar circle beyond the ribs' reach, an arc at the ribs' start narrower than
-               // them (the 2D interface's routines failed, naming no value).
-               {.values = "IVTEFU1KT",
-                .label = "widecollar",
-                .changes = "V(23) = 560",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
-                         "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220"},
-               {.values = "IVTEFU1KT",
-                .label = "smallribarc",
-                .changes = "V(47) = 0.001",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the arc at the ribs' start V(47) = 0.001 must be at least half "
-                         "the rib thickness V(20)/2 = 8"},
-               // Outlines a value of 0 (or fillets too large for their side) leave a side of no length
-               // that the 2D interface could not round (error 123, naming no value): refused by name.
-               {.values = "IVTEFU1KT",
-                .label = "nofootwidth",
-                .changes = "V(11) = 0",
-                .code = 31,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot's width V(11) = 0 must be above 0"},
-               {.values = "IVTEFU1KT",
-                .label = "notopwidth",
-                .changes = "V(17) = 0",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW5: the housing top's width V(17) = 0 must be above 0"},
-               {.values = "IVTEFU1KT",
-                .label = "flatfootview",
-                .changes = "V(60) = 0",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot's thickness V(60) = 0 must be above 0"},
-               {.values = "IVTEFU1KT",
-                .label = "nohousingwidth",
-                .changes = "V(66) = 0",
-                .code = 31,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the housing's width V(66) = 0 must be above 0"},
-               {.values = "IVTEFU1KT",
-                .label = "bandfillets",
-                .changes = "V(28) = 20  # the bands are 20 wide",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the bands' fillets V(28) = 20 must be below V(26)/2 = 10"},
-               // Slanted bands of no width are none in the end view too; fillets just under half the
-               // bands' width still fit.
-               {.values = "IVTEFU1KT",
-                .label = "noband",
-                .changes = "V(26) = 0",
-                .code = 41,
-                .at = kBelowAxis,
-                .extents = kEnd},
-               {.values = "IVTEFU1KT",
-                .label = "bandfilletsfit",
-                .changes = "V(28) = 9.9",
-                .code = 41,
-                .at = kBelowAxis,
-                .extents = kEnd},
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
-           });
+const parttest::Table kTable(
+    "IVTEFU1KT",
+    {
+        // Hub: body and four ribs; housing: 14 solids and the screw plug's three (its socket is as
+        // deep as its edge radius, V(68) x 0.1 both, which leaves the second layer no depth).
+        {.values = "IVTEFU1KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .styles = {{kBody, 19}, {kPlug, 3}},
+         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+         .whole = kWhole},
+        {.values = "IVTEFU1KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBody, 5}},
+         .boxes = {kBlock, kHub, kVerticalRibs, kHorizontalRibs, kFootPlate}},
+        {.values = "IVTEFU1KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU1KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU1KT", .code = 31, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 33, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU1KT", .code = 61, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .code = 63, .at = kBelowFoot, .extents = kPlan},
+        // View 7 and view 8 are not served, after their records; other modes are refused before.
+        {.values = "IVTEFU1KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTEFU1KT", .code = 22, .status = kNotServed},
+        {.values = "IVTEFU1KT", .code = 10, .status = kNotServed},
+        // The two-rib hub: three hub solids in the detailed model, no horizontal rib plate in the
+        // simplified one; the views place the two-rib pieces.
+        {.values = kTwoRibs,
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .styles = {{kBody, 17}, {kPlug, 3}},
+         .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
+         .whole = kWhole},
+        {.values = kTwoRibs,
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {kBlock, kHub, kVerticalRibs, kFootPlate}},
+        {.values = kTwoRibs, .code = 21, .at = kBelowAxis, .extents = kSide},
+        {.values = kTwoRibs, .code = 31, .at = kBelowFoot, .extents = kPlan},
+        {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
+        {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
+        {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "near20",
+         .changes = kNearTwenty,
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT",
+         .label = "near20",
+         .changes = kNearTwenty,
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = kEnd},
+        // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
+        // collar's radius 70) and foot holes out of the foot plate (190 + 11 against 200) are
+        // refused by name; just inside either they build.
+        {.values = "IVTEFU1KT",
+         .label = "ribspastaxis",
+         .changes = "V(50) = 36",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the ribs' start V(50) = 36 after the collar's start must "
+                  "be less than V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than "
+                  "V(42) - V(40) = 60 (they start before the housing face)"},
+        {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "footholesout",
+         .changes = "V(37) = 380",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22, V(37) = 380 apart "
+                  "across and V(65) = 250 along, must lie apart inside the foot plate V(11) = 400 wide, "
+                  "which reaches V(63) = 80 and V(43) = 110 beyond the two rows of holes"},
+        {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 376", .code = 13, .at = kBom, .solids = 5},
+        // A rib thicker than the collar has no section where it meets the collar.
+        // Ribs a hundredth thick were built, came out flat in the file and were left out of
+        // it, said only in the report: refused naming the value.
+        {.values = "IVTEFU1KT",
+         .label = "thinrib",
+         .changes = "V(20) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' thickness V(20) = 0.01 must be at least a "
+                  "thousandth of the overall length V(41) = 520: thinner ribs are flat at the precision of "
+                  "the model's file"},
+        {.values = "IVTEFU1KT",
+         .label = "thickrib",
+         .changes = "V(20) = 150  # thicker than the collar (140)",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
+                  "than the collar "
+                  "diameter V(23) = 140"},
+        // Slanted bands parallel to the foot's top meet it nowhere, and foot edge bands of no
+        // width have no volume: refused before anything is built.
+        {.values = "IVTEFU1KT",
+         .label = "flatbands",
+         .changes = "V(27) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted bands' angle V(27) = 0 must lie strictly "
+                  "between 0 and 180 degrees"},
+        {.values = "IVTEFU1KT",
+         .label = "noedgebands",
+         .changes = "V(54) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot edge bands' width V(54) = 0 must be greater "
+                  "than 0"},
+        // A waist flank falling to the foot's top or below, or rising to the bevels or above
+        // (upright: without end), crosses them.
+        {.values = "IVTEFU1KT",
+         .label = "lowerupright",
+         .changes = "V(34) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 90 degrees does not end "
+                  "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
+                  "V(31) - V(30) = -60 over V(36) = 140"},
+        {.values = "IVTEFU1KT",
+         .label = "lowersteep",
+         .changes = "V(34) = 40  # 140 tan 40 = 117.5 below -60: under the foot's top (-155)",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's lower flank at V(34) = 40 degrees does not end "
+                  "above the foot's top V(60) - V(61) = -155: it falls from the waist's lower edge V(33) - "
+                  "V(31) - V(30) = -60 over V(36) = 140"},
+        {.values = "IVTEFU1KT",
+         .label = "upperupright",
+         .changes = "V(46) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the waist's upper flank at V(46) = 90 degrees does not end "
+                  "below the bevels V(18) - V(61) = 150: it rises from the waist's upper edge V(45) = 50 over "
+                  "V(36) = 140"},
+        // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+        // The views draw the bands and the waist the model builds: refused on the same values.
+        {.values = "IVTEFU1KT",
+         .label = "lowerupright",
+         .changes = "V(34) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the waist's lower flank at V(34) = 90 degrees does not end "
+                  "above the foot's top"},
+        {.values = "IVTEFU1KT",
+         .label = "upperupright",
+         .changes = "V(46) = 90",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the waist's upper flank at V(46) = 90 degrees does not end "
+                  "below the bevels"},
+        {.values = "IVTEFU1KT",
+         .label = "upperupright",
+         .changes = "V(46) = 90",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW5: the waist's upper flank at V(46) = 90"},
+        {.values = "IVTEFU1KT",
+         .label = "flatbands",
+         .changes = "V(27) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the slanted bands' angle V(27) = 0 must lie strictly between "
+                  "0 and 180 degrees"},
+        {.values = "IVTEFU1KT",
+         .label = "upperflat",
+         .changes = "V(46) = 0  # upper flank level with the waist edge",
+         .code = 21,
+         .at = kBelowAxis},
+        // Values the detailed model has no solid for, refused by name before anything is built (it
+        // named only the solids not built, or delivered one open, flat or in two pieces): a recess
+        // of no width, a foot too thin, holes off the strips, a band outside the foot, a collar
+        // beyond the hub's end, a hub pinched to a point. A band of no width is none and builds.
+        {.values = "IVTEFU1KT",
+         .label = "norecesswidth",
+         .changes = "V(57) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the recess in the foot underside, V(57) = 0 wide and V(56) = "
+                  "5 high under 45 degrees, must be wider than 2 V(56)"},
+        {.values = "IVTEFU1KT",
+         .label = "thinfoot",
+         .changes = "V(60) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot's thickness V(60) = 0.001 must be above 0.0104: a "
+                  "model whose overall length V(41) = 520 holds no solid thinner"},
+        {.values = "IVTEFU1KT",
+         .label = "holesoff",
+         .changes = "V(37) = 1320",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
+                  "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
+                  "the foot strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and "
+                  "V(11)/2 - V(54) = 195"},
+        {.values = "IVTEFU1KT",
+         .label = "bandoutside",
+         .changes = "V(24) = 640",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the slanted band, V(26) = 20 wide along V(25) = 60 at V(27) "
+                  "= 60 degrees from V(24)/2 = 320, meets the underside at 308.453 across, outside the foot "
+                  "V(11)/2 = 200"},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeyond",
+         .changes = "V(42) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the collar's start V(42) = 0 from the far end must lie "
+                  "between the housing's length V(40) = 400 and the overall length V(41) = 520"},
+        {.values = "IVTEFU1KT",
+         .label = "pinchedhub",
+         .changes = "V(22) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the hub's diameter at the collar's start V(22) = 0 must be "
+                  "above 0.0104: a model whose overall length V(41) = 520 holds no solid thinner"},
+        {.values = "IVTEFU1KT", .label = "noband", .changes = "V(26) = 0", .code = 11, .at = kBom},
+        // Views: a collar circle beyond the ribs' reach, an arc at the ribs' start narrower than
+        // them (the 2D interface's routines failed, naming no value).
+        {.values = "IVTEFU1KT",
+         .label = "widecollar",
+         .changes = "V(23) = 560",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
+                  "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220"},
+        {.values = "IVTEFU1KT",
+         .label = "smallribarc",
+         .changes = "V(47) = 0.001",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the arc at the ribs' start V(47) = 0.001 must be at least half "
+                  "the rib thickness V(20)/2 = 8"},
+        // Outlines a value of 0 (or fillets too large for their side) leave a side of no length
+        // that the 2D interface could not round (error 123, naming no value): refused by name.
+        {.values = "IVTEFU1KT",
+         .label = "nofootwidth",
+         .changes = "V(11) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot's width V(11) = 0 must be above 0"},
+        {.values = "IVTEFU1KT",
+         .label = "notopwidth",
+         .changes = "V(17) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW5: the housing top's width V(17) = 0 must be above 0"},
+        {.values = "IVTEFU1KT",
+         .label = "flatfootview",
+         .changes = "V(60) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot's thickness V(60) = 0 must be above 0"},
+        {.values = "IVTEFU1KT",
+         .label = "nohousingwidth",
+         .changes = "V(66) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the housing's width V(66) = 0 must be above 0"},
+        {.values = "IVTEFU1KT",
+         .label = "bandfillets",
+         .changes = "V(28) = 20  # the bands are 20 wide",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the bands' fillets V(28) = 20 must be below V(26)/2 = 10"},
+        // Slanted bands of no width are none in the end view too; fillets just under half the
+        // bands' width still fit.
+        {.values = "IVTEFU1KT",
+         .label = "noband",
+         .changes = "V(26) = 0",
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = kEnd},
+        {.values = "IVTEFU1KT",
+         .label = "bandfilletsfit",
+         .changes = "V(28) = 9.9",
+         .code = 41,
+         .at = kBelowAxis,
+         .extents = kEnd},
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+    });
 
 PARTTEST_FAMILY_TABLE(IVTEFU1KT, kTable);
 
