@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <string>
@@ -36,9 +37,16 @@ double raised = 0;
 std::string silhouettes, gathered, lastEntries;
 std::map<int32_t, int32_t> groupSizes;  // the gathered groups' ids and entries
 
+// The entry point of the 2D interface that a watch stands in front of; a name the interface no
+// longer exports stops the test program, naming it, rather than calling through a null pointer.
 template <class F>
 F real(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    void* entry = dlsym(RTLD_DEFAULT, name);
+    if (!entry) {
+        std::fprintf(stderr, "watch_parts: the 2D interface exports no %s\n", name);
+        std::abort();
+    }
+    return reinterpret_cast<F>(entry);
 }
 
 std::string signedText(double v) {

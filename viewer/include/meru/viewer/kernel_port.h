@@ -1,16 +1,13 @@
-// What the part document asks of the geometry kernel. The kernel's members arrive step by step;
-// each call here is made only when the facade has the member (a template on the facade type
-// checks its signature), and otherwise traces "<name>: not available" and reports failure, so the
-// document works with whatever the kernel offers.
+// What the part document asks of the geometry kernel, in the document's terms: paths as strings,
+// BOM texts as vectors, the results the document tests. Each call goes straight to the facade,
+// so a facade member that changes its signature breaks the build of the viewer and the
+// generator rather than turning a feature off at run time.
 #pragma once
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "meru/trace.h"
-
-class CMRISO13584;
+#include "CMRISO13584.h"
 
 namespace meru::viewer::kernel {
 
@@ -22,164 +19,73 @@ bool holdsSolids(const CMRISO13584& k);
 // is its parts-list entry alone).
 bool holdsSolidOrBomPoint(const CMRISO13584& k, std::size_t firstPart);
 
-inline void notAvailable(const char* name) { meru::trace::printf("%s: not available\n", name); }
+inline void setCSGDrawMode(CMRISO13584& k, int mode) { k.CSGDrawMode(mode); }
 
-template <class K>
-void setCSGDrawMode(K& k, int mode) {
-    if constexpr (requires { k.CSGDrawMode(mode); })
-        k.CSGDrawMode(mode);
-    else
-        notAvailable("CSGDrawMode");
+inline int importDxfFile(CMRISO13584& k, const std::string& path) { return k.ImportDxfFile(path.c_str()); }
+
+inline bool importCAD(CMRISO13584& k, const char* path) { return k.ImportCAD(path); }
+
+inline bool importSTEP(CMRISO13584& k, const std::string& path) { return k.ImportSTEP(path.c_str()); }
+
+inline void stepProgress(CMRISO13584& k, void (*callback)(int, int, int)) { k.STEPProgressCallback(callback); }
+
+inline int importKavex(CMRISO13584& k, const std::string& path, int& count, int& record) {
+    return k.ImportKavex(path.c_str(), count, record);
 }
 
-template <class K>
-int importDxfFile(K& k, const std::string& path) {
-    if constexpr (requires { k.ImportDxfFile(path.c_str()); }) return k.ImportDxfFile(path.c_str());
-    notAvailable("ImportDxfFile");
-    return 1;
-}
-
-template <class K>
-bool importCAD(K& k, const char* path) {
-    if constexpr (requires { k.ImportCAD(path); }) return k.ImportCAD(path);
-    notAvailable("ImportCAD");
-    return false;
-}
-
-template <class K>
-bool importSTEP(K& k, const std::string& path) {
-    if constexpr (requires { k.ImportSTEP(path.c_str()); }) return k.ImportSTEP(path.c_str());
-    notAvailable("ImportSTEP");
-    return false;
-}
-
-template <class K>
-void stepProgress(K& k, void (*callback)(int, int, int)) {
-    if constexpr (requires { k.STEPProgressCallback(callback); }) k.STEPProgressCallback(callback);
-}
-
-template <class K>
-int importKavex(K& k, const std::string& path, int& count, int& record) {
-    if constexpr (requires { k.ImportKavex(path.c_str(), count, record); })
-        return k.ImportKavex(path.c_str(), count, record);
-    notAvailable("ImportKavex");
-    return 1;
-}
-
-template <class K>
-int importCBMn(K& k, const std::string& path) {
-    if constexpr (requires { k.ImportCBMn(path.c_str()); }) return k.ImportCBMn(path.c_str());
-    notAvailable("ImportCBMn");
-    return 1;
-}
+inline int importCBMn(CMRISO13584& k, const std::string& path) { return k.ImportCBMn(path.c_str()); }
 
 // Supplier names of the parts that are not installation spaces.
-template <class K>
-std::vector<std::string> suppliersOutsideInstallationSpace(K& k) {
+inline std::vector<std::string> suppliersOutsideInstallationSpace(CMRISO13584& k) {
     std::vector<std::string> out;
-    if constexpr (requires {
-                      k.GetSupps();
-                      k.GetSupp(0);
-                      k.IsEinbauraum(0);
-                  }) {
-        for (int i = 0; i < k.GetSupps(); ++i) {
-            const char* s = k.GetSupp(i);
-            if (!k.IsEinbauraum(i)) out.emplace_back(s ? s : "");
-        }
-    } else {
-        notAvailable("GetSupps");
+    for (int i = 0; i < k.GetSupps(); ++i) {
+        const char* s = k.GetSupp(i);
+        if (!k.IsEinbauraum(i)) out.emplace_back(s ? s : "");
     }
     return out;
 }
 
-template <class K>
-void transformParts(K& k, double x, double y, double z, double az, double ax, double ay) {
-    if constexpr (requires { k.TransformParts(x, y, z, az, ax, ay); })
-        k.TransformParts(x, y, z, az, ax, ay);
-    else
-        notAvailable("TransformParts");
+inline void transformParts(CMRISO13584& k, double x, double y, double z, double az, double ax, double ay) {
+    k.TransformParts(x, y, z, az, ax, ay);
 }
 
-template <class K>
-void updateBoundingBox(K& k) {
-    if constexpr (requires { k.UpdateBoundingBox(); })
-        k.UpdateBoundingBox();
-    else
-        notAvailable("UpdateBoundingBox");
-}
+inline void updateBoundingBox(CMRISO13584& k) { k.UpdateBoundingBox(); }
 
-template <class K>
-void setSupp(K& k, const std::string& name, bool all) {
-    if constexpr (requires { k.SetSupp(name.c_str(), all); })
-        k.SetSupp(name.c_str(), all);
-    else
-        notAvailable("SetSupp");
-}
+inline void setSupp(CMRISO13584& k, const std::string& name, bool all) { k.SetSupp(name.c_str(), all); }
 
-template <class K>
-int pointAtOrigin(K& k) {
-    return k.PNT_CARTESIAN_ABSOLUTE(0.0, 0.0, 0.0, 0);
-}
+inline int pointAtOrigin(CMRISO13584& k) { return k.PNT_CARTESIAN_ABSOLUTE(0.0, 0.0, 0.0, 0); }
 
-template <class K>
-int add3DBOMPoint(K& k, int point, std::vector<std::string> lines, std::string text) {
+inline int add3DBOMPoint(CMRISO13584& k, int point, std::vector<std::string> lines, std::string text) {
     std::vector<char*> ptrs;
     for (auto& l : lines) ptrs.push_back(l.data());
-    if constexpr (requires { k.Add3DBOMPoint(point, 0, ptrs.data(), text.data(), 1, 0, 0); })
-        return k.Add3DBOMPoint(point, static_cast<int>(ptrs.size()), ptrs.data(), text.data(), 1, 0, 0);
-    notAvailable("Add3DBOMPoint");
-    return 0;
+    return k.Add3DBOMPoint(point, static_cast<int>(ptrs.size()), ptrs.data(), text.data(), 1, 0, 0);
 }
 
-template <class K>
-void infadBomInfo(K& k, int id, const std::vector<std::string>& t) {
-    if constexpr (requires { k.INFAD_BOMINFO(id, "", "", "", "", "", "", "", "", "", "", "", "", 1); })
-        k.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
-                        t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str(), 1);
-    else
-        notAvailable("INFAD_BOMINFO");
+// The twelve BOM texts of a BOM point.
+inline void infadBomInfo(CMRISO13584& k, int id, const std::vector<std::string>& t) {
+    k.INFAD_BOMINFO(id, t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(),
+                    t[6].c_str(), t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str(), 1);
 }
 
 // The assembly's BOM designation and lines (copies), then its BOM point.
-template <class K>
-void createAssemblyBom(K& k, const std::string& designation, const std::vector<std::string>& lines,
-                       const std::vector<std::string>& t) {
+inline void createAssemblyBom(CMRISO13584& k, const std::string& designation, const std::vector<std::string>& lines,
+                              const std::vector<std::string>& t) {
     k.m_asmName = designation;
     k.m_asmTextCount = static_cast<int>(lines.size());
     k.m_asmTexts = lines;
-    if constexpr (requires { k.CreateASMBOM("", "", "", "", "", "", "", "", "", "", "", ""); }) {
-        k.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(), t[6].c_str(),
-                       t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
-    } else {
-        notAvailable("CreateASMBOM");
-    }
+    k.CreateASMBOM(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(), t[5].c_str(), t[6].c_str(),
+                   t[7].c_str(), t[8].c_str(), t[9].c_str(), t[10].c_str(), t[11].c_str());
 }
 
 // The model files: true only when the file was opened and written in full.
-template <class K>
-bool exportSTEP(K& k, const std::string& path) {
-    if constexpr (requires {
-                      k.ExportSTEP(path.c_str(), true, false);
-                      { k.LastExportWritten() } -> std::convertible_to<bool>;
-                  }) {
-        k.ExportSTEP(path.c_str(), true, false);
-        return k.LastExportWritten();
-    }
-    notAvailable("ExportSTEP");
-    return false;
+inline bool exportSTEP(CMRISO13584& k, const std::string& path) {
+    k.ExportSTEP(path.c_str(), true, false);
+    return k.LastExportWritten();
 }
 
-template <class K>
-bool exportSAT(K& k, const std::string& path) {
-    if constexpr (requires {
-                      k.ExportSAT(path.c_str(), true, false);
-                      { k.LastExportWritten() } -> std::convertible_to<bool>;
-                  }) {
-        k.ExportSAT(path.c_str(), true, false);
-        return k.LastExportWritten();
-    }
-    notAvailable("ExportSAT");
-    return false;
+inline bool exportSAT(CMRISO13584& k, const std::string& path) {
+    k.ExportSAT(path.c_str(), true, false);
+    return k.LastExportWritten();
 }
 
 // The exchange text as a file of its own, as a q run writes it for an output file ending in
@@ -187,23 +93,11 @@ bool exportSAT(K& k, const std::string& path) {
 // the viewer's own import reads back ("CSG").
 inline constexpr int kExchangeTextCode = 5;
 
-template <class K>
-bool exportExchangeText(K& k, const std::string& path) {
-    if constexpr (requires {
-                      { k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false) } -> std::convertible_to<bool>;
-                  })
-        return k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false);
-    notAvailable("ExportCADtoFile");
-    return false;
+inline bool exportExchangeText(CMRISO13584& k, const std::string& path) {
+    return k.ExportCADtoFile(kExchangeTextCode, path.c_str(), false);
 }
 
 // The pending mesh Booleans; without the calculation the results count as not valid.
-template <class K>
-void csgCalculation(K& k) {
-    if constexpr (requires { k.CSGCalculation(); })
-        k.CSGCalculation();
-    else
-        notAvailable("CSGCalculation");
-}
+inline void csgCalculation(CMRISO13584& k) { k.CSGCalculation(); }
 
 }  // namespace meru::viewer::kernel
