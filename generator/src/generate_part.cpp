@@ -113,7 +113,7 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     AppendBomText();
 
     mv::PartRequest r;
-    r.setText(1, "Z" + std::to_string(q.state));
+    r.setText(1, std::string("Z").append(std::to_string(q.state)));
     ViewEntry v = catalog.FindView(completePart, q.view);
     r.C(2) = mv::ViewCode(v.view != 0 ? v.view : q.view, q.variant);
     r.C(4) = flags;

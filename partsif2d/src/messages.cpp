@@ -168,8 +168,9 @@ int TsKrnlNextMessage(int level, char* buffer, int size) {
     MsgList& l = g_lists[level == 3 ? 2 : level];
     if (l.count <= 0 || !l.first) return 1;
     const char* t = l.first->text[0] ? l.first->text : "unknown error";
-    std::strncpy(buffer, t, static_cast<size_t>(size - 1));
-    buffer[size - 1] = 0;
+    const size_t length = strnlen(t, static_cast<size_t>(size - 1));
+    std::memcpy(buffer, t, length);
+    buffer[length] = 0;
     l.first = l.first->next;
     --l.count;
     return 0;

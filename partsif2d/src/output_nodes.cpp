@@ -112,7 +112,7 @@ int text(DrawingDocument* doc, const Rec& r) {
     std::string t;
     for (int i = 0; i < count; ++i) t.push_back(static_cast<char>(r.integer(trk::txt::Codes + static_cast<size_t>(i))));
     if (t.size() > 127) t.resize(127);
-    if (t.empty()) t = " ";
+    if (t.empty()) t.push_back(' ');
     auto* n = node<DxfTextNode>(doc, dk::Text);
     if (!n) return 1;
     n->text = tsdoc::dupText(t);

@@ -103,7 +103,7 @@ bool CharacteristicEngine::TakePreset(int n) {
     for (auto& p : presets_) {
         if (p.name != id) continue;
         SetFromText(values_[static_cast<size_t>(n)], p.value);
-        p.name = " ";  // consumed
+        p.name.assign(1, ' ');  // consumed
         return true;
     }
     return false;

@@ -29,7 +29,7 @@ std::string Describe(const ResBuf& rb) {
 
 std::string Joined(std::string_view name, const ResBufList& list) {
     std::string out(name);
-    for (const ResBuf& rb : list) out += " " + Describe(rb);
+    for (const ResBuf& rb : list) out.append(" ").append(Describe(rb));
     return out;
 }
 

@@ -119,8 +119,9 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         plate.push_back(*x);
     else
         plate.insert(plate.end(), {P4, P27});
-    plate.insert(plate.end(), {P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13,
-                               P14, P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37});
+    for (const Xy& p : {P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13,
+                        P14, P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37})
+        plate.push_back(p);
     if (const std::optional<Xy> x = segmentCrossing(P37, P38, P22, P23))
         plate.push_back(*x);
     else
@@ -132,7 +133,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                          {64, 2},  {66, 18}, {67, 21}, {68, 40}, {69, 3}};
         std::string values;
         for (const auto& [v, k] : kPlaced)
-            values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(a[k]);
+            values.append(values.empty() ? "V" : ", V").append(std::to_string(v)).append(" = ").append(Num(a[k]));
         Refuse(kName, "the middle plate's outline crosses itself with " + values);
     }
     const std::vector<Vec> g1 = at(plate, zt);

@@ -124,7 +124,7 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                                  {55, A3}, {56, A7}, {64, A11}, {65, A15}, {66, A6}, {69, *a9}};
         std::string values;
         for (const auto& [v, x] : placed)
-            values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(x);
+            values.append(values.empty() ? "V" : ", V").append(std::to_string(v)).append(" = ").append(Num(x));
         Refuse("IVTIGH1KT_SOLID13", "the housing's outline crosses itself with " + values);
     }
     const int32_t face = PolygonFace(f5, corners);

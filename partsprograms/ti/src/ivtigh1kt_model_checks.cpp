@@ -22,7 +22,7 @@ void checkPads(const char* name, const RootRequest& r) {
     const double spacing = r.V(24);
     for (const auto& pad : kPads) {
         const double width = r.V(pad.width);
-        const std::string value = "V" + std::to_string(pad.width);
+        const std::string value = std::string("V").append(std::to_string(pad.width));
         if (!(width > 0))
             Refuse(name, std::string("the ") + pad.what + " are " + value + " = " + Num(width) +
                              " wide: they need a width above 0");

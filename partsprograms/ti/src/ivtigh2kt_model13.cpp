@@ -48,7 +48,7 @@ void requireSimple(const char* name, const char* what, const std::vector<std::pa
     if (outline::isSimple(points)) return;
     std::string values;
     for (const auto& [v, x] : placed)
-        values += (values.empty() ? "" : ", ") + ("V" + std::to_string(v)) + " = " + Num(x);
+        values.append(values.empty() ? "V" : ", V").append(std::to_string(v)).append(" = ").append(Num(x));
     Refuse(name, std::string("the ") + what + "'s outline crosses itself with " + values);
 }
 // The notch cuts the side plate (a3 across) off below its flat, a4 wide at y = a12 - a11, whose

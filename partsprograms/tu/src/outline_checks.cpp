@@ -71,7 +71,7 @@ double distanceToSegment(XY p, XY a, XY b) { return build3d::distanceToSide(plan
 
 double segmentsApart(XY a, XY b, XY c, XY d) { return build3d::sidesApart(planar(a), planar(b), planar(c), planar(d)); }
 
-std::string pointText(XY p) { return "(" + Num(p.x) + ", " + Num(p.y) + ")"; }
+std::string pointText(XY p) { return std::string("(").append(Num(p.x)).append(", ").append(Num(p.y)).append(")"); }
 
 }  // namespace
 
