@@ -1,7 +1,10 @@
-// A small program that the platform tests start: it exits, sleeps, prints or posts messages, or
-// is killed in the middle of its writes.
+// A small program that the platform tests start: it exits, sleeps, prints or posts messages, is
+// killed in the middle of its writes, or draws off-screen.
 #include "meru/atomic_file.h"
 #include "meru/msgchannel.h"
+#include "meru/offscreen_gl.h"
+
+#include <GL/gl.h>
 
 #include <chrono>
 #include <csignal>
@@ -42,6 +45,18 @@ int main(int argc, char** argv) {
             std::fflush(files.back()->stream());
         }
         std::raise(SIGKILL);
+    }
+    if (mode == "offscreen-gl") {
+        // A context of the size of a part's picture, drawn into and read back.
+        std::string error;
+        auto gl = meru::gl::OffscreenGL::create(800, 600, &error);
+        if (!gl) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return gl->readPixels().at(0) == 255 ? 0 : 4;
     }
     return 3;
 }
