@@ -11,7 +11,6 @@
 #include "action_lock.h"
 #include "gencad_impl.h"
 #include "meru/atomic_file.h"
-#include "meru/offscreen_gl.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/number_text.h"
 #include "messages.h"
@@ -155,7 +154,6 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
     long expected = 0;
     Status result = 0;
     bool last = false, stop = false;
-    std::unique_ptr<meru::gl::OffscreenGL> gl;
     std::string f;
 
     auto syntaxError = [&] { return ReportActionError(msg::SyntaxError, {std::to_string(field), f}); };
@@ -213,13 +211,8 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
             ClearPartTexts();
             request.entries.clear();
             expected = 0;
-            if (request.threeD && !gl && !checkOnly) {
-                gl = meru::gl::OffscreenGL::create(24, 24);
-                if (!gl) {
-                    result = ReportActionError(msg::GeometryError, {completePart});
-                    stop = true;
-                }
-            }
+            // A 3D string builds and writes its model without a rendering context: the kernel
+            // computes its transforms itself and nothing is drawn.
             int code = catalog.LoadRecord(f);
             if (code != record::Loaded) {
                 result = ReportActionError(msg::StandardNotFound, {f, std::to_string(code)});
@@ -316,7 +309,6 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
                 result = kStatusBase | msg::CannotOpenFile;
             }
         }
-        gl.reset();
     } else {
         if (result == 0 && DxfWriteFile(&drawing, dxfFile.c_str()) != 0) {
             Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));

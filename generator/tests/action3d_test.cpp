@@ -165,6 +165,21 @@ TEST_F(Action3DTest, AFailedWriteIsReportedAndKeepsTheEarlierFile) {
         EXPECT_FALSE(e.path().filename().string().ends_with(".part")) << e.path();
 }
 
+// A 3D string builds and writes its model without a rendering context: under a limit of the
+// address space that the software renderer's context would not fit in, the model is written.
+TEST_F(Action3DTest, AModelIsWrittenUnderAnAddressSpaceLimit) {
+    if (meru::testing::addressSanitized()) GTEST_SKIP() << "the address sanitizer cannot start under the limit";
+    const fs::path out = run_ / "limited.stp";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(out, "earlier output"));
+    auto r = meru::testing::runUnderAddressSpaceLimit(1000000, MRGENDXF_PROGRAM,
+                                                      {"--root", run_.path().string(), "--BasePath", catalog_.string(),
+                                                       "--DxfFile", out.string(), "--ForceOutput", "1", "--step",
+                                                       "#DRAW_3D#|VWSOLID3|1|1,0,0,0,0,0,0,0,0,0|"},
+                                                      meru::testing::isolatedHome(run_ / "home"));
+    EXPECT_TRUE(r.status.exitedWith(0)) << int(r.status.state) << " " << r.status.code << "\n" << r.out << r.err;
+    EXPECT_EQ(readStep(out).solids, 1);
+}
+
 // A model that is its parts-list entry alone (a BOM point without solid) is written, as exchange
 // text and as STEP.
 TEST_F(Action3DTest, BomPointAloneIsTheModel) {

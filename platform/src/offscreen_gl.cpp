@@ -3,7 +3,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/gl.h>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sys/resource.h>
+#include <thread>
 
 namespace meru::gl {
 namespace {
@@ -25,6 +31,42 @@ bool fail(std::string* error, const char* what) {
     return false;
 }
 
+// Mesa's software renderer fails its allocations without checking them: under a limit of the
+// address space (ulimit -v) it crashes instead of failing. What it takes, as measured: about
+// 300 MB for the driver and the context, and some 150 MB for each of its rendering threads
+// (a stack and a heap arena each), of which it starts one a core.
+constexpr long long kMiB = 1024 * 1024;
+constexpr long long kDriverBytes = 384 * kMiB;
+constexpr long long kThreadBytes = 160 * kMiB;
+
+// The process's mapped address space, from /proc/self/status; 0 when unknown.
+long long mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) return std::atoll(line.c_str() + 7) * 1024;
+    return 0;
+}
+
+// Under a limit of the address space: as many rendering threads as fit in what is left (none
+// besides the caller's when only the driver fits), unless the user chose their number; the
+// reason when not even the driver fits. Nothing without a limit.
+std::optional<std::string> fitRendererToAddressSpace() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    const long long left = static_cast<long long>(limit.rlim_cur) - mappedBytes();
+    if (left < kDriverBytes)
+        return "not enough address space for an off-screen OpenGL context: " + std::to_string(left / kMiB) +
+               " MB left under the limit of " + std::to_string(limit.rlim_cur / kMiB) + " MB, " +
+               std::to_string(kDriverBytes / kMiB) + " MB needed";
+    if (!std::getenv("LP_NUM_THREADS")) {
+        const long long fit = (left - kDriverBytes) / kThreadBytes;
+        const long long cores = std::max(1u, std::thread::hardware_concurrency());
+        ::setenv("LP_NUM_THREADS", std::to_string(std::min(fit, cores)).c_str(), 0);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::string* error) {
@@ -32,6 +74,13 @@ std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::str
         if (error) *error = "bad size";
         return nullptr;
     }
+    // The driver is loaded once a process, with the first display initialised.
+    static bool driverLoaded = false;
+    if (!driverLoaded)
+        if (auto refused = fitRendererToAddressSpace()) {
+            if (error) *error = *refused;
+            return nullptr;
+        }
     EGLDisplay dpy = surfacelessDisplay();
     if (dpy == EGL_NO_DISPLAY) {
         fail(error, "no surfaceless EGL display");
@@ -42,6 +91,7 @@ std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::str
         fail(error, "eglInitialize failed");
         return nullptr;
     }
+    driverLoaded = true;
     const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
                                     EGL_PBUFFER_BIT,
                                     EGL_RED_SIZE,

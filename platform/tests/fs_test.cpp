@@ -1,11 +1,16 @@
 #include "meru/fs.h"
 #include "meru/png.h"
+#include "meru/process.h"
 #include "meru/testing/support.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -191,4 +196,124 @@ TEST(AtomicFile, AFailedWriteKeepsThePreviousFile) {
     std::vector<uint8_t> back;
     ASSERT_TRUE(png::read(picture, w, h, back));
     EXPECT_EQ(back, noise);
+}
+
+// Every name a folder takes can be written: the temporary file beside the target keeps within the
+// folder's limit for an entry however long the target's name is (up to 255 bytes here, also in
+// two-byte characters, which its shortened name never splits).
+TEST(AtomicFile, NamesUpToTheFoldersLimitAreWritten) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    std::string twoByte;
+    for (int i = 0; i < 127; ++i) twoByte += "\xc3\xa4";
+    twoByte += "x";
+    const std::vector<std::string> names = {"a.dxf", std::string(242, 'n'), std::string(243, 'n') + ".stp",
+                                            std::string(251, 'n') + ".stp", twoByte};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const auto target = *run / name;
+        {
+            fs::AtomicFile f(target);
+            ASSERT_TRUE(f.ok()) << f.error();
+            EXPECT_EQ(f.path().parent_path(), run->path());
+            const std::string temp = f.path().filename().string();
+            EXPECT_LE(temp.size(), 255u);
+            const std::string head = temp.substr(1, temp.find(".~") - 1);
+            EXPECT_EQ(name.substr(0, head.size()), head);
+            if (name == twoByte) {
+                EXPECT_EQ(head.size() % 2, 0u) << "a character cut in two";
+            }
+        }
+        ASSERT_TRUE(fs::writeFileAtomic(target, name));
+        EXPECT_EQ(fs::readFile(target), name);
+    }
+    EXPECT_EQ(namesIn(run->path()).size(), names.size());  // no temporary file stays
+}
+
+namespace {
+
+void makeOld(const std::filesystem::path& entry) {
+    timespec times[2] = {{::time(nullptr) - 10 * 60, 0}, {::time(nullptr) - 10 * 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << entry;
+}
+
+}  // namespace
+
+// A writer killed in the middle leaves its temporary file: the next write into the folder removes
+// it once it has not changed for five minutes and its writer is gone. Everything else stays: a
+// younger one, one whose writer lives or whose lock is held, what is not such a file (the user's
+// files, a folder or a link of that name).
+TEST(AtomicFile, LeftoversOfKilledWritersGoWithTheNextWrite) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    const auto dir = run->path();
+    auto killed = process::run(meru::testing::binDir() / "platform_test_child",
+                               {"killed-writer", (dir / "old.dxf").string(), (dir / "young.dxf").string()});
+    ASSERT_EQ(killed.status.state, process::State::Signaled);
+    std::string oldPart, youngPart;
+    for (const std::string& n : namesIn(dir)) (n.starts_with(".old.dxf.~") ? oldPart : youngPart) = n;
+    ASSERT_TRUE(oldPart.ends_with(".part") && youngPart.ends_with(".part")) << oldPart << " " << youngPart;
+    const std::string dead = oldPart.substr(10, oldPart.find('.', 10) - 10);  // the killed writer's pid
+
+    const auto make = [&](const std::string& name) {
+        std::ofstream(dir / name) << "a user's";
+        return dir / name;
+    };
+    make(".alive.dxf.~" + std::to_string(::getpid()) + ".AbCd12.part");
+    const auto locked = make(".locked.dxf.~" + dead + ".AbCd12.part");
+    for (const std::string& n :
+         std::vector<std::string>{"notes.part", ".notes.part", ".x.~" + dead + ".short.part",
+                                  ".x." + dead + ".AbCd12.part", ".x.~" + dead + ".AbCd12.part.bak"})
+        make(n);
+    std::filesystem::create_directory(dir / (".folder.~" + dead + ".AbCd12.part"));
+    std::filesystem::create_symlink(dir / "notes.part", dir / (".link.~" + dead + ".AbCd12.part"));
+    const int lock = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);  // as a writer in another pid namespace holds it
+    std::vector<std::string> staying;
+    for (const std::string& n : namesIn(dir)) {
+        if (n != youngPart) makeOld(dir / n);
+        if (n != oldPart) staying.push_back(n);
+    }
+
+    ASSERT_TRUE(fs::writeFileAtomic(dir / "new.dxf", "new"));
+    staying.push_back("new.dxf");
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(namesIn(dir), staying);
+    ::close(lock);
+}
+
+// A staged output takes the target's place only at its commit: a run that fails after its write
+// leaves the earlier file, and a stage that no writer replaced puts nothing in place.
+TEST(AtomicFile, AStagedOutputReplacesTheTargetOnlyAtItsCommit) {
+    auto run = fs::RunFolder::create("atomic");
+    ASSERT_TRUE(run);
+    const auto target = *run / "out.stp";
+    ASSERT_TRUE(fs::writeFileAtomic(target, "earlier"));
+    {
+        fs::StagedFile stage(target);
+        ASSERT_TRUE(stage.ok()) << stage.error();
+        EXPECT_EQ(stage.path().parent_path(), run->path());
+        ASSERT_TRUE(fs::writeFileAtomic(stage.path(), "written, then the run failed"));
+        EXPECT_EQ(fs::readFile(target), "earlier");
+    }
+    EXPECT_EQ(fs::readFile(target), "earlier");
+    EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"out.stp"});
+    {
+        fs::StagedFile stage(target);
+        EXPECT_FALSE(stage.commit());
+        EXPECT_NE(stage.error().find("nothing was written"), std::string::npos) << stage.error();
+    }
+    EXPECT_EQ(fs::readFile(target), "earlier");
+    EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"out.stp"});
+
+    fs::StagedFile stage(target);
+    ASSERT_TRUE(fs::writeFileAtomic(stage.path(), "the whole run"));
+    ASSERT_TRUE(stage.commit()) << stage.error();
+    EXPECT_EQ(fs::readFile(target), "the whole run");
+    EXPECT_EQ(namesIn(run->path()), std::vector<std::string>{"out.stp"});
+
+    meru::testing::makeFifo(*run / "fifo");
+    fs::StagedFile fifo(*run / "fifo");
+    EXPECT_FALSE(fifo.ok());
+    EXPECT_NE(fifo.error().find("is a FIFO"), std::string::npos) << fifo.error();
 }

@@ -1,4 +1,5 @@
 #include "meru/png.h"
+#include "meru/process.h"
 #include "meru/testing/support.h"
 
 #include <GL/gl.h>
@@ -65,4 +66,20 @@ TEST_F(OffscreenGLTest, StencilMaskedDrawingWithDepth) {
     ASSERT_TRUE(meru::png::read(file, w, h, back));
     EXPECT_EQ(w, width_);
     EXPECT_EQ(back, px);
+}
+
+// The software renderer crashes where its allocations fail: under a limit of the address space a
+// context is made with as many rendering threads as fit, and where not even the renderer fits
+// the program is told so instead of crashing.
+TEST(OffscreenGLLimit, UnderAnAddressSpaceLimitAContextFitsOrIsRefused) {
+    if (meru::testing::addressSanitized()) GTEST_SKIP() << "the address sanitizer cannot start under the limit";
+    const auto child = meru::testing::binDir() / "platform_test_child";
+    for (long kilobytes : {1000000L, 2000000L}) {
+        auto r = meru::testing::runUnderAddressSpaceLimit(kilobytes, child, {"offscreen-gl"});
+        EXPECT_TRUE(r.status.exitedWith(0))
+            << kilobytes << ": " << int(r.status.state) << " " << r.status.code << " " << r.err;
+    }
+    auto r = meru::testing::runUnderAddressSpaceLimit(250000, child, {"offscreen-gl"});
+    EXPECT_TRUE(r.status.exitedWith(1)) << int(r.status.state) << " " << r.status.code << " " << r.err;
+    EXPECT_NE(r.err.find("not enough address space for an off-screen OpenGL context"), std::string::npos) << r.err;
 }

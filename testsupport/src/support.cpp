@@ -168,13 +168,37 @@ bool finishesWithin(std::chrono::milliseconds limit, const std::function<bool()>
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+namespace {
+
+// A program run by /bin/sh after `ulimit <option> <value>`.
+meru::process::RunResult runUnderLimit(const std::string& limit, const std::filesystem::path& program,
+                                       const std::vector<std::string>& args,
+                                       const meru::process::SpawnOptions& options) {
+    std::vector<std::string> shell = {"-c", "ulimit " + limit + " && exec \"$0\" \"$@\"", program.string()};
+    shell.insert(shell.end(), args.begin(), args.end());
+    return meru::process::run("/bin/sh", shell, options, std::chrono::minutes(2));
+}
+
+}  // namespace
+
 meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem::path& program,
                                                const std::vector<std::string>& args,
                                                const meru::process::SpawnOptions& options) {
-    std::vector<std::string> shell = {"-c", "ulimit -f " + std::to_string(blocks) + " && exec \"$0\" \"$@\"",
-                                      program.string()};
-    shell.insert(shell.end(), args.begin(), args.end());
-    return meru::process::run("/bin/sh", shell, options, std::chrono::minutes(2));
+    return runUnderLimit("-f " + std::to_string(blocks), program, args, options);
+}
+
+meru::process::RunResult runUnderAddressSpaceLimit(long kilobytes, const std::filesystem::path& program,
+                                                   const std::vector<std::string>& args,
+                                                   const meru::process::SpawnOptions& options) {
+    return runUnderLimit("-v " + std::to_string(kilobytes), program, args, options);
+}
+
+bool addressSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
 }
 
 meru::process::SpawnOptions isolatedHome(const std::filesystem::path& home) {

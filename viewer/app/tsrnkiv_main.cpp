@@ -1,8 +1,10 @@
 // tsrnkiv: with a display (and the windows built in) the viewer opens its main window and runs
 // until it is closed. A q run, and any run without a display: the viewer's shell and document
-// with the headless user interface and an off-screen rendering context for the kernel. It runs
-// what the command line asks (a direct-access command file with /x, a q run with /q /x cmd.txt
-// /f out.dxf, imports with /c or /w) and ends when the generation step is done.
+// with the headless user interface. It runs what the command line asks (a direct-access command
+// file with /x, a q run with /q /x cmd.txt /f out.dxf, imports with /c or /w) at once, without the
+// generation timer that lets a window come up first, and ends when the generation step is done.
+// Nothing is drawn without windows, so no rendering context is made: the kernel computes its
+// transforms without one.
 //
 // A q run works alone; other runs hand their records to a running viewer and end once it has
 // taken them, or do the work themselves when it did not. The exit code is 0 only when the run
@@ -11,6 +13,7 @@
 // Environment: MERU_VIEWER_SCRIPT names a file of dialog answers (see HeadlessUi::loadScript),
 // MERU_VIEWER_JOURNAL a file that receives the journal of every message and dialog. A dialog
 // that nobody answers is an error: the run ends with status 1.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +24,6 @@
 
 #include "meru/config.h"
 #include "meru/fs.h"
-#include "meru/offscreen_gl.h"
 #include "meru/program.h"
 #include "meru/viewer/batch_ui.h"
 #include "meru/viewer/part_document.h"
@@ -118,8 +120,6 @@ int run(const std::vector<std::string>& args) {
     if (const char* journal = std::getenv("MERU_VIEWER_JOURNAL"); journal && *journal) ui.setJournalFile(journal);
     if (!loadScript(ui)) return 2;
     ScopedViewerUi scopedUi(ui);
-    // The kernel draws and computes its transforms in whatever context is current.
-    auto gl = meru::gl::OffscreenGL::create(64, 64);
 
     CappDoc* doc = nullptr;
     ViewerShell* shellPtr = nullptr;
@@ -142,6 +142,7 @@ int run(const std::vector<std::string>& args) {
 
     ShellOptions options;
     options.serve = false;  // this program ends after its own part: it never serves others
+    options.generationDelay = std::chrono::milliseconds(0);  // no window to wait for
     auto start = shell.InitInstance(args, options);
     auto sayShown = [&ui] {
         for (const auto& line : ui.shown()) std::fprintf(stderr, "tsrnkiv: %s\n", line.c_str());

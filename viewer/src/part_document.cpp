@@ -331,14 +331,16 @@ std::string CappDoc::QuietModelProblem(const std::string& path) const {
     return {};
 }
 
-bool CappDoc::SaveQuiet3D(const std::string& path) {
-    switch (OutputFormatOf(path)) {
-    case OutputFormat::Step: return Save3D(path, 1);
-    case OutputFormat::Sat: return Save3D(path, 2);
-    case OutputFormat::Vrml: return Save3D(path, 3);
-    case OutputFormat::ExchangeText: return Save3D(path, 4);
+bool CappDoc::SaveQuiet3D(const std::string& target) {
+    int filter = 0;
+    switch (OutputFormatOf(target)) {
+    case OutputFormat::Step: filter = 1; break;
+    case OutputFormat::Sat: filter = 2; break;
+    case OutputFormat::Vrml: filter = 3; break;
+    case OutputFormat::ExchangeText: filter = 4; break;
     default: return false;
     }
+    return Save3D(QuietWritePath(), filter);
 }
 
 bool CappDoc::Save3D(const std::string& path, int filter) {
@@ -388,7 +390,7 @@ void CappDoc::SaveDrawing() {
     if (in.m_bQuiet && format != OutputFormat::Dxf && format != OutputFormat::Other) {
         viewerUi().messageBox("The part is a 2D drawing: its output file '" + target + "' must end in .dxf.");
         m_bBatchFailed = true;
-    } else if (DxfWriteFile(&m_drawing, target.c_str()) != 0) {
+    } else if (DxfWriteFile(&m_drawing, in.m_bQuiet ? QuietWritePath().c_str() : target.c_str()) != 0) {
         ErrorBox(fromDialog || in.m_bQuiet ? 544 : 552, target);
         if (in.m_bQuiet) m_bBatchFailed = true;
     } else if (in.m_bQuiet) {

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "CMRISO13584.h"
 #include "ModelVerdict.h"
+#include "meru/atomic_file.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_format.h"
@@ -291,6 +293,26 @@ void CappDoc::RemoveWrittenCommandFile() {
         std::filesystem::remove(in.m_strCommandFile, ec);
 }
 
+std::string CappDoc::QuietWritePath() {
+    if (!quietOutput_) quietOutput_ = std::make_unique<meru::fs::StagedFile>(in.m_strOutFile);
+    return quietOutput_->path().string();
+}
+
+// The end of a q run: its output takes the place of the earlier file only when the run did all
+// it was asked (a dialog that nobody answered fails it too); then the command file goes.
+void CappDoc::EndQuietRun() {
+    const bool whole = m_bBatchWritten && !m_bBatchFailed && viewerUi().unanswered() == 0;
+    if (whole && !(quietOutput_ && quietOutput_->commit())) {
+        ErrorBox(544, in.m_strOutFile);
+        m_bBatchFailed = true;
+    }
+    // An output not put in place is dropped, and the command file stays.
+    if (!whole || m_bBatchFailed) m_bBatchWritten = false;
+    quietOutput_.reset();
+    RemoveWrittenCommandFile();
+    host_.closeMainWindow();
+}
+
 void CappDoc::FinishGeneration(bool success, int kind) {
     success = success && m_drawing.entities != nullptr;
     if (in.m_b3Dats) {
@@ -314,8 +336,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             } else {
                 m_bBatchWritten = true;
             }
-            RemoveWrittenCommandFile();
-            host_.closeMainWindow();
+            EndQuietRun();
         }
     } else if (success) {
         viewMin = m_drawing.viewMin = m_drawing.extMin, viewMax = m_drawing.viewMax = m_drawing.extMax;
@@ -324,10 +345,7 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             if ((prefs.m_flags & CappPrefs::kFlagSaveDrawingImmediately) || in.m_bQuiet) SaveDrawing();
             if ((prefs.m_flags & CappPrefs::kFlagCopyDrawingImmediately) || in.m_bQuiet) {
                 if (host_.exportDrawing()) ExportToCADSystem();
-                if (in.m_bQuiet) {
-                    RemoveWrittenCommandFile();
-                    host_.closeMainWindow();
-                }
+                if (in.m_bQuiet) EndQuietRun();
             }
         }
         host_.showViewDrawing();

@@ -32,6 +32,7 @@ ViewerShell::~ViewerShell() {
 
 ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& args, const ShellOptions& options) {
     exists_ = options.exists ? options.exists : PathExists(pathExists);
+    generationDelay_ = options.generationDelay;
     cmd_ = ParseCmdLine(args, exists_);
     if (std::optional<Start> end = CheckSingleInstance(options)) return *end;
 
@@ -44,7 +45,7 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     LoadPreferences(profile);
 
     if (!OnNewDocument()) return Start::Failed;
-    loop_.setTimer(kGenerationTimer, kGenerationDelay);
+    loop_.setTimer(kGenerationTimer, generationDelay_);
     return Start::First;
 }
 
@@ -290,7 +291,7 @@ bool ViewerShell::OnCadConnectionSheet(const std::function<bool(CappCADPrefSht&)
     return true;
 }
 
-void ViewerShell::restartGenerationTimer() { loop_.setTimer(kGenerationTimer, kGenerationDelay); }
+void ViewerShell::restartGenerationTimer() { loop_.setTimer(kGenerationTimer, generationDelay_); }
 
 void ViewerShell::showView3D() {
     if (doc_.m_b3Dats && hooks_.showView3D) hooks_.showView3D(doc_);

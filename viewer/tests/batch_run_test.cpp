@@ -277,6 +277,27 @@ TEST_F(BatchRun, AFailedWriteKeepsThePreviousFileAndFailsTheRun) {
     }
 }
 
+// A q run draws nothing and makes no rendering context: under a limit of the address space that
+// the software renderer's context would not fit in, the drawing and the model are written as
+// without a limit.
+TEST_F(BatchRun, AQRunUnderAnAddressSpaceLimitWritesItsPart) {
+    if (meru::testing::addressSanitized()) GTEST_SKIP() << "the address sanitizer cannot start under the limit";
+    struct Case {
+        const char* outName;
+        std::string command;
+        const char* starts;
+    } cases[] = {{"plate.dxf", drawCommand(1), "  0\r\nSECTION"}, {"plate.stp", kSolidCommand, "ISO-10303-21;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outName);
+        const auto out = file(c.outName, "previous file");
+        auto r = meru::testing::runUnderAddressSpaceLimit(1000000, TSRNKIV_PROGRAM,
+                                                          quiet(file("cmd.txt", c.command), out), options);
+        EXPECT_TRUE(r.status.exitedWith(0)) << int(r.status.state) << " " << r.status.code << "\n" << r.err;
+        EXPECT_TRUE(meru::fs::readFile(out).value_or("").starts_with(c.starts));
+        EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
+    }
+}
+
 // A q run of a file-form command file whose import fails, or whose model holds no solid, writes
 // nothing: the earlier output stays, the command file is kept and the run fails naming the file.
 TEST_F(BatchRun, AFailedImportWritesNothing) {

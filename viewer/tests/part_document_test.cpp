@@ -170,6 +170,37 @@ TEST_F(PartDocument, AMemberLineOfTheWrongFormEndsTheGroup) {
     EXPECT_EQ(doc->m_drawing.entities, nullptr);
 }
 
+// A q run puts its output in place only at its end, when nothing failed: a run that fails after
+// its drawing was written (here by the question for the BOM file that nobody answers) leaves the
+// earlier file, and leaves no temporary file. Answered, the same run replaces it.
+TEST_F(PartDocument, AQRunThatFailsAfterItsWriteKeepsTheEarlierOutput) {
+    const fsys::path out = run->path() / "out.dxf";
+    prefs.m_bomFile = (run->path() / "bom.txt").string();
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "not answered");
+        ASSERT_TRUE(meru::fs::writeFileAtomic(out, "earlier output"));
+        ui.clear();
+        if (answered) ui.push(ScriptAnswer::yesNo(false));
+        host.closed = 0;
+        single(ModeDraw, "1,0,0,1,0,0,0");
+        input.m_bQuiet = 1;
+        input.m_strOutFile = out.string();
+        doc = std::make_unique<CappDoc>(input, prefs, host);
+        doc->setCatalogFolder(catalog.string());
+        doc->GenerateStep();
+        EXPECT_EQ(ui.unanswered(), answered ? 0 : 1) << ::testing::PrintToString(ui.journal());
+        EXPECT_EQ(host.closed, 1) << "the run ended";
+        EXPECT_EQ(doc->m_bBatchWritten, answered);
+        const std::string text = meru::fs::readFile(out).value_or("");
+        if (answered)
+            EXPECT_EQ(text.rfind("  0\r\nSECTION", 0), 0u) << text.substr(0, 40);
+        else
+            EXPECT_EQ(text, "earlier output");
+        for (const auto& e : fsys::directory_iterator(run->path()))
+            EXPECT_FALSE(e.path().filename().string().ends_with(".part")) << e.path();
+    }
+}
+
 TEST_F(PartDocument, BomFileGetsStartAndEndLinesForSeveralEntries) {
     prefs.m_bomFile = (run->path() / "bom.txt").string();
     ui.push(ScriptAnswer::yesNo(true));

@@ -42,6 +42,13 @@ bool writeUnderFileSizeLimit(long limitBytes, const std::function<bool()>& write
 meru::process::RunResult runUnderFileSizeLimit(int blocks, const std::filesystem::path& program,
                                                const std::vector<std::string>& args,
                                                const meru::process::SpawnOptions& options = {});
+// Runs a program with a limit of its address space of `kilobytes` (ulimit -v of /bin/sh).
+meru::process::RunResult runUnderAddressSpaceLimit(long kilobytes, const std::filesystem::path& program,
+                                                   const std::vector<std::string>& args,
+                                                   const meru::process::SpawnOptions& options = {});
+// Whether this build runs under the address sanitizer, whose shadow memory takes more address
+// space than any such limit leaves: its programs cannot start under one.
+bool addressSanitized();
 
 // A FIFO at `path` whose other end nobody opens: a program that opened it would wait for good,
 // so a program given it as a file must refuse it. A failure to make it fails the test.

@@ -23,6 +23,10 @@
 
 class CMRISO13584;
 
+namespace meru::fs {
+class StagedFile;
+}
+
 namespace meru::viewer {
 
 class CDdeLink;
@@ -122,8 +126,9 @@ public:
     bool Save3D(const std::string& path, int filter);
     // Why the q run's model cannot go to its output file; empty when it can.
     std::string QuietModelProblem(const std::string& path) const;
-    // The q run's model to its output file in the format its extension names.
-    bool SaveQuiet3D(const std::string& path);
+    // The q run's model for its output file, in the format the file's extension names (written
+    // to QuietWritePath()).
+    bool SaveQuiet3D(const std::string& target);
     void BuildGroup();
 
     // Commands: whether one is enabled now, and its handler. OnCommand runs an enabled command
@@ -186,6 +191,10 @@ private:
     int initialDrawMode() const;
     void writeBomFile();
     void RemoveWrittenCommandFile();
+    // Where a q run writes its output: a file beside it that takes the output's place only when
+    // the run ends without failure (EndQuietRun), so that a failed run leaves the earlier file.
+    std::string QuietWritePath();
+    void EndQuietRun();
     void resetKernel();
     void Export2D();
     void Export3D();
@@ -203,6 +212,7 @@ private:
     std::string catalogFolder_;
     std::string instDir_;
     std::unique_ptr<HandoverLibraries> handover_;
+    std::unique_ptr<meru::fs::StagedFile> quietOutput_;
 };
 
 }  // namespace meru::viewer

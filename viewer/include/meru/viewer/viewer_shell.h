@@ -4,7 +4,8 @@
 //
 // Start-up order: claim the single instance (a second instance hands its c, w and x/q records to
 // the first and ends), register "APPNAME", start the document from the command line, set timer 1
-// to 500 ms. Timer 1 is killed at its first tick and then runs the generation step once.
+// to 500 ms (a run without windows: to 0). Timer 1 is killed at its first tick and then runs the
+// generation step once.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -66,6 +67,9 @@ struct ShellOptions {
     // becomes the one that others hand over to.
     bool serve = true;
     std::chrono::milliseconds handOverTimeout = kHandOverTimeout;
+    // Timer 1's period: the main window is shown before its first tick. A run without windows
+    // has nothing to show and generates at once.
+    std::chrono::milliseconds generationDelay = kGenerationDelay;
 };
 
 class ViewerShell : private DirectAccessHost {
@@ -135,6 +139,7 @@ private:
     std::filesystem::path prefsFile_;
     CappPrefs m_prefs;
     config::Store* settings_ = nullptr;  // the user's settings (one-time notes)
+    std::chrono::milliseconds generationDelay_ = kGenerationDelay;
     bool lowColour_ = false;
     bool directFailed_ = false;  // the last command file could not be read or was faulty
 };

@@ -80,6 +80,8 @@ public:
     // The preference "show icons in dialogs" and the screen width (icon grid margins).
     virtual bool showIconsInDialogs() const { return false; }
     virtual int screenWidth() const { return 1024; }
+    // Dialogs that wanted an answer and got none (a run without windows fails by them).
+    virtual int unanswered() const { return 0; }
 };
 
 IViewerUi& viewerUi();
@@ -159,7 +161,7 @@ public:
     // Texts of the message boxes shown, as given (not escaped as in the journal).
     const std::vector<std::string>& messages() const { return messages_; }
     std::size_t pendingAnswers() const { return script_.size(); }
-    int unanswered() const { return unanswered_; }
+    int unanswered() const override { return unanswered_; }
     void clear();
 
 private:
