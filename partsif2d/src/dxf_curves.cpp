@@ -16,8 +16,8 @@ namespace {
 
 using namespace ocs;
 
-constexpr int kIntervals = 6;    // intervals of a range
-constexpr int kMostHalvings = 40;   // halvings of a range at most; then its chord
+constexpr int kIntervals = 6;           // intervals of a range
+constexpr int kMostHalvings = 40;       // halvings of a range at most; then its chord
 constexpr double kLeastLength = 1e-10;  // the drawing's tolerance of lengths
 
 double chordGap(DxfPoint p, DxfPoint a, DxfPoint b) {
@@ -144,8 +144,9 @@ bool splinePieces(int degree, const std::vector<double>& knots, const std::vecto
             why = "the knots of a SPLINE do not rise";
             return false;
         }
-    if (!weights.empty() && (weights.size() != n || std::any_of(weights.begin(), weights.end(),
-                                                                 [](double w) { return !(w > 0) || !std::isfinite(w); }))) {
+    if (!weights.empty() && (weights.size() != n || std::any_of(weights.begin(), weights.end(), [](double w) {
+                                 return !(w > 0) || !std::isfinite(w);
+                             }))) {
         why = "a SPLINE has weights that are not one positive number for each control point";
         return false;
     }

@@ -25,12 +25,12 @@ struct CadFile {
     const char* tolerance;
 };
 constexpr CadFile kCadFiles[] = {
-    {"fc_curves.dxf", "", 10, 1, "0.08"},                          // ELLIPSE and SPLINE of FreeCAD's exporter
-    {"fc_page.dxf", "", 10, 9, "0.04"},  // a drawing page: SPLINE, ELLIPSE, a DIMENSION's block
-    {"lc_kin116.dxf", "", 4, 13, "0.03"},                          // SPLINE; header extents (0,0)-(0,0)
-    {"lc_mk14.dxf", "", 3, 10, "0.001"},                           // header extents (0,0)-(0,0)
-    {"lc_table_coffee.dxf", "", 8, 0, "0.46"},                     // one ELLIPSE of 800 x 600
-    {"lc_mot.dxf", "1 MTEXT", 1, 0, "0.001"},                      // a circle and an MTEXT
+    {"fc_curves.dxf", "", 10, 1, "0.08"},       // ELLIPSE and SPLINE of FreeCAD's exporter
+    {"fc_page.dxf", "", 10, 9, "0.04"},         // a drawing page: SPLINE, ELLIPSE, a DIMENSION's block
+    {"lc_kin116.dxf", "", 4, 13, "0.03"},       // SPLINE; header extents (0,0)-(0,0)
+    {"lc_mk14.dxf", "", 3, 10, "0.001"},        // header extents (0,0)-(0,0)
+    {"lc_table_coffee.dxf", "", 8, 0, "0.46"},  // one ELLIPSE of 800 x 600
+    {"lc_mot.dxf", "1 MTEXT", 1, 0, "0.001"},   // a circle and an MTEXT
 };
 
 TEST(CadFiles, CurvesAndExtentsAreThoseEzdxfReads) {
@@ -95,7 +95,8 @@ TEST_F(Hand, RefusalsNameWhatAndWhere) {
     for (char c : std::string("  0\nSECTION\n")) utf16le += std::string(1, c) + '\0';
     std::string utf16NoMark;
     for (char c : std::string("999\nx\n  0\nEOF\n")) utf16NoMark += std::string(1, c) + '\0';
-    const std::string binaryCut = "AutoCAD Binary DXF\r\n\x1a\0"s + "\0SECTION\0\x02"s + "ENTITIES\0\0LINE\0\x0a\x01\x02"s;
+    const std::string binaryCut =
+        "AutoCAD Binary DXF\r\n\x1a\0"s + "\0SECTION\0\x02"s + "ENTITIES\0\0LINE\0\x0a\x01\x02"s;
     const struct {
         const char* name;
         std::string dxf;
@@ -111,7 +112,8 @@ TEST_F(Hand, RefusalsNameWhatAndWhere) {
         {"binary cut short", binaryCut, "byte 47: the file ends inside the group of code 10 that begins there"},
         {"ascii cut short", "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n",
          "line 7: the file ends after group code 1, before its value"},
-        {"spline knots", entities("  0\nSPLINE\n 71\n2\n 40\n0\n 40\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n 10\n2\n 20\n0\n"),
+        {"spline knots",
+         entities("  0\nSPLINE\n 71\n2\n 40\n0\n 40\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n 10\n2\n 20\n0\n"),
          "line 5: a SPLINE of 3 control points and degree 2 has 2 knots, not 6"},
         {"ellipse without axes", entities("  0\nELLIPSE\n 10\n0\n 20\n0\n 11\n0\n 21\n0\n 40\n0.5\n"),
          "line 5: an ELLIPSE has no axes"},
@@ -150,7 +152,8 @@ TEST_F(Hand, WhatOtherWritersPutIsRead) {
     ASSERT_EQ(read(header + entities(kLine)), 0);
     EXPECT_EQ(doc->extMin.x, 1);
     EXPECT_EQ(doc->extMax.y, 4);
-    ASSERT_EQ(read(section("HEADER", "  9\n$EXTMIN\n 10\n-5\n 20\n-5\n  9\n$EXTMAX\n 10\n9\n 20\n9\n") + entities(kLine)), 0);
+    ASSERT_EQ(
+        read(section("HEADER", "  9\n$EXTMIN\n 10\n-5\n 20\n-5\n  9\n$EXTMAX\n 10\n9\n 20\n9\n") + entities(kLine)), 0);
     EXPECT_EQ(doc->extMin.x, -5);
     EXPECT_EQ(doc->extMax.y, 9);
     // A block reference whose extrusion is off (0,0,1) by rounding lies in the drawing's plane:
@@ -158,7 +161,9 @@ TEST_F(Hand, WhatOtherWritersPutIsRead) {
     const std::string circle = block("C", "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n2\n");
     for (const char* tilt : {"1e-12", "0"}) {
         SCOPED_TRACE(tilt);
-        ASSERT_EQ(read(section("BLOCKS", circle) + entities(insert("C", "210\n" + std::string(tilt) + "\n220\n0\n230\n1\n"))), 0);
+        ASSERT_EQ(
+            read(section("BLOCKS", circle) + entities(insert("C", "210\n" + std::string(tilt) + "\n220\n0\n230\n1\n"))),
+            0);
         ASSERT_EQ(DxfExpandInserts(doc.get()), nullptr);
         const auto* c = dxftest::nthAs<DxfCircleNode>(doc->entities, dk::Circle);
         ASSERT_NE(c, nullptr);
@@ -193,13 +198,15 @@ TEST_F(Hand, WhatOtherWritersPutIsRead) {
 // refers to (not in those it does not); ELLIPSE and SPLINE come in as arcs and lines.
 TEST_F(Hand, KindsLeftOutAreNamedWithTheirCounts) {
     const std::string mtext = "  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n  1\nx\n";
-    const std::string blocks = section("BLOCKS", block("USED", mtext + "  0\nHATCH\n  8\n0\n") + block("UNUSED", "  0\nHATCH\n  8\n0\n"));
+    const std::string blocks =
+        section("BLOCKS", block("USED", mtext + "  0\nHATCH\n  8\n0\n") + block("UNUSED", "  0\nHATCH\n  8\n0\n"));
     ASSERT_EQ(read(blocks + entities(mtext + mtext + "  0\nATTDEF\n  8\n0\n" + insert("USED") +
                                      "  0\nSPLINE\n 71\n1\n 11\n0\n 21\n0\n 11\n1\n 21\n1\n" +
                                      "  0\nELLIPSE\n 10\n0\n 20\n0\n 11\n4\n 21\n0\n 40\n0.5\n" +
                                      "  0\nDIMENSION\n  8\n0\n  2\n*D9\n 10\n0\n 20\n0\n")),
               0);
-    EXPECT_STREQ(DxfReadLeftOut(), "1 DIMENSION without its block, 1 HATCH, 3 MTEXT, 1 SPLINE given by fit points only");
+    EXPECT_STREQ(DxfReadLeftOut(),
+                 "1 DIMENSION without its block, 1 HATCH, 3 MTEXT, 1 SPLINE given by fit points only");
     EXPECT_EQ(dxftest::count(doc->entities, dk::Insert), 1);
     EXPECT_GT(dxftest::count(doc->entities, dk::Arc), 2);
     ASSERT_EQ(read(entities(kLine)), 0);
