@@ -395,6 +395,7 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
                                        "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n30\n0\n");
     const std::string text = dxfFile("", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nonly words\n");
     const std::string comma = dxfFile("", "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1,5\n21\n0\n31\n0\n");
+    const std::string mtext = dxfFile("", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nonly words\n");
     const struct {
         const char* name;
         std::string dxf;
@@ -408,6 +409,9 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
         {"comma", comma, true, "group code 11, line 16: '1,5' is not a number"},
         {"comma", comma, false, "group code 11, line 16: '1,5' is not a number"},
         {"tilted", dxfFile("", kArcOfY), false, "an arc lies in a plane other than the drawing's (normal 0, 1, 0)"},
+        // Only what neither can hold: named (it was the bare message).
+        {"mtext", mtext, false, "it holds nothing a drawing can hold (1 MTEXT)"},
+        {"mtext", mtext, true, "it holds no line, arc, circle or polyline (1 MTEXT)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.threeD ? " 3D" : " 2D"));
