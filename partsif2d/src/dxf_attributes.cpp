@@ -57,47 +57,53 @@ bool noExtents(const DrawingDocument* doc) {
     return !(doc->extMin.x <= doc->extMax.x && doc->extMin.y <= doc->extMax.y);
 }
 
+bool emptyExtents(const DrawingDocument* doc) {
+    return noExtents(doc) || (doc->extMin.x == doc->extMax.x && doc->extMin.y == doc->extMax.y);
+}
+
 void widenExtentsByEntities(DrawingDocument* doc, const DrawingNode* list) {
+    for (const DrawingNode* n = list; n; n = n->next) widenExtentsByNode(doc, n);
+}
+
+void widenExtentsByNode(DrawingDocument* doc, const DrawingNode* n) {
     auto widen = [&](const DxfPoint& p) {
         if (p.x != kDxfUnset && p.y != kDxfUnset) widenExtents(doc, p.x, p.y);
     };
-    for (const DrawingNode* n = list; n; n = n->next) {
-        switch (n->kind) {
-        case dk::Line: {
-            auto* l = static_cast<const DxfLineNode*>(n);
-            widen(l->start), widen(l->end);
+    switch (n->kind) {
+    case dk::Line: {
+        auto* l = static_cast<const DxfLineNode*>(n);
+        widen(l->start), widen(l->end);
+        break;
+    }
+    case dk::Circle: {
+        auto* c = static_cast<const DxfCircleNode*>(n);
+        widen(c->boxMin), widen(c->boxMax);
+        break;
+    }
+    case dk::Arc: {
+        auto* a = static_cast<const DxfArcNode*>(n);
+        const bool inDrawingPlane = a->normal.x == 0 && a->normal.y == 0;
+        if (!inDrawingPlane) {
+            widen(a->boxMin), widen(a->boxMax);
             break;
         }
-        case dk::Circle: {
-            auto* c = static_cast<const DxfCircleNode*>(n);
-            widen(c->boxMin), widen(c->boxMax);
-            break;
-        }
-        case dk::Arc: {
-            auto* a = static_cast<const DxfArcNode*>(n);
-            const bool inDrawingPlane = a->normal.x == 0 && a->normal.y == 0;
-            if (!inDrawingPlane) {
-                widen(a->boxMin), widen(a->boxMax);
-                break;
-            }
-            const Offsets o = exactArcBox(a->startAngle, sweepOf(a->startAngle, a->endAngle), a->radius);
-            widen({a->centre.x + o.minX, a->centre.y + o.minY, 0});
-            widen({a->centre.x + o.maxX, a->centre.y + o.maxY, 0});
-            break;
-        }
-        case dk::Vertex: widen(static_cast<const DxfVertexNode*>(n)->point); break;
-        case dk::Trace:
-            for (const DxfPoint& p : static_cast<const DxfTraceNode*>(n)->corner) widen(p);
-            break;
-        case dk::Face3d:
-            for (const DxfPoint& p : static_cast<const DxfFaceNode*>(n)->corner) widen(p);
-            break;
-        case dk::Text:
-        case dk::Attrib: widen(static_cast<const DxfTextNode*>(n)->insert); break;
-        case dk::Point: widen(static_cast<const DxfPointNode*>(n)->point); break;
-        case dk::Insert: widen(static_cast<const DxfInsertNode*>(n)->insert); break;
-        default: break;
-        }
+        const Offsets o = exactArcBox(a->startAngle, sweepOf(a->startAngle, a->endAngle), a->radius);
+        widen({a->centre.x + o.minX, a->centre.y + o.minY, 0});
+        widen({a->centre.x + o.maxX, a->centre.y + o.maxY, 0});
+        break;
+    }
+    case dk::Vertex: widen(static_cast<const DxfVertexNode*>(n)->point); break;
+    case dk::Trace:
+        for (const DxfPoint& p : static_cast<const DxfTraceNode*>(n)->corner) widen(p);
+        break;
+    case dk::Face3d:
+        for (const DxfPoint& p : static_cast<const DxfFaceNode*>(n)->corner) widen(p);
+        break;
+    case dk::Text:
+    case dk::Attrib: widen(static_cast<const DxfTextNode*>(n)->insert); break;
+    case dk::Point: widen(static_cast<const DxfPointNode*>(n)->point); break;
+    case dk::Insert: widen(static_cast<const DxfInsertNode*>(n)->insert); break;
+    default: break;
     }
 }
 

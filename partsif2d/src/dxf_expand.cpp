@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <strings.h>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,8 @@ using namespace ocs;
 // At most this many nodes are made: nested arrays of references could ask for more than memory
 // holds. The count is taken before anything is made.
 constexpr uint64_t kMostMade = uint64_t{1} << 21;
+// Block references nest at most this deep: the expansion goes down one call per level.
+constexpr size_t kMostNesting = 1000;
 // How far the two axes of a plane may differ in length, relative, and still count as equal (a
 // circle stays a circle).
 constexpr double kEvenScale = 1e-9;
@@ -106,7 +109,7 @@ PlaneImage imageOf(const Affine& a, const DxfPoint& storedNormal) {
 }
 
 // The normal a node keeps for a plane: none for the world's Z; -Z is turned into Z by the caller.
-bool isZ(const DxfPoint& n) { return n.x == 0 && n.y == 0; }
+bool isZ(const DxfPoint& n) { return (n.x == 0 && n.y == 0) || alongZ(n); }
 DxfPoint keptNormal(const DxfPoint& n) { return isZ(n) ? DxfPoint{0, 0, 0} : n; }
 
 // The angle in a plane (axes of `normal`) of a direction of the world.
@@ -172,7 +175,11 @@ bool Expander::uneven(const char* what) {
 // defined or that refers to itself.
 uint64_t Expander::cells(const DxfInsertNode* n) {
     if (n->blockName) {
-        if (error.empty()) error = "block '" + std::string(n->blockName) + "' is not defined";
+        if (!error.empty()) return 0;
+        if (strcasecmp(n->blockName, "*Model_Space") == 0)
+            error = "a block reference refers to '" + std::string(n->blockName) + "', the drawing itself";
+        else
+            error = "block '" + std::string(n->blockName) + "' is not defined";
         return 0;
     }
     if (!n->blockEntities || n->columns <= 0 || n->rows <= 0) return 0;  // empty, or no cell
@@ -193,6 +200,12 @@ uint64_t Expander::listSize(const DrawingNode* list) {
             }
             return 0;
         }
+    if (open_.size() >= kMostNesting) {
+        if (error.empty())
+            error = "block references nest deeper than " + std::to_string(kMostNesting) + " levels (block '" +
+                    blockName(list) + "' stands at level " + std::to_string(open_.size() + 1) + ")";
+        return 0;
+    }
     open_.push_back(list);
     uint64_t size = 0;
     for (const DrawingNode* n = list; n && error.empty(); n = n->next)

@@ -334,7 +334,9 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     if (!wholeInt(codeLine, code) || code < -32768 || code > 32767)
         return refuse(fault,
                       "line " + std::to_string(in.lineNumber()) + ": '" + shown(codeLine) + "' is not a group code");
-    if (!in.line(value)) return kGroupFailed;
+    if (!in.line(value))
+        return refuse(fault, "line " + std::to_string(in.lineNumber()) + ": the file ends after group code " +
+                                 std::to_string(code) + ", before its value");
     g->code = static_cast<int16_t>(code);
     switch (groupClass(g->code)) {
     case GroupClass::Text: {
@@ -370,26 +372,32 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
 
 int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     unsigned char b[8];
+    const uint64_t at = in.offset();
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
+    // A file cut short: the group that begins at `at` has no end.
+    auto cut = [&](int code) {
+        return refuse(fault, "byte " + std::to_string(at) + ": the file ends inside the group of code " +
+                                 std::to_string(code) + " that begins there");
+    };
     int code = b[0];
     if (code == 255) {
-        if (!in.bytes(b, 2)) return kGroupFailed;
+        if (!in.bytes(b, 2)) return cut(255);
         code = littleEndian<int16_t>(b);
     }
     g->code = static_cast<int16_t>(code);
     switch (groupClass(code)) {
     case GroupClass::Text: {
         std::string_view text;
-        if (!in.cstring(text)) return kGroupFailed;
+        if (!in.cstring(text)) return cut(code);
         return setText(g, text) ? kGroupRead : kGroupFailed;
     }
     case GroupClass::Chunk: {
-        if (!in.bytes(b, 1)) return kGroupFailed;
+        if (!in.bytes(b, 1)) return cut(code);
         auto* bytes = static_cast<unsigned char*>(std::malloc(b[0] + 1u));
         if (!bytes) return kGroupFailed;
         if (!in.bytes(bytes, b[0])) {
             std::free(bytes);
-            return kGroupFailed;
+            return cut(code);
         }
         g->value.chunk.length = b[0];
         g->value.chunk.bytes = bytes;
@@ -397,18 +405,18 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     }
     case GroupClass::Real:
     case GroupClass::Point:
-        if (!in.bytes(b, 8)) return kGroupFailed;
+        if (!in.bytes(b, 8)) return cut(code);
         g->value.real = littleEndian<double>(b);
         if (!std::isfinite(g->value.real))
             return refuseNumber(fault, g->code, "byte " + std::to_string(in.offset() - 8),
                                 std::to_string(g->value.real));
         return kGroupRead;
     case GroupClass::Int16:
-        if (!in.bytes(b, 2)) return kGroupFailed;
+        if (!in.bytes(b, 2)) return cut(code);
         g->value.i16 = littleEndian<int16_t>(b);
         return kGroupRead;
     case GroupClass::Int32:
-        if (!in.bytes(b, 4)) return kGroupFailed;
+        if (!in.bytes(b, 4)) return cut(code);
         g->value.i32 = littleEndian<int32_t>(b);
         return kGroupRead;
     case GroupClass::None: return kGroupRead;

@@ -5,16 +5,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string_view>
+#include <strings.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "meru/fs.h"
 #include "meru/trace.h"
 #include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_curves.h"
 #include "tessaron/internal/dxf_group.h"
 #include "tessaron/internal/dxf_info.h"
 #include "tessaron/internal/dxf_input.h"
@@ -170,10 +174,20 @@ std::string& lastReadMessage() {
     return message;
 }
 
+// The kinds of entity the last read left out of the drawing, with their counts.
+std::string& lastLeftOut() {
+    static std::string text;
+    return text;
+}
+
+// Entities that draw nothing themselves: an attribute's definition (its block references carry
+// the attributes), a paper-space viewport.
+bool drawsNothing(std::string_view name) { return name == "ATTDEF" || name == "VIEWPORT"; }
+
 class Reader {
 public:
     Reader(DrawingDocument* doc, FILE* file, bool binary)
-        : d_(doc), in_(file, binary ? kBinaryHeadSize : 0), binary_(binary) {}
+        : d_(doc), in_(file, static_cast<uint64_t>(std::ftell(file))), binary_(binary) {}
     ~Reader() { freeGroups(spare_); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -198,7 +212,17 @@ private:
 
     void commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped = true);
     void lwpolyline(DxfGroup* obj, const Fields& f);
-    void text(const Fields& f, bool attrib);
+    void text(const Fields& f, uint8_t kind, bool attrib);
+    void insert(const Fields& f, bool dimension);
+    void ellipse(const Fields& f);
+    void spline(DxfGroup* obj, const Fields& f);
+    void pieces(const std::vector<CurvePiece>& chain, const Fields& f);
+    void leaveOut(std::string name) { ++leftOut_[d_->ioFlags & dio::InBlock ? block_ : nullptr][std::move(name)]; }
+    void dropUnresolvedDimensions(DrawingNode** list);
+    std::string leftOutOfDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
+    // Stops the read: the object being read cannot be taken, for the reason given.
+    void refuse(const std::string& why);
+    std::string objectWhere() const { return (binary_ ? "byte " : "line ") + std::to_string(objectAt_); }
 
     DrawingDocument* d_;
     ByteSource in_;
@@ -207,6 +231,17 @@ private:
     bool malformed_ = false;
     InfoCollector info_;
     std::string lastEnd_;  // name of the object that ended the last entity level
+    // Where the group waiting in the buffer and the object being read begin (line or byte).
+    uint64_t bufferAt_ = 0, objectAt_ = 0;
+    // The attributes (ATTRIB ... SEQEND) of the last block reference follow.
+    bool attribsFollow_ = false;
+    bool attModeRead_ = false;
+    // Kinds of entity not taken, with their counts, by the block they stand in (none: the
+    // drawing's own entities).
+    DxfBlockNode* block_ = nullptr;
+    std::map<const DxfBlockNode*, std::map<std::string, int>> leftOut_;
+    // DIMENSION nodes: their blocks are drawn where they stand, not from their base point.
+    std::unordered_set<const DrawingNode*> dimensions_;
     // The plane and elevation of the POLYLINE being read; its vertices lie in that plane unless
     // it is a 3D polyline or a mesh (whose vertices are world points).
     Placed polyPlane_{DxfPoint{0, 0, 1}};
@@ -246,8 +281,20 @@ DxfPoint Reader::scaled(DxfPoint p) const {
     return p;
 }
 
+void Reader::refuse(const std::string& why) {
+    if (status_ == 0) {
+        status_ = kStatusBadNumber;
+        lastReadMessage() = objectWhere() + ": " + why;
+        meru::trace::printf("DXF: %s", lastReadMessage().c_str());
+    }
+    d_->ioFlags |= dio::Error;
+    d_->ioFlags &= static_cast<uint16_t>(~dio::Waiting);
+    freeGroupValue(&d_->groupBuffer);
+}
+
 int Reader::readGroup() {
     if (d_->ioFlags & dio::Error) return kGroupStopped;
+    bufferAt_ = binary_ ? in_.offset() : in_.lineNumber() + 1;
     DxfGroup* g = &d_->groupBuffer;
     std::memset(g, 0, sizeof *g);
     GroupFault fault;
@@ -320,6 +367,7 @@ DxfGroup* Reader::readObject() {
         }
         *g = d_->groupBuffer;
         g->next = nullptr;
+        if (!head && g->code != 999) objectAt_ = bufferAt_;
         std::memset(&d_->groupBuffer, 0, sizeof d_->groupBuffer);
         if (g->code == 999) {
             std::string_view text = g->value.text ? g->value.text : "";
@@ -399,7 +447,7 @@ void Reader::header() {
         else if (name == "$FILLMODE")
             d_->fillMode = f.integer(70);
         else if (name == "$ATTMODE")
-            d_->attMode = f.integer(70);
+            d_->attMode = f.integer(70), attModeRead_ = true;
         else if (name == "$PDMODE")
             d_->pointMode = f.integer(70);
         else if (name == "$PDSIZE")
@@ -449,6 +497,7 @@ bool Reader::blocks() {
         block->base = scaled(f.point(10));
         if (f.has(70)) block->flags = static_cast<uint16_t>(f.integer(70));
         commonStep(block, f, false);
+        block_ = block;
         d_->ioFlags |= dio::InBlock;
         d_->appendPos = &block->entities;
         lastEnd_.clear();
@@ -462,14 +511,16 @@ bool Reader::blocks() {
     return true;
 }
 
-void Reader::text(const Fields& f, bool attrib) {
-    auto* t = append<DxfTextNode>(d_, attrib ? dk::Attrib : dk::Text);
+// A TEXT or ATTRIB node (`kind`) of a TEXT or ATTRIB object (`attrib`); an ATTRIB of a block
+// reference drawn as a TEXT keeps its alignment point.
+void Reader::text(const Fields& f, uint8_t kind, bool attrib) {
+    auto* t = append<DxfTextNode>(d_, kind);
     if (!t) return;
     const Placed at(f.extrusion);
     t->text = takeText(f.text1);
     t->insert = at.point(scaled(f.point(10)));
     t->corner = t->insert;
-    t->align = (!attrib && f.hasP[1]) ? at.point(scaled(f.p[1])) : t->insert;
+    t->align = (kind == dk::Text && f.hasP[1]) ? at.point(scaled(f.p[1])) : t->insert;
     t->height = scaled(f.real(40));
     t->widthFactor = f.real(41, 1.0);
     t->rotation = f.real(50);
@@ -487,7 +538,7 @@ void Reader::text(const Fields& f, bool attrib) {
     t->hJust = f.integer(72);
     t->vJust = f.integer(attrib ? 74 : 73);
     t->length = static_cast<int16_t>(std::min<size_t>(t->text ? std::strlen(t->text) : 0, 32767));
-    if (attrib) {
+    if (kind == dk::Attrib) {
         t->flags = static_cast<uint16_t>(f.integer(70));
         if (d_->attMode == 0) t->flags = 1;
     }
@@ -552,9 +603,15 @@ bool Reader::entity(DxfGroup* obj) {
     std::string_view name = objectName(obj);
     if (name == "ENDBLK" || name == "ENDSEC") {
         lastEnd_ = name;
+        attribsFollow_ = false;
         return false;
     }
     Fields f(obj);
+    if (attribsFollow_ && name != "ATTRIB") {
+        // The attributes of a block reference end with a SEQEND of their own: no node.
+        attribsFollow_ = false;
+        if (name == "SEQEND") return true;
+    }
     if (name == "LINE" || name == "3DLINE") {
         if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
             l->start = scaled(f.point(10));
@@ -648,32 +705,22 @@ bool Reader::entity(DxfGroup* obj) {
         d_->firstVertex = d_->lastVertex = nullptr;
         polyPlane_ = Placed(DxfPoint{0, 0, 1});
     } else if (name == "TEXT") {
-        text(f, false);
+        text(f, dk::Text, false);
     } else if (name == "ATTRIB") {
-        text(f, true);
+        // An attribute of a block reference is drawn as its text unless it is invisible (flag
+        // 1, or attributes off in the header); one that stands alone stays an ATTRIB node.
+        const int mode = attModeRead_ ? d_->attMode : 1;
+        const bool shown = mode == 2 || (mode == 1 && !(f.integer(70) & 1));
+        if (!attribsFollow_)
+            text(f, dk::Attrib, true);
+        else if (shown)
+            text(f, dk::Text, true);
     } else if (name == "INSERT" || name == "DIMENSION") {
-        bool insert = name == "INSERT";
-        if (auto* n = append<DxfInsertNode>(d_, dk::Insert)) {
-            n->blockName = takeText(f.text2);
-            n->insert = scaled(f.point(10));
-            if (insert) {
-                // The block's axes in a mirrored plane: x and z turn round, and so does the
-                // rotation.
-                const Placed at(f.extrusion);
-                auto turned = [&](double v) { return at.mirrored() && v != 0 ? -v : v; };
-                n->insert = at.point(n->insert);
-                n->normal = at.normal();
-                n->xScale = turned(f.real(41, 1.0));
-                n->yScale = f.real(42, 1.0);
-                n->zScale = turned(f.real(43, 1.0));
-                n->columnSpacing = turned(f.real(44));
-                n->rowSpacing = f.real(45);
-                n->rotation = turned(f.real(50));
-                n->columns = f.integer(70, 1);
-                n->rows = f.integer(71, 1);
-            }
-            commonStep(n, f, insert);
-        }
+        insert(f, name == "DIMENSION");
+    } else if (name == "ELLIPSE") {
+        ellipse(f);
+    } else if (name == "SPLINE") {
+        spline(obj, f);
     } else if (name == "POINT") {
         if (auto* p = append<DxfPointNode>(d_, dk::Point)) {
             p->point = scaled(f.point(10));
@@ -684,22 +731,189 @@ bool Reader::entity(DxfGroup* obj) {
         }
     } else if (name == "LWPOLYLINE") {
         lwpolyline(obj, f);
+    } else if (!drawsNothing(name)) {
+        leaveOut(std::string(name));
     }
     return true;
 }
+
+// A block reference, or a DIMENSION, whose block is drawn where it stands (moved by its group 12
+// when it has one).
+void Reader::insert(const Fields& f, bool dimension) {
+    const int16_t columns = f.integer(70, 1), rows = f.integer(71, 1);
+    if (!dimension && (columns < 1 || rows < 1)) {
+        const char* block = f.text2 && f.text2->value.text ? f.text2->value.text : "";
+        refuse("the block reference of '" + std::string(block) + "' has " + std::to_string(columns) + " columns and " +
+               std::to_string(rows) + " rows (at least 1 each)");
+        return;
+    }
+    auto* n = append<DxfInsertNode>(d_, dk::Insert);
+    if (!n) return;
+    n->blockName = takeText(f.text2);
+    n->xScale = n->yScale = n->zScale = 1;
+    n->columns = n->rows = 1;
+    if (dimension) {
+        n->insert = ocs::given(scaled(f.point(12)));
+        dimensions_.insert(n);
+        commonStep(n, f, false);
+        return;
+    }
+    // The block's axes in a mirrored plane: x and z turn round, and so does the rotation.
+    const Placed at(f.extrusion);
+    auto turned = [&](double v) { return at.mirrored() && v != 0 ? -v : v; };
+    n->insert = at.point(scaled(f.point(10)));
+    n->normal = at.normal();
+    n->xScale = turned(f.real(41, 1.0));
+    n->yScale = f.real(42, 1.0);
+    n->zScale = turned(f.real(43, 1.0));
+    n->columnSpacing = turned(f.real(44));
+    n->rowSpacing = f.real(45);
+    n->rotation = turned(f.real(50));
+    n->columns = columns;
+    n->rows = rows;
+    attribsFollow_ = f.integer(66) == 1;
+    commonStep(n, f, true);
+}
+
+// The pieces of a curve as LINE and ARC nodes with the curve's layer, colour and line type.
+void Reader::pieces(const std::vector<CurvePiece>& chain, const Fields& f) {
+    for (const CurvePiece& p : chain) {
+        if (!p.arc) {
+            if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
+                l->start = p.from, l->end = p.to;
+                commonStep(l, f, true);
+            }
+            continue;
+        }
+        auto* a = append<DxfArcNode>(d_, dk::Arc);
+        if (!a) continue;
+        const Placed at(p.normal);
+        a->centre = p.centre;
+        a->radius = p.radius;
+        const ocs::Axes& axes = at.axes();
+        auto angle = [&](DxfPoint q) {
+            const DxfPoint d = ocs::sub(q, p.centre);
+            return at.plane() == ocs::Plane::Tilted ? std::atan2(ocs::dot(d, axes.y), ocs::dot(d, axes.x))
+                                                    : std::atan2(d.y, d.x);
+        };
+        // About -Z an arc runs counter-clockwise about Z from its end to its start.
+        a->startAngle = angle(at.mirrored() ? p.to : p.from);
+        a->endAngle = angle(at.mirrored() ? p.from : p.to);
+        if (p.from.x == p.to.x && p.from.y == p.to.y && p.from.z == p.to.z)
+            a->endAngle = a->startAngle + 2 * std::numbers::pi;
+        a->normal = at.normal();
+        commonStep(a, f, true);
+        placeArcEnds(a, at);
+    }
+}
+
+void Reader::ellipse(const Fields& f) {
+    std::vector<CurvePiece> chain;
+    bool full = false;
+    std::string why;
+    if (!ellipsePieces(scaled(ocs::given(f.point(10))), scaled(ocs::given(f.point(11))), f.real(40, 1.0), f.extrusion,
+                       f.real(41, 0.0), f.real(42, 2 * std::numbers::pi), chain, full, why)) {
+        refuse(why);
+        return;
+    }
+    if (full && chain.size() == 1) {  // a circle
+        if (auto* c = append<DxfCircleNode>(d_, dk::Circle)) {
+            const Placed at(chain[0].normal);
+            c->centre = chain[0].centre;
+            c->radius = chain[0].radius;
+            c->normal = at.normal();
+            ocs::circleBox(at.axes().z, c->centre, c->radius, c->boxMin, c->boxMax);
+            commonStep(c, f, true);
+        }
+        return;
+    }
+    pieces(chain, f);
+}
+
+void Reader::spline(DxfGroup* obj, const Fields& f) {
+    std::vector<double> knots, weights;
+    std::vector<DxfPoint> control;
+    size_t fitPoints = 0;
+    for (DxfGroup* g = obj; g; g = g->next) {
+        if (g->code == 40)
+            knots.push_back(g->value.real);
+        else if (g->code == 41)
+            weights.push_back(g->value.real);
+        else if (g->code == 10)
+            control.push_back(scaled(ocs::given(g->value.point)));
+        else if (g->code == 11)
+            ++fitPoints;
+    }
+    if (control.empty() && fitPoints > 0) {  // a curve through points, without its B-spline
+        leaveOut("SPLINE given by fit points only");
+        return;
+    }
+    std::vector<CurvePiece> chain;
+    std::string why;
+    if (!splinePieces(f.integer(71, 3), knots, control, weights, chain, why)) {
+        refuse(why);
+        return;
+    }
+    pieces(chain, f);
+}
+
+// A reference of the model space is one of the drawing itself: it stays unresolved, and the
+// expansion refuses it by name.
+bool namesModelSpace(const char* block) { return strcasecmp(block, "*Model_Space") == 0; }
 
 void Reader::resolveInserts(DrawingNode* list, const std::unordered_map<std::string_view, DxfBlockNode*>& byName) {
     for (DrawingNode* n = list; n; n = n->next) {
         if (n->kind != dk::Insert) continue;
         auto* ins = static_cast<DxfInsertNode*>(n);
-        if (!ins->blockName) continue;
+        if (!ins->blockName || namesModelSpace(ins->blockName)) continue;
         auto it = byName.find(ins->blockName);
         if (it == byName.end()) continue;
         ins->blockEntities = it->second->entities;
-        ins->base = it->second->base;
+        if (!dimensions_.contains(n)) ins->base = it->second->base;
         std::free(ins->blockName);
         ins->blockName = nullptr;
     }
+}
+
+// A DIMENSION whose block the file does not hold draws nothing: it is left out (and named).
+void Reader::dropUnresolvedDimensions(DrawingNode** link) {
+    while (DrawingNode* n = *link) {
+        if (!dimensions_.contains(n) || !static_cast<DxfInsertNode*>(n)->blockName) {
+            link = &n->next;
+            continue;
+        }
+        *link = n->next;
+        n->next = nullptr;
+        freeList(n);
+    }
+}
+
+// The kinds left out of the drawing's own entities and of the blocks it refers to, directly or
+// through other blocks (before the references are resolved): "2 MTEXT, 1 HATCH".
+std::string Reader::leftOutOfDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const {
+    std::map<std::string, int> total;
+    auto addOf = [&](const DxfBlockNode* block) {
+        if (auto it = leftOut_.find(block); it != leftOut_.end())
+            for (const auto& [name, count] : it->second) total[name] += count;
+    };
+    addOf(nullptr);
+    std::unordered_set<const DxfBlockNode*> seen;
+    std::vector<const DrawingNode*> lists{d_->entities};
+    while (!lists.empty()) {
+        const DrawingNode* list = lists.back();
+        lists.pop_back();
+        for (const DrawingNode* n = list; n; n = n->next) {
+            const char* name = n->kind == dk::Insert ? static_cast<const DxfInsertNode*>(n)->blockName : nullptr;
+            auto it = name ? byName.find(name) : byName.end();
+            if (it == byName.end() && name && dimensions_.contains(n)) ++total["DIMENSION without its block"];
+            if (it == byName.end() || !seen.insert(it->second).second) continue;
+            addOf(it->second);
+            lists.push_back(it->second->entities);
+        }
+    }
+    std::string text;
+    for (const auto& [name, count] : total) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+    return text;
 }
 
 void Reader::viewWindow() {
@@ -722,12 +936,24 @@ void Reader::run() {
             auto* block = static_cast<DxfBlockNode*>(b);
             if (block->name) byName.emplace(block->name, block);
         }
+    lastLeftOut() = leftOutOfDrawing(byName);
     resolveInserts(d_->entities, byName);
     for (DrawingNode* b = d_->blocks; b; b = b->next)
         if (b->kind == dk::Block) resolveInserts(static_cast<DxfBlockNode*>(b)->entities, byName);
-    // A file without extents in its header (most writers leave them out) gets those of its
-    // entities: the view and the clipboard picture are made from them.
-    if (noExtents(d_)) widenExtentsByEntities(d_, d_->entities);
+    dropUnresolvedDimensions(&d_->entities);
+    for (DrawingNode* b = d_->blocks; b; b = b->next)
+        if (b->kind == dk::Block) dropUnresolvedDimensions(&static_cast<DxfBlockNode*>(b)->entities);
+    // A file without extents in its header (most writers leave them out), or with empty ones
+    // (some write (0,0)-(0,0)), gets those of its entities: the view and the clipboard picture
+    // are made from them.
+    if (emptyExtents(d_) && d_->entities) {
+        d_->extMin.x = d_->extMin.y = 1e308;
+        d_->extMax.x = d_->extMax.y = -1e308;
+        // A DIMENSION stands at no point of its own: its block's entities widen the extents when
+        // it is expanded.
+        for (const DrawingNode* n = d_->entities; n; n = n->next)
+            if (!dimensions_.contains(n)) widenExtentsByNode(d_, n);
+    }
     viewWindow();
     freeGroups(d_->groups);
     d_->groups = nullptr;
@@ -737,20 +963,32 @@ void Reader::run() {
     info_.emit(d_);
 }
 
-// ASCII when the file begins with the number 0 followed by a blank, tab or line end.
+// ASCII when the file's first line is the group code 0 (an object) or 999 (a comment, which
+// every writer may put first), blanks around it.
 bool looksAscii(const char* head, size_t n) {
     size_t i = 0;
-    while (i < n && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n')) ++i;
+    while (i < n && (head[i] == ' ' || head[i] == '\t')) ++i;
     size_t digits = i;
-    while (i < n && head[i] == '0') ++i;
-    if (i == digits || i >= n) return false;
-    return head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n';
+    while (i < n && head[i] >= '0' && head[i] <= '9') ++i;
+    const std::string_view code(head + digits, i - digits);
+    const bool zero = !code.empty() && code.find_first_not_of('0') == std::string_view::npos;
+    if (!zero && code != "999") return false;
+    while (i < n && (head[i] == ' ' || head[i] == '\t')) ++i;
+    return i < n && (head[i] == '\r' || head[i] == '\n');
+}
+
+// Text of 16-bit units (a byte-order mark, or a NUL beside each ASCII byte of "  0" or "999"),
+// which the reader does not take.
+bool looksUtf16(const unsigned char* head, size_t n) {
+    if (n >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) return true;
+    return n >= 4 && ((head[1] == 0 && head[3] == 0 && head[0] != 0) || (head[0] == 0 && head[2] == 0 && head[1] != 0));
 }
 
 }  // namespace
 
 int readDxf(DrawingDocument* doc, FILE* file) {
     lastReadMessage().clear();
+    lastLeftOut().clear();
     setDxfOrigin(true);
     doc->ioFlags = 0;
     doc->appendPos = endOf(&doc->entities);
@@ -763,18 +1001,25 @@ int readDxf(DrawingDocument* doc, FILE* file) {
         return 1;
     }
     doc->file = file;
-    char head[22];
-    size_t n = std::fread(head, 1, 18, file);
+    char head[32];
+    size_t n = std::fread(head, 1, sizeof head, file);
     bool binary = false;
-    if (n == 18 && std::memcmp(head, kBinaryStart, 18) == 0) {
-        if (std::fread(head + 18, 1, 4, file) != 4 || std::memcmp(head + 18, "\r\n\x1a\0", 4) != 0) {
+    // A UTF-8 byte-order mark before the first group is passed over.
+    const size_t bom = n >= 3 && std::memcmp(head, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    if (n >= 22 && std::memcmp(head, kBinaryStart, 18) == 0) {
+        if (std::memcmp(head + 18, "\r\n\x1a\0", 4) != 0) {
             InfoCollector none;
             return 0;
         }
         binary = true;
         doc->ioFlags |= dio::Binary;
-    } else if (n == 18 && looksAscii(head, n)) {
-        std::rewind(file);
+        std::fseek(file, static_cast<long>(kBinaryHeadSize), SEEK_SET);
+    } else if (looksUtf16(reinterpret_cast<const unsigned char*>(head), n)) {
+        InfoCollector none;
+        lastReadMessage() = "byte 0: the file is text of 16-bit characters (UTF-16); DXF is read as text of bytes";
+        return kStatusBadNumber;
+    } else if (looksAscii(head + bom, n - bom)) {
+        std::fseek(file, static_cast<long>(bom), SEEK_SET);
     } else {
         InfoCollector none;
         return 0;
@@ -787,6 +1032,8 @@ int readDxf(DrawingDocument* doc, FILE* file) {
 }  // namespace tsdoc
 
 extern "C" TESSARON_API const char* DxfReadMessage() { return tsdoc::lastReadMessage().c_str(); }
+
+extern "C" TESSARON_API const char* DxfReadLeftOut() { return tsdoc::lastLeftOut().c_str(); }
 
 extern "C" TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path) {
     if (!doc) return 1;

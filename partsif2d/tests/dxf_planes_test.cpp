@@ -193,9 +193,10 @@ TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
                   block("M", 0, 0, insert("L", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 1, 1)),
               insert("M", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 200, 200)),
          "expanding the block references would make more than 2097152 entities", 1},
+        // A DIMENSION draws its block where it stands (it drew nothing).
         {"dimension",
          file(block("*D1", 0, 0, arcs), Groups()(0, "DIMENSION")(8, "0")(2, "*D1").point(10, 5, 5, 0).text), nullptr,
-         0},
+         1},
         {"empty block", file(block("E", 0, 0, ""), line(0, 0, 1, 1) + insert("E", 0, 0, 0, 1, 1, 0)), nullptr, 1},
     };
     auto dir = meru::fs::RunFolder::create("dxfplanes");

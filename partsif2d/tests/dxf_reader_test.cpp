@@ -122,9 +122,10 @@ TEST_F(ReadText, CaretAtLineEndStopsReading) {
 }
 
 TEST_F(ReadText, NotDxfAndMissingFile) {
-    EXPECT_EQ(read("999\nwritten by hand\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n"), 0);
-    EXPECT_EQ(doc->entities, nullptr);
     EXPECT_EQ(read("short"), 0);
+    EXPECT_EQ(doc->entities, nullptr);
+    EXPECT_EQ(read("LINE\n  0\n"), 0);
+    EXPECT_EQ(doc->entities, nullptr);
     EXPECT_EQ(DxfReadFile(doc.get(), "/nonexistent/x.dxf"), 1);
     EXPECT_EQ(DxfReadFile(doc.get(), nullptr), 1);
 }
@@ -433,22 +434,24 @@ TEST_F(ReadText, MalformedInputNeverCrashes) {
     const struct {
         std::string text;
         int entities;  // drawing entities kept
+        int status = 0;
     } cases[] = {
-        {"  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n", 0},  // value line missing
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\n", 0, 3},  // value line missing
         {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nLINE\n 10\n1\n  0\nENDSEC\n  0\nEOF\n", 0},
         {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n99999999\n", 0},
-        {"  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n", 4},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  0\nDIMENSION\n  0\nSEQEND\n  0\nVERTEX\n", 3},
         {"  0\nSECTION\n  2\nENTITIES\n999\n*MERU*01 E  \n999\n*MERU*01 P\n  0\nEOF\n", 0},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n-5\n 10\n1\n  0\nEOF\n", 0},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nARC\n 50\n1e-400\n 51\n-0\n 40\n+1\n  0\nEOF\n", 1},
         {"AutoCAD Binary DXF\r\n\x1a\x00\x00SECTION\x00\x02ENTITIES\x00\x00LINE\x00\x0a\x01\x02", 0},
-        {std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24), 0},
+        {std::string("AutoCAD Binary DXF\r\n\x1a\x00\xff\xff", 24), 0, 3},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 71\n3\n 10\n1\n  0\nELLIPSE\n 40\n0\n  0\nEOF\n", 0, 3},
     };
     const std::string good = entities({{0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"}});
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         DxfClearFile(doc.get());
-        EXPECT_EQ(read(cases[i].text), 0);
+        EXPECT_EQ(read(cases[i].text), cases[i].status);
         int kept = 0;
         for (const DrawingNode* n = doc->entities; n; n = n->next) ++kept;
         EXPECT_EQ(kept, cases[i].entities);

@@ -1,9 +1,11 @@
 // The kernel's DXF reader: the 2D interface's DxfReadFile reads the file into a drawing of its
-// own, its block references are expanded, and its lines, arcs, circles and polylines are handed
-// to the kernel in the planes they lie in.
+// own (ellipses and splines as arcs and lines), its block references are expanded, and its
+// lines, arcs, circles and polylines are handed to the kernel in the planes they lie in; what it
+// leaves out is named.
 #include "meru/viewer/dxf_kernel_import.h"
 
 #include <cstring>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,6 +27,24 @@ double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 std::string& lastRefusal() {
     static std::string text;
     return text;
+}
+
+std::string& lastLeftOut() {
+    static std::string text;
+    return text;
+}
+
+// What the model cannot hold of a node: the kind it is named by, or none.
+const char* notTaken(const DrawingNode* n) {
+    switch (n->kind) {
+    case dk::Text:
+    case dk::Attrib: return "TEXT";
+    case dk::Point: return "POINT";
+    case dk::Trace: return "SOLID or TRACE";
+    case dk::Face3d: return "3DFACE";
+    case dk::Polyline: return static_cast<const DxfPolylineNode*>(n)->polyFlags & (16 | 64) ? "polyline mesh" : nullptr;
+    default: return nullptr;
+    }
 }
 
 // An arc of a plane of the drawing (its node's normal) about a world centre.
@@ -106,6 +126,7 @@ void take(const DrawingNode* n, DxfImportEntities& out) {
 
 int ReadDxfForKernel(const char* path, DxfImportEntities& out) {
     lastRefusal().clear();
+    lastLeftOut().clear();
     DrawingDocument doc;
     std::memset(&doc, 0, sizeof doc);
     doc.importScale = 1.0;
@@ -117,19 +138,32 @@ int ReadDxfForKernel(const char* path, DxfImportEntities& out) {
             lastRefusal() = why;
             status = 1;
         }
+    std::map<std::string, int> notHeld;
     if (status == 0)
-        for (const DrawingNode* n = doc.entities; n; n = n->next) take(n, out);
+        for (const DrawingNode* n = doc.entities; n; n = n->next) {
+            take(n, out);
+            if (const char* kind = notTaken(n)) ++notHeld[kind];
+        }
+    if (status == 0) {
+        lastLeftOut() = DxfReadLeftOut();
+        for (const auto& [kind, count] : notHeld)
+            lastLeftOut() += (lastLeftOut().empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    }
     // As for the 2D drawing, a file that gives the model nothing (also one that is no DXF) is
     // not read; one whose entities the model cannot hold (texts, points) says so.
     if (status == 0 && out.lines.empty() && out.arcs.empty() && out.polylines.empty()) {
         status = 1;
-        if (doc.entities) lastRefusal() = "it holds no line, arc, circle or polyline";
+        if (doc.entities || !lastLeftOut().empty())
+            lastRefusal() = "it holds no line, arc, circle or polyline" +
+                            (lastLeftOut().empty() ? std::string() : " (" + lastLeftOut() + ")");
     }
     DxfClearFile(&doc);
     return status;
 }
 
 const std::string& LastKernelDxfRefusal() { return lastRefusal(); }
+
+const std::string& LastKernelDxfLeftOut() { return lastLeftOut(); }
 
 void InstallKernelDxfReader() { CMRISO13584::DxfReader(&ReadDxfForKernel); }
 

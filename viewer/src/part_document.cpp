@@ -83,6 +83,13 @@ std::string drawingProblem(DrawingDocument& d) {
 void tellWhy(const std::string& file, const std::string& why) {
     if (!why.empty()) viewerUi().messageBox("The DXF file '" + file + "' cannot be imported: " + why + ".");
 }
+
+// Names what an import left out of a DXF file that it took ("2 MTEXT, 1 HATCH").
+void tellLeftOut(const std::string& file, const std::string& leftOut, const char* into) {
+    if (!leftOut.empty())
+        viewerUi().messageBox("The DXF file '" + file + "' is imported " + into +
+                              " without what it cannot hold: " + leftOut + ".");
+}
 }  // namespace
 
 void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculation(kernel); }
@@ -218,19 +225,25 @@ void CappDoc::LoadImports() {
                 if (readable) tellWhy(in.m_strFile, LastKernelDxfRefusal());
                 ErrorBox(548, in.m_strFile);
                 m_bBatchFailed = true;
+            } else {
+                tellLeftOut(in.m_strFile, LastKernelDxfLeftOut(), "into the model");
             }
         } else {
             ClearDrawing(false);
             SetDxfPrefs(false);
             int status = readable ? DxfReadFile(&m_drawing, in.m_strFile.c_str()) : 1;
             // Block references become entities, so that the drawing written holds them.
-            const std::string why = status == 3 ? DxfReadMessage() : status == 0 ? drawingProblem(m_drawing) : "";
+            std::string why = status == 3 ? DxfReadMessage() : status == 0 ? drawingProblem(m_drawing) : "";
+            if (status == 0 && why.empty() && !m_drawing.entities && *DxfReadLeftOut())
+                why = std::string("it holds nothing a drawing can hold (") + DxfReadLeftOut() + ")";
             if (status != 0 || !why.empty() || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
                 tellWhy(in.m_strFile, why);
                 ErrorBox(548, in.m_strFile);
                 m_bBatchFailed = true;
                 ok = false;
+            } else {
+                tellLeftOut(in.m_strFile, DxfReadLeftOut(), "as a drawing");
             }
         }
         break;

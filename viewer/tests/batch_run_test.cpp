@@ -233,6 +233,30 @@ TEST_F(BatchRun, AQRunOfBlockReferencesWritesTheirEntities) {
     EXPECT_TRUE(fsys::exists(cmd));
 }
 
+// A q run of LibreCAD's part files: their header extents of (0,0)-(0,0) gave "Error copying
+// drawing to clipboard!" and were written out as they were; a 999 comment before the first
+// section made them unreadable. The drawing written holds their curves and extents as ezdxf reads
+// them, and what it cannot hold is named.
+TEST_F(BatchRun, AQRunOfLibreCadPartFilesWritesTheirCurvesAndExtents) {
+    const struct {
+        const char* file;
+        const char* says;  // empty: nothing is named
+    } cases[] = {{"lc_mk14.dxf", ""}, {"lc_kin116.dxf", ""}, {"lc_mot.dxf", "without what it cannot hold: 1 MTEXT."}};
+    std::vector<std::string> args{(meru::testing::sourceDir() / "partsif2d/tests/check_cad_curves.py").string()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto input = meru::testing::sourceDir() / "partsif2d/tests/data/cad" / c.file;
+        const auto out = run->path() / c.file;
+        auto r = viewer(quiet(file("cmd.txt", "#DXF#\r\n" + input.string() + "\r\n"), out));
+        ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
+        EXPECT_EQ(r.err.find("clipboard"), std::string::npos) << r.err;
+        EXPECT_EQ(*c.says == 0, r.err.find("without what it cannot hold") == std::string::npos) << r.err;
+        if (*c.says) EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        args.insert(args.end(), {input.string(), out.string(), "0.03"});
+    }
+    MERU_EXPECT_PYTHON_OK(args);
+}
+
 // A parts library cut short in the catalog folder (it comes first in name order) would end the
 // run inside the loader: it is skipped with a message naming it, and the part is found in the
 // next library.

@@ -249,7 +249,10 @@ TEST_F(DocumentCommands, A3DDxfCommandFileGoesToTheKernelsImport) {
     EXPECT_EQ(in().m_nMode, ModeDxf);
     EXPECT_TRUE(in().m_b3Dats);
     shell->OnTimer(kGenerationTimer);
-    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    // The text has no entity in the model: it is named.
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"The DXF file '" + dxf +
+                                       "' is imported into the model without what it cannot hold: 1 TEXT."});
     EXPECT_EQ(in().m_nMode, ModeNone);
     EXPECT_EQ(in().m_strStandard, dxf);
     EXPECT_EQ(doc->m_drawing.entities, nullptr) << "the 2D drawing is not touched";
@@ -392,6 +395,7 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
                                        "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n30\n0\n");
     const std::string text = dxfFile("", "0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nonly words\n");
     const std::string comma = dxfFile("", "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1,5\n21\n0\n31\n0\n");
+    const std::string mtext = dxfFile("", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\nonly words\n");
     const struct {
         const char* name;
         std::string dxf;
@@ -401,10 +405,13 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
         {"missing", missing, true, "block 'NOPE' is not defined"},
         {"missing", missing, false, "block 'NOPE' is not defined"},
         {"itself", itself, true, "block 'A' refers to itself (A -> A)"},
-        {"text", text, true, "it holds no line, arc, circle or polyline"},
+        {"text", text, true, "it holds no line, arc, circle or polyline (1 TEXT)"},
         {"comma", comma, true, "group code 11, line 16: '1,5' is not a number"},
         {"comma", comma, false, "group code 11, line 16: '1,5' is not a number"},
         {"tilted", dxfFile("", kArcOfY), false, "an arc lies in a plane other than the drawing's (normal 0, 1, 0)"},
+        // Only what neither can hold: named (it was the bare message).
+        {"mtext", mtext, false, "it holds nothing a drawing can hold (1 MTEXT)"},
+        {"mtext", mtext, true, "it holds no line, arc, circle or polyline (1 MTEXT)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.threeD ? " 3D" : " 2D"));
@@ -426,6 +433,48 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
     importFile(ModeDxf, false, write("references.dxf", dxfFile(kBlocks, kReferences)));
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
     EXPECT_EQ(lines(doc->m_drawing), 4);  // one line of the block in each of the four cells
+}
+
+// Files written by FreeCAD and LibreCAD come in as a drawing and as a model with their ellipses
+// and splines as arcs and lines within the tolerance of the curves, held against ezdxf's reading
+// of the files: nothing of them was read (a comment comes first in each), and the curves were
+// lost without a word. What neither can hold is named with its count.
+TEST_F(DocumentCommands, DxfFilesOfOtherCadProgramsComeInWithTheirCurves) {
+    const fsys::path folder = run->path() / "cad";
+    fsys::create_directories(folder);
+    const struct {
+        const char* file;
+        bool threeD;
+        const char* leftOut;  // empty: nothing is named
+        const char* tolerance;
+    } cases[] = {
+        {"fc_curves.dxf", true, "", "0.08"},       {"fc_curves.dxf", false, "", "0.08"},
+        {"fc_page.dxf", false, "", "0.04"},        {"fc_page.dxf", true, "2 SOLID or TRACE, 1 TEXT", "0.04"},
+        {"lc_kin116.dxf", true, "", "0.03"},       {"lc_table_coffee.dxf", false, "", "0.46"},
+        {"lc_mot.dxf", false, "1 MTEXT", "0.001"},
+    };
+    std::vector<std::string> args{(meru::testing::sourceDir() / "partsif2d/tests/check_cad_curves.py").string()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.threeD ? " 3D" : " 2D"));
+        doc->OnClearNormOrCL(true);
+        ui.clear();
+        const std::string dxf = (meru::testing::sourceDir() / "partsif2d/tests/data/cad" / c.file).string();
+        importFile(ModeDxf, c.threeD, dxf);
+        const std::string into = c.threeD ? "into the model" : "as a drawing";
+        EXPECT_EQ(ui.messages(), *c.leftOut
+                                     ? std::vector<std::string>{"The DXF file '" + dxf + "' is imported " + into +
+                                                                " without what it cannot hold: " + c.leftOut + "."}
+                                     : std::vector<std::string>{});
+        const fsys::path ours = folder / (std::string(c.file) + (c.threeD ? ".json" : ".dxf"));
+        if (c.threeD)
+            std::ofstream(ours, std::ios::binary) << partCurves(*doc->m_MRISO);
+        else {
+            doc->m_drawing.decimals = 12;  // the coordinates with their digits
+            ASSERT_EQ(DxfWriteFile(&doc->m_drawing, ours.c_str()), 0);
+        }
+        args.insert(args.end(), {dxf, ours.string(), c.tolerance});
+    }
+    MERU_EXPECT_PYTHON_OK(args);
 }
 
 TEST_F(DocumentCommands, A3DDxfFileThatDoesNotReadIsReported) {

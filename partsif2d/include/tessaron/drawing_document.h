@@ -223,21 +223,28 @@ extern "C" {
 TESSARON_API int32_t DxfClearFile(DrawingDocument* doc);
 // Clears the DXF-origin flag.
 TESSARON_API void ResetKindOfGeo();
-// Reads a DXF file (ASCII or binary); extents the header does not give are those of the entities
-// read. 0 read (or not DXF), 1 cannot open, 2 bad hex chunk, 3 a group code or number that does
-// not read whole ("1,5", "0x10"), or a real number not finite or beyond a double's range
-// (reading stops there).
+// Reads a DXF file (ASCII or binary; comments and a UTF-8 byte-order mark may come first);
+// extents the header does not give, or gives empty, are those of the entities read. ELLIPSE and
+// SPLINE become chains of arcs and lines within a tolerance of the curve, a DIMENSION a reference
+// of its block, the attributes of a block reference their texts. 0 read (or not DXF), 1 cannot
+// open, 2 bad hex chunk, 3 refused, reading stopped there (DxfReadMessage says why): a group code
+// or number that does not read whole ("1,5", "0x10"), a real number not finite or beyond a
+// double's range, a file cut short inside a group, a UTF-16 file, a block reference of fewer
+// than one column or row, a curve whose data make none.
 TESSARON_API int32_t DxfReadFile(DrawingDocument* doc, const char* path);
-// Why the last DxfReadFile stopped with status 3: the group code, the line (or byte of a binary
-// file) and the value's text; empty after any other read.
+// Why the last DxfReadFile stopped with status 3: what was refused and where (the line, or the
+// byte of a binary file); empty after any other read.
 TESSARON_API const char* DxfReadMessage(void);
+// The kinds of entity the last DxfReadFile left out of the drawing (its own entities and the
+// blocks it refers to), with their counts: "2 MTEXT, 1 HATCH"; empty when it left none out.
+TESSARON_API const char* DxfReadLeftOut(void);
 // Replaces each block reference (INSERT) of the entity list by copies of its block's entities
 // placed as the reference places them: base point, scales, rotation, plane, columns and rows,
-// references inside the block in turn; a reference of no column or row (a DIMENSION) by
-// nothing. Attributes "by block" take the reference's; the drawing's extents widen to hold the
-// entities made. Null when done; else why a reference cannot be expanded (a block not defined or
-// referring to itself, arcs scaled unevenly, too many entities), the document unchanged. The
-// text lives until the next call.
+// references inside the block in turn (at most 1000 deep). Attributes "by block" take the
+// reference's; the drawing's extents widen to hold the entities made. Null when done; else why a
+// reference cannot be expanded (a block not defined or referring to itself, the model space
+// referred to, references nested too deep, arcs scaled unevenly, too many entities), the
+// document unchanged. The text lives until the next call.
 TESSARON_API const char* DxfExpandInserts(DrawingDocument* doc);
 // Writes the document as DXF R12: 0 written, 1 not opened or incomplete.
 TESSARON_API int32_t DxfWriteFile(DrawingDocument* doc, const char* path);

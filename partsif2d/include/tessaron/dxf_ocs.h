@@ -69,10 +69,16 @@ inline void circleBox(DxfPoint n, DxfPoint centre, double r, DxfPoint& boxMin, D
 // nothing changes; with -Z exactly the entity is mirrored into the Z form (x and z change sign,
 // arcs run the other way round); any other direction keeps its plane: points are placed in the
 // world and the node keeps the direction as its normal.
+// A direction within 1e-10 (relative) of the world's Z or -Z is that axis: writers round their
+// normals, and a tilt of 1e-12 is no other plane.
 enum class Plane { WorldZ, MirroredZ, Tilted };
+constexpr double kAlongZ = 1e-10;
+inline bool alongZ(DxfPoint n) {
+    return std::fabs(n.x) <= kAlongZ * std::fabs(n.z) && std::fabs(n.y) <= kAlongZ * std::fabs(n.z);
+}
 inline Plane planeOf(DxfPoint extrusion) {
     const DxfPoint n = given(extrusion);
-    if (n.x == 0 && n.y == 0) return n.z < 0 ? Plane::MirroredZ : Plane::WorldZ;
+    if ((n.x == 0 && n.y == 0) || alongZ(n)) return n.z < 0 ? Plane::MirroredZ : Plane::WorldZ;
     const double len = length(n);
     return len > 0 && std::isfinite(len) ? Plane::Tilted : Plane::WorldZ;
 }

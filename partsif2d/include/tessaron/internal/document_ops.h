@@ -65,8 +65,11 @@ void widenExtents(DrawingDocument* doc, double x, double y);
 // Widens the drawing extents by the entities of a list (their points, an arc's box, a text's
 // insertion point); a coordinate a file did not give is left out.
 void widenExtentsByEntities(DrawingDocument* doc, const DrawingNode* list);
+void widenExtentsByNode(DrawingDocument* doc, const DrawingNode* n);
 // Whether the drawing extents hold no point (as after a clear, or a file that gave none).
 bool noExtents(const DrawingDocument* doc);
+// No extents, or a box of no width and no height ((0,0)-(0,0), as some writers give).
+bool emptyExtents(const DrawingDocument* doc);
 // Widens the part extents by the world point (x, y), measured in the part's rotated frame.
 void widenPartExtents(DrawingDocument* doc, double x, double y);
 

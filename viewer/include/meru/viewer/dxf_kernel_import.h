@@ -13,6 +13,9 @@ namespace meru::viewer {
 int ReadDxfForKernel(const char* path, DxfImportEntities& out);
 // Why the last ReadDxfForKernel did not read its file, when it can say: empty otherwise.
 const std::string& LastKernelDxfRefusal();
+// The kinds of entity the last ReadDxfForKernel that read its file left out, with their counts
+// ("1 MTEXT, 2 TEXT"): those the drawing cannot hold and those the model cannot; empty when none.
+const std::string& LastKernelDxfLeftOut();
 
 // Installs ReadDxfForKernel as the kernel's DXF reader.
 void InstallKernelDxfReader();
