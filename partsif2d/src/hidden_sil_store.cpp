@@ -7,7 +7,6 @@
 
 namespace {
 std::vector<TsSilSlot> g_sils;
-constexpr size_t kGrowth = 256;
 
 bool valid(int index) {
     return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)].record;
@@ -19,7 +18,6 @@ std::vector<TsSilSlot>& TsKrnlSilRecords() { return g_sils; }
 int sil_adm(int operation, TsSilRecord** record, int index) {
     switch (operation) {
     case tso::Append: {
-        if (g_sils.size() == g_sils.capacity()) g_sils.reserve(g_sils.size() + kGrowth);
         auto rec = std::make_unique<TsSilRecord>();
         TsAttr cur;
         if (TsKrnlGetCurAttr(&cur) == 0) rec->level = cur.level;
