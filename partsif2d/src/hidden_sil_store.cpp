@@ -28,6 +28,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
     case tso::Remove:
         if (!valid(index)) break;
         g_sils.erase(g_sils.begin() + (index - 1));
+        TsKrnlSilStoreChanged();
         return 0;
     case tso::Get:
         if (!valid(index) || !record) break;
@@ -37,6 +38,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
     case tso::FreeAll:
         g_sils.clear();
         g_sils.shrink_to_fit();
+        TsKrnlSilStoreChanged();
         return 0;
     default: TsKrnlReport(tl::Error, 42, "sil_adm", operation); return -1;
     }
