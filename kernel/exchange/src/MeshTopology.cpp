@@ -5,23 +5,14 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "GridCell.h"
+
 namespace mriso::mesh {
 
 namespace {
 
-struct CellKey {
-    int64_t x, y, z;
-    bool operator==(const CellKey& o) const { return x == o.x && y == o.y && z == o.z; }
-};
-
-struct CellHash {
-    std::size_t operator()(const CellKey& k) const {
-        uint64_t h = uint64_t(k.x) * 0x9E3779B97F4A7C15ull;
-        h ^= uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-        h ^= uint64_t(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-        return std::size_t(h);
-    }
-};
+using CellKey = GridCell;
+using CellHash = GridCellHash;
 
 // Vertex numbers filed by the grid cell of their position, so that "the first vertex within the
 // tolerance" and "every vertex near this side" look at a few cells instead of the whole table.

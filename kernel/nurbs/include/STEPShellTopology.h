@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CBRepPoint.h"
+#include "GridCell.h"
 #include "MRISOExport.h"
 
 namespace mriso::step {
@@ -60,14 +61,6 @@ private:
         int edgeId;
         bool open;
     };
-    // A cube of the vertex grid, four times the reach of near() along each axis.
-    struct Cell {
-        int64_t x, y, z;
-        bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    struct CellHash {
-        std::size_t operator()(const Cell& c) const;
-    };
     struct PairHash {
         std::size_t operator()(uint64_t pair) const { return std::size_t(pair * 0x9E3779B97F4A7C15ull); }
     };
@@ -81,10 +74,12 @@ private:
     std::optional<bool> sameClosedCurve(const Curve& written, const Curve& c) const;
 
     double m_tolerance;
-    double m_cell = 0;  // 0: no grid, every search reads all vertices
+    // The vertex grid: cubes four times the reach of near() along each axis; 0 for none (every
+    // search reads all vertices).
+    double m_cell = 0;
     std::vector<Entry> m_vertices;
     // The vertices by their grid cell, in the order written.
-    std::unordered_map<Cell, std::vector<int>, CellHash> m_cells;
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
     std::vector<Edge> m_edges;
     // The edges by the two vertices they join (either way round), in the order written.
     std::unordered_map<uint64_t, std::vector<int>, PairHash> m_edgesByVertices;

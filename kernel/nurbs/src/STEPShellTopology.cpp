@@ -27,13 +27,6 @@ ShellTopology::ShellTopology(double tolerance) : m_tolerance(tolerance) {
     if (tolerance >= 0 && std::isfinite(cell)) m_cell = cell;
 }
 
-std::size_t ShellTopology::CellHash::operator()(const Cell& c) const {
-    uint64_t h = uint64_t(c.x) * 0x9E3779B97F4A7C15ull;
-    h ^= uint64_t(c.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-    h ^= uint64_t(c.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-    return std::size_t(h);
-}
-
 bool ShellTopology::inGrid(const CBRepPoint& p, double t[3]) const {
     if (m_cell <= 0) return false;
     t[0] = p.X() / m_cell, t[1] = p.Y() / m_cell, t[2] = p.Z() / m_cell;
