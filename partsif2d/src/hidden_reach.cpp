@@ -135,7 +135,8 @@ public:
     bool near(const Box& part, size_t count, std::vector<size_t>& out) const {
         out.clear();
         Cells c;
-        if (!cellsOf(part.lo, part.hi, c) || double(c.x1 - c.x0 + 1) * double(c.y1 - c.y0 + 1) > kPartCells) return false;
+        if (!cellsOf(part.lo, part.hi, c) || double(c.x1 - c.x0 + 1) * double(c.y1 - c.y0 + 1) > kPartCells)
+            return false;
         for (size_t i : m_always)
             if (i < count) out.push_back(i);
         for (int64_t x = c.x0; x <= c.x1; ++x)

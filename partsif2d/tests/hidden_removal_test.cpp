@@ -428,7 +428,7 @@ TEST_F(Hidden, KeptSilhouettesInARowHideWhatTheyCover) {
     };
     struct Line {
         double x0, x1;
-    } lines[] = {{-10, 1700}, {795, 845}, {1000, 1010}, {1575, 1590}};
+    } lines[] = {{-10, 1700}, {795, 845}, {1000, 1010}, {1238, 1250}, {1575, 1590}};
     for (int removed : {-1, 20}) {
         SCOPED_TRACE(removed);
         if (removed >= 0) ASSERT_EQ(sil_adm(tso::Remove, nullptr, removed + 1), 0);
