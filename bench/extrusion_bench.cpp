@@ -1,12 +1,15 @@
 // Reads exchange texts whose one solid is the extrusion or the revolution of a profile of n points
 // and prints how the time grows with n, per profile: an ellipse (a polygon close to a curve), a
 // star (every other corner on an inner circle: long sides crossing one another's extents) and a
-// comb (narrow teeth on a bar).
+// comb (narrow teeth on a bar). Then the model writers (STEP, SAT, VRML) on the extrusion and the
+// revolution of the ellipse, up to 64,000 points: each run builds the solid's mesh and writes the
+// file, as a run of the viewer does after reading the exchange text.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +25,7 @@
 namespace {
 
 const std::vector<long> kSizes = {1000, 2000, 4000, 8000, 16000, 32000};
+const std::vector<long> kWriterSizes = {1000, 2000, 4000, 8000, 16000, 32000, 64000};
 std::filesystem::path g_folder;
 
 using Profile = std::vector<std::pair<double, double>>;
@@ -101,6 +105,49 @@ std::string benchmarkName(const Shape& shape, bool revolve) {
     return std::string(revolve ? "Revolution/" : "Extrusion/") + shape.name;
 }
 
+struct Writer {
+    const char* name;
+    void (*write)(CMRISO13584&, const char*);
+};
+const Writer kWriters[] = {
+    {"step", [](CMRISO13584& e, const char* path) { e.ExportSTEP(path, true, false); }},
+    {"sat", [](CMRISO13584& e, const char* path) { e.ExportSAT(path, true, false); }},
+    {"vrml", [](CMRISO13584& e, const char* path) { e.ExportVRML(path, false); }},
+};
+
+// The exchange text is read outside the measured time, into a fresh kernel for every run (the
+// solid's mesh, made for the file, stays with it).
+void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
+    const long n = state.range(0);
+    const std::string stem = std::string(revolve ? "ellipse-revolution" : "ellipse-extrusion") + std::to_string(n);
+    const auto in = g_folder / (stem + ".vef"), out = g_folder / (stem + "." + writer.name);
+    if (!meru::fs::writeFileAtomic(in, exchangeText(ellipse(n), revolve))) {
+        state.SkipWithError("cannot write the exchange text");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<CMRISO13584>();
+        const bool read = engine->ImportCAD(in.c_str());
+        state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the exchange text was not read");
+            return;
+        }
+        engine->CSGCalculation();
+        writer.write(*engine, out.c_str());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    std::error_code error;
+    state.counters["MB"] = double(std::filesystem::file_size(out, error)) / 1e6;
+}
+
+std::string writerName(const Writer& writer, bool revolve) {
+    return std::string("Write/") + writer.name + (revolve ? "/revolution" : "/extrusion");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,11 +169,24 @@ int main(int argc, char** argv) {
             // fresh memory.
             b->MinTime(2)->Unit(benchmark::kMillisecond);
         }
+    for (bool revolve : {false, true})
+        for (const Writer& writer : kWriters) {
+            auto* b = benchmark::RegisterBenchmark(writerName(writer, revolve).c_str(), BM_Write, writer, revolve);
+            for (long n : kWriterSizes) b->Arg(n);
+            b->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+        }
     benchmark::Initialize(&argc, argv);
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bool revolve : {false, true})
         for (const Shape& shape : kShapes) meru::bench::PrintGrowth(reporter, benchmarkName(shape, revolve), kSizes);
+    // A writer's time grows no faster than n log n (x2.3 per doubling at most).
+    bool near = true;
+    for (bool revolve : {false, true})
+        for (const Writer& writer : kWriters) {
+            meru::bench::PrintGrowth(reporter, writerName(writer, revolve), kWriterSizes);
+            near = meru::bench::GrowthWithin(reporter, writerName(writer, revolve), kWriterSizes, 2.3) && near;
+        }
     benchmark::Shutdown();
-    return 0;
+    return near ? 0 : 1;
 }

@@ -2,13 +2,17 @@
 // grows with n. Each part is the section of the 2D interface's fixture parts program (a plate
 // with a hatched bore and a shaft whose silhouette hides part of it), so that every part's lines
 // are hidden by the silhouettes the group keeps: spread, each part overlapping the next; or all
-// at one place, every part behind the silhouettes of all the parts before it.
+// at one place, every part behind the silhouettes of all the parts before it. "peak MB" is the
+// process's peak resident memory so far: run one size alone (--benchmark_filter) for the memory a
+// group of that size needs, the difference between two sizes for the memory per part.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "catalog_fixtures.h"
 #include "growth.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-const std::vector<long> kSizes = {125, 250, 500, 1000, 2000, 4000};
+const std::vector<long> kSizes = {125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 std::filesystem::path g_folder;
 
 std::string groupAction(long n, bool spread) {
@@ -43,6 +47,9 @@ void BM_Group(benchmark::State& state, bool spread) {
             return;
         }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak MB"] = double(usage.ru_maxrss) / 1024;
 }
 const char* benchmarkName(bool spread) { return spread ? "Group/spread" : "Group/coincident"; }
 

@@ -29,4 +29,22 @@ inline void PrintGrowth(const MedianReporter& reporter, const std::string& name,
     }
 }
 
+// Whether the CPU time grows by at most perDoubling per doubling of the size at every step from
+// a tenth of a second on (shorter runs vary by more than that); says which steps do not.
+inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes,
+                         double perDoubling) {
+    bool within = true;
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const std::string from = name + "/" + std::to_string(sizes[i - 1]), to = name + "/" + std::to_string(sizes[i]);
+        const double a = reporter.CpuSeconds(from), b = reporter.CpuSeconds(to);
+        if (a < 0.1 || b <= 0) continue;
+        const double factor = std::pow(2, std::log(b / a) / std::log(double(sizes[i]) / double(sizes[i - 1])));
+        if (factor <= perDoubling) continue;
+        std::printf("%s: %ld -> %ld grows x%.2f per doubling, above x%.2f\n", name.c_str(), sizes[i - 1], sizes[i],
+                    factor, perDoubling);
+        within = false;
+    }
+    return within;
+}
+
 }  // namespace meru::bench

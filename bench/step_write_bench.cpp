@@ -1,9 +1,12 @@
 // STEP writing speed: the kernel's writer on a mesh solid of a few thousand faces, and in the
 // same run OpenCASCADE writing its own reading of that file; prints MB/s of both and the ratio.
+// The kernel's MB/s is of real time, which includes the fsync of its atomic write (a disk's
+// speed); "CPU MB/s" beside it is of the writer's CPU time alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,6 +46,12 @@ struct Model {
     std::optional<meru::fs::RunFolder> folder = meru::fs::RunFolder::create("step-bench");
 };
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 Model& model() {
     static Model m;
     return m;
@@ -51,14 +60,17 @@ Model& model() {
 void BM_KernelWritesStep(benchmark::State& state) {
     Model& m = model();
     const std::string file = (*m.folder / "kernel.stp").string();
-    double bytes = 0, seconds = 0;
+    double bytes = 0, seconds = 0, cpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         m.engine.ExportSTEP(file.c_str(), true, false);
+        cpu += threadCpuSeconds() - cpuStart;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bytes += double(std::filesystem::file_size(file));
     }
     state.counters["MB/s"] = bytes / seconds / 1e6;
+    state.counters["CPU MB/s"] = bytes / cpu / 1e6;
 }
 
 void BM_OcctWritesStep(benchmark::State& state) {
@@ -90,9 +102,11 @@ int main(int argc, char** argv) {
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ours = reporter.Value("BM_KernelWritesStep", "MB/s");
+    const double oursCpu = reporter.Value("BM_KernelWritesStep", "CPU MB/s");
     const double occt = reporter.Value("BM_OcctWritesStep", "MB/s");
     if (ours > 0 && occt > 0)
-        std::printf("STEP writing (medians): kernel %.1f MB/s, OpenCASCADE %.1f MB/s, ratio %.2f\n", ours, occt,
-                    ours / occt);
+        std::printf(
+            "STEP writing (medians): kernel %.1f MB/s (%.1f MB/s of CPU time), OpenCASCADE %.1f MB/s, ratio %.2f\n",
+            ours, oursCpu, occt, ours / occt);
     benchmark::Shutdown();
 }

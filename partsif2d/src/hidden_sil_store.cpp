@@ -7,7 +7,6 @@
 
 namespace {
 std::vector<TsSilSlot> g_sils;
-constexpr size_t kGrowth = 256;
 
 bool valid(int index) {
     return index >= 1 && index <= static_cast<int>(g_sils.size()) && g_sils[static_cast<size_t>(index - 1)].record;
@@ -19,7 +18,6 @@ std::vector<TsSilSlot>& TsKrnlSilRecords() { return g_sils; }
 int sil_adm(int operation, TsSilRecord** record, int index) {
     switch (operation) {
     case tso::Append: {
-        if (g_sils.size() == g_sils.capacity()) g_sils.reserve(g_sils.size() + kGrowth);
         auto rec = std::make_unique<TsSilRecord>();
         TsAttr cur;
         if (TsKrnlGetCurAttr(&cur) == 0) rec->level = cur.level;
@@ -30,6 +28,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
     case tso::Remove:
         if (!valid(index)) break;
         g_sils.erase(g_sils.begin() + (index - 1));
+        TsKrnlSilStoreChanged();
         return 0;
     case tso::Get:
         if (!valid(index) || !record) break;
@@ -39,6 +38,7 @@ int sil_adm(int operation, TsSilRecord** record, int index) {
     case tso::FreeAll:
         g_sils.clear();
         g_sils.shrink_to_fit();
+        TsKrnlSilStoreChanged();
         return 0;
     default: TsKrnlReport(tl::Error, 42, "sil_adm", operation); return -1;
     }

@@ -394,6 +394,57 @@ TEST_F(Hidden, CopiesJoinTheRecordOfTheirSilhouette) {
     EXPECT_FALSE(TsKrnlJoinCopies(different, 1));
 }
 
+// A group's parts in a row, each keeping a square of its own size: a later part's line across the
+// row is hidden behind every square, one across a part of it behind those it crosses, and a square
+// taken out of the store hides no more; the squares near each part are those it finds.
+TEST_F(Hidden, KeptSilhouettesInARowHideWhatTheyCover) {
+    const int parts = 40;
+    auto side = [](int i) { return 1.0 + (i * 7) % 30; };
+    auto place = [](double x) {
+        TsPlacement pl = TsKrnlIdentity();
+        pl.org = {x, 0, 0};
+        return pl;
+    };
+    for (int i = 0; i < parts; ++i) {
+        fresh();
+        silhouette({contourOf(square(0, 0, side(i), side(i)))});
+        drawnLine(-1, 0.5, -0.5, 0.5);  // a part draws beside its square, within reach of the one before
+        const TsPlacement pl = place(40.0 * i);
+        ASSERT_EQ(TsKrnlHide(0x2, &pl), 0);
+    }
+    // The pieces of a line at y 0.5 from x0 to x1 in the world behind the squares but `removed`.
+    auto expected = [&](double x0, double x1, int removed) {
+        std::vector<std::array<double, 5>> want;
+        double at = x0;
+        for (int i = 0; i < parts; ++i) {
+            const double lo = std::max(x0, 40.0 * i), hi = std::min(x1, 40.0 * i + side(i));
+            if (i == removed || hi <= lo) continue;
+            if (lo > at) want.push_back({at, 0.5, lo, 0.5, 1});
+            want.push_back({lo, 0.5, hi, 0.5, 4});
+            at = hi;
+        }
+        if (x1 > at) want.push_back({at, 0.5, x1, 0.5, 1});
+        return want;
+    };
+    struct Line {
+        double x0, x1;
+    } lines[] = {{-10, 1700}, {795, 845}, {1000, 1010}, {1238, 1250}, {1575, 1590}};
+    for (int removed : {-1, 20}) {
+        SCOPED_TRACE(removed);
+        if (removed >= 0) ASSERT_EQ(sil_adm(tso::Remove, nullptr, removed + 1), 0);
+        for (const Line& l : lines) {
+            SCOPED_TRACE(l.x0);
+            fresh();
+            drawnLine(l.x0 - 5, 0.5, l.x1 - 5, 0.5);  // drawn in the frame of a part placed at x 5
+            const TsPlacement pl = place(5);
+            ASSERT_EQ(TsKrnlHide(0x2, &pl), 0);
+            auto want = expected(l.x0, l.x1, removed);
+            for (auto& w : want) w[0] -= 5, w[2] -= 5;
+            expectPieces(want);
+        }
+    }
+}
+
 TEST_F(Hidden, TheSilhouetteStoreIsKeptOrFreedByTheFlags) {
     struct Case {
         uint32_t flags;

@@ -54,7 +54,6 @@ private:
     std::vector<int> m_counts;
     std::vector<std::vector<std::pair<double, int>>> m_splits;  // per triangle side: (t, vertex)
     std::vector<Piece> m_pieces;
-    double m_cell = 1;
 };
 
 }  // namespace mriso::mesh

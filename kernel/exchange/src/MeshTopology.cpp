@@ -3,27 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 #include <unordered_map>
+
+#include "GridCell.h"
 
 namespace mriso::mesh {
 
 namespace {
 
-struct CellKey {
-    int64_t x, y, z;
-    bool operator==(const CellKey& o) const { return x == o.x && y == o.y && z == o.z; }
-    bool operator<(const CellKey& o) const { return std::tie(x, y, z) < std::tie(o.x, o.y, o.z); }
-};
-
-struct CellHash {
-    std::size_t operator()(const CellKey& k) const {
-        uint64_t h = uint64_t(k.x) * 0x9E3779B97F4A7C15ull;
-        h ^= uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-        h ^= uint64_t(k.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-        return std::size_t(h);
-    }
-};
+using CellKey = GridCell;
+using CellHash = GridCellHash;
 
 // Vertex numbers filed by the grid cell of their position, so that "the first vertex within the
 // tolerance" and "every vertex near this side" look at a few cells instead of the whole table.
@@ -64,6 +53,91 @@ private:
 
 using SideSplits = std::vector<std::pair<double, int>>;
 
+// The vertices in a tree of boxes halved along their longest side, each box held as the sphere
+// around it, so that "every vertex near this side" visits the boxes that the side passes near
+// rather than the cells along it: a cap's long chords pass near a few vertices at their ends only.
+class VertexTree {
+public:
+    explicit VertexTree(const std::vector<CVec3>& positions) : m_positions(positions) {
+        for (int n = 0; n < int(positions.size()); ++n) {
+            const CVec3& p = positions[std::size_t(n)];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;  // near no side
+            m_order.push_back(n);
+            m_scale = std::max({m_scale, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        }
+        if (m_order.empty()) return;
+        m_nodes.resize(1);
+        build(0, 0, int(m_order.size()));
+    }
+    // Calls f once for every vertex within reach of the segment from a to b (and for some others
+    // near it); reach is widened by far more than the rounding of the distances.
+    template <typename F>
+    void forNear(const CVec3& a, const CVec3& b, double reach, F&& f) const {
+        if (m_nodes.empty()) return;
+        const double widened = reach + 1e-9 * (1 + m_scale);
+        int stack[128], depth = 0;
+        stack[depth++] = 0;
+        while (depth > 0) {
+            const Node& node = m_nodes[std::size_t(stack[--depth])];
+            if (!(segmentDistance(node.centre, a, b) <= node.radius + widened)) continue;
+            if (node.left < 0) {
+                for (int k = node.begin; k < node.end; ++k) f(m_order[std::size_t(k)]);
+            } else {
+                stack[depth++] = node.left;
+                stack[depth++] = node.left + 1;
+            }
+        }
+    }
+
+private:
+    struct Node {
+        CVec3 centre;
+        double radius = 0;
+        int begin = 0, end = 0, left = -1;  // children left and left + 1
+    };
+    static double segmentDistance(const CVec3& c, const CVec3& a, const CVec3& b) {
+        const CVec3 d = b - a;
+        const double dd = d * d;
+        const double s = dd > 0 ? std::clamp((d * (c - a)) / dd, 0.0, 1.0) : 0.0;
+        return (c - (a + d * s)).Length();
+    }
+    // Fills node `at` with m_order[begin, end), its two children (side by side) after it. The
+    // depth stays below 64: each half holds at most half the vertices, plus one.
+    void build(int at, int begin, int end) {
+        CVec3 lo = m_positions[std::size_t(m_order[std::size_t(begin)])], hi = lo;
+        for (int k = begin; k < end; ++k) {
+            const CVec3& p = m_positions[std::size_t(m_order[std::size_t(k)])];
+            lo = CVec3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+            hi = CVec3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+        }
+        Node node;
+        node.centre = (lo + hi) * 0.5;
+        node.radius = (hi - lo).Length() * 0.5 * (1 + 1e-12);
+        node.begin = begin, node.end = end;
+        if (end - begin > kLeafSize) {
+            const CVec3 size = hi - lo;
+            const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+            auto coordinate = [&](int n) {
+                const CVec3& p = m_positions[std::size_t(n)];
+                return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+            };
+            const int middle = begin + (end - begin) / 2;
+            std::nth_element(m_order.begin() + begin, m_order.begin() + middle, m_order.begin() + end,
+                             [&](int u, int v) { return coordinate(u) < coordinate(v); });
+            node.left = int(m_nodes.size());
+            m_nodes.resize(m_nodes.size() + 2);
+            build(node.left, begin, middle);
+            build(node.left + 1, middle, end);
+        }
+        m_nodes[std::size_t(at)] = node;
+    }
+    static constexpr int kLeafSize = 8;
+    const std::vector<CVec3>& m_positions;
+    std::vector<int> m_order;
+    std::vector<Node> m_nodes;
+    double m_scale = 0;
+};
+
 // Takes out the spurs at a triangle's corners: where the vertex before a corner is also the one
 // after it (a corner that rounding has pushed across a neighbour's side), the boundary runs there
 // and straight back. The two pieces are each other's partner, so what is left is the face's loop.
@@ -101,14 +175,22 @@ bool Topology::AnyActive() const {
 }
 
 void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
-    double sum = 0;
-    int count = 0;
+    std::vector<double> lengths;
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (m_triangles[i].active)
-            for (int k = 0; k < 3; ++k, ++count) sum += (corners[i][(k + 1) % 3] - corners[i][k]).Length();
-    // Cells no smaller than the tolerance: a point's neighbours within it lie in the 27 cells around.
-    m_cell = std::max({count ? sum / count : 1.0, 1e-5, m_tolerance});
-    VertexGrid grid(m_cell);
+            for (int k = 0; k < 3; ++k) lengths.push_back((corners[i][(k + 1) % 3] - corners[i][k]).Length());
+    // Cells no smaller than the tolerance: a point's neighbours within it lie in the 27 cells
+    // around. Cells as short as the short sides hold a few corners each, where the mean side (long
+    // chords of a cap among the short sides of a fine profile) would gather thousands in one.
+    double shortSide = 1.0;
+    if (!lengths.empty()) {
+        auto at = lengths.begin() + std::ptrdiff_t(lengths.size() / 10);
+        std::nth_element(lengths.begin(), at, lengths.end(),
+                         [](double a, double b) { return a < b || (a == a && b != b); });
+        if (std::isfinite(*at)) shortSide = *at;
+    }
+    const double cell = std::max({shortSide, 1e-5, m_tolerance});
+    VertexGrid grid(cell);
     m_positions.clear();
     m_sums.clear();
     m_counts.clear();
@@ -139,11 +221,8 @@ void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
 }
 
 void Topology::split() {
-    VertexGrid grid(m_cell);
-    for (int n = 0; n < int(m_positions.size()); ++n) grid.insert(n, grid.key(m_positions[n]));
-    const double step = m_cell * 0.5;
+    const VertexTree tree(m_positions);
     m_splits.assign(3 * m_triangles.size(), {});
-    std::vector<CellKey> cells;
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         const TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
@@ -155,42 +234,17 @@ void Topology::split() {
             const CVec3 a = m_positions[A];
             const CVec3 d = m_positions[B] - a;
             const double dd = d * d;
-            auto test = [&](int X) {
-                if (X == A || X == B || !(dd >= 1e-30)) return;
+            if (!(dd >= 1e-30)) continue;
+            // A vertex that cuts the side lies within the tolerance of it: the tree offers every
+            // such vertex once, each is tested as it stands.
+            tree.forNear(a, m_positions[B], m_tolerance, [&](int X) {
+                if (X == A || X == B) return;
                 const CVec3& x = m_positions[X];
                 const CVec3 foot = a + d * ((d * (x - a)) / dd);
                 if ((x - foot).Length() >= m_tolerance) return;
                 const double t = (d * (foot - a)) / dd;
                 if (t > 1e-6 && t < 0.999999) list.emplace_back(t, X);
-            };
-            // The cells of the side's box widened by the tolerance, or of its length sampled at half
-            // a cell when that box is larger; a full scan when that is cheaper.
-            const double samples = std::ceil(std::sqrt(dd) / step);
-            const CVec3 b = m_positions[B];
-            const CellKey lo = grid.key(CVec3(std::min(a.x, b.x) - m_tolerance, std::min(a.y, b.y) - m_tolerance,
-                                              std::min(a.z, b.z) - m_tolerance));
-            const CellKey hi = grid.key(CVec3(std::max(a.x, b.x) + m_tolerance, std::max(a.y, b.y) + m_tolerance,
-                                              std::max(a.z, b.z) + m_tolerance));
-            const double boxCells = double(hi.x - lo.x + 1) * double(hi.y - lo.y + 1) * double(hi.z - lo.z + 1);
-            if (!(samples * 27 < double(m_positions.size()))) {
-                for (int X = 0; X < int(m_positions.size()); ++X) test(X);
-            } else if (boxCells <= 27 * (samples + 1)) {
-                for (int64_t x = lo.x; x <= hi.x; ++x)
-                    for (int64_t y = lo.y; y <= hi.y; ++y)
-                        for (int64_t z = lo.z; z <= hi.z; ++z) grid.forCell({x, y, z}, test);
-            } else {
-                cells.clear();
-                const int n = int(samples);
-                for (int k = 0; k <= n; ++k) {
-                    const CellKey c = grid.key(a + d * (n ? double(k) / n : 0.0));
-                    for (int64_t dx = -1; dx <= 1; ++dx)
-                        for (int64_t dy = -1; dy <= 1; ++dy)
-                            for (int64_t dz = -1; dz <= 1; ++dz) cells.push_back({c.x + dx, c.y + dy, c.z + dz});
-                }
-                std::sort(cells.begin(), cells.end());
-                cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-                for (const CellKey& c : cells) grid.forCell(c, test);
-            }
+            });
             std::sort(list.begin(), list.end());
         }
     }

@@ -2,11 +2,14 @@
 // next face refers to them instead of writing its own: a closed shell is a solid only when each
 // edge is one EDGE_CURVE used by two faces in opposite senses.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "CBRepPoint.h"
+#include "GridCell.h"
 #include "MRISOExport.h"
 
 namespace mriso::step {
@@ -14,13 +17,13 @@ namespace mriso::step {
 class MRISO_API ShellTopology {
 public:
     // Points closer than tolerance are one vertex.
-    explicit ShellTopology(double tolerance) : m_tolerance(tolerance) {}
+    explicit ShellTopology(double tolerance);
 
     struct Vertex {
         int pointId;   // its CARTESIAN_POINT
         int vertexId;  // its VERTEX_POINT
     };
-    // The vertex written at p, if any.
+    // The vertex written at p, if any: the first one written within the tolerance.
     std::optional<Vertex> FindVertex(const CBRepPoint& p) const;
     void AddVertex(const CBRepPoint& p, int pointId, int vertexId);
 
@@ -58,14 +61,28 @@ private:
         int edgeId;
         bool open;
     };
+    struct PairHash {
+        std::size_t operator()(uint64_t pair) const { return std::size_t(pair * 0x9E3779B97F4A7C15ull); }
+    };
     bool near(const CBRepPoint& a, const CBRepPoint& b) const { return (a - b).Length() <= m_tolerance; }
+    // p's coordinates in cells, when the grid can file it (finite, not so far out that a cell is
+    // lost in the rounding).
+    bool inGrid(const CBRepPoint& p, double t[3]) const;
+    std::optional<Vertex> findInGrid(const CBRepPoint& p, const double t[3]) const;
     // The fraction of the closed curve's parameter range nearest to p, if p lies on the curve.
     std::optional<double> onClosedCurve(const Curve& curve, const CBRepPoint& p) const;
     std::optional<bool> sameClosedCurve(const Curve& written, const Curve& c) const;
 
     double m_tolerance;
+    // The vertex grid: cubes four times the reach of near() along each axis; 0 for none (every
+    // search reads all vertices).
+    double m_cell = 0;
     std::vector<Entry> m_vertices;
+    // The vertices by their grid cell, in the order written.
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
     std::vector<Edge> m_edges;
+    // The edges by the two vertices they join (either way round), in the order written.
+    std::unordered_map<uint64_t, std::vector<int>, PairHash> m_edgesByVertices;
 };
 
 }  // namespace mriso::step

@@ -2,16 +2,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace mriso::step {
 
+namespace {
+
+// near() reads a difference below this as no difference at all (its square underflows): the grid
+// reaches at least so far.
+constexpr double kUnderflowReach = 1e-150;
+// A search looks in the grid when p lies within this many cells of the origin, where dividing by
+// the cell is exact to far less than a tenth of a cell; points are filed up to twice as far, so
+// that every point near such a p is filed. Others read every vertex.
+constexpr double kSearchedCells = 1099511627776.0;  // 2^40
+constexpr double kFiledCells = 2 * kSearchedCells;
+
+}  // namespace
+
+ShellTopology::ShellTopology(double tolerance) : m_tolerance(tolerance) {
+    // A point within the tolerance of p differs from it by at most a quarter cell along each axis
+    // (a little more with rounding), so that the cells within 0.3 of p's hold all of them.
+    const double cell = 4 * std::max(tolerance, kUnderflowReach);
+    if (tolerance >= 0 && std::isfinite(cell)) m_cell = cell;
+}
+
+bool ShellTopology::inGrid(const CBRepPoint& p, double t[3]) const {
+    if (m_cell <= 0) return false;
+    t[0] = p.X() / m_cell, t[1] = p.Y() / m_cell, t[2] = p.Z() / m_cell;
+    return std::fabs(t[0]) <= kFiledCells && std::fabs(t[1]) <= kFiledCells && std::fabs(t[2]) <= kFiledCells;
+}
+
+// The vertex of the lowest number within the tolerance among those filed in the cells around p:
+// the one the reading of every vertex in order finds first.
+std::optional<ShellTopology::Vertex> ShellTopology::findInGrid(const CBRepPoint& p, const double t[3]) const {
+    int64_t lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) lo[k] = int64_t(std::floor(t[k] - 0.3)), hi[k] = int64_t(std::floor(t[k] + 0.3));
+    int found = -1;
+    for (int64_t x = lo[0]; x <= hi[0]; ++x)
+        for (int64_t y = lo[1]; y <= hi[1]; ++y)
+            for (int64_t z = lo[2]; z <= hi[2]; ++z) {
+                auto cell = m_cells.find({x, y, z});
+                if (cell == m_cells.end()) continue;
+                for (int n : cell->second) {
+                    if (found >= 0 && n >= found) break;
+                    if (near(m_vertices[std::size_t(n)].point, p)) found = n;
+                }
+            }
+    if (found < 0) return std::nullopt;
+    return m_vertices[std::size_t(found)].ids;
+}
+
 std::optional<ShellTopology::Vertex> ShellTopology::FindVertex(const CBRepPoint& p) const {
+    double t[3];
+    if (inGrid(p, t) && std::fabs(t[0]) <= kSearchedCells && std::fabs(t[1]) <= kSearchedCells &&
+        std::fabs(t[2]) <= kSearchedCells)
+        return findInGrid(p, t);
     for (const Entry& e : m_vertices)
         if (near(e.point, p)) return e.ids;
     return std::nullopt;
 }
 
 void ShellTopology::AddVertex(const CBRepPoint& p, int pointId, int vertexId) {
+    double t[3];
+    if (inGrid(p, t))
+        m_cells[{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))}].push_back(
+            int(m_vertices.size()));
     m_vertices.push_back({p, {pointId, vertexId}});
 }
 
@@ -57,8 +113,22 @@ std::optional<bool> ShellTopology::sameClosedCurve(const Curve& written, const C
     return step < 0.5;
 }
 
+namespace {
+
+// The two vertices of an edge either way round: an edge along a curve, forwards, backwards or
+// closed, joins the curve's two vertices.
+uint64_t vertexPair(const ShellTopology::Curve& c) {
+    const auto [a, b] = std::minmax(c.startVertex, c.endVertex);
+    return uint64_t(uint32_t(a)) << 32 | uint32_t(b);
+}
+
+}  // namespace
+
 std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
-    for (Edge& e : m_edges) {
+    auto between = m_edgesByVertices.find(vertexPair(c));
+    if (between == m_edgesByVertices.end()) return std::nullopt;
+    for (int index : between->second) {
+        Edge& e = m_edges[std::size_t(index)];
         if (!e.open) continue;
         const Curve& w = e.curve;
         if (const auto closedSense = sameClosedCurve(w, c)) {
@@ -78,7 +148,10 @@ std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
     return std::nullopt;
 }
 
-void ShellTopology::AddEdge(const Curve& curve, int edgeId) { m_edges.push_back({curve, edgeId, true}); }
+void ShellTopology::AddEdge(const Curve& curve, int edgeId) {
+    m_edgesByVertices[vertexPair(curve)].push_back(int(m_edges.size()));
+    m_edges.push_back({curve, edgeId, true});
+}
 
 bool ShellTopology::Closed() const {
     return std::none_of(m_edges.begin(), m_edges.end(), [](const Edge& e) { return e.open; });

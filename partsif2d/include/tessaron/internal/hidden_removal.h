@@ -74,6 +74,8 @@ void TsKrnlSetAsideFar(TsHideContext& ctx, const TsPlacement* placement, TsSetAs
 // part's silhouettes joined into the kept ones they repeat (TsKrnlJoinCopies), then those set
 // aside back in their places before them.
 void TsKrnlTakeBack(TsSetAside& aside);
+// The store's places were removed or emptied: the silhouettes near a part are filed anew.
+void TsKrnlSilStoreChanged();
 
 // Joins each record from `firstNew` on into an earlier one (never the first, whose plane the
 // hiding takes) that holds the same silhouette bit for bit: the earlier record counts the new
