@@ -1,6 +1,7 @@
 // The viewer core's user interface with wx dialogs over the main window, and the platform's
 // message sink (meru/ui.h) with message boxes.
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     // frame: the main window when there is one (dialogs are centred on it); prefs: the
     // preferences (icons in dialogs and their colours), none for the defaults.
     explicit WxViewerUi(std::function<CMainFrame*()> frame, std::function<const CappPrefs*()> prefs = {});
+    // How long a closing notice stays on the screen.
+    static constexpr std::chrono::seconds kClosingNoticeShown{20};
     ~WxViewerUi() override;
 
     void messageBox(std::string_view text) override;
@@ -30,6 +33,7 @@ public:
     std::optional<int> askChoice(const ChoiceDialog& dialog) override;
     bool askYesNo(std::string_view text) override;
     void warningBox(std::string_view text) override;
+    void closingNotice(std::string_view text) override;
     ExportAs askExportAs() override;
     bool hasActiveView() const override;
     bool showIconsInDialogs() const override;
