@@ -5,9 +5,10 @@
 // solids OpenCASCADE reads valid); and in one code it does not serve, where the viewer names the
 // cause. All drawings are read by one ezdxf process, all models by one OpenCASCADE process.
 //
-// MERU_SERIES_CODES=all runs every code of every family (the sweep); without it a family runs
-// its first 2D view and its first model, the rest of its codes being the parts programs' own
-// tables' (the same library, the same values).
+// MERU_SERIES_CODES=all runs every code of every family and one code not served by each (some
+// 1400 runs); without it the table runs one code of each family (the rest of its codes are run on
+// the same values through the same library by the parts programs' own tables and the sample
+// catalogs' tests) and the codes not served that name each kind of cause, some 120 runs.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -50,12 +51,16 @@ std::string commandOf(const Row& r) {
 
 const char* const kSeries[] = {"te", "ta", "ti", "to", "tu", "dm", "ma", "sy"};
 
-// The rows of every family: its codes (all, or its first 2D view and first model), and one code
-// it does not serve (its model where it has none, else the first mode of the grid it lacks).
+// The rows of every family. All codes: each code it serves and one it does not (its model where
+// it has none, else the first mode of the grid it lacks). Otherwise one code it serves, its model
+// and its first 2D view in turn from family to family; a family without a model asked for one;
+// and one code not served for the first family of each series.
 std::vector<Row> tableRows(bool allCodes) {
     std::vector<Row> rows;
+    int turn = 0;
     for (const char* series : kSeries) {
         const json catalog = json::parse(fs::readFile(kSamples / (std::string(series) + ".json")).value_or("{}"));
+        bool first = true;
         for (const json& s : catalog["standards"]) {
             std::vector<int> codes;
             int state = 0, degree = 1;
@@ -65,11 +70,14 @@ std::vector<Row> tableRows(bool allCodes) {
                 degree = v.value("degree", "M") == "S" ? 2 : v.value("degree", "M") == "E" ? 0 : 1;
             }
             EXPECT_FALSE(codes.empty()) << s["key"] << " has no view records";
-            bool model = false, drawing = false;
-            for (int code : codes) {
-                const bool isModel = code / 10 == 1;
-                if (allCodes || (isModel ? !model : !drawing)) rows.push_back({s["key"], code, state, degree});
-                (isModel ? model : drawing) = true;
+            if (codes.empty()) continue;
+            const bool model = codes.front() / 10 == 1;
+            const auto drawing = std::find_if(codes.begin(), codes.end(), [](int c) { return c / 10 > 1; });
+            if (allCodes) {
+                for (int code : codes) rows.push_back({s["key"], code, state, degree});
+            } else {
+                const bool askModel = model && (drawing == codes.end() || turn++ % 2 == 0);
+                rows.push_back({s["key"], askModel ? codes.front() : *drawing, state, degree});
             }
             int missing = 11;
             for (int code = 11; model && code <= 74; ++code)
@@ -77,7 +85,9 @@ std::vector<Row> tableRows(bool allCodes) {
                     missing = code;
                     break;
                 }
-            rows.push_back({s["key"], missing, state, degree, "View code " + std::to_string(missing)});
+            if (allCodes || !model || first)
+                rows.push_back({s["key"], missing, state, degree, "View code " + std::to_string(missing)});
+            first = false;
         }
     }
     // The two families that draw only in their installation state 1, fully illustrated ("Z1",
@@ -159,7 +169,14 @@ TEST_F(SeriesCatalogs, EveryFamilyDrawsItsCodesAndNamesWhatItDoesNotServe) {
     const auto python = meru::testing::runPython(drawings);
     EXPECT_TRUE(python.status.exitedWith(0)) << python.out << python.err;
     const auto facts = testing::factsByFile(python.out);
-    const auto occt = testing::readWithOcct(models, std::chrono::minutes(5));
+    // OpenCASCADE reads the models in two processes, one half each (the gear units are large).
+    const std::vector<fsys::path> firstHalf(models.begin(), models.begin() + models.size() / 2),
+        secondHalf(models.begin() + models.size() / 2, models.end());
+    std::map<std::string, std::string> occt, other;
+    std::thread reader([&] { other = testing::readWithOcct(secondHalf, std::chrono::minutes(5)); });
+    occt = testing::readWithOcct(firstHalf, std::chrono::minutes(5));
+    reader.join();
+    occt.merge(other);
     for (const Row& r : rows) {
         if (!r.fails.empty() || !fsys::exists(r.out)) continue;
         SCOPED_TRACE(r.standard + " " + std::to_string(r.code));

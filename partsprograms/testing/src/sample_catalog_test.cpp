@@ -426,7 +426,8 @@ std::map<std::pair<std::string, int>, std::string> knownFaults() {
 }
 
 // The view records of a standard (what the viewer's part view dialog offers, and what a user can
-// ask for) name exactly the codes its family's root serves: view and mode of each code.
+// ask for) name exactly the codes its family's root serves: view and mode of each code; a model
+// that is its parts-list point alone (the 2D-only shafts' view 1) is not offered.
 TEST(SampleCatalog, ViewRecordsAreTheCodesTheRootServes) {
     const parttest::Table& table = catalogRuns();
     for (const auto& standard : catalog().value("standards", json::array())) {
@@ -438,13 +439,17 @@ TEST(SampleCatalog, ViewRecordsAreTheCodesTheRootServes) {
         std::sort(offered.begin(), offered.end());
         for (int code : viewCodes()) {
             if (const parttest::Row* row = familyTableRow(family, code)) {
-                if (row->status == parttest::kServed) served.push_back(code);
+                if (row->status == parttest::kServed && !row->bomOnly) served.push_back(code);
                 continue;
             }
             for (size_t i = 0; i < table.rows().size(); ++i) {
                 const parttest::Row& row = table.rows()[i];
-                if (table.family(row) != family || row.code != code || !table.result(i).completed) continue;
-                if (table.result(i).report.value("status", -1) == parttest::kServed) served.push_back(code);
+                const parttest::Result& r = table.result(i);
+                if (table.family(row) != family || row.code != code || !r.completed) continue;
+                const bool model = code / 10 == 1;  // a model of its parts-list point alone is none
+                if (r.report.value("status", -1) == parttest::kServed &&
+                    (!model || !r.report.value("model", json::object()).value("solids", json::array()).empty()))
+                    served.push_back(code);
             }
         }
         EXPECT_EQ(offered, served) << "the view records' codes, the codes the root serves";
