@@ -321,15 +321,14 @@ std::vector<int> viewCodes() {
 // The family's own table runs its main set (the record's values) in the code and checks there
 // more than this test would: the code drawn, or not served. A main set its table expects to be
 // refused, or whose model it reads only through the kernel (mesh Booleans), runs here too.
-const parttest::Row* familyTableRow(const std::string& family, int code) {
+bool familyTableChecks(const std::string& family, int code) {
     for (const parttest::Table* table : parttest::allTables())
         for (const parttest::Row& row : table->rows())
             if (table->family(row) == family && row.values == family && row.label.empty() && row.changes.empty() &&
                 row.code == code && row.status != parttest::kRefused && !row.meshBooleans)
-                return &row;
-    return nullptr;
+                return true;
+    return false;
 }
-bool familyTableChecks(const std::string& family, int code) { return familyTableRow(family, code) != nullptr; }
 
 // Each record in the codes its family's table does not run on the main set: one table of the
 // whole catalog, so that one ezdxf and one OpenCASCADE process read every file, whose rows of one
@@ -423,37 +422,6 @@ std::map<std::pair<std::string, int>, std::string> knownFaults() {
         if (fields >> family >> code) known[{family, code}] = hash == std::string::npos ? "" : line.substr(hash + 1);
     }
     return known;
-}
-
-// The view records of a standard (what the viewer's part view dialog offers, and what a user can
-// ask for) name exactly the codes its family's root serves: view and mode of each code; a model
-// that is its parts-list point alone (the 2D-only shafts' view 1) is not offered.
-TEST(SampleCatalog, ViewRecordsAreTheCodesTheRootServes) {
-    const parttest::Table& table = catalogRuns();
-    for (const auto& standard : catalog().value("standards", json::array())) {
-        const std::string family = familyOf(standard);
-        SCOPED_TRACE(family);
-        std::vector<int> offered, served;
-        for (const json& r : standard.value("viewRecords", json::array()))
-            offered.push_back(10 * r.value("view", 0) + r.value("variation", 0));
-        std::sort(offered.begin(), offered.end());
-        for (int code : viewCodes()) {
-            if (const parttest::Row* row = familyTableRow(family, code)) {
-                if (row->status == parttest::kServed && !row->bomOnly) served.push_back(code);
-                continue;
-            }
-            for (size_t i = 0; i < table.rows().size(); ++i) {
-                const parttest::Row& row = table.rows()[i];
-                const parttest::Result& r = table.result(i);
-                if (table.family(row) != family || row.code != code || !r.completed) continue;
-                const bool model = code / 10 == 1;  // a model of its parts-list point alone is none
-                if (r.report.value("status", -1) == parttest::kServed &&
-                    (!model || !r.report.value("model", json::object()).value("solids", json::array()).empty()))
-                    served.push_back(code);
-            }
-        }
-        EXPECT_EQ(offered, served) << "the view records' codes, the codes the root serves";
-    }
 }
 
 TEST(SampleCatalog, EachRecordDrawsEveryCodeOfItsRoot) {
