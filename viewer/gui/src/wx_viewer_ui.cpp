@@ -122,7 +122,7 @@ void WxViewerUi::closingNotice(std::string_view text) {
     dialog.CentreOnScreen();
     wxTimer timer(&dialog);
     dialog.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) { dialog.EndModal(wxID_OK); });
-    timer.StartOnce(static_cast<int>(std::chrono::milliseconds(kClosingNoticeShown).count()));
+    timer.StartOnce(static_cast<int>(closingNoticeShown_.count()));
     dialog.ShowModal();
 }
 

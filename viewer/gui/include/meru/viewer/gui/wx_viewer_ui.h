@@ -21,8 +21,8 @@ public:
     // frame: the main window when there is one (dialogs are centred on it); prefs: the
     // preferences (icons in dialogs and their colours), none for the defaults.
     explicit WxViewerUi(std::function<CMainFrame*()> frame, std::function<const CappPrefs*()> prefs = {});
-    // How long a closing notice stays on the screen.
-    static constexpr std::chrono::seconds kClosingNoticeShown{20};
+    // How long a closing notice stays on the screen (20 seconds; shorter in the tests).
+    void setClosingNoticeShown(std::chrono::milliseconds shown) { closingNoticeShown_ = shown; }
     ~WxViewerUi() override;
 
     void messageBox(std::string_view text) override;
@@ -49,6 +49,7 @@ private:
     std::function<CMainFrame*()> frame_;
     std::function<const CappPrefs*()> prefs_;
     ui::Sink* previousSink_;
+    std::chrono::milliseconds closingNoticeShown_ = std::chrono::seconds(20);
 };
 
 // Dialog 170 "Note" with the text and "Show this message again" ticked; returns its state.
