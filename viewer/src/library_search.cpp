@@ -66,7 +66,9 @@ LibrarySearch SearchPartsLibrary(const std::string& catalogFolder, std::string_v
     if (s.result == kPartNotInLibrary)
         tryParent = callLibrariesOf(folder, call, s.result) == Listing::NoEntry || s.result == kNoLibraryFound;
     if (tryParent) callLibrariesOf(parentOf(folder), call, s.result);
-    if (s.result != 0) {
+    // A library that knows the part and answers with a part status (a view or state it does not
+    // provide) ends the search: another library would not make the answer true.
+    if (s.result == kPartNotInLibrary || s.result == kNoLibraryFound || s.result == kLibraryNotLoaded) {
         if (!IsSafeFolderName(catalogName) || callLibrariesOf(s.subFolder, call, s.result) == Listing::NoEntry)
             s.result = kNoLibraryFound;
     }

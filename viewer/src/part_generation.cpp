@@ -41,6 +41,9 @@ std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
 }
 
 void CappDoc::GenerateStep() {
+    // The exit code tells the caller about the part it takes, the last one: with windows, a
+    // request that failed before does not count against the next one.
+    if (!in.m_bQuiet && in.m_nMode != ModeNone) m_bBatchFailed = false;
     switch (in.m_nMode) {
     case ModeNone: viewerUi().messageBox(loadString(1018) + "\n" + loadString(1017)); return;
     case ModeSync: break;
@@ -249,14 +252,37 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
         ErrorBox(547, m_strPartName, search.subFolder);
     else if (result == kNoLibraryFound)
         ErrorBox(554, search.subFolder);
-    else if (result != 0 && result != 11)
-        ErrorBox(530);
+    else if (result != 0 && result != kLibraryNotLoaded)
+        ReportPartStatus(result, r);
     char* messages = nullptr;
     vdapsCatGetErrorText(&messages);
     bool messaged = messages && *messages;
     if (messaged) ShowErrorTextDialog(messages, 158);
     if (messages) vdapsCatGetErrorText(nullptr);
     return result == 0 && !messaged && (!in.m_b3Dats || ModelDelivered());
+}
+
+// The library knows the part but does not draw it as asked: the cause by the part status (1 the
+// installation state, 2 the degree of illustration, 3 the view or mode), as the part generator
+// names it.
+void CappDoc::ReportPartStatus(int status, PartRequest& r) const {
+    auto trimmed = [](std::string_view t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
+        return std::string(t);
+    };
+    const std::string state = trimmed(r.text(1)).substr(std::min<size_t>(1, r.text(1).size()));
+    switch (status) {
+    case kStatusState: ErrorBox(msg::StateNotAvailable, state, in.m_strStandard); break;
+    case kStatusDegree: ErrorBox(msg::DegreeNotAvailable, trimmed(r.text(3)), in.m_strStandard); break;
+    case kStatusView: {
+        const int code = r.C(2);
+        std::string name = loadString(msg::ViewNameBase + code / 10);
+        std::string view = std::to_string(code) + (name.empty() ? "" : " (" + name + ")");
+        ErrorBox(msg::ViewNotAvailable, view, in.m_strStandard);
+        break;
+    }
+    default: ErrorBox(530);
+    }
 }
 
 // The model the part just built is shown and written only when it is sound (ModelVerdict.h); a

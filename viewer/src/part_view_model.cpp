@@ -75,20 +75,23 @@ void CappPartIconsModel::Refill(int from) {
     std::array<uint32_t, kLevels> sets{};
     std::array<std::vector<std::string>, kLevels> texts;
     ViewSelection enumerated;
-    // A chosen value that the table does not offer counts as unchosen: it and the levels below
-    // are reset and the enumeration runs again (at most once per level).
-    for (int pass = 0; pass <= kLevels; ++pass) {
+    auto enumerate = [&](bool degreeAsked) {
         sets = {};
         texts = {};
         auto asked = [](int v) { return v > 0 ? v : -1; };
         enumerated = {asked(selection_.view), asked(selection_.variation), asked(selection_.state),
-                      asked(selection_.degree)};
+                      degreeAsked ? asked(selection_.degree) : -1};
         int position = -1;
         while (auto t = catalogGlue().CatEnumViewOptions(enumerated, partName_, position, offeredViews_)) {
             int level = levelOfList(t->list);
             sets[static_cast<size_t>(level)] |= bitOf(t->number);
             texts[static_cast<size_t>(level)].push_back(t->text);
         }
+    };
+    // A chosen value that the table does not offer counts as unchosen: it and the levels below
+    // are reset and the enumeration runs again (at most once per level).
+    for (int pass = 0; pass <= kLevels; ++pass) {
+        enumerate(true);
         int stale = -1;
         for (int l = from; l < kLevels && stale < 0; ++l) {
             uint32_t set = sets[static_cast<size_t>(l)];
@@ -96,6 +99,21 @@ void CappPartIconsModel::Refill(int from) {
         }
         if (stale < 0) break;
         for (int l = stale; l < kLevels; ++l) chosen(l) = 0;
+    }
+    // A chosen "M" always finds itself offered (the enumeration gives {M} for it): it too counts
+    // as unchosen when the records of the chosen view carry other degrees only.
+    if (selection_.degree > 0 && from <= kDegree) {
+        const ViewSelection kept = enumerated;
+        const auto keptSets = sets;
+        auto keptTexts = texts;
+        enumerate(false);
+        const uint32_t degrees = sets[kDegree];
+        if (degrees && !(degrees & bitOf(selection_.degree))) {
+            selection_.degree = 0;
+            enumerate(true);
+        } else {
+            enumerated = kept, sets = keptSets, texts = std::move(keptTexts);
+        }
     }
     // Unchosen values take the lowest member of their set.
     selection_.view = std::max(0, enumerated.view);

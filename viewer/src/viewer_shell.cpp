@@ -7,6 +7,7 @@
 #include "meru/viewer/one_time_notes.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
+#include "meru/viewer/viewer_ui.h"
 
 namespace meru::viewer {
 namespace {
@@ -128,7 +129,10 @@ std::optional<ViewerShell::Start> ViewerShell::EndAfterHandOver(HandOverResult r
     case HandOverResult::NotTaken: return std::nullopt;
     case HandOverResult::NoAnswer: break;
     }
-    show(kMsgHandOverNoAnswer, {});
+    if (hooks_.message)
+        hooks_.message(kMsgHandOverNoAnswer, {});
+    else
+        viewerUi().closingNotice(loadString(kMsgHandOverNoAnswer));
     return Start::Failed;
 }
 

@@ -149,6 +149,11 @@ const meru::strings::Table& viewerStrings() {
         {622,
          "Input error, type XYZ-coordinates and the angles about X, Y and Z separated by comma, ie. "
          "0,10.2,0,0,0,45 !"},
+        // The part statuses of a library that knows the part but does not draw it as asked.
+        {623, "Installation state %1 not available for standard '%2'."},
+        {624, "Degree of illustration %1 not available for standard '%2'."},
+        {625, "View code %1 not available for standard '%2': the part has no such view or model."},
+        {626, "Standard '%1' offers no view of its part for this request: its catalog holds no view records for it."},
         {1001,
          "The actual display settings may produce incorrect visualization results. Please choose a "
          "color depth of 24 bits per pixel or higher."},

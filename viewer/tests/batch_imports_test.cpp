@@ -28,6 +28,8 @@ namespace batch_imports_test {
 
 namespace fsys = std::filesystem;
 using testing::BatchRun;
+using testing::factsByFile;
+using testing::readWithOcct;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -115,50 +117,6 @@ double exchangeTextVolume(const fsys::path& file) {
     double v = 0;
     for (const auto& part : kernel.m_parts) v += groupVolume(*part->m_cad->rootGroup());
     return v;
-}
-
-// The facts one line of a reader gives per file: "<path> <key> <value>...".
-std::map<std::string, std::string> factsByFile(const std::string& text, const std::string& prefix = {}) {
-    std::map<std::string, std::string> facts;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        auto space = line.find(' ');
-        if (space != std::string::npos) facts[prefix + line.substr(0, space)] = line.substr(space + 1);
-    }
-    return facts;
-}
-
-// What OpenCASCADE reads from each STEP file, as "solids N volume V valid 0|1" by path.
-std::map<std::string, std::string> readWithOcct(const std::vector<fsys::path>& files) {
-    std::vector<std::string> args;
-    for (const auto& f : files) args.push_back(f.string());
-    auto r = process::run(meru::testing::binDir() / "meru_occtcheck", args, {}, std::chrono::minutes(2));
-    EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
-    std::map<std::string, std::string> out;
-    std::istringstream in(r.out);
-    std::string file;
-    int solids = 0, allValid = 1;
-    double volume = 0;
-    auto finish = [&] {
-        if (!file.empty())
-            out[file] = "solids " + std::to_string(solids) + " volume " + std::to_string(volume) + " valid " +
-                        std::to_string(allValid);
-    };
-    for (std::string key; in >> key;) {
-        if (key == "file") {
-            finish();
-            in >> file, solids = 0, allValid = 1, volume = 0;
-        } else if (key == "solid") {
-            int valid = 0;
-            double v = 0;
-            in >> valid >> v;
-            ++solids, volume += v, allValid &= valid;
-        }
-        std::string rest;
-        std::getline(in, rest);
-    }
-    finish();
-    return out;
 }
 
 double volumeOf(const std::string& facts) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,51 @@ inline std::string drawCommand(int record, int x = 0) {
 }
 // The plate of the solid standard, 40 x 20 x 10.
 inline const std::string kSolidCommand = "#DRAW_3D#\nVWSOLID3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n";
+
+// The facts one line of a reader gives per file: "<path> <key> <value>...".
+inline std::map<std::string, std::string> factsByFile(const std::string& text, const std::string& prefix = {}) {
+    std::map<std::string, std::string> facts;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        auto space = line.find(' ');
+        if (space != std::string::npos) facts[prefix + line.substr(0, space)] = line.substr(space + 1);
+    }
+    return facts;
+}
+
+// What OpenCASCADE reads from each STEP file, as "solids N volume V valid 0|1" by path.
+inline std::map<std::string, std::string> readWithOcct(const std::vector<std::filesystem::path>& files,
+                                                       std::chrono::seconds timeout = std::chrono::minutes(2)) {
+    std::vector<std::string> args;
+    for (const auto& f : files) args.push_back(f.string());
+    auto r = process::run(meru::testing::binDir() / "meru_occtcheck", args, {}, timeout);
+    EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
+    std::map<std::string, std::string> out;
+    std::istringstream in(r.out);
+    std::string file;
+    int solids = 0, allValid = 1;
+    double volume = 0;
+    auto finish = [&] {
+        if (!file.empty())
+            out[file] = "solids " + std::to_string(solids) + " volume " + std::to_string(volume) + " valid " +
+                        std::to_string(allValid);
+    };
+    for (std::string key; in >> key;) {
+        if (key == "file") {
+            finish();
+            in >> file, solids = 0, allValid = 1, volume = 0;
+        } else if (key == "solid") {
+            int valid = 0;
+            double v = 0;
+            in >> valid >> v;
+            ++solids, volume += v, allValid &= valid;
+        }
+        std::string rest;
+        std::getline(in, rest);
+    }
+    finish();
+    return out;
+}
 
 class BatchRun : public ::testing::Test {
 public:

@@ -511,5 +511,18 @@ TEST_F(DocumentCommands, ClearSelectionForgetsTheStandardOnlyWithoutAMode) {
     EXPECT_FALSE(shell->OnCommand(4711)) << "not a command of the document";
 }
 
+// With windows the exit code tells the caller about the part it takes, the last one: a failed
+// mould-parts import counts until the next request, which then decides alone.
+TEST_F(DocumentCommands, AFailedImportCountsOnlyUntilTheNextRequest) {
+    importFile(ModeKvx, true, (run->path() / "missing" / "IOUT.KVX").string());
+    EXPECT_TRUE(doc->m_bBatchFailed);
+    in().m_strImportFile = write("plate.vef", kPlateText);
+    importFile(ModeCadImport, true, "");
+    EXPECT_FALSE(doc->m_bBatchFailed);
+    EXPECT_TRUE(ui.messages().size() == 1) << "only the failed import's";
+    importFile(ModeKvx, true, (run->path() / "missing" / "IOUT.KVX").string());
+    EXPECT_TRUE(doc->m_bBatchFailed) << "the last request failed";
+}
+
 }  // namespace
 }  // namespace meru::viewer

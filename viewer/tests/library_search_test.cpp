@@ -1,5 +1,6 @@
 // The search for the parts library on folder trees: call order, the parent folder only when the
-// catalog folder has no library, the catalog's sub-folder otherwise, and the result 10.
+// catalog folder has no library, the catalog's sub-folder otherwise, the result 10, and the end of
+// the search at a part status of the library that knows the part.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,6 +92,25 @@ TEST_F(LibrarySearchTest, AFailedLoadInTheFolderRequestGoesToTheSubFolder) {
     auto s = search("SUB", 11);
     EXPECT_EQ(s.result, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"folder", "s.so"}));
+}
+
+// A library that knows the part but does not draw it as asked (status 1 a state, 2 a degree, 3 a
+// view it does not provide; 12 a programming error) ends the search with that status: neither the
+// parent nor the sub-folder is asked, and no "no library" result hides the cause.
+TEST_F(LibrarySearchTest, APartStatusOfTheLibraryThatKnowsThePartEndsTheSearch) {
+    for (int status : {kStatusState, kStatusDegree, kStatusView, 12}) {
+        SCOPED_TRACE(status);
+        calls.clear();
+        answers.clear();
+        lib(catalog / "a.so", 9);
+        lib(catalog / "b.so", status);
+        lib(catalog / "SUB" / "s.so", 0);
+        EXPECT_EQ(search().result, status);
+        EXPECT_EQ(calls, (std::vector<std::string>{"folder", "a.so", "b.so"}));
+        calls.clear();
+        EXPECT_EQ(search("SUB", status).result, status) << "the library held from the part before";
+        EXPECT_EQ(calls, std::vector<std::string>{"folder"});
+    }
 }
 
 TEST_F(LibrarySearchTest, ACatalogNameThatLeavesTheFolderIsRefused) {

@@ -185,6 +185,13 @@ TEST_F(PartView, SeededSelection) {
     EXPECT_EQ(shown(stale), (std::vector<int>{0, 0, 0, 0}));
     auto variation = open({3, 2, 4, 0, "0,0,0"});
     EXPECT_EQ(chosen(variation), (std::vector<int>{3, 0, 4, 0}));
+    // A seeded "M" (as a command file's "1" gives it) where the records of the view offer only
+    // "S": the dialog offers and takes "S", which the part draws in.
+    auto symbol = open({2, 1, 5, 1, "0,0,0"});
+    EXPECT_EQ(chosen(symbol), (std::vector<int>{2, 1, 5, 2}));
+    EXPECT_EQ(lists(symbol)[3], std::vector<std::string>{"Normal"});
+    auto kept = open({3, 0, 4, 1, "0,0,0"});
+    EXPECT_EQ(chosen(kept), (std::vector<int>{3, 0, 4, 0})) << "E and S offered: the lowest, E";
 }
 
 // OK takes the position text only when it reads as X, Y and angle; otherwise message 528 goes to

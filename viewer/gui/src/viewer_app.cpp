@@ -19,6 +19,7 @@
 #include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/wx_text.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
+#include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer::gui {
@@ -140,6 +141,11 @@ bool ViewerApp::partViewDialog(Selection& selection) {
     // Without a window to show it over (a q run), the seeded selection is taken as it is.
     if (!frame_ || !frame_->IsShown()) return true;
     CappPartIconsModel model(doc_->m_iconList.get(), doc_->m_strPartName, selection, doc_->in.m_b3Dats);
+    model.Open();
+    if (model.OffersNothing()) {
+        ErrorBox(msg::NothingToOffer, doc_->in.m_strStandard);
+        return false;
+    }
     CappPartIconsDlg dialog(frame_, model, IconColours::Of(shell_->prefs()), wxDisplay(0u).GetGeometry().width);
     if (dialog.ShowModal() != wxID_OK) return false;
     selection = model.selection();

@@ -1,5 +1,8 @@
 #include "meru/viewer/gui/wx_viewer_ui.h"
 
+#include <cstdio>
+#include <string>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -8,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "meru/viewer/gui/char_dialogs.h"
 #include "meru/viewer/gui/main_frame.h"
@@ -102,6 +106,24 @@ std::optional<int> WxViewerUi::askChoice(const ChoiceDialog& d) {
 
 void WxViewerUi::warningBox(std::string_view text) {
     wxMessageBox(ToWx(text), kProgramName, wxOK | wxICON_WARNING, parent());
+}
+
+void WxViewerUi::closingNotice(std::string_view text) {
+    std::fprintf(stderr, "tsrnkiv: %s\n", std::string(text).c_str());
+    std::fflush(stderr);
+    wxDialog dialog(parent(), wxID_ANY, kProgramName, wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* label = new wxStaticText(&dialog, wxID_ANY, ToWx(text));
+    label->Wrap(400);
+    sizer->Add(label, 0, wxALL, 10);
+    sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 10);
+    dialog.SetSizerAndFit(sizer);
+    dialog.CentreOnScreen();
+    wxTimer timer(&dialog);
+    dialog.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) { dialog.EndModal(wxID_OK); });
+    timer.StartOnce(static_cast<int>(closingNoticeShown_.count()));
+    dialog.ShowModal();
 }
 
 // Dialog 175: "Assembly" is the default button; closing the box answers neither.

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -15,8 +19,10 @@
 #include "CMRISO13584.h"
 #include "meru/process.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/wx_viewer_ui.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/viewer_shell.h"
+#include "meru/viewer/viewer_strings.h"
 #include "viewer_window.h"
 
 namespace meru::viewer::gui {
@@ -169,4 +175,32 @@ TEST_F(HandOverBehindTheBox, TheSecondViewerEndsWithinItsTimeOutEitherWay) {
 }
 
 }  // namespace
+// The note of a second viewer that gives up is its last word: it goes to stderr too, and its box
+// stays in front of the other windows and closes by itself, so that no one has to find and click
+// it before the process ends.
+TEST(ClosingNotice, GoesToStderrAndClosesByItself) {
+    const auto out = std::filesystem::temp_directory_path() / ("closing_notice." + std::to_string(getpid()));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    WxViewerUi ui({});
+    ui.setClosingNoticeShown(300ms);
+    bool onTop = false;
+    WhenModal<wxDialog> box([&](wxDialog& d) { onTop = d.HasFlag(wxSTAY_ON_TOP); });
+    const auto start = std::chrono::steady_clock::now();
+    ui.closingNotice(loadString(kMsgHandOverNoAnswer));
+    const auto shown = std::chrono::steady_clock::now() - start;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    EXPECT_TRUE(box.seen);
+    EXPECT_TRUE(onTop);
+    EXPECT_LT(shown, 10s) << "closed by itself";
+    EXPECT_EQ(meru::fs::readFile(out), "tsrnkiv: " + loadString(kMsgHandOverNoAnswer) + "\n");
+    std::filesystem::remove(out);
+}
+
 }  // namespace meru::viewer::gui

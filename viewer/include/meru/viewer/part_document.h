@@ -179,6 +179,8 @@ private:
     bool CreateGeometry(const Placement& placement, const Selection& selection);
     bool FillRequestAndCall(const Placement& placement, const Selection& selection);
     bool CallPartsProgram(PartRequest& r);
+    // Names the cause of a part status other than 0 from the library that knows the part.
+    void ReportPartStatus(int status, PartRequest& r) const;
     // Whether the model the part just built may be shown and written; says why not, or what it lacks.
     bool ModelDelivered();
     std::string BomLine() const;

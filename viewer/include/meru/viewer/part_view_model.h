@@ -41,6 +41,10 @@ public:
     // Opening: lists refilled from the view level, the matching icon selected, the scroll range.
     void Open();
 
+    // After opening: the table offers no view at all for the part and the request (no view
+    // records of its group), so the dialog would have nothing to choose.
+    bool OffersNothing() const { return sets_[kView] == 0; }
+
     const std::vector<std::string>& list(int level) const { return lists_[static_cast<size_t>(level)]; }
     // The list's selected entry, -1 for none.
     int listSelection(int level) const { return listSelection_[static_cast<size_t>(level)]; }

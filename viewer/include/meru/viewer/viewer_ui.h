@@ -72,6 +72,10 @@ public:
     virtual bool askYesNo(std::string_view text) = 0;
     // A message box with OK and a warning icon.
     virtual void warningBox(std::string_view text) { messageBox(text); }
+    // The last word of a process that ends after it (a second instance that gives up): also
+    // written to stderr, and a box that closes by itself after a while, in front of the other
+    // windows, so that a program that waits for this process is never held by it.
+    virtual void closingNotice(std::string_view text) { messageBox(text); }
     // Dialog 175 "CAD Export" ("The assembly will be exported as:"); without a user interface it
     // is closed.
     virtual ExportAs askExportAs() { return ExportAs::Closed; }
