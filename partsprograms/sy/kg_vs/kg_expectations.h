@@ -61,6 +61,16 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         refused("lowcollar", "V(58) = 12.5",
                 "the ring's collar height V(58) = 12.5 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 13.417"),
         {.values = family, .label = "collar13.5", .changes = "V(58) = 13.5", .code = 21, .at = kA},
+        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86):
+        // refused naming the rule; a ring just reaching it still draws.
+        {.values = family,
+         .label = "narrowring",
+         .changes = "V(55) = 29.5\nV(57) = 33\nV(61) = 3.5",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault =
+             std::string(family) + ": the ring V(57) = 33 must be above 2 V(61) + 2 leg(V(55)/2, V(61)) = 35.6575"},
+        {.values = family, .label = "ring36", .changes = "V(55) = 29.5\nV(57) = 36\nV(61) = 3.5", .code = 31, .at = kB},
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
         // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 130 = 10) at
