@@ -48,6 +48,11 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);
     ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.top) + "/2 - " + V(v.hole) + "/2"), in.wireInTop);
+    ringRule(v.collarHeight, collarHeight, '>',
+             bound(V(v.top) + " - " + V(v.ring) + "/2 - leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
+             in.collarMeetsRing);
+    ringRule(v.ring, ring, '>', bound("2 " + V(v.halfWire) + " + 2 leg(" + V(v.collar) + "/2, " + V(v.halfWire) + ")"),
+             in.ringAroundCollar);
 }
 
 }  // namespace tivrend::sy

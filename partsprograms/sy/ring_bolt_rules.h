@@ -39,6 +39,11 @@ struct RingBoltViews {
     uint32_t offsetInHole, topInHole;
     // The wire below a quarter of the ring; within the ring's top: below top/2 - hole/2.
     uint32_t wireInRing, wireInTop;
+    // The collar's side reaching the ring (the views from the front draw it up to its crossing with
+    // the ring): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4). The ring around
+    // the collar seen from above, the wire's flats reaching the collar's circle: the ring above
+    // 2 wire + 2 sqrt(collar²/4 - wire²).
+    uint32_t collarMeetsRing, ringAroundCollar;
 };
 
 // The SD families' ring bolt: the collar drawn end-on (view 3), the ring in the side and end views.
@@ -64,7 +69,9 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .offsetInHole = InViews({2, 7}),
                                                 .topInHole = InViews({2, 7}),
                                                 .wireInRing = InViews({3}),
-                                                .wireInTop = InViews({1})};
+                                                .wireInTop = InViews({1}),
+                                                .collarMeetsRing = InViews({2, 7}),
+                                                .ringAroundCollar = InViews({3})};
 
 // The VS families': the collar of some size in the model too; the ring's size and the collar
 // within it not in the side views 4 and 5; the screw heads' height in the views 2 and 7 only.
@@ -101,7 +108,9 @@ inline constexpr RingBoltViews kKgRingBoltViews{.collarSized = InViews({1, 3}),
                                                 .offsetInHole = InViews({2}),
                                                 .topInHole = InViews({2}),
                                                 .wireInRing = InViews({1, 3}),
-                                                .wireInTop = 0};
+                                                .wireInTop = 0,
+                                                .collarMeetsRing = InViews({2}),
+                                                .ringAroundCollar = InViews({3})};
 
 class RingBoltRules {
 public:

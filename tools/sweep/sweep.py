@@ -2,8 +2,8 @@
 """The sweep: every family of the parts programs in every code it serves, on its main set and on
 variants of it, each run judged by ezdxf (drawings) and OpenCASCADE (models).
 
-Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|edges|ci|ci-views|values] [--family REGEX]
-                [--code N]... [--rejudge]
+Usage: sweep.py --bin DIR [--out DIR] [--jobs N] [--share all|edges|user|ci|ci-views|values] [--family REGEX]
+                [--code N]... [--seed N] [--rejudge]
 
 --bin is the folder of the built programs (meru-partrun, meru_occtcheck, merucadc, libTivrend.so).
 Each family's runs are written beside its value files, in partsprograms/<series>/tests/data/
@@ -16,13 +16,20 @@ The share "all" runs each set as it is, with every length times 0.01, 0.1, 10 an
 edge; "edges" each set as it is and every value of it (V(11) on), one at a time, at 0, at 0.001 and
 at four times its value (a hole four times its size, a count four times as large), in every code
 of the set (the two models share their values but are built apart); "all" and "edges" together are
-the whole sweep. "ci" runs only the lengths times 0.1 and 10, on two codes of each family (its
-first model code and its first view code); "ci-views" the same on the view code alone (the share of
+the whole sweep. "user" runs the sizes a user picks, in every code of each set: the set as it is, 4
+runs with every length (a value from V(11) on, not 0 and not in not-lengths) times a factor of its own
+within 0.8..1.25 ("sizes1".."sizes4"), and 8 with one length, picked at random, times a factor within
+0.5..2 ("V<k>=<value>"), each size rounded as a catalog gives it (to 0.5 where the set's value is whole,
+else to its last decimal). The factors are drawn with a seed that changes from run to run; the sweep
+prints it, and --seed repeats the run (each set draws on its own, so that --family repeats a family's
+sizes of a run of all). It prints, for each family, the share of its runs refused or failed with every
+length changed and with one, and its faults by class. "ci" runs only the lengths times 0.1 and 10, on
+two codes of each family (its first model code and its first view code); "ci-views" the same on the view code alone (the share of
 a build with the sanitizers, under which a model run takes seconds); both also run the runs of
-ci-runs.txt (beside this script), one for each class of fault below, each a reproduction that
-came back would show. "values" runs every value file of a family (<FAMILY>.values and
-<FAMILY>-*.values beside its .sweep file) as it is, in each model code (11, 13) its sets run, a
-run's variant being the file's name.
+ci-runs.txt (beside this script), one for each class of fault below (a row may change several
+values: "11=48.5,12=60"), each a reproduction that came back would show. "values" runs every value
+file of a family (<FAMILY>.values and <FAMILY>-*.values beside its .sweep file) as it is, in each
+model code (11, 13) its sets run, a run's variant being the file's name.
 
 A run is sound when it is drawn right or refused with a message naming a value:
   drawn      a DXF that ezdxf reads with a clean audit, curves besides the information entity and
@@ -39,11 +46,16 @@ part's size and its volume within 2 %, a drawing's box (where f > 1) within 5 %.
 construction (a fixed radius, an overhang) may rightly keep a part from scaling, but not a fault.
 Anything else is a fault, counted by its class:
   crash            the run crashed, timed out or wrote no report
-  names no value   a refusal, or a part the runner failed (an error of the 2D interface, "error 123
-                   in ARCF2E"), whose message names no value
+  refusal names no value
+                   a refusal whose message names no value ("the flange was not built")
+  failure names no value
+                   a part the runner failed (an error of the 2D interface, "error 123 in ARCF2E")
+                   whose message names no value
   fails at 0       a part failed or refused naming no value where the run set a value to 0, which
                    for most values means "none": the part is drawn without that feature
   inside out       a solid of negative volume (the runner's judgement or OpenCASCADE's)
+  zero volume      a solid delivered whose volume is zero within ZERO_VOLUME of its box's largest side,
+                   cubed (OpenCASCADE's), of either sign
   open solid       a solid that does not close or that OpenCASCADE reads invalid
   no solid         a model without a solid, of a family whose model is not its parts-list point
   kernel message   a kernel message box ("Contour not closed") during a model
@@ -67,10 +79,12 @@ import hashlib
 import json
 import math
 import os
+import random
 import re
 import subprocess
 import sys
-from collections import Counter
+from collections import Counter, defaultdict
+from decimal import Decimal
 import tempfile
 from pathlib import Path
 
@@ -82,6 +96,14 @@ UNSCALED = {4, 8, 9, 10}  # the scale and the part's three angles
 # their size), a share of the volume for a model's solids.
 MODEL_BOX, VIEW_BOX, MODEL_VOLUME = 0.01, 0.05, 0.02
 LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this a view has run away
+# A solid whose volume is within this share of its box's largest side, cubed, of zero has no volume the
+# kernel can tell from nothing (a model's solids are a few mm to a few m; the kernel's volumes are good
+# to about 1e-12 of that).
+ZERO_VOLUME = 1e-12
+# The "user" share's draws on each set: runs with every length times its own factor within ALL_LENGTHS,
+# and runs with one length, picked at random, times a factor within ONE_LENGTH.
+USER_ALL_DRAWS, USER_ONE_DRAWS = 4, 8
+ALL_LENGTHS, ONE_LENGTH = (0.8, 1.25), (0.5, 2.0)
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
 
@@ -145,10 +167,56 @@ def generic_edges(text):
                 yield k, number(edge)
 
 
-def variants(text, sweep, share):
-    """(label, values, the value changed and its new value or None, the scale or None) of each run."""
-    if share in ("all", "edges"):
+def catalog_size(written, factor):
+    """The value written times `factor`, rounded as a catalog gives its sizes: to 0.5 where the value is
+    whole, else to its own last decimal; never to 0 (which means "none")."""
+    step = Decimal(1).scaleb(Decimal(written).as_tuple().exponent)
+    step = Decimal("0.5") if step >= 1 else step
+    size = (Decimal(repr(float(written) * factor)) / step).quantize(Decimal(1)) * step
+    if size == 0:
+        size = step.copy_sign(Decimal(written))
+    return number(float(size))
+
+
+def user_sizes(text, sweep, rng):
+    """The "user" share's variants of a set: (label, {k: value}) of USER_ALL_DRAWS runs with every length
+    (a value from V(11) on other than 0 and not in not-lengths) times its own factor within ALL_LENGTHS,
+    and of USER_ONE_DRAWS runs with one length times a factor within ONE_LENGTH. Each factor is drawn
+    evenly on a log scale, so that a size is as often smaller as larger."""
+    lengths = {int(m.group(2)): m.group(3) for m in VALUE_LINE.finditer(text)
+               if int(m.group(2)) >= 11 and int(m.group(2)) not in sweep.not_lengths | UNSCALED
+               and float(m.group(3)) != 0}
+
+    def factor(span):
+        return math.exp(rng.uniform(math.log(span[0]), math.log(span[1])))
+
+    seen = set()
+    for i in range(USER_ALL_DRAWS):
+        changes = {k: catalog_size(v, factor(ALL_LENGTHS)) for k, v in sorted(lengths.items())}
+        changes = {k: v for k, v in changes.items() if float(v) != float(lengths[k])}
+        if changes:
+            yield f"sizes{i + 1}", changes
+    keys = sorted(lengths)
+    for _ in range(USER_ONE_DRAWS if keys else 0):
+        k = rng.choice(keys)
+        v = catalog_size(lengths[k], factor(ONE_LENGTH))
+        if float(v) != float(lengths[k]) and (k, v) not in seen:
+            seen.add((k, v))
+            yield f"V{k}={v}", {k: v}
+
+
+def with_changes(text, changes):
+    return text + "".join(f"\nV({k}) = {v}" for k, v in changes.items()) + "\n"
+
+
+def variants(text, sweep, share, rng=None):
+    """(label, values, the values changed {k: value} or None, the scale or None) of each run."""
+    if share in ("all", "edges", "user"):
         yield "main", text, None, None
+    if share == "user":
+        for label, changes in user_sizes(text, sweep, rng):
+            yield label, with_changes(text, changes), changes, None
+        return
     if share != "edges":
         factors = (0.1, 10) if share.startswith("ci") else (0.01, 0.1, 10, 100)
         for f in factors:
@@ -159,7 +227,7 @@ def variants(text, sweep, share):
         label = f"V{k}={v}"
         if label not in seen:
             seen.add(label)
-            yield label, text + f"\nV({k}) = {v}\n", (k, float(v)), None
+            yield label, with_changes(text, {k: v}), {k: v}, None
 
 
 def value_files(sweep):
@@ -180,27 +248,27 @@ def share_codes(codes, share):
 
 
 def ci_runs(sweeps):
-    """The runs of ci-runs.txt: "<FAMILY> <code> <set> <k>=<value>" a line."""
+    """The runs of ci-runs.txt: "<FAMILY> <code> <set> <k>=<value>[,<k>=<value>]..." a line."""
     runs = []
     for raw in (Path(__file__).parent / "ci-runs.txt").read_text().splitlines():
         fields = raw.split("#", 1)[0].split()
         if len(fields) != 4 or fields[0] not in sweeps:
             continue
         family, code, name, change = fields
-        k, _, v = change.partition("=")
+        changes = {int(k): v for k, _, v in (c.partition("=") for c in change.split(","))}
         sweep = sweeps[family]
-        runs.append(run_of(sweep, name, f"V{k}={v}", int(code), sweep.values(name) + f"\nV({k}) = {v}\n",
-                           (int(k), float(v)), None))
+        runs.append(run_of(sweep, name, ",".join(f"V{k}={v}" for k, v in changes.items()), int(code),
+                           with_changes(sweep.values(name), changes), changes, None))
     return runs
 
 
 def run_of(sweep, name, label, code, values, changed, factor):
     return {"family": sweep.family, "set": name, "variant": label, "code": code, "values": values,
-            "changed": changed, "factor": factor, "parts_list_point": sweep.parts_list_point,
-            "not_lengths": sweep.not_lengths | UNSCALED}
+            "changed": {k: float(v) for k, v in changed.items()} if changed else None, "factor": factor,
+            "parts_list_point": sweep.parts_list_point, "not_lengths": sweep.not_lengths | UNSCALED}
 
 
-def plan(share, family_filter, only_codes=None):
+def plan(share, family_filter, only_codes=None, seed=0):
     sweeps = {}
     for path in sorted(ROOT.glob("partsprograms/*/tests/data/*.sweep")):
         if not family_filter or re.search(family_filter, path.stem):
@@ -213,7 +281,10 @@ def plan(share, family_filter, only_codes=None):
             continue
         for name, codes in sweep.sets:
             text = sweep.values(name)
-            for label, values, changed, factor in variants(text, sweep, share):
+            # Each set draws from a generator of its own, so that a run of one family repeats its draws
+            # in a run of all of them with the same seed.
+            rng = random.Random(f"{seed}:{sweep.family}:{name}")
+            for label, values, changed, factor in variants(text, sweep, share, rng):
                 runs += [run_of(sweep, name, label, code, values, changed, factor)
                          for code in share_codes(codes, share) if not only_codes or code in only_codes]
     if share.startswith("ci"):
@@ -277,7 +348,7 @@ def judge_dxf(path):
 
 def read_steps(bin_dir, files):
     """One meru_occtcheck process on the files: {path: [valid solids, all solids, error, the solids' volume,
-    their box, solids inside out]} of the files it
+    their box, solids inside out, solids of zero volume]} of the files it
     reported on whole, and the exit code ("timeout" when it hung). A process that did not end by itself
     (a crash, a hang) has reported whole only the files before the one it was reading."""
     try:
@@ -288,7 +359,7 @@ def read_steps(bin_dir, files):
         stdout, code = e.stdout or "", "timeout"
         if isinstance(stdout, bytes):
             stdout = stdout.decode(errors="replace")
-    facts, started = {}, []
+    facts, started, volume = {}, [], None
     current = files[0] if len(files) == 1 else None
     if current:
         started.append(current)
@@ -299,7 +370,7 @@ def read_steps(bin_dir, files):
             started.append(current)
         if current is None or word == "file":
             continue
-        fact = facts.setdefault(current, [0, 0, "", 0.0, None, 0])
+        fact = facts.setdefault(current, [0, 0, "", 0.0, None, 0, 0])
         if word == "solid":
             fields = rest.split()
             fact[1] += 1
@@ -309,6 +380,12 @@ def read_steps(bin_dir, files):
             fact[5] += volume < 0
         elif word == "box":
             box = [float(v) for v in rest.split()]
+            side = max(hi - lo for lo, hi in zip(box[:3], box[3:]))
+            if volume is not None and abs(volume) <= ZERO_VOLUME * side ** 3:
+                # No volume to speak of, of either sign: flat, not inside out.
+                fact[6] += 1
+                fact[5] -= volume < 0
+            volume = None
             fact[4] = box if fact[4] is None else [*map(min, fact[4][:3], box[:3]), *map(max, fact[4][3:], box[3:])]
         elif word == "read" and rest == "0":
             fact[2] = fact[2] or "not read"
@@ -339,7 +416,7 @@ def judge_steps(bin_dir, files, jobs):
             if len(chunk) > 1:
                 facts.update(batch([f]))
             else:
-                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None, 0]
+                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None, 0, 0]
         return facts
 
     chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
@@ -362,7 +439,7 @@ def fault(r, kind, why):
 
 
 def at_none(r):
-    return r["changed"] is not None and r["changed"][1] == 0
+    return bool(r["changed"]) and 0 in r["changed"].values()
 
 
 def judge_report(r):
@@ -384,11 +461,12 @@ def judge_report(r):
         if NAMES_A_VALUE.search(said):
             r["verdict"], r["why"] = "refused", said[:300]
         else:
-            fault(r, "fails at 0" if at_none(r) else "names no value", said[:300] or f"status {rep['status']} with no message")
+            fault(r, "fails at 0" if at_none(r) else "refusal names no value",
+                  said[:300] or f"status {rep['status']} with no message")
     elif "failure" in rep:
         kind = next((k for words, k in FAILURE_CLASSES if words in rep["failure"]), None)
         if kind is None or (at_none(r) and kind in ("piece dropped", "kernel message")):
-            kind = "fails at 0" if at_none(r) else "names no value"
+            kind = "fails at 0" if at_none(r) else "failure names no value"
         fault(r, kind, f"failed part: {rep['failure']}"[:400])
     elif rep.get("kernel_message_boxes"):
         fault(r, "kernel message", f"delivered with kernel messages: {rep.get('kernel_messages', '').strip()}")
@@ -435,7 +513,8 @@ def verdicts(runs, bin_dir, jobs):
     groups = list(steps.values())
     facts = judge_steps(bin_dir, [g[0]["step"] for g in groups], jobs)
     for group in groups:
-        valid, count, error, volume, box, inside_out = facts.get(group[0]["step"], [0, 0, "not read", 0.0, None, 0])
+        valid, count, error, volume, box, inside_out, flat = facts.get(group[0]["step"],
+                                                                       [0, 0, "not read", 0.0, None, 0, 0])
         for r in group:
             r["volume"], r["box"] = volume, box
             if error:
@@ -446,6 +525,8 @@ def verdicts(runs, bin_dir, jobs):
                 fault(r, "open solid", f"{count - valid} of {count} solids not valid")
             elif inside_out:
                 fault(r, "inside out", f"{inside_out} of {count} solids inside out (of negative volume)")
+            elif flat:
+                fault(r, "zero volume", f"{flat} of {count} solids of zero volume")
             else:
                 r["verdict"], r["why"] = "drawn", ""
 
@@ -471,7 +552,7 @@ def judge_counts(runs):
             # a piece that is a sliver the runner has already refused.
             r["verdict"] = "off scale"
             r["why"] = f"{counts[1]} solids in the STEP file against the main set's {before[1]} ({counts[0]} in the model)"
-        elif r.get("changed") and r["changed"][1] != 0 and r["changed"][0] not in r.get("not_lengths", ()) \
+        elif r.get("changed") and not at_none(r) and set(r["changed"]) - set(r.get("not_lengths", ())) \
                 and not r.get("note") and (counts[0] < before[0] or counts[1] < before[1]):
             fault(r, "solids lost", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "
                   f"{before[0]} ({before[1]}), without a message")
@@ -513,12 +594,38 @@ def judge_scale(runs):
             r["why"] = f"box off by {off[0]:.1%} of its size" + (f", volume by {off[1]:.1%}" if off[1] else "")
 
 
+def changes_text(changes):
+    return " ".join(f"V({k})={number(v)}" for k, v in sorted(changes.items()))
+
+
+def refused_share(runs):
+    """How many of the runs a family serves are refused or fail, as text."""
+    served = [r for r in runs if r["verdict"] != "not served"]
+    bad = sum(r["verdict"] in ("refused", "fault", "known fault") for r in served)
+    return f"{bad}/{len(served)} refused or failed ({bad / len(served):.0%})" if served else "none served"
+
+
+def print_families(runs):
+    """The user share's counts: for each family the share of its runs refused or failed, with every length
+    changed and with one, and its faults by class; then the same over all families."""
+    by_family = defaultdict(list)
+    for r in runs:
+        by_family[r["family"]].append(r)
+    for family, mine in [*sorted(by_family.items()), ("all families", runs)]:
+        every = [r for r in mine if r["changed"] and len(r["changed"]) > 1]
+        one = [r for r in mine if r["changed"] and len(r["changed"]) == 1]
+        faults = Counter(r["class"] for r in mine if r["verdict"] in ("fault", "known fault"))
+        print(f"{family}: every length: {refused_share(every)}; one length: {refused_share(one)}" +
+              "".join(f"; {c} {n}" for c, n in sorted(faults.items())))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--bin", required=True, type=Path)
     ap.add_argument("--out", type=Path)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    ap.add_argument("--share", choices=("all", "edges", "ci", "ci-views", "values"), default="all")
+    ap.add_argument("--share", choices=("all", "edges", "user", "ci", "ci-views", "values"), default="all")
+    ap.add_argument("--seed", type=int, help="the user share's draws (a run prints the seed it drew)")
     ap.add_argument("--family", default="")
     ap.add_argument("--code", type=int, action="append", help="run only this view code (may be given again)")
     ap.add_argument("--rejudge", action="store_true", help="judge the runs an earlier sweep left in --out again")
@@ -530,7 +637,10 @@ def main():
         raise SystemExit(f"{a.bin}: {', '.join(missing)} not built")
     out = a.out or Path(tempfile.mkdtemp(prefix="sweep-"))
     out.mkdir(parents=True, exist_ok=True)
-    runs = plan(a.share, a.family, a.code)
+    seed = a.seed if a.seed is not None else random.SystemRandom().randrange(10 ** 6)
+    if a.share == "user":
+        print(f"seed {seed} (--seed {seed} repeats these sizes)", flush=True)
+    runs = plan(a.share, a.family, a.code, seed)
     if a.rejudge:
         for r in runs:
             r["out"] = str(out.resolve() / r["family"] / r["set"] / r["variant"] / f"{r['family']}-{r['code']}")
@@ -541,8 +651,8 @@ def main():
     judge_counts(runs)
     judge_scale(runs)
     (out / "sweep.json").write_text(json.dumps(
-        [{k: r.get(k) for k in ("family", "set", "variant", "code", "status", "verdict", "class", "why", "box",
-                                "volume")}
+        [{k: r.get(k) for k in ("family", "set", "variant", "code", "changed", "status", "verdict", "class", "why",
+                                "box", "volume")}
          for r in runs],
         indent=1))
     known = set()
@@ -556,7 +666,10 @@ def main():
     faults = [r for r in runs if r["verdict"] == "fault"]
     for r in faults + [r for r in runs if r["verdict"] == "off scale"]:
         kind = f" [{r['class']}]" if r["verdict"] == "fault" else ""
-        print(f"{r['verdict']}{kind}: {r['family']} {r['code']} {r['set']} {r['variant']}: {r['why']}")
+        sizes = f" ({changes_text(r['changed'])})" if r["changed"] and len(r["changed"]) > 1 else ""
+        print(f"{r['verdict']}{kind}: {r['family']} {r['code']} {r['set']} {r['variant']}{sizes}: {r['why']}")
+    if a.share == "user":
+        print_families(runs)
     families = len({r["family"] for r in runs})
     print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +
           ", ".join(f"{v} {n}" for v, n in sorted(Counter(r["verdict"] for r in runs).items())) +

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import sweep  # noqa: E402
 
 # Reports two valid solids of volume 8 for a file named ok*, one valid and one not for half*, the
-# second of volume -8 for inside*, "read 0" and an error for unread*, and dies of SIGSEGV on crash* after it has started to report on it.
+# second of volume -8 for inside* and of -1.2e-13 (none, within the kernel's precision) for flat*, "read 0" and an error for unread*, and dies of SIGSEGV on crash* after it has started to report on it.
 CHECKER = """#!/usr/bin/python3
 import os, signal, sys
 files = sys.argv[1:]
@@ -36,7 +36,8 @@ for f in files:
     print("solids 2")
     print("solid 1 8 6 none")
     print("box 0 0 0 2 2 2")
-    print("solid " + ("0" if name.startswith("half") else "1") + (" -8" if name.startswith("inside") else " 8") + " 6 none")
+    second = " -8" if name.startswith("inside") else " -1.2e-13" if name.startswith("flat") else " 8"
+    print("solid " + ("0" if name.startswith("half") else "1") + second + " 6 none")
     print("box 1 -1 0 3 1 2")
     sys.stdout.flush()
 sys.exit(status)
@@ -76,11 +77,14 @@ class JudgeSteps(unittest.TestCase):
             with self.subTest(names=names):
                 self.assertEqual(self.judge(names), expected)
 
-    def test_volume_box_and_solids_inside_out(self):
-        facts = sweep.judge_steps(self.bin, [os.path.join(self.dir.name, n) for n in ("ok", "inside")], 1)
-        ok, inside = (facts[os.path.join(self.dir.name, n)] for n in ("ok", "inside"))
-        self.assertEqual(ok[3:], [16.0, [0, -1, 0, 3, 2, 2], 0])
-        self.assertEqual(inside[3:], [16.0, [0, -1, 0, 3, 2, 2], 1])
+    def test_volume_box_and_solids_inside_out_or_of_zero_volume(self):
+        names = ("ok", "inside", "flat")
+        facts = sweep.judge_steps(self.bin, [os.path.join(self.dir.name, n) for n in names], 1)
+        ok, inside, flat = (facts[os.path.join(self.dir.name, n)] for n in names)
+        self.assertEqual(ok[3:], [16.0, [0, -1, 0, 3, 2, 2], 0, 0])
+        self.assertEqual(inside[3:], [16.0, [0, -1, 0, 3, 2, 2], 1, 0])
+        self.assertEqual(flat[3:5], [8.0 + 1.2e-13, [0, -1, 0, 3, 2, 2]])
+        self.assertEqual(flat[5:], [0, 1])
 
     def test_scaled_runs_against_their_main_run(self):
         main = {"box": [0, 0, 0, 10, 20, 5], "volume": 100.0}
@@ -125,31 +129,35 @@ class JudgeReports(unittest.TestCase):
         cases = [
             # (name, report, error output, changed value, parts-list point, verdict, class)
             ("refused", {"status": 12}, "[error] Tivrend: F: F_SOLID: the bore V(21) = 200 must be below V(20) = 74\n",
-             (21, 800.0), False, "refused", None),
+             {21: 800.0}, False, "refused", None),
             ("numbers", {"status": 12}, "[error] Tivrend: F: the bore 200 is not smaller than the end faces' 74\n",
-             (21, 800.0), False, "fault", "names no value"),
-            ("not_built", {"status": 12}, "[error] Tivrend: F: F_SOLID11: the solid S10 was not built\n", (40, 72.0),
-             False, "fault", "names no value"),
-            ("interface", {"status": 0, "failure": "the 2D interface reported error 123 in ARCF2E"}, "", (15, 0.001),
-             False, "fault", "names no value"),
+             {21: 800.0}, False, "fault", "refusal names no value"),
+            ("not_built", {"status": 12}, "[error] Tivrend: F: F_SOLID11: the solid S10 was not built\n", {40: 72.0},
+             False, "fault", "refusal names no value"),
+            ("interface", {"status": 0, "failure": "the 2D interface reported error 123 in ARCF2E"}, "", {15: 0.001},
+             False, "fault", "failure names no value"),
+            ("interface_sizes", {"status": 0, "failure": "the 2D interface reported error 86 in TsKrnlIntrLinarcN"},
+             "", {11: 48.5, 12: 61.0}, False, "fault", "failure names no value"),
+            ("interface_sizes_at_0", {"status": 0, "failure": "the 2D interface reported error 86 in TsKrnlIntrLinarcN"},
+             "", {11: 48.5, 12: 0.0}, False, "fault", "fails at 0"),
             ("interface_at_0", {"status": 0, "failure": "the 2D interface reported error 123 in ARCF2E"}, "",
-             (15, 0.0), False, "fault", "fails at 0"),
-            ("dropped_at_0", {"status": 0, "failure": "solid 40 (CSG_Tree) came out empty"}, "", (15, 0.0), False,
+             {15: 0.0}, False, "fault", "fails at 0"),
+            ("dropped_at_0", {"status": 0, "failure": "solid 40 (CSG_Tree) came out empty"}, "", {15: 0.0}, False,
              "fault", "fails at 0"),
             ("inside_out", {"status": 0, "failure": "solid 12 (BRepSimpleSolid) is inside out (volume -77963)"}, "",
-             (15, 0.0), False, "fault", "inside out"),
-            ("open", {"status": 0, "failure": "solid 3 (CSG_Tree) does not close"}, "", (31, 0.001), False, "fault",
+             {15: 0.0}, False, "fault", "inside out"),
+            ("open", {"status": 0, "failure": "solid 3 (CSG_Tree) does not close"}, "", {31: 0.001}, False, "fault",
              "open solid"),
-            ("message", {"status": 0, "failure": "the kernel reported \"Contour is not planar\""}, "", (15, 0.001),
+            ("message", {"status": 0, "failure": "the kernel reported \"Contour is not planar\""}, "", {15: 0.001},
              False, "fault", "kernel message"),
-            ("flat", {"status": 0, "failure": "solid 7 (Block) came out flat (without volume)"}, "", (20, 0.01),
+            ("flat", {"status": 0, "failure": "solid 7 (Block) came out flat (without volume)"}, "", {20: 0.01},
              False, "fault", "piece dropped"),
-            ("refused_solid", {"status": 0, "failure": "the kernel built no solid in SLD_EXTRUSION"}, "", (96, 72.0),
+            ("refused_solid", {"status": 0, "failure": "the kernel built no solid in SLD_EXTRUSION"}, "", {96: 72.0},
              False, "fault", "piece dropped"),
-            ("no_solid", {"status": 0, "failure": "the model holds no solid"}, "", (15, 0.001), False, "fault",
+            ("no_solid", {"status": 0, "failure": "the model holds no solid"}, "", {15: 0.001}, False, "fault",
              "no solid"),
             ("delivered_message", {"status": 0, "kernel_message_boxes": 1, "kernel_messages": "Contour not closed\n",
-                                   "model": model, "step": "x.stp", "step_solids": 1}, "", (47, 0.0), False, "fault",
+                                   "model": model, "step": "x.stp", "step_solids": 1}, "", {47: 0.0}, False, "fault",
              "kernel message"),
             ("no_step", {"status": 0, "model": {"solids": []}}, "", None, False, "fault", "no solid"),
             ("parts_list_point", {"status": 0, "model": {"solids": []}}, "", None, True, "drawn", None),
@@ -171,11 +179,13 @@ class JudgeReports(unittest.TestCase):
             ("x10", None, 10, 60, 60, "", "scale changes"),
             ("x10", None, 10, 27, 35, "", "scale changes"),
             ("x0.01", None, 0.01, 105, 106, "", "off scale"),
-            ("V101=72", (101, 72.0), None, 101, 101, "", "solids lost"),
-            ("V101=72", (101, 72.0), None, 101, 101, "left out the foot plates (V(101) = 72)", None),
-            ("V101=0", (101, 0.0), None, 101, 101, "", None),
-            ("V9=36", (9, 36.0), None, 101, 101, "", None),
-            ("V100=36", (100, 36.0), None, 125, 125, "", None),
+            ("V101=72", {101: 72.0}, None, 101, 101, "", "solids lost"),
+            ("V101=72", {101: 72.0}, None, 101, 101, "left out the foot plates (V(101) = 72)", None),
+            ("V101=0", {101: 0.0}, None, 101, 101, "", None),
+            ("V9=36", {9: 36.0}, None, 101, 101, "", None),
+            ("V100=36", {100: 36.0}, None, 125, 125, "", None),
+            ("sizes1", {11: 41.5, 101: 80.0}, None, 101, 101, "", "solids lost"),
+            ("sizes1", {11: 41.5, 101: 80.0}, None, 105, 105, "", None),
         ]
         for variant, changed, factor, solids, step_solids, note, kind in cases:
             with self.subTest(variant=variant, solids=solids, note=note):
@@ -193,6 +203,41 @@ class JudgeReports(unittest.TestCase):
         text = "V(4) = 1\nV(11) = 18  # foot hole\nV(12) = 0\nV(13) = 0.001\n"
         self.assertEqual(list(sweep.generic_edges(text)),
                          [(11, "0"), (11, "0.001"), (11, "72"), (12, "0.001"), (13, "0"), (13, "0.004")])
+
+    def test_catalog_sizes(self):
+        cases = [
+            # (value as written, factor, size)
+            ("40", 1.2, "48"), ("40", 1.21, "48.5"), ("40", 1.22, "49"), ("3", 0.1, "0.5"),
+            ("12.5", 1.13, "14.1"), ("0.25", 0.5, "0.12"), ("0.02", 0.1, "0.01"), ("-30", 1.1, "-33"),
+            ("1e2", 1.013, "101.5"),
+        ]
+        for written, factor, size in cases:
+            with self.subTest(written=written, factor=factor):
+                self.assertEqual(sweep.catalog_size(written, factor), size)
+
+    def test_user_sizes(self):
+        text = "V(4) = 1\nV(11) = 40\nV(12) = 60\nV(13) = 0\nV(14) = 2.5\nV(15) = 6\n"
+        family = sweep.Sweep.__new__(sweep.Sweep)
+        family.not_lengths = {15}
+        draws = list(sweep.user_sizes(text, family, sweep.random.Random("1:F:F")))
+        again = list(sweep.user_sizes(text, family, sweep.random.Random("1:F:F")))
+        other = list(sweep.user_sizes(text, family, sweep.random.Random("2:F:F")))
+        self.assertEqual(draws, again)
+        self.assertNotEqual(draws, other)
+        written = {11: 40, 12: 60, 14: 2.5}
+        every = [c for label, c in draws if label.startswith("sizes")]
+        one = [(label, c) for label, c in draws if not label.startswith("sizes")]
+        self.assertEqual(len(every), sweep.USER_ALL_DRAWS)
+        self.assertTrue(one)
+        for changes in every:
+            self.assertLessEqual(set(changes), set(written))  # not V(4), the none V(13), the count V(15)
+            for k, v in changes.items():
+                self.assertTrue(0.8 * written[k] - 0.25 <= float(v) <= 1.25 * written[k] + 0.25, (k, v))
+        for label, changes in one:
+            (k, v), = changes.items()
+            self.assertEqual(label, f"V{k}={v}")
+            self.assertTrue(0.5 * written[k] - 0.25 <= float(v) <= 2 * written[k] + 0.25, (k, v))
+            self.assertNotEqual(float(v), written[k])
 
     def test_the_shares_codes(self):
         # The two models are built apart: "edges" runs the second one as well (its edge faults were

@@ -19,8 +19,9 @@ struct ModelVerdict {
 // The current part as the STEP writer wrote it (`written`: the report of an export of that part)
 // and as the kernel noted it while it was built (BuildNotes). The model fails, naming each fault,
 // when
-//   - a solid came out empty or flat, a solid construction was refused, or the kernel raised a
-//     message box, outside every piece the parts program said the model may go without;
+//   - a solid came out empty or flat (its volume zero within the file's precision over its faces,
+//     whatever its box), a solid construction was refused, or the kernel raised a message box,
+//     outside every piece the parts program said the model may go without;
 //   - a solid does not close or faces inwards (negative volume), or is in pieces one of which is
 //     a sliver (a vanishing share of its volume), wherever it is;
 //   - no solid was written, unless the program said its model is its parts-list point alone.

@@ -1,6 +1,7 @@
-// SLD_PIPE: a planar surface swept along a polyline, its corners rounded by fillet arcs. Each
-// straight piece is an extrusion and each fillet a revolution of the profile carried along the
-// path; the pipe is the join of these pieces.
+// SLD_PIPE: a planar surface swept along a polyline, its corners rounded by fillet arcs (of radius
+// 0: sharp). Each straight piece is an extrusion and each fillet a revolution of the profile
+// carried along the path (a sharp corner's about the corner point); the pipe is the join of these
+// pieces.
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +64,21 @@ void addFillet(CMRISO13584& engine, Path& path, size_t j, size_t next, double ra
     path.arcs[j].reset(engine.arc_fillet_2_ent(path.lines[j].get(), path.lines[next].get(), radius, cad));
 }
 
+// A corner without a fillet (radius 0): the profile turned about the axis through the corner
+// point, as a fillet's piece turns it about its centre (the limit of ever smaller fillets), so that
+// the next straight piece carries the profile across its own direction.
+void turnSharpCorner(CarriedProfile& profile, std::vector<std::unique_ptr<CBRepSimpleSolid>>& pieces, const Line& line,
+                     const Line& next, int cad) {
+    const CVec3 c = line.EndPoint(), a = line.EndPoint() - line.BeginPoint(), b = next.EndPoint() - next.BeginPoint();
+    const CVec3 axis = a ^ b;
+    if (!(axis.Length() > 0)) return;
+    const double angle = std::acos(std::clamp((a * b) / (a.Length() * b.Length()), -1.0, 1.0)) * 180 / M_PI;
+    pieces.push_back(std::make_unique<CBRepSimpleSolid>(profile.face(),
+                                                        SAxis(c.x, c.y, c.z, axis.x, axis.y, axis.z, cad, -1, 0), angle,
+                                                        cad, -1, false, false, CBRepSimpleSolid::AcrossAxis::kept));
+    profile.rotate(c, axis, angle);
+}
+
 }  // namespace
 
 int CMRISO13584::SLD_PIPE(int polyline, int surface, double radius, int cad) {
@@ -106,7 +122,11 @@ int CMRISO13584::SLD_PIPE(int polyline, int surface, double radius, int cad) {
         pieces.push_back(std::make_unique<CBRepSimpleSolid>(profile.face(), Direction(v.x, v.y, v.z, cad, -1, 0),
                                                             line.Length(), cad, -1, endFace, startFace));
         profile.translate(v);
-        if (!path.arcs[j]) continue;
+        if (!path.arcs[j]) {
+            if (radius == 0 && (j + 1 < n || closed))
+                turnSharpCorner(profile, pieces, line, *path.lines[(j + 1) % n], cad);
+            continue;
+        }
         // The fillet turns the profile from this line's end to the next line's start about the
         // arc's centre. A fillet narrower than the profile turns the profile's inner part across
         // that centre's axis: such a corner piece is kept, joined to the straight pieces.

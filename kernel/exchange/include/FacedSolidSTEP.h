@@ -34,20 +34,18 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
     return LargestCoordinate(box);
 }
 
-// A solid without volume: the vertex points of its faces (placed by m) in one plane within the
-// thinness the file holds (ThinnestSolid), and its mesh (meshOf(), placed by meshPlacement, asked
-// for only then) flat within it too, since a dome's rim lies in one plane as well. A solid without vertex points or
-// mesh is not taken as flat.
+// A solid without volume: its mesh (meshOf(), placed by meshPlacement) Flat within the thinness the
+// file holds (ThinnestSolid): its corners in one plane, or its volume on average thinner than that
+// over its faces (a solid whose faces enclose nothing, though its box is of full size, such as
+// the pieces of a sweep that folds onto itself). A solid without vertex points or mesh is not
+// taken as flat.
 template <typename FaceRange, typename MeshOf>
 bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
     SolidTolerance(LargestCoordinate(m, faces));
     const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
     std::vector<CBRepPoint> vertices;
     for (const auto& face : faces) face->VertexPoints(vertices);
-    std::vector<CVec3> placed;
-    placed.reserve(vertices.size());
-    for (const CBRepPoint& p : vertices) placed.push_back(m * CVec3(p));
-    if (placed.empty() || !Coplanar(placed, thinnest)) return false;
+    if (vertices.empty()) return false;
     const CCSGPolyhedron* mesh = meshOf();
     if (!mesh) return false;
     const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);

@@ -1,6 +1,7 @@
 // The verdict on a model (ModelVerdict.h) judges every solid kind by what the STEP export wrote:
 // the sound solids of each kind pass, a mesh solid whose faces face inwards is refused by name,
-// and a mesh solid in pieces is sound unless one piece is a sliver of its volume.
+// a pipe with sharp corners is sound, and a mesh solid in pieces is sound unless one piece is a
+// sliver of its volume.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -57,6 +58,17 @@ TEST_F(ModelVerdictTest, EverySolidKindIsJudgedByWhatWasWritten) {
              e.SLD_REVOLUTION(s, 360, zAxis(e), 1);
          },
          "", 3 * M_PI},
+        // A square swept round a square path with sharp corners (fillet radius 0): each corner
+        // turns the profile about the corner point, a quarter of a 2 x 2 ring of inner radius 0.
+        {"pipe with sharp corners",
+         [](CMRISO13584& e) {
+             int path[5] = {point(e, 0, 0, 0), point(e, 10, 0, 0), point(e, 10, 10, 0), point(e, 0, 10, 0),
+                            point(e, 0, 0, 0)};
+             const int line = e.PLN_PNT_LIST(5, path, 0);
+             const int s = e.APS_GEN(Polygon(e, {{0, 0, 0}, {0, -2, 0}, {0, -2, 2}, {0, 0, 2}}), 0, nullptr, 0);
+             e.SLD_PIPE(line, s, 0, 1);
+         },
+         "", 4 * 2 * 2 * 10 + M_PI * 2 * 2 * 2},
         {"mesh solid", [this](CMRISO13584&) { addMesh(Box(CVec3(0, 0, 0), CVec3(3, 8, 4))); }, "", 96},
         {"mesh solid inside out", [this](CMRISO13584&) { addMesh(inverted(Box(CVec3(0, 0, 0), CVec3(3, 8, 4)))); },
          "is inside out (volume -96)", 96},

@@ -1,8 +1,10 @@
 #include "tivrend/value_rules.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "tivrend/checked.h"
 
@@ -37,12 +39,33 @@ bool readValue(const char*& p, const Values& v, double& x, const char* bound) {
     return true;
 }
 
-// One term: a number, V(n), a number times V(n) ("0.7 V(28)"), or V(n) over a number ("V(17)/2").
+double readTerm(const char*& p, const Values& v, const char* bound);
+
+// "leg(a, b)", a and b terms: the other leg of a right triangle whose hypotenuse is a and one leg b,
+// the square root of a² - b² (where a line at b from a circle's centre crosses the circle of radius
+// a). Not a number where b is longer than a: every rule on it then refuses.
+bool readLeg(const char*& p, const Values& v, double& x, const char* bound) {
+    if (std::string_view(p).substr(0, 4) != "leg(") return false;
+    p += 4;
+    skipSpaces(p);
+    const double a = readTerm(p, v, bound);
+    skipSpaces(p);
+    if (*p++ != ',') badBound(bound);
+    skipSpaces(p);
+    const double b = readTerm(p, v, bound);
+    skipSpaces(p);
+    if (*p++ != ')') badBound(bound);
+    x = std::sqrt(a * a - b * b);
+    return true;
+}
+
+// One term: a number, V(n), a number times V(n) ("0.7 V(28)"), or V(n) over a number ("V(17)/2"),
+// or a leg ("leg(V(57)/2, V(55)/2)").
 double readTerm(const char*& p, const Values& v, const char* bound) {
     double factor = 1, x = 0;
     const bool number = readNumber(p, factor);
     skipSpaces(p);
-    if (!readValue(p, v, x, bound)) {
+    if (!readValue(p, v, x, bound) && !readLeg(p, v, x, bound)) {
         if (!number) badBound(bound);
         return factor;
     }

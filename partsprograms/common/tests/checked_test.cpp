@@ -2,6 +2,7 @@
 // nothing outside the array is touched.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,10 +80,15 @@ TEST(Checked, ValueRules) {
     struct Bound {
         const char* text;
         double value;
-    } bounds[] = {{"0.001", 0.001},      {"V(12)", 56},  {"V(11) - V(12) - V(13)", -6},
-                  {"0.5 V(12) + 2", 30}, {"V(13)/4", 5}, {"2 V(13)/4 - 1.5", 8.5}};
+    } bounds[] = {{"0.001", 0.001},
+                  {"V(12)", 56},
+                  {"V(11) - V(12) - V(13)", -6},
+                  {"0.5 V(12) + 2", 30},
+                  {"V(13)/4", 5},
+                  {"2 V(13)/4 - 1.5", 8.5},
+                  {"V(11) - leg(V(12)/2, V(13))", 70 - std::sqrt(384.0)}};
     for (const auto& b : bounds) EXPECT_DOUBLE_EQ(ValueRuleBound(b.text, v), b.value) << b.text;
-    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x"})
+    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x", "leg(V(12))", "leg(V(12), 2"})
         EXPECT_THROW(ValueRuleBound(bad, v), PartFault) << bad;
 
     const ValueRule rules[] = {

@@ -24,10 +24,40 @@ b3::Vec coordinates(int32_t p) {
     return c;
 }
 
+// The front end's half profile from the flange's rim to the spigot's end face (p22 to p26 of the
+// model) must hold its fillets: each edge longer than the fillets at its two ends take of it,
+// r tan(turn/2) each (V25 at the taper's end, V26 at the spigot's root, V26/2 at its front edge);
+// fillets that take more fold the profile over itself, or are not built.
+void checkFrontEndFillets(const char* routine, const Values& v) {
+    const double t = v(24) * std::tan(v(27) * kDegToRad), r51 = v(51) / 2, s = v(41) / 2;
+    const double x[5] = {0, v(24), v(22), v(22) + v(23), v(22) + v(23)}, y[5] = {r51, r51 - t, s, s, 0};
+    const double radius[5] = {0, v(25), v(26), v(26) / 2, 0};
+    auto length = [&](int k) { return std::hypot(x[k + 1] - x[k], y[k + 1] - y[k]); };
+    // An edge of no length (no spigot V23 = 0, no spigot's end face V41 = 0) is none, and the
+    // corners on it have no fillet.
+    auto none = [&](int k) { return !(length(k) > kKernelTolerance); };
+    auto take = [&](int k) {
+        if (k == 0 || k == 4 || radius[k] == 0 || none(k - 1) || none(k)) return 0.0;
+        const double ux = x[k] - x[k - 1], uy = y[k] - y[k - 1], wx = x[k + 1] - x[k], wy = y[k + 1] - y[k];
+        const double turn = std::atan2(std::fabs(ux * wy - uy * wx), ux * wx + uy * wy);
+        return radius[k] * std::tan(turn / 2);
+    };
+    const std::string names[4] = {"the taper (V24 = " + Num(v(24)) + " at V27 = " + Num(v(27)) + ")",
+                                  "the taper's run to the spigot (V22 = " + Num(v(22)) + ", V41 = " + Num(v(41)) + ")",
+                                  "the spigot V23 = " + Num(v(23)), "the spigot's end face V41/2 = " + Num(s)};
+    for (int k = 0; k < 4; ++k) {
+        const double need = take(k) + take(k + 1);
+        if (!none(k) && !(length(k) > need + kKernelTolerance))
+            Refuse(routine, "the front end's edge " + names[k] + " is " + Num(length(k)) +
+                                " long: its fillets (V25 = " + Num(v(25)) + ", V26 = " + Num(v(26)) + ", V26/2) take " +
+                                Num(need) + " of it");
+    }
+}
+
 // The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
 // its radius, the flange's taper as the views take it, the flange's holes V32 (0: none) apart from
-// each other and inside the flange's square.
+// each other and inside the flange's square and its corner circle.
 void checkModel(const char* routine, const Values& v) {
     for (auto [k, what] : {std::pair{20, "the housing length"},
                            {24, "the flange thickness"},
@@ -40,6 +70,7 @@ void checkModel(const char* routine, const Values& v) {
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
     CheckFlangeTaper(routine, v(22), v(23), v(24));
+    checkFrontEndFillets(routine, v);
     if (!(4 * v(47) < v(30)))
         Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
                             " must be below a quarter of its diameter V30 = " + Num(v(30)));
@@ -49,6 +80,11 @@ void checkModel(const char* routine, const Values& v) {
         if (!(h > v(32) / 2) || !(h + v(32) / 2 < v(28) / 2))
             Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
                                 " must lie apart from each other and inside the flange's square V28 = " + Num(v(28)));
+        // The holes lie on the diagonals, where the corner circle V50 cuts the square's corners.
+        if (!(v(42) + v(32) < v(50)))
+            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
+                                " must lie inside the corner circle V50 = " + Num(v(50)) +
+                                ": V42 + V32 = " + Num(v(42) + v(32)) + " must be below it");
     }
 }
 
@@ -62,23 +98,9 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
     CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
     CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
-    checkModel("IVDMGH5KT_VIEW1", Values{{13, v13},
-                                         {22, v22},
-                                         {23, v23},
-                                         {14, v14},
-                                         {20, v20},
-                                         {21, v21},
-                                         {24, v24},
-                                         {26, v26},
-                                         {28, v28},
-                                         {29, v29},
-                                         {30, v30},
-                                         {32, v32},
-                                         {41, v41},
-                                         {42, v42},
-                                         {43, v43},
-                                         {46, v46},
-                                         {47, v47}});
+    checkModel("IVDMGH5KT_VIEW1", Values{{13, v13}, {22, v22}, {23, v23}, {14, v14}, {20, v20}, {21, v21}, {24, v24},
+                                         {26, v26}, {28, v28}, {29, v29}, {30, v30}, {32, v32}, {41, v41}, {42, v42},
+                                         {43, v43}, {46, v46}, {47, v47}, {50, v50}, {25, v25}, {27, v27}, {51, v51}});
     OpenSet("IVDMGH5KT");
     const std::string a = b3::styleField("solid_surface_DeepSkyBlue4", 40),
                       b = b3::styleField("solid_surface_gray", 40);

@@ -35,72 +35,75 @@ const Box kCylinder{0, -100, -100, 260, 100, 100};
 const Box kLidBase{75, -45, 160, 185, 45, 180};
 const Box kLidTop{90, -30, 180, 170, 30, 200};
 
-const parttest::Table
-    kTable("IVDMGH4KT",
-           {
-               {.values = "IVDMGH4KT",
-                .code = 11,
-                .at = kBom,
-                .solids = 10,
-                .styles = {{kBody, 5}, {kMark, 5}},
-                .boxes = {kCylinder, {70, -50, 0, 190, 50, 160}, kLidBase, kLidTop}},
-               {.values = "IVDMGH4KT", .code = 12, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}}},
-               // The simplified box is square (w x w) and reaches from H - D to H - D/2.
-               {.values = "IVDMGH4KT",
-                .code = 13,
-                .at = kBom,
-                .solids = 4,
-                .styles = {{kBody, 4}},
-                .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
-               {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH4KT", .code = 41, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH4KT", .code = 42, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH4KT", .code = 43, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH4KT", .code = 61, .at = kBelow, .extents = kView6},
-               {.values = "IVDMGH4KT", .code = 62, .at = kBelow, .extents = kView6},
-               {.values = "IVDMGH4KT", .code = 63, .at = kBelow, .extents = kView6},
-               {.values = "IVDMGH4KT", .code = 71, .at = kBelow, .extents = kView7},
-               {.values = "IVDMGH4KT", .code = 72, .at = kBelow, .extents = kView7},
-               // Views 3 and 5, view 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
-               {.values = "IVDMGH4KT", .code = 31, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH4KT", .code = 51, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH4KT", .code = 73, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-               {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
-               {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
-               // The lid's stepped block narrower than its corners (it was not built), the housing
-               // of no length (flat), a box wider than the housing in view 6 (the 2D interface failed).
-               {.values = "IVDMGH4KT",
-                .label = "nolidwidth",
-                .changes = "V(18) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the base block's length V(17) = 110 and width V(18) = 0 must be "
-                         "above twice its corner radius V(24) = 10"},
-               {.values = "IVDMGH4KT",
-                .label = "nohousing",
-                .changes = "V(11) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the housing length L = V11 = 0 must be above 0.001"},
-               {.values = "IVDMGH4KT",
-                .label = "widebox",
-                .changes = "V(12) = 400",
-                .code = 61,
-                .status = kRefused,
-                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie between 0 and the housing's "
-                         "diameter V15 = 200"},
-               {.values = "IVDMGH4KT",
-                .label = "nolidtop",
-                .changes = "V(19) = 0",
-                .code = 21,
-                .status = parttest::kRefused,
-                .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
-                         "above twice its corner radius V(23) = 6"},
-           },
-           parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kTable(
+    "IVDMGH4KT",
+    {
+        {.values = "IVDMGH4KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBody, 5}, {kMark, 5}},
+         .boxes = {kCylinder, {70, -50, 0, 190, 50, 160}, kLidBase, kLidTop}},
+        {.values = "IVDMGH4KT", .code = 12, .at = kBom, .solids = 10, .styles = {{kBody, 5}, {kMark, 5}}},
+        // A top corner radius of 0 (V(23)): sharp corners, the shoulder swept round them
+        // (it enclosed nothing, though of full size, and was delivered).
+        {.values = "IVDMGH4KT", .label = "sharpcorners", .changes = "V(23) = 0", .code = 11, .at = kBom, .solids = 10},
+        // The simplified box is square (w x w) and reaches from H - D to H - D/2.
+        {.values = "IVDMGH4KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
+        {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH4KT", .code = 41, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH4KT", .code = 42, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH4KT", .code = 43, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH4KT", .code = 61, .at = kBelow, .extents = kView6},
+        {.values = "IVDMGH4KT", .code = 62, .at = kBelow, .extents = kView6},
+        {.values = "IVDMGH4KT", .code = 63, .at = kBelow, .extents = kView6},
+        {.values = "IVDMGH4KT", .code = 71, .at = kBelow, .extents = kView7},
+        {.values = "IVDMGH4KT", .code = 72, .at = kBelow, .extents = kView7},
+        // Views 3 and 5, view 7 with mode 3 and view 8 after their records; modes 0 and 4 before any.
+        {.values = "IVDMGH4KT", .code = 31, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH4KT", .code = 51, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH4KT", .code = 73, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH4KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMGH4KT", .code = 20, .status = kNotServed},
+        {.values = "IVDMGH4KT", .code = 24, .status = kNotServed},
+        // The lid's stepped block narrower than its corners (it was not built), the housing
+        // of no length (flat), a box wider than the housing in view 6 (the 2D interface failed).
+        {.values = "IVDMGH4KT",
+         .label = "nolidwidth",
+         .changes = "V(18) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the base block's length V(17) = 110 and width V(18) = 0 must be "
+                  "above twice its corner radius V(24) = 10"},
+        {.values = "IVDMGH4KT",
+         .label = "nohousing",
+         .changes = "V(11) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the housing length L = V11 = 0 must be above 0.001"},
+        {.values = "IVDMGH4KT",
+         .label = "widebox",
+         .changes = "V(12) = 400",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie between 0 and the housing's "
+                  "diameter V15 = 200"},
+        {.values = "IVDMGH4KT",
+         .label = "nolidtop",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
+                  "above twice its corner radius V(23) = 6"},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMGH4KT, kTable);
 
@@ -123,6 +126,13 @@ TEST(IVDMGH4KT_Models, Sets) {
         for (const json& s : m["solids"]) EXPECT_EQ(s["set"], "IVDMGH4KT") << code;
     }
     EXPECT_EQ(kTable.result("IVDMGH4KT", 13).report["model"]["sets"], json::array());
+}
+
+TEST(IVDMGH4KT_Models, SharpCornersHoldTheShoulder) {
+    const auto& r = kTable.result("IVDMGH4KT", 11, "sharpcorners");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    ASSERT_EQ(r.model->solids.size(), 10u) << r.model->output;
+    for (const parttest::SolidRead& s : r.model->solids) EXPECT_GT(s.volume, 1) << r.model->output;
 }
 
 }  // namespace ivdmgh4kt_test

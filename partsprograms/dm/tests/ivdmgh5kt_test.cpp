@@ -133,6 +133,37 @@ const parttest::Table kTable(
              "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 0 must lie above the housing circle V51 = 130 at "
              "the pedestal's side V29 = 60 (at 57.6628)"},
         {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
+        // The flange holes lie on the diagonals, where the corner circle V50 cuts the square's
+        // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 (the flange was
+        // not built, naming no value) and lie inside one of 129.
+        {.values = "IVDMGH5KT",
+         .label = "holesoutside",
+         .changes = "V(50) = 120.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 120 must lie inside "
+                  "the corner circle V50 = 120.5: V42 + V32 = 128 must be below it"},
+        {.values = "IVDMGH5KT", .label = "corner129", .changes = "V(50) = 129", .code = 11, .at = kBom, .solids = 6},
+        // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
+        // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
+        // naming no value; from 1.1 on the fillets folded over each other) is refused, one of 3
+        // builds; a taper of 0.01 is refused as well.
+        {.values = "IVDMGH5KT",
+         .label = "shortspigot",
+         .changes = "V(23) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the front end's edge the spigot V23 = 0.01 is 0.01 long: its fillets "
+                  "(V25 = 2, V26 = 2, V26/2) take 2.09341 of it"},
+        {.values = "IVDMGH5KT",
+         .label = "shorttaper",
+         .changes = "V(24) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW1: the front end's edge the taper (V24 = 0.01 at V27 = 30) is 0.011547 long: "
+             "its fillets (V25 = 2, V26 = 2, V26/2) take 0.341929 of it"},
+        {.values = "IVDMGH5KT", .label = "spigot3", .changes = "V(23) = 3", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT",
          .label = "widehousing",
          .changes = "V(51) = 520",

@@ -100,6 +100,9 @@ const parttest::Table kTable(
          .fault = "IVDMKLKKT: IVDMKLKKT_VIEW11: the top block's top V16 = 50 must lie above the base block's height "
                   "V16 - V17 = 49.999"},
         {.values = "IVDMKLKKT", .label = "lidtop001", .changes = "V(17) = 0.01", .code = 11, .at = kBom, .solids = 11},
+        // Corners of no radius (V(22) = 0) are sharp: the shoulders swept round them (their solids
+        // enclosed nothing, though of full size, and were delivered).
+        {.values = "IVDMKLKKT", .label = "sharpcorners", .changes = "V(22) = 0", .code = 11, .at = kBom, .solids = 11},
         // The lid and the foot seen from above refuse the blocks the model refuses.
         {.values = "IVDMKLKKT",
          .label = "nolidtop",
@@ -164,6 +167,15 @@ TEST(IVDMKLKKT_Models, WordMarkOfModesOneAndTwo) {
         std::vector<Box> letters = parttest::within(r.model->boxes(), word);
         EXPECT_TRUE(parttest::near(parttest::unite(letters), word, 0.01)) << parttest::text(parttest::unite(letters));
     }
+}
+
+// Sharp corners: every solid holds a volume, the shoulders as much as their triangles swept
+// round the blocks' sides and turned about the corners.
+TEST(IVDMKLKKT_Models, SharpCornersHoldTheirShoulders) {
+    const auto& r = kTable.result("IVDMKLKKT", 11, "sharpcorners");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    ASSERT_EQ(r.model->solids.size(), 11u) << r.model->output;
+    for (const parttest::SolidRead& s : r.model->solids) EXPECT_GT(s.volume, 1) << r.model->output;
 }
 
 // The simplified model opens no set.

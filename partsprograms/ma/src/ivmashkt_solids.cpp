@@ -1,5 +1,6 @@
 // IVMASHKT in 3D: the driver of the modes 1 and 3 and the model.
 #include <cmath>
+#include <string>
 
 #include "build3d.h"
 #include "dm_motor3d.h"
@@ -49,7 +50,12 @@ int32_t IVMASHKT_SOLID1(int32_t* point, double* V11, double* V12, double* V13, d
     const int32_t s1 = b3::surface(b3::contour({cap}));
     b3::surfaceStyle(style);
     const int32_t body = b3::revolve(s1, b3::axis(q, {1, 0, 0}));
-    if (!tabs) return b3::gather({body});
+    if (!tabs) {
+        // The model goes without its tabs, saying so.
+        const std::string none = *V13 == 0 ? "V(13) = 0: no tabs" : "V(14) = 0: no tabs";
+        b3::optionalPiece("the four tabs", none, [] { return 0; });
+        return b3::gather({body});
+    }
     const int32_t tab = b3::polygonGroup({p8, p9, p10, p11});
     const int32_t s2 = b3::surface(b3::contour({tab}));
     b3::surfaceStyle(style);

@@ -97,7 +97,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMASHKT: IVMASHKT_SOLID1: the tab width V(13) = 56 is not below the tab circle V(12) = 56"},
         // Tabs 0.001 thick came out flat and were left out without a word; tabs of no thickness are
-        // no tabs: the body alone.
+        // no tabs: the body alone, with the note that names them (it was delivered without a word).
         {.values = "IVMASHKT",
          .label = "thintabs",
          .changes = "V(14) = 0.001",
@@ -108,6 +108,7 @@ const parttest::Table kTable(
          .label = "notabs",
          .changes = "V(14) = 0",
          .code = 11,
+         .note = "left out the four tabs (V(14) = 0: no tabs)",
          .at = kBom,
          .solids = 1,
          .boxes = {{0, -30, -30, 40, 30, 30}}},

@@ -222,8 +222,8 @@ struct Fl3Ends {
 };
 
 // What IVSYFL3KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the body higher than half the bore step's level, and the
-// pieces of some size.
+// drawing or building it concerns: the pieces of some size (a body lower than half the bore
+// step's level leaves the bore's tube standing above its upper face, a sound model).
 const ValueRule kFl3Rules[] = {
     {11, "the bore", '>', "0.001", InViews({1, 2, 7})},
     {14, "the tapped holes", '>', "0", InViews({2, 7})},
@@ -235,7 +235,6 @@ const ValueRule kFl3Rules[] = {
     {20, "the screws", '>', "0.001", InViews({1})},
     {22, "the arms", '>', "0", InViews({2, 7})},
     {24, "the body's height", '>', "0.001", InViews({1})},
-    {24, "the body's height", '>', "V(25)/2", InViews({1})},
     {25, "the bore step", '>', "0", InViews({4})},
     {26, "the arms' base", '>', "0.001", InViews({1})},
     {28, "the screw heads' height", '>', "0", InViews({4})},

@@ -209,14 +209,18 @@ std::vector<Row> rows() {
         // (both flange variants).
         {.values = "IVSYFL3KT", .label = "nofillets", .changes = "V(27) = 0", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT-square", .label = "nofillets", .changes = "V(27) = 0", .code = 71, .at = kInfo},
-        // A bore step above twice the body's height (the cap was not built), a bolt circle of 0 (the
-        // end view failed in a 2D routine): refused naming the rule.
+        // A bore step above the cap's top (the cap was not built), a bolt circle of 0 (the end view
+        // failed in a 2D routine): refused naming the rule. A body lower than half the bore step's
+        // level leaves the bore's tube standing above its upper face, a sound model (it was refused).
         {.values = "IVSYFL3KT",
          .label = "highstep",
          .changes = "V(25) = 240",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the body's height V(24) = 32 must be above V(25)/2 = 120"},
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the cap's top V(26) + V(22) - 1.75 = 48.25 must lie more than its "
+                  "thickness 1 above the lower bore step V(25)/2 = 120"},
+        {.values = "IVSYFL3KT", .label = "lowbody", .changes = "V(24) = 24", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT", .label = "lowbody", .changes = "V(24) = 24", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVSYFL3KT",
          .label = "nobolts",
          .changes = "V(19) = 0",

@@ -182,6 +182,21 @@ void fl5CheckCorners(const char* model, const Fl5Flange& f) {
     };
     check("the top plate's corner circle V(11)", f.V11, "V(32)", f.V32);
     check("the base plate's lobe circle V(20)", f.V20, "V(19)", f.V19);
+    if (!f.notches) return;
+    // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle:
+    // both its edges must meet the circle's arc between the square's edges, where it bounds the
+    // plate (otherwise the notch opens past the top edge and the plate is not built).
+    const double n = std::sin(0.785398157) * f.V14 / 2, inner = n - f.V17 / 2, outer = n + f.V17 / 2;
+    const double from = std::sqrt(f.V11 * f.V11 / 4 - f.V32 * f.V32 / 4), to = f.V32 / 2;
+    if (!(inner > from && outer < to))
+        Refuse(model, "the notches V(17) = " + Num(f.V17) + " ending on the circle V(14) = " + Num(f.V14) +
+                          " must meet the top plate's corner circle V(11) = " + Num(f.V11) +
+                          " between the square V(32) = " + Num(f.V32) +
+                          "'s edges: their edges at V(14)/2 sin 45 -+ "
+                          "V(17)/2 = " +
+                          Num(inner) + " and " + Num(outer) +
+                          " from the axis must lie between sqrt((V(11)/2)^2 - (V(32)/2)^2) = " + Num(from) +
+                          " and V(32)/2 = " + Num(to));
 }
 
 void fl5Drive(int32_t P, const Fl5Flange& f) {

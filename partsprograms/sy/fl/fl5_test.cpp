@@ -118,6 +118,25 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the base plate's thickness V(22) = 48 must be below V(27) = 40"});
+    // The notches' edges (29.77 and 43.77 from the axis) meet the corner circle's arc only while it
+    // crosses the top edge nearer the axis than 29.77: a corner circle of 167.5 (45.97) let them
+    // open past the top edge (the sector plates were not built, naming no value); one of 152
+    // (29.09) builds.
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "notchespasttop",
+                 .changes = "V(11) = 167.5",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT2: IVSYFL5KT2_SOLID1: the notches V(17) = 14 ending on the circle V(14) = 104 must "
+                          "meet the top plate's corner circle V(11) = 167.5 between the square V(32) = 140's edges: "
+                          "their edges at V(14)/2 sin 45 -+ V(17)/2 = 29.7696 and 43.7696 from the axis must lie "
+                          "between sqrt((V(11)/2)^2 - (V(32)/2)^2) = 45.9789 and V(32)/2 = 70"});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "corners152",
+                 .changes = "V(11) = 152",
+                 .code = 11,
+                 .at = Point{0, -76, 0},
+                 .solids = 10});
     return r;
 }
 const parttest::Table kTable2("IVSYFL5KT2", rows2());

@@ -191,10 +191,24 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
         RequireSocketBelowRounding(routine.c_str(), "V(33)", v[33], "V(32)", v[32]);
 }
 
+// IVSYFL6KT3's lugs are the spigot's ring V16/V28 between neighbouring slot ends: both its circles
+// must cross the slot ends' half circles, which reach from (V27 - V31)/2 to V27/2 from the axis
+// (a ring beyond them meets no slot end, and its lugs were not built).
+void fl6CheckLugs(bool detailed, Drive& v) {
+    const double from = (v[27] - v[31]) / 2, to = v[27] / 2;
+    if (!(v[28] / 2 > from && v[16] / 2 < to))
+        Refuse(detailed ? "IVSYFL6KT3_SOLID11" : "IVSYFL6KT3_SOLID13",
+               "the lugs' ring V(16) = " + Num(v[16]) + " / V(28) = " + Num(v[28]) +
+                   " must cross the slot ends: its radii must lie between (V(27) - V(31))/2 = " + Num(from) +
+                   " and V(27)/2 = " + Num(to) + " (the slot ends' circle V(27) = " + Num(v[27]) +
+                   ", the slots V(31) = " + Num(v[31]) + ")");
+}
+
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     if (kind == Fl6Kind::square) fl6CheckFlats(detailed, v[17], v[31]);
     fl6CheckThin(kind, detailed, v);
+    if (kind == Fl6Kind::filleted) fl6CheckLugs(detailed, v);
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;

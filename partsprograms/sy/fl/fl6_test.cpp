@@ -176,6 +176,19 @@ std::vector<Row> rows3() {
         refusedAs("IVSYFL6KT3", "widecollar", "V(24) = 560", 41, "the flange V(17) = 160 must be above V(24) = 560"));
     r.push_back(
         {.values = "IVSYFL6KT3", .label = "collar159", .changes = "V(24) = 159", .code = 41, .at = Point{0, -79.5}});
+    // The lugs are the spigot's ring 98/90 between the slot ends, whose half circles reach from
+    // (V(27) - 12)/2 to V(27)/2: on a slot ends' circle of 87.5 the ring meets none (the lug 1 was
+    // not built, naming no value); on one of 99 it crosses them.
+    r.push_back(refusedAs("IVSYFL6KT3", "lugspastslots", "V(27) = 87.5", 11,
+                          "IVSYFL6KT3_SOLID11: the lugs' ring V(16) = 98 / V(28) = 90 must cross the slot ends: its "
+                          "radii must lie between (V(27) - V(31))/2 = 37.75 and V(27)/2 = 43.75 (the slot ends' circle "
+                          "V(27) = 87.5, the slots V(31) = 12)"));
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "slotends99",
+                 .changes = "V(27) = 99",
+                 .code = 11,
+                 .at = Point{0, 70, 0},
+                 .solids = 14});
     return r;
 }
 const parttest::Table kTable3("IVSYFL6KT3", rows3());

@@ -41,8 +41,8 @@ inline parttest::Series firstNameSeries() {
 }
 
 // The front view's ring hole wider than the ring, or so far from the collar's line at V(59) that it
-// does not cross it (the 2D interface failed, naming no value): refused naming the rule; a hole and
-// a ring's top just inside still draw.
+// does not cross it, or a collar below the ring (the 2D interface failed, naming no value): refused
+// naming the rule; a hole, a ring's top and a collar just inside still draw.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     auto refused = [family](const char* label, const char* changes, const std::string& fault) {
         return parttest::Row{.values = family,
@@ -56,6 +56,21 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
         refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
         refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
+        // A collar too low to reach the ring at its side (error 86 in the 2D interface): refused
+        // naming the rule; a collar just reaching it still draws.
+        refused("lowcollar", "V(58) = 12.5",
+                "the ring's collar height V(58) = 12.5 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 13.417"),
+        {.values = family, .label = "collar13.5", .changes = "V(58) = 13.5", .code = 21, .at = kA},
+        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86):
+        // refused naming the rule; a ring just reaching it still draws.
+        {.values = family,
+         .label = "narrowring",
+         .changes = "V(55) = 29.5\nV(57) = 33\nV(61) = 3.5",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault =
+             std::string(family) + ": the ring V(57) = 33 must be above 2 V(61) + 2 leg(V(55)/2, V(61)) = 35.6575"},
+        {.values = family, .label = "ring36", .changes = "V(55) = 29.5\nV(57) = 36\nV(61) = 3.5", .code = 31, .at = kB},
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
         // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 130 = 10) at

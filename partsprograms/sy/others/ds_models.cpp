@@ -225,4 +225,12 @@ void checkHubEndFaces(const Values& v, const char* routine, bool model) {
                                : " and at most at the hub HUB_D = " + Num(v.HUB_D)));
 }
 
+void checkHubChamfers(const Values& v, const char* routine) {
+    const double c = (v.HUB_L - v.HUB_LC) / 2;
+    if (!(c > kKernelTolerance))
+        Refuse(routine, "the hub's chamfers (HUB_L V(28) - HUB_LC V(29))/2 = (" + Num(v.HUB_L) + " - " + Num(v.HUB_LC) +
+                            ")/2 = " + Num(c) + " must be above " + Num(kKernelTolerance) +
+                            ": the flanks' outline follows them, and without them runs back over itself");
+}
+
 }  // namespace tivrend::sy::ds

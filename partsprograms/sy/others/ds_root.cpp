@@ -82,6 +82,7 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
+            checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             int32_t cad = 0;
             double zero = 0;

@@ -157,6 +157,24 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
+            // The red ring on the boss's top is (V(26) - V(53))/2 long and loses 0.08 V(35) to each of
+            // its chamfers: a foot of 25 leaves it 0.5 for 2.24 (it was not built, naming no value);
+            // a foot of 29 leaves 2.5 and builds.
+            {.values = "IVSYSD2KT",
+             .label = "narrowbossfoot",
+             .changes = "V(26) = 25",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the boss's foot V(26) = 25 must be wider than its top V(53) = 24 "
+                      "by more than the red ring's chamfers 0.32 V(35) = 4.48: the ring is (V(26) - V(53))/2 = 0.5 "
+                      "long"},
+            {.values = "IVSYSD2KT",
+             .label = "bossfoot29",
+             .changes = "V(26) = 29",
+             .code = 11,
+             .at = kBom,
+             .solids = 53,
+             .styles = {{kRed, 1}}},
         } +
         syedges::edgeRows(
             "IVSYSD2KT",

@@ -191,6 +191,7 @@ void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const
     const NeckFactors k = sd3NeckFactors(V(53), code);
     checkHub(model, V(17), V(18), V(19), V(20) * k.cheek);
     checkBore(model, 33, V(33), 44, V(44));
+    checkBossFoot(model, 25, V(25), 44, V(44), 33, V(33));
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet("IVSYSD3KT", [&](std::string* missing) {

@@ -269,6 +269,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        // Ribs of no taper have flanks square to their base: the tapered pieces' wedges are none,
+        // and the model goes without them, saying so.
+        if (r.V(71) == 0)
+            build3d::optionalPiece("the tapered pieces' wedges", "V(71) = 0: ribs without taper", [] { return 0; });
         return IVTAGH1KT1_SOLID11(
             &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),

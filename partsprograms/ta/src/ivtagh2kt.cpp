@@ -236,6 +236,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        // Outer ribs of no slant have no wedges: the model goes without them, saying so.
+        if (r.V(70) == 0)
+            build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
         int32_t a = build3d::at(*origin, {0, 0, 0});
         int32_t b = build3d::at(*origin, {r.V(14), 0, 0});

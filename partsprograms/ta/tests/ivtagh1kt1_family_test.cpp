@@ -273,11 +273,12 @@ const parttest::Table kTable(
         {.values = "IVTAGH1KT1", .code = 11, .at = kBom, .solids = 85 + 5, .boxes = kOwnDetailedBoxes},
         // Tapered pieces without taper: their wedges have no run and no volume, and are not made
         // (they were built flat and left out of the file): the ten pieces keep their middle prisms,
-        // 16 solids fewer.
+        // 16 solids fewer, and the model says so (it went without them silently).
         {.values = "IVTAGH1KT1",
          .label = "notaper",
          .changes = "V(71) = 0",
          .code = 11,
+         .note = "left out the tapered pieces' wedges (V(71) = 0: ribs without taper)",
          .at = kBom,
          .solids = 85 + 5 - 16,
          .boxes = kOwnDetailedBoxes},

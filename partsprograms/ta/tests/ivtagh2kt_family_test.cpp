@@ -71,6 +71,15 @@ const parttest::Table kTable(
         // The detailed model: the detailed housing of family code 0 (the 103 solids of its own table) and the plain end
         // component at both ends (five each).
         {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .boxes = {kDisc1, kDisc2}},
+        // Outer ribs of no slant have no wedges: 16 solids fewer, and the model says so (it went
+        // without them silently).
+        {.values = "IVTAGH2KT",
+         .label = "squareribs",
+         .changes = "V(70) = 0",
+         .code = 11,
+         .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
+         .at = kBom,
+         .solids = 113 - 16},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",

@@ -161,7 +161,10 @@ bool keyed(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
 // The shaft and the collar have a radius and a length, the key a half width, each more than the
 // kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
-// simplified model's key is a plain block, as long as that). Refused naming the value.
+// simplified model's key is a plain block, as long as that). The shaft is narrower than its
+// collar, and V(16) is the shaft's diameter plus the key's height: a key that does not stand out
+// of the shaft is none the views and the models could show (the end views' key meets no shaft).
+// View 7 does not draw the key's height. Refused naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -170,6 +173,11 @@ void requireShape(const Request& r) {
         bool needed;
     };
     const bool simplified = r.view == 1 && r.mode == 3;
+    const auto requireSize = [routine](const Size& s) {
+        if (s.needed && !(s.value > kKernelTolerance))
+            Refuse(routine, std::string(s.name) + " = " + Num(s.value) + " must be more than the kernel's tolerance " +
+                                Num(kKernelTolerance));
+    };
     const Size sizes[] = {
         {"the shaft's radius V(11)/2", 0.5 * r.V(11), true},
         {"the collar's radius V(12)/2", 0.5 * r.V(12), true},
@@ -178,22 +186,19 @@ void requireShape(const Request& r) {
         {"the key's half width V(18)/2", 0.5 * r.V(18), keyed(r)},
         {"the key's length V(17)", r.V(17), keyed(r) && simplified},
     };
-    for (const Size& s : sizes)
-        if (s.needed && !(s.value > kKernelTolerance))
-            Refuse(routine, std::string(s.name) + " = " + Num(s.value) + " must be more than the kernel's tolerance " +
-                                Num(kKernelTolerance));
+    for (const Size& s : sizes) requireSize(s);
+    if (!(r.V(11) < r.V(12)))
+        Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
+                            " must be less than the collar's V(12) = " + Num(r.V(12)));
+    requireSize({"the key's height V(16) - V(11)", r.V(16) - r.V(11), keyed(r) && r.view != 7});
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");
 }
 
-// The end views draw the key in the shaft and the shaft in the collar: each narrower than the
-// other's diameter.
+// The end views draw the key in the shaft: narrower than its diameter.
 void requireEndView(const Request& r) {
     const char* routine = "IVTEW1KT_VIEW45";
-    if (!(r.V(11) < r.V(12)))
-        Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
-                            " must be less than the collar's V(12) = " + Num(r.V(12)));
     if (keyed(r) && !(r.V(18) < r.V(11)))
         Refuse(routine, "the key's width V(18) = " + Num(r.V(18)) +
                             " must be less than the shaft's diameter V(11) = " + Num(r.V(11)));

@@ -101,6 +101,18 @@ const parttest::Table kTable(
          .code = 51,
          .at = kBelow,
          .extents = kEnd5},
+        // The shoulder is a cross of arms V(21) and V(22) wide; its six holes (48 from the axis,
+        // 8 across) must lie inside an arm: the second, 24 off the arm along z, crosses its side at
+        // V(22) = 53.5 (the shoulder was not built, naming no value) and lies inside at 57.
+        {.values = kMain,
+         .label = "narrowarm",
+         .changes = "V(22) = 53.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder hole 2 of thread diameter V(64) = 8 on the pitch circle "
+                  "V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm V(21) = 60 wide or "
+                  "its arm V(22) = 53.5 wide, clear of their sides"},
+        {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",

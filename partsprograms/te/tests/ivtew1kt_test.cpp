@@ -109,8 +109,39 @@ const parttest::Table
                refused("shortkey", "V(17) = 5", 11,
                        "the key's length V(17) = 5 must be at least its width V(18) = 12: its ends are half "
                        "circles across it"),
+               // A shaft as wide as its collar or wider, and a key whose top V(16) (the shaft's
+               // diameter plus the key's height) lies inside the shaft: the end views failed in the 2D
+               // interface ("error 86 in TsKrnlIntrLinarcN", the key's side meeting no shaft), the other
+               // views and the models were delivered.
                refused("wideshaft", "V(11) = 160", 41,
-                       "IVTEW1KT_VIEW45: the shaft's diameter V(11) = 160 must be less than the collar's V(12) = 60"),
+                       "the shaft's diameter V(11) = 160 must be less than the collar's V(12) = 60"),
+               refused("wideshaft", "V(11) = 70", 11,
+                       "the shaft's diameter V(11) = 70 must be less than the collar's V(12) = 60"),
+               refused("wideshaft", "V(11) = 70", 21,
+                       "the shaft's diameter V(11) = 70 must be less than the collar's V(12) = 60"),
+               refused("hugeshaft", "V(11) = 1e308", 13,
+                       "the shaft's diameter V(11) = 1e+308 must be less than the collar's V(12) = 60"),
+               refused("sunkkey", "V(11) = 48.5", 41,
+                       "the key's height V(16) - V(11) = -5.5 must be more than the kernel's tolerance 0.001"),
+               refused("sunkkey", "V(16) = 36", 53,
+                       "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
+               refused("sunkkey", "V(16) = 36", 11,
+                       "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
+               // Beside the limits: a shaft just narrower than its collar, a key just standing out.
+               {.values = "IVTEW1KT",
+                .label = "shaftnearcollar",
+                .changes = "V(11) = 59\nV(16) = 62",
+                .code = 21,
+                .at = kInfo,
+                .counts = {{"ARC", 2}},
+                .extents = kSide},
+               {.values = "IVTEW1KT",
+                .label = "lowkey",
+                .changes = "V(16) = 40.5",
+                .code = 41,
+                .at = kInfo,
+                .counts = {{"CIRCLE", 2}},
+                .extents = kEnd},
                refused("widekey", "V(18) = 48", 51,
                        "IVTEW1KT_VIEW45: the key's width V(18) = 48 must be less than the shaft's diameter V(11) = 40"),
                // The simplified model's key is a block: shorter than wide it is still built.
