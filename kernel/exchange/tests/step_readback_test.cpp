@@ -38,21 +38,6 @@ OcctBox OcctBoxOf(const std::string& file) {
     return r;
 }
 
-// The imported solids of every part of the facade, placed, joined in one box.
-Bound ImportedBox(CMRISO13584& engine, int& solids) {
-    Bound box;
-    solids = 0;
-    for (const auto& part : engine.m_parts) {
-        const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get());
-        if (!solid) continue;
-        ++solids;
-        const CMat4 placement(solid->PlacementArray());
-        for (const auto& face : solid->NURBSFaces())
-            EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
-    }
-    return box;
-}
-
 class StepReadBack : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
 
 TEST_P(StepReadBack, OwnOutputImportsWithOpenCascadesBox) {

@@ -1,0 +1,59 @@
+// Entity classes of the STEP reader for the swept surfaces: the surface of revolution of a curve
+// about an axis (AXIS1_PLACEMENT) and the surface of linear extrusion of a curve along a vector.
+// Their curve is a line, circle, ellipse or B-spline curve; the face conversion makes them the
+// kernel's rational B-spline surfaces.
+#pragma once
+#include "CBRepNURBSCurve.h"
+#include "CSTEPEntity.h"
+#include "CSTEPGeometry.h"
+
+class MRISO_API CSTEPAxis1Placement : public CSTEPEntity {
+public:
+    CSTEPAxis1Placement(int number, std::string typeName, std::string parameters);
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
+    CBRepPoint Location() const { return m_location ? m_location->Point() : CBRepPoint(); }
+    // The unit axis; (0, 0, 1) when omitted. Refused (STEPGeometryError) when it has no length.
+    CBRepPoint UnitAxis() const;
+
+    int m_locationNumber, m_axisNumber;
+    CSTEPCartesianPoint* m_location = nullptr;
+    CSTEPDirection* m_axis = nullptr;
+};
+
+class MRISO_API CSTEPSweptSurface : public CSTEPEntity {
+public:
+    // The swept curve as a NURBS curve: a line as its segment of one magnitude, a circle and an
+    // ellipse whole, a B-spline curve as it is.
+    CBRepNURBSCurve SweptCurve() const;
+
+    int m_curveNumber = 0;
+    CSTEPEntity* m_curve = nullptr;
+
+protected:
+    CSTEPSweptSurface(int number, std::string typeName);
+    // Resolves the swept curve; false (blaming it) when it is no curve the conversion takes.
+    bool resolveCurve(CSTEPData& data);
+};
+
+class MRISO_API CSTEPSurfaceOfRevolution : public CSTEPSweptSurface {
+public:
+    CSTEPSurfaceOfRevolution(int number, std::string typeName, std::string parameters);
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
+
+    int m_axisNumber;
+    CSTEPAxis1Placement* m_axis = nullptr;
+};
+
+class MRISO_API CSTEPSurfaceOfLinearExtrusion : public CSTEPSweptSurface {
+public:
+    CSTEPSurfaceOfLinearExtrusion(int number, std::string typeName, std::string parameters);
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
+    // The unit direction of the extrusion; refused (STEPGeometryError) when it has no length.
+    CBRepPoint UnitDirection() const;
+
+    int m_vectorNumber;
+    CSTEPVector* m_vector = nullptr;
+};
