@@ -53,6 +53,13 @@ bool importSTEP(K& k, const std::string& path) {
     return false;
 }
 
+// Why the last STEP import read nothing, as the kernel tells it (empty when it does not).
+template <class K>
+std::string stepRefusal(const K& k) {
+    if constexpr (requires { k.LastSTEPRefusal(); }) return k.LastSTEPRefusal();
+    return {};
+}
+
 template <class K>
 void stepProgress(K& k, void (*callback)(int, int, int)) {
     if constexpr (requires { k.STEPProgressCallback(callback); }) k.STEPProgressCallback(callback);
