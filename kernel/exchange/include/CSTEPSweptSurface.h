@@ -23,37 +23,39 @@ public:
 
 class MRISO_API CSTEPSweptSurface : public CSTEPEntity {
 public:
+    // Resolves the swept curve (a line, circle, ellipse or B-spline curve) and what sweeps it.
+    void ResolveReferences(CSTEPData& data) override;
+    void Build(CSTEPData& data) override;
     // The swept curve as a NURBS curve: a line as its segment of one magnitude, a circle and an
     // ellipse whole, a B-spline curve as it is.
     CBRepNURBSCurve SweptCurve() const;
 
-    int m_curveNumber = 0;
+    int m_curveNumber = 0, m_sweepNumber = 0;
     CSTEPEntity* m_curve = nullptr;
+    CSTEPEntity* m_sweep = nullptr;  // the axis or the vector
 
 protected:
-    CSTEPSweptSurface(int number, std::string typeName);
-    // Resolves the swept curve; false (blaming it) when it is no curve the conversion takes.
-    bool resolveCurve(CSTEPData& data);
+    // Reads label, the curve and the reference of what sweeps it.
+    CSTEPSweptSurface(int number, std::string typeName, std::string text);
+    // What sweeps the curve, looked up as its class; null (blamed) when it is none.
+    virtual CSTEPEntity* resolveSweep(CSTEPData& data) = 0;
 };
 
 class MRISO_API CSTEPSurfaceOfRevolution : public CSTEPSweptSurface {
 public:
     CSTEPSurfaceOfRevolution(int number, std::string typeName, std::string parameters);
-    void ResolveReferences(CSTEPData& data) override;
-    void Build(CSTEPData& data) override;
+    const CSTEPAxis1Placement& Axis() const { return *static_cast<const CSTEPAxis1Placement*>(m_sweep); }
 
-    int m_axisNumber;
-    CSTEPAxis1Placement* m_axis = nullptr;
+protected:
+    CSTEPEntity* resolveSweep(CSTEPData& data) override;
 };
 
 class MRISO_API CSTEPSurfaceOfLinearExtrusion : public CSTEPSweptSurface {
 public:
     CSTEPSurfaceOfLinearExtrusion(int number, std::string typeName, std::string parameters);
-    void ResolveReferences(CSTEPData& data) override;
-    void Build(CSTEPData& data) override;
     // The unit direction of the extrusion; refused (STEPGeometryError) when it has no length.
     CBRepPoint UnitDirection() const;
 
-    int m_vectorNumber;
-    CSTEPVector* m_vector = nullptr;
+protected:
+    CSTEPEntity* resolveSweep(CSTEPData& data) override;
 };

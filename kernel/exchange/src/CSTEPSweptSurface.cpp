@@ -49,15 +49,29 @@ CBRepPoint CSTEPAxis1Placement::UnitAxis() const {
     return m_axis ? unitOf(*this, m_axis->Ratios(), "axis") : CBRepPoint(0, 0, 1);
 }
 
-CSTEPSweptSurface::CSTEPSweptSurface(int number, std::string typeName)
-    : CSTEPEntity(number, std::move(typeName), std::string()) {}
+CSTEPSweptSurface::CSTEPSweptSurface(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), std::string()) {
+    ParseString(text);
+    ExpectComma(text);
+    m_curveNumber = ParseReference(text);
+    ExpectComma(text);
+    m_sweepNumber = ParseReference(text);
+    SetValid(true);
+}
 
-bool CSTEPSweptSurface::resolveCurve(CSTEPData& data) {
+void CSTEPSweptSurface::ResolveReferences(CSTEPData& data) {
     m_curve = data.GetEntity(m_curveNumber);
-    const bool ok = dynamic_cast<CSTEPLine*>(m_curve) || dynamic_cast<CSTEPCircle*>(m_curve) ||
-                    dynamic_cast<CSTEPEllipse*>(m_curve) || dynamic_cast<CSTEPBSplineCurve*>(m_curve);
-    if (!ok) Blame(m_curveNumber);
-    return ok;
+    const bool curve = dynamic_cast<CSTEPLine*>(m_curve) || dynamic_cast<CSTEPCircle*>(m_curve) ||
+                       dynamic_cast<CSTEPEllipse*>(m_curve) || dynamic_cast<CSTEPBSplineCurve*>(m_curve);
+    if (!curve) Blame(m_curveNumber);
+    m_sweep = resolveSweep(data);
+    SetValid(curve && m_sweep);
+}
+
+void CSTEPSweptSurface::Build(CSTEPData&) {
+    MarkValid(m_curve);
+    MarkValid(m_sweep);
+    SetValid(true);
 }
 
 CBRepNURBSCurve CSTEPSweptSurface::SweptCurve() const {
@@ -72,50 +86,21 @@ CBRepNURBSCurve CSTEPSweptSurface::SweptCurve() const {
 }
 
 CSTEPSurfaceOfRevolution::CSTEPSurfaceOfRevolution(int number, std::string typeName, std::string text)
-    : CSTEPSweptSurface(number, std::move(typeName)) {
-    ParseString(text);
-    ExpectComma(text);
-    m_curveNumber = ParseReference(text);
-    ExpectComma(text);
-    m_axisNumber = ParseReference(text);
-    SetValid(true);
-}
+    : CSTEPSweptSurface(number, std::move(typeName), std::move(text)) {}
 
-void CSTEPSurfaceOfRevolution::ResolveReferences(CSTEPData& data) {
-    const bool curve = resolveCurve(data);
-    m_axis = data.Resolve<CSTEPAxis1Placement>(*this, m_axisNumber);
-    SetValid(curve && m_axis);
-}
-
-void CSTEPSurfaceOfRevolution::Build(CSTEPData&) {
-    MarkValid(m_curve);
-    MarkValid(m_axis);
-    SetValid(true);
+CSTEPEntity* CSTEPSurfaceOfRevolution::resolveSweep(CSTEPData& data) {
+    return data.Resolve<CSTEPAxis1Placement>(*this, m_sweepNumber);
 }
 
 CSTEPSurfaceOfLinearExtrusion::CSTEPSurfaceOfLinearExtrusion(int number, std::string typeName, std::string text)
-    : CSTEPSweptSurface(number, std::move(typeName)) {
-    ParseString(text);
-    ExpectComma(text);
-    m_curveNumber = ParseReference(text);
-    ExpectComma(text);
-    m_vectorNumber = ParseReference(text);
-    SetValid(true);
-}
+    : CSTEPSweptSurface(number, std::move(typeName), std::move(text)) {}
 
-void CSTEPSurfaceOfLinearExtrusion::ResolveReferences(CSTEPData& data) {
-    const bool curve = resolveCurve(data);
-    m_vector = data.Resolve<CSTEPVector>(*this, m_vectorNumber);
-    SetValid(curve && m_vector);
-}
-
-void CSTEPSurfaceOfLinearExtrusion::Build(CSTEPData&) {
-    MarkValid(m_curve);
-    MarkValid(m_vector);
-    SetValid(true);
+CSTEPEntity* CSTEPSurfaceOfLinearExtrusion::resolveSweep(CSTEPData& data) {
+    return data.Resolve<CSTEPVector>(*this, m_sweepNumber);
 }
 
 CBRepPoint CSTEPSurfaceOfLinearExtrusion::UnitDirection() const {
-    const CBRepPoint ratios = m_vector->m_orientation ? m_vector->m_orientation->Ratios() : CBRepPoint();
-    return unitOf(*this, ratios * (m_vector->m_magnitude < 0 ? -1.0 : 1.0), "extrusion direction");
+    const auto& vector = *static_cast<const CSTEPVector*>(m_sweep);
+    const CBRepPoint ratios = vector.m_orientation ? vector.m_orientation->Ratios() : CBRepPoint();
+    return unitOf(*this, ratios * (vector.m_magnitude < 0 ? -1.0 : 1.0), "extrusion direction");
 }

@@ -171,7 +171,7 @@ CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vect
 }
 
 CBRepNURBSSurface revolution(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer) {
-    const CBRepPoint A = e.m_axis->Location(), a = e.m_axis->UnitAxis();
+    const CBRepPoint A = e.Axis().Location(), a = e.Axis().UnitAxis();
     CBRepNURBSCurve curve = revolvedCurve(e, outerControlPoints(outer), A, a);
     return CBRepNURBSSurface(&curve, A, a, 360.0);
 }

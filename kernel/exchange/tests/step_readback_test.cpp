@@ -193,6 +193,25 @@ TEST_F(ReadBackDrawing, HalvesThroughThePolesCoverTheSphere) {
     EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
 }
 
+// FreeCAD's revolved and extruded B-spline profiles: their swept surfaces, converted to NURBS
+// surfaces, draw trimmed without GLU errors, each face of the solid drawn.
+TEST_F(ReadBackDrawing, FreeCADSweptSurfacesDraw) {
+    for (const char* name : {"revolved_bspline", "extruded_bspline"}) {
+        SCOPED_TRACE(name);
+        const auto file =
+            meru::testing::sourceDir() / "kernel/exchange/tests/data/freecad" / (name + std::string(".step"));
+        CMRISO13584 reader;
+        ASSERT_TRUE(reader.ImportSTEP(file.c_str())) << reader.LastSTEPRefusal();
+        int solids = 0;
+        const Bound box = ImportedBox(reader, solids);
+        ASSERT_EQ(solids, 1);
+        tessellation_.errors.clear();
+        EXPECT_GT(draw(reader, box, std::string("step_freecad_") + name), 256 * 256 / 20);
+        EXPECT_GT(tessellatedArea(reader), 0.0);
+        EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 
