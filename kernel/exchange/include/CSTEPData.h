@@ -59,7 +59,9 @@ public:
     static void LogTypeCounts(const std::vector<CSTEPEntity*>& entities);
     static void LogEntities(const std::vector<CSTEPEntity*>& entities);
 
-    // False when the file could not be opened, was malformed or held an invalid entity.
+    // False when the file could not be opened, was malformed, held geometry no model holds or a
+    // length unit the reader cannot work out, or when a closed shell would lose a face; the error
+    // text names the record and why.
     bool Succeeded() const { return m_succeeded; }
     const std::string& ErrorText() const { return m_error; }
     // Radians per unit of the file's plane angles (1 when the file names none).
