@@ -265,7 +265,9 @@ void CappDoc::LoadImports() {
         m_bFromSTEP = true;
         m_bImported3D = true;
         if (!ok) {
-            ErrorBox(607, in.m_strFile);
+            // The kernel's reason after the message, where it tells one.
+            const std::string why = readable ? kernel::stepRefusal(k) : std::string();
+            AppMessageBox(viewerStrings().format(607, {in.m_strFile}) + (why.empty() ? "" : " " + why + "."));
             m_bBatchFailed = true;
         }
         ok = true;

@@ -365,6 +365,54 @@ TEST_F(BatchRun, AFailedImportWritesNothing) {
     }
 }
 
+// A q run copying a STEP file out (the model of a STEP import is the file itself) fails when the
+// kernel refuses the file, and the message names the kernel's reason after its lead-in: the
+// reader's refusals of FreeCAD's block made broken (a shell naming a missing face, an edge whose
+// curve is itself, a vertex naming itself, a number that is none, a unit the reader cannot work
+// out). Before, the copy was written whole while the reader kept only some of the faces. The
+// block itself is copied.
+TEST_F(BatchRun, ARefusedStepFileIsNotCopiedAndTheReasonIsNamed) {
+    const auto block = meru::testing::sourceDir() / "kernel/exchange/tests/data/freecad/block.step";
+    const auto text = meru::fs::readFile(block);
+    ASSERT_TRUE(text);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* reason;  // null: the copy is written
+    } cases[] = {
+        {"", "", nullptr},
+        {"(#17,#137,", "(#9999,#137,", "#16 CLOSED_SHELL: face #9999 names no entity."},
+        {"#21 = EDGE_CURVE('',#22,#24,#26,.T.)", "#21 = EDGE_CURVE('',#22,#24,#21,.T.)",
+         "ADVANCED_FACE is not taken: #21 EDGE_CURVE refers to #21 EDGE_CURVE, which it cannot take."},
+        {"#22 = VERTEX_POINT('',#23)", "#22 = VERTEX_POINT('',#22)",
+         "ADVANCED_FACE is not taken: #22 VERTEX_POINT refers to #22 VERTEX_POINT, which it cannot take."},
+        {"#25 = CARTESIAN_POINT('',(0.,0.,20.))", "#25 = CARTESIAN_POINT('',(0.,0.,2-0.))",
+         "#25 CARTESIAN_POINT: '2-0.' is no real number."},
+        {"SI_UNIT(.MILLI.,.METRE.)", "SI_UNIT(.MILLI.,.FOOT.)", "unit MILLI FOOT: a length unit the reader cannot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string broken = *text;
+        if (*c.from) {
+            const size_t at = broken.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            broken.replace(at, std::string(c.from).size(), c.to);
+        }
+        const auto in = file("block.step", broken);
+        const auto out = file("o.stp", "previous good file");
+        auto r = viewer(quiet(file("import.txt", "#STEP#\r\n" + in.string() + "\r\n"), out));
+        if (!c.reason) {
+            EXPECT_TRUE(r.status.exitedWith(0)) << r.err;
+            EXPECT_EQ(meru::fs::readFile(out), broken);
+            continue;
+        }
+        EXPECT_TRUE(r.status.exitedWith(1)) << r.err;
+        EXPECT_NE(r.err.find("Error while reading CAD data from '" + in.string() + "' ! "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(meru::fs::readFile(out), "previous good file");
+    }
+}
+
 // A FIFO given as any file of a run (the command file, the output, a file to import, a file a
 // command file names) is refused before it is opened, with the message of a file that cannot be
 // opened or written: it blocked the run for good. The other end of the FIFO is never opened, and

@@ -426,6 +426,9 @@ public:
     // Reads the file's solids, one part each (the part current at the start takes the first and
     // the colours); false, with the model unchanged, when the file cannot be read or holds no solid.
     bool ImportSTEP(const char* fileName);
+    // Why the last STEP import read nothing ("#12 CLOSED_SHELL: face #99 names no entity"); empty
+    // after an import that read its solids.
+    const std::string& LastSTEPRefusal() const { return m_lastSTEPRefusal; }
     // The point-merging copy: points within tolerance of each other are moved to their mean.
     bool ReadWriteSTEP(const char* inputName, const char* outputName, double tolerance);
     static void STEPProgressCallback(void (*callback)(int, int, int)) { m_STEPProgressCallback = callback; }
@@ -503,6 +506,7 @@ private:
 
     bool m_lastExportWritten = false;
     mriso::exchange::ExportReport m_lastExport;
+    std::string m_lastSTEPRefusal;
     BuildNotes m_buildNotes;
 };
 

@@ -15,6 +15,7 @@
 #include "CStyleSurface.h"
 #include "MRISOExport.h"
 #include "STEPRecordReader.h"
+#include "STEPUnits.h"
 
 class CSTEPClosedShell;
 
@@ -44,17 +45,30 @@ public:
     T* GetAs(int number) const {
         return dynamic_cast<T*>(GetEntity(number));
     }
+    // The entity numbered so as a T, or null; a null is noted as the reference the user could
+    // not take (CSTEPEntity::Blame).
+    template <class T>
+    T* Resolve(CSTEPEntity& user, int number) const {
+        T* found = GetAs<T>(number);
+        if (!found) user.Blame(number);
+        return found;
+    }
     // The first entity in number order of the (upper-cased) type name that refers to the number.
     CSTEPEntity* FindEntity(std::string typeName, int number) const;
 
     static void LogTypeCounts(const std::vector<CSTEPEntity*>& entities);
     static void LogEntities(const std::vector<CSTEPEntity*>& entities);
 
-    // False when the file could not be opened, was malformed or held an invalid entity.
+    // False when the file could not be opened, was malformed, held geometry no model holds or a
+    // length unit the reader cannot work out, or when a closed shell would lose a face; the error
+    // text names the record and why.
     bool Succeeded() const { return m_succeeded; }
     const std::string& ErrorText() const { return m_error; }
     // Radians per unit of the file's plane angles (1 when the file names none).
-    double PlaneAngleFactor() const { return m_planeAngleFactor; }
+    double PlaneAngleFactor() const { return m_units.RadiansPerUnit(); }
+    // Millimetres per unit of the file's lengths (1 when the file names none); the lengths the
+    // entities hand on are in millimetres.
+    double LengthFactor() const { return m_units.MillimetresPerUnit(); }
     const std::map<int, CSTEPEntity*>& Entities() const { return m_table; }
     std::vector<CSTEPEntity*> UnusableEntities() const { return m_unusable; }
 
@@ -81,8 +95,9 @@ private:
     void copyWithMergedPoints(double tolerance);
     void fail(const std::string& text);
     void enter(std::unique_ptr<CSTEPEntity> entity);
-    void noteUnit(int number, const std::string& upperText, bool complex, const std::string& parameters);
-    void settlePlaneAngleUnit();
+    void takeUnits();
+    void refuseShellsWithFacesNotTaken();
+    std::string whyNotTaken(int number) const;
 
     std::ifstream m_file;
     std::istream* m_in = nullptr;
@@ -99,9 +114,6 @@ private:
     std::vector<CSTEPEntity*> m_read, m_ignored, m_unusable;
     bool m_succeeded = true;
     std::string m_error;
-    double m_planeAngleFactor = 1.0;
-    std::map<int, double> m_angleUnits;      // plane-angle unit number -> radians per unit
-    std::vector<int> m_contextUnits;         // units of the first global unit context
-    std::map<int, double> m_angleMeasures;   // measure-with-unit number -> value in radians
-    std::map<int, int> m_conversionMeasure;  // conversion-based unit -> its measure
+    STEPUnits m_units;
+    std::map<int, std::string> m_buildErrors;  // entity -> why its build failed
 };

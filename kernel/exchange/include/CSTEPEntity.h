@@ -28,13 +28,29 @@ public:
     virtual bool RefersTo(int number) const;
     virtual void Write(std::ostream& out) const;
 
+    // Takes the file's length unit: multiplies the entity's lengths by the millimetres per unit
+    // and refuses (STEPGeometryError) lengths no model holds. The reader calls it once, before
+    // resolving, also when the file's unit is the millimetre.
+    virtual void ScaleLengths(double millimetresPerUnit);
+
     // Throws STEPGeometryError "#n TYPE: why".
     [[noreturn]] void Refuse(const std::string& why) const;
+
+    // The reference the entity could not take in its last resolution, told by the reader when it
+    // refuses a file whose shell lost a face; kNoBlame when none was noted.
+    static constexpr int kNoBlame = -1000;
+    int Blame() const { return m_blame; }
+    // Notes the reference as the one the entity could not take, unless one is noted already.
+    void Blame(int number) {
+        if (m_blame == kNoBlame) m_blame = number;
+    }
+    void ClearBlame() { m_blame = kNoBlame; }
 
 private:
     int m_number;
     std::string m_typeName;
     bool m_valid = false;
+    int m_blame = kNoBlame;
 };
 
 // A real as the reader's messages name it: six significant digits, exponent when needed.

@@ -20,6 +20,7 @@ public:
     const CBRepPoint& Point() const { return m_point; }
     CSTEPPointClass* PointClass() const { return m_class; }
     void PointClass(CSTEPPointClass* c) { m_class = c; }
+    void ScaleLengths(double millimetresPerUnit) override;
 
 private:
     CBRepPoint m_point;
@@ -81,6 +82,7 @@ public:
     CSTEPVector(int number, std::string typeName, std::string parameters);
     void ResolveReferences(CSTEPData& data) override;
     void Build(CSTEPData& data) override;
+    void ScaleLengths(double millimetresPerUnit) override;
 
     int m_orientationNumber;
     CSTEPDirection* m_orientation = nullptr;
@@ -106,15 +108,21 @@ public:
     CSTEPPlacedEntity(int number, std::string typeName, std::string parameters, int values);
     void ResolveReferences(CSTEPData& data) override;
     void Build(CSTEPData& data) override;
+    // Scales the values that are lengths, then checks them.
+    void ScaleLengths(double millimetresPerUnit) override;
 
     int m_positionNumber;
     CSTEPAxis2Placement3D* m_position = nullptr;
 
 protected:
-    // Refuses (STEPGeometryError) a length below 0 (or 0 unless allowed) or beyond the model space.
+    // Refuses (STEPGeometryError) a length below 0 (or, unless 0 is allowed, below the kernel's
+    // point tolerance: a circle of that radius is one point) or beyond the model space.
     void CheckLength(const char* name, double value, bool zeroAllowed = false) const;
+    // Refuses the entity's lengths that no model holds; run once they are in millimetres.
+    virtual void CheckLengths() const {}
 
     double m_value[2] = {0.0, 0.0};
+    int m_lengths;  // how many of the values are lengths (the first ones)
 };
 
 class MRISO_API CSTEPCircle : public CSTEPPlacedEntity {
@@ -122,6 +130,9 @@ public:
     CSTEPCircle(int number, std::string typeName, std::string parameters);
     double Radius() const { return m_value[0]; }
     CBRepNURBSCurve BuildCurve() const;
+
+protected:
+    void CheckLengths() const override;
 };
 
 class MRISO_API CSTEPPlane : public CSTEPPlacedEntity {
@@ -133,6 +144,9 @@ class MRISO_API CSTEPCylindricalSurface : public CSTEPPlacedEntity {
 public:
     CSTEPCylindricalSurface(int number, std::string typeName, std::string parameters);
     double Radius() const { return m_value[0]; }
+
+protected:
+    void CheckLengths() const override;
 };
 
 class MRISO_API CSTEPConicalSurface : public CSTEPPlacedEntity {
@@ -140,12 +154,18 @@ public:
     CSTEPConicalSurface(int number, std::string typeName, std::string parameters);
     double Radius() const { return m_value[0]; }
     double SemiAngle() const { return m_value[1]; }  // as written, in the file's plane-angle unit
+
+protected:
+    void CheckLengths() const override;
 };
 
 class MRISO_API CSTEPSphericalSurface : public CSTEPPlacedEntity {
 public:
     CSTEPSphericalSurface(int number, std::string typeName, std::string parameters);
     double Radius() const { return m_value[0]; }
+
+protected:
+    void CheckLengths() const override;
 };
 
 class MRISO_API CSTEPToroidalSurface : public CSTEPPlacedEntity {
@@ -153,4 +173,7 @@ public:
     CSTEPToroidalSurface(int number, std::string typeName, std::string parameters);
     double MajorRadius() const { return m_value[0]; }
     double MinorRadius() const { return m_value[1]; }
+
+protected:
+    void CheckLengths() const override;
 };

@@ -31,6 +31,9 @@ public:
     CBRepNURBSCurve BuildCurve() const;
     double SemiAxis1() const { return m_value[0]; }
     double SemiAxis2() const { return m_value[1]; }
+
+protected:
+    void CheckLengths() const override;
 };
 
 // A curve on surfaces (SURFACE_CURVE, SEAM_CURVE): the edges take its curve in space; its curves

@@ -50,6 +50,8 @@ MRISO_API bool ParseBoolean(std::string& text);
 // The leading number of the value; "$" and an empty value give 0. A value that is not a finite
 // number where one starts throws.
 MRISO_API int ParseInteger(std::string& text);
+// The value read whole as a real ("1.", "-2.5E2"); "$" and an empty value give 0. A value that is
+// not a finite number as a whole ("2-0.", "0x1p2", "1e999") throws.
 MRISO_API double ParseReal(std::string& text);
 // A quoted text; a doubled apostrophe stands for one apostrophe. A value that does not start with
 // an apostrophe ("$", "*") is consumed as a token and gives the empty text.
@@ -62,13 +64,34 @@ MRISO_API int FindKeyword(const std::string& keyword, const std::string& text);
 // keyword; unbalanced parentheses throw.
 MRISO_API bool ExtractKeywordParams(const std::string& keyword, const std::string& text, std::string& parameters);
 
-// Reads a list "( item, item ... )" calling item(text) for each; "()" is an empty list.
+// Where the list item that starts at `from` ends: at the first "," or ")" outside quoted texts
+// and nested parentheses, or at the end of the text.
+MRISO_API size_t ListItemEnd(const std::string& text, size_t from);
+
+// Reads a list "( item, item ... )" calling item(text) for each; "()" is an empty list. Each item
+// is read from a copy of its own text, and the list's text is removed once at the end, so that a
+// list costs time in proportion to its length (erasing each item from the front of the rest would
+// make a long list quadratic). An item that leaves text unread ends the list there, as a missing
+// comma does.
 template <class Item>
 void ParseList(std::string& text, Item item) {
     ExpectOpenParen(text);
     if (ExpectCloseParen(text)) return;
-    do item(text);
-    while (ExpectComma(text));
+    size_t at = 0;
+    for (;;) {
+        const size_t end = ListItemEnd(text, at);
+        std::string piece = text.substr(at, end - at);
+        item(piece);
+        if (piece.find_first_not_of(' ') != std::string::npos) {
+            text = piece + text.substr(end);
+            ExpectCloseParen(text);
+            return;
+        }
+        at = end;
+        if (at == text.size() || text[at] != ',') break;
+        ++at;
+    }
+    text.erase(0, at);
     ExpectCloseParen(text);
 }
 

@@ -95,11 +95,11 @@ int readGrid(std::string& text, int& rowLength, F item) {
 }
 
 template <class T>
-bool resolvePoints(CSTEPData& data, const std::vector<int>& numbers, std::vector<T*>& points) {
+bool resolvePoints(CSTEPData& data, CSTEPEntity& user, const std::vector<int>& numbers, std::vector<T*>& points) {
     points.clear();
     bool ok = true;
     for (int n : numbers) {
-        points.push_back(data.GetAs<T>(n));
+        points.push_back(data.Resolve<T>(user, n));
         ok = ok && points.back();
     }
     return ok;
@@ -142,7 +142,7 @@ void CSTEPBSplineCurve::check() const {
 }
 
 void CSTEPBSplineCurve::ResolveReferences(CSTEPData& data) {
-    SetValid(resolvePoints(data, m_controlNumbers, m_controls));
+    SetValid(resolvePoints(data, *this, m_controlNumbers, m_controls));
 }
 
 void CSTEPBSplineCurve::Build(CSTEPData&) {
@@ -250,7 +250,7 @@ void CSTEPBSplineSurface::check() const {
 }
 
 void CSTEPBSplineSurface::ResolveReferences(CSTEPData& data) {
-    SetValid(resolvePoints(data, m_controlNumbers, m_controls));
+    SetValid(resolvePoints(data, *this, m_controlNumbers, m_controls));
 }
 
 void CSTEPBSplineSurface::Build(CSTEPData&) {

@@ -76,9 +76,10 @@ void CSTEPData::read() {
             return;
         }
         readDataSection();
-        settlePlaneAngleUnit();
+        takeUnits();
         resolve();
         buildAll();
+        refuseShellsWithFacesNotTaken();
         for (const auto& [n, e] : m_table) e->BuildSolid(*this);
         colourPass();
         assemblyPass();
@@ -94,7 +95,7 @@ void CSTEPData::readDataSection() {
     while (ReadRecord(record)) {
         if (!SplitSTEPRecord(record, r)) break;
         const std::string upper = ToUpper(r.complex ? r.parameters : r.keyword);
-        noteUnit(r.number, upper, r.complex, r.parameters);
+        m_units.Note(r.number, upper, r.complex, r.parameters);
         try {
             enter(r.complex ? CreateSTEPComplexEntity(r.number, r.parameters)
                             : CreateSTEPEntity(r.number, r.keyword, std::move(r.parameters)));
@@ -138,7 +139,10 @@ void CSTEPData::resolve() {
     };
     sweep();
     do {
-        for (const auto& [n, e] : m_table) e->ResolveReferences(*this);
+        for (const auto& [n, e] : m_table) {
+            e->ClearBlame();
+            e->ResolveReferences(*this);
+        }
     } while (sweep());
 }
 
@@ -155,8 +159,14 @@ void CSTEPData::buildAll() {
         } catch (const std::exception& ex) {
             LogInfo("STEP: #%d %s not built: %s", number, e->TypeName().c_str(), ex.what());
             m_unusable.push_back(e);
+            m_buildErrors[number] = ex.what();
         }
     }
+}
+
+void CSTEPData::takeUnits() {
+    m_units.Settle();
+    for (const auto& [n, e] : m_table) e->ScaleLengths(m_units.MillimetresPerUnit());
 }
 
 void CSTEPData::traceSummary() {

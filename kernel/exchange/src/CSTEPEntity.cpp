@@ -17,6 +17,7 @@ std::string CSTEPEntity::TypeName() const { return m_typeName; }
 int CSTEPEntity::Id() const { return m_number; }
 bool CSTEPEntity::RefersTo(int) const { return false; }
 void CSTEPEntity::Write(std::ostream&) const {}
+void CSTEPEntity::ScaleLengths(double) {}
 
 void CSTEPEntity::Refuse(const std::string& why) const {
     throw STEPGeometryError("#" + std::to_string(Id()) + " " + TypeName() + ": " + why);

@@ -15,6 +15,13 @@ constexpr double kMaxCoordinate = 1e15;
 // Axes of a frame are unit vectors to this; a direction of no length (or one whose length
 // overflows) and a reference direction parallel to the axis leave an axis of length 0.
 constexpr double kUnitTolerance = 1e-6;
+// Points closer than this are one point to the kernel's curves and surfaces.
+constexpr double kPointTolerance = 0.00001;
+
+void checkCoordinates(const CSTEPEntity& e, const CBRepPoint& p) {
+    for (double c : {p.X(), p.Y(), p.Z()})
+        if (!(std::fabs(c) <= kMaxCoordinate)) e.Refuse("coordinate " + STEPValueText(c) + " beyond the model space");
+}
 
 std::string tripleText(const CBRepPoint& p) {
     return "(" + STEPValueText(p.X()) + ", " + STEPValueText(p.Y()) + ", " + STEPValueText(p.Z()) + ")";
@@ -31,10 +38,10 @@ CBRepPoint readTriple(std::string& text) {
     return CBRepPoint(x, y, z);
 }
 
-// Looks the number up as a T; the pointer stays null when it is none.
+// Looks the number up as a T for the user; the pointer stays null when it is none.
 template <class T>
-bool resolveAs(CSTEPData& data, int number, T*& pointer) {
-    pointer = data.GetAs<T>(number);
+bool resolveAs(CSTEPData& data, CSTEPEntity& user, int number, T*& pointer) {
+    pointer = data.Resolve<T>(user, number);
     return pointer != nullptr;
 }
 
@@ -45,9 +52,13 @@ CSTEPCartesianPoint::CSTEPCartesianPoint(int number, std::string typeName, std::
     ParseString(text);
     ExpectComma(text);
     m_point = readTriple(text);
-    for (double c : {m_point.X(), m_point.Y(), m_point.Z()})
-        if (!(std::fabs(c) <= kMaxCoordinate)) Refuse("coordinate " + STEPValueText(c) + " beyond the model space");
+    checkCoordinates(*this, m_point);
     SetValid(true);
+}
+
+void CSTEPCartesianPoint::ScaleLengths(double millimetresPerUnit) {
+    m_point = m_point * millimetresPerUnit;
+    checkCoordinates(*this, m_point);
 }
 
 void CSTEPCartesianPoint::Write(std::ostream& out) const {
@@ -86,9 +97,9 @@ CSTEPAxis2Placement3D::CSTEPAxis2Placement3D(int number, std::string typeName, s
 }
 
 void CSTEPAxis2Placement3D::ResolveReferences(CSTEPData& data) {
-    bool ok = resolveAs(data, m_locationNumber, m_location);
-    if (m_axisNumber != kSTEPOmitted) ok = resolveAs(data, m_axisNumber, m_axis) && ok;
-    if (m_refNumber != kSTEPOmitted) ok = resolveAs(data, m_refNumber, m_ref) && ok;
+    bool ok = resolveAs(data, *this, m_locationNumber, m_location);
+    if (m_axisNumber != kSTEPOmitted) ok = resolveAs(data, *this, m_axisNumber, m_axis) && ok;
+    if (m_refNumber != kSTEPOmitted) ok = resolveAs(data, *this, m_refNumber, m_ref) && ok;
     SetValid(ok);
 }
 
@@ -141,7 +152,11 @@ CSTEPVector::CSTEPVector(int number, std::string typeName, std::string text)
     SetValid(true);
 }
 
-void CSTEPVector::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_orientationNumber, m_orientation)); }
+void CSTEPVector::ScaleLengths(double millimetresPerUnit) { m_magnitude *= millimetresPerUnit; }
+
+void CSTEPVector::ResolveReferences(CSTEPData& data) {
+    SetValid(resolveAs(data, *this, m_orientationNumber, m_orientation));
+}
 
 void CSTEPVector::Build(CSTEPData&) {
     MarkValid(m_orientation);
@@ -159,8 +174,8 @@ CSTEPLine::CSTEPLine(int number, std::string typeName, std::string text)
 }
 
 void CSTEPLine::ResolveReferences(CSTEPData& data) {
-    const bool point = resolveAs(data, m_pntNumber, m_pnt);
-    const bool dir = resolveAs(data, m_dirNumber, m_dir);
+    const bool point = resolveAs(data, *this, m_pntNumber, m_pnt);
+    const bool dir = resolveAs(data, *this, m_dirNumber, m_dir);
     SetValid(point && dir);
 }
 
@@ -177,7 +192,7 @@ CBRepNURBSCurve CSTEPLine::BuildCurve() const {
 }
 
 CSTEPPlacedEntity::CSTEPPlacedEntity(int number, std::string typeName, std::string text, int values)
-    : CSTEPEntity(number, std::move(typeName), text) {
+    : CSTEPEntity(number, std::move(typeName), text), m_lengths(values) {
     ParseString(text);
     ExpectComma(text);
     m_positionNumber = ParseReference(text);
@@ -188,37 +203,48 @@ CSTEPPlacedEntity::CSTEPPlacedEntity(int number, std::string typeName, std::stri
     SetValid(true);
 }
 
-void CSTEPPlacedEntity::ResolveReferences(CSTEPData& data) { SetValid(resolveAs(data, m_positionNumber, m_position)); }
+void CSTEPPlacedEntity::ResolveReferences(CSTEPData& data) {
+    SetValid(resolveAs(data, *this, m_positionNumber, m_position));
+}
 
 void CSTEPPlacedEntity::Build(CSTEPData&) {
     MarkValid(m_position);
     SetValid(true);
 }
 
+void CSTEPPlacedEntity::ScaleLengths(double millimetresPerUnit) {
+    for (int i = 0; i < m_lengths; ++i) m_value[i] *= millimetresPerUnit;
+    CheckLengths();
+}
+
 void CSTEPPlacedEntity::CheckLength(const char* name, double value, bool zeroAllowed) const {
     if (value < 0 || (value == 0 && !zeroAllowed))
         Refuse(std::string(name) + " " + STEPValueText(value) + (zeroAllowed ? " is negative" : " is not positive"));
     if (value > kMaxCoordinate) Refuse(std::string(name) + " " + STEPValueText(value) + " beyond the model space");
+    if (!zeroAllowed && value < kPointTolerance)
+        Refuse(std::string(name) + " " + STEPValueText(value) + " below the kernel's point tolerance " +
+               STEPValueText(kPointTolerance));
 }
 
-CSTEPCircle::CSTEPCircle(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
-    CheckLength("radius", Radius());
-}
+CSTEPCircle::CSTEPCircle(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+void CSTEPCircle::CheckLengths() const { CheckLength("radius", Radius()); }
 CSTEPPlane::CSTEPPlane(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 0) {}
 CSTEPCylindricalSurface::CSTEPCylindricalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
-    CheckLength("radius", Radius());
-}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+void CSTEPCylindricalSurface::CheckLengths() const { CheckLength("radius", Radius()); }
 CSTEPConicalSurface::CSTEPConicalSurface(int n, std::string t, std::string p)
     : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+    m_lengths = 1;  // the semi-angle is an angle
+}
+void CSTEPConicalSurface::CheckLengths() const {
     CheckLength("radius", Radius(), true);  // 0 where the reference circle is the apex
 }
 CSTEPSphericalSurface::CSTEPSphericalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {
-    CheckLength("radius", Radius());
-}
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 1) {}
+void CSTEPSphericalSurface::CheckLengths() const { CheckLength("radius", Radius()); }
 CSTEPToroidalSurface::CSTEPToroidalSurface(int n, std::string t, std::string p)
-    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+    : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+void CSTEPToroidalSurface::CheckLengths() const {
     CheckLength("major radius", MajorRadius());
     CheckLength("minor radius", MinorRadius());
     // A tube wider than its ring passes through the axis: the surface crosses itself.

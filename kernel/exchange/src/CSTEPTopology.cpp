@@ -7,6 +7,7 @@
 #include "CBRepSimpleSolid.h"
 #include "CSTEPBSpline.h"
 #include "CSTEPData.h"
+#include "CSTEPSweptSurface.h"
 #include "STEPFaceConversion.h"
 #include "STEPParser.h"
 
@@ -23,7 +24,8 @@ bool isSupportedCurve(const CSTEPEntity* e) {
 bool isSupportedSurface(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
            dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
-           dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e);
+           dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e) ||
+           dynamic_cast<const CSTEPSweptSurface*>(e);
 }
 
 // The curve in space of a curve on surfaces, else the curve itself.
@@ -70,7 +72,7 @@ CSTEPVertexPoint::CSTEPVertexPoint(int number, std::string typeName, std::string
 }
 
 void CSTEPVertexPoint::ResolveReferences(CSTEPData& data) {
-    m_geometry = data.GetAs<CSTEPCartesianPoint>(m_geometryNumber);
+    m_geometry = data.Resolve<CSTEPCartesianPoint>(*this, m_geometryNumber);
     SetValid(m_geometry != nullptr);
 }
 
@@ -79,7 +81,9 @@ void CSTEPVertexPoint::Build(CSTEPData&) {
     SetValid(true);
 }
 
-CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {
+CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+
+void CSTEPEllipse::CheckLengths() const {
     CheckLength("semi-axis", SemiAxis1());
     CheckLength("semi-axis", SemiAxis2());
 }
@@ -100,7 +104,9 @@ CSTEPSurfaceCurve::CSTEPSurfaceCurve(int number, std::string typeName, std::stri
 
 void CSTEPSurfaceCurve::ResolveReferences(CSTEPData& data) {
     m_curve = data.GetEntity(m_curveNumber);
-    SetValid(isSupportedCurve(m_curve) && !dynamic_cast<CSTEPSurfaceCurve*>(m_curve));
+    const bool ok = isSupportedCurve(m_curve) && !dynamic_cast<CSTEPSurfaceCurve*>(m_curve);
+    if (!ok) Blame(m_curveNumber);
+    SetValid(ok);
 }
 
 void CSTEPSurfaceCurve::Build(CSTEPData&) {
@@ -123,9 +129,10 @@ CSTEPEdgeCurve::CSTEPEdgeCurve(int number, std::string typeName, std::string tex
 }
 
 void CSTEPEdgeCurve::ResolveReferences(CSTEPData& data) {
-    m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
-    m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
+    m_start = data.Resolve<CSTEPVertexPoint>(*this, m_startNumber);
+    m_end = data.Resolve<CSTEPVertexPoint>(*this, m_endNumber);
     m_geometry = data.GetEntity(m_geometryNumber);
+    if (!isSupportedCurve(m_geometry)) Blame(m_geometryNumber);
     SetValid(m_start && m_end && isSupportedCurve(m_geometry));
 }
 
@@ -185,7 +192,9 @@ void CSTEPOrientedEdge::ResolveReferences(CSTEPData& data) {
     m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
     m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
     m_element = data.GetEntity(m_elementNumber);
-    SetValid(dynamic_cast<CSTEPEdgeCurve*>(m_element) != nullptr);
+    const bool ok = dynamic_cast<CSTEPEdgeCurve*>(m_element) != nullptr;
+    if (!ok) Blame(m_elementNumber);
+    SetValid(ok);
 }
 
 void CSTEPOrientedEdge::Build(CSTEPData&) {
@@ -217,7 +226,7 @@ void CSTEPEdgeLoop::ResolveReferences(CSTEPData& data) {
     m_edges.clear();
     bool ok = true;
     for (int n : m_edgeNumbers) {
-        m_edges.push_back(data.GetAs<CSTEPOrientedEdge>(n));
+        m_edges.push_back(data.Resolve<CSTEPOrientedEdge>(*this, n));
         ok = ok && m_edges.back();
     }
     SetValid(ok);
@@ -241,6 +250,7 @@ CSTEPFaceBound::CSTEPFaceBound(int number, std::string typeName, std::string tex
 void CSTEPFaceBound::ResolveReferences(CSTEPData& data) {
     m_bound = data.GetAs<CSTEPEdgeLoop>(m_boundNumber);
     m_vertexLoop = data.GetAs<CSTEPVertexLoop>(m_boundNumber);
+    if (!m_bound && !m_vertexLoop) Blame(m_boundNumber);
     SetValid(m_bound || m_vertexLoop);
 }
 
@@ -259,7 +269,7 @@ CSTEPVertexLoop::CSTEPVertexLoop(int number, std::string typeName, std::string t
 }
 
 void CSTEPVertexLoop::ResolveReferences(CSTEPData& data) {
-    m_vertex = data.GetAs<CSTEPVertexPoint>(m_vertexNumber);
+    m_vertex = data.Resolve<CSTEPVertexPoint>(*this, m_vertexNumber);
     SetValid(m_vertex != nullptr);
 }
 
@@ -287,6 +297,7 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     bool ok = !m_boundNumbers.empty();
     for (int n : m_boundNumbers) {
         m_bounds.push_back(data.GetEntity(n));
+        if (!dynamic_cast<CSTEPFaceBound*>(m_bounds.back())) Blame(n);
         ok = ok && dynamic_cast<CSTEPFaceBound*>(m_bounds.back());
     }
     if (ok && m_bounds.size() > 1) {
@@ -298,6 +309,7 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
             std::stable_partition(m_bounds.begin(), m_bounds.end(), isOuter);
     }
     m_geometry = data.GetEntity(m_geometryNumber);
+    if (!isSupportedSurface(m_geometry)) Blame(m_geometryNumber);
     SetValid(ok && isSupportedSurface(m_geometry));
 }
 

@@ -7,14 +7,15 @@
 
 bool CMRISO13584::ImportSTEP(const char* fileName) {
     m_importingSTEP = true;
+    m_lastSTEPRefusal.clear();
     bool ok = false;
     try {
         CSTEPData reader{std::string(fileName ? fileName : "")};
         std::vector<std::unique_ptr<CBRepSimpleSolid>> solids = reader.TakeSolids();
         if (!reader.Succeeded()) {
-            LogWarning("ImportSTEP: %s", reader.ErrorText().c_str());
+            m_lastSTEPRefusal = reader.ErrorText();
         } else if (solids.empty()) {
-            LogWarning("ImportSTEP: %s holds no solid", fileName);
+            m_lastSTEPRefusal = "the file holds no solid";
         } else {
             // The solids refer to the styles, which the part current at the start keeps.
             Part* first = CurrentPart();
@@ -27,8 +28,10 @@ bool CMRISO13584::ImportSTEP(const char* fileName) {
             ok = true;
         }
     } catch (const std::exception& e) {
-        LogWarning("ImportSTEP: %s", e.what());
+        m_lastSTEPRefusal = e.what();
     }
+    if (!m_lastSTEPRefusal.empty())
+        LogWarning("ImportSTEP: %s: %s", fileName ? fileName : "", m_lastSTEPRefusal.c_str());
     if (ok) UpdateBoundingBox();
     m_importingSTEP = false;
     if (ok) m_logRenderErrors = true;

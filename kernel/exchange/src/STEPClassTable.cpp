@@ -6,6 +6,7 @@
 #include "CSTEPBSpline.h"
 #include "CSTEPGeometry.h"
 #include "CSTEPProduct.h"
+#include "CSTEPSweptSurface.h"
 #include "CSTEPTopology.h"
 #include "STEPParser.h"
 
@@ -46,6 +47,9 @@ constexpr ClassRow kSimpleClasses[] = {
     {"SPHERICAL_SURFACE", make<CSTEPSphericalSurface>},
     {"TOROIDAL_SURFACE", make<CSTEPToroidalSurface>},
     {"B_SPLINE_SURFACE_WITH_KNOTS", make<CSTEPBSplineSurfaceWithKnots>},
+    {"SURFACE_OF_REVOLUTION", make<CSTEPSurfaceOfRevolution>},
+    {"SURFACE_OF_LINEAR_EXTRUSION", make<CSTEPSurfaceOfLinearExtrusion>},
+    {"AXIS1_PLACEMENT", make<CSTEPAxis1Placement>},
     {"B_SPLINE_CURVE_WITH_KNOTS", make<CSTEPBSplineCurveWithKnots>},
     {"QUASI_UNIFORM_CURVE", make<CSTEPQuasiUniformCurve>},
     {"ELLIPSE", make<CSTEPEllipse>},

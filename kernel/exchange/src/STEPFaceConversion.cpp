@@ -4,6 +4,7 @@
 
 #include "CSTEPBSpline.h"
 #include "CSTEPGeometry.h"
+#include "CSTEPSweptSurface.h"
 #include "STEPParser.h"
 
 namespace {
@@ -126,6 +127,89 @@ CBRepNURBSSurface torus(const CSTEPToroidalSurface& e) {
     return surface;
 }
 
+// A swept line reaches past the boundary by this part of the boundary's extent along it.
+constexpr double kSweptMargin = 0.1;
+
+// The segment of the line through a and b from parameter s0 to s1 (0 at a, 1 at b), widened by
+// the margin, so that the surface swept from it holds the face's boundary.
+CBRepNURBSCurve widenedSegment(const CBRepNURBSCurve& line, double s0, double s1) {
+    const CBRepPoint a = line.FirstControlPoint(), b = line.LastControlPoint();
+    const double margin = kSweptMargin * std::max(s1 - s0, 1e-3);
+    return CBRepNURBSCurve(a + (b - a) * (s0 - margin), a + (b - a) * (s1 + margin), -1);
+}
+
+// The swept curve of a surface of revolution; a line is cut to the stretch that reaches the
+// boundary's points turned about the axis (by their height along it, or, on a line across the
+// axis, by their distance from it on the side of the line's point).
+CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vector<CBRepPoint>& boundary,
+                              const CBRepPoint& A, const CBRepPoint& a) {
+    CBRepNURBSCurve curve = e.SweptCurve();
+    if (!dynamic_cast<const CSTEPLine*>(e.m_curve)) return curve;
+    const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
+    if (!(d.Length() > 0)) e.Refuse("its line has no direction");
+    const double along = d * a;
+    const CBRepPoint w0 = (P - A) - a * ((P - A) * a), dp = d - a * along;
+    double s0 = 0, s1 = 0;
+    bool first = true;
+    for (const CBRepPoint& p : boundary) {
+        double s;
+        if (std::fabs(along) > 1e-3 * d.Length()) {
+            s = ((p - A) * a - (P - A) * a) / along;
+        } else {
+            // |w0 + s dp| = distance of p from the axis, the root on the side of s = 0
+            const CBRepPoint q = (p - A) - a * ((p - A) * a);
+            const double qa = dp * dp, qb = 2 * (w0 * dp), qc = w0 * w0 - q * q;
+            const double root = std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc));
+            const double r1 = (-qb + root) / (2 * qa), r2 = (-qb - root) / (2 * qa);
+            s = -qb / (2 * qa) <= 0 ? r1 : r2;
+        }
+        s0 = first ? s : std::min(s0, s);
+        s1 = first ? s : std::max(s1, s);
+        first = false;
+    }
+    return widenedSegment(curve, s0, s1);
+}
+
+CBRepNURBSSurface revolution(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer) {
+    const CBRepPoint A = e.Axis().Location(), a = e.Axis().UnitAxis();
+    CBRepNURBSCurve curve = revolvedCurve(e, outerControlPoints(outer), A, a);
+    return CBRepNURBSSurface(&curve, A, a, 360.0);
+}
+
+// The surface of linear extrusion from the curve moved to the lowest boundary point along the
+// direction to the highest, with a margin: every point C(s) + v·V of the boundary has v between
+// the boundary's and the curve's extremes along V (the curve lies in its controls' hull).
+CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceLoop& outer) {
+    const CBRepPoint V = e.UnitDirection();
+    const std::vector<CBRepPoint> boundary = outerControlPoints(outer);
+    if (boundary.empty()) e.Refuse("face without boundary");
+    CBRepNURBSCurve curve = e.SweptCurve();
+    if (dynamic_cast<const CSTEPLine*>(e.m_curve)) {
+        // the line's parameters of the boundary points p = P + s·d + v·V
+        const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
+        const double dd = d * d, dv = d * V, det = dd - dv * dv;
+        if (!(det > 1e-12 * dd)) e.Refuse("its line runs along the extrusion");
+        double s0 = 0, s1 = 0;
+        for (size_t i = 0; i < boundary.size(); ++i) {
+            const CBRepPoint q = boundary[i] - P;
+            const double s = (q * d - (q * V) * dv) / det;
+            s0 = i ? std::min(s0, s) : s;
+            s1 = i ? std::max(s1, s) : s;
+        }
+        curve = widenedSegment(curve, s0, s1);
+    }
+    std::vector<CBRepPoint> controls;
+    curve.ControlPoints(controls);
+    double b0 = boundary[0] * V, b1 = b0, c0 = controls.at(0) * V, c1 = c0;
+    for (const CBRepPoint& p : boundary) b0 = std::min(b0, p * V), b1 = std::max(b1, p * V);
+    for (const CBRepPoint& c : controls) c0 = std::min(c0, c * V), c1 = std::max(c1, c * V);
+    const double v0 = b0 - c1, v1 = b1 - c0;
+    const double margin = kSweptMargin * std::max(v1 - v0, 1e-3);
+    const CBRepPoint start = V * (v0 - margin);
+    curve.Translate(start.X(), start.Y(), start.Z());
+    return CBRepNURBSSurface(&curve, V, v1 - v0 + 2 * margin);
+}
+
 }  // namespace
 
 CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
@@ -134,6 +218,8 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
     if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
     if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
     if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t);
+    if (const auto* r = dynamic_cast<const CSTEPSurfaceOfRevolution*>(&geometry)) return revolution(*r, outer);
+    if (const auto* x = dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return extrusion(*x, outer);
     if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) {
         // The closure words of a file are often unset (".U.") or false on a surface that closes
         // along a seam; the trimming of its faces needs to know the seam.
@@ -150,6 +236,8 @@ bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& sur
                          dynamic_cast<const CSTEPCylindricalSurface*>(&geometry) ||
                          dynamic_cast<const CSTEPConicalSurface*>(&geometry) ||
                          dynamic_cast<const CSTEPToroidalSurface*>(&geometry);
+    // The kernel extrudes along u and runs the curve along v; the file runs its curve along u.
+    if (dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return false;
     if (!placed || !outward || !surface.IsValid()) return true;
     // A point away from the poles, the apex and the borders; on a cone on the side of the
     // reference circle's nappe.

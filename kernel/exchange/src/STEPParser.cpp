@@ -34,6 +34,15 @@ bool leadingNumber(const std::string& value, T& out) {
     return result.ec == std::errc();
 }
 
+// The value read whole as a real after an optional sign: "2-0." and "0x1p2" are none.
+bool wholeNumber(const std::string& value, double& out) {
+    const char* first = value.data();
+    const char* last = first + value.size();
+    if (first != last && *first == '+') ++first;
+    const auto result = std::from_chars(first, last, out);
+    return result.ec == std::errc() && result.ptr == last;
+}
+
 }  // namespace
 
 std::string TrimBlanks(std::string text) {
@@ -96,7 +105,7 @@ int ParseReference(std::string& text) {
 }
 
 bool ParseBoolean(std::string& text) {
-    const std::string value = NextToken(text);
+    const std::string value = TrimBlanks(NextToken(text));
     return value == ".T." || value == ".t." || value == ".TRUE." || value == ".true.";
 }
 
@@ -109,10 +118,10 @@ int ParseInteger(std::string& text) {
 }
 
 double ParseReal(std::string& text) {
-    const std::string value = NextToken(text);
+    const std::string value = TrimBlanks(NextToken(text));
     if (value.empty() || value == "$") return 0.0;
     double number = 0.0;
-    if (!leadingNumber(value, number) || !std::isfinite(number))
+    if (!wholeNumber(value, number) || !std::isfinite(number))
         throw STEPParseError("'" + value + "' is no real number");
     return number;
 }
@@ -138,6 +147,25 @@ std::string ParseString(std::string& text) {
         return value;
     }
     throw STEPParseError("text without closing apostrophe");
+}
+
+size_t ListItemEnd(const std::string& text, size_t from) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == ',' || c == ')'))
+            return i;
+    }
+    return text.size();
 }
 
 int FindKeyword(const std::string& keyword, const std::string& text) {

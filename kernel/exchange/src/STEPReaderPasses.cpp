@@ -1,5 +1,4 @@
-// The reader's passes after the faces are built: colours, assembly occurrences and the file's
-// plane-angle unit.
+// The reader's passes after the faces are built: colours and assembly occurrences.
 #include <cmath>
 
 #include "CBRepSimpleSolid.h"
@@ -131,40 +130,4 @@ void CSTEPData::deliverEverySolid() {
     for (const auto& [n, e] : m_table)
         if (const auto* msb = dynamic_cast<CSTEPManifoldSolidBRep*>(e))
             if (auto* shell = GetAs<CSTEPClosedShell>(msb->m_outerNumber)) m_deliveries.push_back({shell, identity});
-}
-
-void CSTEPData::noteUnit(int number, const std::string& upper, bool complex, const std::string& parameters) {
-    constexpr double kDegree = 3.14159265358979323846 / 180.0;
-    std::string part;
-    if (complex && upper.find("PLANE_ANGLE_UNIT") != std::string::npos) {
-        if (ExtractKeywordParams("CONVERSION_BASED_UNIT", upper, part)) {
-            const std::string name = ParseString(part);
-            ExpectComma(part);
-            m_conversionMeasure[number] = ParseReference(part);
-            m_angleUnits[number] = name == "DEGREE" ? kDegree : 1.0;
-        } else if (upper.find(".RADIAN.") != std::string::npos) {
-            m_angleUnits[number] = 1.0;
-        }
-    } else if (complex && m_contextUnits.empty() && ExtractKeywordParams("GLOBAL_UNIT_ASSIGNED_CONTEXT", upper, part)) {
-        ParseList(part, [&](std::string& t) { m_contextUnits.push_back(ParseReference(t)); });
-    } else if (!complex && upper == "PLANE_ANGLE_MEASURE_WITH_UNIT") {
-        if (ExtractKeywordParams("PLANE_ANGLE_MEASURE", ToUpper(parameters), part)) {
-            const double value = ParseReal(part);
-            if (value > 0.0) m_angleMeasures[number] = value;
-        }
-    }
-}
-
-void CSTEPData::settlePlaneAngleUnit() {
-    for (int unit : m_contextUnits) {
-        const auto it = m_angleUnits.find(unit);
-        if (it == m_angleUnits.end()) continue;
-        m_planeAngleFactor = it->second;
-        const auto conversion = m_conversionMeasure.find(unit);
-        if (conversion != m_conversionMeasure.end()) {
-            const auto measure = m_angleMeasures.find(conversion->second);
-            if (measure != m_angleMeasures.end()) m_planeAngleFactor = measure->second;
-        }
-        return;
-    }
 }

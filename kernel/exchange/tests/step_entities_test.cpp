@@ -230,6 +230,13 @@ TEST(STEPEntities, GeometryNoModelHoldsFailsTheImport) {
 
         {revolvedFace({"CYLINDRICAL_SURFACE('',#4,0.)", 5}), "#5 CYLINDRICAL_SURFACE: radius 0 is not positive"},
         {revolvedFace({"CYLINDRICAL_SURFACE('',#4,1.E308)", 5}), "#5 CYLINDRICAL_SURFACE: radius 1e+308 beyond"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,1.E-320)", 5}),
+         "#5 CYLINDRICAL_SURFACE: radius 9.99989e-321 below the kernel's point tolerance 1e-05"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "1.E-320"}),
+         "#12 CIRCLE: radius 9.99989e-321 below the kernel's point tolerance"},
+        {revolvedFace({"SPHERICAL_SURFACE('',#4,0.000001)"}),
+         "#5 SPHERICAL_SURFACE: radius 1e-06 below the kernel's point tolerance"},
+        {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.2-0.)", 5}), "#5 CYLINDRICAL_SURFACE: '7.2-0.' is no real number"},
         {revolvedFace({"CYLINDRICAL_SURFACE('',#4,7.)", 5, 7, "1.E308"}), "#12 CIRCLE: radius 1e+308 beyond"},
         {revolvedFace({"SPHERICAL_SURFACE('',#4,-7.)"}), "#5 SPHERICAL_SURFACE: radius -7 is not positive"},
         {revolvedFace({"TOROIDAL_SURFACE('',#4,5.,6.)", 2}),

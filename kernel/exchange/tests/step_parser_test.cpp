@@ -88,11 +88,12 @@ TEST(STEPParser, TokensReferencesNumbersAndTexts) {
         double value;
     };
     for (const Real& r : {Real{"1.", 1.0}, Real{"-2.5E2", -250.0}, Real{"+0.25", 0.25}, Real{"$", 0.0}, Real{"", 0.0},
-                          Real{"3.E-1x", 0.3}, Real{" 7 ", 7.0}}) {
+                          Real{"1.E-07", 1e-7}, Real{" 7 ", 7.0}}) {
         std::string s = r.text;
         EXPECT_DOUBLE_EQ(ParseReal(s), r.value) << r.text;
     }
-    for (const char* bad : {"abc", "nan", "inf", "1e999"}) {
+    // A real is read whole: a number followed by more is none.
+    for (const char* bad : {"abc", "nan", "inf", "1e999", "3.E-1x", "0x1p2", "2-0.", "1.5.2", "- 1."}) {
         std::string s = bad;
         EXPECT_THROW(ParseReal(s), STEPParseError) << bad;
     }

@@ -38,21 +38,6 @@ OcctBox OcctBoxOf(const std::string& file) {
     return r;
 }
 
-// The imported solids of every part of the facade, placed, joined in one box.
-Bound ImportedBox(CMRISO13584& engine, int& solids) {
-    Bound box;
-    solids = 0;
-    for (const auto& part : engine.m_parts) {
-        const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get());
-        if (!solid) continue;
-        ++solids;
-        const CMat4 placement(solid->PlacementArray());
-        for (const auto& face : solid->NURBSFaces())
-            EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
-    }
-    return box;
-}
-
 class StepReadBack : public ExchangeTest, public ::testing::WithParamInterface<SolidModel> {};
 
 TEST_P(StepReadBack, OwnOutputImportsWithOpenCascadesBox) {
@@ -206,6 +191,25 @@ TEST_F(ReadBackDrawing, HalvesThroughThePolesCoverTheSphere) {
     EXPECT_GT(draw(reader, box, "step_sphere_halves"), 256 * 256 / 50);
     EXPECT_NEAR(tessellatedArea(reader), 4 * kPi * 9, 0.01 * 4 * kPi * 9);
     EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+}
+
+// FreeCAD's revolved and extruded B-spline profiles: their swept surfaces, converted to NURBS
+// surfaces, draw trimmed without GLU errors, each face of the solid drawn.
+TEST_F(ReadBackDrawing, FreeCADSweptSurfacesDraw) {
+    for (const char* name : {"revolved_bspline", "extruded_bspline"}) {
+        SCOPED_TRACE(name);
+        const auto file =
+            meru::testing::sourceDir() / "kernel/exchange/tests/data/freecad" / (name + std::string(".step"));
+        CMRISO13584 reader;
+        ASSERT_TRUE(reader.ImportSTEP(file.c_str())) << reader.LastSTEPRefusal();
+        int solids = 0;
+        const Bound box = ImportedBox(reader, solids);
+        ASSERT_EQ(solids, 1);
+        tessellation_.errors.clear();
+        EXPECT_GT(draw(reader, box, std::string("step_freecad_") + name), 256 * 256 / 20);
+        EXPECT_GT(tessellatedArea(reader), 0.0);
+        EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidModels()),

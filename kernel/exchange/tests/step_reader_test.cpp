@@ -289,12 +289,11 @@ TEST(STEPReader, FaceBoundsOrder) {
 TEST(STEPReader, ShellsListEachFaceOnceAfterRepeatedPasses) {
     int solid = 0, shell = 0;
     std::string records = TetraRecords(1, 10, solid, shell);
-    // A face of a kind the reader does not know, and an entity removed only in a later pass.
+    // A second shell of one of the faces, and entities removed only in later passes.
     records += "#700=CLOSED_SHELL('',(#" + std::to_string(shell - 1) +
-               ",#701));#701=FACE_SURFACE('',(),#1,.T.);\n"
+               "));\n"
                "#702=ORIENTED_EDGE('',*,*,#703,.T.);#703=EDGE_CURVE('',#704,#704,#705,.T.);#704=VERTEX_POINT('',#1);"
-               "#705=LINE('',#1,#706);#706=VECTOR('',#1,1.);\n"
-               "#710=CLOSED_SHELL('',(#701));\n";
+               "#705=LINE('',#1,#706);#706=VECTOR('',#1,1.);\n";
     Reader r(records);
     ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
     const auto* kept = r.data.GetAs<CSTEPClosedShell>(700);
@@ -302,7 +301,141 @@ TEST(STEPReader, ShellsListEachFaceOnceAfterRepeatedPasses) {
     EXPECT_EQ(kept->m_faces.size(), 1u);
     EXPECT_EQ(kept->Surfaces().size(), 1u);
     EXPECT_EQ(r.data.GetAs<CSTEPClosedShell>(shell)->m_faces.size(), 4u);
-    EXPECT_EQ(r.data.GetEntity(710), nullptr);
+    EXPECT_EQ(r.data.GetEntity(702), nullptr);
+}
+
+// A shell that would lose a face refuses the file, naming the shell, the face and what the reader
+// could not take in it, followed to its cause; so do numbers that do not read whole. The
+// tetrahedron's faces are #42, #50, #58 and #66 in its shell #67; edge #12 runs from vertex #2
+// (on point #1) along line #11, and face #42 is bounded by loop #38 of the edges #35 to #37 on
+// plane #41. The sound tetrahedron reads with its four faces.
+TEST(STEPReader, ShellsThatLoseAFaceRefuseTheFile) {
+    int solid = 0, shell = 0;
+    const std::string tetra = TetraRecords(1, 10, solid, shell);
+    ASSERT_EQ(shell, 67);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* refusal;  // null for a sound file
+    };
+    const Case cases[] = {
+        {"", "", nullptr},
+        {"#50,", "#999,", "#67 CLOSED_SHELL: face #999 names no entity"},
+        {"#50,", "#33,", "#67 CLOSED_SHELL: face #33 DIRECTION is no face"},
+        {"#50,", "#70,", "#67 CLOSED_SHELL: face #70 FACE_SURFACE is of a class the reader does not read"},
+        {",#11,.T.)", ",#12,.T.)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #12 EDGE_CURVE refers to #12 EDGE_CURVE, which "
+         "it cannot take"},
+        {"#2=VERTEX_POINT('',#1)", "#2=VERTEX_POINT('',#2)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #2 VERTEX_POINT refers to #2 VERTEX_POINT, which "
+         "it cannot take"},
+        {"(#35,#36,#37)", "(#35,#36,#50)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #38 EDGE_LOOP refers to #50 ADVANCED_FACE, which "
+         "it cannot take"},
+        {"(#35,#36,#37)", "(#35,#36,#998)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #38 EDGE_LOOP refers to #998, which names no "
+         "entity"},
+        {"#41=PLANE('',#40)", "#41=OFFSET_SURFACE('',#40,1.,.F.)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #42 ADVANCED_FACE refers to #41 OFFSET_SURFACE, "
+         "of a class the reader does not read"},
+        {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(0x1p2,", "#1 CARTESIAN_POINT: '0x1p2' is no real number"},
+        {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(2-0.,", "#1 CARTESIAN_POINT: '2-0.' is no real number"},
+    };
+    auto folder = meru::fs::RunFolder::create("step shells");
+    ASSERT_TRUE(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string records = tetra + "#70=FACE_SURFACE('',(#39),#41,.T.);\n";
+        if (*c.from) {
+            const size_t at = records.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            records.replace(at, std::string(c.from).size(), c.to);
+        }
+        Reader r(records);
+        const auto file = *folder / "shell.stp";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
+        CMRISO13584 engine;
+        EXPECT_EQ(engine.ImportSTEP(file.c_str()), c.refusal == nullptr);
+        if (!c.refusal) {
+            ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+            EXPECT_EQ(r.data.GetAs<CSTEPClosedShell>(shell)->Surfaces().size(), 4u);
+            EXPECT_EQ(engine.LastSTEPRefusal(), "");
+            continue;
+        }
+        EXPECT_FALSE(r.data.Succeeded());
+        EXPECT_EQ(r.data.ErrorText(), c.refusal);
+        EXPECT_EQ(engine.LastSTEPRefusal(), c.refusal);
+        EXPECT_EQ(engine.m_parts.size(), 1u);
+    }
+}
+
+// The length unit of the file's context is taken (SI units with their prefix, conversion-based
+// units through their measure, whose own unit is taken in turn): the tetrahedron of side 10 comes
+// in with its points in millimetres. A length unit the reader cannot work out refuses the file,
+// naming the unit; it is never taken for the millimetre.
+TEST(STEPReader, LengthUnitsOfTheContext) {
+    int solid = 0, shell = 0;
+    const std::string tetra = TetraRecords(1, 10, solid, shell);
+    const std::string mm = "#800=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));";
+    const auto context = [](const std::string& units) {
+        return "#890=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((" + units +
+               "))REPRESENTATION_CONTEXT('',''));\n";
+    };
+    const auto conversion = [&](const std::string& name, const std::string& measure) {
+        return mm + "#801=LENGTH_MEASURE_WITH_UNIT(" + measure + ",#800);#802=(CONVERSION_BASED_UNIT('" + name +
+               "',#801)LENGTH_UNIT()NAMED_UNIT(#803));#803=DIMENSIONAL_EXPONENTS(1.,0.,0.,0.,0.,0.,0.);" +
+               context("#802,#810");
+    };
+    const std::string radian = "#810=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));";
+    const auto si = [&](const std::string& prefix) {
+        return "#800=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(" + prefix + ",.METRE.));" + radian + context("#810,#800");
+    };
+    struct Case {
+        std::string units;
+        double millimetres;   // per unit; 0 for a refused file
+        const char* refusal;  // what the error names
+    };
+    const Case cases[] = {
+        {"", 1, nullptr},
+        {si(".MILLI."), 1, nullptr},
+        {si(".CENTI."), 10, nullptr},
+        {si("$"), 1000, nullptr},
+        {si(".KILO."), 1e6, nullptr},
+        {si(".MICRO."), 1e-3, nullptr},
+        {conversion("INCH", "25.4") + radian, 25.4, nullptr},
+        {conversion("INCH", "LENGTH_MEASURE(25.4)") + radian, 25.4, nullptr},
+        {conversion("FOOT", "304.8") + radian, 304.8, nullptr},
+        {conversion("SPAN", "LENGTH_MEASURE(0.2286)")
+                 .replace(0, mm.size(), "#800=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT($,.METRE.));") +
+             radian,
+         228.6, nullptr},
+        {si(".MILLI.") + context("#800").replace(1, 3, "891"), 1, nullptr},  // two contexts of one unit
+
+        {si(".BOGUS."), 0, "#800 unit BOGUS METRE: a length unit the reader cannot work out"},
+        {"#800=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.FOOT.));" + context("#800"), 0,
+         "#800 unit MILLI FOOT: a length unit the reader cannot work out"},
+        {"#802=(CONVERSION_BASED_UNIT('FURLONG',#999)LENGTH_UNIT()NAMED_UNIT(*));" + context("#802"), 0,
+         "#802 CONVERSION_BASED_UNIT 'FURLONG': a length unit the reader cannot work out"},
+        {conversion("NOTHING", "0."), 0, "#802 CONVERSION_BASED_UNIT 'NOTHING': a length unit the reader cannot"},
+        {"#800=(LENGTH_UNIT()NAMED_UNIT(*));" + context("#800"), 0,
+         "#800 unit without SI or conversion-based unit: a length unit the reader cannot work out"},
+        {si(".MILLI.") + "#801=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT($,.METRE.));" + context("#801").replace(1, 3, "891"),
+         0, "#801 unit METRE: a length unit other than #800 of another context (1000 and 1 mm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        Reader r(tetra + c.units + "\n");
+        if (c.refusal) {
+            EXPECT_FALSE(r.data.Succeeded());
+            EXPECT_NE(r.data.ErrorText().find(c.refusal), std::string::npos) << r.data.ErrorText();
+            continue;
+        }
+        ASSERT_TRUE(r.data.Succeeded()) << r.data.ErrorText();
+        EXPECT_DOUBLE_EQ(r.data.LengthFactor(), c.millimetres);
+        EXPECT_DOUBLE_EQ(r.data.GetAs<CSTEPCartesianPoint>(3)->Point().X(), 10 * c.millimetres);
+        ASSERT_EQ(r.data.Deliveries().size(), 1u);
+        EXPECT_EQ(r.data.Deliveries()[0].shell->Surfaces().size(), 4u);
+    }
 }
 
 std::string copyOf(const std::string& records, double tolerance) {

@@ -10,7 +10,10 @@
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "Part.h"
 
 // Lit view of a box's centre seen along (1, 1, 1), on a cleared black picture; the projection
 // is the caller's.
@@ -144,4 +147,22 @@ inline std::string TetraRecords(int first, double s, int& solid, int& shell) {
     out << "#" << shell << "=CLOSED_SHELL('',(" << shellFaces.str() << "));\n";
     out << "#" << solid << "=MANIFOLD_SOLID_BREP('',#" << shell << ");\n";
     return out.str();
+}
+
+// The imported solids of every part of the facade, placed, joined in one box (sampled on their
+// edges and surfaces); solids and faces count them.
+inline Bound ImportedBox(CMRISO13584& engine, int& solids, int* faces = nullptr) {
+    Bound box;
+    solids = 0;
+    if (faces) *faces = 0;
+    for (const auto& part : engine.m_parts) {
+        const auto* solid = dynamic_cast<const CBRepSimpleSolid*>(part->m_importedSolid.get());
+        if (!solid) continue;
+        ++solids;
+        if (faces) *faces += int(solid->NURBSFaces().size());
+        const CMat4 placement(solid->PlacementArray());
+        for (const auto& face : solid->NURBSFaces())
+            EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
+    }
+    return box;
 }

@@ -35,6 +35,9 @@ inline int importKavex(CMRISO13584& k, const std::string& path, int& count, int&
 
 inline int importCBMn(CMRISO13584& k, const std::string& path) { return k.ImportCBMn(path.c_str()); }
 
+// Why the last STEP import read nothing, as the kernel tells it (empty when it does not).
+inline std::string stepRefusal(const CMRISO13584& k) { return k.LastSTEPRefusal(); }
+
 // Supplier names of the parts that are not installation spaces.
 inline std::vector<std::string> suppliersOutsideInstallationSpace(CMRISO13584& k) {
     std::vector<std::string> out;
