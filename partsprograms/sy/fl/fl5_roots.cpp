@@ -98,6 +98,9 @@ const ValueRule kFl5Rules2[] = {
     {12, "the spigot", '<', "V(32)", InViews({1})},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
     {13, "the recess", '<', "V(12)", InViews({1, 2, 7})},
+    // The notches' inner edges, V(13)/2 from the axis, beyond where the corner circle crosses the
+    // top plate's edges.
+    {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
     {14, "the notch ends' circle", '<', "V(11) - V(17)", InViews({1, 2, 7})},

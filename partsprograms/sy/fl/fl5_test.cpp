@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "partrun/part_runner.h"
 #include "parttest/family_table.h"
@@ -112,6 +113,20 @@ std::vector<Row> rows2() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
+    // Notches whose inner edges lie short of the corner circle's crossing with the top edge (error 86
+    // in the 2D interface, V(13) = 52 or V(11) = 172): refused naming the rule; just beyond it drawn.
+    for (const auto& [label, changes, fault] :
+         {std::tuple{"narrowrecess", "V(13) = 52",
+                     "the recess V(13) = 52 must be above 2 leg(V(11)/2, V(32)/2) = 53.8516"},
+          std::tuple{"widecorners", "V(11) = 172",
+                     "the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 99.92"}})
+        r.push_back({.values = "IVSYFL5KT2",
+                     .label = label,
+                     .changes = changes,
+                     .code = 71,
+                     .status = parttest::kRefused,
+                     .fault = std::string("IVSYFL5KT2: ") + fault});
+    r.push_back({.values = "IVSYFL5KT2", .label = "recess54", .changes = "V(13) = 54", .code = 21, .at = kInfo});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "thickbase",
                  .changes = "V(22) = 48",

@@ -185,6 +185,8 @@ const ValueRule kFl6Rules1[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
+    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
+    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
 };
 const ValueRule kFl6Rules2[] = {
     {12, "the spigot's length", '>', "0.001", InViews({1})},
@@ -218,6 +220,8 @@ const ValueRule kFl6Rules2[] = {
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
+    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
+    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
 };
 const ValueRule kFl6Rules3[] = {
     {12, "the spigot's length", '>', "0.001", InViews({1})},
@@ -255,6 +259,8 @@ const ValueRule kFl6Rules3[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
+    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
+    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
 };
 
 bool fl6HandOver1(const Request& r) {

@@ -121,6 +121,12 @@ std::vector<Row> rows1() {
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
     r.push_back(
         refusedAs("IVSYFL6KT1", "wideshaft", "V(22) = 160", 51, "the shaft V(22) = 160 must be below V(29) = 44"));
+    // The end view's key from its top down to the collar's circle, crossed 21.2 from the axis: a top
+    // below that (error 86 in the 2D interface) refused naming the rule, one just above it drawn.
+    r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 51,
+                          "the key's top V(20) = 35 must be above V(22)/2 + leg(V(29)/2, V(21)/2) = 41.166"));
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "key41.5", .changes = "V(20) = 41.5", .code = 51, .at = Point{0, -70}});
     r.push_back(refusedAs("IVSYFL6KT1", "thincore", "V(34) = 0.001", 11,
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
     return r;

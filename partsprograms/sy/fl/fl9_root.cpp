@@ -28,7 +28,7 @@ void refuseHubChamfer(const Request& r, const char* routine) {
 }
 
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// the pieces of some size.
+// the pieces of some size, the flats within the hub circle.
 const ValueRule kFl9Rules[] = {
     {14, "the through holes", '>', "0", InViews({2, 7})},
     {18, "the counterbores", '>', "0", InViews({2})},
@@ -42,6 +42,8 @@ const ValueRule kFl9Rules[] = {
     {33, "the bosses' radius", '>', "0", InViews({2})},
     {37, "the hub circle", '>', "0", InViews({7})},
     {37, "the hub circle", '>', "0.001", InViews({2})},
+    // The front view's flats cut the hub circle: narrower than it.
+    {12, "the flats", '<', "V(37)", InViews({2})},
 };
 
 bool fl9HandOver(const Request& r) {

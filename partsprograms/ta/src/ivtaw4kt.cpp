@@ -67,6 +67,16 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
                        " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
     }
     CheckValueRules(routine, v, view, kW4Rules);
+    // The keyway's bottom lies beyond the bore where its sides leave the bore's circle (the model
+    // and the end view 4 draw the sides from there).
+    const double depth = v(17) - 0.5 * v(18);
+    if ((view == 1 || view == 4) && v(16) != 0) {
+        const double edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
+        if (!(depth > edge))
+            Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                                " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " +
+                                Num(edge));
+    }
     if (view != 1) return;
     // A groove of length 0 is none in the model (the views draw no side of length 0).
     if (v(13) - v(19) < v(24))
@@ -82,14 +92,7 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
         Refuse(routine, "the bore V(18) = " + Num(v(18)) +
                             " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
     if (v(16) == 0) return;  // no keyway
-    // The keyway's bottom lies beyond the bore where its sides leave the bore's circle and inside
-    // the core.
-    const double depth = v(17) - 0.5 * v(18);
-    const double edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
-    if (!(depth > edge))
-        Refuse(routine,
-               "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                   " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " + Num(edge));
+    // And inside the core.
     if (!(depth < rc))
         Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie inside " + coreRadius);
 }

@@ -136,6 +136,22 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the end faces' radius V(20)/2 - tan V(26) x V(27) = -3 must be greater "
                   "than 0"},
+        // A keyway whose bottom lies short of where its sides leave the bore (error 86 in the 2D
+        // interface): refused naming the rule; one just beyond still draws.
+        {.values = "IVTAW4KT",
+         .label = "shallowkeyway",
+         .changes = "V(17) = 46.3",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the bore's "
+                  "edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
+        {.values = "IVTAW4KT",
+         .label = "keyway49.5",
+         .changes = "V(17) = 49.5",
+         .code = 41,
+         .at = kW4Info,
+         .counts = kW4EndCounts,
+         .extents = kW4End},
         // A keyway of width 0 is none: the bore and its mouth chamfer whole circles (the end
         // view drew neither); grooves of width 0 are none in the section (it failed).
         {.values = "IVTAW4KT",

@@ -324,6 +324,11 @@ std::vector<parttest::Row> kt2Rows() {
                              "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
                              "them"));
     r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
+    // Flats at the shaft's radius (V(108) = 105 with V(112) = 52.5) left views 3 and 6 no corner to
+    // round (error 123 in ARCF2E): refused naming the rule; flats just inside still draw.
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatsAtRadius", "V(108) = 105\nV(112) = 52.5", 31,
+                                    "the flats' distance from the axis V(112) = 52.5 must be below V(108)/2 = 52.5"));
+    r.push_back({.values = "IVTOAN2KT2", .label = "flats59", .changes = "V(112) = 59", .code = 61, .at = kOrigin});
     // Without a lug section the simplified model leaves out the stub that stands for it, as the
     // coloured one leaves out the section; one at the kernel's tolerance is refused (the stub was
     // not built, or came out flat, naming no value).
