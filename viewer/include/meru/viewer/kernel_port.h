@@ -182,6 +182,17 @@ bool exportSAT(K& k, const std::string& path) {
     return false;
 }
 
+// Why the last model file was not written although it could have been (it would not have held the
+// model); empty when it was, or when it could not be written at all.
+template <class K>
+std::string lastExportRefusal(const K& k) {
+    if constexpr (requires {
+                      { k.LastExportRefusal() } -> std::convertible_to<std::string>;
+                  })
+        return k.LastExportRefusal();
+    return {};
+}
+
 // The exchange text as a file of its own, as a q run writes it for an output file ending in
 // ".vef": the records of code 5, the dialect most 3D CAD systems of the export take and the one
 // the viewer's own import reads back ("CSG").
