@@ -18,14 +18,20 @@ namespace partrun {
 namespace {
 
 // The solid's own extent, as its STEP file holds it: a primitive's exact faces under its
-// placement (the scene bound is its local box placed, which a turn widens, by up to 41 % of a
-// cylinder's radius), a CSG tree's result mesh (the scene bound holds every operand, those cut
+// placement (the scene bound, which the file's precision follows, is its local box placed, which a
+// turn widens by up to 41 % of a cylinder's radius), a CSG tree's result mesh (the scene bound holds every operand, those cut
 // away too), the scene bound for every other solid (a B-rep solid's faces already).
 Bound solidBox(BasisPrimitiv& e) {
     Bound b;
     if (const auto* primitive = dynamic_cast<const PrimitiveSolid*>(&e)) {
         const CMat4 placement = primitive->PlacementMatrix();
-        for (const auto& face : primitive->NURBSFaces()) face->EnclosePlaced(placement, b);
+        // An untrimmed face's own box is its surface's box placed; its controls placed hold it closer.
+        for (const auto& face : primitive->NURBSFaces()) {
+            if (face->IsTrimmed())
+                face->EnclosePlaced(placement, b);
+            else
+                face->Surface().EnclosePlaced(placement, b);
+        }
     } else if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) {
         if (const CCSGPolyhedron* mesh = tree->ResultMesh())
             for (const CCSGTriangle& t : mesh->Triangles())
