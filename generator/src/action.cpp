@@ -125,6 +125,8 @@ WriteResult writeModel(CMRISO13584& kernel, const std::string& path, bool step) 
     auto failed = [&]() -> WriteResult {
         if (nonFinite.Met()) return {Written::NoGeometry, "the model holds a number that is not finite"};
         if (std::string why = mv::kernel::lastExportRefusal(kernel); !why.empty()) return {Written::NoGeometry, why};
+        if (mv::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0)
+            return {Written::NoGeometry, "none of the model's solids reached the file"};
         return {Written::Failed, {}};
     };
     if (!step) return mv::kernel::exportExchangeText(kernel, path) ? WriteResult{Written::Done, {}} : failed();

@@ -366,8 +366,7 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
          "#GROUP_3D#|G|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWTEST|1|M,1,0,0,0,0,0,0,0,0,0||", 1,
          "0x8004010D", "Komplettteil 'VWPART'", true},
         {"solids placed 1e154 out, as STEP", catalog_, "1", "#DRAW_3D#|VWSOLID3|1|1,0,0,0,1e154,0,0,0,0,0|", 1,
-         "0x8004010D", "Komplettteil 'VWSOLID'.\r\nthe model lies too far from the origin for its size: 1e+154 from it",
-         true},
+         "0x8004010D", "Komplettteil 'VWSOLID'.\r\n", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

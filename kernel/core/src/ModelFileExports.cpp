@@ -39,6 +39,7 @@ struct ExportFile {
         out.close();
         if (out.fail()) return false;
         if (nonFinite.Met()) {
+            mriso::exchange::CurrentReport().refusal = "the model holds a number that is not finite";
             LogWarning("export: the model holds a number that is not finite; nothing written");
             return false;
         }

@@ -31,7 +31,7 @@ double sixDigits(double v) {
 
 std::string StepRefusal(const ExportReport& report, int solids, double sizePrecision, const Bound& box) {
     const double precision = report.stepPrecision;
-    const double reach = step::LargestCoordinate(box), size = step::GeometrySize(box);
+    const double reach = step::LargestCoordinate(box);
     // Solids lost only because they lie so far out that the file's precision had to follow their
     // distance from the origin.
     const int lost = report.flatSolids + report.emptySolids + report.solidsLeftOut;
@@ -43,10 +43,7 @@ std::string StepRefusal(const ExportReport& report, int solids, double sizePreci
     // A Boolean result with nothing left is no solid to write.
     if (solids - report.emptySolids <= 0 || report.stepSolids > 0) return {};
     if (report.flatSolids > 0)
-        return formatted(
-            "the model's solids have no volume at the STEP file's precision of %.3g (the model "
-            "is %.3g in size)",
-            precision, size);
+        return formatted("the model's solids have no volume at the STEP file's precision of %.3g", precision);
     return formatted("none of the model's %d solids is a closed solid in the STEP file", solids - report.emptySolids);
 }
 

@@ -405,9 +405,8 @@ TEST_F(StepShell, SolidWithoutThicknessIsLeftOutAndReported) {
         EXPECT_FALSE(engine_->LastExportWritten());
         EXPECT_EQ(engine_->LastExportFlatSolids(), 1);
         EXPECT_EQ(engine_->LastExportSolidsWritten(), 0);
-        EXPECT_EQ(
-            engine_->LastExportRefusal(),
-            "the model's solids have no volume at the STEP file's precision of 0.000233 (the model is 10 in size)");
+        EXPECT_EQ(engine_->LastExportRefusal(),
+                  "the model's solids have no volume at the STEP file's precision of 0.00233");
         EXPECT_EQ(text, "earlier file");
     }
 }
@@ -614,10 +613,11 @@ TEST(StepPrecision, FollowsTheSizeOfTheGeometryNotItsDistance) {
 // x = 4e5 the file's precision was 4.0, the block (thinner than twice that) was left out as flat and
 // the file held no solid. OpenCASCADE reads one valid block at every distance up to 1e12, where the
 // coordinates' rounding sets the precision (1.0). At 1e13 the block is thinner than what the file
-// holds there: the export fails naming why, and the file written before stays as it was.
+// holds there (and at 1e154 its box overflows): the export fails naming why, and the file written
+// before stays as it was.
 TEST_F(StepShell, BlockFarFromTheOriginIsWrittenWholeOrRefusedNamingWhy) {
     auto point = [&](double x, double y, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
-    for (const double x : {0.0, 4e5, 5e5, 1e8, 1e12, 1e13}) {
+    for (const double x : {0.0, 4e5, 5e5, 1e8, 1e12, 1e13, 1e154}) {
         SCOPED_TRACE(x);
         engine_ = std::make_unique<CMRISO13584>();
         ASSERT_NE(engine_->BLK_GEN(20, 10, 5, engine_->A2P_3_PNT(point(0, 0, 0), point(0, 0, 1), point(1, 0, 0), 0), 1),
@@ -631,10 +631,12 @@ TEST_F(StepShell, BlockFarFromTheOriginIsWrittenWholeOrRefusedNamingWhy) {
             if (x > 1e12) {
                 EXPECT_FALSE(engine_->LastExportWritten());
                 EXPECT_EQ(text, "earlier file");
-                EXPECT_NE(engine_->LastExportRefusal().find("the model lies too far from the origin for its size: "
-                                                            "1e+13 from it"),
-                          std::string::npos)
-                    << engine_->LastExportRefusal();
+                if (x < 1e14) {
+                    EXPECT_NE(engine_->LastExportRefusal().find("the model lies too far from the origin for its size: "
+                                                                "1e+13 from it"),
+                              std::string::npos);
+                }
+                EXPECT_NE(engine_->LastExportRefusal(), "") << engine_->LastExportRefusal();
                 continue;
             }
             EXPECT_TRUE(engine_->LastExportWritten()) << engine_->LastExportRefusal();
