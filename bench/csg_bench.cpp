@@ -217,7 +217,10 @@ double manifoldRun(const Input& in, const fs::path& folder) {
     meru::fs::writeFileAtomic(folder / "ops.txt", shapes::OpsText(in.operation, in.a, in.b));
     auto r = meru::process::run("/usr/bin/node", {(g_manifoldDir / "boolean.mjs").string(),
                                                   (folder / "ops.txt").string(), (folder / "manifold.txt").string()});
-    if (!r.status.exitedWith(0)) return NAN;
+    if (!r.status.exitedWith(0)) {
+        std::fprintf(stderr, "csg_bench: Manifold in node failed: %s\n", r.err.c_str());
+        return NAN;
+    }
     size_t triangles = 0;
     double volume = NAN;
     if (std::sscanf(r.out.c_str(), "%zu %lf", &triangles, &volume) != 2) return NAN;
@@ -264,11 +267,7 @@ void registerAll(const fs::path& folder) {
     };
     add("worker", [folder](const Input& in) { return workerRun(in, folder); });
     add("CGAL Nef", nef);
-    if (fs::exists(g_manifoldDir / "node_modules" / "manifold-3d"))
-        add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
-    else
-        std::fprintf(stderr, "Manifold: not installed in %s (build the target manifold_reference)\n",
-                     g_manifoldDir.c_str());
+    add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
 }
 
 void printTables(const meru::bench::MedianReporter& r) {
@@ -313,9 +312,15 @@ void printTables(const meru::bench::MedianReporter& r) {
 
 int main(int argc, char** argv) {
     meru::csgworker::PrepareHeap();  // the worker program's heap, for like with like
-    g_binDir = fs::absolute(fs::path(argv[0])).parent_path();
+    // The programs beside this one and the package in the build folder, wherever it is started.
+    g_binDir = meru::fs::executablePath().parent_path();
     const char* manifold = std::getenv("MERU_MANIFOLD_DIR");
-    g_manifoldDir = manifold ? fs::path(manifold) : g_binDir.parent_path() / "manifold";
+    g_manifoldDir = manifold ? fs::path(manifold) : fs::path(MERU_MANIFOLD_BUILD_DIR);
+    if (!fs::exists(g_manifoldDir / "node_modules" / "manifold-3d")) {
+        std::fprintf(stderr, "csg_bench: Manifold is not installed in %s: build the target manifold_reference\n",
+                     g_manifoldDir.c_str());
+        return 1;
+    }
     auto folder = meru::fs::RunFolder::create("csgbench");
     if (!folder) return 1;
     benchmark::Initialize(&argc, argv);

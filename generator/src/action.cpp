@@ -110,22 +110,30 @@ int scanPlacement(std::string_view f, bool groupForm, int realCount, Placement& 
 
 enum class Written { Done, Failed, NoGeometry };
 
+// Why a model file holds no geometry: the kernel's reason, or a number that is not finite.
+struct WriteResult {
+    Written written;
+    std::string why;
+};
+
 // The model as STEP or as exchange text. A file that would hold a number that is not finite, or
-// none of the model's solids (solids placed so far out that their points fall together write
-// none), holds no geometry: it is not put in place of the output.
-Written writeModel(CMRISO13584& kernel, const std::string& path, bool step) {
+// that the kernel refuses (none of the model's solids, or collapsed ones), holds no geometry: it
+// is not put in place of the output.
+WriteResult writeModel(CMRISO13584& kernel, const std::string& path, bool step) {
     const mriso::NonFiniteWatch nonFinite;
-    if (!step) {
-        if (mv::kernel::exportExchangeText(kernel, path)) return Written::Done;
-        return nonFinite.Met() ? Written::NoGeometry : Written::Failed;
-    }
+    auto failed = [&]() -> WriteResult {
+        if (nonFinite.Met()) return {Written::NoGeometry, "the model holds a number that is not finite"};
+        if (std::string why = mv::kernel::lastExportRefusal(kernel); !why.empty()) return {Written::NoGeometry, why};
+        if (mv::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0)
+            return {Written::NoGeometry, "none of the model's solids reached the file"};
+        return {Written::Failed, {}};
+    };
+    if (!step) return mv::kernel::exportExchangeText(kernel, path) ? WriteResult{Written::Done, {}} : failed();
     // The kernel writes beside the output; the output is replaced once the file proves whole.
     meru::fs::AtomicFile file(path);
-    if (!file.ok()) return Written::Failed;
-    if (!mv::kernel::exportSTEP(kernel, file.path().string()))
-        return nonFinite.Met() ? Written::NoGeometry : Written::Failed;
-    if (mv::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0) return Written::NoGeometry;
-    return file.commit() ? Written::Done : Written::Failed;
+    if (!file.ok()) return {Written::Failed, {}};
+    if (!mv::kernel::exportSTEP(kernel, file.path().string())) return failed();
+    return {file.commit() ? Written::Done : Written::Failed, {}};
 }
 
 bool fileOrFolderExists(const std::string& path) {
@@ -301,9 +309,10 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
             if (request.group) kernel->DataType(2);
             mv::kernel::updateBoundingBox(*kernel);
             // The exchange text holds the model's records, in the dialect of the viewer's own.
-            const Written written = writeModel(*kernel, dxfFile, stepOutput);
+            const auto [written, why] = writeModel(*kernel, dxfFile, stepOutput);
             if (written == Written::NoGeometry) {
-                result = ReportActionError(msg::GeometryError, {completePart});
+                Publish(FormatMessage(msg::GeometryError, {completePart}) + "\r\n" + why);
+                result = kStatusBase | static_cast<Status>(msg::GeometryError);
             } else if (written == Written::Failed) {
                 Publish(FormatCatalogMessage(msg::CannotOpenFile, dxfFile));
                 result = kStatusBase | msg::CannotOpenFile;

@@ -306,6 +306,21 @@ TEST_F(Action3DTest, AModelIsWrittenOnlyWithEveryPieceItMustHave) {
     EXPECT_NEAR(f.volumes[0], 40 * 20 * 10, 1e-6 * 8000) << f.text;
 }
 
+// A part placed far out keeps the precision of its own size: the plate placed 5e5 and 1e8 out is
+// written whole as STEP (every 3D offset from 5e5 on was refused, message 269 without a reason).
+TEST_F(Action3DTest, APartPlacedFarOutIsWrittenWhole) {
+    g_->StepOutput(true);
+    for (const char* x : {"5e5", "1e8"}) {
+        SCOPED_TRACE(x);
+        const fs::path step = run_ / (std::string("far-") + x + ".stp");
+        g_->DxfFile(step.string());
+        ASSERT_EQ(g_->Action(std::string("#DRAW_3D#|VWSOLID3|1|1,0,0,0,") + x + ",0,0,0,0,0|"), 0u) << lastError();
+        const StepFacts f = readStep(step);
+        ASSERT_EQ(f.solids, 1) << f.text;
+        EXPECT_NEAR(f.volumes[0], 40 * 20 * 10, 1e-4 * 8000) << f.text;
+    }
+}
+
 // Requests that fail, and catalog files reached through links to outside the roots: each run
 // fails with its status and message, and the output is neither replaced nor written. Without
 // ForceOutput an existing output answers only a request that would succeed.
@@ -366,7 +381,7 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
          "#GROUP_3D#|G|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWTEST|1|M,1,0,0,0,0,0,0,0,0,0||", 1,
          "0x8004010D", "Komplettteil 'VWPART'", true},
         {"solids placed 1e154 out, as STEP", catalog_, "1", "#DRAW_3D#|VWSOLID3|1|1,0,0,0,1e154,0,0,0,0,0|", 1,
-         "0x8004010D", "Komplettteil 'VWSOLID'", true},
+         "0x8004010D", "Komplettteil 'VWSOLID'.\r\n", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

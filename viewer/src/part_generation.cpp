@@ -357,7 +357,10 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             if (m_bBatchFailed) {
                 // reported where it failed
             } else if (in.m_strOutFile.empty() || !SaveQuiet3D(in.m_strOutFile)) {
-                ErrorBox(544, in.m_strOutFile);
+                if (std::string why = kernel::lastExportRefusal(*m_MRISO); !why.empty() && !in.m_strOutFile.empty())
+                    viewerUi().messageBox("The model cannot be written to '" + in.m_strOutFile + "': " + why + ".");
+                else
+                    ErrorBox(544, in.m_strOutFile);
                 m_bBatchFailed = true;
             } else {
                 m_bBatchWritten = true;

@@ -315,6 +315,9 @@ public:
     int LastExportEmptySolids() const { return m_lastExport.emptySolids; }
     int LastExportFlatSolids() const { return m_lastExport.flatSolids; }
     int LastExportSolidsWritten() const { return m_lastExport.stepSolids; }
+    // Why the last export wrote nothing although it could have: its file would not have held the
+    // model (none of its solids, or solids collapsed); empty otherwise.
+    const std::string& LastExportRefusal() const { return m_lastExport.refusal; }
     // All the last export met, each fault by the solid it is in.
     const mriso::exchange::ExportReport& LastExportReport() const { return m_lastExport; }
     // What a STEP export of every part (or of the current one) would meet, nothing written.
@@ -498,6 +501,9 @@ private:
     void forExportedParts(bool currentOnly, F&& f);
     void finishExport(bool written);
 
+    // The placed box and the number of the solids an export of every part (or of the current one) writes.
+    Bound exportedBox(bool cad, bool currentOnly);
+    int exportedSolids(bool cad, bool currentOnly);
     // A fresh export report with the precision a STEP file of the chosen solids declares.
     void startSTEPReport(bool cad, bool currentOnly);
     // The STEP records of the solids of every part (or of the current one) after the header.

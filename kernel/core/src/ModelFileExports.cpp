@@ -4,14 +4,18 @@
 #include <ctime>
 #include <fstream>
 
+#include "Bound.h"
 #include "CMRISO13584.h"
 #include "CStyleSurface.h"
 #include "Diagnostics.h"
+#include "ExportRefusals.h"
 #include "ExportReport.h"
+#include "ObjectGroup.h"
 #include "Part.h"
 #include "SATFile.h"
 #include "STEPFrame.h"
 #include "STEPSolids.h"
+#include "TDB.h"
 #include "VRMLWriter.h"
 #include "WrittenReals.h"
 #include "meru/atomic_file.h"
@@ -28,13 +32,19 @@ struct ExportFile {
         if (!out.is_open()) LogWarning("export: cannot open %s for writing", path ? path : "(null)");
         mriso::WatchWrittenReals(out);
     }
-    // Closes the stream and puts the file in place; false when anything failed.
+    // Closes the stream and puts the file in place; false when anything failed, or when the
+    // writers found the file would not hold the model (the report's refusal).
     bool finish() {
         if (!out.is_open()) return false;
         out.close();
         if (out.fail()) return false;
         if (nonFinite.Met()) {
+            mriso::exchange::CurrentReport().refusal = "the model holds a number that is not finite";
             LogWarning("export: the model holds a number that is not finite; nothing written");
+            return false;
+        }
+        if (const std::string& refusal = mriso::exchange::CurrentReport().refusal; !refusal.empty()) {
+            LogWarning("export: %s; nothing written", refusal.c_str());
             return false;
         }
         if (file.commit()) return true;
@@ -52,6 +62,9 @@ std::tm utcNow() {
     gmtime_r(&t, &utc);
     return utc;
 }
+
+// The solids an export of the part's CAD database (cad) or construction database is to write.
+int solidsOf(const Part& part, bool cad) { return (cad ? part.m_cad : part.m_tdb)->rootGroup()->countSolids(); }
 
 // The styles' STEP ids belong to one file: a style keeps none from an earlier export.
 void forgetStyleIds(Part& part) {
@@ -84,15 +97,25 @@ int CMRISO13584::writeSTEPSolids(std::ostream& out, bool cad, bool currentOnly, 
     return last;
 }
 
+Bound CMRISO13584::exportedBox(bool cad, bool currentOnly) {
+    Bound box;
+    forExportedParts(currentOnly, [&](Part& part) { box.Enclose(part.exportBound(cad)); });
+    return box;
+}
+
+int CMRISO13584::exportedSolids(bool cad, bool currentOnly) {
+    int solids = 0;
+    forExportedParts(currentOnly, [&](Part& part) { solids += solidsOf(part, cad); });
+    return solids;
+}
+
 void CMRISO13584::startSTEPReport(bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     // The precision is declared once for the whole file, and the solids' faces are joined within
     // it as they are written: it follows the size of everything the file will hold.
-    double largest = 0;
-    forExportedParts(currentOnly, [&](Part& part) {
-        largest = std::max(largest, mriso::step::LargestCoordinate(part.exportBound(cad)));
-    });
-    mriso::exchange::CurrentReport().stepPrecision = mriso::step::DeclaredPrecision(m_STEPAP, largest);
+    Bound box = exportedBox(cad, currentOnly);
+    mriso::exchange::CurrentReport().stepPrecision =
+        mriso::step::DeclaredPrecision(m_STEPAP, mriso::step::GeometrySize(box), mriso::step::LargestCoordinate(box));
 }
 
 mriso::exchange::ExportReport CMRISO13584::CheckSTEP(bool currentOnly) {
@@ -121,8 +144,12 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
         std::vector<int> shapeItems;
         std::vector<int> styledItems;
         last = writeSTEPSolids(out, cad, currentOnly, shapeItems, styledItems);
-        mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc,
-                                  mriso::exchange::CurrentReport().stepPrecision);
+        mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
+        mriso::step::WriteClosing(out, m_STEPAP, last, shapeItems, styledItems, utc, report.stepPrecision);
+        const Bound box = exportedBox(cad, currentOnly);
+        report.refusal =
+            mriso::exchange::StepRefusal(report, exportedSolids(cad, currentOnly),
+                                         mriso::step::DeclaredPrecision(m_STEPAP, mriso::step::GeometrySize(box)), box);
         finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportSTEP: %s", e.what());
@@ -139,6 +166,8 @@ void CMRISO13584::ExportSAT(const char* path, bool cad, bool currentOnly) {
         ExportFile file(path);
         forExportedParts(currentOnly, [&](Part& part) { part.exportSAT(bodies, records, cad); });
         mriso::sat::WriteFile(file.out, bodies, records, meru::clock::localNow());
+        mriso::exchange::CurrentReport().refusal =
+            mriso::exchange::MeshFileRefusal("SAT", exportedSolids(cad, currentOnly), int(bodies.size()));
         finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportSAT: %s", e.what());
@@ -153,7 +182,14 @@ void CMRISO13584::ExportVRML(const char* path, bool currentOnly) {
     try {
         ExportFile file(path);
         file.out << mriso::vrml::kHeader << "\r\n";
-        forExportedParts(currentOnly, [&](Part& part) { part.exportVRML(file.out); });
+        std::string collapsed;
+        forExportedParts(currentOnly, [&](Part& part) {
+            part.exportVRML(file.out);
+            if (collapsed.empty()) collapsed = mriso::exchange::VrmlRefusal(part.m_cad->bound(), part.m_placement);
+        });
+        mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
+        report.refusal = mriso::exchange::MeshFileRefusal("VRML", exportedSolids(true, currentOnly), report.shapes);
+        if (report.refusal.empty()) report.refusal = collapsed;
         finishExport(file.finish());
     } catch (const std::exception& e) {
         LogWarning("ExportVRML: %s", e.what());

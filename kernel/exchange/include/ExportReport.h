@@ -1,6 +1,7 @@
 // What the writers met during one model-file export of the facade, for the facade to hand on to
 // its caller. The facade resets it when an export starts.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "MRISOExport.h"
@@ -25,9 +26,13 @@ struct ExportReport {
     int slivers = 0;          // pieces of a mesh solid in pieces written whose volume is a vanishing share of
                               // the solid's (a corner a Boolean left behind)
     int stepSolids = 0;       // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
+    int shapes = 0;           // VRML Shapes written, one a solid
     // The distance within which the solids of a STEP file treat points as one, declared by the
     // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
     double stepPrecision = 0;
+    // Why the file was not written although it could be: it would hold none of the model's solids,
+    // or solids that collapsed on their way into it. Empty when nothing stood in the way.
+    std::string refusal;
     int entity = 0;                  // the entity being written (set by the group walk)
     std::vector<SolidFault> faults;  // every solid counted above as empty, flat, left out or inside out
 

@@ -22,16 +22,18 @@ namespace mriso::step {
 // The mesh's triangles as the placement puts them.
 MRISO_API std::vector<Triangle> PlacedTriangles(const CCSGPolyhedron& mesh, const CMat4& placement);
 
-// The largest coordinate (in magnitude) of the faces placed by m.
+// The solid's tolerance (SolidTolerance) from the box of its faces, placed by m, and their
+// single-precision controls in its own frame.
 template <typename FaceRange>
-double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
+void FacesTolerance(const CMat4& m, const FaceRange& faces) {
     Bound box;
     for (const auto& face : faces) face->EncloseInto(box);
-    if (box.IsEmpty()) return 0;
+    if (box.IsEmpty()) return (void)SolidTolerance(box);
+    const double stored = LargestCoordinate(box);
     double columnMajor[16];
     m.Copy(columnMajor);
     box.Transform(columnMajor);
-    return LargestCoordinate(box);
+    SolidTolerance(box, stored);
 }
 
 // A solid without volume: its mesh (meshOf(), placed by meshPlacement) Flat within the thinness the
@@ -41,7 +43,7 @@ double LargestCoordinate(const CMat4& m, const FaceRange& faces) {
 // taken as flat.
 template <typename FaceRange, typename MeshOf>
 bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
-    SolidTolerance(LargestCoordinate(m, faces));
+    FacesTolerance(m, faces);
     const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
     std::vector<CBRepPoint> vertices;
     for (const auto& face : faces) face->VertexPoints(vertices);
@@ -65,7 +67,7 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     std::vector<int> faceIds;
     int faceId = 0;
     // The faces meet within the precision the file declares (at least the solid's own).
-    SolidTolerance(LargestCoordinate(m, faces));
+    FacesTolerance(m, faces);
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
     // The faces are held back until they are known to close; what they noted is taken back if not.
     std::ostringstream written;

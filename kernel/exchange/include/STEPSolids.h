@@ -17,18 +17,26 @@ struct Triangle {
     CVec3 p[3];
 };
 
-// The distance accuracy a file of the protocol declares for a model whose largest coordinate (in
-// magnitude) is given: the protocol's own value for a model of the usual size or without solids,
-// less in proportion to a smaller model's size, more where the solids' tolerance needs it.
-MRISO_API double DeclaredPrecision(int protocol, double largestCoordinate);
+// The distance accuracy a file of the protocol declares for a model of the given size
+// (GeometrySize) whose largest coordinate (in magnitude) is reach: the protocol's own value for a
+// model of the usual size or without solids, less in proportion to a smaller model's size, more
+// where the solids' tolerance needs it.
+MRISO_API double DeclaredPrecision(int protocol, double size, double reach = 0);
 
 // The largest coordinate (in magnitude) of the box; 0 for the empty box.
 MRISO_API double LargestCoordinate(const Bound& box);
 
-// Points of a solid whose largest coordinate (in magnitude) is given are one point when they lie
-// closer than this: a fixed fraction of its coordinates, so that the rounding of large coordinates
-// stays inside it. The precision the file declares is raised to it where it is coarser.
-MRISO_API double SolidTolerance(double largestCoordinate);
+// The size the precision of the box's geometry follows: its largest coordinate (in magnitude),
+// but no more than ten times its largest side, so that geometry far from the origin is measured
+// by its own size rather than by its distance; 0 for the empty box.
+MRISO_API double GeometrySize(const Bound& box);
+
+// Points of a solid with the placed box are one point when they lie closer than this: a fixed
+// fraction of its size, at least the rounding of its coordinates at their distance from the
+// origin, placed and, where the solid keeps them in single precision, as stored (storedReach:
+// their largest coordinate in its own frame). The precision the file declares is raised to it
+// where it is coarser.
+MRISO_API double SolidTolerance(const Bound& placed, double storedReach = 0);
 
 // Whether the points lie in one plane within the distance (also when they lie on one line or
 // point, or there are none).

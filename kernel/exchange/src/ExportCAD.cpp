@@ -10,6 +10,7 @@
 #include "Diagnostics.h"
 #include "ExchangeFiles.h"
 #include "ExchangeHeader.h"
+#include "ExportReport.h"
 #include "InfoPoints.h"
 #include "Part.h"
 #include "WrittenReals.h"
@@ -77,6 +78,8 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
     const mriso::NonFiniteWatch nonFinite;
     std::ostringstream out;
     mriso::WatchWrittenReals(out);
+    mriso::exchange::CurrentReport() = {};
+    m_lastExport = {};
 
     // Block table: every block goes through a file of its own first.
     if (blockTable) {
@@ -158,6 +161,11 @@ bool CMRISO13584::ExportCADtoFile(int code, const char* path, bool groups) {
     }
     if (nonFinite.Met()) {
         LogError("CAD Export: the model holds a number that is not finite; nothing written");
+        return false;
+    }
+    m_lastExport.refusal = mriso::exchange::CurrentReport().refusal;
+    if (!m_lastExport.refusal.empty()) {
+        LogError("CAD Export: %s; nothing written", m_lastExport.refusal.c_str());
         return false;
     }
     return mriso::WriteExchangeText(path, out.str());

@@ -78,8 +78,14 @@ bool CSldInfSketched::ProfileNormal(CVec3& n) const {
     loop.UpdateNormal();
     if (!loop.Normal()) return false;
     n = CVec3(*loop.Normal());
-    const double l = n.Length();
-    if (!(l > 1e-30)) return false;
+    double l = n.Length();
+    // A normal of a profile whose coordinates near the largest double has a length beyond it:
+    // scaled down first, it is divided by a length, not by infinity (which left 0 0 0).
+    if (std::isinf(l)) {
+        n /= std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)});
+        l = n.Length();
+    }
+    if (!(l > 1e-30) || !std::isfinite(l)) return false;
     n /= l;
     return true;
 }

@@ -92,6 +92,7 @@ void writeSAT(CCSGPolyhedron* mesh, const CStyleSurface* style, SATRecords& bodi
 void writeVRML(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement) {
     mesh = nonEmpty(mesh);
     if (!mesh) return;
+    ++mriso::exchange::CurrentReport().shapes;
     out << "Shape {" << mriso::text::kLineEnd;
     if (style) style->ExportVRML(out);
     mesh->ExportVRML(out, placement);

@@ -21,9 +21,17 @@ namespace mriso::step {
 
 namespace {
 
-// The fraction of its largest coordinate within which a solid's points are taken as one: the
-// corners of meshes whose parts were computed apart (a primitive's caps and sides) agree to it.
+// The fraction of its size within which a solid's points are taken as one: the corners of
+// meshes whose parts were computed apart (a primitive's caps and sides) agree to it.
 constexpr double kRelativePrecision = 1e-5;
+// Geometry about the origin is measured by its largest coordinate, geometry far from it by this
+// many times its largest side: a part placed far out keeps the precision of its own size.
+constexpr double kSizeReach = 10;
+// The fraction of their distance from the origin to which coordinates agree after the placement
+// (double precision, a few thousand of its last bits), and to which the single-precision controls
+// of faces agree in their solid's own frame (two of its last bits).
+constexpr double kPlacedRounding = 1e-12;
+constexpr double kStoredRounding = 2.4e-7;
 // The tolerance of a solid near the origin.
 constexpr double kSmallestTolerance = 1e-6;
 // The fraction under which the corners of a closed mesh, as the file holds them, are taken as
@@ -47,8 +55,8 @@ constexpr double kFinestPrecision = 10 / kWrittenSteps;
 // (a solid rightly in pieces, a shaft cut through by a slot, has pieces of its own size).
 constexpr double kSliverShare = 1e-6;
 
-double relativeTolerance(double largestCoordinate) {
-    return std::max(kRelativePrecision * largestCoordinate, kSmallestTolerance);
+double relativeTolerance(double size, double reach) {
+    return std::max({kRelativePrecision * size, kPlacedRounding * reach, kSmallestTolerance});
 }
 
 // Appends one record: printf-style format (ints and texts only, so no locale applies), line end.
@@ -318,30 +326,37 @@ struct MeshLayout {
 // joined at last whether it closes or not. A sliver a mesh Boolean leaves along an edge (a
 // triangle a few hundred thousandths high) closes only when joined wider than the rounding; joined
 // at the whole tolerance, the corners of real slender faces fall onto sides that are not theirs.
-std::unique_ptr<MeshLayout> meshLayout(const std::vector<Triangle>& triangles, double largest) {
+std::unique_ptr<MeshLayout> meshLayout(const std::vector<Triangle>& triangles, const Bound& box) {
     std::vector<std::array<CVec3, 3>> corners;
     corners.reserve(triangles.size());
     for (const Triangle& t : triangles) corners.push_back({asWritten(t.p[0]), asWritten(t.p[1]), asWritten(t.p[2])});
-    const double tolerance = SolidTolerance(largest);
+    const double tolerance = SolidTolerance(box);
+    const double largest = LargestCoordinate(box);
     for (double weld = std::max(kRelativeRounding * largest, kSmallestRounding); weld < tolerance; weld *= 10)
         if (auto layout = std::make_unique<MeshLayout>(corners, weld); layout->SolidsClose()) return layout;
     return std::make_unique<MeshLayout>(corners, tolerance);
 }
 
-double largestCoordinate(const std::vector<Triangle>& triangles) {
-    double largest = 0;
+Bound boxOf(const std::vector<Triangle>& triangles) {
+    Bound box;
     for (const Triangle& t : triangles)
-        for (const CVec3& p : t.p) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
-    return largest;
+        for (const CVec3& p : t.p) box.Enclose(p.x, p.y, p.z);
+    return box;
 }
 
 }  // namespace
 
-double DeclaredPrecision(int protocol, double largestCoordinate) {
+double DeclaredPrecision(int protocol, double size, double reach) {
     const double usual = DefaultPrecision(protocol);
-    if (!(largestCoordinate > 0)) return usual;
-    const double inProportion = usual * std::min(1.0, largestCoordinate / kUsualSize);
-    return std::max({inProportion, relativeTolerance(largestCoordinate), kFinestPrecision});
+    if (!(size > 0)) return usual;
+    const double inProportion = usual * std::min(1.0, size / kUsualSize);
+    return std::max({inProportion, relativeTolerance(size, std::max(size, reach)), kFinestPrecision});
+}
+
+double GeometrySize(const Bound& box) {
+    if (box.IsEmpty()) return 0;
+    const double side = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
+    return std::min(LargestCoordinate(box), kSizeReach * side);
 }
 
 double LargestCoordinate(const Bound& box) {
@@ -350,8 +365,9 @@ double LargestCoordinate(const Bound& box) {
                      std::fabs(box.MaxY()), std::fabs(box.MaxZ())});
 }
 
-double SolidTolerance(double largestCoordinate) {
-    const double tolerance = relativeTolerance(largestCoordinate);
+double SolidTolerance(const Bound& placed, double storedReach) {
+    const double tolerance =
+        std::max(relativeTolerance(GeometrySize(placed), LargestCoordinate(placed)), kStoredRounding * storedReach);
     double& declared = exchange::CurrentReport().stepPrecision;
     declared = std::max(declared, tolerance);
     return tolerance;
@@ -422,7 +438,7 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
         report.Note(Kind::Empty);
         return last;
     }
-    const std::unique_ptr<MeshLayout> layout = meshLayout(triangles, largestCoordinate(triangles));
+    const std::unique_ptr<MeshLayout> layout = meshLayout(triangles, boxOf(triangles));
     if (!layout->topology.AnyActive()) {
         report.Note(Kind::Empty);
         return last;

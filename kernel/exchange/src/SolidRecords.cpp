@@ -1,18 +1,24 @@
 // The records a solid writes into the exchange text and the CADBAS text: its feature descriptions,
 // the extrusion as record 1 and the revolution as record 2.
 #include <ostream>
+#include <string>
 
 #include "CSldInf.h"
 #include "Diagnostics.h"
+#include "ExportReport.h"
 #include "SolidObject.h"
 
 namespace {
 
-// A description whose profile spans no plane has no normal to write: it is left out.
+// A description whose profile spans no plane has no normal to write: it is left out, and the
+// exchange text, which would lack the solid, is refused.
 bool writable(const CSldInfSketched& feature, int id) {
     CVec3 n;
     if (feature.ProfileNormal(n)) return true;
     LogWarning("CAD Export: solid %i has a profile without a plane; its feature is not written", id);
+    std::string& refusal = mriso::exchange::CurrentReport().refusal;
+    if (refusal.empty())
+        refusal = "the profile of solid " + std::to_string(id) + " spans no plane: its feature has no normal";
     return false;
 }
 

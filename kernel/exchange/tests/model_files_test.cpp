@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <regex>
 
 #include "CSG_Tree.h"
 #include "exchange_fixture.h"
@@ -69,8 +70,12 @@ bool holdsNonFinite(const std::string& text) {
 // Models whose numbers overflow on their way into a file have no form there: a writer fails
 // rather than write "nan" or "inf", the file written before stays as it was and nothing is left
 // beside it. Each model fails at least the writers listed (those that wrote such numbers before);
-// the others either fail alike or write a file of finite numbers. The plate of a sound size is
-// written by all of them.
+// the others either fail alike or write a file of finite numbers. A writer whose file would hold
+// none of the model's solids, or its solids collapsed, fails too and names why (the SAT file of
+// the profile of 1e154 held no body, its VRML file the header alone, and the VRML file of the
+// plate moved 1e308 out a line, all written); the exchange text of the profile of 1e154 is
+// written with its normal (it held 0 0 0). The plate of a sound size is written by all of
+// them, also 4e5 out.
 TEST_F(ExchangeTest, NumbersThatAreNotFiniteFailEveryWriter) {
     const std::string identity = "1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n";
     const std::string rectangle = "P 0 0 0\nP 20 0 0\nP 20 10 0\nP 0 10 0\nP 0 0 0\n";
@@ -78,12 +83,16 @@ TEST_F(ExchangeTest, NumbersThatAreNotFiniteFailEveryWriter) {
     const struct Model {
         const char* what;
         std::string text;
-        bool moved;     // placed again, by 1e308 along x (as the generator places a part)
-        unsigned fail;  // the writers that must fail
+        bool moved;        // placed again, by 1e308 along x (as the generator places a part)
+        unsigned fail;     // the writers that must fail
+        unsigned why = 0;  // those of them that name why
     } models[] = {
         {"plate", extrusionText(identity, rectangle, "5"), false, 0},
+        {"plate 4e5 out", extrusionText("1 0 0 4e5\n0 1 0 0\n0 0 1 0\n0 0 0 1\n", rectangle, "5"), false, 0},
         {"profile points of 1e154", extrusionText(identity, "P 0 0 0\nP 1e154 0 0\nP 0 1e154 0\nP 0 0 0\n", "5"), false,
-         Step | Step214},
+         Step | Step214 | Sat | Vrml, Sat | Vrml},
+        {"plate 1e308 out", extrusionText("1 0 0 1e308\n0 1 0 0\n0 0 1 0\n0 0 0 1\n", rectangle, "5"), false,
+         Step | Step214 | Vrml, Step | Step214 | Vrml},
         {"placement entry of 1e308", extrusionText("1e308 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n", rectangle, "5"), false,
          Step | Step214 | Vrml},
         {"extrusion 1.7e308 long", extrusionText(identity, rectangle, "1.7e308"), false, Sat},
@@ -134,12 +143,17 @@ TEST_F(ExchangeTest, NumbersThatAreNotFiniteFailEveryWriter) {
             if (m.fail & w.kind) {
                 EXPECT_FALSE(written);
             }
+            if (m.why & w.kind) {
+                EXPECT_NE(engine_->LastExportRefusal(), "");
+            }
             if (!m.fail) {
                 EXPECT_TRUE(written);
                 EXPECT_GT(text.size(), 100u);
             }
             if (written) {
                 EXPECT_FALSE(holdsNonFinite(text)) << text;
+                // The profile's normal is a direction (for the profile of 1e154 it was 0 0 0).
+                EXPECT_FALSE(std::regex_search(text, std::regex("solid_surface\r?\n0 0 0\r?\n"))) << text;
             } else {
                 EXPECT_EQ(text, "earlier file");
             }

@@ -6,8 +6,10 @@
 #include <functional>
 #include <regex>
 
+#include "Bound.h"
 #include "CBRepSimpleSolid.h"
 #include "CMat4.h"
+#include "FormatReal.h"
 #include "Primitives.h"
 
 #include "exchange_fixture.h"
@@ -388,7 +390,9 @@ TEST_F(StepShell, MeshPiecesAreSolidsOfTheirOwnAndFlatOrOpenOnesAreLeftOut) {
 }
 
 // A rectangle 10 x 8 in the plane z = 0 extruded along x, in its own plane, makes a solid without
-// volume under either surface model: the file holds no solid, and the export reports one flat solid.
+// volume under either surface model: the export reports one flat solid, and a file that would
+// hold none of the model's solids is not written (it was, empty, at exit 0): the export fails
+// naming why, and the file written before stays.
 TEST_F(StepShell, SolidWithoutThicknessIsLeftOutAndReported) {
     const int profile =
         engine_->APS_GEN(Polygon(*engine_, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}), 0, nullptr, 0);
@@ -396,14 +400,14 @@ TEST_F(StepShell, SolidWithoutThicknessIsLeftOutAndReported) {
     for (int model : {0, 1}) {
         SCOPED_TRACE("surface model " + std::to_string(model));
         engine_->SurfaceModel(model);
+        ASSERT_TRUE(meru::fs::writeFileAtomic(path("out.stp"), "earlier file"));
         const std::string text = exportSTEP(0);
-        EXPECT_TRUE(engine_->LastExportWritten());
+        EXPECT_FALSE(engine_->LastExportWritten());
         EXPECT_EQ(engine_->LastExportFlatSolids(), 1);
         EXPECT_EQ(engine_->LastExportSolidsWritten(), 0);
-        EXPECT_EQ(text.find("MANIFOLD_SOLID_BREP"), std::string::npos);
-        const OcctReport r = ReadWithOcct(path("out.stp"));
-        EXPECT_EQ(r.loadFails, 0) << r.output;
-        EXPECT_TRUE(r.solids.empty()) << r.output;
+        EXPECT_EQ(engine_->LastExportRefusal(),
+                  "the model's solids have no volume at the STEP file's precision of 0.00233");
+        EXPECT_EQ(text, "earlier file");
     }
 }
 
@@ -577,6 +581,76 @@ TEST(StepPrecision, FollowsTheSizeOfTheModel) {
     for (const Case& c : cases)
         EXPECT_NEAR(mriso::step::DeclaredPrecision(c.protocol, c.largest), c.precision, c.precision * 1e-12)
             << c.protocol << " " << c.largest;
+}
+
+// Geometry far from the origin is measured by its own size (ten times its largest side), so that
+// the precision follows its size and not its distance (a block 20 long at x = 4e5 declared 4.0);
+// geometry about the origin by its largest coordinate, as before. Only the rounding of coordinates
+// at their distance (a millionth of a millionth of it) raises the precision of far geometry.
+TEST(StepPrecision, FollowsTheSizeOfTheGeometryNotItsDistance) {
+    struct Case {
+        const char* what;
+        Bound box;
+        double size, precision;  // AP203
+    } cases[] = {
+        {"about the origin", Bound(-50, -20, 0, 50, 20, 10), 50, 2.327E-3 * 0.5},
+        {"off the origin along x", Bound(10, -5, -5, 100, 5, 5), 100, 2.327E-3},
+        {"a large model off the origin", Bound(0, 0, 1000, 700, 300, 1300), 1300, 1.3E-2},
+        {"a block at 4e5", Bound(4e5, 0, 0, 4e5 + 20, 10, 5), 200, 2.327E-3},
+        {"a block at 1e8", Bound(1e8, 0, 0, 1e8 + 20, 10, 5), 200, 2.327E-3},
+        {"a block at 1e12", Bound(1e12, 0, 0, 1e12 + 20, 10, 5), 200, 1e12 * 1e-12},
+        {"no box", Bound(), 0, 2.327E-3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(mriso::step::GeometrySize(c.box), c.size);
+        const double reach = mriso::step::LargestCoordinate(c.box);
+        EXPECT_NEAR(mriso::step::DeclaredPrecision(0, c.size, reach), c.precision, c.precision * 1e-6);
+    }
+}
+
+// A block 20 x 10 x 5 placed far out along x, as the generator places a part, is written whole: at
+// x = 4e5 the file's precision was 4.0, the block (thinner than twice that) was left out as flat and
+// the file held no solid. OpenCASCADE reads one valid block at every distance up to 1e12, where the
+// coordinates' rounding sets the precision (1.0). At 1e13 the block is thinner than what the file
+// holds there (and at 1e154 its box overflows): the export fails naming why, and the file written
+// before stays as it was.
+TEST_F(StepShell, BlockFarFromTheOriginIsWrittenWholeOrRefusedNamingWhy) {
+    auto point = [&](double x, double y, double z) { return engine_->PNT_CARTESIAN_ABSOLUTE(x, y, z, 0); };
+    for (const double x : {0.0, 4e5, 5e5, 1e8, 1e12, 1e13, 1e154}) {
+        SCOPED_TRACE(x);
+        engine_ = std::make_unique<CMRISO13584>();
+        ASSERT_NE(engine_->BLK_GEN(20, 10, 5, engine_->A2P_3_PNT(point(0, 0, 0), point(0, 0, 1), point(1, 0, 0), 0), 1),
+                  0);
+        engine_->TransformParts(x, 0, 0, 0, 0, 0);
+        for (int model : {0, 1}) {
+            SCOPED_TRACE("surface model " + std::to_string(model));
+            engine_->SurfaceModel(model);
+            ASSERT_TRUE(meru::fs::writeFileAtomic(path("out.stp"), "earlier file"));
+            const std::string text = exportSTEP(0);
+            if (x > 1e12) {
+                EXPECT_FALSE(engine_->LastExportWritten());
+                EXPECT_EQ(text, "earlier file");
+                if (x < 1e14) {
+                    EXPECT_NE(engine_->LastExportRefusal().find("the model lies too far from the origin for its size: "
+                                                                "1e+13 from it"),
+                              std::string::npos);
+                }
+                EXPECT_NE(engine_->LastExportRefusal(), "") << engine_->LastExportRefusal();
+                continue;
+            }
+            EXPECT_TRUE(engine_->LastExportWritten()) << engine_->LastExportRefusal();
+            EXPECT_EQ(engine_->LastExportRefusal(), "");
+            EXPECT_EQ(engine_->LastExportSolidsWritten(), 1);
+            const OcctReport r = ReadWithOcct(path("out.stp"));
+            ASSERT_EQ(r.solids.size(), 1u) << r.output;
+            EXPECT_TRUE(r.solids[0].valid) << r.output;
+            EXPECT_NEAR(r.solids[0].volume, 1000, 1e-3 * 1000) << r.output;
+            char corner[kFormatRealBufferSize];
+            FormatReal(x, corner);
+            EXPECT_NE(text.find(std::string("CARTESIAN_POINT('',(") + corner + ",0.,0.))"), std::string::npos);
+        }
+    }
 }
 
 // A pin 1 across and 1 long on a collar 2 across and 0.002 thick: the collar's rim and the edges

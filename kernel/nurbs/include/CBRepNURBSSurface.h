@@ -107,6 +107,9 @@ public:
     double FirstPoleParameter() const { return m_firstPole; }
     double SecondPoleParameter() const { return m_secondPole; }
     void EncloseInto(Bound& bound) const;
+    // The box of the surface as the matrix places it: its controls placed, so that a turn does not
+    // widen it as the placed box of EncloseInto's would.
+    void EnclosePlaced(const CMat4& m, Bound& bound) const;
 
     void Draw();
     void DrawControlPoints() const;

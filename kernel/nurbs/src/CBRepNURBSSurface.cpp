@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
+#include "CMat4.h"
+#include "CVec3.h"
 #include "Diagnostics.h"
 #include "KnotInsertion.h"
 #include "NURBSEnclosure.h"
@@ -453,6 +456,24 @@ bool CBRepNURBSSurface::BordersMeet(bool inV) const {
 void CBRepNURBSSurface::CloseWhereBordersMeet() {
     m_closedU = m_closedU || BordersMeet(false);
     m_closedV = m_closedV || BordersMeet(true);
+}
+
+void CBRepNURBSSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
+    std::vector<float> placed(m_controls.size());
+    for (std::size_t i = 0; i + 3 < m_controls.size(); i += 4) {
+        const double w = m_controls[i + 3];
+        const CVec3 p = m * CVec3(m_controls[i] / w, m_controls[i + 1] / w, m_controls[i + 2] / w);
+        placed[i] = float(p.x * w), placed[i + 1] = float(p.y * w), placed[i + 2] = float(p.z * w);
+        placed[i + 3] = m_controls[i + 3];
+    }
+    if (!IsValid()) {
+        for (std::size_t i = 0; i + 3 < placed.size(); i += 4)
+            bound.Enclose(placed[i] / placed[i + 3], placed[i + 1] / placed[i + 3], placed[i + 2] / placed[i + 3]);
+        return;
+    }
+    mriso::EncloseNet({placed.data(), UControlCount(), VControlCount(), m_uDegree, m_vDegree, m_uKnots.data(),
+                       UKnotCount(), m_vKnots.data(), VKnotCount()},
+                      bound);
 }
 
 void CBRepNURBSSurface::EncloseInto(Bound& bound) const {

@@ -138,7 +138,8 @@ public:
         prepareCharacteristics();
         Bytes header = buildHeader();
         Bytes out;
-        checkFits(s_.revision, wdb::kRevisionSize, "standard '" + s_.key + "': \"revision\"");
+        // The revision field ends in its zero: it holds one character less than its bytes.
+        checkFits(s_.revision, wdb::kRevisionSize - 1, "standard '" + s_.key + "': \"revision\"");
         out.fixed(s_.revision, wdb::kRevisionSize);
         counted(out, header);
         counted(out, Bytes());  // section B

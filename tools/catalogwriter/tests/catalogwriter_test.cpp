@@ -272,8 +272,8 @@ TEST(Description, CommandRefusesWhatTheViewerRejects) {
 }
 
 // A value longer than the fixed field it goes into is refused, naming the field, and nothing is
-// written (a 5,000-character revision was stored cut to its 44 bytes); a value that fills its
-// field exactly is stored whole.
+// written (a 5,000-character revision was stored cut to its 44 bytes, a revision of 44 filled the
+// zero-terminated field to its last byte); a value that fills its field exactly is stored whole.
 TEST(Description, ValuesLongerThanTheirFieldsAreRefused) {
     auto description = [](const std::string& standard, const std::string& id = "A", const std::string& more = "") {
         return R"({"standards": [{"key": "S", )" + standard + R"(, "characteristics": [{"id": ")" + id +
@@ -286,9 +286,9 @@ TEST(Description, ValuesLongerThanTheirFieldsAreRefused) {
         const char* says;  // empty: written
     } cases[] = {
         {"revision 5000", description(R"("revision": ")" + std::string(5000, 'r') + "\""),
-         "standard 'S': \"revision\" takes at most 44 characters, not 5000"},
-        {"revision 45", description(R"("revision": ")" + std::string(45, 'r') + "\""),
-         "standard 'S': \"revision\" takes at most 44 characters, not 45"},
+         "standard 'S': \"revision\" takes at most 43 characters, not 5000"},
+        {"revision 44", description(R"("revision": ")" + std::string(44, 'r') + "\""),
+         "standard 'S': \"revision\" takes at most 43 characters, not 44"},
         {"key 9", R"({"standards": [{"key": "ABCDEFGHI"}]})", "standard 1: \"key\" takes at most 8 characters, not 9"},
         {"folder 9", description(R"("folder": "ABCDEFGHI")"), "standard 'S': \"folder\" takes at most 8 characters"},
         {"id 9", description(R"("folder": "F")", "ABCDEFGHI"),
@@ -302,7 +302,7 @@ TEST(Description, ValuesLongerThanTheirFieldsAreRefused) {
         {"degree 2", description(R"("folder": "F")", "A", views),
          "standard 'S', view record 1: \"degree\" must be one character, not 2"},
         {"all full",
-         description(R"("revision": ")" + std::string(44, 'r') + R"(", "folder": "ABCDEFGH", )" +
+         description(R"("revision": ")" + std::string(43, 'r') + R"(", "folder": "ABCDEFGH", )" +
                          R"("delimiters": ["#;"], "icons": [{"type": "ABCDE", "name": "i"}])",
                      "ABCDEFGH", R"(, "viewRecords": [{"degree": "S"}])"),
          ""},
@@ -327,14 +327,14 @@ TEST(Description, ValuesLongerThanTheirFieldsAreRefused) {
     const auto out = run->path() / "out.WDB";
     auto r = meru::process::run(meru::testing::binDir() / "meru-catalogwriter", {json.string(), out.string()});
     EXPECT_TRUE(r.status.exitedWith(1)) << r.err;
-    EXPECT_NE(r.err.find("\"revision\" takes at most 44 characters"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"revision\" takes at most 43 characters"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(out));
     // A revision filling its field reads back whole.
     const auto full = cw::parseDescription(cases[std::size(cases) - 1].json);
     auto block = cw::buildCharacteristicBlock(full.front());
     auto table = ParseCharacteristicTable(block, "S");
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->revision, std::string(44, 'r'));
+    EXPECT_EQ(table->revision, std::string(43, 'r'));
 }
 
 // A FIFO given as the description or as the catalog to write is refused before it is opened: the

@@ -1,19 +1,48 @@
 #include "model_facts.h"
 
 #include "BOMInfo.h"
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CCSGPolyhedron.h"
+#include "CCSGTriangle.h"
 #include "CMRISO13584.h"
+#include "CMat4.h"
+#include "CSG_Tree.h"
 #include "CStyleSurface.h"
 #include "InfoPoints.h"
 #include "ObjectGroup.h"
 #include "Part.h"
+#include "PrimitiveSolid.h"
 
 namespace partrun {
 
 namespace {
 
-// The box the facade's scene bound gives the entity (solids and CSG trees), placed by the part.
-bool boxOf(const BasisPrimitiv& e, const Part& part, std::array<double, 6>& out) {
-    Bound b = EntityBound(e);
+// The solid's own extent, as its STEP file holds it: a primitive's exact faces under its
+// placement (the scene bound, which the file's precision follows, is its local box placed, which a
+// turn widens by up to 41 % of a cylinder's radius), a CSG tree's result mesh (the scene bound holds every operand, those cut
+// away too), the scene bound for every other solid (a B-rep solid's faces already).
+Bound solidBox(BasisPrimitiv& e) {
+    Bound b;
+    if (const auto* primitive = dynamic_cast<const PrimitiveSolid*>(&e)) {
+        const CMat4 placement = primitive->PlacementMatrix();
+        // An untrimmed face's own box is its surface's box placed; its controls placed hold it closer.
+        for (const auto& face : primitive->NURBSFaces()) {
+            if (face->IsTrimmed())
+                face->EnclosePlaced(placement, b);
+            else
+                face->Surface().EnclosePlaced(placement, b);
+        }
+    } else if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) {
+        if (const CCSGPolyhedron* mesh = tree->ResultMesh())
+            for (const CCSGTriangle& t : mesh->Triangles())
+                for (int k = 0; k < 3; ++k) b.Enclose(CVec3(t.Vertex(k)));
+    }
+    return b.IsEmpty() ? EntityBound(e) : b;
+}
+
+// The solid's box placed by the part.
+bool boxOf(BasisPrimitiv& e, const Part& part, std::array<double, 6>& out) {
+    Bound b = solidBox(e);
     if (b.IsEmpty()) return false;
     b.Transform(part.m_placement);
     out = {b.MinX(), b.MinY(), b.MinZ(), b.MaxX(), b.MaxY(), b.MaxZ()};
@@ -34,7 +63,7 @@ void walk(const ObjectGroup& g, const std::string& set, const Part& part, ModelF
     const std::string here = g.Name() ? std::string(g.Name()) : set;
     if (g.Name()) m.sets.push_back(here);
     for (int i = 0; i < g.entityCount(); ++i) {
-        const BasisPrimitiv& e = *g.entityAt(i);
+        BasisPrimitiv& e = *g.entityAt(i);
         if (const auto* bom = dynamic_cast<const BOMPoint*>(&e)) {
             m.bomPoints.push_back(bomFacts(*bom));
         } else if (e.Type() >= TYPE_SOLID && e.Type() != TYPE_EMPTY_SOLID) {

@@ -245,8 +245,11 @@ std::optional<std::string> runHere(const RunRequest& run, std::string* error, Ru
         facts.stepLeftOutSolids = engine->LastExportSolidsLeftOut();
         facts.stepInsideOutSolids = engine->LastExportReport().insideOutSolids;
         const mriso::ModelVerdict verdict = mriso::JudgeModel(*engine, engine->LastExportReport());
-        if (!engine->LastExportWritten()) {
-            summary->outputError = "cannot write " + step.string();
+        // A file the kernel refused to write (it would not hold the model) names why, unless the
+        // model itself is refused.
+        const std::string& refusal = engine->LastExportRefusal();
+        if (!engine->LastExportWritten() && (refusal.empty() || verdict.failure.empty())) {
+            summary->outputError = "cannot write " + step.string() + (refusal.empty() ? "" : ": " + refusal);
         } else if (!verdict.failure.empty()) {
             // A model with a solid that is not sound, or that the program meant and did not get,
             // is not the model: the file is taken back.

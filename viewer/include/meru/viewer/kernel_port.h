@@ -91,6 +91,10 @@ inline bool exportSAT(CMRISO13584& k, const std::string& path) {
     return k.LastExportWritten();
 }
 
+// Why the last model file was not written although it could have been (it would not have held the
+// model); empty when it was, or when it could not be written at all.
+inline std::string lastExportRefusal(const CMRISO13584& k) { return k.LastExportRefusal(); }
+
 // The exchange text as a file of its own, as a q run writes it for an output file ending in
 // ".vef": the records of code 5, the dialect most 3D CAD systems of the export take and the one
 // the viewer's own import reads back ("CSG").

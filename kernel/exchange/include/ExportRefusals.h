@@ -1,0 +1,27 @@
+// Why a model file would not hold the model it is asked to: none of the model's solids reached it,
+// or they reached it collapsed. Each writer's file is refused for such a reason (ExportReport's
+// refusal) rather than written without the model.
+#pragma once
+#include <string>
+
+#include "Bound.h"
+#include "ExportReport.h"
+#include "MRISOExport.h"
+
+namespace mriso::exchange {
+
+// A STEP file of the model's solids (solids of them to write) after the report of its writing;
+// sizePrecision is the precision the model's size alone asks for, which the solids' distance from
+// the origin may have raised.
+MRISO_API std::string StepRefusal(const ExportReport& report, int solids, double sizePrecision, const Bound& box);
+
+// A SAT file of bodies bodies or a VRML file of bodies shapes for the model's solids (a solid
+// without a mesh writes none, a Boolean result with nothing left among them).
+MRISO_API std::string MeshFileRefusal(const char* format, int solids, int bodies);
+
+// A VRML file, whose coordinates carry six significant digits, of a part whose solids have the box
+// (in the part's frame) and the placement (16 doubles, column-major): refused where the digits of
+// the placed coordinates lose half the part's extent along an axis.
+MRISO_API std::string VrmlRefusal(const Bound& box, const double placement[16]);
+
+}  // namespace mriso::exchange

@@ -1,0 +1,81 @@
+#include "ExportRefusals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "STEPSolids.h"
+
+namespace mriso::exchange {
+
+namespace {
+
+template <typename... Args>
+std::string formatted(const char* format, Args... args) {
+    char text[320];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+// The value as a VRML file holds it: six significant digits.
+double sixDigits(double v) {
+    char text[64];
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6);
+    double read = v;
+    std::from_chars(text, r.ptr, read);
+    return read;
+}
+
+}  // namespace
+
+std::string StepRefusal(const ExportReport& report, int solids, double sizePrecision, const Bound& box) {
+    const double precision = report.stepPrecision;
+    const double reach = step::LargestCoordinate(box);
+    // Solids lost only because they lie so far out that the file's precision had to follow their
+    // distance from the origin.
+    const int lost = report.flatSolids + report.emptySolids + report.solidsLeftOut;
+    if (lost > 0 && precision > sizePrecision)
+        return formatted(
+            "the model lies too far from the origin for its size: %.6g from it, a STEP file "
+            "holds its points to %.3g only, and its solids thinner than %.3g have no volume there",
+            reach, precision, step::ThinnestSolid(precision));
+    // A Boolean result with nothing left is no solid to write.
+    if (solids - report.emptySolids <= 0 || report.stepSolids > 0) return {};
+    if (report.flatSolids > 0)
+        return formatted("the model's solids have no volume at the STEP file's precision of %.3g", precision);
+    return formatted("none of the model's %d solids is a closed solid in the STEP file", solids - report.emptySolids);
+}
+
+std::string MeshFileRefusal(const char* format, int solids, int bodies) {
+    if (solids == 0 || bodies > 0) return {};
+    return std::string("none of the model's solids has a mesh that makes a ") + format +
+           " body (their meshes are empty, or their triangles have no area at the file's precision)";
+}
+
+std::string VrmlRefusal(const Bound& box, const double placement[16]) {
+    if (box.IsEmpty()) return {};
+    // The extent the placement gives the part (its turn and scale, without its move), against the
+    // extent its coordinates keep as written.
+    double turn[16];
+    std::copy(placement, placement + 16, turn);
+    turn[12] = turn[13] = turn[14] = 0;
+    Bound turned = box, placed = box;
+    turned.Transform(turn);
+    placed.Transform(placement);
+    const double extent[3] = {turned.MaxX() - turned.MinX(), turned.MaxY() - turned.MinY(),
+                              turned.MaxZ() - turned.MinZ()};
+    const double low[3] = {placed.MinX(), placed.MinY(), placed.MinZ()};
+    const double high[3] = {placed.MaxX(), placed.MaxY(), placed.MaxZ()};
+    for (int k = 0; k < 3; ++k) {
+        const double written = sixDigits(high[k]) - sixDigits(low[k]);
+        if (std::fabs(written - extent[k]) > extent[k] / 2)
+            return formatted(
+                "the model collapses in a VRML file: its coordinates of %.6g keep six digits there, "
+                "and its extent of %.3g along %c is lost",
+                std::fmax(std::fabs(low[k]), std::fabs(high[k])), extent[k], char('x' + k));
+    }
+    return {};
+}
+
+}  // namespace mriso::exchange
