@@ -139,10 +139,17 @@ Bound CBRepNURBSTrimmedSurface::placedTrimmedBox(const CMat4& m) const {
         for (const CBRepNURBSCurve& c : loop) add(c);
     Bound edges;
     encloseEdges(edges);
+    // The face's own box comes from the same points of the surface: when it is not known yet, it
+    // is found in the same pass (an export asks for both, and the surface's points cost most).
+    std::optional<Bound> own;
+    if (!m_box) own.emplace().Enclose(edges);
     forInteriorPoints(edges, [&](const CBRepPoint& p) {
-        const CBRepPoint q = m * pastTheEdges(edges, p);
-        box.Enclose(q.X(), q.Y(), q.Z());
+        const CBRepPoint q = pastTheEdges(edges, p);
+        if (own) own->Enclose(q.X(), q.Y(), q.Z());
+        const CBRepPoint r = m * q;
+        box.Enclose(r.X(), r.Y(), r.Z());
     });
+    if (own) m_box = own;
     return box;
 }
 
