@@ -583,7 +583,7 @@ TEST(IVTIGH1KT_Models, SimplifiedModelByPositionCode) {
         bool upperFlange, lowerFlange, drilled;
         double lowY, highY;
     } cases[] = {
-        {"IVTIGH1KT", true, true, true, -100.5, 100.5},  {"IVTIGH1KT-1U", false, false, true, -100.5, 100},
+        {"IVTIGH1KT", true, true, true, -100, 100},      {"IVTIGH1KT-1U", false, false, true, -100, 100},
         {"IVTIGH1KT-1L", false, false, true, -100, 100}, {"IVTIGH1KT-7VH", true, true, false, -100, 100},
         {"IVTIGH1KT-7V", true, false, false, -100, 100},
     };
