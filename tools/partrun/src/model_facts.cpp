@@ -19,8 +19,9 @@ namespace {
 
 // The solid's own extent, as its STEP file holds it: a primitive's exact faces under its
 // placement (the scene bound, which the file's precision follows, is its local box placed, which a
-// turn widens by up to 41 % of a cylinder's radius), a CSG tree's result mesh (the scene bound holds every operand, those cut
-// away too), the scene bound for every other solid (a B-rep solid's faces already).
+// turn widens by up to 41 % of a cylinder's radius), a CSG tree's result mesh (the scene bound
+// holds every operand, those cut away too), the scene bound for every other solid (a B-rep
+// solid's faces already).
 Bound solidBox(BasisPrimitiv& e) {
     Bound b;
     if (const auto* primitive = dynamic_cast<const PrimitiveSolid*>(&e)) {
