@@ -128,9 +128,11 @@ void STEPUnits::Settle() {
             if (it == m_units.end()) continue;
             const Unit& unit = it->second;
             const double factor = factorOf(number, 0);
-            const std::string what =
-                "#" + std::to_string(number) + " " +
-                (unit.conversion ? "CONVERSION_BASED_UNIT '" + unit.name + "'" : "unit " + unit.name);
+            std::string what = std::string("#").append(std::to_string(number));
+            if (unit.conversion)
+                what.append(" CONVERSION_BASED_UNIT '").append(unit.name).append("'");
+            else
+                what.append(" unit ").append(unit.name);
             if (unit.kind == Kind::PlaneAngle) {
                 if (!angleSet && factor > 0.0) m_radians = factor, angleSet = number;
                 continue;
