@@ -119,7 +119,13 @@ protected:
         for (unsigned w = 0; w < workers; ++w) {
             threads.emplace_back([&, w] {
                 const auto home = run->path() / ("home" + std::to_string(w));
-                const auto options = meru::testing::isolatedHome(home);
+                auto options = meru::testing::isolatedHome(home);
+                // LeakSanitizer's scan at the end of a viewer run now and then crashes on a busy
+                // machine ("Tracer caught signal 11"), which says nothing of the part drawn; the
+                // viewer's own tests keep the leak check.
+                const char* asan = std::getenv("ASAN_OPTIONS");
+                options.env["ASAN_OPTIONS"] =
+                    std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
                 for (size_t i; (i = next++) < rows.size();) {
                     Row& r = rows[i];
                     const auto folder = run->path() / ("row" + std::to_string(i));
