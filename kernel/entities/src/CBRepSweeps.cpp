@@ -41,18 +41,19 @@ std::unique_ptr<CBRepHolePolygon> cloneOf(const CBRepHolePolygon& p) {
     return std::unique_ptr<CBRepHolePolygon>(static_cast<CBRepHolePolygon*>(p.Clone()));
 }
 
-// The side face of a quadrilateral; its corner points are handed back for their vertex normals.
-std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q, CBRepPoint** corners = nullptr) {
-    auto face = std::make_unique<CBRepSimplePolygon>();
-    for (size_t k = 0; k < 4; ++k) {
-        auto* p = new CBRepPoint(q.corners[k].x, q.corners[k].y, q.corners[k].z);
-        if (corners) corners[k] = p;
-        face->AddPoint(p);
-    }
+// The side face of a quadrilateral.
+std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q) {
+    std::vector<CBRepPoint> corners;
+    corners.reserve(4);
+    for (const CVec3& c : q.corners) corners.emplace_back(c.x, c.y, c.z);
+    auto face = std::make_unique<CBRepSimplePolygon>(std::move(corners));
     if (q.flip) face->Flip();
     face->UpdateNormal();
     return face;
 }
+
+// Where the quadrilateral's corner k lies in its side face.
+int sideCorner(const SideQuad& q, int k) { return q.flip ? 3 - k : k; }
 
 CVec3 faceNormal(const CBRepSimplePolygon& face) { return face.Normal() ? CVec3(*face.Normal()) : CVec3(0, 0, 0); }
 
@@ -373,8 +374,7 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
             for (size_t i = 0; i < sideLoops[l].size(); ++i) {
                 const bool flip = flips[l];
                 const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, flip);
-                CBRepPoint* corners[4];
-                auto face = sideFace(q, corners);
+                auto face = sideFace(q);
                 if (l == 0)
                     for (const CVec3& p : q.corners) box.Enclose(p);
                 const CVec3 here = faceNormal(*face);
@@ -383,10 +383,8 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
                 const CVec3 after =
                     faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, flip)));
                 const CVec3 atStart = (before + here) / 2, atEnd = (after + here) / 2;
-                corners[2]->Normal(atStart.x, atStart.y, atStart.z);
-                corners[3]->Normal(atStart.x, atStart.y, atStart.z);
-                corners[0]->Normal(atEnd.x, atEnd.y, atEnd.z);
-                corners[1]->Normal(atEnd.x, atEnd.y, atEnd.z);
+                for (int k : {2, 3}) face->SetPointNormal(sideCorner(q, k), atStart.x, atStart.y, atStart.z);
+                for (int k : {0, 1}) face->SetPointNormal(sideCorner(q, k), atEnd.x, atEnd.y, atEnd.z);
                 m_planarFaces.push_back(std::move(face));
             }
     SetBox(box);
