@@ -22,9 +22,7 @@ public:
     int PointCount() const { return static_cast<int>(m_points.size()); }
     const CBRepPoint& PointAt(int i) const { return m_points[static_cast<size_t>(i)]; }
     // The vertex normal of point i, drawn in place of the face normal there.
-    void SetPointNormal(int i, double nx, double ny, double nz) {
-        m_points[static_cast<size_t>(i)].Normal(nx, ny, nz);
-    }
+    void SetPointNormal(int i, double nx, double ny, double nz) { m_points[static_cast<size_t>(i)].Normal(nx, ny, nz); }
     bool IsColoured() const { return m_coloured; }
     uint32_t Colour() const { return m_colour; }
 

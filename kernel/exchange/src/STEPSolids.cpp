@@ -64,8 +64,7 @@ double placedRounding(double reach) { return std::max(kPlacedRounding * reach, k
 
 // The tolerance of a solid of the size, its points at most reach from the origin, no coarser than
 // the edge limit where the rounding allows.
-double relativeTolerance(double size, double reach,
-                         double edgeLimit = std::numeric_limits<double>::infinity()) {
+double relativeTolerance(double size, double reach, double edgeLimit = std::numeric_limits<double>::infinity()) {
     return std::max(std::min(kRelativePrecision * size, edgeLimit), placedRounding(reach));
 }
 

@@ -617,13 +617,13 @@ TEST(StepPrecision, StaysUnderTheEdgeLimit) {
     struct Case {
         double size, reach, shortestEdge, precision;
     } cases[] = {
-        {400, 400, 0.0049, 0.0049 / 4},                    // the edges of a fine revolution
-        {400, 400, 0.016, 0.004},                          // exactly four times the precision
-        {400, 400, 1, 0.004},                              // far longer edges
+        {400, 400, 0.0049, 0.0049 / 4},                              // the edges of a fine revolution
+        {400, 400, 0.016, 0.004},                                    // exactly four times the precision
+        {400, 400, 1, 0.004},                                        // far longer edges
         {400, 400, std::numeric_limits<double>::infinity(), 0.004},  // no edge asks
-        {400, 400, 0.0002, 1e-4},                          // not under the finest
-        {200, 1e12, 0.5, 1},                               // nor under the far rounding
-        {40, 40, 0.003, 0.003 / 4},                        // a small model's proportional one
+        {400, 400, 0.0002, 1e-4},                                    // not under the finest
+        {200, 1e12, 0.5, 1},                                         // nor under the far rounding
+        {40, 40, 0.003, 0.003 / 4},                                  // a small model's proportional one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortestEdge);
