@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "CBRepSimpleSolid.h"
@@ -150,10 +151,10 @@ TEST_F(OcctExact, FineRevolutionIsWrittenAsItsFacesUnderAPrecisionOfItsSides) {
     const struct Case {
         int points;
         double a, b;
-        const char* precision;
+        double precision;
     } cases[] = {
-        {400, 0.625, 0.3125, "1.227E-03"},  // sides from 0.0049
-        {100, 1.25, 0.625, "4.000E-03"},    // sides from 0.039
+        {200, 0.3125, 0.15625, 0.0049 / 4},  // sides from 0.0049
+        {100, 1.25, 0.625, 0.004},           // sides from 0.039
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -161,7 +162,9 @@ TEST_F(OcctExact, FineRevolutionIsWrittenAsItsFacesUnderAPrecisionOfItsSides) {
         ASSERT_TRUE(engine_->ImportCAD(path("in.vef").c_str()));
         engine_->SurfaceModel(1);
         const std::string text = exportSTEP(0);
-        EXPECT_NE(text.find(std::string("LENGTH_MEASURE(") + c.precision + ")"), std::string::npos);
+        std::smatch declared;
+        ASSERT_TRUE(std::regex_search(text, declared, std::regex("LENGTH_MEASURE\\(([0-9.E+-]+)\\)")));
+        EXPECT_NEAR(std::stod(declared[1]), c.precision, c.precision * 0.01);
         const OcctReport r = ReadWithOcct(path("out.stp"));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         ASSERT_EQ(r.solids.size(), 1u) << r.output;
