@@ -60,6 +60,8 @@ public:
     void exportVRML(std::ostream& out, const CMat4& placement);
     int exportSTEP(std::ostream& out, const CMat4& placement, int lastId, std::vector<int>& items,
                    std::vector<int>& styledItems, bool all);
+    // The shortest edge (SolidObject::ShortestEdgeSTEP) of the solids exportSTEP writes.
+    double shortestEdgeSTEP(const CMat4& placement, double longerThan, bool all) const;
     // The exchange text of the group: flat (the records of the subtree) or as blocks, one per child
     // group and one for the own entities, into block files when the facade asks for a block table.
     // False when a block file could not be made.

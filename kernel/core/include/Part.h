@@ -52,6 +52,8 @@ public:
     // The box of the solids an export of the CAD database (cad) or of the construction database
     // writes, in the part's placement; empty without solids.
     Bound exportBound(bool cad) const;
+    // The shortest edge longer than longerThan of the solids such an export writes as their faces.
+    double exportShortestEdge(bool cad, double longerThan) const;
     // The part's block of the exchange text (header, matrix, records, end marker), or with
     // groupsOnly the header and the CAD database's group blocks; block files go to tempFiles.
     // False when a block file could not be made.

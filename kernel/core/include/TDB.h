@@ -54,6 +54,9 @@ public:
     void exportVRML(std::ostream& out, const CMat4& placement);
     int exportSTEP(std::ostream& out, const CMat4& placement, int lastId, std::vector<int>& items,
                    std::vector<int>& styledItems, bool all);
+    double shortestEdgeSTEP(const CMat4& placement, double longerThan, bool all) const {
+        return m_root->shortestEdgeSTEP(placement, longerThan, all);
+    }
     // Counts the solids for the union records, then lets the root group write itself.
     bool exportVEF(int cadSys, std::ostream& out, bool hierarchy, std::vector<std::string>& tempFiles);
 

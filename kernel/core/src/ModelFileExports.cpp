@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "Bound.h"
 #include "CMRISO13584.h"
@@ -113,9 +114,17 @@ void CMRISO13584::startSTEPReport(bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     // The precision is declared once for the whole file, and the solids' faces are joined within
     // it as they are written: it follows the size of everything the file will hold.
+    // An edge between two vertices that this precision keeps apart, but not by much, asks for a
+    // finer one: a reader would take its two vertices for one, and its faces would not close.
     Bound box = exportedBox(cad, currentOnly);
-    mriso::exchange::CurrentReport().stepPrecision =
-        mriso::step::DeclaredPrecision(m_STEPAP, mriso::step::GeometrySize(box), mriso::step::LargestCoordinate(box));
+    const double size = mriso::step::GeometrySize(box), reach = mriso::step::LargestCoordinate(box);
+    const double sized = mriso::step::DeclaredPrecision(m_STEPAP, size, reach);
+    double shortest = std::numeric_limits<double>::infinity();
+    forExportedParts(currentOnly,
+                     [&](Part& part) { shortest = std::min(shortest, part.exportShortestEdge(cad, sized)); });
+    mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
+    report.stepEdgeLimit = mriso::step::EdgePrecision(shortest);
+    report.stepPrecision = mriso::step::DeclaredPrecision(m_STEPAP, size, reach, report.stepEdgeLimit);
 }
 
 mriso::exchange::ExportReport CMRISO13584::CheckSTEP(bool currentOnly) {

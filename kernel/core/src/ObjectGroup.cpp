@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "CBRepSolid.h"
 #include "CMRISO13584.h"
@@ -238,6 +239,15 @@ int ObjectGroup::exportSTEP(std::ostream& out, const CMat4& placement, int lastI
         }
     for (auto& g : m_groups) running = g->exportSTEP(out, placement, running + 1, items, styledItems, all);
     return running;
+}
+
+double ObjectGroup::shortestEdgeSTEP(const CMat4& placement, double longerThan, bool all) const {
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const auto& e : m_entities)
+        if (const auto* solid = dynamic_cast<const SolidObject*>(e.get()); solid && (all || e->Visible()))
+            shortest = std::min(shortest, solid->ShortestEdgeSTEP(placement, longerThan));
+    for (const auto& g : m_groups) shortest = std::min(shortest, g->shortestEdgeSTEP(placement, longerThan, all));
+    return shortest;
 }
 
 int ObjectGroup::countSolids() const {

@@ -107,6 +107,10 @@ Bound Part::exportBound(bool cad) const {
     return b;
 }
 
+double Part::exportShortestEdge(bool cad, double longerThan) const {
+    return (cad ? m_cad : m_tdb)->shortestEdgeSTEP(CMat4(m_placement), longerThan, cad);
+}
+
 int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad) {
     int running = lastId;
     for (auto& style : m_surfaceStyles)

@@ -3,6 +3,7 @@
 // segment contributes both of its end points, so corners occur twice in a row.
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CBRepNURBSCurve.h"
@@ -25,7 +26,7 @@ public:
     CBRepContur& operator=(const CBRepContur&) = delete;
     virtual ~CBRepContur();
 
-    CBRepPoint* PointAt(int i) const { return m_points[static_cast<size_t>(i)].get(); }
+    const CBRepPoint* PointAt(int i) const { return &m_points[static_cast<size_t>(i)]; }
     int PointCount() const { return static_cast<int>(m_points.size()); }
     CBRepNURBSCurve* CurveAt(int i) const { return m_edges[static_cast<size_t>(i)].get(); }
     int CurveCount() const { return static_cast<int>(m_edges.size()); }
@@ -33,7 +34,7 @@ public:
     std::vector<CBRepPoint> Points() const;
     std::vector<CBRepNURBSCurve> Curves() const;
     // The loop normal, not normalised (twice the area of the largest fan); null until computed.
-    CBRepPoint* Normal() const { return m_normal.get(); }
+    const CBRepPoint* Normal() const { return m_normal ? &*m_normal : nullptr; }
     Contur* Source() const { return m_source; }
     // The source entity's id, or -1.
     int SourceId() const;
@@ -46,6 +47,8 @@ public:
     void TransformSource(double* m);
     // Reverses points and edges (each edge reversed as well); the normal stays.
     void Flip();
+    // Computes the normal again only where the points changed since (a flipped loop's sum starts
+    // at another point); the warnings of a loop that defines no plane are given at every call.
     void UpdateNormal();
     bool IsPlanar() const;
     void VertexPoints(std::vector<CBRepPoint>& list) const;
@@ -54,12 +57,24 @@ public:
     void DebugPrint() const;
 
 private:
-    void appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous);
+    void appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous);
+    void computeNormal();
+    // The points moved: what was found of them no longer holds.
+    void pointsMoved() {
+        m_normalCurrent = false;
+        m_repeats.reset();
+    }
 
     Contur* m_source = nullptr;
-    std::vector<std::unique_ptr<CBRepPoint>> m_points;
+    std::vector<CBRepPoint> m_points;
     std::vector<std::unique_ptr<CBRepNURBSCurve>> m_edges;
-    std::unique_ptr<CBRepPoint> m_normal;
+    std::optional<CBRepPoint> m_normal;
+    // What UpdateNormal found of the points as they are: the normal (and whether it is too short
+    // for a plane) while m_normalCurrent, and whether an edge is run twice (the same for the loop
+    // reversed).
+    bool m_normalCurrent = false;
+    bool m_shortNormal = false;
+    std::optional<bool> m_repeats;
 };
 
 // Drops points within the tolerance of the last kept one, and a last point within the tolerance

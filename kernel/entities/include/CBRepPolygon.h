@@ -1,6 +1,6 @@
 // The planar face base: the face normal and the operations that move and reorient the loops.
 #pragma once
-#include <memory>
+#include <optional>
 
 #include "CBRepPoint.h"
 #include "CBRepSurface.h"
@@ -8,8 +8,8 @@
 class MRISO_API CBRepPolygon : public CBRepSurface {
 public:
     CBRepPolygon() = default;
-    CBRepPolygon(const CBRepPolygon& other);
-    CBRepPolygon& operator=(const CBRepPolygon& other);
+    CBRepPolygon(const CBRepPolygon& other) = default;
+    CBRepPolygon& operator=(const CBRepPolygon& other) = default;
     ~CBRepPolygon() override;
 
     virtual void Translate(double dx, double dy, double dz) = 0;
@@ -27,14 +27,14 @@ public:
     bool Radius(double&) const override { return false; }
 
     // The face normal, not normalised; null until UpdateNormal has run.
-    const CBRepPoint* Normal() const { return m_normal.get(); }
+    const CBRepPoint* Normal() const { return m_normal ? &*m_normal : nullptr; }
 
 protected:
     // The point that places the plane; null when the face has too few points for a plane.
     virtual const CBRepPoint* planePoint() const = 0;
-    void setNormal(const CBRepPoint& n) { m_normal = std::make_unique<CBRepPoint>(n); }
+    void setNormal(const CBRepPoint& n) { m_normal = n; }
     void clearNormal() { m_normal.reset(); }
 
 private:
-    std::unique_ptr<CBRepPoint> m_normal;
+    std::optional<CBRepPoint> m_normal;
 };

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <vector>
 
 #include "CBRepPolygon.h"
@@ -13,15 +12,17 @@ public:
     CBRepSimplePolygon() = default;
     // Packed colour: red in the lowest byte, then green, then blue.
     explicit CBRepSimplePolygon(unsigned long colour);
-    CBRepSimplePolygon(const CBRepSimplePolygon& other);
-    CBRepSimplePolygon& operator=(const CBRepSimplePolygon& other);
+    // The loop through the points, in their order.
+    explicit CBRepSimplePolygon(std::vector<CBRepPoint> points);
+    CBRepSimplePolygon(const CBRepSimplePolygon& other) = default;
+    CBRepSimplePolygon& operator=(const CBRepSimplePolygon& other) = default;
     ~CBRepSimplePolygon() override;
 
     void AddPoint(double x, double y, double z);
-    // Takes ownership of p.
-    void AddPoint(CBRepPoint* p);
     int PointCount() const { return static_cast<int>(m_points.size()); }
-    const CBRepPoint& PointAt(int i) const { return *m_points[static_cast<size_t>(i)]; }
+    const CBRepPoint& PointAt(int i) const { return m_points[static_cast<size_t>(i)]; }
+    // The vertex normal of point i, drawn in place of the face normal there.
+    void SetPointNormal(int i, double nx, double ny, double nz) { m_points[static_cast<size_t>(i)].Normal(nx, ny, nz); }
     bool IsColoured() const { return m_coloured; }
     uint32_t Colour() const { return m_colour; }
 
@@ -44,7 +45,7 @@ protected:
     const CBRepPoint* planePoint() const override;
 
 private:
-    std::vector<std::unique_ptr<CBRepPoint>> m_points;
+    std::vector<CBRepPoint> m_points;
     uint32_t m_colour = 0;
     bool m_coloured = false;
 };

@@ -48,6 +48,9 @@ public:
     virtual bool Radius(double& radius) const = 0;
     // Appends the face's vertex points.
     virtual void VertexPoints(std::vector<CBRepPoint>& points) const;
+    // The shortest distance between the two vertices of an edge the face writes to STEP, mapped by
+    // m, among those farther apart than longerThan; infinite for a face without such edges.
+    virtual double ShortestEdge(const CMat4& m, double longerThan) const;
 
     void Dump() const { DebugPrint(); }
     void PushHighlight() { PushAttributes(); }

@@ -38,6 +38,7 @@ public:
     // model 0: the mesh.
     int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                    std::vector<int>& styledItems) override;
+    double ShortestEdgeSTEP(const CMat4& m, double longerThan) const override;
 
     const Faces& NURBSFaces() const { return m_faces; }
 

@@ -5,6 +5,8 @@
 //   Conus     axis +z from the base at z = -h (radius r2) to the top at z = 0 (radius r1);
 //   Block     the unit cube, the placement's columns carrying the edge lengths.
 #pragma once
+#include <limits>
+
 #include "PrimitiveSolid.h"
 
 class MRISO_API Sphere : public PrimitiveSolid {
@@ -16,6 +18,8 @@ public:
     // Surface model 1: one spherical surface bounded twice by a great circle; model 0: the mesh.
     int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                    std::vector<int>& styledItems) override;
+    // Its one edge is closed.
+    double ShortestEdgeSTEP(const CMat4&, double) const override { return std::numeric_limits<double>::infinity(); }
 
     double Radius() const { return m_r; }
     int Slices() const { return m_slices; }

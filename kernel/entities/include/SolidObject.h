@@ -1,6 +1,7 @@
 // The base of every solid: a box in local coordinates, the feature description of how the solid
 // was made, and a cached triangle mesh of its surface for the mesh Booleans and mesh exports.
 #pragma once
+#include <limits>
 #include <memory>
 
 #include "BasisPrimitiv.h"
@@ -38,6 +39,9 @@ public:
                    std::vector<int>& styledItems) override;
     void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) override;
     void ExportVRML(std::ostream& out, const CMat4& placement) override;
+    // The shortest edge (CBRepSurface::ShortestEdge) of the faces ExportSTEP writes under the
+    // placement; infinite for a solid written as its mesh.
+    virtual double ShortestEdgeSTEP(const CMat4&, double) const { return std::numeric_limits<double>::infinity(); }
 
     virtual void DrawBox();
     // A new mesh of the surface in world coordinates, owned by the caller; null without geometry.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,11 @@ constexpr const char* kInvalidLoop =
 // The tolerances above hold for loops of a unit and more across; a smaller loop (a part scaled
 // down, a fine detail) gets them times its size (the shortest normal times its square), so that
 // it is no less planar than the same loop made larger.
-double loopScale(const std::vector<std::unique_ptr<CBRepPoint>>& points) {
+double loopScale(const std::vector<CBRepPoint>& points) {
     if (points.empty()) return 1;
-    CVec3 lo = CVec3(*points.front()), hi = lo;
-    for (const auto& q : points) {
-        const CVec3 v = CVec3(*q);
+    CVec3 lo = CVec3(points.front()), hi = lo;
+    for (const CBRepPoint& q : points) {
+        const CVec3 v = CVec3(q);
         lo = CVec3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
         hi = CVec3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
     }
@@ -101,13 +102,12 @@ struct SegmentPoints {
 // and the faces swept from it cross. Each end of an open arc's polygon is therefore put on the point
 // the neighbouring segment shares with it (within the contour's closure tolerance), so that the loop
 // runs on without a gap and the neighbours' own points stay where they are.
-void joinArcPolygons(std::vector<std::unique_ptr<CBRepPoint>>& points, const std::vector<SegmentPoints>& segments,
-                     double tolerance) {
+void joinArcPolygons(std::vector<CBRepPoint>& points, const std::vector<SegmentPoints>& segments, double tolerance) {
     const size_t n = segments.size();
     if (n < 2) return;
     const auto snap = [&](size_t own, size_t neighbour) {
-        const CVec3 shared(*points[neighbour]);
-        if (Distance(CVec3(*points[own]), shared) <= tolerance) *points[own] = CBRepPoint(shared);
+        const CVec3 shared(points[neighbour]);
+        if (Distance(CVec3(points[own]), shared) <= tolerance) points[own] = CBRepPoint(shared);
     };
     for (size_t i = 0; i < n; ++i) {
         if (!segments[i].openArc) continue;
@@ -122,15 +122,11 @@ std::unique_ptr<CBRepNURBSCurve> straightEdge(const CBRepPoint& a, const CBRepPo
 }
 }  // namespace
 
-CBRepContur::CBRepContur(const std::vector<CBRepPoint>& points) {
-    m_points.reserve(points.size());
-    for (const CBRepPoint& p : points) m_points.push_back(std::make_unique<CBRepPoint>(p));
-    UpdateNormal();
-}
+CBRepContur::CBRepContur(const std::vector<CBRepPoint>& points) : m_points(points) { UpdateNormal(); }
 
 CBRepContur::CBRepContur(Contur* source) : m_source(source) {
     if (source) {
-        std::unique_ptr<CBRepPoint> previous;
+        std::optional<CBRepPoint> previous;
         std::vector<SegmentPoints> segments;
         for (int i = 0; i < source->SegmentCount(); ++i) {
             BasisPrimitiv& segment = *source->SegmentAt(i);
@@ -150,29 +146,29 @@ CBRepContur::~CBRepContur() = default;
 std::unique_ptr<CBRepContur> CBRepContur::Polygon(const std::vector<CBRepPoint>& corners) {
     auto loop = std::make_unique<CBRepContur>();
     for (size_t i = 0; i < corners.size(); ++i) {
-        loop->m_points.push_back(std::make_unique<CBRepPoint>(corners[i]));
+        loop->m_points.push_back(corners[i]);
         loop->m_edges.push_back(straightEdge(corners[i], corners[(i + 1) % corners.size()]));
     }
     loop->UpdateNormal();
     return loop;
 }
 
-void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoint>& previous) {
+void CBRepContur::appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous) {
     switch (segment.Type()) {
     case TYPE_POINT: {
         const CBRepPoint p(segment.BeginX(), segment.BeginY(), segment.BeginZ());
-        m_points.push_back(std::make_unique<CBRepPoint>(p));
+        m_points.push_back(p);
         if (previous) m_edges.push_back(straightEdge(*previous, p));
-        previous = std::make_unique<CBRepPoint>(p);
+        previous.emplace(p);
         break;
     }
     case TYPE_LINE: {
         const CBRepPoint b(segment.BeginX(), segment.BeginY(), segment.BeginZ());
         const CBRepPoint e(segment.EndX(), segment.EndY(), segment.EndZ());
-        m_points.push_back(std::make_unique<CBRepPoint>(b));
-        m_points.push_back(std::make_unique<CBRepPoint>(e));
+        m_points.push_back(b);
+        m_points.push_back(e);
         m_edges.push_back(straightEdge(b, e));
-        previous = std::make_unique<CBRepPoint>(e);
+        previous.emplace(e);
         break;
     }
     case TYPE_CIRCLE_ARC: {
@@ -187,31 +183,26 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::unique_ptr<CBRepPoi
         const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
         m_edges.push_back(
             std::make_unique<CBRepNURBSCurve>(CBRepPoint(c), CBRepPoint(x), CBRepPoint(y), arc.Radius(), 0, sweep, -1));
-        previous = std::make_unique<CBRepPoint>(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
+        previous.emplace(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
         std::vector<CBRepPoint> polygon;
         arc.AppendPoints(polygon);
-        for (const CBRepPoint& p : polygon) m_points.push_back(std::make_unique<CBRepPoint>(p));
+        m_points.insert(m_points.end(), polygon.begin(), polygon.end());
         break;
     }
     case TYPE_PLINE: {
         const auto& pline = static_cast<const PLine&>(segment);
         const int first = PointCount();
         for (int i = 0; i < pline.PointCount(); ++i)
-            m_points.push_back(std::make_unique<CBRepPoint>(pline.PointX(i), pline.PointY(i), pline.PointZ(i)));
-        for (int i = first; i + 1 < PointCount(); ++i) m_edges.push_back(straightEdge(*m_points[i], *m_points[i + 1]));
-        if (pline.PointCount() > 0) previous = std::make_unique<CBRepPoint>(*m_points.back());
+            m_points.emplace_back(pline.PointX(i), pline.PointY(i), pline.PointZ(i));
+        for (int i = first; i + 1 < PointCount(); ++i) m_edges.push_back(straightEdge(m_points[i], m_points[i + 1]));
+        if (pline.PointCount() > 0) previous.emplace(m_points.back());
         break;
     }
     default: break;
     }
 }
 
-std::vector<CBRepPoint> CBRepContur::Points() const {
-    std::vector<CBRepPoint> list;
-    list.reserve(m_points.size());
-    for (const auto& p : m_points) list.push_back(*p);
-    return list;
-}
+std::vector<CBRepPoint> CBRepContur::Points() const { return m_points; }
 
 std::vector<CBRepNURBSCurve> CBRepContur::Curves() const {
     std::vector<CBRepNURBSCurve> list;
@@ -222,20 +213,25 @@ std::vector<CBRepNURBSCurve> CBRepContur::Curves() const {
 
 int CBRepContur::SourceId() const { return m_source ? m_source->Id() : -1; }
 
-void CBRepContur::AddPoint(double x, double y, double z) { m_points.push_back(std::make_unique<CBRepPoint>(x, y, z)); }
+void CBRepContur::AddPoint(double x, double y, double z) {
+    m_points.emplace_back(x, y, z);
+    pointsMoved();
+}
 
 void CBRepContur::EncloseInto(Bound& bound) const {
-    for (const auto& p : m_points) p->EncloseInto(bound);
+    for (const CBRepPoint& p : m_points) p.EncloseInto(bound);
 }
 
 void CBRepContur::Translate(double dx, double dy, double dz) {
-    for (auto& p : m_points) p->Translate(dx, dy, dz);
+    for (CBRepPoint& p : m_points) p.Translate(dx, dy, dz);
     for (auto& e : m_edges) e->Translate(dx, dy, dz);
+    pointsMoved();
 }
 
 void CBRepContur::Transform(double* m) {
-    for (auto& p : m_points) p->Transform(m);
+    for (CBRepPoint& p : m_points) p.Transform(m);
     for (auto& e : m_edges) e->Transform(m);
+    pointsMoved();
 }
 
 void CBRepContur::TransformSource(double* m) {
@@ -246,6 +242,7 @@ void CBRepContur::Flip() {
     std::reverse(m_points.begin(), m_points.end());
     std::reverse(m_edges.begin(), m_edges.end());
     for (auto& e : m_edges) e->Reverse();
+    m_normalCurrent = false;
 }
 
 void CBRepContur::UpdateNormal() {
@@ -254,10 +251,17 @@ void CBRepContur::UpdateNormal() {
         LogWarning("%s", kInvalidLoop);
         return;
     }
+    if (!m_normalCurrent) computeNormal();
+    if (*m_repeats) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
+    if (m_shortNormal) LogWarning("%s", kInvalidLoop);
+}
+
+void CBRepContur::computeNormal() {
+    const size_t n = m_points.size();
     std::vector<CVec3> p;
     p.reserve(n);
-    for (const auto& q : m_points) p.push_back(CVec3(*q));
-    if (repeatsAnEdge(p)) LogWarning("CBRepContur::UpdateNormal: contur intersects itself");
+    for (const CBRepPoint& q : m_points) p.push_back(CVec3(q));
+    if (!m_repeats) m_repeats = repeatsAnEdge(p);
 
     // The Newell sum, taken as the fan of triangles about the first point: the same vector from
     // any point of the loop, since the edges' steps add up to nothing.
@@ -271,26 +275,27 @@ void CBRepContur::UpdateNormal() {
         last = c;
         if (g.distToLine(d, c) >= kFanTolerance) sum += (d - g) ^ (c - g);
     }
-    m_normal = std::make_unique<CBRepPoint>(sum.x, sum.y, sum.z);
+    m_normal = CBRepPoint(sum.x, sum.y, sum.z);
     const double scale = loopScale(m_points);
-    if (sum.Length() < kShortNormal * scale * scale) LogWarning("%s", kInvalidLoop);
+    m_shortNormal = sum.Length() < kShortNormal * scale * scale;
+    m_normalCurrent = true;
 }
 
 bool CBRepContur::IsPlanar() const {
     const double scale = loopScale(m_points);
     if (!m_normal || m_normal->Length() < kShortNormal * scale * scale) return false;
     const size_t n = m_points.size();
-    const CVec3 a = CVec3(*m_points[0]);
+    const CVec3 a = CVec3(m_points[0]);
     size_t ib = 1;
-    while (ib < n && CVec3(*m_points[ib]).equals(a)) ++ib;
+    while (ib < n && CVec3(m_points[ib]).equals(a)) ++ib;
     if (ib >= n) return false;
-    const CVec3 b = CVec3(*m_points[ib]);
+    const CVec3 b = CVec3(m_points[ib]);
     size_t ic = ib + 1;
-    while (ic < n && !(CVec3(*m_points[ic]).distToLine(a, b) > kLineTolerance * scale)) ++ic;
+    while (ic < n && !(CVec3(m_points[ic]).distToLine(a, b) > kLineTolerance * scale)) ++ic;
     if (ic >= n) return false;
-    const CVec3 c = CVec3(*m_points[ic]);
+    const CVec3 c = CVec3(m_points[ic]);
     for (size_t i = 1; i < n; ++i)
-        if (!(std::fabs(CVec3(*m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance * scale)) return false;
+        if (!(std::fabs(CVec3(m_points[i]).distToPlane(a, b, c)) <= kPlaneTolerance * scale)) return false;
     return true;
 }
 
@@ -299,14 +304,22 @@ void CBRepContur::VertexPoints(std::vector<CBRepPoint>& list) const {
         for (const auto& e : m_edges) e->VertexPoints(list);
         return;
     }
-    for (const auto& p : m_points) list.push_back(*p);
+    list.insert(list.end(), m_points.begin(), m_points.end());
 }
 
 CBRepContur* CBRepContur::Clone() const {
     auto copy = std::make_unique<CBRepContur>();
     copy->m_source = m_source;
-    for (const auto& p : m_points) copy->AddPoint(p->X(), p->Y(), p->Z());
+    copy->m_points.reserve(m_points.size());
+    for (const CBRepPoint& p : m_points) copy->m_points.emplace_back(p.X(), p.Y(), p.Z());
     for (const auto& e : m_edges) copy->m_edges.push_back(std::make_unique<CBRepNURBSCurve>(*e));
+    // The same coordinates: what was found of them holds for the copy.
+    copy->m_repeats = m_repeats;
+    if (m_normalCurrent) {
+        copy->m_normal = CBRepPoint(m_normal->X(), m_normal->Y(), m_normal->Z());
+        copy->m_shortNormal = m_shortNormal;
+        copy->m_normalCurrent = true;
+    }
     copy->UpdateNormal();
     return copy.release();
 }
@@ -315,7 +328,7 @@ void CBRepContur::DebugPrint() const {
     DebugOutput("( ");
     for (size_t i = 0; i < m_points.size(); ++i) {
         if (i > 0) DebugOutput(",");
-        m_points[i]->DebugPrint();
+        m_points[i].DebugPrint();
     }
     DebugOutput(" )\n");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "Bound.h"
 #include "CMat4.h"
@@ -13,30 +14,11 @@
 CBRepSimplePolygon::CBRepSimplePolygon(unsigned long colour)
     : m_colour(static_cast<uint32_t>(colour)), m_coloured(true) {}
 
-CBRepSimplePolygon::CBRepSimplePolygon(const CBRepSimplePolygon& other)
-    : CBRepPolygon(other), m_colour(other.m_colour), m_coloured(other.m_coloured) {
-    for (const auto& p : other.m_points) m_points.push_back(std::make_unique<CBRepPoint>(*p));
-}
-
-CBRepSimplePolygon& CBRepSimplePolygon::operator=(const CBRepSimplePolygon& other) {
-    if (this == &other) return *this;
-    CBRepPolygon::operator=(other);
-    m_colour = other.m_colour;
-    m_coloured = other.m_coloured;
-    m_points.clear();
-    for (const auto& p : other.m_points) m_points.push_back(std::make_unique<CBRepPoint>(*p));
-    return *this;
-}
+CBRepSimplePolygon::CBRepSimplePolygon(std::vector<CBRepPoint> points) : m_points(std::move(points)) {}
 
 CBRepSimplePolygon::~CBRepSimplePolygon() = default;
 
-void CBRepSimplePolygon::AddPoint(double x, double y, double z) {
-    m_points.push_back(std::make_unique<CBRepPoint>(x, y, z));
-}
-
-void CBRepSimplePolygon::AddPoint(CBRepPoint* p) {
-    if (p) m_points.emplace_back(p);
-}
+void CBRepSimplePolygon::AddPoint(double x, double y, double z) { m_points.emplace_back(x, y, z); }
 
 void CBRepSimplePolygon::Draw() {
     PushAttributes();
@@ -51,9 +33,9 @@ void CBRepSimplePolygon::Draw() {
     }
     glBegin(GL_POLYGON);
     if (const CBRepPoint* n = Normal()) glNormal3d(n->X(), n->Y(), n->Z());
-    for (const auto& p : m_points) {
-        if (p->HasNormal()) glNormal3d(p->NX(), p->NY(), p->NZ());
-        glVertex3d(p->X(), p->Y(), p->Z());
+    for (const CBRepPoint& p : m_points) {
+        if (p.HasNormal()) glNormal3d(p.NX(), p.NY(), p.NZ());
+        glVertex3d(p.X(), p.Y(), p.Z());
     }
     glEnd();
     if (m_coloured) glPopAttrib();
@@ -62,38 +44,37 @@ void CBRepSimplePolygon::Draw() {
 }
 
 void CBRepSimplePolygon::EncloseInto(Bound& bound) const {
-    for (const auto& p : m_points) p->EncloseInto(bound);
+    for (const CBRepPoint& p : m_points) p.EncloseInto(bound);
 }
 
 void CBRepSimplePolygon::EnclosePlaced(const CMat4& m, Bound& bound) const {
-    for (const auto& p : m_points) (m * *p).EncloseInto(bound);
+    for (const CBRepPoint& p : m_points) (m * p).EncloseInto(bound);
 }
 
 CBRepSurface* CBRepSimplePolygon::Clone() const {
-    auto* copy = new CBRepSimplePolygon();
-    for (const auto& p : m_points) copy->AddPoint(new CBRepPoint(*p));
+    auto* copy = new CBRepSimplePolygon(m_points);
     copy->UpdateNormal();
     return copy;
 }
 
 void CBRepSimplePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     std::vector<std::vector<CVec3>> loops(1);
-    for (const auto& p : m_points) loops[0].push_back(CVec3(*p));
+    for (const CBRepPoint& p : m_points) loops[0].push_back(CVec3(p));
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
-const CBRepPoint* CBRepSimplePolygon::planePoint() const { return m_points.size() < 2 ? nullptr : m_points[0].get(); }
+const CBRepPoint* CBRepSimplePolygon::planePoint() const { return m_points.size() < 2 ? nullptr : &m_points[0]; }
 
 void CBRepSimplePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {
-    for (const auto& p : m_points) points.push_back(*p);
+    points.insert(points.end(), m_points.begin(), m_points.end());
 }
 
 void CBRepSimplePolygon::Translate(double dx, double dy, double dz) {
-    for (auto& p : m_points) p->Translate(dx, dy, dz);
+    for (CBRepPoint& p : m_points) p.Translate(dx, dy, dz);
 }
 
 void CBRepSimplePolygon::Transform(double* m) {
-    for (auto& p : m_points) p->Transform(m);
+    for (CBRepPoint& p : m_points) p.Transform(m);
 }
 
 void CBRepSimplePolygon::Flip() { std::reverse(m_points.begin(), m_points.end()); }
@@ -101,16 +82,16 @@ void CBRepSimplePolygon::Flip() { std::reverse(m_points.begin(), m_points.end())
 void CBRepSimplePolygon::UpdateNormal() {
     if (m_points.size() < 2) return;
     CVec3 centroid;
-    for (const auto& p : m_points) centroid += CVec3(*p);
+    for (const CBRepPoint& p : m_points) centroid += CVec3(p);
     centroid /= static_cast<double>(m_points.size());
-    const CVec3 n = (CVec3(*m_points[0]) - centroid) ^ (CVec3(*m_points[1]) - centroid);
+    const CVec3 n = (CVec3(m_points[0]) - centroid) ^ (CVec3(m_points[1]) - centroid);
     setNormal(CBRepPoint(n.x, n.y, n.z));
 }
 
 void CBRepSimplePolygon::_exportProE(std::ostream& out) const {
     out << "4" << std::endl;
     for (size_t i = 0; i < std::min<size_t>(4, m_points.size()); ++i)
-        out << m_points[i]->X() << " " << m_points[i]->Y() << " " << m_points[i]->Z() << std::endl;
+        out << m_points[i].X() << " " << m_points[i].Y() << " " << m_points[i].Z() << std::endl;
     if (m_coloured) {
         out << (m_colour & 0xff) / 255.0 << " " << ((m_colour >> 8) & 0xff) / 255.0 << " "
             << ((m_colour >> 16) & 0xff) / 255.0 << std::endl;

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <limits>
+
 #include "Bound.h"
 #include "CMat4.h"
 #include "CStyleSurface.h"
@@ -20,6 +22,8 @@ void CBRepSurface::PushAttributes() {
 void CBRepSurface::PopAttributes() { glPopAttrib(); }
 
 void CBRepSurface::VertexPoints(std::vector<CBRepPoint>&) const {}
+
+double CBRepSurface::ShortestEdge(const CMat4&, double) const { return std::numeric_limits<double>::infinity(); }
 
 void CBRepSurface::EnclosePlaced(const CMat4& m, Bound& bound) const {
     Bound own;

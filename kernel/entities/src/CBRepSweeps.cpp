@@ -41,18 +41,19 @@ std::unique_ptr<CBRepHolePolygon> cloneOf(const CBRepHolePolygon& p) {
     return std::unique_ptr<CBRepHolePolygon>(static_cast<CBRepHolePolygon*>(p.Clone()));
 }
 
-// The side face of a quadrilateral; its corner points are handed back for their vertex normals.
-std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q, CBRepPoint** corners = nullptr) {
-    auto face = std::make_unique<CBRepSimplePolygon>();
-    for (size_t k = 0; k < 4; ++k) {
-        auto* p = new CBRepPoint(q.corners[k].x, q.corners[k].y, q.corners[k].z);
-        if (corners) corners[k] = p;
-        face->AddPoint(p);
-    }
+// The side face of a quadrilateral.
+std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q) {
+    std::vector<CBRepPoint> corners;
+    corners.reserve(4);
+    for (const CVec3& c : q.corners) corners.emplace_back(c.x, c.y, c.z);
+    auto face = std::make_unique<CBRepSimplePolygon>(std::move(corners));
     if (q.flip) face->Flip();
     face->UpdateNormal();
     return face;
 }
+
+// Where corner k of a quadrilateral lies in its side face, flipped or not.
+int sideCorner(bool flip, int k) { return flip ? 3 - k : k; }
 
 CVec3 faceNormal(const CBRepSimplePolygon& face) { return face.Normal() ? CVec3(*face.Normal()) : CVec3(0, 0, 0); }
 
@@ -367,28 +368,40 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
         const CBRepPoint* hn = profile.InnerContour(k)->Normal();
         flips.push_back(sense.reversed != (hn && mriso::RunsLikeOuter(CVec3(*hn), n)));
     }
+    // The faces of the steps, and the normals of those and of the faces one step before and after
+    // them, each computed once: a step's face is the one after the step before it.
+    size_t perStep = 0;
+    for (const auto& loop : sideLoops) perStep += loop.size();
+    std::vector<CVec3> normals((static_cast<size_t>(segments) + 2) * perStep);
+    std::vector<std::unique_ptr<CBRepSimplePolygon>> faces(static_cast<size_t>(segments) * perStep);
     Bound box;
-    for (int j = 0; j < segments; ++j)
+    for (int j = -1; j <= segments; ++j) {
+        const bool own = j >= 0 && j < segments;
+        size_t k = 0;
         for (size_t l = 0; l < sideLoops.size(); ++l)
-            for (size_t i = 0; i < sideLoops[l].size(); ++i) {
-                const bool flip = flips[l];
-                const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, flip);
-                CBRepPoint* corners[4];
-                auto face = sideFace(q, corners);
+            for (size_t i = 0; i < sideLoops[l].size(); ++i, ++k) {
+                const SideQuad q = mriso::RevolutionSide(turnedAt(j)[l], turnedAt(j + 1)[l], i, flips[l]);
+                auto face = sideFace(q);
+                normals[static_cast<size_t>(j + 1) * perStep + k] = faceNormal(*face);
+                if (!own) continue;
                 if (l == 0)
                     for (const CVec3& p : q.corners) box.Enclose(p);
-                const CVec3 here = faceNormal(*face);
-                const CVec3 before =
-                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j - 1)[l], turnedAt(j)[l], i, flip)));
-                const CVec3 after =
-                    faceNormal(*sideFace(mriso::RevolutionSide(turnedAt(j + 1)[l], turnedAt(j + 2)[l], i, flip)));
+                faces[static_cast<size_t>(j) * perStep + k] = std::move(face);
+            }
+    }
+    for (int j = 0; j < segments; ++j) {
+        size_t k = 0;
+        for (size_t l = 0; l < sideLoops.size(); ++l)
+            for (size_t i = 0; i < sideLoops[l].size(); ++i, ++k) {
+                const size_t at = static_cast<size_t>(j + 1) * perStep + k;
+                const CVec3 &before = normals[at - perStep], &here = normals[at], &after = normals[at + perStep];
                 const CVec3 atStart = (before + here) / 2, atEnd = (after + here) / 2;
-                corners[2]->Normal(atStart.x, atStart.y, atStart.z);
-                corners[3]->Normal(atStart.x, atStart.y, atStart.z);
-                corners[0]->Normal(atEnd.x, atEnd.y, atEnd.z);
-                corners[1]->Normal(atEnd.x, atEnd.y, atEnd.z);
+                auto& face = faces[static_cast<size_t>(j) * perStep + k];
+                for (int c : {2, 3}) face->SetPointNormal(sideCorner(flips[l], c), atStart.x, atStart.y, atStart.z);
+                for (int c : {0, 1}) face->SetPointNormal(sideCorner(flips[l], c), atEnd.x, atEnd.y, atEnd.z);
                 m_planarFaces.push_back(std::move(face));
             }
+    }
     SetBox(box);
     SetRevolution(std::make_unique<CSldInfRevolution>(&profile, axis, angle));
     if (!sense.crossing)

@@ -214,6 +214,37 @@ TEST_F(LoopTest, FlipCloneAndTransform) {
     expectNear(vec(*loop.PointAt(0)), {5, 0, 0});
 }
 
+// UpdateNormal computes again only where the points changed, and gives its warnings at every call
+// as it did when it computed each time: a copy and a flipped loop warn as the loop does, and a loop
+// turned or given points has the normal and the warnings of its new points.
+TEST_F(LoopTest, NormalFollowsThePointsAndWarnsAtEveryCall) {
+    CBRepContur twice(std::vector<CBRepPoint>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    const int first = count("contur intersects itself");
+    twice.UpdateNormal();
+    std::unique_ptr<CBRepContur> copy(twice.Clone());
+    twice.Flip();
+    twice.UpdateNormal();
+    EXPECT_EQ(count("contur intersects itself") - first, 3);
+
+    auto contur = polygon(square(0, 0, 2));
+    CBRepContur loop(contur.get());
+    expectNear(vec(*loop.Normal()), {0, 0, 8});
+    double turn[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};  // a quarter turn about x
+    loop.Transform(turn);
+    loop.UpdateNormal();
+    expectNear(vec(*loop.Normal()), {0, -8, 0});
+    loop.Flip();
+    loop.UpdateNormal();
+    expectNear(vec(*loop.Normal()), {0, 8, 0});
+
+    CBRepContur grown(std::vector<CBRepPoint>{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    const int before = count("contur intersects itself");
+    grown.AddPoint(0, 0, 0);
+    grown.AddPoint(2, 0, 0);  // runs along the first edge again
+    grown.UpdateNormal();
+    EXPECT_EQ(count("contur intersects itself") - before, 1);
+}
+
 TEST(RemoveDuplicatePoints, KeepsPointsApartByMoreThanTheTolerance) {
     const CBRepPoint a(0, 0, 0), b(1, 0, 0), c(1, 1, 0);
     std::vector<CBRepPoint> points{a, CBRepPoint(0.0005, 0, 0), b, c, CBRepPoint(0.0002, 0, 0)};

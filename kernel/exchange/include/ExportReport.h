@@ -1,6 +1,7 @@
 // What the writers met during one model-file export of the facade, for the facade to hand on to
 // its caller. The facade resets it when an export starts.
 #pragma once
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct ExportReport {
     // The distance within which the solids of a STEP file treat points as one, declared by the
     // file: the protocol's value for the model's size, raised where a solid's size needs a coarser one.
     double stepPrecision = 0;
+    // The precision under which the shortest edges of the solids written as their faces stay
+    // edges in the file (EdgePrecision); infinite where none asks for one.
+    double stepEdgeLimit = std::numeric_limits<double>::infinity();
     // Why the file was not written although it could be: it would hold none of the model's solids,
     // or solids that collapsed on their way into it. Empty when nothing stood in the way.
     std::string refusal;

@@ -3,6 +3,7 @@
 // every writer returns the id from which its caller continues (see the file writer).
 #pragma once
 #include <iosfwd>
+#include <limits>
 #include <vector>
 
 #include "CVec3.h"
@@ -20,8 +21,15 @@ struct Triangle {
 // The distance accuracy a file of the protocol declares for a model of the given size
 // (GeometrySize) whose largest coordinate (in magnitude) is reach: the protocol's own value for a
 // model of the usual size or without solids, less in proportion to a smaller model's size, more
-// where the solids' tolerance needs it.
-MRISO_API double DeclaredPrecision(int protocol, double size, double reach = 0);
+// where the solids' tolerance needs it; no more than the edge limit (EdgePrecision) where the
+// file's steps allow.
+MRISO_API double DeclaredPrecision(int protocol, double size, double reach = 0,
+                                   double edgeLimit = std::numeric_limits<double>::infinity());
+
+// The precision below which an edge of the given length between two vertices stays an edge: a
+// quarter of it, so that a reader's balls of the precision about its two vertices stay half the
+// edge apart (and a boundary of the edge's length does not collapse).
+MRISO_API double EdgePrecision(double shortestEdge);
 
 // The largest coordinate (in magnitude) of the box; 0 for the empty box.
 MRISO_API double LargestCoordinate(const Bound& box);
@@ -32,10 +40,10 @@ MRISO_API double LargestCoordinate(const Bound& box);
 MRISO_API double GeometrySize(const Bound& box);
 
 // Points of a solid with the placed box are one point when they lie closer than this: a fixed
-// fraction of its size, at least the rounding of its coordinates at their distance from the
-// origin, placed and, where the solid keeps them in single precision, as stored (storedReach:
-// their largest coordinate in its own frame). The precision the file declares is raised to it
-// where it is coarser.
+// fraction of its size (no more than the export's edge limit), at least the rounding of its
+// coordinates at their distance from the origin, placed and, where the solid keeps them in single
+// precision, as stored (storedReach: their largest coordinate in its own frame). The precision the
+// file declares is raised to it where it is coarser.
 MRISO_API double SolidTolerance(const Bound& placed, double storedReach = 0);
 
 // Whether the points lie in one plane within the distance (also when they lie on one line or

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <ostream>
@@ -51,12 +52,20 @@ constexpr double kUsualSize = 100;
 // The finest precision a file declares: ten of the steps its coordinates are written on, so that
 // the rounding of a corner stays well inside it.
 constexpr double kFinestPrecision = 10 / kWrittenSteps;
+// An edge between two vertices is this many times the precision at least (EdgePrecision).
+constexpr double kEdgeShare = 4;
 // The share of a solid's volume under which one of its pieces is a sliver, no part of the solid
 // (a solid rightly in pieces, a shaft cut through by a slot, has pieces of its own size).
 constexpr double kSliverShare = 1e-6;
 
-double relativeTolerance(double size, double reach) {
-    return std::max({kRelativePrecision * size, kPlacedRounding * reach, kSmallestTolerance});
+// The rounding of coordinates at the distance reach from the origin, and the tolerance of a
+// solid near the origin.
+double placedRounding(double reach) { return std::max(kPlacedRounding * reach, kSmallestTolerance); }
+
+// The tolerance of a solid of the size, its points at most reach from the origin, no coarser than
+// the edge limit where the rounding allows.
+double relativeTolerance(double size, double reach, double edgeLimit = std::numeric_limits<double>::infinity()) {
+    return std::max(std::min(kRelativePrecision * size, edgeLimit), placedRounding(reach));
 }
 
 // Appends one record: printf-style format (ints and texts only, so no locale applies), line end.
@@ -346,12 +355,16 @@ Bound boxOf(const std::vector<Triangle>& triangles) {
 
 }  // namespace
 
-double DeclaredPrecision(int protocol, double size, double reach) {
+double DeclaredPrecision(int protocol, double size, double reach, double edgeLimit) {
     const double usual = DefaultPrecision(protocol);
     if (!(size > 0)) return usual;
     const double inProportion = usual * std::min(1.0, size / kUsualSize);
-    return std::max({inProportion, relativeTolerance(size, std::max(size, reach)), kFinestPrecision});
+    const double farthest = std::max(size, reach);
+    const double sized = std::max({inProportion, relativeTolerance(size, farthest), kFinestPrecision});
+    return std::max({std::min(sized, edgeLimit), kFinestPrecision, placedRounding(farthest)});
 }
+
+double EdgePrecision(double shortestEdge) { return shortestEdge / kEdgeShare; }
 
 double GeometrySize(const Bound& box) {
     if (box.IsEmpty()) return 0;
@@ -366,9 +379,11 @@ double LargestCoordinate(const Bound& box) {
 }
 
 double SolidTolerance(const Bound& placed, double storedReach) {
+    exchange::ExportReport& report = exchange::CurrentReport();
     const double tolerance =
-        std::max(relativeTolerance(GeometrySize(placed), LargestCoordinate(placed)), kStoredRounding * storedReach);
-    double& declared = exchange::CurrentReport().stepPrecision;
+        std::max(relativeTolerance(GeometrySize(placed), LargestCoordinate(placed), report.stepEdgeLimit),
+                 kStoredRounding * storedReach);
+    double& declared = report.stepPrecision;
     declared = std::max(declared, tolerance);
     return tolerance;
 }

@@ -1,6 +1,9 @@
 // The STEP output of the solids with exact faces: primitives and simple B-rep solids write their
 // NURBS faces under surface model 1 and their mesh under surface model 0; the sphere writes one
 // spherical surface.
+#include <algorithm>
+#include <limits>
+
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CBRepSurface.h"
@@ -51,11 +54,25 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
     }
 }
 
+// The faces' shortest edge as facedSolid writes them.
+template <typename FaceRange>
+double shortestFacedEdge(const SolidObject& solid, const FaceRange& faces, const CMat4& m, double longerThan) {
+    double shortest = std::numeric_limits<double>::infinity();
+    if (CurrentSurfaceModel() != 1) return shortest;
+    const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+    for (const auto& face : faces) shortest = std::min(shortest, face->ShortestEdge(placed, longerThan));
+    return shortest;
+}
+
 }  // namespace
 
 int PrimitiveSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                std::vector<int>& styledItems) {
     return facedSolid(*this, m_faces, out, m, id, items, styledItems);
+}
+
+double PrimitiveSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    return shortestFacedEdge(*this, m_faces, m, longerThan);
 }
 
 int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
@@ -73,4 +90,8 @@ int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<in
 int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                  std::vector<int>& styledItems) {
     return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems);
+}
+
+double CBRepSimpleSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    return shortestFacedEdge(*this, m_nurbsFaces, m, longerThan);
 }

@@ -2,7 +2,11 @@
 // volume as written and positive (its faces outward), and under AP214 the style's colour on
 // every face.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <regex>
+#include <string>
 
 #include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
@@ -123,6 +127,54 @@ TEST_F(OcctExact, FullTurnOfACircleIsAClosedTorus) {
     EXPECT_EQ(r.solids[0].faces, 1) << r.output;
     const double torus = 2 * kPi * kPi * 3;
     EXPECT_NEAR(r.solids[0].volume, torus, torus * 1e-4) << r.output;
+}
+
+// The exchange text of an ellipse of n points (half-axes a and b) about x = 400 - a, turned by 90
+// degrees about the y axis: its shortest sides, at the ends of the long axis, are b 2 pi / n long.
+std::string revolvedEllipse(int n, double a, double b) {
+    std::string t = "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n2\nsolid_surface\n0 0 1\n";
+    char line[96];
+    for (int i = 0; i <= n; ++i) {
+        const double angle = 2 * kPi * (i % n) / n;
+        std::snprintf(line, sizeof line, "P %.9f %.9f 0\n", 400 - a + a * std::cos(angle), b * std::sin(angle));
+        t += line;
+    }
+    return t + "EOC\n0\n0 -1 0\n0 1 0\n90\n\n99999\n";
+}
+
+// A fine profile turned far from its axis has sides barely longer than the precision of the
+// model's size (0.0049 against 0.004): their surfaces collapsed in the file, the faces did not
+// close and the solid was written as its mesh. The precision now stays under a quarter of the
+// shortest side, and OpenCASCADE reads the turned faces as one valid solid of the turned volume.
+// Sides of four times the precision and more keep the precision of the size.
+TEST_F(OcctExact, FineRevolutionIsWrittenAsItsFacesUnderAPrecisionOfItsSides) {
+    const struct Case {
+        int points;
+        double a, b;
+        double precision;
+    } cases[] = {
+        {200, 0.3125, 0.15625, 0.0049 / 4},  // sides from 0.0049
+        {100, 1.25, 0.625, 0.004},           // sides from 0.039
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        ASSERT_TRUE(meru::fs::writeFileAtomic(path("in.vef"), revolvedEllipse(c.points, c.a, c.b)));
+        ASSERT_TRUE(engine_->ImportCAD(path("in.vef").c_str()));
+        engine_->SurfaceModel(1);
+        const std::string text = exportSTEP(0);
+        std::smatch declared;
+        ASSERT_TRUE(std::regex_search(text, declared, std::regex("LENGTH_MEASURE\\(([0-9.E+-]+)\\)")));
+        EXPECT_NEAR(std::stod(declared[1]), c.precision, c.precision * 0.01);
+        const OcctReport r = ReadWithOcct(path("out.stp"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        ASSERT_EQ(r.solids.size(), 1u) << r.output;
+        EXPECT_TRUE(r.solids[0].valid) << r.output;
+        EXPECT_EQ(r.solids[0].faces, c.points + 2) << r.output;
+        // Pappus: the section's area times the path of its centre (the polygon's area is a
+        // little less than the ellipse's).
+        const double volume = kPi * c.a * c.b * (400 - c.a) * kPi / 2;
+        EXPECT_NEAR(r.solids[0].volume, volume, volume * 1e-3) << r.output;
+    }
 }
 
 }  // namespace occt_test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <regex>
 
 #include "Bound.h"
@@ -606,6 +607,28 @@ TEST(StepPrecision, FollowsTheSizeOfTheGeometryNotItsDistance) {
         EXPECT_DOUBLE_EQ(mriso::step::GeometrySize(c.box), c.size);
         const double reach = mriso::step::LargestCoordinate(c.box);
         EXPECT_NEAR(mriso::step::DeclaredPrecision(0, c.size, reach), c.precision, c.precision * 1e-6);
+    }
+}
+
+// An edge limit (a quarter of the shortest edge, EdgePrecision) lowers the precision to it, never
+// under ten of the written coordinates' steps nor the rounding of far coordinates; an edge limit
+// above the precision of the model's size changes nothing.
+TEST(StepPrecision, StaysUnderTheEdgeLimit) {
+    struct Case {
+        double size, reach, shortestEdge, precision;
+    } cases[] = {
+        {400, 400, 0.0049, 0.0049 / 4},                              // the edges of a fine revolution
+        {400, 400, 0.016, 0.004},                                    // exactly four times the precision
+        {400, 400, 1, 0.004},                                        // far longer edges
+        {400, 400, std::numeric_limits<double>::infinity(), 0.004},  // no edge asks
+        {400, 400, 0.0002, 1e-4},                                    // not under the finest
+        {200, 1e12, 0.5, 1},                                         // nor under the far rounding
+        {40, 40, 0.003, 0.003 / 4},                                  // a small model's proportional one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortestEdge);
+        const double limit = mriso::step::EdgePrecision(c.shortestEdge);
+        EXPECT_NEAR(mriso::step::DeclaredPrecision(0, c.size, c.reach, limit), c.precision, c.precision * 1e-12);
     }
 }
 

@@ -65,6 +65,9 @@ public:
     bool AxisParams(CBRepPoint& point, CBRepPoint& direction) const override;
     bool Radius(double& radius) const override;
     void VertexPoints(std::vector<CBRepPoint>& points) const override;
+    // An untrimmed face's edges are the four sides of its control net, a trimmed face's the
+    // pieces of its loops from vertex to vertex.
+    double ShortestEdge(const CMat4& m, double longerThan) const override;
 
     int SerialNumber() const { return m_serial; }
     int SourceId() const { return m_sourceId; }

@@ -1,5 +1,6 @@
 // STEP output of a face: the surface, then per loop its points, vertices, edges and EDGE_LOOP,
 // the bounds and the ADVANCED_FACE with its style.
+#include <limits>
 #include <ostream>
 
 #include "CBRepNURBSTrimmedSurface.h"
@@ -63,6 +64,36 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
     out << "));" << kStepLineEnd;
     *loopId = next;
     return next;
+}
+
+double CBRepNURBSTrimmedSurface::ShortestEdge(const CMat4& m, double longerThan) const {
+    double shortest = std::numeric_limits<double>::infinity();
+    auto edge = [&](const CBRepPoint& a, const CBRepPoint& b) {
+        const double length = (a - b).Length();
+        if (length > longerThan && length < shortest) shortest = length;
+    };
+    if (!m_trimmed) {
+        // Corners (0, 0), (last, 0), (0, last), (last, last) of the control net.
+        std::vector<CBRepPoint> corners;
+        m_surface.CornerPoints(corners);
+        if (corners.size() < 4) return shortest;
+        for (CBRepPoint& c : corners) c = m * c;
+        edge(corners[0], corners[1]);
+        edge(corners[0], corners[2]);
+        edge(corners[2], corners[3]);
+        edge(corners[1], corners[3]);
+        return shortest;
+    }
+    // As writeLoop numbers them: vertex k is the start of the loop's k-th curve that is no point.
+    auto loopEdges = [&](const SpaceLoop& loop) {
+        std::vector<CBRepPoint> starts;
+        for (const CBRepNURBSCurve& c : loop)
+            if (!c.IsPoint()) starts.push_back(m * c.StartPoint());
+        for (std::size_t k = 0; k < starts.size(); ++k) edge(starts[k], starts[(k + 1) % starts.size()]);
+    };
+    loopEdges(m_outerEdges);
+    for (const SpaceLoop& loop : m_innerEdges) loopEdges(loop);
+    return shortest;
 }
 
 int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
