@@ -308,9 +308,12 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
                                      {half - *a + *bL / 2, *bL / 2},
                                      {half - *a, 0},
                                      {half - *a + *bL / 2, -*bL / 2},
-                                     {-half, -*bL / 2}});
+                                     {-half, -*bL / 2},
+                                     {half - *xs + *B, 0}});
     auto U = [&u](int n) { return u[static_cast<size_t>(n - 5)]; };
-    const int32_t axis = line(U(16), U(20));
+    // The mirror axis runs along y = 0 from the side step's end U16 to the lug's tip U20; where the
+    // lug reaches as far as the side step (a = xs) the two are one point and it runs a block side on.
+    const int32_t axis = line(U(16), std::fabs(*a - *xs) > kKernelTolerance ? U(20) : U(23));
     const std::vector<int32_t> rail = closedLines({U(9), U(10), U(11), U(12)});
     setDefaultWidth(2);
     const int32_t l1314 = line(U(13), U(14)), l1415 = line(U(14), U(15)), l1417 = line(U(14), U(17)),

@@ -265,6 +265,11 @@ const parttest::Table kTable(
         // its far side V44 = 0 draw (the level lines through them failed in the 2D interface).
         {.values = "IVDMKURKT", .label = "lugatface", .changes = "V(38) = 0", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "stepatside", .changes = "V(44) = 0", .code = 61, .at = kBelow},
+        // View 7: the lug reaching just to the side step V38 = V44 = 195 draws (its mirror axis
+        // from the step's end to the lug's tip was one point: error 96 in MIRGEN), and so does one
+        // reaching a little short of it.
+        {.values = "IVDMKURKT", .label = "lugatstep", .changes = "V(38) = 195", .code = 71, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugnearstep", .changes = "V(38) = 194.5", .code = 71, .at = kBelow},
     },
     parttest::thisSeries());
 
@@ -314,6 +319,24 @@ const parttest::Table kPlated(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
+        // The stem runs 2 E = 12 from the fitting's tip into the plate 8 thick from E = 6: a distance
+        // as large as the thickness leaves the bore's cylinder from the stem's end to the far face no
+        // length (it was not built, naming no value); one a little smaller builds.
+        {.values = "IVDMKUGKT",
+         .label = "stemthrough",
+         .changes = "V(55) = 8",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVDMKUGKT: IVDMKUGKT_VIEW13: the stem's end 2 E = 16 must lie inside the plate, from E to T + E = 16: "
+             "the plate's thickness T = 8 must be above its distance E = 8"},
+        {.values = "IVDMKUGKT",
+         .label = "stemnearface",
+         .changes = "V(55) = 7.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 10}, {kGray, 1}}},
         {.values = "IVDMKUGKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",
