@@ -243,14 +243,11 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
 namespace {
 
-// The end views' housing: the lower arc V(11) about the point V(26) below the axis joins the upper
-// half-cylinder V(17) at its side and meets the underside V(12) below its centre, the flange V(33)
-// reaching past that meeting; the lower body's arc V(24) about the same point stays above the
-// underside and holds the web V(18) and the foot block V(19).
+// The end views' housing: the lower arc V(11) about the point V(26) below the axis meets the
+// underside V(12) below its centre, the flange V(33) reaching past that meeting; the lower body's
+// arc V(24) about the same point stays above the underside and holds the web V(18) and the foot
+// block V(19).
 void checkAn1EndSection(const char* routine, const Values& V) {
-    if (!(std::fabs(V(11) - V(17)) <= kKernelTolerance))
-        Refuse(routine, "the lower arc V(11) = " + Num(V(11)) + " must be as wide as the upper half-cylinder V(17) = " +
-                            Num(V(17)) + ": the end views join them at the housing's side");
     const double depth = V(12) - V(26);
     if (!(depth > 0 && depth < V(11)))
         Refuse(routine, "the underside V(12) = " + Num(V(12)) + " must lie below the lower arc's centre V(26) = " +
@@ -286,7 +283,9 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
     const int32_t W0 = normalAt(p);
     const int32_t P2 = at(p, 0, V(33) / 2), P3 = at(p, 0, -V(12)), A = line(P2, P3);
-    const int32_t P4 = at(p, V(17), 0), P5 = at(p, V(17), -V(26)), P6 = mirror(P4, A), P7 = mirror(P5, A);
+    // The housing's sides run from the upper half-cylinder's P4 to the lower arc's widest point P5,
+    // upright where the two radii are equal, slanted as the models build them where they differ.
+    const int32_t P4 = at(p, V(17), 0), P5 = at(p, V(11), -V(26)), P6 = mirror(P4, A), P7 = mirror(P5, A);
     const int32_t P8 = at(p, V(33) / 2, -V(12)), P9 = at(p, 0, -V(26) - V(11)), P10 = at(p, 0, -V(26));
     const int32_t Wb = normalAt(P10);
     const int32_t K1 = arc(V(11), P9, P5, Wb);
