@@ -227,6 +227,25 @@ const parttest::Table kTable(
          .at = kA,
          .extents = parttest::Extents{-140, -156.25, 140, 130}},
         {.values = "IVTEAN1KT", .label = "narrowlowerarc", .changes = "V(11) = 125", .code = 51, .at = kA},
+        // The underside meets the lower arc 50 from the axis: a flange of 90, narrower than that,
+        // draws (the end views were refused: the underside's construction line ended at the rim).
+        {.values = "IVTEAN1KT", .label = "smallflange", .changes = "V(33) = 90", .code = 51, .at = kA},
+        // The lower arc cuts the foot block's corners only where the block is wider than the flat
+        // underside, 2 x 50: variant 5 with a block of 90 stands on the flat whole and is the plain
+        // block (the models' foot block was not built, view 4's crossing failed), one of 110 is cut.
+        {.values = "IVTEAN1KT-foot5",
+         .label = "narrowfoot",
+         .changes = "V(19) = 90",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVTEAN1KT-foot5", .label = "narrowfoot", .changes = "V(19) = 90", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT-foot5",
+         .label = "foot110",
+         .changes = "V(19) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
         {.values = "IVTEAN1KT",
          .label = "flatheads",
          .changes = "V(40) = 0",
