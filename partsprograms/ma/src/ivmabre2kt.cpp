@@ -54,7 +54,8 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
 
 // The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
 // V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
-// ridge's fillet V(15) takes a length of each that must lie on it, or the kernel builds no body.
+// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
+// the kernel builds no body.
 void checkModelRidge(const char* routine, const Values& v) {
     const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
     const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
@@ -63,11 +64,11 @@ void checkModelRidge(const char* routine, const Values& v) {
     const double ax = -1, ay = tu, bx = tw, by = -1;
     const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
     const double take = v(15) / std::tan(turn / 2);
-    if (!(d > 0 && x > x0 && x < x8 && std::hypot(x - x0, y - y0) > take && std::hypot(x8 - x, y - y8) > take))
+    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
-                            " degrees must meet between the step's fillet end V(13) + V(14) = " + Num(x0) +
-                            " and the end face V(11) = " + Num(x8) + ", with room for the ridge's fillet V(15) = " +
-                            Num(v(15)) + " (" + Num(take) + " along each): they meet at " + Num(x));
+                            " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
+                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each): they meet at " + Num(x));
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the

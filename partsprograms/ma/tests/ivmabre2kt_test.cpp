@@ -120,9 +120,10 @@ const parttest::Table kTable(
          .changes = "V(11) = 66",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet "
-                  "between the step's fillet end V(13) + V(14) = 43 and the end face V(11) = 66, with room for the "
-                  "ridge's fillet V(15) = 6 (1.89179 along each): they meet at 44.2141"},
+         .fault =
+             "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet after "
+             "the step's fillet end V(13) + V(14) = 43 with room for the ridge's fillet V(15) = 6 (1.89179 along "
+             "each): they meet at 44.2141"},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "nolength",

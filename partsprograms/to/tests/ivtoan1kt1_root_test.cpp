@@ -285,13 +285,15 @@ const parttest::Table kKT1(
          .changes = "V(59) = 171",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = -1 must be above 0.001"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = -1 must be above 0.001, the hub "
+                  "running on to V(40) - V(59) + V(58) + V(62) = 39"},
         {.values = "IVTOAN1KT1",
          .label = "boreAtFace",
          .changes = "V(59) = 170",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = 0 must be above 0.001"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = 0 must be above 0.001, the hub "
+                  "running on to V(40) - V(59) + V(58) + V(62) = 40"},
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
