@@ -66,6 +66,14 @@ void checkModel(const char* routine, const Values& v) {
         RequireAbove(routine, std::string(what) + " V" + std::to_string(k), v(k), kKernelTolerance);
     for (auto [k, what] : {std::pair{21, "the front end's cylinder V21"}, {29, "the pedestal's width V29"}})
         if (v(k) != 0) RequireAbove(routine, what, v(k), 2 * kKernelTolerance, " (0: none)");
+    // The section's pedestal stands on the housing circle where it bulges above the square's side:
+    // its sides meet the circle V51 before the square's side V28/2 does, or the section's outline
+    // turns back under the pedestal.
+    const double bulge = std::sqrt(std::fmax(0.0, v(51) * v(51) - v(28) * v(28)));
+    if (v(29) != 0 && !(v(29) < bulge))
+        Refuse(routine,
+               "the pedestal V29 = " + Num(v(29)) + " must be narrower than the housing circle V51 = " + Num(v(51)) +
+                   " where it bulges above the square V28 = " + Num(v(28)) + ": sqrt(V51^2 - V28^2) = " + Num(bulge));
     if (v(41) != 0 && !(v(41) > v(26)))
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));

@@ -1,4 +1,5 @@
 // IVDMKGKKT in 3D: the driver of modes 1 and 3 and the plate-and-stem model.
+#include <cmath>
 #include <string>
 
 #include "dm_motor3d.h"
@@ -18,6 +19,13 @@ void CheckPlateAndStem(const char* routine, double l, double t, double w, double
     RequireAbove(routine, "the plate's distance E", e, kKernelTolerance);
     RequireAbove(routine, "the stem's diameter D1", d1, 2 * kKernelTolerance);
     RequireAbove(routine, "the bore diameter D2", d2, 2 * kKernelTolerance);
+    // The stem runs 2 E from the fitting's tip; the bore's cylinder goes on from its end to the
+    // plate's far face T + E, and has no length where the two meet.
+    if (!(std::fabs(t - e) > kKernelTolerance))
+        Refuse(routine, "the bore's cylinder from the stem's end 2 E = " + Num(2 * e) +
+                            " to the plate's far face T + E = " + Num(t + e) +
+                            " must have a length: the plate's thickness T = " + Num(t) +
+                            " must differ from its distance E = " + Num(e));
 }
 
 void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,

@@ -95,8 +95,9 @@ void checkSizes(const char* root, const Values& v) {
 
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
 // below the crown's edges and its ends below the side steps; the wall's top V49 between its rounded
-// edge (V39) and the block's top face; the wall 2 V39 thick within the block's side V37; and the
-// fittings' flats V34, V36 shorter than the fittings' length 1.2 V23 - 0.6 V13.
+// edge (V39) and the block's top face; the wall 2 V39 thick within the block's side V37; the rails
+// and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
+// fittings' length 1.2 V23 - 0.6 V13.
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
@@ -108,6 +109,12 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(2 * v(39) < v(37)))
         Refuse(root, "the wall's thickness 2 V39 = " + Num(2 * v(39)) +
                          " must be less than the base block's side V37 = " + Num(v(37)));
+    // The rails hang from the block's top face (V21 below the crown's top) down to their lower faces
+    // V14, the lug from 2 above those up to the same face.
+    if (!(v(14) - v(21) > 2 + kKernelTolerance))
+        Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
+                         " below the crown's top must lie more than 2 below the block's top face V21 = " + Num(v(21)) +
+                         ": the rails run up to it from there, the lug from 2 above");
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))
@@ -308,9 +315,12 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
                                      {half - *a + *bL / 2, *bL / 2},
                                      {half - *a, 0},
                                      {half - *a + *bL / 2, -*bL / 2},
-                                     {-half, -*bL / 2}});
+                                     {-half, -*bL / 2},
+                                     {half - *xs + *B, 0}});
     auto U = [&u](int n) { return u[static_cast<size_t>(n - 5)]; };
-    const int32_t axis = line(U(16), U(20));
+    // The mirror axis runs along y = 0 from the side step's end U16 to the lug's tip U20; where the
+    // lug reaches as far as the side step (a = xs) the two are one point and it runs a block side on.
+    const int32_t axis = line(U(16), std::fabs(*a - *xs) > kKernelTolerance ? U(20) : U(23));
     const std::vector<int32_t> rail = closedLines({U(9), U(10), U(11), U(12)});
     setDefaultWidth(2);
     const int32_t l1314 = line(U(13), U(14)), l1415 = line(U(14), U(15)), l1417 = line(U(14), U(17)),

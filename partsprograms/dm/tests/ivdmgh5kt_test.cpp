@@ -144,6 +144,17 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 120 must lie inside "
                   "the corner circle V50 = 120.5: V42 + V32 = 128 must be below it"},
         {.values = "IVDMGH5KT", .label = "corner129", .changes = "V(50) = 129", .code = 11, .at = kBom, .solids = 6},
+        // The pedestal stands on the housing circle 130 where it bulges above the square 100, 83.07
+        // wide: one of 84 (the housing was not built, naming no value) is refused, one of 82 builds.
+        {.values = "IVDMGH5KT",
+         .label = "widepedestal",
+         .changes = "V(29) = 84",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal V29 = 84 must be narrower than the housing circle V51 = 130 "
+             "where it bulges above the square V28 = 100: sqrt(V51^2 - V28^2) = 83.0662"},
+        {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
         // naming no value; from 1.1 on the fillets folded over each other) is refused, one of 3

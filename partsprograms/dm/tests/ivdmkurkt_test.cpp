@@ -222,6 +222,24 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: the fittings' flats V34 = 56 must be shorter than the fittings' length 1.2 V23 - "
                   "0.6 V13 = 48"},
+        // The rails from their lower faces V14 up to the block's top face V21, the lug from 2 above:
+        // rails no longer than that (the rails or the lug were not built, naming no value) are refused;
+        // 2.5 long they build.
+        {.values = "IVDMKURKT",
+         .label = "norails",
+         .changes = "V(14) = 30",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the rails' lower faces V14 = 30 below the crown's top must lie more than 2 below the "
+                  "block's top face V21 = 30: the rails run up to it from there, the lug from 2 above"},
+        {.values = "IVDMKURKT",
+         .label = "nolug",
+         .changes = "V(14) = 32",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the rails' lower faces V14 = 32 below the crown's top must lie more than 2 below the "
+                  "block's top face V21 = 30: the rails run up to it from there, the lug from 2 above"},
+        {.values = "IVDMKURKT", .label = "shortrails", .changes = "V(14) = 32.5", .code = 13, .at = kBom, .solids = 8},
         // Near those edges the model builds: a lower face 20 below the crown, the wall's top 1 above
         // its rounded edge, the collars just wider than their bores.
         {.values = "IVDMKURKT",
@@ -265,6 +283,11 @@ const parttest::Table kTable(
         // its far side V44 = 0 draw (the level lines through them failed in the 2D interface).
         {.values = "IVDMKURKT", .label = "lugatface", .changes = "V(38) = 0", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "stepatside", .changes = "V(44) = 0", .code = 61, .at = kBelow},
+        // View 7: the lug reaching just to the side step V38 = V44 = 195 draws (its mirror axis
+        // from the step's end to the lug's tip was one point: error 96 in MIRGEN), and so does one
+        // reaching a little short of it.
+        {.values = "IVDMKURKT", .label = "lugatstep", .changes = "V(38) = 195", .code = 71, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugnearstep", .changes = "V(38) = 194.5", .code = 71, .at = kBelow},
     },
     parttest::thisSeries());
 
@@ -314,6 +337,32 @@ const parttest::Table kPlated(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
+        // The stem runs 2 E = 12 from the fitting's tip into the plate 8 thick from E = 6, the bore's
+        // cylinder on from its end to the far face T + E: a distance as large as the thickness
+        // leaves that cylinder no length (it was not built, naming no value); one a little smaller
+        // or larger (the stem through the plate) builds.
+        {.values = "IVDMKUGKT",
+         .label = "stemthrough",
+         .changes = "V(55) = 8",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVDMKUGKT: IVDMKUGKT_VIEW13: the bore's cylinder from the stem's end 2 E = 16 to the plate's far "
+             "face T + E = 16 must have a length: the plate's thickness T = 8 must differ from its distance E = 8"},
+        {.values = "IVDMKUGKT",
+         .label = "stemnearface",
+         .changes = "V(55) = 7.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 10}, {kGray, 1}}},
+        {.values = "IVDMKUGKT",
+         .label = "stempastface",
+         .changes = "V(55) = 9",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 10}, {kGray, 1}}},
         {.values = "IVDMKUGKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",

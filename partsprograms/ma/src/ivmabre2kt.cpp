@@ -52,6 +52,25 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
                             ", which must exceed half the width across the flats V(24) = " + Num(V24));
 }
 
+// The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
+// V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
+// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
+// the kernel builds no body.
+void checkModelRidge(const char* routine, const Values& v) {
+    const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
+    const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
+    // The falling line y = y0 - (x - x0) tu meets the rising one y = y8 + (x8 - x) / tw.
+    const double d = 1 / tw - tu, x = d > 0 ? (y8 + x8 / tw - y0 - x0 * tu) / d : 0, y = y0 - (x - x0) * tu;
+    const double ax = -1, ay = tu, bx = tw, by = -1;
+    const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
+    const double take = v(15) / std::tan(turn / 2);
+    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
+        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
+                            " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
+                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each): they meet at " + Num(x));
+}
+
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the
 // radius V(25) behind the step; where the flats are seen end on (view 5, the model) they lie
 // V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
@@ -83,6 +102,7 @@ void checkSections(const MotorRequest& r) {
         Refuse(routine.c_str(),
                "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
+    checkModelRidge(routine.c_str(), v);
 }
 
 bool ridgedBodyDispatch(MotorRequest& r) {

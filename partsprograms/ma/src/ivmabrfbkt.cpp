@@ -42,6 +42,26 @@ void checkEndCrossings(const char* routine, const Values& v) {
         }
 }
 
+// Where the arms' outer line y = V19/2 meets the shoulder as view 2 draws it: the arc of radius V14
+// from the end (V18, V12/2) to the shell's edge (V13, V11/2), its centre on the side of the point
+// (V13, V12/2) + V14/2 (cos 45, sin 45). The crossing on the arc nearest the arms' end face, or NaN
+// where the line misses the arc. (On the family's own sets the centre is (V13, V12/2).)
+double armsMeetShoulder(double V11, double V12, double V13, double V14, double V18, double V19) {
+    const double px = V18, py = V12 / 2, qx = V13, qy = V11 / 2, mx = (px + qx) / 2, my = (py + qy) / 2;
+    const double half = std::hypot(qx - px, qy - py) / 2, h = std::sqrt(std::fmax(0.0, V14 * V14 - half * half));
+    double nx = -(qy - py) / (2 * half), ny = (qx - px) / (2 * half);
+    const double sx = V13 + std::cos(kRad45) * V14 / 2 - mx, sy = V12 / 2 + std::sin(kRad45) * V14 / 2 - my;
+    if (nx * sx + ny * sy < 0) nx = -nx, ny = -ny;
+    const double cx = mx + h * nx, cy = my + h * ny, dy = V19 / 2 - cy;
+    if (std::fabs(dy) > V14) return std::nan("");
+    // The arc is the shorter one between its ends: a point of the circle lies on it when the chord
+    // is between it and the centre.
+    const double across = std::sqrt(V14 * V14 - dy * dy);
+    for (double x : {cx + across, cx - across})
+        if ((x - mx) * nx + (V19 / 2 - my) * ny <= kKernelTolerance) return x;
+    return std::nan("");
+}
+
 int32_t arcR3(double radius, int32_t a, int32_t b, int32_t side) {
     int32_t mode = kConstruction;
     return ARCR3P(&radius, &a, &b, &side, &mode);
@@ -113,10 +133,14 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
         Refuse("IVMABRFBKT_VIEW2", "the arm outer diameter V(19) = " + Num(*V19) +
                                        " must lie above the shoulder's centre diameter V(12) = " + Num(*V12) +
                                        " and not above the shell's V(11) = " + Num(*V11));
-    const double meet = *V13 + std::sqrt(*V14 * *V14 - half * half);
-    if (!(*V17 > meet))
-        Refuse("IVMABRFBKT_VIEW2", "the arms' end face V(17) = " + Num(*V17) + " must lie beyond " + Num(meet) +
-                                       ", where their outer line V(19) meets the shoulder");
+    const double meet = armsMeetShoulder(*V11, *V12, *V13, *V14, *V18, *V19);
+    if (!(*V17 > meet && meet >= *V13))
+        Refuse("IVMABRFBKT_VIEW2",
+               "the arms' outer line V(19)/2 = " + Num(*V19 / 2) +
+                   " must meet the shoulder V(14) from (V(18), V(12)/2) to the shell's edge "
+                   "(V(13), V(11)/2) between V(13) = " +
+                   Num(*V13) + " and the arms' end face V(17) = " + Num(*V17) +
+                   (std::isnan(meet) ? std::string(": it misses it") : ": it meets it at " + Num(meet)));
     setDefaults(*font, *width);
     const double c = std::cos(kRad45), s = std::sin(kRad45);
     const double g = *V14 - std::sqrt(*V14 * *V14 - half * half);

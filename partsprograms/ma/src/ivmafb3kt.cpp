@@ -74,7 +74,8 @@ void body(MotorRequest& r) {
 // The values every code draws or builds with: a body and (where drawn) a saddle of some size, the front
 // section (where there is one) wider than the body with its cone ending before the chamfer, and
 // the chamfer within the body's length. The model also needs the box's solids thicker than the
-// kernel's tolerance, its base V19 - V27 above the saddle's foot on the body, the box wider and
+// kernel's tolerance, its base V19 - V27 above the body's top (the saddle fills from the body's
+// arc up to the base: a base below the arc's top leaves the saddle crossing itself), the box wider and
 // longer than its rims' radius V31 twice, and the inner face within the box's length; the
 // simplified model a body and a box block thicker than that tolerance.
 void checkConedBody(const MotorRequest& r) {
@@ -87,7 +88,7 @@ void checkConedBody(const MotorRequest& r) {
                           : r.view == 3 ? "IVMAFB3KT_VIEW3"
                                         : "IVMAFB3KT_VIEW45";
     // Views 2 and 7 and the simplified model have no saddle.
-    const double foot = saddle ? SaddleFoot(routine, v(18), v(20)) : 0;
+    if (saddle) SaddleFoot(routine, v(18), v(20));
     if (saddle) RequireAbove(routine, "the saddle width V(18)", v(18), model ? kKernelTolerance : 0);
     RequireAbove(routine, "the body diameter V(20)", v(20), simplified ? kKernelTolerance : 0);
     RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
@@ -137,10 +138,10 @@ void checkConedBody(const MotorRequest& r) {
     if (!(v(27) - v(28) - v(35) > kKernelTolerance))
         Refuse(routine, "the box height V(27) = " + Num(v(27)) + " must be above its tapered heights V(28) = " +
                             Num(v(28)) + " and V(35) = " + Num(v(35)) + " together");
-    if (!(v(19) - v(27) > foot))
+    if (!(v(19) - v(27) > v(20) / 2))
         Refuse(routine, "the box's base V(19) - V(27) = " + Num(v(19) - v(27)) +
-                            " from the axis must lie above the saddle's foot " + Num(foot) +
-                            " on the body (V(18), V(20))");
+                            " from the axis must lie above the body's top V(20)/2 = " + Num(v(20) / 2) +
+                            ", the saddle V(18) between them");
     for (auto [k, what] : {std::pair{23, "width"}, {24, "length"}})
         if (!(v(k) > 2 * v(31) + kKernelTolerance))
             Refuse(routine, std::string("the box ") + what + " V(" + std::to_string(k) + ") = " + Num(v(k)) +

@@ -112,6 +112,19 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats V(24) = 0 apart, reaching up to V(23) = 10, must lie within "
                   "the radius behind the step V(25) = 45"},
+        // The model's cones meet 1.2 after the step's fillet at V(11) = 66, short of the 1.9 the
+        // ridge's fillet V(15) = 6 takes of each (the kernel built no body, naming no value); at 67
+        // they meet far enough on and the model builds.
+        {.values = "IVMABRE2KT",
+         .label = "shortbody",
+         .changes = "V(11) = 66",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet after "
+             "the step's fillet end V(13) + V(14) = 43 with room for the ridge's fillet V(15) = 6 (1.89179 along "
+             "each): they meet at 44.2141"},
+        {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "nolength",
          .changes = "V(11) = 0",

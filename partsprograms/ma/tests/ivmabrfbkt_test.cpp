@@ -192,8 +192,25 @@ const parttest::Table kTable(
          .changes = "V(17) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' end face V(17) = 0 must lie beyond 100, where their outer "
-                  "line V(19) meets the shoulder"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
+                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) between V(13) = 60 and the arms' end face "
+                  "V(17) = 0: it meets it at 100"},
+        // A wider shell alone moves the shoulder's centre off (V13, V12/2): the arc of radius 50
+        // from (110, 50) to (60, 111.5) meets the arms' outer line at 107.8, past their end face
+        // 104 (error 86 in the 2D interface); at V(11) = 211 it meets it at 103.9 and the view draws.
+        {.values = "IVMABRFBKT",
+         .label = "wideshell",
+         .changes = "V(11) = 223",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
+                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) between V(13) = 60 and the arms' end face "
+                  "V(17) = 104: it meets it at 107.804"},
+        {.values = "IVMABRFBKT",
+         .label = "shell211",
+         .changes = "V(11) = 211",
+         .code = 21,
+         .at = parttest::Point{0, -105.5}},
         {.values = "IVMABRFBKT",
          .label = "noarms",
          .changes = "V(19) = 0",

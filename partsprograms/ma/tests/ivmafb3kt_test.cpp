@@ -148,15 +148,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_VIEW3: the front section's diameter V(16) = 100 must be 0 (none) or above the "
                   "body diameter V(20) = 120"},
-        // The model's box: its base below the saddle's foot, solids thinner than the kernel's
-        // tolerance, an inner face longer than the box (the kernel's messages, open or flat solids).
+        // The model's box: its base below the body's top (the saddle crossed itself: at V(27) = 41,
+        // 59 above the saddle's foot 54.5 and below the top 60, the kernel built no solid), solids
+        // thinner than the kernel's tolerance, an inner face longer than the box (the kernel's
+        // messages, open or flat solids). A base just above the top builds.
         {.values = "IVMAFB3KT",
          .label = "lowbox",
          .changes = "V(27) = 120",
          .code = 11,
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the box's base V(19) - V(27) = -20 from the axis must lie above "
-                  "the saddle's foot 54.5436 on the body (V(18), V(20))"},
+                  "the body's top V(20)/2 = 60, the saddle V(18) between them"},
+        {.values = "IVMAFB3KT",
+         .label = "boxintobody",
+         .changes = "V(27) = 41",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the box's base V(19) - V(27) = 59 from the axis must lie above "
+                  "the body's top V(20)/2 = 60, the saddle V(18) between them"},
+        {.values = "IVMAFB3KT",
+         .label = "boxontop",
+         .changes = "V(27) = 39.5",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
         {.values = "IVMAFB3KT",
          .label = "thinlid",
          .changes = "V(28) = 0.001",

@@ -45,6 +45,11 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
                           double* v35, double* v36, double* v37, double* v38, double* v39, double* v40, double* v42,
                           const char* housingStyle, int32_t housingLength, std::string* missing = nullptr);
 
+// Whether the housing's lower arc V(11) about V(26) below the axis cuts the lower corners of the
+// foot block of variants V(42) = 4 and 5: only where the block V(19) is wider than the flat
+// underside V(12) the arc leaves. A narrower block stands on the flat whole and is the plain one.
+bool An1FootCutByArc(double v11, double v12, double v19, double v26, double v42);
+
 // The largest hole count of the flange: the model keeps holes and their contours in tables of ten.
 constexpr int kMaxFlangeHoles = 9;
 

@@ -94,7 +94,7 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
                       const std::string_view* screwStyle, std::string* missing) {
     using namespace tivrend::build3d;
     const bool detailed = screwStyle != nullptr;
-    const bool footOnArc = V(42) == 4.0 || V(42) == 5.0;
+    const bool footOnArc = An1FootCutByArc(V(11), V(12), V(19), V(26), V(42));
     const double xf = detailed ? V(14) : V(14) - V(40);  // the housing's front profile
     const int32_t P1 = at(base, {0, 0, 0});
     auto pt = [&](double x, double y, double z) { return at(P1, {x, y, z}); };

@@ -32,7 +32,7 @@ void an1ScrewHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
     CYL_SIDE_VIEW_NEG(&at, width, font, &length, &diameter);
 }
 
-bool footOnArc(const Values& V) { return V(42) == 4.0 || V(42) == 5.0; }
+bool footOnArc(const Values& V) { return An1FootCutByArc(V(11), V(12), V(19), V(26), V(42)); }
 
 // The side view's web runs from the flange's lower edge (V(36), V(20) - V(33)/2) down to the lower
 // body's front fillet V(25) (0: a sharp corner), whose centre lies at (V(16) + V(25), -V(26) -
@@ -71,7 +71,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
                    {20, v20}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {29, v29}, {30, v30}, {32, v32},
                    {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The foot block's lines need the points E1 and E2 of the variants on the arc, or the plain block.
-    if (!footOnArc(V) && V(42) != 6.0)
+    if (V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
         Refuse("IVTEAN1KT_VIEW2", "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
     const double half = V(19) / 2;
     if (!(half <= V(24)))
@@ -136,7 +136,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     line(P16, P7);
     line(P30, P31);
     line(P34, P6);
-    if (V(42) == 6.0) {
+    if (!footOnArc(V)) {
         line(Q1, P32);
         line(P32, P33);
     } else {
@@ -243,23 +243,14 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
 namespace {
 
-// The end views' housing: the lower arc V(11) about the point V(26) below the axis joins the upper
-// half-cylinder V(17) at its side and meets the underside V(12) below its centre, the flange V(33)
-// reaching past that meeting; the lower body's arc V(24) about the same point stays above the
-// underside and holds the web V(18) and the foot block V(19).
+// The end views' housing: the lower arc V(11) about the point V(26) below the axis meets the
+// underside V(12) below its centre; the lower body's arc V(24) about the same point stays above
+// the underside and holds the web V(18) and the foot block V(19).
 void checkAn1EndSection(const char* routine, const Values& V) {
-    if (!(std::fabs(V(11) - V(17)) <= kKernelTolerance))
-        Refuse(routine, "the lower arc V(11) = " + Num(V(11)) + " must be as wide as the upper half-cylinder V(17) = " +
-                            Num(V(17)) + ": the end views join them at the housing's side");
     const double depth = V(12) - V(26);
     if (!(depth > 0 && depth < V(11)))
         Refuse(routine, "the underside V(12) = " + Num(V(12)) + " must lie below the lower arc's centre V(26) = " +
                             Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
-    const double flat = std::sqrt(V(11) * V(11) - depth * depth);
-    if (!(V(33) / 2 > flat))
-        Refuse(routine, "the flange V(33)/2 = " + Num(V(33) / 2) +
-                            " must reach past the housing's flat underside, which meets the lower arc " + Num(flat) +
-                            " from the axis");
     if (!(V(26) + V(24) < V(12) && V(18) / 2 < V(24) && V(19) / 2 < V(24)))
         Refuse(routine, "the lower body's arc V(24) = " + Num(V(24)) + " about the point V(26) = " + Num(V(26)) +
                             " below the axis must stay above the underside V(12) = " + Num(V(12)) +
@@ -286,8 +277,13 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
     const int32_t W0 = normalAt(p);
     const int32_t P2 = at(p, 0, V(33) / 2), P3 = at(p, 0, -V(12)), A = line(P2, P3);
-    const int32_t P4 = at(p, V(17), 0), P5 = at(p, V(17), -V(26)), P6 = mirror(P4, A), P7 = mirror(P5, A);
-    const int32_t P8 = at(p, V(33) / 2, -V(12)), P9 = at(p, 0, -V(26) - V(11)), P10 = at(p, 0, -V(26));
+    // The housing's sides run from the upper half-cylinder's P4 to the lower arc's widest point P5,
+    // upright where the two radii are equal, slanted as the models build them where they differ.
+    const int32_t P4 = at(p, V(17), 0), P5 = at(p, V(11), -V(26)), P6 = mirror(P4, A), P7 = mirror(P5, A);
+    // The underside's construction line P3-P8 runs out to the flange's rim, or on to the lower arc's
+    // reach where the housing's flat underside is the wider.
+    const int32_t P8 = at(p, std::fmax(V(33) / 2, V(11)), -V(12)), P9 = at(p, 0, -V(26) - V(11)),
+                  P10 = at(p, 0, -V(26));
     const int32_t Wb = normalAt(P10);
     const int32_t K1 = arc(V(11), P9, P5, Wb);
     const int32_t P12 = crossing(line(P3, P8), K1), P13 = mirror(P12, A);
@@ -368,6 +364,12 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     fixPair(G3, G4);
     hidden.restore();
     raiseLevel(-1.0);
+}
+
+bool An1FootCutByArc(double v11, double v12, double v19, double v26, double v42) {
+    if (v42 != 4.0 && v42 != 5.0) return false;
+    const double depth = v12 - v26;
+    return v19 / 2 > std::sqrt(std::fmax(0.0, v11 * v11 - depth * depth));
 }
 
 }  // namespace tivrend::te

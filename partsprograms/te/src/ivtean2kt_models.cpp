@@ -208,7 +208,8 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 
 namespace {
 
-// The section's side faces start at the base or above it and carry, from their lower end up, the
+// The section's side faces start at the base or above it, run V(19) up from there (to the top
+// chamfer, which IVTEAN3KT makes of its own size) and carry, from their lower end up, the
 // notches of the lower pads, the waist and the notches of the upper pads: each must lie above the
 // one before, or the outline crosses itself.
 void checkSideFaces(const char* routine, const Values& V, const HousingModel& k) {
@@ -216,7 +217,7 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
         const char* name;
         double y;
     };
-    const double m = 1.3 * V(60), top = V(66) - V(65) - (V(66) - V(19)) / 2;
+    const double m = 1.3 * V(60), top = k.sideFoot + V(19);
     std::vector<Mark> marks{{"their lower end", k.sideFoot}};
     if (k.lugs)
         marks.insert(marks.end(), {{"the lower pads' bottom -V(57) - 0.65 V(60)", -V(57) - m / 2},

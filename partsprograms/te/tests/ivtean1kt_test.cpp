@@ -207,8 +207,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the hub's diameter V(15) = 0 must be above 0.0072: a model whose "
                   "overall length V(13) = 360 holds no solid thinner"},
-        // End views: a lower body below the underside, a lower arc not as wide as the upper
-        // half-cylinder it joins (the 2D interface's line and arc crossing failed, naming no value).
+        // End views: a lower body below the underside (the 2D interface's line and arc crossing
+        // failed, naming no value).
         {.values = "IVTEAN1KT",
          .label = "deeplowerbody",
          .changes = "V(24) = 360",
@@ -217,13 +217,35 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 360 about the point V(26) = 30 below the "
                   "axis must stay above the underside V(12) = 150 and hold the web V(18)/2 = 15 and the foot block "
                   "V(19)/2 = 80"},
+        // A lower arc wider or narrower than the upper half-cylinder V(17) = 130 draws the housing's
+        // sides slanted from (V(17), 0) to (V(11), -V(26)), as the models build them (both views
+        // were refused).
         {.values = "IVTEAN1KT",
          .label = "widelowerarc",
-         .changes = "V(11) = 520",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the lower arc V(11) = 520 must be as wide as the upper half-cylinder "
-                  "V(17) = 130: the end views join them at the housing's side"},
+         .changes = "V(11) = 140",
+         .code = 41,
+         .at = kA,
+         .extents = parttest::Extents{-140, -156.25, 140, 130}},
+        {.values = "IVTEAN1KT", .label = "narrowlowerarc", .changes = "V(11) = 125", .code = 51, .at = kA},
+        // The underside meets the lower arc 50 from the axis: a flange of 90, narrower than that,
+        // draws (the end views were refused: the underside's construction line ended at the rim).
+        {.values = "IVTEAN1KT", .label = "smallflange", .changes = "V(33) = 90", .code = 51, .at = kA},
+        // The lower arc cuts the foot block's corners only where the block is wider than the flat
+        // underside, 2 x 50: variant 5 with a block of 90 stands on the flat whole and is the plain
+        // block (the models' foot block was not built, view 4's crossing failed), one of 110 is cut.
+        {.values = "IVTEAN1KT-foot5",
+         .label = "narrowfoot",
+         .changes = "V(19) = 90",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVTEAN1KT-foot5", .label = "narrowfoot", .changes = "V(19) = 90", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT-foot5",
+         .label = "foot110",
+         .changes = "V(19) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
         {.values = "IVTEAN1KT",
          .label = "flatheads",
          .changes = "V(40) = 0",

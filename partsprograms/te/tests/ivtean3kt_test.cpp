@@ -184,7 +184,7 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 0, "
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 90, "
                   "their lower end = 90 is not below the lower pads' bottom -V(57) - 0.65 V(60) = "
                   "-82.8"},
         {.values = kMain,
@@ -195,6 +195,17 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -90 to "
                   "90, their lower end = -90 is not below the lower pads' bottom -V(57) - 0.65 "
                   "V(60) = -95.8"},
+        // The side faces run V(19) up from their foot to the top chamfer (V(67) - V(16))/2 high:
+        // narrower top faces of 150 end them at 75, below the upper pads' top 82.8 (the view drew
+        // the pads past the outline), faces of 170 at 85, above it.
+        {.values = kMain,
+         .label = "narrowtop",
+         .changes = "V(16) = 150",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW3: on the side faces, V(19) = 180 high from -105 to 75, the upper pads' "
+                  "top V(56) + 0.65 V(60) = 82.8 is not below their upper end = 75"},
+        {.values = kMain, .label = "top170", .changes = "V(16) = 170", .code = 31, .at = kBelow},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0  # chamfers of 150 from the side faces' ends: below the base",
@@ -223,7 +234,7 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 0, "
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 90, "
                   "their lower end = 90 is not below the lower pads' bottom"},
         {.values = kMain,
          .label = "nochamfer",

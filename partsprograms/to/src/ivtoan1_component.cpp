@@ -60,6 +60,12 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
         Refuse(model,
                "the hub's bore V(79) = " + Num(*a7) + " must be less than the hub's diameter V(78) = " + Num(*a6));
     RequireArmOutsideBoss(model, *a6, *a8, *a10);
+    // The hub's core runs from P to the bore's start x0 = V(40) - V(59), the hub on to its end x2 =
+    // x0 + V(58) + V(62): with the bore's start at P or behind it and the hub's end ahead of it the
+    // bore's end crosses the hub's face and its half section folds over itself.
+    if (const double x0 = *a2 - *a4, x2 = x0 + *a3 + *a5; x0 <= kKernelTolerance && x2 > -kKernelTolerance)
+        Refuse(model, "the hub's core V(40) - V(59) = " + Num(x0) + " must be above " + Num(kKernelTolerance) +
+                          ", the hub running on to V(40) - V(59) + V(58) + V(62) = " + Num(x2));
     const RelativeModel m(*P);
     const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
     // 1. Points of the hub, the arm and the pin.

@@ -278,6 +278,28 @@ const parttest::Table kKT1(
          .status = kRefused,
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's bore V(79) = 120 must be less than the hub's "
                   "diameter V(78) = 50"},
+        // The hub's core V(40) - V(59) from its face to the bore's start: at 0 (the hub came out
+        // inside out) or below (it was not built, naming no value) it is refused; 0.5 long it builds.
+        {.values = "IVTOAN1KT1",
+         .label = "boreBehindFace",
+         .changes = "V(59) = 171",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = -1 must be above 0.001, the hub "
+                  "running on to V(40) - V(59) + V(58) + V(62) = 39"},
+        {.values = "IVTOAN1KT1",
+         .label = "boreAtFace",
+         .changes = "V(59) = 170",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = 0 must be above 0.001, the hub "
+                  "running on to V(40) - V(59) + V(58) + V(62) = 40"},
+        {.values = "IVTOAN1KT1",
+         .label = "shortCore",
+         .changes = "V(59) = 169.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTOAN1KT1",
          .label = "thinArm",
          .changes = "V(62) = 0.001",
