@@ -7,6 +7,8 @@
 //
 //   series_model_bench [--benchmark_filter=TAGH2KT] [--benchmark_repetitions=3]
 //
+// Exits with 1 when a family's median takes a second or more (or a family's model failed), so
+// that a script running it stops there.
 // What it leaves out of what a user waits for: the start of a second instance that hands the
 // request over and the generation timer's tick after a hand-over.
 #include <benchmark/benchmark.h>
@@ -153,5 +155,5 @@ int main(int argc, char** argv) {
                 over);
     std::error_code ec;
     fsys::remove_all(catalog, ec);
-    return 0;
+    return over > 0 || reporter.Failed() ? 1 : 0;
 }
