@@ -15,7 +15,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
+            if (r.error_occurred) {
+                failed_ = true;
+                continue;
+            }
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
             std::map<std::string, double> values{
@@ -31,6 +34,9 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // Whether a benchmark ended with an error (SkipWithError).
+    bool Failed() const { return failed_; }
 
     // Median seconds per iteration (real time, or the time the benchmark measured itself);
     // 0 when the benchmark did not run.
@@ -63,6 +69,7 @@ private:
     static constexpr const char* kCpuSeconds = "\x01cpu seconds";
     std::map<std::string, std::vector<std::map<std::string, double>>> samples_;
     std::map<std::string, std::map<std::string, double>> medians_;
+    bool failed_ = false;
 };
 
 }  // namespace meru::bench

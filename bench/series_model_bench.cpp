@@ -7,8 +7,13 @@
 //
 //   series_model_bench [--benchmark_filter=TAGH2KT] [--benchmark_repetitions=3]
 //
+// Exits with 1 when a family's median takes a second or more (or a family's model failed), so
+// that a script running it stops there.
 // What it leaves out of what a user waits for: the start of a second instance that hands the
-// request over and the generation timer's tick after a hand-over.
+// request over and the generation timer's tick after a hand-over. The run draws in one GL context,
+// as the windowed viewer does (its 3D view keeps its context from part to part): the software
+// renderer's start, and the first compilation of each of its drawing states, are paid once in the
+// run rather than by every family.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -72,11 +77,10 @@ std::vector<Family> families() {
 
 class QuietHost : public meru::viewer::DocumentHost {};
 
-void BM_Model(benchmark::State& state, const fsys::path& catalog, const Family& family) {
+void BM_Model(benchmark::State& state, const fsys::path& catalog, const Family& family, meru::gl::OffscreenGL* gl) {
     using namespace meru::viewer;
     HeadlessUi ui{true};
     ScopedViewerUi scoped(ui);
-    auto gl = meru::gl::OffscreenGL::create(kWidth, kHeight);
     if (!gl) {
         state.SkipWithError("no off-screen GL context");
         return;
@@ -127,8 +131,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     static const std::vector<Family> all = families();
+    const auto gl = meru::gl::OffscreenGL::create(kWidth, kHeight);
     for (const Family& f : all)
-        benchmark::RegisterBenchmark(("BM_Model/" + f.standard).c_str(), BM_Model, catalog, f)
+        benchmark::RegisterBenchmark(("BM_Model/" + f.standard).c_str(), BM_Model, catalog, f, gl.get())
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -153,5 +158,5 @@ int main(int argc, char** argv) {
                 over);
     std::error_code ec;
     fsys::remove_all(catalog, ec);
-    return 0;
+    return over > 0 || reporter.Failed() ? 1 : 0;
 }

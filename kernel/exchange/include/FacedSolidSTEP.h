@@ -70,7 +70,10 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     FacesTolerance(m, faces);
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
     // The faces are held back until they are known to close; what they noted is taken back if not.
-    std::ostringstream written;
+    // A check that writes nowhere (a stream without buffer) has them write nowhere too.
+    std::ostringstream held;
+    std::ostream nowhere(nullptr);
+    std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
     const std::size_t itemCount = items.size(), styledCount = styledItems.size();
     const int styleId = style ? style->m_stepId : -1;
     for (const auto& face : faces)
@@ -81,7 +84,7 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
         if (style) style->m_stepId = styleId;
         return std::nullopt;
     }
-    out << written.str();
+    if (out.rdbuf()) out << held.str();
     return WriteShell(out, k + 1, faceIds, items);
 }
 

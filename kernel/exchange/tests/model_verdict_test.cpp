@@ -39,8 +39,27 @@ struct Row {
     double volume;        // the volume OpenCASCADE reads from the file (turned right where it can)
 };
 
+// What a check that writes no text found against what the export wrote: the same counts, faults
+// and precision.
+void expectSameReport(const mriso::exchange::ExportReport& checked, const mriso::exchange::ExportReport& written) {
+    EXPECT_EQ(checked.stepSolids, written.stepSolids);
+    EXPECT_EQ(checked.solidsLeftOut, written.solidsLeftOut);
+    EXPECT_EQ(checked.emptySolids, written.emptySolids);
+    EXPECT_EQ(checked.flatSolids, written.flatSolids);
+    EXPECT_EQ(checked.insideOutSolids, written.insideOutSolids);
+    EXPECT_EQ(checked.slivers, written.slivers);
+    EXPECT_EQ(checked.stepPrecision, written.stepPrecision);
+    ASSERT_EQ(checked.faults.size(), written.faults.size());
+    for (std::size_t i = 0; i < checked.faults.size(); ++i) {
+        EXPECT_EQ(checked.faults[i].entity, written.faults[i].entity);
+        EXPECT_EQ(checked.faults[i].kind, written.faults[i].kind);
+        EXPECT_EQ(checked.faults[i].volume, written.faults[i].volume);
+    }
+}
+
 // The table runs every row in an engine of its own, writes its STEP file with exact faces, takes
-// the verdict, and reads every file in OpenCASCADE.
+// the verdict, and reads every file in OpenCASCADE. The check of the model before it is shown,
+// which writes no file, comes to the same verdict.
 TEST_F(ModelVerdictTest, EverySolidKindIsJudgedByWhatWasWritten) {
     const Row rows[] = {
         {"block", [](CMRISO13584& e) { e.BLK_GEN(10, 8, 4, frame(e), 1); }, "", 320},
@@ -93,6 +112,8 @@ TEST_F(ModelVerdictTest, EverySolidKindIsJudgedByWhatWasWritten) {
         engine_->SurfaceModel(1);
         exportSTEP(1);
         const mriso::ModelVerdict verdict = mriso::JudgeModel(*engine_, engine_->LastExportReport());
+        expectSameReport(engine_->CheckSTEP(true), engine_->LastExportReport());
+        EXPECT_EQ(mriso::JudgeCurrentPart(*engine_).failure, verdict.failure);
         if (*r.failure == 0)
             EXPECT_EQ(verdict.failure, "");
         else

@@ -124,6 +124,8 @@ public:
     ParameterBasis VBasis(float v) const;
     // The point PointAt gives at (u, v), from the bases of u and v.
     void PointAt(CBRepPoint& point, const ParameterBasis& u, const ParameterBasis& v) const;
+    // The same point as x, y and z, for the many points of a grid over a valid surface.
+    void PointOfBases(double* xyz, const ParameterBasis& u, const ParameterBasis& v) const;
     void DerivativeAt(CBRepPoint& derivative, float u, float v, int k, int l) const;
     void NearestSampleParameters(CBRepPoint& uv, const CBRepPoint& p) const;
     // Parameters (u, v, 0) and foot point of the point nearest to p; closed forms for the
@@ -152,6 +154,7 @@ private:
     static CBRepNURBSSurface planarPatch(const CBRepPoint& centre, const CBRepPoint& g, const CBRepPoint& f,
                                          double gLow, double gHigh, double fLow, double fHigh,
                                          const CBRepPoint& normal);
+    void writeSurfaceRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const;
     CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
     void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;

@@ -93,11 +93,13 @@ public:
 private:
     void drawFace();
     void encloseEdges(Bound& bound) const;
+    // The whole surface's box (its control net's, subdivided), found once.
+    const Bound& surfaceBox() const;
     // The trimmed face's box, and its box as the matrix places it.
     Bound trimmedBox() const;
     Bound placedTrimmedBox(const CMat4& m) const;
-    // Gives visit each point of the surface on a grid over the trim loops, inside them; none for a
-    // plane or a surface that stays within the edges' box.
+    // Gives visit (x, y, z, as an array it may change) each point of the surface on a grid over the
+    // trim loops, inside them; none for a plane or a surface that stays within the edges' box.
     template <typename Visit>
     void forInteriorPoints(const Bound& edges, Visit&& visit) const;
     // The surface and its trimming loops, sent to the renderer inside its gluBeginSurface.
@@ -118,13 +120,15 @@ private:
     std::vector<TrimLoop> m_innerTrims;
     unsigned m_displayList = 0;
     unsigned m_otherDisplayList = 0;
-    // The face does not change once built, and every export and report asks for its box: the box
-    // and the box under the last placement asked for are kept (a copy finds its own).
+    // The face does not change once built, and every export, report and drawing asks for its box:
+    // the box, the whole surface's box and the box under the last placement asked for are kept (a
+    // copy finds its own).
     struct PlacedBox {
         std::array<double, 16> placement;  // column-major, compared bit for bit
         Bound box;
     };
     mutable std::optional<Bound> m_box;
+    mutable std::optional<Bound> m_surfaceBox;
     mutable std::optional<PlacedBox> m_placedBox;
 };
 

@@ -30,9 +30,10 @@ public:
                              float v, CBRepPoint& S);
     // The surface point from the basis functions of its parameters: Nu (p + 1 values) of span
     // uspan in u, Nv (q + 1 values) of span vspan in v. SurfacePoint finds the spans and the basis
-    // functions of u and v and sums with this; a grid of points finds those of each row once.
+    // functions of u and v and sums with this; a grid of points finds those of each row once. S
+    // takes x, y and z.
     static void SurfacePointOfBases(int n, int p, int uspan, const float* Nu, int q, int vspan, const float* Nv,
-                                    const float* P, CBRepPoint& S);
+                                    const float* P, double* S);
     static void CurveDerivatives(int n, int p, const float* U, const float* P, float u, int d, float* CKw);
     static void SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
                                    float v, int d, float* SKLw);

@@ -35,6 +35,12 @@ int CBRepNURBSCurve::ExportSTEP(std::ostream& out, const CMat4& m, int a, std::v
         if (orientedEdgeId) *orientedEdgeId = a + n + 4;
         return a + n + 5;
     }
+    const int b = a + n;
+    // A check that writes nowhere (a stream without buffer) formats no text.
+    if (!out.rdbuf()) {
+        if (orientedEdgeId) *orientedEdgeId = b + 4;
+        return b + 5;
+    }
     std::vector<float> knots;
     std::vector<int> multiplicities;
     DistinctKnots(piece.Knots(), piece.KnotCount(), knots, multiplicities);
@@ -44,7 +50,6 @@ int CBRepNURBSCurve::ExportSTEP(std::ostream& out, const CMat4& m, int a, std::v
         out << '#' << a + i << "=CARTESIAN_POINT('',(" << FormatReal(p.X()) << ',' << FormatReal(p.Y()) << ','
             << FormatReal(p.Z()) << "));" << kStepLineEnd;
     }
-    const int b = a + n;
     out << '#' << b << "=(BOUNDED_CURVE()B_SPLINE_CURVE(" << piece.Degree() << ',' << kStepLineEnd;
     std::vector<int> ids(n);
     for (int i = 0; i < n; ++i) ids[i] = i == 0 ? startPointId : i == n - 1 ? endPointId : a + i;

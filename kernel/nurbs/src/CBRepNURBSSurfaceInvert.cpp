@@ -76,8 +76,14 @@ CBRepNURBSSurface::ParameterBasis CBRepNURBSSurface::VBasis(float v) const {
 void CBRepNURBSSurface::PointAt(CBRepPoint& point, const ParameterBasis& u, const ParameterBasis& v) const {
     point = CBRepPoint(0, 0, 0);
     if (!IsValid()) return;
+    double xyz[3];
+    PointOfBases(xyz, u, v);
+    point = CBRepPoint(xyz[0], xyz[1], xyz[2]);
+}
+
+void CBRepNURBSSurface::PointOfBases(double* xyz, const ParameterBasis& u, const ParameterBasis& v) const {
     CNURBS::SurfacePointOfBases(UKnotCount() - m_uDegree - 2, m_uDegree, u.span, u.functions.data(), m_vDegree, v.span,
-                                v.functions.data(), m_controls.data(), point);
+                                v.functions.data(), m_controls.data(), xyz);
 }
 
 void CBRepNURBSSurface::derivativesAt(float u, float v, float* rat) const {

@@ -130,37 +130,17 @@ bool CBRepNURBSSurface::CollapsesInSTEP(const CMat4& m, const mriso::step::Shell
     return everyLine(true) || everyLine(false);
 }
 
-// The point of boundary e (B1 v = first, B2 u = first, B3 v = last, B4 u = last) at the fraction f
-// of its parameter range, and three of them at a quarter, half and three quarters.
-CBRepPoint CBRepNURBSSurface::boundaryPoint(int e, const CMat4& m, double f) const {
-    const bool alongU = e % 2 == 0;
-    const double u = alongU ? UMin() + (UMax() - UMin()) * f : (e == 1 ? UMin() : UMax());
-    const double v = alongU ? (e == 0 ? VMin() : VMax()) : VMin() + (VMax() - VMin()) * f;
-    CBRepPoint p;
-    PointAt(p, float(u), float(v));
-    return m * p;
-}
-
-void CBRepNURBSSurface::boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const {
-    for (int k = 0; k < 3; ++k) samples[k] = boundaryPoint(e, m, 0.25 * (k + 1));
-}
-
-int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, std::vector<int>& /*items*/,
-                                      bool asFace, int* surfaceId, CStyleSurface* style, int* faceId,
-                                      std::vector<int>& styledItems, mriso::step::ShellTopology* shell) const {
-    if (!IsValid()) return a;
+// The controls' CARTESIAN_POINTs #a, #a + 1, ... (placed: points) and the surface #a + n.
+void CBRepNURBSSurface::writeSurfaceRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const {
     const int nu = UControlCount(), nv = VControlCount(), n = nu * nv;
-    std::vector<CBRepPoint> points(n);
     for (int i = 0; i < nu; ++i) {
         for (int j = 0; j < nv; ++j) {
-            const CBRepPoint p = m * ControlPoint(i, j);
-            points[i * nv + j] = p;
+            const CBRepPoint& p = points[i * nv + j];
             out << '#' << a + i * nv + j << "=CARTESIAN_POINT('',(" << FormatReal(p.X()) << ',' << FormatReal(p.Y())
                 << ',' << FormatReal(p.Z()) << "));" << kStepLineEnd;
         }
     }
     const int S = a + n;
-    if (surfaceId) *surfaceId = S;
     std::vector<float> uKnots, vKnots;
     std::vector<int> uMult, vMult;
     DistinctKnots(m_uKnots.data(), UKnotCount(), uKnots, uMult);
@@ -185,6 +165,35 @@ int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, 
         out << ')' << (i + 1 < nu ? "," : "))") << kStepLineEnd;
     }
     out << "REPRESENTATION_ITEM('')SURFACE());" << kStepLineEnd;
+}
+
+// The point of boundary e (B1 v = first, B2 u = first, B3 v = last, B4 u = last) at the fraction f
+// of its parameter range, and three of them at a quarter, half and three quarters.
+CBRepPoint CBRepNURBSSurface::boundaryPoint(int e, const CMat4& m, double f) const {
+    const bool alongU = e % 2 == 0;
+    const double u = alongU ? UMin() + (UMax() - UMin()) * f : (e == 1 ? UMin() : UMax());
+    const double v = alongU ? (e == 0 ? VMin() : VMax()) : VMin() + (VMax() - VMin()) * f;
+    CBRepPoint p;
+    PointAt(p, float(u), float(v));
+    return m * p;
+}
+
+void CBRepNURBSSurface::boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const {
+    for (int k = 0; k < 3; ++k) samples[k] = boundaryPoint(e, m, 0.25 * (k + 1));
+}
+
+int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, std::vector<int>& /*items*/,
+                                      bool asFace, int* surfaceId, CStyleSurface* style, int* faceId,
+                                      std::vector<int>& styledItems, mriso::step::ShellTopology* shell) const {
+    if (!IsValid()) return a;
+    const int nu = UControlCount(), nv = VControlCount(), n = nu * nv;
+    std::vector<CBRepPoint> points(n);
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) points[i * nv + j] = m * ControlPoint(i, j);
+    const int S = a + n;
+    if (surfaceId) *surfaceId = S;
+    // A check that writes nowhere (a stream without buffer) formats no text.
+    if (out.rdbuf()) writeSurfaceRecords(out, points, a);
     if (!asFace) return a + n + 1;
 
     Boundary boundaries[4];

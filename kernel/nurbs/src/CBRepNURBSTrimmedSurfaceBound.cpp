@@ -11,6 +11,7 @@
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMat4.h"
+#include "CVec3.h"
 
 namespace {
 
@@ -52,17 +53,22 @@ bool inside(const std::vector<double>& crossings, double u) {
     return past % 2 == 1;
 }
 
+// The slack by which a point of the surface may lie past the edges' box and still be taken onto
+// it: the single precision of the surface's evaluation.
+double edgeSlack(const Bound& edges) { return 1e-6 * std::max(1.0, diagonal(edges)); }
+
 // A point of the surface inside the loops, pulled back onto the edges' box where it lies past it
-// by no more than the single precision of the surface's evaluation: only a real bulge grows the box.
-CBRepPoint pastTheEdges(const Bound& edges, const CBRepPoint& p) {
-    const double slack = 1e-6 * std::max(1.0, diagonal(edges));
-    const auto snap = [slack](double x, double lo, double hi) {
-        if (x < lo && x > lo - slack) return lo;
-        if (x > hi && x < hi + slack) return hi;
-        return x;
+// by no more than the slack: only a real bulge grows the box.
+void pastTheEdges(const Bound& edges, double slack, double* p) {
+    const auto snap = [slack](double& x, double lo, double hi) {
+        if (x < lo && x > lo - slack)
+            x = lo;
+        else if (x > hi && x < hi + slack)
+            x = hi;
     };
-    return CBRepPoint(snap(p.X(), edges.MinX(), edges.MaxX()), snap(p.Y(), edges.MinY(), edges.MaxY()),
-                      snap(p.Z(), edges.MinZ(), edges.MaxZ()));
+    snap(p[0], edges.MinX(), edges.MaxX());
+    snap(p[1], edges.MinY(), edges.MaxY());
+    snap(p[2], edges.MinZ(), edges.MaxZ());
 }
 
 }  // namespace
@@ -73,11 +79,15 @@ void CBRepNURBSTrimmedSurface::encloseEdges(Bound& bound) const {
         for (const CBRepNURBSCurve& c : loop) c.EncloseInto(bound);
 }
 
+const Bound& CBRepNURBSTrimmedSurface::surfaceBox() const {
+    if (!m_surfaceBox) m_surface.EncloseInto(m_surfaceBox.emplace());
+    return *m_surfaceBox;
+}
+
 template <typename Visit>
 void CBRepNURBSTrimmedSurface::forInteriorPoints(const Bound& edges, Visit&& visit) const {
     if (m_surface.AnalyticKind() == CBRepNURBSSurface::KindPlane || !m_surface.IsValid()) return;
-    Bound whole;
-    m_surface.EncloseInto(whole);
+    const Bound& whole = surfaceBox();
     if (edges.Holds(whole, 1e-6 * diagonal(whole))) return;
     std::vector<std::vector<CBRepPoint>> loops;
     const auto addLoop = [&loops](const TrimLoop& loop) {
@@ -107,8 +117,8 @@ void CBRepNURBSTrimmedSurface::forInteriorPoints(const Bound& edges, Visit&& vis
         for (int j = 0; j <= kInteriorSteps; ++j) {
             if (!inside(rows[j], u)) continue;
             if (!column) column = m_surface.UBasis(float(u));
-            CBRepPoint p;
-            m_surface.PointAt(p, *column, rowBases[j]);
+            double p[3];
+            m_surface.PointOfBases(p, *column, rowBases[j]);
             visit(p);
         }
     }
@@ -118,9 +128,10 @@ Bound CBRepNURBSTrimmedSurface::trimmedBox() const {
     Bound box, edges;
     encloseEdges(edges);
     box.Enclose(edges);
-    forInteriorPoints(edges, [&](const CBRepPoint& p) {
-        const CBRepPoint q = pastTheEdges(edges, p);
-        box.Enclose(q.X(), q.Y(), q.Z());
+    const double slack = edgeSlack(edges);
+    forInteriorPoints(edges, [&](double* p) {
+        pastTheEdges(edges, slack, p);
+        box.Enclose(p[0], p[1], p[2]);
     });
     return box;
 }
@@ -143,11 +154,11 @@ Bound CBRepNURBSTrimmedSurface::placedTrimmedBox(const CMat4& m) const {
     // is found in the same pass (an export asks for both, and the surface's points cost most).
     std::optional<Bound> own;
     if (!m_box) own.emplace().Enclose(edges);
-    forInteriorPoints(edges, [&](const CBRepPoint& p) {
-        const CBRepPoint q = pastTheEdges(edges, p);
-        if (own) own->Enclose(q.X(), q.Y(), q.Z());
-        const CBRepPoint r = m * q;
-        box.Enclose(r.X(), r.Y(), r.Z());
+    const double slack = edgeSlack(edges);
+    forInteriorPoints(edges, [&](double* p) {
+        pastTheEdges(edges, slack, p);
+        if (own) own->Enclose(p[0], p[1], p[2]);
+        box.Enclose(m * CVec3(p[0], p[1], p[2]));
     });
     if (own) m_box = own;
     return box;
@@ -155,7 +166,7 @@ Bound CBRepNURBSTrimmedSurface::placedTrimmedBox(const CMat4& m) const {
 
 void CBRepNURBSTrimmedSurface::EncloseInto(Bound& bound) const {
     if (!m_trimmed) {
-        m_surface.EncloseInto(bound);
+        bound.Enclose(surfaceBox());
         return;
     }
     if (!m_box) m_box = trimmedBox();

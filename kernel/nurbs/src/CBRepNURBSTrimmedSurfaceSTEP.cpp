@@ -19,6 +19,7 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
     // vertex written before is used again, and a curve ends on the point of the next vertex.
     std::vector<int> pointIds(2 * K), vertexIds(K);
     auto writePoint = [&](int id, const CBRepPoint& p) {
+        if (!out.rdbuf()) return;  // a check that writes nowhere formats no text
         out << '#' << id << "=CARTESIAN_POINT('',(" << FormatReal(p.X()) << ',' << FormatReal(p.Y()) << ','
             << FormatReal(p.Z()) << "));" << kStepLineEnd;
     };

@@ -130,11 +130,13 @@ void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const floa
     WorkArray<float> Nu(p + 1), Nv(q + 1);
     BasisFunctions(uspan, u, p, U, Nu.data());
     BasisFunctions(vspan, v, q, V, Nv.data());
-    SurfacePointOfBases(n, p, uspan, Nu.data(), q, vspan, Nv.data(), P, S);
+    double point[3];
+    SurfacePointOfBases(n, p, uspan, Nu.data(), q, vspan, Nv.data(), P, point);
+    S = CBRepPoint(point[0], point[1], point[2]);
 }
 
 void CNURBS::SurfacePointOfBases(int n, int p, int uspan, const float* Nu, int q, int vspan, const float* Nv,
-                                 const float* P, CBRepPoint& S) {
+                                 const float* P, double* S) {
     const int rowLength = n + 1;
     float Sw[kRecord] = {0, 0, 0, 0};
     for (int l = 0; l <= q; ++l) {
@@ -143,7 +145,8 @@ void CNURBS::SurfacePointOfBases(int n, int p, int uspan, const float* Nu, int q
         for (int k = 0; k <= p; ++k) addScaled(temp, Nu[k], P + kRecord * (row * rowLength + uspan - p + k));
         addScaled(Sw, Nv[l], temp);
     }
-    S = dehomogenise(Sw);
+    const double w = Sw[3];
+    S[0] = Sw[0] / w, S[1] = Sw[1] / w, S[2] = Sw[2] / w;
 }
 
 void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, float u, int d, float* CKw) {
