@@ -259,6 +259,9 @@ const ValueRule kFl6Rules3[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
     {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1, 5})},
+    // The end view draws the slots inside the collar from its crossings with their walls, which
+    // run in to the slot ends' centres: the collar's circle must reach beyond them.
+    {27, "the slot ends' circle", '<', "leg(V(24), V(31))", InViews({5})},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},

@@ -211,6 +211,13 @@ std::vector<Row> rows3() {
                           "IVSYFL6KT3_SOLID11: the lugs' ring V(16) = 98 / V(28) = 90 must cross the slot ends: its "
                           "radii must lie between (V(27) - V(31))/2 = 37.75 and V(27)/2 = 43.75 (the slot ends' circle "
                           "V(27) = 87.5, the slots V(31) = 12)"));
+    // The end view's slots inside the collar, from the collar's crossings with their walls, which
+    // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
+    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws.
+    r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", 51,
+                          "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
+    r.push_back(
+        {.values = "IVSYFL6KT3", .label = "slotends139", .changes = "V(27) = 139", .code = 51, .at = Point{0, -70}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",

@@ -12,7 +12,6 @@
 #include "sd.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
-#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
@@ -120,12 +119,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
 
 void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
-    // The boss's foot runs down from the body's top to the hub's circle: the circle must not stand
-    // out of the body where the foot meets it.
-    static const ValueRule kFootOnHub[] = {
-        {12, "the height", '>', "V(16) + leg(V(18)/2, V(26)/2)"},
-    };
-    CheckValueRules(routine, V, view, kFootOnHub);
+    checkFootOnHub(routine, V);
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4);
     ViewFrame frame(W, F, 2);
     const double top = V(12) - V(15);
