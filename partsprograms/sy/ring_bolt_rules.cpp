@@ -51,6 +51,9 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.collarHeight, collarHeight, '>',
              bound(V(v.top) + " - " + V(v.ring) + "/2 - leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
              in.collarMeetsRing);
+    // The ring's circle meets the collar's side above the collar's foot.
+    ringRule(v.top, top, '>', bound(V(v.ring) + "/2 + leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
+             in.collarMeetsRing);
     ringRule(v.ring, ring, '>', bound("2 " + V(v.halfWire) + " + 2 leg(" + V(v.collar) + "/2, " + V(v.halfWire) + ")"),
              in.ringAroundCollar);
 }

@@ -40,7 +40,8 @@ struct RingBoltViews {
     // The wire below a quarter of the ring; within the ring's top: below top/2 - hole/2.
     uint32_t wireInRing, wireInTop;
     // The collar's side reaching the ring (the views from the front draw it up to its crossing with
-    // the ring): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4). The ring around
+    // the ring above its foot): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4), the
+    // top above ring/2 + sqrt(ring²/4 - collar²/4). The ring around
     // the collar seen from above, the wire's flats reaching the collar's circle: the ring above
     // 2 wire + 2 sqrt(collar²/4 - wire²).
     uint32_t collarMeetsRing, ringAroundCollar;

@@ -2,6 +2,7 @@
 // default styles, and the view levels, each a tenth in front of the one before, counted in the
 // root's running total.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -92,6 +93,26 @@ inline void refuseRear00(const char* routine, double S13, double S25, double S27
             Refuse(routine, std::string("the lug's circle ") + name + " = " + Num(d) +
                                 " must lie within 40 of the holes' circle S13 = " + Num(S13) +
                                 ", where the lug's bulge 20 about each hole meets it");
+    // The bottom lug's side is cut by a flat 25 from its axis, which must cross each of the arcs it
+    // cuts: from a crossing of a circle about the hole (radius `about`) with one about the axis
+    // (diameter `axis`) to the next. Each crossing's distance from the lug's axis:
+    const double a = S13 / 2;
+    auto across = [a](double about, double axis) {
+        const double R = axis / 2, y = (a * a + R * R - about * about) / (2 * a);
+        return std::sqrt(R * R - y * y);
+    };
+    struct Cut {
+        const char* arc;
+        double from, to;
+    };
+    const Cut cuts[] = {{"bulge S25", across(20, S25), across(30, S25)},
+                        {"flank of radius 30", across(30, S25), across(30, 271)},
+                        {"rim S27", across(20, S27), across(30, S27)}};
+    for (const Cut& c : cuts)
+        if (!(std::min(c.from, c.to) < 25 && 25 < std::max(c.from, c.to)))
+            Refuse(routine, "the holes' circle S13 = " + Num(S13) + " puts the bottom lug's " + c.arc + " from " +
+                                Num(std::min(c.from, c.to)) + " to " + Num(std::max(c.from, c.to)) +
+                                " from its axis: the flat 25 from the axis must cut it");
 }
 
 // The tangent of 20 degrees, the angle taken as a single-precision number of radians.

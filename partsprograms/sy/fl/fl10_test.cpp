@@ -129,6 +129,17 @@ std::vector<Row> rows() {
     lug.label = "lugCircle260";
     lug.changes = "V(25) = 260";
     r.push_back(lug);
+    // The bottom lug's flat 25 from its axis misses the flank of radius 30 on a holes' circle below
+    // 300 (error 87 in the 2D routine from 260 on, where the lug circles' rule lets it through);
+    // 300 draws.
+    Row flank = refused(71,
+                        "IVSYFL10KT_VIEW7: the holes' circle S13 = 265 puts the bottom lug's flank of radius 30 from "
+                        "28.3908 to 29.9978 from its axis: the flat 25 from the axis must cut it");
+    flank.label = "holeCircle265";
+    flank.changes = "V(13) = 265";
+    r.push_back(flank);
+    r.push_back(
+        {.values = "IVSYFL10KT", .label = "holeCircle300", .changes = "V(13) = 300", .code = 71, .at = Point{0, -225}});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
     // or left a piece out without naming a value).
     r.push_back({.values = "IVSYFL10KT",

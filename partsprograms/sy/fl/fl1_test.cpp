@@ -82,6 +82,18 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
+        // The front ring's notch ends in a chord on the circle DL between the slots: a chord that
+        // passes inside the ring's bore DI leaves the ring's face crossed by its hole (the front
+        // ring was not built, naming no value); 55 keeps it outside.
+        {.values = "IVSYFL1KT",
+         .label = "notchinbore",
+         .changes = "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the front ring's notch, its chord on the circle DL = 47.5 between "
+                  "the slots WY = 17 and WZ = 18, passes 21.7999 from the axis: within the front ring's bore DI/2 = "
+                  "22.5"},
+        {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
         {.values = "IVSYFL1KT",
          .label = "widegap",
          .changes = "V(18) = 45",

@@ -181,7 +181,12 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const int32_t ribMZ = Extruded(GE, ribUp, upLines, v.TR);
     const int32_t ribPZ = Extruded(GE, ribDown, downLines, v.TR);
     const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
-    std::vector<Built> solids{{"disc", disc},
+    // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
+    // chords): one it cannot build names the values of its contours.
+    const std::string discName = "disc (its edge V(11) - 2 V(28) = " + Num(2 * rim) +
+                                 ", the holes V(17) = " + Num(v.DL) + " on the circle V(14) = " + Num(v.DT) +
+                                 ", the bore V(21) = " + Num(v.DB) + ")";
+    std::vector<Built> solids{{discName, disc},
                               {"rim", rimId},
                               {"rib +y", ribPY},
                               {"small rib +y", smallPY},

@@ -66,6 +66,17 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
+        // Model 13's holes within a quarter of their disc's edge (71.75 of 72): the kernel, which
+        // tells the loops apart in chords, takes the wall for none; the refusal names the values
+        // of the disc's contours (it named none). Half a unit builds.
+        {.values = "IVSYFL2KT",
+         .label = "holesatedge",
+         .changes = "V(14) = 132",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the disc (its edge V(11) - 2 V(28) = 144, the holes V(17) = 11 on "
+                  "the circle V(14) = 132, the bore V(21) = 45) was not built"},
+        {.values = "IVSYFL2KT", .label = "holesnearedge", .changes = "V(14) = 131", .code = 13, .at = kBom},
         // A coned stage of no depth is none: model 11 builds the disc over the whole thickness
         // without stage and cone (13 body solids), model 13 the disc out to 160 without the rim
         // (12); a depth below 0 or up to the disc's thickness is refused by name (both pieces were

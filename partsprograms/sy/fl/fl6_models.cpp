@@ -144,6 +144,16 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     solids.push_back({"first step", b.kind == Fl6Kind::square ? revolve(FP, AX) : extrude(FS, {-1, 0, 0}, b.l1)});
     if (b.threads) {
         double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
+        // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a
+        // chamfer of (dt1 - dt2)/2 at either end.
+        const std::string routine = fl6Routine(b.kind, true);
+        if (!(dt2 < dt1))
+            Refuse(routine.c_str(),
+                   "the tapped holes' core V(34) = " + Num(dt2) + " must be below the holes V(19) = " + Num(dt1));
+        if (!(L > dt1 - dt2))
+            Refuse(routine.c_str(),
+                   "the flange V(11) - V(25) = " + Num(L) +
+                       " must be thicker than the threads' chamfers V(19) - V(34) = " + Num(dt1 - dt2));
         int32_t o4 = O4;
         const int32_t t = SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
         if (t != 0) rotate(t, O3, 0, 45, 0);

@@ -151,6 +151,9 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // collar, the washer seats inside the first step; the end view's shaft inside its collar with its
 // key, IVSYFL6KT2's corner circle between its flats and their diagonal.
 const ValueRule kFl6Rules1[] = {
+    // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
+    // views draw it folded back over the collar and the tapped holes' threads are not built.
+    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
@@ -189,6 +192,9 @@ const ValueRule kFl6Rules1[] = {
     {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
 };
 const ValueRule kFl6Rules2[] = {
+    // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
+    // views draw it folded back over the collar and the tapped holes' threads are not built.
+    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
@@ -224,6 +230,9 @@ const ValueRule kFl6Rules2[] = {
     {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
 };
 const ValueRule kFl6Rules3[] = {
+    // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
+    // views draw it folded back over the collar and the tapped holes' threads are not built.
+    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
@@ -250,6 +259,9 @@ const ValueRule kFl6Rules3[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
     {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1, 5})},
+    // The end view draws the slots inside the collar from its crossings with their walls, which
+    // run in to the slot ends' centres: the collar's circle must reach beyond them.
+    {27, "the slot ends' circle", '<', "leg(V(24), V(31))", InViews({5})},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},

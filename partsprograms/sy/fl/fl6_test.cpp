@@ -164,6 +164,28 @@ std::vector<Row> rows2() {
         {.values = "IVSYFL6KT2", .label = "headsfit", .changes = "V(33) = 30", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "wideheads", .changes = "V(33) = 52", .code = 13, .at = Point{0, -60, 0}});
+    // The tapped holes' threads: a ring from the hole V(19) in to its core V(34), chamfered by half
+    // the difference at both faces of the flange. A core as wide as the hole, or a flange thinner
+    // than the two chamfers, left the four threads not built, naming no value; the model without
+    // threads (13) takes both. A flange whose inner face V(25) lies beyond its outer face V(11) was
+    // drawn folded back over the collar.
+    r.push_back(
+        refusedAs("IVSYFL6KT2", "flatthreads", "V(19) = 8.5\nV(34) = 8.5", 11,
+                  "IVSYFL6KT2_SOLID11: the tapped holes' core V(34) = 8.5 must be below the holes V(19) = 8.5"));
+    r.push_back({.values = "IVSYFL6KT2",
+                 .label = "flatthreads",
+                 .changes = "V(19) = 8.5\nV(34) = 8.5",
+                 .code = 13,
+                 .at = Point{0, -60, 0}});
+    r.push_back(refusedAs("IVSYFL6KT2", "thinflange", "V(25) = 49.5", 11,
+                          "IVSYFL6KT2_SOLID11: the flange V(11) - V(25) = 0.5 must be thicker than the threads' "
+                          "chamfers V(19) - V(34) = 1.2"));
+    r.push_back(
+        {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
+    r.push_back(refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
+                          "the flange's inner face V(25) = 60 must be below V(11) = 50"));
+    r.push_back(
+        {.values = "IVSYFL6KT2", .label = "thinflange", .changes = "V(25) = 49.5", .code = 21, .at = Point{0, -60}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -189,6 +211,13 @@ std::vector<Row> rows3() {
                           "IVSYFL6KT3_SOLID11: the lugs' ring V(16) = 98 / V(28) = 90 must cross the slot ends: its "
                           "radii must lie between (V(27) - V(31))/2 = 37.75 and V(27)/2 = 43.75 (the slot ends' circle "
                           "V(27) = 87.5, the slots V(31) = 12)"));
+    // The end view's slots inside the collar, from the collar's crossings with their walls, which
+    // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
+    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws.
+    r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", 51,
+                          "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
+    r.push_back(
+        {.values = "IVSYFL6KT3", .label = "slotends139", .changes = "V(27) = 139", .code = 51, .at = Point{0, -70}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",

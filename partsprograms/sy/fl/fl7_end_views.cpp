@@ -192,6 +192,13 @@ void refuseArmOffPlate(const char* routine, double S28, double S36) {
         Refuse(routine, "the arm's half width (S28 + 50)/2 = " + Num(h) + " with S28 = " + Num(S28) +
                             " must be below the plate circle's radius S36/2 = " + Num(r));
     const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
+    // The nose's second flank runs from its tip back at 45 degrees to the edge's line, which it
+    // reaches at m - 2 s: inside the plate circle only while s is below m.
+    if (!(s < m))
+        Refuse(routine, "the arm's nose V(28) = " + Num(S28) + ": its second flank, sqrt 2 x V(28) = " + Num(s) +
+                            " across, must come back to the plate circle V(36)/2 = " + Num(r) +
+                            ", which its edge of half width (V(28) + 50)/2 = " + Num(h) + " leaves " + Num(m) +
+                            " from the middle");
     if (!(x * x + y * y > r * r))
         Refuse(routine, "the arm's nose, 2 x S28 = " + Num(2 * S28) + " from where its edge of half width " +
                             "(S28 + 50)/2 = " + Num(h) + " leaves the plate circle S36/2 = " + Num(r) +

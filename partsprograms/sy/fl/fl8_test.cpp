@@ -72,6 +72,12 @@ std::vector<Row> rows() {
           {"widelugends", "V(18) = 48", "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90"},
           {"steepweb", "V(42) = 60",
            "the web's rising edge V(42) = 60 degrees from V(39) = 55 over V(19)/2 = 55 must cross the upper lug's end"},
+          // A flange narrower than the chamfers' circle over sqrt 2 keeps its corners: the
+          // chamfer and the bulge met its sides beyond their construction (error 86 at 91.5, a
+          // broken outline at 100).
+          {"narrowflange", "V(12) = 91.5",
+           "IVSYFL8KT_VIEW2: the chamfers' circle V(11) = 160 must be below 1.4142 V(12) = 129.401: the chamfers cut "
+           "the flange's corners"},
           {"widelugcircle", "V(43) = 560",
            "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90 must cross the lower lug's "
            "end of radius V(18) = 12 on the lug circle V(43) = 560"}})
@@ -82,6 +88,7 @@ std::vector<Row> rows() {
                      .status = parttest::kRefused,
                      .fault = std::string("IVSYFL8KT: ") + fault});
     r.push_back({.values = "IVSYFL8KT", .label = "web14", .changes = "V(42) = 14", .code = 21, .at = kBelow});
+    r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL8KT", .code = 22, .status = kNotServed});
     // Ten times the size, the chamfer circle 1600 draws the front view of the other sizes, whole.

@@ -61,6 +61,16 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         refused("lowcollar", "V(58) = 12.5",
                 "the ring's collar height V(58) = 12.5 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 13.417"),
         {.values = family, .label = "collar13.5", .changes = "V(58) = 13.5", .code = 21, .at = kA},
+        // A ring 39 wide whose top stands 33.5 high meets the collar's side below the collar's foot
+        // (error 86 in the 2D interface): refused naming the rule; its top at 36.5 draws.
+        refused("ringbelowfoot",
+                "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 33.5\nV(61) = 4.5",
+                "the ring's top V(60) = 33.5 must be above V(57)/2 + leg(V(57)/2, V(55)/2) = 36.2407"),
+        {.values = family,
+         .label = "ringabovefoot",
+         .changes = "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 36.5\nV(61) = 4.5",
+         .code = 21,
+         .at = kA},
         // Seen from above, a ring whose wire's flats end before the collar's circle (error 86):
         // refused naming the rule; a ring just reaching it still draws.
         {.values = family,

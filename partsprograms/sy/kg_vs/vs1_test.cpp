@@ -102,6 +102,15 @@ const parttest::Table
                    "IVSYVS1KT",
                    {
                        {"noflange", "V(11) = 0", 31, "IVSYVS1KT: the flange's width V(11) = 0 must be above 0"},
+                       // The lug's outer face a fillet's radius inside the flange's edge (70 - 65 = 5):
+                       // the corner's fillet took the whole line (error 123 in the 2D routine).
+                       {"lugatfillet", "V(27) = 65", 31,
+                        "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                        "that whole line"},
+                       {"lugatfillet", "V(27) = 65", 61,
+                        "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                        "that whole line"},
+                       {"lug64", "V(27) = 64", 31, "", kB},
                        {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                        {"widecollar", "V(58) = 96", 31,
                         "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},

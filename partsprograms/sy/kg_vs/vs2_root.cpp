@@ -63,6 +63,10 @@ const ValueRule kVs2Rules[] = {
     {33, "the block's length", '>', "0", InViews({2, 7})},
     {34, "the housing's length", '>', "0.001", InViews({1})},
     {34, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
+    // The neck runs from the housing's face to the block's front; the web's top runs on from the
+    // housing's face to the boss's front, where its sloped edge begins.
+    {34, "the housing's length", '<', "V(26) - V(33)", InViews({1, 2, 3, 6, 7})},
+    {34, "the housing's length", '<', "V(31) + V(29)/2", InViews({1, 2, 3, 7})},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
     {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001", InViews({3, 6})},
@@ -85,6 +89,11 @@ bool vs2HandOver(const Request& r) {
     if (r.view == 3 || r.view == 6)
         requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                              "they round the block's front face beside the web and would cross");
+    // The neck between the housing's face and the block's front, rounded at both ends (views 2,
+    // 3, 6 and 7).
+    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7)
+        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
+                             "they round both ends of the neck between the housing and the block and would cross");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

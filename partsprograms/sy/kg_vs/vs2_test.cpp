@@ -220,6 +220,24 @@ const parttest::Table kTable(
                 {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
                 {"narrowblock", "V(16) = 0.001", 61, "IVSYVS2KT: the boss V(29) = 40 must be below V(16) = 0.001"},
                 {"boss79", "V(29) = 79\nV(37) = 0.5", 61, "", kB},
+                // The housing's face at the block's front leaves no neck (error 123 in the views,
+                // the neck not built), past the boss's front it turns the web's top back over the
+                // housing (error 123 at the boss's front itself, the web not built at 120); a neck
+                // shorter than two fillets crossed them in the bottom view (error 123 at 135).
+                {"housingatblock", "V(34) = 140", 11,
+                 "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
+                {"housingatblock", "V(34) = 140", 61,
+                 "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
+                {"housingatboss", "V(34) = 110", 31,
+                 "IVSYVS2KT: the housing's length V(34) = 110 must be below V(31) + V(29)/2 = 110"},
+                {"housingpastboss", "V(34) = 120", 11,
+                 "IVSYVS2KT: the housing's length V(34) = 120 must be below V(31) + V(29)/2 = 110"},
+                {"housingbeforeboss", "V(34) = 109.5", 31, "", kB},
+                {"housingbeforeboss", "V(34) = 109.5", 21, "", kA},
+                {"shortneck", "V(34) = 135", 61,
+                 "IVSYVS2KT: the fillets V(37) = 5 must be at most (V(26) - V(33) - V(34))/2 = 2.5: they round both "
+                 "ends of the neck between the housing and the block and would cross"},
+                {"neck10", "V(34) = 130", 61, "", kB},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 

@@ -47,6 +47,9 @@ const ValueRule kDsRules[] = {
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
     {20, "the arm's root", '>', "V(16)/2", InViews({2, 7})},
+    // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
+    // views drew the window across the root; the models check it after their own rules).
+    {20, "the arm's root", '>', "V(26)", InViews({2, 7})},
     {21, "the web's rim at the faces", '>', "V(16)/2", InViews({1, 2, 7})},
     {21, "the web's rim at the faces", '<', "V(20)", InViews({2, 7})},
     {22, "the web's rim in the middle", '>', "V(16)/2", InViews({1, 2, 7})},
@@ -62,6 +65,11 @@ const ValueRule kDsRules[] = {
     {36, "the screw heads", '>', "0", InViews({2})},
     {36, "the screw heads", '<', "V(16)/2", InViews({1})},
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
+};
+
+// Both models' arm plate starts at V(26), before the arm's root (it was not built).
+const ValueRule kDsModelArmRules[] = {
+    {20, "the arm's root", '>', "V(26)", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the
@@ -84,12 +92,14 @@ bool handOver(const Request& r) {
             checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
             checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             int32_t cad = 0;
             double zero = 0;
             model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
         }
         return true;

@@ -123,6 +123,16 @@ const parttest::Table kTable(
         refused("wideweb", "V(21) = 144", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
+        // The arm's root before the arm plate's start V(26) = 50: the arm plate (13) and the arm (11)
+        // were not built, naming no value; view 2 failed in a 2D routine at 50 and drew the window
+        // across the root below it. A root at 50.5 draws and builds.
+        refused("armrootbeforeplate", "V(20) = 48.5", 11,
+                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
+        refused("armrootbeforeplate", "V(20) = 48.5", 13,
+                "IVSYDSKT: the arm's root V(20) = 48.5 must be above V(26) = 50"),
+        refused("armrootatplate", "V(20) = 50", 21, "IVSYDSKT: the arm's root V(20) = 50 must be above V(26) = 50"),
+        {.values = "IVSYDSKT", .label = "armroot50.5", .changes = "V(20) = 50.5", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "armroot50.5", .changes = "V(20) = 50.5", .code = 13, .at = kBom},
         refused("wideheads", "V(36) = 34", 11, "IVSYDSKT: the screw heads V(36) = 34 must be below V(16)/2 = 30"),
         refused("nohublength", "V(28) = 0", 41, "IVSYDSKT: the hub's length V(28) = 0 must be above 0"),
         refused("thinspigot", "V(30) = 0.001", 11, "IVSYDSKT: the spigot's length V(30) = 0.001 must be above 0.001"),

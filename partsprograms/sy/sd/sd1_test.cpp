@@ -203,6 +203,17 @@ const parttest::Table kTable(
                 {"largehub", "V(18) = 320", 41,
                  "IVSYSD1KT: IVSYSD1KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},
                 {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
+                // A body too low for the hub: the boss's foot runs down from the body's top and
+                // finds the hub's circle above it (error 86 in the 2D routine at 165.5). The side
+                // views and the model take such a body.
+                {"lowbody", "V(12) = 165.5", 41,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "= 184.641"},
+                {"lowbody", "V(12) = 165.5", 51,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "= 184.641"},
+                {"lowbody", "V(12) = 165.5", 21, "", kInfo},
+                {"bodyoverhub", "V(12) = 185", 51, "", kInfo},
                 {"widecollar", "V(51) = 96", 21,
                  "IVSYSD1KT: the ring bolt's collar V(51) = 96 must be below V(53) = 32"},
                 {"widehole", "V(52) = 48", 11, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(51) = 24"},

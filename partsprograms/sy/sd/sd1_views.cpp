@@ -119,6 +119,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
 
 void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
+    checkFootOnHub(routine, V);
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4);
     ViewFrame frame(W, F, 2);
     const double top = V(12) - V(15);

@@ -18,6 +18,7 @@ using namespace tivrend::draw2d;
 
 void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
+    checkFootOnHub(routine, V);
     ViewFrame frame(W, F, 1);
     const double a = V(16) - V(15), top = V(12) - V(15);
     auto P = [&](double x, double y) { return at(R, x, y); };

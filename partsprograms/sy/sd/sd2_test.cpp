@@ -248,6 +248,16 @@ const parttest::Table kTableO(
              .fault =
                  "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub V(18) = "
                  "80"},
+            // A body too low for the hub: the end views' boss's foot runs down from the body's top
+            // and finds the hub's circle above it (error 86 in the 2D routine at 125.5).
+            {.values = "IVSYSD2KTO",
+             .label = "lowbody",
+             .changes = "V(12) = 125.5",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW45: the height V(12) = 125.5 must be above V(16) + leg(V(18)/2, "
+                      "V(26)/2) = 137.081"},
+            {.values = "IVSYSD2KTO", .label = "bodyoverhub", .changes = "V(12) = 137.5", .code = 51, .at = kInfo},
             {.values = "IVSYSD2KTO",
              .label = "widegusset",
              .changes = "V(20) = 70",

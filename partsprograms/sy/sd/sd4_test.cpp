@@ -112,7 +112,7 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYSD4KT: IVSYSD4KT_SOLID13: the cut F = 70 must lie between the second half circle's centre "
-                  "A = 80 and its end A + W/2 = 110"},
+                  "A = 80 and its end A + W/2 = 110, beyond the centre"},
         {.values = "IVSYSD4KT",
          .label = "narrowcorners",
          .changes = "V(18) = 60",

@@ -68,6 +68,14 @@ std::vector<Row> rows() {
          .styles = {{kBody, 2}},
          .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{40, -45, -45, 100, 45, 45}},
          .whole = Box{0, -90, -45, 100, 45, 45}},
+        // A body as wide as the boss (90): the top view runs the body's sides on into the boss's,
+        // with no step between them (error 123 in the 2D routine, filleting the step of no length).
+        {.values = "IVSYSD5KT",
+         .label = "flushboss",
+         .changes = "V(11) = 90",
+         .code = 31,
+         .at = Point{0, -45},
+         .counts = {{"ARC", 2}, {"LINE", 6}}},
         // Values outside the family: the boss's top below the body's (the side view's fillets would
         // take a negative radius), the circles of the side view apart, the base below the lower arcs.
         {.values = "IVSYSD5KT",

@@ -123,8 +123,14 @@ void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t U2 = P(0, h), U3 = P(xb, h), U4 = P(xb, d), U5 = P(*V17, d), U6 = P(*V17, -d), U7 = P(xb, -d),
                   U8 = P(xb, -h), U9 = P(0, -h), U10 = P(xb, h + 2), U11 = P(xb, -h - 2), U12 = P(*V17 / 2, 0);
     const int32_t g1 = openGroup();
-    const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
-    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
+    // A boss as wide as the body runs on in line with its sides: no step, only the end's fillets.
+    if (std::fabs(h - d) <= 1e-9 * std::fabs(h)) {
+        const std::vector<int32_t> L = closedLines({U2, U5, U6, U9});
+        for (auto [a, b] : {std::pair{0, 1}, {1, 2}}) filletIf(L[a], L[b], *V18);
+    } else {
+        const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
+        for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();

@@ -82,6 +82,11 @@ std::vector<Row> rows() {
          .fault = "IVSYSD6KT: CHORD_ENDS_ROT_XY: the chord B = 44 does not fit the circle of radius R = 20"},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
+        // A pin as wide as the end part has no step: the views run its lines on into the end
+        // part's (error 123 in the 2D routine, filleting the step of no height).
+        {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 21, .at = kInfo},
+        {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 31, .at = kHalfWidth},
+        {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 61, .at = kHalfWidth},
         {.values = "IVSYSD6KT",
          .label = "widepin",
          .changes = "V(16) = 200",

@@ -38,16 +38,27 @@ double yAt(const char* routine, double x0, double y0, double x1, double y1, doub
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
 }
 
+// Whether the pin's radius r16 and the end part's r17 are one: no step between them.
+bool flushStep(double r16, double r17) { return std::fabs(r16 - r17) <= 1e-9 * std::fabs(r16); }
+
 // The outline of views 3 and 6, one half (the line from the axis point `start` to the chain's
 // first point, then the chain: head, pin, step, end face) and its mirror image about the axis, as
 // one silhouette; the head's fillet M and the step's V20.
-std::vector<int32_t> halfAndMirror(int32_t start, const std::vector<int32_t>& p, double M, double V20, int32_t A) {
+// A pin as wide as the end part (`flush`) has no step: its line runs on into the end part's.
+std::vector<int32_t> halfAndMirror(int32_t start, const std::vector<int32_t>& p, double M, double V20, int32_t A,
+                                   bool flush) {
     const int32_t g1 = openGroup();
     line(start, p[0]);
-    const std::vector<int32_t> L{line(p[0], p[1]), line(p[1], p[2]), line(p[2], p[3]),
-                                 line(p[3], p[4]), line(p[4], p[5]), line(p[5], p[6])};
-    fillet(L[0], L[1], M);
-    fillet(L[2], L[3], V20);
+    const int32_t L0 = line(p[0], p[1]), L1 = line(p[1], p[2]);
+    fillet(L0, L1, M);
+    if (flush) {
+        line(p[2], p[5]);
+    } else {
+        const int32_t L2 = line(p[2], p[3]), L3 = line(p[3], p[4]);
+        line(p[4], p[5]);
+        fillet(L2, L3, V20);
+    }
+    line(p[5], p[6]);
     closeGroup(g1);
     const int32_t g1m = mirror(g1, A);
     silhouette(contour(std::vector<int32_t>{g1, g1m}));
@@ -73,9 +84,14 @@ void IVSYSD6KT_VIEW2(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     rectOn(*w, *f, p24, *V29, *V30);
     step(inc, T);
     const int32_t g1 = openGroup();
-    const std::vector<int32_t> L = closedLines({p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16});
-    fillet(L[0], L[1], *M);
-    fillet(L[2], L[3], *V20);
+    if (flushStep(*r16, *r17)) {
+        const std::vector<int32_t> L = closedLines({p6, p7, p8, p11, p12, p13, p14, p15, p16});
+        fillet(L[0], L[1], *M);
+    } else {
+        const std::vector<int32_t> L = closedLines({p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16});
+        fillet(L[0], L[1], *M);
+        fillet(L[2], L[3], *V20);
+    }
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
@@ -101,7 +117,7 @@ void IVSYSD6KT_VIEW3(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     const int32_t p2 = P(0, *h), p3 = P(*V25, *h), p4 = P(*V25, *r16), p5 = P(xs, *r16), p6 = P(xs, *r17),
                   p7 = P(*V19, *r17), p8 = P(*V19, 0), p9 = P(0, 0), p10 = P(*V19 / 2, 0);
     const int32_t A = line(p8, p9), m1 = mirror(p6, A), m2 = mirror(p4, A);
-    std::vector<int32_t> groups = halfAndMirror(p9, {p2, p3, p4, p5, p6, p7, p8}, *M, *V20, A);
+    std::vector<int32_t> groups = halfAndMirror(p9, {p2, p3, p4, p5, p6, p7, p8}, *M, *V20, A, flushStep(*r16, *r17));
     const int32_t g2 = openGroup();
     line(p4, m2);
     line(p6, m1);
@@ -188,7 +204,8 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
                   p33 = P(*V25 + *V29 / 2, -*V27 - *V30 / 2), p34 = P(*V19 / 2, 0), p35 = P(0, *S), p36 = P(*V25, *S),
                   p37 = P(0, -*S), p38 = P(*V25, -*S), p39 = P(*V25 + *V29 / 2, *V26), p40 = P(*V25 + *V29 / 2, -*V27);
     const int32_t A = line(p8, p15), m1 = mirror(p11, A), m2 = mirror(p13, A);
-    std::vector<int32_t> groups = halfAndMirror(p8, {p9, p10, p11, p12, p13, p14, p15}, *M, *V20, A);
+    std::vector<int32_t> groups =
+        halfAndMirror(p8, {p9, p10, p11, p12, p13, p14, p15}, *M, *V20, A, flushStep(*r16, *r17));
     const int32_t g2 = openGroup();
     for (auto [a, b] : {std::pair{p11, m1},
                         {p13, p20},

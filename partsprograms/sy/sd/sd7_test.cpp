@@ -65,6 +65,21 @@ std::vector<Row> rows() {
          .whole = Box{0, -90, -40, 120, 40, 40}},
         // V16 = V18 / sqrt 2: the square's diagonal is the circle V18, no corner is cut (c = 0).
         {.values = "IVSYSD7KT", .label = "nocut", .changes = "V(16) = 56.568542494923804", .code = 51, .at = kInfo},
+        // The simplified model's cut through the base's half circle at its very centre (the base
+        // V(14) on the lower arcs' centre V(13)): the model failed with the kernel's message that
+        // the contour was not closed, naming no value; half a unit beyond the centre builds.
+        {.values = "IVSYSD7KT",
+         .label = "cutatcentre",
+         .changes = "V(14) = 60\nV(15) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the cut F = 60 must lie between the second half circle's centre A = "
+                  "60 and its end A + W/2 = 100, beyond the centre"},
+        {.values = "IVSYSD7KT",
+         .label = "cutpastcentre",
+         .changes = "V(14) = 60.5\nV(15) = 60",
+         .code = 13,
+         .at = Point{0, -60.5, 0}},
         // Values outside the family: the shaft inside the square, the corners' circle beyond
         // the bar's diagonal, the ribs thicker than the bar.
         {.values = "IVSYSD7KT",

@@ -27,9 +27,11 @@ int32_t linkPrism(const std::vector<int32_t>& curves, Vec direction, double leng
 }
 
 void checkLinkFixed(const char* model, const LinkFixed& f) {
-    if (!(f.W > 0 && f.A <= f.F && f.F <= f.A + f.W / 2))
+    // A cut through the half circle's centre itself leaves the outline's arc without its
+    // crossing (the kernel reported the contour not closed).
+    if (!(f.W > 0 && f.A < f.F && f.F <= f.A + f.W / 2))
         Refuse(model, "the cut F = " + Num(f.F) + " must lie between the second half circle's centre A = " + Num(f.A) +
-                          " and its end A + W/2 = " + Num(f.A + f.W / 2));
+                          " and its end A + W/2 = " + Num(f.A + f.W / 2) + ", beyond the centre");
     if (f.kind == Link::kSD4 || f.kind == Link::kSD7) {
         const double limit = f.kind == Link::kSD4 ? std::sqrt(5.0) : std::sqrt(2.0);
         if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * limit))

@@ -6,6 +6,7 @@
 #include "sd.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/value_rules.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
@@ -41,6 +42,11 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
         Refuse(routine, "the boss V(26) = " + Num(V26) + " must be narrower than the hub V(18) = " + Num(V18));
     if (!(V18 < V19))
         Refuse(routine, "the hub V(18) = " + Num(V18) + " must be smaller than the jaws V(19) = " + Num(V19));
+}
+
+void checkFootOnHub(const char* routine, const Values& V) {
+    static const ValueRule kFootOnHub[] = {{12, "the height", '>', "V(16) + leg(V(18)/2, V(26)/2)"}};
+    CheckValueRules(routine, V, 0, kFootOnHub);
 }
 
 void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diameter) {
