@@ -1,11 +1,12 @@
 #include "meru/viewer/catalog_glue.h"
 
 #include "meru/viewer/catalog_format.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/number_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace meru::viewer {
 namespace {
@@ -65,7 +66,7 @@ CatEvaluation CatalogGlue::CatEvaluatePart(std::string_view standard, int32_t re
         out.count = out.status = -1;
         return out;
     }
-    CharacteristicEngine engine(*table_);
+    CharacteristicEngine engine(*table_, viewerEngineHost());
     Evaluation e;
     try {
         e = engine.EvaluatePart(recordKey, std::move(presets));
@@ -97,7 +98,7 @@ int CatalogGlue::CatGetBomTexts(std::array<std::string, 11>& texts) const {
 std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel, std::string_view partName,
                                                               int& position, uint32_t offeredViews) {
     if (!table_) return std::nullopt;
-    CharacteristicEngine engine(*table_);
+    CharacteristicEngine engine(*table_, viewerEngineHost());
     if (position < 0) {
         int group = engine.GroupOfPartName(partName);
         char letter = degreeLetter(sel.degree);
@@ -142,7 +143,7 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel
 
 int CatalogGlue::CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const {
     if (!table_) return 0;
-    return CharacteristicEngine(*table_).ViewLink(partName, view, angles);
+    return CharacteristicEngine(*table_, viewerEngineHost()).ViewLink(partName, view, angles);
 }
 
 void CatalogGlue::CatCloseTable() {

@@ -100,4 +100,27 @@ std::vector<const IconRecord*> IconSelectCells(const CappIconList& icons, const 
     return out;
 }
 
+namespace {
+
+// The engine's questions through the characteristic dialogs; its messages into the engine
+// messages that dialog 108 shows.
+class DialogEngineHost : public EngineHost {
+public:
+    int askValue(std::string_view prompt, std::string_view rule, int valueType, std::string_view defaultText,
+                 std::string& value) override {
+        return AskCharacteristicValue(prompt, rule, valueType, defaultText, value);
+    }
+    int askChoice(std::string_view prompt, const std::vector<std::string>& texts) override {
+        return AskCharacteristicChoice(prompt, texts);
+    }
+    void engineMessage(std::string_view line) override { AppendEngineMessage(line); }
+};
+
+}  // namespace
+
+EngineHost& viewerEngineHost() {
+    static DialogEngineHost host;
+    return host;
+}
+
 }  // namespace meru::viewer

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "meru/viewer/catalog_format.h"
-#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/evaluator.h"
 #include "meru/viewer/number_text.h"
-#include "meru/viewer/routines.h"
 #include "meru/viewer/rule_text.h"
 
 namespace meru::viewer {
@@ -41,8 +39,8 @@ private:
 
 }  // namespace
 
-CharacteristicEngine::CharacteristicEngine(const CharacteristicTable& table, bool askUser)
-    : t_(table), askUser_(askUser) {}
+CharacteristicEngine::CharacteristicEngine(const CharacteristicTable& table, EngineHost& host, bool askUser)
+    : t_(table), host_(host), askUser_(askUser) {}
 
 void CharacteristicEngine::SetFromText(CharacteristicValue& v, std::string_view text) {
     v.setText(text);
@@ -167,12 +165,12 @@ bool CharacteristicEngine::ResolveCharacteristic(int n) {
     CharacteristicValue& v = values_[static_cast<size_t>(n)];
     if (v.defined()) return true;
     if (resolving_[static_cast<size_t>(n)]) {
-        AppendEngineMessage("Characteristic '" + v.identifier +
+        host_.engineMessage("Characteristic '" + v.identifier +
                             "' depends on itself through its algorithms or rules; it stays undefined.");
         return false;
     }
     if (depth_ >= kMaxResolveDepth) {
-        AppendEngineMessage("Characteristic '" + v.identifier + "' depends on too many others; it stays undefined.");
+        host_.engineMessage("Characteristic '" + v.identifier + "' depends on too many others; it stays undefined.");
         return false;
     }
     ResolvingMark mark(resolving_, n, depth_);
@@ -234,7 +232,7 @@ void CharacteristicEngine::ResolveList(int n, const RuleRecord& r) {
             return;
         }
     }
-    int choice = askUser_ ? AskCharacteristicChoice(t_.promptText(n), texts) : -1;
+    int choice = askUser_ ? host_.askChoice(t_.promptText(n), texts) : -1;
     if (choice <= 0) {
         error_ = true;
         v.undefine();
@@ -319,7 +317,7 @@ bool CharacteristicEngine::AskValue(int n, std::string_view rule, bool rejected)
     v.undefine();
     if (!askUser_) return false;
     for (;;) {
-        if (AskCharacteristicValue(t_.promptText(n), rule, v.type, admissible.value, value) != 0) return false;
+        if (host_.askValue(t_.promptText(n), rule, v.type, admissible.value, value) != 0) return false;
         if (!value.empty() && CheckValue(rule, v.type == wdb::kTypeText, value)) break;
     }
     SetFromText(v, value);

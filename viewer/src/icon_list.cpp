@@ -6,7 +6,7 @@
 #include "meru/viewer/number_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace meru::viewer {
 namespace {

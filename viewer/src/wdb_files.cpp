@@ -6,8 +6,6 @@
 
 #include "meru/fs.h"
 #include "meru/viewer/catalog_format.h"
-#include "meru/viewer/routines.h"
-#include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer {
 namespace {
@@ -62,28 +60,7 @@ bool entryValid(const WdbIndexEntry& e, uint64_t size) {
     return noBlock2 || endsInside(e.block2Offset, e.block2Length, size);
 }
 
-class ViewerReporter : public WdbReporter {
-public:
-    void cannotOpen(const std::string& path) override { ErrorBox(msg::CannotOpenFile, path); }
-    void notADatabase(const std::string& path) override { ErrorBox(msg::NotADatabaseFile, path); }
-    void olderVersion(const std::string& path) override { ErrorBox(msg::DatabaseOlder, path); }
-    void newerVersion(const std::string& path) override { ErrorBox(msg::DatabaseNewer, path); }
-    void noDatabaseFiles(const std::string& folder) override {
-        ErrorBox(msg::NoDatabaseFiles, folder);
-        ErrorBox(msg::DatabaseProblem);
-    }
-    void databaseProblem() override { ErrorBox(msg::DatabaseProblem); }
-    void readError(const std::string& name) override { ErrorBox(msg::DatabaseReadError, name); }
-    void notFound(std::string_view key, const WdbMiss&) override { ErrorBox(msg::StandardNotFound, key); }
-    void outOfMemory() override { ErrorBox(msg::NotEnoughMemory); }
-};
-
 }  // namespace
-
-WdbReporter& viewerWdbReporter() {
-    static ViewerReporter reporter;
-    return reporter;
-}
 
 bool wdbKeyMatches(const std::array<char, 8>& field, std::string_view key) {
     for (size_t i = 0; i < 8; ++i) {
@@ -99,9 +76,13 @@ WdbFiles::WdbFiles(WdbReporter& reporter, WdbRules rules) : reporter_(reporter),
 }
 WdbFiles::~WdbFiles() { close(); }
 
-std::string WdbFiles::searchPath(const std::string& fileName) const {
-    return AppendSlash(catalogPath_.string()) + fileName;
+std::string WdbFiles::folderText() const {
+    std::string folder = catalogPath_.string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
 }
+
+std::string WdbFiles::searchPath(const std::string& fileName) const { return folderText() + fileName; }
 
 const WdbIndexEntry* WdbFiles::cachedEntry(int slot) const {
     return slot >= 0 && slot < cacheUsed_ ? &cache_[slot].entry : nullptr;
@@ -190,7 +171,7 @@ bool WdbFiles::open() {
         if (hasWdbExtension(n) && d.is_regular_file(ec)) names.push_back(n);
     }
     if (names.empty()) {
-        reporter_.noDatabaseFiles(AppendSlash(catalogPath_.string()));
+        reporter_.noDatabaseFiles(folderText());
         return false;
     }
     // The folder listing's order is not defined on Linux: take the names in byte order, then
@@ -307,17 +288,6 @@ std::optional<std::vector<uint8_t>> WdbFiles::readBlock(std::string_view key, Wd
     return buffer;
 }
 
-WdbFiles& wdbFiles() {
-    static WdbFiles files;
-    return files;
-}
-
-void resetWdbFiles() {
-    wdbFiles().close();
-    wdbFiles().setCatalogPath({});
-    wdbFiles().clearIndexReadCount();
-}
-
 std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, std::string_view standardName,
                                                              uint32_t key, TableLoad& outcome) {
     outcome = TableLoad::BlockUnreadable;
@@ -331,13 +301,6 @@ std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, st
         return nullptr;
     }
     outcome = table ? TableLoad::Loaded : TableLoad::Malformed;
-    return table;
-}
-
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status) {
-    TableLoad outcome;
-    auto table = LoadCharacteristicTable(wdbFiles(), standardName, key, outcome);
-    status = outcome == TableLoad::Loaded ? 0 : 3;
     return table;
 }
 

@@ -15,7 +15,7 @@
 #include "meru/viewer/evaluator.h"
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace cw = meru::catalogwriter;
 using namespace meru::viewer;

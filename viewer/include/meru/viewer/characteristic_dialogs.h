@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meru/viewer/characteristic_engine.h"
 #include "meru/viewer/icon_list.h"
 
 namespace meru::viewer {
@@ -27,6 +28,9 @@ int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int v
                            std::string& value);
 // The chosen position + 1; 0 when cancelled; -1 for no texts or without an active view.
 int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::string>& texts);
+
+// The engine's host in the viewer: these questions, and the engine messages (routines.h).
+EngineHost& viewerEngineHost();
 
 // Dialog 105: the largest scroll position (entries with an FM icon of exactly their text, minus
 // the four cells; the scroll bar is shown only when it is above 0).

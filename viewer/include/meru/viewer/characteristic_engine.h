@@ -53,11 +53,26 @@ struct ViewSelection {
     int degree = -1;  // bit number, -1 none
 };
 
+// What the engine needs of its host: the questions a rule leaves open and a place for the
+// engine's messages (the viewer's: characteristic_dialogs.h).
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+    // 0 when a value was entered (copied into value); -1 when cancelled. A value that is not
+    // empty on entry was rejected.
+    virtual int askValue(std::string_view prompt, std::string_view rule, int valueType, std::string_view defaultText,
+                         std::string& value) = 0;
+    // The chosen position + 1; 0 when cancelled; -1 when nothing can be offered.
+    virtual int askChoice(std::string_view prompt, const std::vector<std::string>& texts) = 0;
+    // One line of the engine's messages (a characteristic that stays undefined).
+    virtual void engineMessage(std::string_view line) = 0;
+};
+
 class CharacteristicEngine {
 public:
     // askUser false: a value or choice that would have to be asked is declined at once (the
     // engine goes on without it, as after a cancelled question), and nothing is shown.
-    explicit CharacteristicEngine(const CharacteristicTable& table, bool askUser = true);
+    CharacteristicEngine(const CharacteristicTable& table, EngineHost& host, bool askUser = true);
 
     // EvaluatePart: builds the value set of the record, resolves designation, part name and the
     // output list, and writes the output. The error flag (a cancelled question) turns any result
@@ -101,6 +116,7 @@ private:
     void FillBomTexts(Evaluation& out);
 
     const CharacteristicTable& t_;
+    EngineHost& host_;
     ValueSet values_;
     std::vector<Preset> presets_;
     std::vector<uint8_t> resolving_;

@@ -1,8 +1,7 @@
 // The catalog databases of a catalog folder: finding and checking "*.WDB" files, finding a
 // standard's index entry (with a small cache of entries), and reading and descrambling its blocks.
-// At most one database file of a set is open at a time. The viewer uses one process-wide set
-// (wdbFiles()); other hosts (the part generator) own sets of their own, with their own messages
-// (WdbReporter) and rules (WdbRules).
+// At most one database file of a set is open at a time. Each host owns its sets, with its own
+// messages (WdbReporter) and rules (WdbRules); the viewer's process-wide set is in viewer_wdb.h.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -62,9 +61,6 @@ public:
     virtual void outOfMemory() = 0;
 };
 
-// The viewer's message boxes (557-561, 572, 576, 556, 505).
-WdbReporter& viewerWdbReporter();
-
 struct WdbRules {
     int cacheSlots = 19;                    // 1 to kMaxCacheSlots
     bool listOnLookup = true;               // a lookup lists the folder first when it is not listed
@@ -81,7 +77,7 @@ class WdbFiles {
 public:
     static constexpr int kMaxCacheSlots = 19;
 
-    explicit WdbFiles(WdbReporter& reporter = viewerWdbReporter(), WdbRules rules = {});
+    explicit WdbFiles(WdbReporter& reporter, WdbRules rules = {});
     ~WdbFiles();
     WdbFiles(const WdbFiles&) = delete;
     WdbFiles& operator=(const WdbFiles&) = delete;
@@ -125,6 +121,8 @@ private:
     // WdbScanIndex: 1 found (slot filled), 0 not in this file, -1 read error.
     int scanIndex(int file, std::string_view key);
     std::string searchPath(const std::string& fileName) const;
+    // The catalog folder with a closing '/' (an empty folder gives "/").
+    std::string folderText() const;
 
     std::filesystem::path catalogPath_;
     std::filesystem::path listedFolder_;
@@ -139,14 +137,7 @@ private:
     long indexEntriesRead_ = 0;
 };
 
-WdbFiles& wdbFiles();
-void resetWdbFiles();
-
-// Reads and parses block 1 of the standard. status: 0 loaded, 3 malformed or out of memory
-// (also when the block cannot be read: the caller has reported the database failure).
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status);
-
-// The same from a set of one's own, with the reason of a failure told apart.
+// Reads and parses block 1 of the standard, with the reason of a failure told apart.
 enum class TableLoad { Loaded, BlockUnreadable, Malformed, OutOfMemory };
 std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, std::string_view standardName,
                                                              uint32_t key, TableLoad& outcome);
