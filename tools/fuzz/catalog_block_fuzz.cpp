@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "meru/viewer/catalog_format.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/characteristic_engine.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/evaluator.h"
 #include "meru/viewer/characteristic_dialogs.h"
-#include "meru/viewer/characteristic_engine.h"
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/evaluator.h"
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;

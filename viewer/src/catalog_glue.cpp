@@ -1,8 +1,8 @@
 #include "meru/viewer/catalog_glue.h"
 
-#include "meru/viewer/catalog_format.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/number_text.h"
 #include "meru/viewer/characteristic_dialogs.h"
-#include "meru/viewer/number_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "meru/viewer/plain_text.h"
+#include "meru/catalog/plain_text.h"
+#include "meru/catalog/value_set.h"
 #include "meru/viewer/routines.h"
-#include "meru/viewer/value_set.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "meru/viewer/plain_text.h"
+#include "meru/catalog/plain_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/number_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_wdb.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/number_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <limits>
 
+#include "meru/catalog/number_text.h"
+#include "meru/catalog/plain_text.h"
 #include "meru/strings.h"
-#include "meru/viewer/number_text.h"
-#include "meru/viewer/plain_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/number_text.h"
 #include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer {

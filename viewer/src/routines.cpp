@@ -6,8 +6,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "meru/viewer/number_text.h"
-#include "meru/viewer/plain_text.h"
+#include "meru/catalog/number_text.h"
+#include "meru/catalog/plain_text.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 

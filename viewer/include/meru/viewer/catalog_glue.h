@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_engine.h"
-#include "meru/viewer/characteristic_table.h"
+#include "meru/catalog/characteristic_engine.h"
+#include "meru/catalog/characteristic_table.h"
 
 namespace meru::viewer {
 

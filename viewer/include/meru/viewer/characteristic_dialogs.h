@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_engine.h"
+#include "meru/catalog/characteristic_engine.h"
 #include "meru/viewer/icon_list.h"
 
 namespace meru::viewer {

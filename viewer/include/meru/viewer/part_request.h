@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_engine.h"
+#include "meru/catalog/characteristic_engine.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/wdb_files.h"
 
 namespace meru::viewer {
 

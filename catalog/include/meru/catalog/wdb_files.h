@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_table.h"
+#include "meru/catalog/characteristic_table.h"
 
 namespace meru::viewer {
 

@@ -1,11 +1,11 @@
-#include "meru/viewer/evaluator.h"
+#include "meru/catalog/evaluator.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/number_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/value_set.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/value_set.h"
 
 namespace meru::viewer {
 

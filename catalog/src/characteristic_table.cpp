@@ -1,9 +1,9 @@
-#include "meru/viewer/characteristic_table.h"
+#include "meru/catalog/characteristic_table.h"
 
 #include <cstring>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/number_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -1,4 +1,4 @@
-#include "meru/viewer/value_set.h"
+#include "meru/catalog/value_set.h"
 
 #include <cmath>
 #include <cstdint>

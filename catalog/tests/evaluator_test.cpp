@@ -4,8 +4,8 @@
 #include <optional>
 #include <variant>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/evaluator.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/evaluator.h"
 
 using namespace meru::viewer;
 

@@ -1,11 +1,11 @@
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/number_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 
-#include "meru/viewer/plain_text.h"
+#include "meru/catalog/plain_text.h"
 
 namespace meru::viewer {
 std::optional<ParsedNumber> parseLeadingNumber(std::string_view t) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/value_set.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/value_set.h"
 
 namespace meru::viewer {
 

@@ -1,11 +1,11 @@
-#include "meru/viewer/rule_text.h"
+#include "meru/catalog/rule_text.h"
 
 #include <array>
 #include <cmath>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/number_text.h"
-#include "meru/viewer/plain_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/number_text.h"
+#include "meru/catalog/plain_text.h"
 
 namespace meru::viewer {
 namespace {

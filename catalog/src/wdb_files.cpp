@@ -1,11 +1,11 @@
-#include "meru/viewer/wdb_files.h"
+#include "meru/catalog/wdb_files.h"
 
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
+#include "meru/catalog/catalog_format.h"
 #include "meru/fs.h"
-#include "meru/viewer/catalog_format.h"
 
 namespace meru::viewer {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/rule_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/rule_text.h"
 
 using namespace meru::viewer;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/value_set.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/value_set.h"
 
 namespace meru::viewer {
 

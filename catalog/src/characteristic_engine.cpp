@@ -1,12 +1,12 @@
-#include "meru/viewer/characteristic_engine.h"
+#include "meru/catalog/characteristic_engine.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/evaluator.h"
-#include "meru/viewer/number_text.h"
-#include "meru/viewer/rule_text.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/evaluator.h"
+#include "meru/catalog/number_text.h"
+#include "meru/catalog/rule_text.h"
 
 namespace meru::viewer {
 namespace {
