@@ -1,6 +1,6 @@
 // The forms in which the 2D export hands the document's drawing to a CAD system through the
 // clipboard: the "MeruTessaron" block of geometry records for the CAD add-ons (layout in
-// viewer/src/clipboard_block.md), the "PicturesByPCVector" command text, the "MeruTessaron-DXF"
+// viewer/doc/src/clipboard_block.md), the "PicturesByPCVector" command text, the "MeruTessaron-DXF"
 // bytes and the drawing's picture as SVG (in place of the metafile). Each builder answers the
 // bytes to place on the clipboard, or nothing on failure.
 #pragma once
