@@ -30,6 +30,7 @@
 
 #include "CMRISO13584.h"
 #include "median_reporter.h"
+#include "meru/catalog/wdb_files.h"
 #include "meru/fs.h"
 #include "meru/offscreen_gl.h"
 #include "meru/viewer/catalog_glue.h"
@@ -37,7 +38,6 @@
 #include "meru/viewer/view3d.h"
 #include "meru/viewer/view3d_render.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
 #include "tessaron/part_call.h"
 
 namespace {

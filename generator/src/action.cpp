@@ -11,8 +11,8 @@
 #include "action_lock.h"
 #include "gencad_impl.h"
 #include "meru/atomic_file.h"
+#include "meru/catalog/number_text.h"
 #include "meru/viewer/kernel_port.h"
-#include "meru/viewer/number_text.h"
 #include "messages.h"
 #include "tessaron/entrypoints.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "meru/automation.h"
-#include "meru/viewer/number_text.h"
+#include "meru/catalog/number_text.h"
 #include "mrgendxf/gencad.h"
 
 namespace mrgendxf {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "meru/viewer/catalog_glue.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "messages.h"
 
 namespace mrgendxf {
@@ -120,7 +121,7 @@ PartEvaluation CatalogContext::EvaluatePart(std::string_view standard, int32_t i
     presets.reserve(entries.size());
     for (const auto& e : entries) presets.push_back({e.name, e.value});
     // Where a value would have to be asked of the user, the engine is declined at once.
-    mv::CharacteristicEngine engine(*record_, /*askUser=*/false);
+    mv::CharacteristicEngine engine(*record_, mv::viewerEngineHost(), /*askUser=*/false);
     mv::Evaluation e;
     try {
         e = engine.EvaluatePart(id, std::move(presets));
@@ -146,7 +147,7 @@ ViewEntry CatalogContext::FindView(std::string_view completePart, int view) cons
     ViewEntry v;
     if (!record_) return v;
     std::array<int32_t, 3> angles{};
-    v.view = mv::CharacteristicEngine(*record_, false).ViewLink(completePart, view, angles);
+    v.view = mv::CharacteristicEngine(*record_, mv::viewerEngineHost(), false).ViewLink(completePart, view, angles);
     if (v.view != 0) v.angle = angles[0], v.first = angles[1], v.second = angles[2];
     return v;
 }

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/viewer/characteristic_engine.h"
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/catalog/characteristic_engine.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/wdb_files.h"
 
 namespace mrgendxf {
 

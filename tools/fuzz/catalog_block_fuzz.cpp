@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/characteristic_engine.h"
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/evaluator.h"
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/characteristic_engine.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/evaluator.h"
+#include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // cancelled.
     HeadlessUi ui(false);
     ScopedViewerUi scoped(ui);
-    CharacteristicEngine engine(*table);
+    CharacteristicEngine engine(*table, viewerEngineHost());
     for (size_t r = 0; r < table->dataRecords.size() && r < 16; ++r) {
         ui.loadScript("value 5\nchoice 1\nvalue M8\nchoice 2\n");
         engine.EvaluatePart(table->dataRecords[r].key, {{"L", "7"}, {"F", "A"}});

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "meru/catalog/characteristic_table.h"
 #include "meru/catalogwriter/catalog_writer.h"
 #include "meru/catalogwriter/json_description.h"
-#include "meru/viewer/characteristic_table.h"
 
 namespace cw = meru::catalogwriter;
 

@@ -6,7 +6,7 @@
 #include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
 using namespace meru::viewer::testing;

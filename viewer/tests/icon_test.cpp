@@ -7,7 +7,7 @@
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
 using namespace meru::viewer::testing;

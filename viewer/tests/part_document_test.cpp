@@ -17,7 +17,7 @@
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 #include "tessaron/part_call.h"
 
 namespace meru::viewer {

@@ -9,7 +9,7 @@
 #include "meru/viewer/part_view_model.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
 using namespace meru::viewer::testing;

@@ -13,7 +13,7 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/icon_list.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace meru::viewer {
 namespace {

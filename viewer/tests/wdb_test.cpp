@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "catalog_fixtures.h"
+#include "meru/catalog/catalog_format.h"
 #include "meru/fs.h"
-#include "meru/viewer/catalog_format.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
 using namespace meru::viewer::testing;

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "meru/atomic_file.h"
+#include "meru/catalog/catalog_format.h"
 #include "meru/catalogwriter/formula_compiler.h"
-#include "meru/viewer/catalog_format.h"
 
 namespace meru::catalogwriter {
 

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <map>
 
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/evaluator.h"
 #include "meru/catalogwriter/catalog_writer.h"
-#include "meru/viewer/catalog_format.h"
-#include "meru/viewer/evaluator.h"
 
 namespace meru::catalogwriter {
 namespace {

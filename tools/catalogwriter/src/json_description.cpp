@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "meru/viewer/catalog_format.h"
+#include "meru/catalog/catalog_format.h"
 
 namespace meru::catalogwriter {
 namespace {

@@ -3,19 +3,19 @@
 #include <cmath>
 #include <optional>
 
+#include "meru/catalog/catalog_format.h"
+#include "meru/catalog/characteristic_table.h"
+#include "meru/catalog/evaluator.h"
 #include "meru/catalogwriter/catalog_writer.h"
 #include "meru/catalogwriter/formula_compiler.h"
 #include "meru/catalogwriter/json_description.h"
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
-#include "meru/viewer/catalog_format.h"
 #include "meru/viewer/catalog_glue.h"
-#include "meru/viewer/characteristic_table.h"
-#include "meru/viewer/evaluator.h"
 #include "meru/viewer/icon_list.h"
 #include "meru/viewer/viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace cw = meru::catalogwriter;
 using namespace meru::viewer;

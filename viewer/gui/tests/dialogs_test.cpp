@@ -29,7 +29,7 @@
 #include "meru/viewer/gui/part_icons_dialog.h"
 #include "meru/viewer/gui/pref_sheet_dialog.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
-#include "meru/viewer/wdb_files.h"
+#include "meru/viewer/viewer_wdb.h"
 
 namespace meru::viewer::gui {
 namespace {

@@ -1,6 +1,6 @@
 // Catalog writer: builds catalog databases ("*.WDB") from a readable description, for tests, the
 // demo and fuzz corpora. Catalogs normally come from outside the system; this writer follows the
-// format rules of meru/viewer/catalog_format.h exactly and pads every block as readers expect.
+// format rules of meru/catalog/catalog_format.h exactly and pads every block as readers expect.
 #pragma once
 #include <array>
 #include <cstdint>
