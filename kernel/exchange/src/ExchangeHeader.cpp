@@ -7,7 +7,7 @@
 #include "CMRISO13584.h"
 #include "InfoPoints.h"
 #include "Part.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 #include "meru/clock.h"
 
 namespace mriso {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "CMRISO13584.h"
-#include "FaceStyleSTEP.h"
+#include "FaceStyleSTEPWrite.h"
 #include "FormatReal.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Part.h"
 #include "Point.h"
 #include "ReferenceEntities.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "ExportReport.h"
-#include "FacedSolidSTEP.h"
 #include "Primitives.h"
-#include "STEPSolids.h"
+#include "STEPWriteFacedSolid.h"
+#include "STEPWriteSolids.h"
 
 namespace {
 

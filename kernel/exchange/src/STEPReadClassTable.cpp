@@ -1,14 +1,14 @@
-#include "STEPClassTable.h"
+#include "STEPReadClassTable.h"
 
 #include <string_view>
 #include <unordered_map>
 
-#include "CSTEPBSpline.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPProduct.h"
-#include "CSTEPSweptSurface.h"
-#include "CSTEPTopology.h"
-#include "STEPParser.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadProduct.h"
+#include "STEPReadSweptSurface.h"
+#include "STEPReadTopology.h"
 
 namespace {
 

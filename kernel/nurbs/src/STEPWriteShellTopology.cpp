@@ -1,4 +1,4 @@
-#include "STEPShellTopology.h"
+#include "STEPWriteShellTopology.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // kernel's rational B-spline surfaces.
 #pragma once
 #include "CBRepNURBSCurve.h"
-#include "CSTEPEntity.h"
-#include "CSTEPGeometry.h"
+#include "STEPReadEntity.h"
+#include "STEPReadGeometry.h"
 
 class MRISO_API CSTEPAxis1Placement : public CSTEPEntity {
 public:

@@ -1,4 +1,4 @@
-#include "STEPFrame.h"
+#include "STEPWriteFrame.h"
 
 #include <cctype>
 #include <cstdio>

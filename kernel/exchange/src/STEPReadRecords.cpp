@@ -1,4 +1,4 @@
-#include "STEPRecordReader.h"
+#include "STEPReadRecords.h"
 
 bool STEPRecordReader::ReadRecord(std::string& record) {
     for (;;) {

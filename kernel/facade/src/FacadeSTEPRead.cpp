@@ -1,9 +1,9 @@
 // The facade's STEP reading entry points.
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "CSTEPData.h"
 #include "Diagnostics.h"
 #include "Part.h"
+#include "STEPReader.h"
 
 bool CMRISO13584::ImportSTEP(const char* fileName) {
     m_importingSTEP = true;

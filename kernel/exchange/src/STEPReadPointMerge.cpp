@@ -4,11 +4,11 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "CSTEPData.h"
-#include "CSTEPGeometry.h"
 #include "Diagnostics.h"
-#include "STEPParser.h"
-#include "STEPRecord.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadRecord.h"
+#include "STEPReader.h"
 
 namespace {
 

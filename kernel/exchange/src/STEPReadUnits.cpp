@@ -1,9 +1,9 @@
-#include "STEPUnits.h"
+#include "STEPReadUnits.h"
 
 #include <cmath>
 
-#include "CSTEPEntity.h"
-#include "STEPParser.h"
+#include "STEPReadEntity.h"
+#include "STEPReadParser.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CBRepNURBSCurve.h"
-#include "CSTEPEntity.h"
-#include "CSTEPGeometry.h"
 #include "PoleClosure.h"
+#include "STEPReadEntity.h"
+#include "STEPReadGeometry.h"
 
 class CBRepNURBSTrimmedSurface;
 class CBRepSimpleSolid;

@@ -1,9 +1,9 @@
-#include "CSTEPEntity.h"
+#include "STEPReadEntity.h"
 
 #include <ostream>
 
 #include "ExchangeText.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 CSTEPEntity::CSTEPEntity(int number, std::string typeName, std::string)
     : m_number(number), m_typeName(std::move(typeName)) {}

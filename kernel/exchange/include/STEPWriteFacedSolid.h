@@ -12,8 +12,8 @@
 #include "CMat4.h"
 #include "CStyleSurface.h"
 #include "ExportReport.h"
-#include "STEPShellTopology.h"
-#include "STEPSolids.h"
+#include "STEPWriteShellTopology.h"
+#include "STEPWriteSolids.h"
 
 class CCSGPolyhedron;
 

@@ -4,9 +4,9 @@
 
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMat4.h"
-#include "FaceStyleSTEP.h"
+#include "FaceStyleSTEPWrite.h"
 #include "FormatReal.h"
-#include "STEPShellTopology.h"
+#include "STEPWriteShellTopology.h"
 
 int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items,
                                         const SpaceLoop& loop, int* loopId, mriso::step::ShellTopology* shell) const {

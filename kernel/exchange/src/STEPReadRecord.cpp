@@ -1,8 +1,8 @@
-#include "STEPRecord.h"
+#include "STEPReadRecord.h"
 
 #include <charconv>
 
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 bool SplitSTEPRecord(const std::string& record, STEPRecord& out) {
     const size_t hash = record.find('#');

@@ -12,10 +12,10 @@
 
 #include "CBRepNURBSSurface.h"
 #include "CMat4.h"
-#include "FaceStyleSTEP.h"
+#include "FaceStyleSTEPWrite.h"
 #include "FormatReal.h"
 #include "NURBSKnots.h"
-#include "STEPShellTopology.h"
+#include "STEPWriteShellTopology.h"
 #include "WrittenReals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "FaceStyleSTEP.h"
+#include "FaceStyleSTEPWrite.h"
 
 namespace {
 FaceStyleWriter g_writer = nullptr;

@@ -1,11 +1,11 @@
-#include "CSTEPGeometry.h"
+#include "STEPReadGeometry.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "CSTEPData.h"
 #include "FormatReal.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
+#include "STEPReader.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "CSTEPData.h"
+#include "STEPReader.h"
 
 #include <algorithm>
 
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPProduct.h"
-#include "CSTEPTopology.h"
 #include "Diagnostics.h"
-#include "STEPClassTable.h"
-#include "STEPParser.h"
-#include "STEPRecord.h"
+#include "STEPReadClassTable.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadProduct.h"
+#include "STEPReadRecord.h"
+#include "STEPReadTopology.h"
 
 CSTEPData::CSTEPData(std::string inputName) {
     openInput(inputName);

@@ -5,8 +5,8 @@
 
 #include "CBRepNURBSCurve.h"
 #include "CBRepPoint.h"
-#include "CSTEPEntity.h"
 #include "CVec3.h"
+#include "STEPReadEntity.h"
 
 class CSTEPPointClass;
 

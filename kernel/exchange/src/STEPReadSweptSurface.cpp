@@ -1,11 +1,11 @@
-#include "CSTEPSweptSurface.h"
+#include "STEPReadSweptSurface.h"
 
 #include <cmath>
 
-#include "CSTEPBSpline.h"
-#include "CSTEPData.h"
-#include "CSTEPTopology.h"
-#include "STEPParser.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadParser.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 
 namespace {
 

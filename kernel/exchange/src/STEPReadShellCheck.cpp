@@ -2,9 +2,9 @@
 // no solid, so the file is refused naming the face and what the reader could not take in it.
 #include <set>
 
-#include "CSTEPData.h"
-#include "CSTEPTopology.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 
 namespace {
 

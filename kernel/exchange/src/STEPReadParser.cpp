@@ -1,4 +1,4 @@
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 #include <cctype>
 #include <charconv>

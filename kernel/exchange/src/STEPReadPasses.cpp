@@ -3,11 +3,11 @@
 
 #include "CBRepSimpleSolid.h"
 
-#include "CSTEPData.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPProduct.h"
-#include "CSTEPTopology.h"
-#include "STEPParser.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadProduct.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "CSTEPBSpline.h"
+#include "STEPReadBSpline.h"
 
 #include <cmath>
 
-#include "CSTEPData.h"
 #include "NURBSKnots.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
+#include "STEPReader.h"
 
 namespace {
 

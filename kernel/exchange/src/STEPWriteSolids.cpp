@@ -1,4 +1,4 @@
-#include "STEPSolids.h"
+#include "STEPWriteSolids.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +12,10 @@
 #include "Bound.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
-#include "FaceStyleSTEP.h"
+#include "FaceStyleSTEPWrite.h"
 #include "FormatReal.h"
 #include "MeshTopology.h"
-#include "STEPFrame.h"
+#include "STEPWriteFrame.h"
 
 namespace mriso::step {
 

@@ -6,8 +6,8 @@
 
 #include "CBRepNURBSCurve.h"
 #include "CBRepNURBSSurface.h"
-#include "CSTEPEntity.h"
-#include "CSTEPGeometry.h"
+#include "STEPReadEntity.h"
+#include "STEPReadGeometry.h"
 
 class MRISO_API CSTEPBSplineCurve : public CSTEPEntity {
 public:

@@ -1,15 +1,15 @@
-#include "CSTEPTopology.h"
+#include "STEPReadTopology.h"
 
 #include <algorithm>
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
-#include "CSTEPBSpline.h"
-#include "CSTEPData.h"
-#include "CSTEPSweptSurface.h"
-#include "STEPFaceConversion.h"
-#include "STEPParser.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadFaceConversion.h"
+#include "STEPReadParser.h"
+#include "STEPReadSweptSurface.h"
+#include "STEPReader.h"
 
 namespace {
 

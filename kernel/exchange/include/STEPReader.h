@@ -11,11 +11,11 @@
 
 #include "CBRepSimpleSolid.h"
 #include "CMat4.h"
-#include "CSTEPEntity.h"
 #include "CStyleSurface.h"
 #include "MRISOExport.h"
-#include "STEPRecordReader.h"
-#include "STEPUnits.h"
+#include "STEPReadEntity.h"
+#include "STEPReadRecords.h"
+#include "STEPReadUnits.h"
 
 class CSTEPClosedShell;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "CSTEPEntity.h"
+#include "STEPReadEntity.h"
 
 // Classes whose references need no check.
 class MRISO_API CSTEPNumbersEntity : public CSTEPEntity {

@@ -1,6 +1,6 @@
-#include "CSTEPProduct.h"
+#include "STEPReadProduct.h"
 
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 namespace {
 

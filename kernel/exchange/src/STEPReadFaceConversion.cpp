@@ -1,11 +1,11 @@
-#include "STEPFaceConversion.h"
+#include "STEPReadFaceConversion.h"
 
 #include <cmath>
 
-#include "CSTEPBSpline.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPSweptSurface.h"
-#include "STEPParser.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadSweptSurface.h"
 
 namespace {
 
