@@ -13,6 +13,7 @@
 #include "BuildNotes.h"
 #include "DxfImport.h"
 #include "ExportReport.h"
+#include "KernelSettings.h"
 #include "MRISOExport.h"
 
 class Part;
@@ -28,8 +29,6 @@ class CSGMessageWindow;
 class Line;
 class ObjectGroup;
 class Circle_Arc;
-
-enum sense_eval_t : int { SENSE_TRUE_IS_CW = 0, SENSE_TRUE_IS_CCW = 1 };
 
 class MRISO_API CMRISO13584 {
 public:
@@ -90,13 +89,14 @@ public:
 
     // ---- Process-wide settings ----
 protected:
-    static int m_Rotation_slices;
-    static int m_Circlearc_slices;
-    static int m_Boundary_slices;
+    // The settings the entities read (KernelSettings.h), under the facade's names.
+    static int& m_Rotation_slices;
+    static int& m_Circlearc_slices;
+    static int& m_Boundary_slices;
 
 public:
-    static double m_wireRed, m_wireGreen, m_wireBlue;
-    static sense_eval_t m_SenseEval;
+    static double &m_wireRed, &m_wireGreen, &m_wireBlue;
+    static sense_eval_t& m_SenseEval;
     static void (*m_STEPProgressCallback)(int, int, int);
     static CBRepNURBSTrimmedSurface* m_currentNURBSSurface;
     static CBRepNURBSCurve* m_currentNURBSCurve;

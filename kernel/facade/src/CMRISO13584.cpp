@@ -14,13 +14,13 @@ CMRISO13584* theISOEngine = nullptr;
 int nMRISO13584 = 0;
 int fnMRISO13584() { return 42; }
 
-int CMRISO13584::m_Rotation_slices = 20;
-int CMRISO13584::m_Circlearc_slices = 20;
-int CMRISO13584::m_Boundary_slices = 5;
-double CMRISO13584::m_wireRed = 1.0;
-double CMRISO13584::m_wireGreen = 1.0;
-double CMRISO13584::m_wireBlue = 1.0;
-sense_eval_t CMRISO13584::m_SenseEval = SENSE_TRUE_IS_CW;
+int& CMRISO13584::m_Rotation_slices = mriso::settings::rotationSlices;
+int& CMRISO13584::m_Circlearc_slices = mriso::settings::circleArcSlices;
+int& CMRISO13584::m_Boundary_slices = mriso::settings::boundarySlices;
+double& CMRISO13584::m_wireRed = mriso::settings::wireRed;
+double& CMRISO13584::m_wireGreen = mriso::settings::wireGreen;
+double& CMRISO13584::m_wireBlue = mriso::settings::wireBlue;
+sense_eval_t& CMRISO13584::m_SenseEval = mriso::settings::senseEval;
 void (*CMRISO13584::m_STEPProgressCallback)(int, int, int) = nullptr;
 CBRepNURBSTrimmedSurface* CMRISO13584::m_currentNURBSSurface = nullptr;
 CBRepNURBSCurve* CMRISO13584::m_currentNURBSCurve = nullptr;
