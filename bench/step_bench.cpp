@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CSTEPData.h"
+#include "STEPReader.h"
 #include "growth.h"
 #include "median_reporter.h"
 #include "meru/fs.h"

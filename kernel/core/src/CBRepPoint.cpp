@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Bound.h"
 #include "CVec3.h"
 #include "Diagnostics.h"
 #include "PickHandles.h"
@@ -42,8 +41,6 @@ void CBRepPoint::Transform(double* const m) {
     m_y = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
     m_z = (m[2] * x + m[6] * y + m[10] * z + m[14]) / w;
 }
-
-void CBRepPoint::EncloseInto(Bound& bound) const { bound.Enclose(m_x, m_y, m_z); }
 
 double CBRepPoint::operator[](int i) const {
     switch (i) {

@@ -5,15 +5,12 @@
 #include <ostream>
 
 #include "CBRepPoint.h"
-#include "CCSGPoint.h"
 
 namespace {
 constexpr double kEqualTolerance = 0.001;
 }
 
 CVec3::CVec3(const CBRepPoint& p) : x(p.X()), y(p.Y()), z(p.Z()) {}
-
-CVec3::CVec3(const CCSGPoint& p) : x(p.x), y(p.y), z(p.z) {}
 
 double CVec3::Length() const { return std::sqrt(x * x + y * y + z * z); }
 

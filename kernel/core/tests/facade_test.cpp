@@ -2,6 +2,7 @@
 
 #include "Bound.h"
 #include "CMat4.h"
+#include "KernelSettings.h"
 #include "Part.h"
 
 namespace {
@@ -44,6 +45,25 @@ TEST_F(Facade, SenseEvaluation) {
     EXPECT_TRUE(traced("SENSE evaluation: sense == TRUE --> circles are CCW oriented"));
     CMRISO13584::SET_SENSE_EVALUATION(true);
     EXPECT_EQ(CMRISO13584::m_SenseEval, 0);
+}
+
+// The entities read the settings from core; what the facade sets must be what they read.
+TEST_F(Facade, SettingsSetThroughTheFacadeAreTheEntitiesSettings) {
+    CMRISO13584::setupSegments(12, 8, 3);
+    EXPECT_EQ(mriso::settings::rotationSlices, 12);
+    EXPECT_EQ(mriso::settings::circleArcSlices, 8);
+    EXPECT_EQ(mriso::settings::boundarySlices, 3);
+    CMRISO13584::SET_SENSE_EVALUATION(false);
+    EXPECT_EQ(mriso::settings::senseEval, SENSE_TRUE_IS_CCW);
+    engine_->setWireframeColor(0.25, 0.5, 0.75);
+    EXPECT_EQ(mriso::settings::wireRed, 0.25);
+    EXPECT_EQ(mriso::settings::wireGreen, 0.5);
+    EXPECT_EQ(mriso::settings::wireBlue, 0.75);
+    mriso::settings::rotationSlices = 16;
+    EXPECT_EQ(CMRISO13584::getslices_rotation(), 16);
+    CMRISO13584::setupSegments(20, 20, 5);
+    CMRISO13584::SET_SENSE_EVALUATION(true);
+    engine_->setWireframeColor(1.0, 1.0, 1.0);
 }
 
 TEST_F(Facade, SecondFacadeSharesProcessObjectsAndLeavesTheGlobal) {

@@ -1,7 +1,7 @@
 // A circle or circular arc: a radius in the plane of a local frame (the placement's rotation),
 // about the centre (the reference point), from a begin angle to an end angle in one of two senses.
 // Begin 0 and end exactly 360 mark the full circle. Whether the sense flag TRUE runs
-// counter-clockwise is the kernel-wide setting CMRISO13584::m_SenseEval.
+// counter-clockwise is the kernel-wide setting mriso::settings::senseEval (KernelSettings.h).
 #pragma once
 #include <vector>
 

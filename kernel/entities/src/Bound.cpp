@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "CBRepPoint.h"
 #include "CMat4.h"
 #include "CVec3.h"
 
@@ -83,3 +84,6 @@ void Bound::Draw() const {
     }
     glEnd();
 }
+
+// A point of the B-rep widens the box to hold it.
+void CBRepPoint::EncloseInto(Bound& bound) const { bound.Enclose(m_x, m_y, m_z); }

@@ -9,10 +9,10 @@
 #include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
 #include "CCSGTriangle.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CSldInf.h"
 #include "Diagnostics.h"
+#include "KernelSettings.h"
 #include "LoopCrossings.h"
 #include "PolygonTessellation.h"
 #include "ProfileLoops.h"
@@ -290,7 +290,7 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
 
     std::vector<std::vector<CVec3>> sideLoops;
     for (const auto& loop : loops) sideLoops.push_back(mriso::SideLoop(loop));
-    const int segments = mriso::RevolutionSegments(angle, CMRISO13584::getslices_rotation());
+    const int segments = mriso::RevolutionSegments(angle, mriso::settings::rotationSlices);
     const bool fullTurn = std::fabs(angle) >= 360;
     const double step = angle / segments;
     // A profile across the axis sweeps its two sides against each other: the solid would run into

@@ -31,7 +31,10 @@ constexpr double kMinNormal = 1e-10;
 
 }  // namespace
 
+// The two conversions between the mesh vertex and the kernel vector.
 CCSGPoint::CCSGPoint(const CVec3& v) : x(v.x), y(v.y), z(v.z) {}
+
+CVec3::CVec3(const CCSGPoint& p) : x(p.x), y(p.y), z(p.z) {}
 
 CCSGTriangle::CCSGTriangle() : m_serial(nextSerial()) {}
 

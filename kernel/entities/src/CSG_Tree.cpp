@@ -11,6 +11,7 @@
 #include "CMat4.h"
 #include "CVec3.h"
 #include "Diagnostics.h"
+#include "KernelSettings.h"
 #include "SolidObject.h"
 
 namespace {
@@ -78,7 +79,7 @@ void CSG_Tree::DrawDaten() {
         // The operands' boxes in wireframe.
         glPushAttrib(GL_LIGHTING_BIT | GL_CURRENT_BIT);
         glDisable(GL_LIGHTING);
-        glColor3d(CMRISO13584::m_wireRed, CMRISO13584::m_wireGreen, CMRISO13584::m_wireBlue);
+        glColor3d(mriso::settings::wireRed, mriso::settings::wireGreen, mriso::settings::wireBlue);
         if (m_asBuiltRoot) m_asBuiltRoot->DrawBoxes();
         glPopAttrib();
     } else if (method == 1) {

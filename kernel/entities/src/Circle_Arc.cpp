@@ -7,12 +7,12 @@
 #include <numbers>
 
 #include "ArcAngles.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CMat4x3.h"
 #include "EntityDrawing.h"
 #include "EntityTransforms.h"
 #include "GLMatrix.h"
+#include "KernelSettings.h"
 
 namespace {
 constexpr int kDrawSegments = 50;
@@ -34,7 +34,7 @@ Circle_Arc::Circle_Arc(double cx, double cy, double cz, double nx, double ny, do
 }
 
 bool Circle_Arc::IsCounterClockwise() const {
-    return CMRISO13584::m_SenseEval == SENSE_TRUE_IS_CCW ? m_sense : !m_sense;
+    return mriso::settings::senseEval == SENSE_TRUE_IS_CCW ? m_sense : !m_sense;
 }
 
 CMat4 Circle_Arc::WorldMatrix() const {
@@ -215,7 +215,7 @@ void Circle_Arc::DrawDaten() {
 }
 
 void Circle_Arc::AppendPoints(std::vector<CBRepPoint>& points) {
-    const int n = CMRISO13584::getslices_circlearc();
+    const int n = mriso::settings::circleArcSlices;
     const CMat4 world = WorldMatrix();
     std::vector<double> angles;
     if (IsFullCircle()) {

@@ -10,11 +10,11 @@
 #include "CBRepNURBSSurface.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CSldInf.h"
 #include "Circle_Arc.h"
 #include "Contur.h"
+#include "KernelSettings.h"
 #include "Line.h"
 #include "ReferenceEntities.h"
 
@@ -72,7 +72,7 @@ Sphere::Sphere(double x, double y, double z, double radius, int slices, int stac
     setPlacementColumns({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {x, y, z});
     SetBox(Bound(-radius, -radius, -radius, radius, radius, radius));
 
-    const bool ccw = CMRISO13584::m_SenseEval == SENSE_TRUE_IS_CCW;
+    const bool ccw = mriso::settings::senseEval == SENSE_TRUE_IS_CCW;
     auto arc = std::make_unique<Circle_Arc>(x, y, z, 0, 0, 1, 1, 0, 0, radius, 0, 180, ccw, 0, 0, 0);
     const CVec3 begin = arc->BeginPoint(), end = arc->EndPoint();
     Segments segments;

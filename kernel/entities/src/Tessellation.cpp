@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
+#include "KernelSettings.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ MeshFrame axisFrame(const CCSGPoint& base, const CCSGPoint& axisPoint) {
 }  // namespace
 
 void CCSGPolyhedron::AddFrustum(const CCSGPoint& base, const CCSGPoint& top, double rb, double rt, double h) {
-    const uint16_t n = static_cast<uint16_t>(CMRISO13584::getslices_rotation());
+    const uint16_t n = static_cast<uint16_t>(mriso::settings::rotationSlices);
     if (n == 0) return;
     const double step = kMeshTurn / n;
     const MeshFrame f = axisFrame(base, top);
@@ -140,7 +140,7 @@ CCSGPolyhedron CCSGPolyhedron::MakeSphere(const CCSGPoint& centre, double radius
     static constexpr int kFaces[8][3] = {{4, 1, 0}, {4, 2, 1}, {4, 3, 2}, {4, 0, 3},
                                          {5, 0, 1}, {5, 1, 2}, {5, 2, 3}, {5, 3, 0}};
     CCSGPolyhedron mesh;
-    const int n = CMRISO13584::getslices_boundary();
+    const int n = mriso::settings::boundarySlices;
     for (const auto& f : kFaces) mesh.AddSphericalPatch(CCSGTriangle(p[f[0]], p[f[1]], p[f[2]]), n, centre, radius);
     return mesh;
 }

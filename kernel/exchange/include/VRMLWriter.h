@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MRISOExport.h"
-#include "STEPSolids.h"
+#include "STEPWriteSolids.h"
 
 class CStyleSurface;
 

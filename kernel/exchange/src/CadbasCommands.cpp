@@ -1,6 +1,6 @@
 #include "CadbasCommands.h"
 
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 
 namespace mriso {
 

@@ -7,7 +7,7 @@
 #include "CMRISO13584.h"
 #include "InfoPoints.h"
 #include "Part.h"
-#include "STEPParser.h"
+#include "STEPReadParser.h"
 #include "meru/clock.h"
 
 namespace mriso {
@@ -96,7 +96,10 @@ void WritePartHeader(std::ostream& out, Part& part, int partNumber) {
     std::string name = !t.text[3].empty() && zlt ? t.text[3]
                        : t.text[7].empty()       ? t.text[2]
                                                  : t.text[2] + ";;" + t.text[7];
-    if (partNumber >= 0 && theISOEngine && theISOEngine->NumberAsmParts()) name += "_" + std::to_string(partNumber);
+    if (partNumber >= 0 && theISOEngine && theISOEngine->NumberAsmParts()) {
+        name += '_';
+        name += std::to_string(partNumber);
+    }
     out << QuotedHeaderLine("stl_name", name) << '\n';
     static constexpr struct {
         const char* key;

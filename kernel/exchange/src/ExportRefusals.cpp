@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "STEPSolids.h"
+#include "STEPWriteSolids.h"
 
 namespace mriso::exchange {
 

@@ -8,9 +8,9 @@
 #include "CStyleSurface.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
-#include "FacedSolidSTEP.h"
 #include "SATMesh.h"
-#include "STEPSolids.h"
+#include "STEPWriteFacedSolid.h"
+#include "STEPWriteSolids.h"
 #include "SolidObject.h"
 #include "VRMLWriter.h"
 

@@ -5,7 +5,11 @@
 #include "ExchangeText.h"
 
 CACISGeneric::Line::Line(const CACISGeneric& record, const char* kind) {
-    m_text = "-" + std::to_string(record.Index()) + " " + kind;
+    // Appended in order: GCC 12 warns of an overlap where a literal precedes a temporary string.
+    m_text = "-";
+    m_text += std::to_string(record.Index());
+    m_text += ' ';
+    m_text += kind;
 }
 
 CACISGeneric::Line& CACISGeneric::Line::refs(std::initializer_list<const CACISGeneric*> records) {

@@ -22,7 +22,7 @@
 #include "ExchangeHeader.h"
 #include "Part.h"
 #include "SATMesh.h"
-#include "STEPSolids.h"
+#include "STEPWriteSolids.h"
 #include "SolidObject.h"
 #include "VRMLWriter.h"
 #include "meru/clock.h"

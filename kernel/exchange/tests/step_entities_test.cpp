@@ -6,12 +6,12 @@
 
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CMRISO13584.h"
-#include "CSTEPBSpline.h"
-#include "CSTEPData.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPProduct.h"
-#include "CSTEPTopology.h"
-#include "STEPParser.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadProduct.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 #include "meru/fs.h"
 #include "step_test_support.h"
 

@@ -1,7 +1,7 @@
 // The STEP file as a whole: header, the walk over parts and groups with its numbering, the closing
 // records of each protocol, and what a caller learns when the file cannot be written.
 #include "FormatReal.h"
-#include "STEPFrame.h"
+#include "STEPWriteFrame.h"
 #include "exchange_fixture.h"
 
 namespace step_file_test {

@@ -12,7 +12,7 @@
 
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "STEPFrame.h"
+#include "STEPWriteFrame.h"
 #include "exchange_fixture.h"
 #include "meru/fs.h"
 #include "meru/testing/support.h"

@@ -10,9 +10,9 @@
 
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "CSTEPData.h"
-#include "CSTEPTopology.h"
 #include "Part.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 #include "nurbs_render_fixture.h"
 #include "occt_fixtures.h"
 #include "step_test_support.h"

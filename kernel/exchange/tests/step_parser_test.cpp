@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "CSTEPEntity.h"
-#include "STEPParser.h"
-#include "STEPRecordReader.h"
+#include "STEPReadEntity.h"
+#include "STEPReadParser.h"
+#include "STEPReadRecords.h"
 
 namespace {
 

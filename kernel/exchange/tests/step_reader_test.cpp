@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "CMRISO13584.h"
-#include "CSTEPData.h"
-#include "CSTEPGeometry.h"
-#include "CSTEPTopology.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadTopology.h"
+#include "STEPReader.h"
 #include "meru/fs.h"
 #include "step_test_support.h"
 

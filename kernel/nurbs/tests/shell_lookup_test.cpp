@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "STEPShellTopology.h"
+#include "STEPWriteShellTopology.h"
 
 namespace shell_lookup_test {
 

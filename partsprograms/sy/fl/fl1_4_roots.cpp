@@ -8,6 +8,7 @@
 
 #include "fl.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
@@ -19,12 +20,6 @@
 namespace tivrend::sy {
 
 namespace {
-
-int32_t flOrigin3d() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
 
 // What every hand-over starts from: a copy of the request whose values the routines take by
 // address, and the width, font and reference point of the 2D routines.
@@ -92,7 +87,7 @@ bool fl1HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = flOrigin3d();
+            int32_t P = Origin3d();
             IVSYFL1KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(20), V(21), V(22), V(23),
                              V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31), V(32), V(33), V(36));
         } else {
@@ -164,7 +159,7 @@ bool fl2HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = flOrigin3d();
+            int32_t P = Origin3d();
             IVSYFL2KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(23), V(24), V(25), V(26), V(27), V(28), V(29), V(30), V(31));
         } else {
@@ -268,7 +263,7 @@ bool fl3HandOver(const Request& r) {
     Fl3Ends ends{k};
     switch (r.view) {
     case 1: {
-        int32_t P = flOrigin3d();
+        int32_t P = Origin3d();
         if (r.mode <= 2)
             IVSYFL3KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(24), V(25), V(26), V(28), &k.M);
@@ -337,7 +332,7 @@ bool fl4HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = flOrigin3d();
+            int32_t P = Origin3d();
             IVSYFL4KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                              V(24), V(25), V(26), V(27), V(28));
         } else {

@@ -6,6 +6,7 @@
 #include "kg_root.h"
 #include "mriso13584w/entrypoints.h"
 #include "ring_bolt_rules.h"
+#include "root_frame.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 
@@ -20,9 +21,7 @@ Values handed(const Values& all, std::initializer_list<int32_t> list) {
 bool kgHandOver(const KgRoutines& family, const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p0 = Origin3d();
         const KgRoutines::Model& model = r.mode == 1 ? family.model11 : family.model13;
         model.build(&p0, handed(r.v, *model.values));
         return true;

@@ -4,6 +4,7 @@
 
 #include "kg_root.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -33,9 +34,7 @@ const ValueRule kKg3Rules[] = {
 bool kg3HandOver(const Request& r) {
     checkKgRules("IVSYKGKT3", r, kKg3Rules);
     if (r.view != 1) return kgHandOver(kKg3Routines, r);
-    int32_t cad = 0;
-    double zero = 0;
-    int32_t p0 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    int32_t p0 = Origin3d();
     char typeCode[4];
     const char* text = PartTextAt(r.texts, kTypeCode);
     for (int i = 0; i < 4; ++i) typeCode[i] = text[i];

@@ -7,6 +7,7 @@
 #include "ds2.h"
 #include "fillet_rules.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -74,9 +75,7 @@ bool ds2HandOver(const Request& r) {
     double *BEND2_RO = c.v.at(24), *HOLE_X = c.v.at(25), *HEAD_H = c.v.at(26), *HEAD_D = c.v.at(27);
     switch (c.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t o3 = Origin3d();
         if (c.mode == 1)
             IVSYDS2KT_VIEW11(&o3, BAR_W, BAR_L, BEND_X, BAR_T, CRANK_H, CRANK_W, HOLE_D, END_X, SCREW_DIST, BEND1_RO,
                              BEND1_RI, BEND2_RI, BEND2_RO, HOLE_X, HEAD_H, HEAD_D);

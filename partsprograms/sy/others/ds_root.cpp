@@ -6,6 +6,7 @@
 
 #include "ds.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
@@ -93,9 +94,7 @@ bool handOver(const Request& r) {
             checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
-            int32_t cad = 0;
-            double zero = 0;
-            model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
+            model11(Origin3d(), v);
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);

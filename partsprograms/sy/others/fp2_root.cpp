@@ -6,6 +6,7 @@
 #include "draw2d.h"
 #include "fp2.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -70,9 +71,7 @@ bool handOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t cad = 0;
-            double zero = 0;
-            model11(PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad), v);
+            model11(Origin3d(), v);
         } else {
             model13(v);
         }

@@ -6,6 +6,7 @@
 
 #include "fp.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
@@ -65,9 +66,7 @@ bool fpHandOver(const Request& r) {
     double* AO = c.v.at(32);
     switch (c.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t o3 = Origin3d();
         if (c.mode == 1)
             IVSYFPKT_VIEW11(&o3, {*PW, *PL, *HW, *RW, *RL, *HL, *PO, c.V(18), *HD, *AW, *AR, *WR, *PR, *PT, *TH, *BW,
                                   *BS, *BL, *WL});

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -35,9 +36,7 @@ bool zdHandOver(const Request& r) {
     switch (c.view) {
     case 1:
         if (c.mode == 1) {
-            int32_t cad = 0;
-            double zero = 0;
-            int32_t o3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+            int32_t o3 = Origin3d();
             IVSYZDKT_VIEW11(&o3, D2, B1, D1, D3, D4, L1, L2, L3);
         } else {
             IVSYZDKT_VIEW13(D2, D1, D3, D4, L1, L2, L3);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ring_bolt_rules.h"
+#include "root_frame.h"
 #include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
@@ -64,13 +65,13 @@ bool handOver2KT(const Request& r) {
     case 1:
         if (r.mode == 1) {
             std::string code = codeText(r, 63);
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD2KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
                              V(25), V(26), V(29), V(30), V(32), V(33), V(34), V(35), V(37), V(38), V(39), V(40), V(41),
                              V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),
                              V(55), V(56), V(58), V(59), V(60), V(61), V(62), code.data(), 3);
         } else {
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD2KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(34), V(60), V(23), V(18), V(16), V(20), V(22),
                              V(28), V(26), V(25), V(30), V(29), V(24), V(57), V(56), V(53), V(58), V(59), V(19), V(32),
                              V(33), V(55), V(54));
@@ -113,7 +114,7 @@ bool handOver2KTO(const Request& r) {
     case 1:
         if (r.mode == 1) {
             std::string code = codeText(r, 57);
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD2KTO_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23),
                               V(25), V(26), V(29), V(30), V(32), V(33), V(34), V(35), V(37), V(38), V(39), V(40), V(41),
                               V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),

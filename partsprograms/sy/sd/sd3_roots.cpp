@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ring_bolt_rules.h"
+#include "root_frame.h"
 #include "sd3.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
@@ -57,13 +58,13 @@ bool handOver3KT(const Request& r) {
     case 1:
         if (r.mode == 1) {
             std::string code = codeText(r, 57);
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD3KT_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(24),
                              V(25), V(26), V(27), V(28), V(30), V(31), V(32), V(33), V(35), V(36), V(37), V(38), V(39),
                              V(40), V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(49), V(50), V(51), V(52), V(53),
                              V(54), V(55), V(56), code.data(), 3);
         } else {
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD3KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(32), V(51), V(22), V(18), V(16), V(20), V(21),
                              V(26), V(25), V(24), V(28), V(27), V(48), V(47), V(44), V(49), V(50), V(19), V(46), V(45),
                              V(31));
@@ -102,7 +103,7 @@ bool handOver3KTO(const Request& r) {
     case 1:
         if (r.mode == 1) {
             std::string code = codeText(r, 51);
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD3KTO_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(24),
                               V(25), V(26), V(27), V(28), V(30), V(31), V(32), V(33), V(35), V(36), V(37), V(38), V(39),
                               V(40), V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), code.data(),

@@ -2,6 +2,7 @@
 // 7), its hand-over to the view routines, the 3D driver (code 11) and the wrapper (code 13).
 #include <cstdint>
 
+#include "root_frame.h"
 #include "sd4.h"
 #include "sd_link.h"
 #include "sd_root.h"
@@ -36,7 +37,7 @@ bool sd4HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD4KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(21), V(22), V(24), V(25),
                              V(26), V(27), V(28));
         } else {

@@ -3,6 +3,7 @@
 // 11) and the wrapper (code 13).
 #include <cstdint>
 
+#include "root_frame.h"
 #include "sd5.h"
 #include "sd_link.h"
 #include "sd_root.h"
@@ -36,7 +37,7 @@ bool sd5HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD5KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(22), V(23), V(24),
                              V(25), V(26));
         } else {

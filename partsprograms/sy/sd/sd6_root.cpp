@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "root_frame.h"
 #include "sd6.h"
 #include "sd_link.h"
 #include "sd_root.h"
@@ -64,7 +65,7 @@ bool sd6HandOver(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = originPoint();
+            int32_t P = Origin3d();
             IVSYSD6KT_VIEW11(&P, V(11), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22), V(23),
                              V(24), V(25), V(26), V(27), V(28), V(29), V(30));
         } else {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "sd8.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
@@ -14,12 +15,6 @@
 namespace tivrend::sy {
 
 namespace {
-
-int32_t sd8Origin3d() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
 
 // What every hand-over starts from: a copy of the request whose values the routines take by
 // address, and the width, font and reference point of the 2D routines.
@@ -59,7 +54,7 @@ bool sd8HandOver1(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = sd8Origin3d();
+            int32_t P = Origin3d();
             IVSYSD8KT1_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(24), V(25), V(26), V(27), V(28));
         } else {
@@ -112,7 +107,7 @@ bool sd8HandOver2(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = sd8Origin3d();
+            int32_t P = Origin3d();
             IVSYSD8KT2_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27), V(28));
         } else {
@@ -166,7 +161,7 @@ bool sd8HandOver3(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = sd8Origin3d();
+            int32_t P = Origin3d();
             IVSYSD8KT3_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27), V(28), V(29), V(30));
         } else {
@@ -228,7 +223,7 @@ bool sd8HandOver4(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = sd8Origin3d();
+            int32_t P = Origin3d();
             IVSYSD8KT4_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(25), V(26), V(28), V(29), V(30));
         } else {
@@ -289,7 +284,7 @@ bool sd8HandOver5(const Request& r) {
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            int32_t P = sd8Origin3d();
+            int32_t P = Origin3d();
             IVSYSD8KT5_VIEW11(&P, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21), V(22),
                               V(23), V(24), V(26), V(27));
         } else {

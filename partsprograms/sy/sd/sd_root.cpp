@@ -25,12 +25,6 @@ te::Family sdFamily(const char* setName, int lastValue, int skippedValue, int of
     return f;
 }
 
-int32_t originPoint() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
-
 std::string codeText(const Request& r, int32_t k) { return std::string(PartTextAt(r.texts, k), 3); }
 
 }  // namespace tivrend::sy::sd

@@ -26,9 +26,6 @@ struct Call {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-// The origin point of the 3D hand-over (a temporary point at the origin).
-int32_t originPoint();
-
 // The first three characters of PartTexts(k): the motor code text of a family.
 std::string codeText(const Request& r, int32_t k);
 

@@ -5,6 +5,7 @@
 
 #include "ivtean1kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -31,9 +32,7 @@ bool an1HandOver(const Request& r) {
     if (view != 1) CheckValueRules(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kAn1DrawnRules);
     switch (c.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (c.mode == 1)
             IVTEAN1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
                              c.v.at(18), c.v.at(19), c.v.at(20), c.v.at(23), c.v.at(24), c.v.at(26), c.v.at(27),

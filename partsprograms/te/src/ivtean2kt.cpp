@@ -7,6 +7,7 @@
 #include "ivtean_housing_models.h"
 #include "ivtean_housing_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
 
@@ -145,9 +146,7 @@ Values an2Model13Values(const Values& v) {
 bool an2HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (r.mode == 1)
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         else

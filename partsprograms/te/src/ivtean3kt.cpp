@@ -7,6 +7,7 @@
 #include "ivtean_housing_models.h"
 #include "ivtean_housing_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
 
@@ -70,9 +71,7 @@ const ViewRoutine kAn3Views[5] = {
 bool an3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (r.mode == 1)
             IVTEAN3KT_VIEW11(&p3, r.v.only({{11, 33}, {35, 41}, {45, 45}, {49, 49}, {51, 51}, {53, 60}, {63, 72}}));
         else

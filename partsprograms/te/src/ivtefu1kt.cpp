@@ -5,6 +5,7 @@
 
 #include "ivtefu1kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -84,9 +85,7 @@ bool fu1HandOver(const Request& r) {
     if (r.view != 1) fu1CheckDrawnSizes(("IVTEFU1KT_VIEW" + std::to_string(r.view)).c_str(), r.view, r.v);
     switch (r.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (r.mode == 1)
             IVTEFU1KT_VIEW11(&p3, fu1Model11Values(r.v));
         else

@@ -5,6 +5,7 @@
 
 #include "ivtefu2kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/angles.h"
 #include "tivrend/family_roots.h"
@@ -13,12 +14,6 @@
 namespace tivrend::te {
 
 namespace {
-
-int32_t origin3d() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
 
 // The ribs stand V(22) from the vertical in the side view (2) and the end views (4, 5): at 90
 // degrees or more they lie flat and meet nothing.
@@ -70,7 +65,7 @@ bool fu2HandOver(const Request& r) {
     if (view != 1) CheckValueRules(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kFu2DrawnRules);
     switch (c.view) {
     case 1: {
-        int32_t p3 = origin3d();
+        int32_t p3 = Origin3d();
         if (c.mode == 1)
             IVTEFU2KT_VIEW11(&p3, c.v);
         else

@@ -6,6 +6,7 @@
 
 #include "ivtefu3kt.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
@@ -76,9 +77,7 @@ bool fu3HandOver(const Request& r) {
     if (r.view != 1) fu3CheckDrawnSizes(routine.c_str(), r.view, r.v);
     switch (r.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (r.mode == 1) {
             IVTEFU3KT_VIEW11(&p3, r.v.only({{11, 17}, {19, 36}, {38, 43}, {45, 46}, {50, 50}, {54, 76}, {79, 83}}));
             return true;

@@ -7,6 +7,7 @@
 #include "draw2d.h"
 #include "ivtew1kt_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "te_view_groups.h"
 #include "tessaron/entrypoints.h"
@@ -213,9 +214,7 @@ bool w1HandOver(const Request& r) {
     if (c.view == 4 || c.view == 5) requireEndView(c);
     switch (c.view) {
     case 1: {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t p3 = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t p3 = Origin3d();
         if (c.mode == 1)
             IVTEW1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
                             withKey ? c.v.at(17) : &noKey, c.v.at(18));

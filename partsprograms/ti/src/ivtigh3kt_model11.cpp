@@ -16,6 +16,7 @@
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -447,8 +448,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);
     double zero = 0;
-    int32_t cad = 0;
-    const int32_t o = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+    const int32_t o = Origin3d();
     const Vec places[] = {
         {xs, y8, zm + zs},
         {xs, y8, zm - zs},

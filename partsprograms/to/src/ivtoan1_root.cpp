@@ -5,6 +5,7 @@
 #include "draw2d.h"
 #include "ivtoan1_details.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/text.h"
@@ -150,9 +151,7 @@ bool An1HandOver(const An1Family& f, const te::Request& r) {
     char code[3];
     An1VariantCode(r.texts, code);
     if (r.view == 1) {
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t ref = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t ref = Origin3d();
         (r.mode == 1 ? f.view11 : f.view13)(&ref, r.v, code, 3);
         return true;
     }

@@ -12,6 +12,7 @@
 #include "draw2d.h"
 #include "ivtoan2_views.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
@@ -248,9 +249,7 @@ bool handOver(const te::Request& r, bool kt2) {
         CheckValueRules(family, r.v, r.view, kAn2SolidRules);
         if (kt2) CheckValueRules(family, r.v, r.view, kAn2Kt2SolidRules);
         if (kt2 && r.mode != 1) CheckValueRules(family, r.v, r.view, kAn2Kt2SimplifiedRules);
-        int32_t cad = 0;
-        double zero = 0;
-        int32_t ref = PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
+        int32_t ref = Origin3d();
         if (r.mode == 1)
             (kt2 ? IVTOAN2KT2_VIEW11 : IVTOAN2KT1_VIEW11)(&ref, r.v);
         else

@@ -13,6 +13,7 @@
 
 #include "draw2d.h"
 #include "mriso13584w/entrypoints.h"
+#include "root_frame.h"
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -38,12 +39,6 @@ namespace {
 
 using te::Family;
 using te::Request;
-
-int32_t origin3d() {
-    int32_t cad = 0;
-    double zero = 0;
-    return PNT_CARTESIAN_ABSOLUTE(&zero, &zero, &zero, &cad);
-}
 
 double footFace(const Request& r) { return r.V(13); }
 double none(const Request&) { return 0.0; }
@@ -279,7 +274,7 @@ template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     if (r.view == 1) {
         if (r.mode == 1) {
-            int32_t p = origin3d();
+            int32_t p = Origin3d();
             detailed(&p, r.v);
         } else {
             IVTUGH2KT_VIEW13(r.v);
@@ -371,7 +366,7 @@ bool gh1HandOver(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
     if (r.view == 1) {
         if (r.mode == 1) {
-            int32_t p = origin3d();
+            int32_t p = Origin3d();
             IVTUGH1KT_VIEW11(&p, r.v, variant, position);
         } else {
             IVTUGH1KT_VIEW13(r.v, position);
@@ -447,7 +442,7 @@ bool fuHandOver(const Request& r) {
     if (r.view == 6) RefuseFuBodyEnd("IVTUFUKT_VIEW6", v(23), v(22));
     switch (r.view) {
     case 1: {
-        int32_t p = origin3d();
+        int32_t p = Origin3d();
         if (r.mode == 1)
             IVTUFUKT_VIEW11(&p, v, code);
         else

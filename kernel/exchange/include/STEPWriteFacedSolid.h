@@ -1,0 +1,91 @@
+// The STEP output of a solid made of faces that write themselves (blocks, cylinders, cones and
+// swept solids under surface model 1): the faces from id + 2 on, then their closed shell.
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "Bound.h"
+#include "CBRepPoint.h"
+#include "CBRepSurface.h"
+#include "CMat4.h"
+#include "CStyleSurface.h"
+#include "ExportReport.h"
+#include "STEPWriteShellTopology.h"
+#include "STEPWriteSolids.h"
+
+class CCSGPolyhedron;
+
+namespace mriso::step {
+
+// The mesh's triangles as the placement puts them.
+MRISO_API std::vector<Triangle> PlacedTriangles(const CCSGPolyhedron& mesh, const CMat4& placement);
+
+// The solid's tolerance (SolidTolerance) from the box of its faces, placed by m, and their
+// single-precision controls in its own frame.
+template <typename FaceRange>
+void FacesTolerance(const CMat4& m, const FaceRange& faces) {
+    Bound box;
+    for (const auto& face : faces) face->EncloseInto(box);
+    if (box.IsEmpty()) return (void)SolidTolerance(box);
+    const double stored = LargestCoordinate(box);
+    double columnMajor[16];
+    m.Copy(columnMajor);
+    box.Transform(columnMajor);
+    SolidTolerance(box, stored);
+}
+
+// A solid without volume: its mesh (meshOf(), placed by meshPlacement) Flat within the thinness the
+// file holds (ThinnestSolid): its corners in one plane, or its volume on average thinner than that
+// over its faces (a solid whose faces enclose nothing, though its box is of full size, such as
+// the pieces of a sweep that folds onto itself). A solid without vertex points or mesh is not
+// taken as flat.
+template <typename FaceRange, typename MeshOf>
+bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
+    FacesTolerance(m, faces);
+    const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
+    std::vector<CBRepPoint> vertices;
+    for (const auto& face : faces) face->VertexPoints(vertices);
+    if (vertices.empty()) return false;
+    const CCSGPolyhedron* mesh = meshOf();
+    if (!mesh) return false;
+    const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);
+    return !triangles.empty() && Flat(triangles, thinnest);
+}
+
+// Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
+// the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
+// The faces share their vertices and edges (ShellTopology). When no face wrote anything, or the
+// faces do not close into a shell at the file's precision (a wall or step thinner than it), nothing
+// is written and the result is empty: the caller writes the solid another way, so that neither a
+// shell without faces nor an open one reaches the file.
+template <typename FaceRange>
+std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
+                                   CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {
+    int k = id + 1;
+    std::vector<int> faceIds;
+    int faceId = 0;
+    // The faces meet within the precision the file declares (at least the solid's own).
+    FacesTolerance(m, faces);
+    ShellTopology shell(exchange::CurrentReport().stepPrecision);
+    // The faces are held back until they are known to close; what they noted is taken back if not.
+    // A check that writes nowhere (a stream without buffer) has them write nowhere too.
+    std::ostringstream held;
+    std::ostream nowhere(nullptr);
+    std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
+    const std::size_t itemCount = items.size(), styledCount = styledItems.size();
+    const int styleId = style ? style->m_stepId : -1;
+    for (const auto& face : faces)
+        k = face->ExportSTEP(written, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
+    if (faceIds.empty() || !shell.Closed()) {
+        items.resize(itemCount);
+        styledItems.resize(styledCount);
+        if (style) style->m_stepId = styleId;
+        return std::nullopt;
+    }
+    if (out.rdbuf()) out << held.str();
+    return WriteShell(out, k + 1, faceIds, items);
+}
+
+}  // namespace mriso::step

@@ -1,0 +1,265 @@
+#include "STEPReadFaceConversion.h"
+
+#include <cmath>
+
+#include "STEPReadBSpline.h"
+#include "STEPReadGeometry.h"
+#include "STEPReadParser.h"
+#include "STEPReadSweptSurface.h"
+
+namespace {
+
+constexpr double kQuarterTurn = 1.57079632679489661923;
+
+struct Frame {
+    CBRepPoint L, x, y, z;
+};
+
+Frame frameOf(const CSTEPPlacedEntity& e) {
+    Frame f;
+    f.L = e.m_position->Location();
+    e.m_position->PlacingFrame(f.x, f.y, f.z);
+    return f;
+}
+
+std::vector<CBRepPoint> outerControlPoints(const SpaceLoop& outer) {
+    std::vector<CBRepPoint> points;
+    for (const CBRepNURBSCurve& c : outer) {
+        std::vector<CBRepPoint> controls;
+        c.ControlPoints(controls);
+        points.insert(points.end(), controls.begin(), controls.end());
+    }
+    return points;
+}
+
+// The largest distance from the frame's origin of the boundary's projections onto its axis.
+double axialExtent(const Frame& f, const std::vector<CBRepPoint>& points) {
+    double h = 0.0;
+    for (const CBRepPoint& p : points) {
+        CBRepPoint foot;
+        ProjectPointOnLine(f.L, f.z, p, foot);
+        h = std::max(h, (foot - f.L).Length());
+    }
+    return h;
+}
+
+// Keeps the first point and each one farther than the tolerance from the last kept; drops a
+// last point that closes onto the first.
+void removeDuplicatePoints(std::vector<CBRepPoint>& points, double tolerance) {
+    if (points.size() < 2) return;
+    std::vector<CBRepPoint> kept{points.front()};
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((points[i] - kept.back()).Length() > tolerance) kept.push_back(points[i]);
+    if (kept.size() > 2 && (kept.back() - kept.front()).Length() < tolerance) kept.pop_back();
+    points.swap(kept);
+}
+
+// Newell's normal of a closed polygon, unit length (zero for a degenerate one).
+CBRepPoint polygonNormal(const std::vector<CBRepPoint>& points) {
+    CBRepPoint n;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CBRepPoint& a = points[i];
+        const CBRepPoint& b = points[(i + 1) % points.size()];
+        n += CBRepPoint((a.Y() - b.Y()) * (a.Z() + b.Z()), (a.Z() - b.Z()) * (a.X() + b.X()),
+                        (a.X() - b.X()) * (a.Y() + b.Y()));
+    }
+    n.Normalize();
+    return n;
+}
+
+CBRepNURBSSurface plane(const SpaceLoop& outer) {
+    std::vector<CBRepPoint> points = outerControlPoints(outer);
+    removeDuplicatePoints(points, 1e-10);
+    if (points.size() < 3) throw STEPParseError("plane face without boundary");
+    CBRepNURBSSurface surface = CBRepNURBSSurface::FittedPlanarPatch(points, polygonNormal(points));
+    surface.SetKindPlane();
+    return surface;
+}
+
+CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& outer) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    const double h = axialExtent(f, outerControlPoints(outer));
+    const CBRepPoint A = f.L + f.x * R - f.z * (1.1 * h);
+    const CBRepPoint B = f.L + f.x * R + f.z * (1.1 * h);
+    CBRepNURBSCurve generatrix(A, B, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindCylinder(f.L, f.x, f.y, f.z, A, B, R);
+    surface.Flip();
+    return surface;
+}
+
+CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    // A semi-angle of a quarter turn or more opens no cone; one of 0 on a reference circle of
+    // radius 0 closes it onto its axis.
+    const double angle = e.SemiAngle() * angleFactor;
+    if (!(std::fabs(angle) < kQuarterTurn) || (angle == 0 && R == 0))
+        e.Refuse("semi-angle " + STEPValueText(e.SemiAngle()) + " with radius " + STEPValueText(R) + " opens no cone");
+    const double t = std::tan(angle);
+    const double h = axialExtent(f, outerControlPoints(outer));
+    const CBRepPoint H = f.z * h + f.x * (t * h);
+    const CBRepPoint A = f.L + f.x * R + H * 1.1;
+    const CBRepPoint B = f.L + f.x * R - H * 1.1;
+    CBRepNURBSCurve generatrix(A, B, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindCone(f.L, f.x, f.y, f.z, A, B);
+    if (t != 0.0) surface.SetApexParameter(LineParameter(A, B, f.L - f.z * (R / t)));
+    return surface;
+}
+
+CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
+    const Frame f = frameOf(e);
+    const double R = e.Radius();
+    CBRepNURBSCurve generatrix(f.L, -f.z, f.x, R, 0.0, 180.0, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindSphere(f.L, f.x, f.y, f.z, R);
+    surface.SetPoleParameters(0.0, 1.0);
+    return surface;
+}
+
+CBRepNURBSSurface torus(const CSTEPToroidalSurface& e) {
+    const Frame f = frameOf(e);
+    CBRepNURBSCurve generatrix(f.L + f.x * e.MajorRadius(), f.x, f.z, e.MinorRadius(), 0.0, 360.0, -1);
+    CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
+    surface.SetKindTorus(f.L, f.x, f.y, f.z, e.MajorRadius(), e.MinorRadius());
+    return surface;
+}
+
+// A swept line reaches past the boundary by this part of the boundary's extent along it.
+constexpr double kSweptMargin = 0.1;
+
+// The segment of the line through a and b from parameter s0 to s1 (0 at a, 1 at b), widened by
+// the margin, so that the surface swept from it holds the face's boundary.
+CBRepNURBSCurve widenedSegment(const CBRepNURBSCurve& line, double s0, double s1) {
+    const CBRepPoint a = line.FirstControlPoint(), b = line.LastControlPoint();
+    const double margin = kSweptMargin * std::max(s1 - s0, 1e-3);
+    return CBRepNURBSCurve(a + (b - a) * (s0 - margin), a + (b - a) * (s1 + margin), -1);
+}
+
+// The swept curve of a surface of revolution; a line is cut to the stretch that reaches the
+// boundary's points turned about the axis (by their height along it, or, on a line across the
+// axis, by their distance from it on the side of the line's point).
+CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vector<CBRepPoint>& boundary,
+                              const CBRepPoint& A, const CBRepPoint& a) {
+    CBRepNURBSCurve curve = e.SweptCurve();
+    if (!dynamic_cast<const CSTEPLine*>(e.m_curve)) return curve;
+    const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
+    if (!(d.Length() > 0)) e.Refuse("its line has no direction");
+    const double along = d * a;
+    const CBRepPoint w0 = (P - A) - a * ((P - A) * a), dp = d - a * along;
+    double s0 = 0, s1 = 0;
+    bool first = true;
+    for (const CBRepPoint& p : boundary) {
+        double s;
+        if (std::fabs(along) > 1e-3 * d.Length()) {
+            s = ((p - A) * a - (P - A) * a) / along;
+        } else {
+            // |w0 + s dp| = distance of p from the axis, the root on the side of s = 0
+            const CBRepPoint q = (p - A) - a * ((p - A) * a);
+            const double qa = dp * dp, qb = 2 * (w0 * dp), qc = w0 * w0 - q * q;
+            const double root = std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc));
+            const double r1 = (-qb + root) / (2 * qa), r2 = (-qb - root) / (2 * qa);
+            s = -qb / (2 * qa) <= 0 ? r1 : r2;
+        }
+        s0 = first ? s : std::min(s0, s);
+        s1 = first ? s : std::max(s1, s);
+        first = false;
+    }
+    return widenedSegment(curve, s0, s1);
+}
+
+CBRepNURBSSurface revolution(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer) {
+    const CBRepPoint A = e.Axis().Location(), a = e.Axis().UnitAxis();
+    CBRepNURBSCurve curve = revolvedCurve(e, outerControlPoints(outer), A, a);
+    return CBRepNURBSSurface(&curve, A, a, 360.0);
+}
+
+// The surface of linear extrusion from the curve moved to the lowest boundary point along the
+// direction to the highest, with a margin: every point C(s) + v·V of the boundary has v between
+// the boundary's and the curve's extremes along V (the curve lies in its controls' hull).
+CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceLoop& outer) {
+    const CBRepPoint V = e.UnitDirection();
+    const std::vector<CBRepPoint> boundary = outerControlPoints(outer);
+    if (boundary.empty()) e.Refuse("face without boundary");
+    CBRepNURBSCurve curve = e.SweptCurve();
+    if (dynamic_cast<const CSTEPLine*>(e.m_curve)) {
+        // the line's parameters of the boundary points p = P + s·d + v·V
+        const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
+        const double dd = d * d, dv = d * V, det = dd - dv * dv;
+        if (!(det > 1e-12 * dd)) e.Refuse("its line runs along the extrusion");
+        double s0 = 0, s1 = 0;
+        for (size_t i = 0; i < boundary.size(); ++i) {
+            const CBRepPoint q = boundary[i] - P;
+            const double s = (q * d - (q * V) * dv) / det;
+            s0 = i ? std::min(s0, s) : s;
+            s1 = i ? std::max(s1, s) : s;
+        }
+        curve = widenedSegment(curve, s0, s1);
+    }
+    std::vector<CBRepPoint> controls;
+    curve.ControlPoints(controls);
+    double b0 = boundary[0] * V, b1 = b0, c0 = controls.at(0) * V, c1 = c0;
+    for (const CBRepPoint& p : boundary) b0 = std::min(b0, p * V), b1 = std::max(b1, p * V);
+    for (const CBRepPoint& c : controls) c0 = std::min(c0, c * V), c1 = std::max(c1, c * V);
+    const double v0 = b0 - c1, v1 = b1 - c0;
+    const double margin = kSweptMargin * std::max(v1 - v0, 1e-3);
+    const CBRepPoint start = V * (v0 - margin);
+    curve.Translate(start.X(), start.Y(), start.Z());
+    return CBRepNURBSSurface(&curve, V, v1 - v0 + 2 * margin);
+}
+
+}  // namespace
+
+CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
+    if (dynamic_cast<const CSTEPPlane*>(&geometry)) return plane(outer);
+    if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
+    if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
+    if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
+    if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t);
+    if (const auto* r = dynamic_cast<const CSTEPSurfaceOfRevolution*>(&geometry)) return revolution(*r, outer);
+    if (const auto* x = dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return extrusion(*x, outer);
+    if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) {
+        // The closure words of a file are often unset (".U.") or false on a surface that closes
+        // along a seam; the trimming of its faces needs to know the seam.
+        CBRepNURBSSurface surface = b->BuildSurface();
+        surface.CloseWhereBordersMeet();
+        return surface;
+    }
+    throw STEPParseError("#" + std::to_string(geometry.Id()) + " " + geometry.TypeName() + ": no face surface");
+}
+
+bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& surface) {
+    const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(&geometry);
+    const bool outward = dynamic_cast<const CSTEPSphericalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPCylindricalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPConicalSurface*>(&geometry) ||
+                         dynamic_cast<const CSTEPToroidalSurface*>(&geometry);
+    // The kernel extrudes along u and runs the curve along v; the file runs its curve along u.
+    if (dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return false;
+    if (!placed || !outward || !surface.IsValid()) return true;
+    // A point away from the poles, the apex and the borders; on a cone on the side of the
+    // reference circle's nappe.
+    const float u = float(surface.UMin() + 0.3 * (surface.UMax() - surface.UMin()));
+    const float v = float(surface.VMin() + 0.25 * (surface.VMax() - surface.VMin()));
+    CBRepPoint p, du, dv;
+    surface.PointAt(p, u, v);
+    surface.DerivativeAt(du, u, v, 1, 0);
+    surface.DerivativeAt(dv, u, v, 0, 1);
+    const Frame f = frameOf(*placed);
+    CBRepPoint away;
+    if (dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) {
+        away = p - f.L;
+    } else {
+        CBRepPoint onAxis;
+        ProjectPointOnLine(f.L, f.z, p, onAxis);
+        away = p - onAxis;
+        if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) {
+            CBRepPoint radial = away;
+            radial.Normalize();
+            away = p - (f.L + radial * t->MajorRadius());
+        }
+    }
+    return CrossProduct(du, dv) * away >= 0;
+}

@@ -1,0 +1,416 @@
+#include "STEPReadTopology.h"
+
+#include <algorithm>
+
+#include "Bound.h"
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimpleSolid.h"
+#include "STEPReadBSpline.h"
+#include "STEPReadFaceConversion.h"
+#include "STEPReadParser.h"
+#include "STEPReadSweptSurface.h"
+#include "STEPReader.h"
+
+namespace {
+
+constexpr double kCoincide = 0.001;
+
+bool isSupportedCurve(const CSTEPEntity* e) {
+    return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
+           dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e) ||
+           dynamic_cast<const CSTEPSurfaceCurve*>(e);
+}
+
+bool isSupportedSurface(const CSTEPEntity* e) {
+    return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
+           dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
+           dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e) ||
+           dynamic_cast<const CSTEPSweptSurface*>(e);
+}
+
+// The curve in space of a curve on surfaces, else the curve itself.
+const CSTEPEntity* spaceCurve(const CSTEPEntity* e) {
+    const auto* onSurface = dynamic_cast<const CSTEPSurfaceCurve*>(e);
+    return onSurface ? onSurface->m_curve : e;
+}
+
+Bound loopBox(const SpaceLoop& loop) {
+    Bound box;
+    for (const CBRepNURBSCurve& c : loop) c.EncloseInto(box);
+    return box;
+}
+
+// The loop that holds the others: the only one whose box holds every other loop's box and is
+// larger than theirs; the first when there is no such loop (a band between two equal circles).
+std::size_t outerLoopIndex(const std::vector<SpaceLoop>& loops) {
+    if (loops.size() < 2) return 0;
+    std::vector<Bound> boxes;
+    for (const SpaceLoop& loop : loops) boxes.push_back(loopBox(loop));
+    const auto diagonal = [](const Bound& b) {
+        return CBRepPoint(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()).Length();
+    };
+    std::size_t largest = 0;
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        if (diagonal(boxes[i]) > diagonal(boxes[largest])) largest = i;
+    const double tolerance = kCoincide * std::max(1.0, diagonal(boxes[largest]));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i == largest) continue;
+        if (!boxes[largest].Holds(boxes[i], tolerance) || diagonal(boxes[i]) > diagonal(boxes[largest]) - tolerance)
+            return 0;
+    }
+    return largest;
+}
+
+}  // namespace
+
+CSTEPVertexPoint::CSTEPVertexPoint(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPVertexPoint::ResolveReferences(CSTEPData& data) {
+    m_geometry = data.Resolve<CSTEPCartesianPoint>(*this, m_geometryNumber);
+    SetValid(m_geometry != nullptr);
+}
+
+void CSTEPVertexPoint::Build(CSTEPData&) {
+    MarkValid(m_geometry);
+    SetValid(true);
+}
+
+CSTEPEllipse::CSTEPEllipse(int n, std::string t, std::string p) : CSTEPPlacedEntity(n, std::move(t), std::move(p), 2) {}
+
+void CSTEPEllipse::CheckLengths() const {
+    CheckLength("semi-axis", SemiAxis1());
+    CheckLength("semi-axis", SemiAxis2());
+}
+
+CBRepNURBSCurve CSTEPEllipse::BuildCurve() const {
+    CBRepPoint x, y, z;
+    m_position->Frame(x, y, z);
+    return CBRepNURBSCurve(m_position->Location(), x, y, SemiAxis1(), SemiAxis2(), Id());
+}
+
+CSTEPSurfaceCurve::CSTEPSurfaceCurve(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_curveNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPSurfaceCurve::ResolveReferences(CSTEPData& data) {
+    m_curve = data.GetEntity(m_curveNumber);
+    const bool ok = isSupportedCurve(m_curve) && !dynamic_cast<CSTEPSurfaceCurve*>(m_curve);
+    if (!ok) Blame(m_curveNumber);
+    SetValid(ok);
+}
+
+void CSTEPSurfaceCurve::Build(CSTEPData&) {
+    MarkValid(m_curve);
+    SetValid(true);
+}
+
+CSTEPEdgeCurve::CSTEPEdgeCurve(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_startNumber = ParseReference(text);
+    ExpectComma(text);
+    m_endNumber = ParseReference(text);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    ExpectComma(text);
+    m_sameSense = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPEdgeCurve::ResolveReferences(CSTEPData& data) {
+    m_start = data.Resolve<CSTEPVertexPoint>(*this, m_startNumber);
+    m_end = data.Resolve<CSTEPVertexPoint>(*this, m_endNumber);
+    m_geometry = data.GetEntity(m_geometryNumber);
+    if (!isSupportedCurve(m_geometry)) Blame(m_geometryNumber);
+    SetValid(m_start && m_end && isSupportedCurve(m_geometry));
+}
+
+void CSTEPEdgeCurve::Build(CSTEPData&) {
+    MarkValid(m_start);
+    MarkValid(m_end);
+    MarkValid(m_geometry);
+    SetValid(true);
+}
+
+CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
+    CBRepNURBSCurve curve;
+    const CSTEPEntity* geometry = spaceCurve(m_geometry);
+    if (const auto* line = dynamic_cast<const CSTEPLine*>(geometry)) {
+        curve = m_start && m_end ? CBRepNURBSCurve(m_start->Point(), m_end->Point(), line->Id()) : line->BuildCurve();
+    } else if (dynamic_cast<const CSTEPCircle*>(geometry) || dynamic_cast<const CSTEPEllipse*>(geometry)) {
+        CBRepPoint x, y, z;  // the curve's frame must have its axes
+        static_cast<const CSTEPPlacedEntity*>(geometry)->m_position->PlacingFrame(x, y, z);
+        const auto* circle = dynamic_cast<const CSTEPCircle*>(geometry);
+        curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(geometry)->BuildCurve();
+        const bool whole = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide &&
+                           (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
+                           (curve.LastControlPoint() - m_end->Point()).Length() < kCoincide;
+        if (whole) {
+            curve.SetStartPoint(curve.FirstControlPoint());
+            curve.SetEndPoint(curve.LastControlPoint());
+        } else {
+            if (m_start) curve.SetStartPoint(m_start->Point());
+            if (m_end) curve.SetEndPoint(m_end->Point());
+        }
+    } else if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(geometry)) {
+        curve = spline->BuildCurve();
+        if (m_start) curve.SetStartPoint(m_start->Point());
+        if (m_end) curve.SetEndPoint(m_end->Point());
+    } else {
+        throw STEPParseError("#" + std::to_string(Id()) + " EDGE_CURVE: unsupported curve");
+    }
+    if (!m_sameSense) curve.Reverse();
+    return curve;
+}
+
+CSTEPOrientedEdge::CSTEPOrientedEdge(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_startNumber = ParseReference(text);
+    ExpectComma(text);
+    m_endNumber = ParseReference(text);
+    ExpectComma(text);
+    m_elementNumber = ParseReference(text);
+    ExpectComma(text);
+    m_orientation = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPOrientedEdge::ResolveReferences(CSTEPData& data) {
+    m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
+    m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
+    m_element = data.GetEntity(m_elementNumber);
+    const bool ok = dynamic_cast<CSTEPEdgeCurve*>(m_element) != nullptr;
+    if (!ok) Blame(m_elementNumber);
+    SetValid(ok);
+}
+
+void CSTEPOrientedEdge::Build(CSTEPData&) {
+    MarkValid(m_start);
+    MarkValid(m_end);
+    MarkValid(m_element);
+    SetValid(true);
+}
+
+CBRepNURBSCurve CSTEPOrientedEdge::BuildCurve() const {
+    const auto* edge = dynamic_cast<const CSTEPEdgeCurve*>(m_element);
+    if (!edge) throw STEPParseError("#" + std::to_string(Id()) + " ORIENTED_EDGE: element is no edge curve");
+    CBRepNURBSCurve curve = edge->BuildCurve();
+    if (m_start) curve.SetStartPoint(m_start->Point());
+    if (m_end) curve.SetEndPoint(m_end->Point());
+    if (!m_orientation) curve.Reverse();
+    return curve;
+}
+
+CSTEPEdgeLoop::CSTEPEdgeLoop(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    ParseReferenceList(text, m_edgeNumbers);
+    SetValid(true);
+}
+
+void CSTEPEdgeLoop::ResolveReferences(CSTEPData& data) {
+    m_edges.clear();
+    bool ok = true;
+    for (int n : m_edgeNumbers) {
+        m_edges.push_back(data.Resolve<CSTEPOrientedEdge>(*this, n));
+        ok = ok && m_edges.back();
+    }
+    SetValid(ok);
+}
+
+void CSTEPEdgeLoop::Build(CSTEPData&) {
+    for (CSTEPOrientedEdge* e : m_edges) MarkValid(e);
+    SetValid(true);
+}
+
+CSTEPFaceBound::CSTEPFaceBound(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_boundNumber = ParseReference(text);
+    ExpectComma(text);
+    m_orientation = ParseBoolean(text);
+    SetValid(true);
+}
+
+void CSTEPFaceBound::ResolveReferences(CSTEPData& data) {
+    m_bound = data.GetAs<CSTEPEdgeLoop>(m_boundNumber);
+    m_vertexLoop = data.GetAs<CSTEPVertexLoop>(m_boundNumber);
+    if (!m_bound && !m_vertexLoop) Blame(m_boundNumber);
+    SetValid(m_bound || m_vertexLoop);
+}
+
+void CSTEPFaceBound::Build(CSTEPData&) {
+    MarkValid(m_bound);
+    MarkValid(m_vertexLoop);
+    SetValid(true);
+}
+
+CSTEPVertexLoop::CSTEPVertexLoop(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_vertexNumber = ParseReference(text);
+    SetValid(true);
+}
+
+void CSTEPVertexLoop::ResolveReferences(CSTEPData& data) {
+    m_vertex = data.Resolve<CSTEPVertexPoint>(*this, m_vertexNumber);
+    SetValid(m_vertex != nullptr);
+}
+
+void CSTEPVertexLoop::Build(CSTEPData&) {
+    MarkValid(m_vertex);
+    SetValid(true);
+}
+
+CSTEPAdvancedFace::CSTEPAdvancedFace(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    ParseReferenceList(text, m_boundNumbers);
+    ExpectComma(text);
+    m_geometryNumber = ParseReference(text);
+    ExpectComma(text);
+    m_sameSense = ParseBoolean(text);
+    SetValid(true);
+}
+
+CSTEPAdvancedFace::~CSTEPAdvancedFace() = default;
+
+void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
+    m_bounds.clear();
+    bool ok = !m_boundNumbers.empty();
+    for (int n : m_boundNumbers) {
+        m_bounds.push_back(data.GetEntity(n));
+        if (!dynamic_cast<CSTEPFaceBound*>(m_bounds.back())) Blame(n);
+        ok = ok && dynamic_cast<CSTEPFaceBound*>(m_bounds.back());
+    }
+    if (ok && m_bounds.size() > 1) {
+        const auto isOuter = [](CSTEPEntity* e) { return dynamic_cast<CSTEPFaceOuterBound*>(e) != nullptr; };
+        const auto outers = std::count_if(m_bounds.begin(), m_bounds.end(), isOuter);
+        if (outers > 1)
+            ok = false;
+        else if (outers == 1)
+            std::stable_partition(m_bounds.begin(), m_bounds.end(), isOuter);
+    }
+    m_geometry = data.GetEntity(m_geometryNumber);
+    if (!isSupportedSurface(m_geometry)) Blame(m_geometryNumber);
+    SetValid(ok && isSupportedSurface(m_geometry));
+}
+
+// The face lies on the left of a bound's edges seen from the face's normal (the surface's normal,
+// turned when same_sense is false); a bound whose orientation is false runs the other way.
+FaceSide CSTEPAdvancedFace::faceSide(const CSTEPFaceBound& bound, const CBRepNURBSSurface& surface) const {
+    const bool left = (bound.m_orientation == m_sameSense) == FollowsStepNormal(*m_geometry, surface);
+    return left ? FaceSide::Left : FaceSide::Right;
+}
+
+void CSTEPAdvancedFace::Build(CSTEPData& data) {
+    m_surface.reset();
+    std::vector<SpaceLoop> loops;
+    std::vector<const CSTEPFaceBound*> loopBounds;
+    for (CSTEPEntity* b : m_bounds) {
+        const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
+        if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
+        if (!bound->m_bound) continue;  // a vertex loop
+        loopBounds.push_back(bound);
+        SpaceLoop loop;
+        for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
+        loops.push_back(std::move(loop));
+    }
+    if (loops.empty()) {
+        // Bounded by vertices only: the whole surface.
+        m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(
+            ConvertFaceSurface(*m_geometry, SpaceLoop(), data.PlaneAngleFactor()), Id());
+        for (CSTEPEntity* b : m_bounds) MarkValid(b);
+        SetValid(true);
+        return;
+    }
+    // A face without an outer bound lists its loops in any order: the outer one holds the others.
+    const bool marked = dynamic_cast<const CSTEPFaceOuterBound*>(loopBounds.front()) != nullptr;
+    const std::size_t o = marked ? 0 : outerLoopIndex(loops);
+    const SpaceLoop outer = std::move(loops[o]);
+    loops.erase(loops.begin() + std::ptrdiff_t(o));
+    const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
+    m_surface =
+        std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*loopBounds[o], surface));
+    for (CSTEPEntity* b : m_bounds) MarkValid(b);
+    SetValid(true);
+}
+
+CSTEPClosedShell::CSTEPClosedShell(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    ParseReferenceList(text, m_faceNumbers);
+    SetValid(true);
+}
+
+CSTEPClosedShell::~CSTEPClosedShell() = default;
+
+void CSTEPClosedShell::ResolveReferences(CSTEPData& data) {
+    m_faces.clear();
+    for (int n : m_faceNumbers)
+        if (auto* face = data.GetAs<CSTEPAdvancedFace>(n)) m_faces.push_back(face);
+    SetValid(!m_faces.empty());
+}
+
+void CSTEPClosedShell::BuildSolid(CSTEPData&) {
+    m_surfaces.clear();
+    m_solid = std::make_unique<CBRepSimpleSolid>();
+    for (const CSTEPAdvancedFace* face : m_faces) {
+        if (!face->TrimmedSurface()) continue;
+        m_surfaces.push_back(face->TrimmedSurface());
+        m_solid->AddNURBSSurface(face->TrimmedSurface()->Clone());
+    }
+}
+
+CSTEPManifoldSolidBRep::CSTEPManifoldSolidBRep(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    ParseString(text);
+    ExpectComma(text);
+    m_outerNumber = ParseReference(text);
+    SetValid(true);
+}
+
+namespace {
+
+struct NamedColour {
+    const char* name;
+    double r, g, b;
+};
+
+constexpr NamedColour kPredefinedColours[] = {
+    {"RED", 1, 0, 0},     {"GREEN", 0, 1, 0}, {"BLUE", 0, 0, 1},  {"YELLOW", 1, 1, 0},
+    {"MAGENTA", 1, 0, 1}, {"CYAN", 0, 1, 1},  {"BLACK", 0, 0, 0}, {"WHITE", 1, 1, 1},
+};
+
+}  // namespace
+
+CSTEPDraughtingPreDefColour::CSTEPDraughtingPreDefColour(int number, std::string typeName, std::string text)
+    : CSTEPEntity(number, std::move(typeName), text) {
+    m_name = ParseString(text);
+    const std::string upper = ToUpper(m_name);
+    for (const NamedColour& c : kPredefinedColours) {
+        if (upper != c.name) continue;
+        m_red = c.r;
+        m_green = c.g;
+        m_blue = c.b;
+    }
+    SetValid(true);
+}

@@ -1,0 +1,97 @@
+// The STEP output of the solids with exact faces: primitives and simple B-rep solids write their
+// NURBS faces under surface model 1 and their mesh under surface model 0; the sphere writes one
+// spherical surface.
+#include <algorithm>
+#include <limits>
+
+#include "CBRepNURBSTrimmedSurface.h"
+#include "CBRepSimpleSolid.h"
+#include "CBRepSurface.h"
+#include "CCSGPolyhedron.h"
+#include "CMRISO13584.h"
+#include "CMat4.h"
+#include "ExportReport.h"
+#include "Primitives.h"
+#include "STEPWriteFacedSolid.h"
+#include "STEPWriteSolids.h"
+
+namespace {
+
+// Surface model 0, or model 1 when no face wrote anything: the solid's mesh, the ids of the
+// faced writing kept.
+int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                std::vector<int>& styledItems) {
+    return solid.SolidObject::ExportSTEP(out, m, id + 1, items, styledItems) + 2;
+}
+
+// The signed volume of the solid's mesh as the placement puts it; 0 without a mesh.
+double meshVolume(SolidObject& solid, const CMat4& m) {
+    const CCSGPolyhedron* mesh = solid.EnsurePolyhedron();
+    return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
+}
+
+template <typename FaceRange>
+int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
+               std::vector<int>& items, std::vector<int>& styledItems) {
+    switch (CurrentSurfaceModel()) {
+    case 0: return meshInstead(solid, out, m, id, items, styledItems);
+    case 1: {
+        const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+        // A solid without volume is not a solid: left out, and the export reports it.
+        if (mriso::step::FlatFaces(
+                placed, faces, [&] { return solid.EnsurePolyhedron(); }, m)) {
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Flat);
+            return id;
+        }
+        // Nor is one whose faces face inwards: written as it is, and the export reports it.
+        if (const double volume = meshVolume(solid, m); volume < 0)
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::InsideOut, volume);
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
+            return *last;
+        return meshInstead(solid, out, m, id, items, styledItems);
+    }
+    default: return id;
+    }
+}
+
+// The faces' shortest edge as facedSolid writes them.
+template <typename FaceRange>
+double shortestFacedEdge(const SolidObject& solid, const FaceRange& faces, const CMat4& m, double longerThan) {
+    double shortest = std::numeric_limits<double>::infinity();
+    if (CurrentSurfaceModel() != 1) return shortest;
+    const CMat4 placed = Multiply(m, solid.PlacementMatrix());
+    for (const auto& face : faces) shortest = std::min(shortest, face->ShortestEdge(placed, longerThan));
+    return shortest;
+}
+
+}  // namespace
+
+int PrimitiveSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                               std::vector<int>& styledItems) {
+    return facedSolid(*this, m_faces, out, m, id, items, styledItems);
+}
+
+double PrimitiveSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    return shortestFacedEdge(*this, m_faces, m, longerThan);
+}
+
+int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                       std::vector<int>& styledItems) {
+    switch (CurrentSurfaceModel()) {
+    case 0: return SolidObject::ExportSTEP(out, m, id + 1, items, styledItems);
+    case 1: {
+        const CVec3 centre = Multiply(m, PlacementMatrix()) * CVec3(0, 0, 0);
+        return mriso::step::WriteSphere(out, centre, m_r, id, items, Style(), styledItems);
+    }
+    default: return id;
+    }
+}
+
+int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
+                                 std::vector<int>& styledItems) {
+    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems);
+}
+
+double CBRepSimpleSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    return shortestFacedEdge(*this, m_nurbsFaces, m, longerThan);
+}

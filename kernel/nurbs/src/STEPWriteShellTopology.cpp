@@ -1,0 +1,160 @@
+#include "STEPWriteShellTopology.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace mriso::step {
+
+namespace {
+
+// near() reads a difference below this as no difference at all (its square underflows): the grid
+// reaches at least so far.
+constexpr double kUnderflowReach = 1e-150;
+// A search looks in the grid when p lies within this many cells of the origin, where dividing by
+// the cell is exact to far less than a tenth of a cell; points are filed up to twice as far, so
+// that every point near such a p is filed. Others read every vertex.
+constexpr double kSearchedCells = 1099511627776.0;  // 2^40
+constexpr double kFiledCells = 2 * kSearchedCells;
+
+}  // namespace
+
+ShellTopology::ShellTopology(double tolerance) : m_tolerance(tolerance) {
+    // A point within the tolerance of p differs from it by at most a quarter cell along each axis
+    // (a little more with rounding), so that the cells within 0.3 of p's hold all of them.
+    const double cell = 4 * std::max(tolerance, kUnderflowReach);
+    if (tolerance >= 0 && std::isfinite(cell)) m_cell = cell;
+}
+
+bool ShellTopology::inGrid(const CBRepPoint& p, double t[3]) const {
+    if (m_cell <= 0) return false;
+    t[0] = p.X() / m_cell, t[1] = p.Y() / m_cell, t[2] = p.Z() / m_cell;
+    return std::fabs(t[0]) <= kFiledCells && std::fabs(t[1]) <= kFiledCells && std::fabs(t[2]) <= kFiledCells;
+}
+
+// The vertex of the lowest number within the tolerance among those filed in the cells around p:
+// the one the reading of every vertex in order finds first.
+std::optional<ShellTopology::Vertex> ShellTopology::findInGrid(const CBRepPoint& p, const double t[3]) const {
+    int64_t lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) lo[k] = int64_t(std::floor(t[k] - 0.3)), hi[k] = int64_t(std::floor(t[k] + 0.3));
+    int found = -1;
+    for (int64_t x = lo[0]; x <= hi[0]; ++x)
+        for (int64_t y = lo[1]; y <= hi[1]; ++y)
+            for (int64_t z = lo[2]; z <= hi[2]; ++z) {
+                auto cell = m_cells.find({x, y, z});
+                if (cell == m_cells.end()) continue;
+                for (int n : cell->second) {
+                    if (found >= 0 && n >= found) break;
+                    if (near(m_vertices[std::size_t(n)].point, p)) found = n;
+                }
+            }
+    if (found < 0) return std::nullopt;
+    return m_vertices[std::size_t(found)].ids;
+}
+
+std::optional<ShellTopology::Vertex> ShellTopology::FindVertex(const CBRepPoint& p) const {
+    double t[3];
+    if (inGrid(p, t) && std::fabs(t[0]) <= kSearchedCells && std::fabs(t[1]) <= kSearchedCells &&
+        std::fabs(t[2]) <= kSearchedCells)
+        return findInGrid(p, t);
+    for (const Entry& e : m_vertices)
+        if (near(e.point, p)) return e.ids;
+    return std::nullopt;
+}
+
+void ShellTopology::AddVertex(const CBRepPoint& p, int pointId, int vertexId) {
+    double t[3];
+    if (inGrid(p, t))
+        m_cells[{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))}].push_back(
+            int(m_vertices.size()));
+    m_vertices.push_back({p, {pointId, vertexId}});
+}
+
+std::optional<double> ShellTopology::onClosedCurve(const Curve& curve, const CBRepPoint& p) const {
+    constexpr int kSamples = 64;
+    int best = 0;
+    double bestDistance = -1;
+    for (int i = 0; i < kSamples; ++i) {
+        const double d = (curve.at(double(i) / kSamples) - p).Length();
+        if (bestDistance < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    // Golden-section search between the neighbours of the nearest sample (across the seam).
+    double lo = double(best - 1) / kSamples, hi = double(best + 1) / kSamples;
+    auto distance = [&](double f) { return (curve.at(f - std::floor(f)) - p).Length(); };
+    const double g = 0.6180339887498949;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+    double da = distance(a), db = distance(b);
+    for (int k = 0; k < 60; ++k) {
+        if (da < db) {
+            hi = b, b = a, db = da, a = hi - g * (hi - lo), da = distance(a);
+        } else {
+            lo = a, a = b, da = db, b = lo + g * (hi - lo), db = distance(b);
+        }
+    }
+    const double f = (lo + hi) / 2;
+    if (distance(f) > m_tolerance) return std::nullopt;
+    return f - std::floor(f);
+}
+
+// Whether the closed curve c runs along the written one, and in which sense.
+std::optional<bool> ShellTopology::sameClosedCurve(const Curve& written, const Curve& c) const {
+    if (!written.at || !c.at || written.startVertex != written.endVertex || c.startVertex != written.startVertex ||
+        c.endVertex != written.startVertex)
+        return std::nullopt;
+    double f[3];
+    for (int k = 0; k < 3; ++k) {
+        const auto on = onClosedCurve(written, c.samples[k]);
+        if (!on) return std::nullopt;
+        f[k] = *on;
+    }
+    // The samples follow each other around the written curve forwards or backwards.
+    const double step = f[1] - f[0] - std::floor(f[1] - f[0]);
+    return step < 0.5;
+}
+
+namespace {
+
+// The two vertices of an edge either way round: an edge along a curve, forwards, backwards or
+// closed, joins the curve's two vertices.
+uint64_t vertexPair(const ShellTopology::Curve& c) {
+    const auto [a, b] = std::minmax(c.startVertex, c.endVertex);
+    return uint64_t(uint32_t(a)) << 32 | uint32_t(b);
+}
+
+}  // namespace
+
+std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
+    auto between = m_edgesByVertices.find(vertexPair(c));
+    if (between == m_edgesByVertices.end()) return std::nullopt;
+    for (int index : between->second) {
+        Edge& e = m_edges[std::size_t(index)];
+        if (!e.open) continue;
+        const Curve& w = e.curve;
+        if (const auto closedSense = sameClosedCurve(w, c)) {
+            e.open = false;
+            return Use{e.edgeId, *closedSense};
+        }
+        const bool same = w.startVertex == c.startVertex && w.endVertex == c.endVertex &&
+                          near(w.samples[0], c.samples[0]) && near(w.samples[1], c.samples[1]) &&
+                          near(w.samples[2], c.samples[2]);
+        const bool reversed = w.startVertex == c.endVertex && w.endVertex == c.startVertex &&
+                              near(w.samples[0], c.samples[2]) && near(w.samples[1], c.samples[1]) &&
+                              near(w.samples[2], c.samples[0]);
+        if (!same && !reversed) continue;
+        e.open = false;
+        return Use{e.edgeId, same};
+    }
+    return std::nullopt;
+}
+
+void ShellTopology::AddEdge(const Curve& curve, int edgeId) {
+    m_edgesByVertices[vertexPair(curve)].push_back(int(m_edges.size()));
+    m_edges.push_back({curve, edgeId, true});
+}
+
+bool ShellTopology::Closed() const {
+    return std::none_of(m_edges.begin(), m_edges.end(), [](const Edge& e) { return e.open; });
+}
+
+}  // namespace mriso::step
