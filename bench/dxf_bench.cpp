@@ -64,7 +64,11 @@ void buildDrawing(DrawingDocument* d) {
         }
         case 2: {
             auto* t = tsdoc::append<DxfTextNode>(d, dk::Text);
-            std::string s = "M" + std::to_string(i % 97) + "x" + std::to_string(i % 13) + " DIN 912";
+            std::string s = "M";
+            s += std::to_string(i % 97);
+            s += "x";
+            s += std::to_string(i % 13);
+            s += " DIN 912";
             t->text = tsdoc::dupText(s);
             t->length = static_cast<int16_t>(s.size());
             t->insert = t->align = {x, y, 0};
