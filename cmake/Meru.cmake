@@ -21,13 +21,14 @@ function(meru_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
-# meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ... [LAUNCHER cmd...] [ENV k=v...])
+# meru_add_gtest(<target> PREFIX <ctest-prefix> SOURCES ... LIBS ... [LAUNCHER cmd...] [ENV k=v...]
+#                [NO_LEAK_SCAN suite...])
 # One GoogleTest executable; each of its suites is one CTest test <prefix>.<Suite>, so that a
 # suite's cases share one process (starting a sanitized process costs more than most cases).
 # LAUNCHER runs each suite through a command (the window tests through xvfb-run); ENV adds to
-# the test environment.
+# the test environment. NO_LEAK_SCAN names suites whose process LeakSanitizer cannot scan.
 function(meru_add_gtest target)
-  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;LAUNCHER;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "PREFIX" "SOURCES;LIBS;LAUNCHER;ENV;NO_LEAK_SCAN" ${ARGN})
   if(NOT MERU_BUILD_TESTS)
     return()
   endif()
@@ -39,10 +40,12 @@ function(meru_add_gtest target)
   list(APPEND env ${A_ENV})
   string(REPLACE ";" "|" envs "${env}")
   string(REPLACE ";" "|" launcher "${A_LAUNCHER}")
+  string(REPLACE ";" "|" noLeak "${A_NO_LEAK_SCAN}")
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${suites} -DPREFIX=${A_PREFIX}
             -DWORKDIR=${CMAKE_CURRENT_SOURCE_DIR} -DENVS=${envs} "-DLAUNCHER=${launcher}"
+            "-DNOLEAK=${noLeak}"
             -P ${MERU_CMAKE_DIR}/MeruGtestSuites.cmake
     BYPRODUCTS ${suites}
     VERBATIM)

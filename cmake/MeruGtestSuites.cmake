@@ -6,7 +6,18 @@
 #   WORKDIR  where the tests run
 #   ENVS     the test environment, entries joined by '|'
 #   LAUNCHER a command that runs each suite (words joined by '|'), or empty
+#   NOLEAK   suites that run without LeakSanitizer's scan (joined by '|'), or empty
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" env "${ENVS}")
+string(REPLACE "|" ";" noLeak "${NOLEAK}")
+# The environment of a suite without the leak scan: LSAN_OPTIONS gains detect_leaks=0.
+set(noLeakEnv "")
+foreach(entry IN LISTS env)
+  if(entry MATCHES "^LSAN_OPTIONS=")
+    string(APPEND entry ":detect_leaks=0")
+  endif()
+  list(APPEND noLeakEnv "${entry}")
+endforeach()
 set(launch "")
 if(LAUNCHER)
   string(REPLACE "|" "]==] [==[" words "${LAUNCHER}")
@@ -34,10 +45,14 @@ foreach(line IN LISTS lines)
   # Suite lines start in the first column and end with a dot, perhaps followed by a comment.
   if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
+    set(suiteEnv "${env}")
+    if(suite IN_LIST noLeak)
+      set(suiteEnv "${noLeakEnv}")
+    endif()
     string(APPEND body
       "add_test([==[${PREFIX}.${suite}]==] ${launch}${EXE} [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-      " ENVIRONMENT [==[${env}]==])\n")
+      " ENVIRONMENT [==[${suiteEnv}]==])\n")
   endif()
 endforeach()
 file(WRITE ${OUT}.new "${body}")
