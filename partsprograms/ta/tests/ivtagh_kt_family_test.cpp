@@ -214,21 +214,47 @@ const parttest::Table
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
-const parttest::Table
-    kGh8kt1("IVTAGH8KT1",
-            with(codes("IVTAGH8KT1", true, true),
-                 {
-                     wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
-                     noFootHoles("IVTAGH8KT1", 101),
-                     // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
-                     {.values = "IVTAGH1KT1-housing11",
-                      .label = "twelveholes",
-                      .changes = "V(95) = 12",
-                      .code = 11,
-                      .status = kRefused,
-                      .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
-                               "between 1 and 11"},
-                 }));
+const parttest::Table kGh8kt1(
+    "IVTAGH8KT1",
+    with(
+        codes("IVTAGH8KT1", true, true),
+        {
+            wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+            noFootHoles("IVTAGH8KT1", 101),
+            // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
+            // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
+            // not built, naming no value; a top one higher builds.
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "flatseat",
+             .changes = "V(18) = 35",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVTAGH8KT1: IVTAGH1KT1_SOLID11: seat piece 29's shoulder from the shoulder V(69) = 95 to the seat "
+                 "pieces' top V(18) + V(19) = 95 has no length: the two must differ"},
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "seatonstep",
+             .changes = "V(18) = 30",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the seat pieces' side from seat piece 29's face V(18) + V(19) - "
+                      "V(67) beyond the inner plane = 10 to the bored plate's step V(12) - V(70) = 10 has no "
+                      "length: the two must differ"},
+            [] {
+                parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                row.label = "highseat";
+                row.changes = "V(18) = 36";
+                return row;
+            }(),
+            // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "twelveholes",
+             .changes = "V(95) = 12",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
+                      "between 1 and 11"},
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
@@ -366,6 +392,17 @@ const parttest::Table kGh6kt2(
             sharpProfiles("IVTAGH6KT2", 100, 45),
             refusedView("IVTAGH6KT2", "nobore", "V(89) = 0", 51,
                         "IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
+            // The rear ribs run from the housing's base V(14) - V(64) to the pocket wall V(14) + V(58) -
+            // V(60) = 200 in views 2 and 3: on one x they had no length (error 123 in ARCF2E).
+            refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 21,
+                        "IVTAGH6KT2_VIEW2: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
+                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+            refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 31,
+                        "IVTAGH6KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
+                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+            {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 21, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 31, .at = kHalf},
+            {.values = "IVTAGH6KT2", .label = "backribs", .changes = "V(64) = 199.5", .code = 21, .at = kLow},
         }));
 PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
@@ -383,6 +420,16 @@ const parttest::Table
                                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
                      refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
                                  "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+                     // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
+                     // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
+                     // fillet at its corner (error 123 in ARCF2E).
+                     refusedView("IVTAGH8KT2", "fliptip", "V(27) = 100", 31,
+                                 "IVTAGH6KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the "
+                                 "front tip's height V(27) = 100 has no length: the two must differ"),
+                     refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
+                                 "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
+                                 "to the boss's flats V(22) = 100 has no length: the two must differ"),
+                     {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
                      refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
                                  "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
                      refusedView("IVTAGH8KT2", "noarc", "V(105) = 0", 41,
