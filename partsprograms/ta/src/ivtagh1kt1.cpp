@@ -166,6 +166,26 @@ void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
     RequireStep(routine, "the front plane's step", flats, {"the front tip's height V(27)", r.V(27)});
 }
 
+// View 4's third groove runs down from the inner edge by its depth V(42), across by its width V(43)
+// and back to the edge, square to each other; above the size code 30 (V(code)) its last side ends
+// on the edge, and a groove as deep as it is wide leaves that side no length (error 123 in ARCF2E).
+// A third groove of no depth or width is none.
+void RequireThirdGroove(const char* routine, const RootRequest& r, int32_t code) {
+    if (r.V(code) > 30 && r.V(42) > 0 && r.V(43) > 0)
+        RequireStep(routine, "the third groove's last side", {"its depth V(42)", r.V(42)},
+                    {"its width V(43)", r.V(43)});
+}
+
+// The shaft end runs from the hub's rib plates at x = V(72) to the housing's base V(14) - V(64), its
+// tangents forward to the lug at the base: a start at or past the base turns them and the stub
+// back across the lug and the housing's outline.
+void RequireTangentStart(const char* routine, const RootRequest& r) {
+    const double base = r.V(14) - r.V(64);
+    if (!(r.V(72) < base))
+        Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
+                            " must lie before the housing's base V(14) - V(64) = " + Num(base));
+}
+
 }  // namespace
 
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
@@ -204,6 +224,7 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    if (r.view == 2 || r.view == 3 || r.view == 6) RequireTangentStart(routine.c_str(), r);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -234,7 +255,10 @@ void RequireViewValues(const RootRequest& r) {
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
-    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
+    case 4:
+        RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub);
+        RequireThirdGroove((family + "_VIEW4").c_str(), r, secondHub && !flangeHub && !blindHoles ? 95 : 92);
+        return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }
