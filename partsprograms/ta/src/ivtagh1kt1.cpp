@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_models.h"
 #include "ta_root.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
@@ -148,6 +149,43 @@ constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
 };
 
+// The ribs of views 2 and 3 run along x between two of the housing's planes (view 2's slanted
+// flanks rise at the far end): error 123 in ARCF2E where a rib had no length.
+void RequireRibLengths(const char* routine, const RootRequest& r) {
+    const StepEnd base{"the housing's base V(14) - V(64)", r.V(14) - r.V(64)};
+    const StepEnd pocket{"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)};
+    RequireStep(routine, "a rib", base, pocket);
+    if (r.view == 2) RequireStep(routine, "a rib", {"the lower rib's end V(80)", r.V(80)}, pocket);
+}
+
+// On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
+// to the front tip V(27).
+void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
+    const StepEnd inner{"the inner step's height V(37)", r.V(37)}, flats{"the boss's flats V(22)", r.V(22)};
+    RequireStep(routine, "the front plane's step", inner, flats);
+    RequireStep(routine, "the front plane's step", flats, {"the front tip's height V(27)", r.V(27)});
+}
+
+// View 4's third groove runs down from the inner edge by its depth V(42), across by its width V(43)
+// and back to the edge, square to each other; above the size code 30 (V(code)) its last side ends
+// on the edge, and a groove as deep as it is wide leaves that side no length (error 123 in ARCF2E).
+// A third groove of no depth or width is none.
+void RequireThirdGroove(const char* routine, const RootRequest& r, int32_t code) {
+    if (r.V(code) > 30 && r.V(42) > 0 && r.V(43) > 0)
+        RequireStep(routine, "the third groove's last side", {"its depth V(42)", r.V(42)},
+                    {"its width V(43)", r.V(43)});
+}
+
+// The shaft end runs from the hub's rib plates at x = V(72) to the housing's base V(14) - V(64), its
+// tangents forward to the lug at the base: a start at or past the base turns them and the stub
+// back across the lug and the housing's outline.
+void RequireTangentStart(const char* routine, const RootRequest& r) {
+    const double base = r.V(14) - r.V(64);
+    if (!(r.V(72) < base))
+        Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
+                            " must lie before the housing's base V(14) - V(64) = " + Num(base));
+}
+
 }  // namespace
 
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
@@ -186,6 +224,7 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    if (r.view == 2 || r.view == 3 || r.view == 6) RequireTangentStart(routine.c_str(), r);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -201,6 +240,7 @@ void RequireViewValues(const RootRequest& r) {
                    "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
                        " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                        " (the edge between them would run parallel to the collar's edge it is filleted to)");
+        RequireRibLengths((family + "_VIEW2").c_str(), r);
         return;
     }
     case 3:
@@ -212,8 +252,13 @@ void RequireViewValues(const RootRequest& r) {
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the side plate's thickness V(20) = " + Num(r.V(20)) + " must differ from the front tip's height " +
                        "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
+        RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
+        RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
-    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
+    case 4:
+        RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub);
+        RequireThirdGroove((family + "_VIEW4").c_str(), r, secondHub && !flangeHub && !blindHoles ? 95 : 92);
+        return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }

@@ -15,6 +15,7 @@
 #include "root_frame.h"
 #include "ta_construction.h"
 #include "ta_models.h"
+#include "ta_view_parts.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -91,6 +92,7 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
 // the hub and its ribs (narrower than the hub), the end pieces 57 and 59 to 61 (set in by V(47)
 // from the end face's edges, at most half its height) and the seat pieces beside the bored plate
 // ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
+void RequireSeatPieces(RootRequest& r);
 void RequireThinnestPieces(RootRequest& r);
 
 void RequireHousingValues(RootRequest& r) {
@@ -118,7 +120,25 @@ void RequireHousingValues(RootRequest& r) {
     if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+    RequireSeatPieces(r);
     RequireThinnestPieces(r);
+}
+
+// The seat pieces run up from the bored plate's step V(67) past seat piece 29's shoulder V(69) to
+// their top V(18) + V(19), piece 29's face standing that height less V(67) beyond the seat's inner
+// plane, whose distance from the bored plate's step is V(12) - V(70). Where two of these meet, a
+// piece's triangle has no area: it came out flat or was not built, naming no value.
+void RequireSeatPieces(RootRequest& r) {
+    const char* routine = "IVTAGH1KT1_SOLID11";
+    const double top = r.V(18) + r.V(19);
+    const StepEnd step{"the bored plate's step V(67)", r.V(67)}, shoulder{"the shoulder V(69)", r.V(69)};
+    const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
+    RequireStep(routine, "seat piece 29's shoulder", step, shoulder);
+    RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
+    RequireStep(routine, "the seat pieces' height", step, seatTop);
+    RequireStep(routine, "the seat pieces' side",
+                {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
+                {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
 }
 
 // Pieces thinner than the model's file holds (a value of 0.001, a taper of 0.001 degrees) came out

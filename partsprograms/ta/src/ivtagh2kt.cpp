@@ -13,6 +13,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "ta_models.h"
 #include "ta_root.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
@@ -499,6 +500,15 @@ void View3(RootRequest& r, Shafts shafts) {
 }
 
 void View6(RootRequest& r, Shafts shafts) {
+    // The outline steps from the flange's width V(15) down to the flange end's height V(43) at the
+    // ends of the lugs' length V(63), and the inner lines from V(43) to V(44); the body V(75) long
+    // stands between the lugs (error 123 in ARCF2E where a step had no length).
+    const std::string routine = std::string(r.row->root) + "_VIEW6";
+    const StepEnd width{"the flange's width V(15)", r.V(15)}, end{"the flange end's height V(43)", r.V(43)};
+    RequireStep(routine.c_str(), "the outline's step", width, end);
+    RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
+    RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
+                {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),

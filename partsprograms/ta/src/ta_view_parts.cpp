@@ -2,11 +2,18 @@
 #include "ta_view_parts.h"
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
 void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) {
     if (!elements.empty()) draw2d::mirror(draw2d::gather(elements), axis);
+}
+
+void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to) {
+    if (from.at != to.at) return;
+    Refuse(routine, std::string(step) + " from " + from.name + " = " + Num(from.at) + " to " + to.name + " = " +
+                        Num(to.at) + " has no length: the two must differ");
 }
 
 int32_t tangentFrom(int32_t from, int32_t circle) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,16 @@ namespace tivrend::ta {
 
 // Pairs of point numbers, one a line, in the order the lines are made.
 using PointPairs = std::initializer_list<std::pair<int, int>>;
+
+// One of two places a view's step (or a model's piece) runs between: what it is ("the front plane V(14)") and where.
+struct StepEnd {
+    std::string name;
+    double at;
+};
+// A step between two places at one value has no length: the fillets at its corners fold back over
+// each other (the 2D routine found no plane and named no value), a piece's face has no area.
+// Refused on behalf of the routine, naming both places.
+void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to);
 
 // The ends of a centre line.
 struct CentreEnds {

@@ -122,6 +122,21 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
+    // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
+    // it had no length (error 123 in ARCF2E); the rear ribs likewise from the housing's base in views
+    // 2 and 3, and view 3's steps on the front plane.
+    refused("lowribless", "V(80) = 200", 21,
+            "IVTAGH1KT1_VIEW2: a rib from the lower rib's end V(80) = 200 to the pocket wall V(14) + V(58) - V(60) = "
+            "200 has no length: the two must differ"),
+    drawn("lowribshort", "V(80) = 199.5", 21),
+    refused("ribless", "V(64) = 200", 31,
+            "IVTAGH1KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) + V(58) - "
+            "V(60) = 200 has no length: the two must differ"),
+    refused(
+        "flatstotip", "V(27) = 100", 31,
+        "IVTAGH1KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the front tip's height V(27) "
+        "= 100 has no length: the two must differ"),
+    drawn("pocketatboss", "V(59) = 40", 31),
     // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it.
     refused("lowcorners", "V(16) = 0", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = 148 down" + kToHub),

@@ -147,6 +147,31 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the plugs' diameter V(96) = 0 must be above 0"},
         {.values = "IVTAGH5KT", .code = 61, .at = kHalf},
+        // View 6's outline steps from the flange's width V(15) = 460 to the flange end's height
+        // V(43) and on to the inner lines' V(44), at the lugs' end V(63) beside the body's V(75): a
+        // step of no length failed in the fillet at its corner (error 123 in ARCF2E), naming no value.
+        {.values = "IVTAGH5KT",
+         .label = "flushend",
+         .changes = "V(43) = 460",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the outline's step from the flange's width V(15) = 460 to the flange "
+                  "end's height V(43) = 460 has no length: the two must differ"},
+        {.values = "IVTAGH5KT", .label = "nearlyflush", .changes = "V(43) = 459.5", .code = 61, .at = kHalf},
+        {.values = "IVTAGH5KT",
+         .label = "flushinner",
+         .changes = "V(44) = 360",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the inner lines' step from the flange end's height V(43) = 360 to the "
+                  "inner lines' height V(44) = 360 has no length: the two must differ"},
+        {.values = "IVTAGH5KT",
+         .label = "flushlugs",
+         .changes = "V(75) = 380",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the lugs' end from the lugs' length V(63) = 380 to the body's length "
+                  "V(75) = 380 has no length: the two must differ"},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kTable);

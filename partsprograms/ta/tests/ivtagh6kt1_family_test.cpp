@@ -220,8 +220,16 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 85 + 5 + 6 + 1},
-        // The front plane at 0 draws (the plain hub's side views refuse it).
-        {.values = "IVTAGH6KT1", .label = "nofront", .changes = "V(14) = 0", .code = 31, .at = kHalf},
+        // The front plane at 0 puts the housing's base at V(14) - V(64) = -300, behind the start of
+        // the shaft end's tangents at V(72) = 20: they were drawn back across the whole housing.
+        {.values = "IVTAGH6KT1",
+         .label = "nofront",
+         .changes = "V(14) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW3: the tangents' start at the rib plates V(72) = 20 must lie before the "
+                  "housing's base V(14) - V(64) = -300",
+         .at = kHalf},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

@@ -153,82 +153,121 @@ std::vector<parttest::Row> with(std::vector<parttest::Row> rows, std::vector<par
 const std::string kLongDescription2(80, 'D');
 const std::string kLongDescription1(80, 'S');
 
-const parttest::Table
-    kGh7kt1("IVTAGH7KT1",
-            with(codes("IVTAGH7KT1", true, false),
-                 {
-                     {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
-                     wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
-                     noFootHoles("IVTAGH7KT1", 96),
-                     {.values = "IVTAGH7KT1",
-                      .label = "nobore",
-                      .changes = "V(89) = 0",
-                      .code = 13,
-                      .status = kRefused,
-                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
-                     // Blind holes thinner than the file holds left the cut sections unbuilt; holes
-                     // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
-                     // 119 deep they leave a wall.
-                     {.values = "IVTAGH7KT1",
-                      .label = "thinholes",
-                      .changes = "V(96) = 0.001",
-                      .code = 13,
-                      .status = kRefused,
-                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
-                               "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-                     {.values = "IVTAGH7KT1",
-                      .label = "holesmeet",
-                      .changes = "V(97) = 120",
-                      .code = 13,
-                      .status = kRefused,
-                      .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
-                               "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-                     {.values = "IVTAGH7KT1",
-                      .label = "deepholes",
-                      .changes = "V(97) = 119",
-                      .code = 13,
-                      .at = kBom,
-                      .solids = 3 + 5 + 2},
-                     // View 2 draws the blind holes end-on: of no diameter they are refused there as
-                     // in the simplified model.
-                     refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
-                                 "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
-                     // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
-                     // inner edge it would end has no length, and the second groove ends on the
-                     // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
-                     refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
-                                 "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
-                                 "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
-                                 "the collar's edge it is filleted to)"),
-                     {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
-                     {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
-                     {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-                     {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-                     {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
-                     {.values = "IVTAGH7KT1",
-                      .label = "longtexts",
-                      .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
-                                 "\"\nT(104) = \"\"",
-                      .code = 21,
-                      .at = kLow},
-                 }));
+const parttest::Table kGh7kt1(
+    "IVTAGH7KT1",
+    with(codes("IVTAGH7KT1", true, false),
+         {
+             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+             noFootHoles("IVTAGH7KT1", 96),
+             {.values = "IVTAGH7KT1",
+              .label = "nobore",
+              .changes = "V(89) = 0",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+             // Blind holes thinner than the file holds left the cut sections unbuilt; holes
+             // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
+             // 119 deep they leave a wall.
+             {.values = "IVTAGH7KT1",
+              .label = "thinholes",
+              .changes = "V(96) = 0.001",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
+                       "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             {.values = "IVTAGH7KT1",
+              .label = "holesmeet",
+              .changes = "V(97) = 120",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
+                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             {.values = "IVTAGH7KT1",
+              .label = "deepholes",
+              .changes = "V(97) = 119",
+              .code = 13,
+              .at = kBom,
+              .solids = 3 + 5 + 2},
+             // View 2 draws the blind holes end-on: of no diameter they are refused there as
+             // in the simplified model.
+             refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                         "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
+             // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
+             // inner edge it would end has no length, and the second groove ends on the
+             // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+             refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                         "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                         "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                         "the collar's edge it is filleted to)"),
+             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
+             // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
+             // housing's outline (drawn crossed).
+             refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
+                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
+                         "housing's base V(14) - V(64) = 100"),
+             {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
+             {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
+             {.values = "IVTAGH7KT1",
+              .label = "longtexts",
+              .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
+                         "\"\nT(104) = \"\"",
+              .code = 21,
+              .at = kLow},
+         }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
-const parttest::Table
-    kGh8kt1("IVTAGH8KT1",
-            with(codes("IVTAGH8KT1", true, true),
-                 {
-                     wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
-                     noFootHoles("IVTAGH8KT1", 101),
-                     // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
-                     {.values = "IVTAGH1KT1-housing11",
-                      .label = "twelveholes",
-                      .changes = "V(95) = 12",
-                      .code = 11,
-                      .status = kRefused,
-                      .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
-                               "between 1 and 11"},
-                 }));
+const parttest::Table kGh8kt1(
+    "IVTAGH8KT1",
+    with(
+        codes("IVTAGH8KT1", true, true),
+        {
+            wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+            noFootHoles("IVTAGH8KT1", 101),
+            // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
+            // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
+            // not built, naming no value; a top one higher builds.
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "flatseat",
+             .changes = "V(18) = 35",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVTAGH8KT1: IVTAGH1KT1_SOLID11: seat piece 29's shoulder from the shoulder V(69) = 95 to the seat "
+                 "pieces' top V(18) + V(19) = 95 has no length: the two must differ"},
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "seatonstep",
+             .changes = "V(18) = 30",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the seat pieces' side from seat piece 29's face V(18) + V(19) - "
+                      "V(67) beyond the inner plane = 10 to the bored plate's step V(12) - V(70) = 10 has no "
+                      "length: the two must differ"},
+            [] {
+                parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                row.label = "highseat";
+                row.changes = "V(18) = 36";
+                return row;
+            }(),
+            // View 4's third groove as deep as it is wide (V(42) = 10) left its last side no length
+            // (error 123 in ARCF2E).
+            refusedView("IVTAGH8KT1", "squaregroove", "V(43) = 10", 41,
+                        "IVTAGH8KT1_VIEW4: the third groove's last side from its depth V(42) = 10 to its width V(43) = "
+                        "10 has no length: the two must differ"),
+            {.values = "IVTAGH8KT1", .label = "widegroove", .changes = "V(43) = 10.5", .code = 41, .at = kLow},
+            // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "twelveholes",
+             .changes = "V(95) = 12",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
+                      "between 1 and 11"},
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
@@ -366,6 +405,17 @@ const parttest::Table kGh6kt2(
             sharpProfiles("IVTAGH6KT2", 100, 45),
             refusedView("IVTAGH6KT2", "nobore", "V(89) = 0", 51,
                         "IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
+            // The rear ribs run from the housing's base V(14) - V(64) to the pocket wall V(14) + V(58) -
+            // V(60) = 200 in views 2 and 3: on one x they had no length (error 123 in ARCF2E).
+            refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 21,
+                        "IVTAGH6KT2_VIEW2: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
+                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+            refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 31,
+                        "IVTAGH6KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
+                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+            {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 21, .at = kLow},
+            {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 31, .at = kHalf},
+            {.values = "IVTAGH6KT2", .label = "backribs", .changes = "V(64) = 199.5", .code = 21, .at = kLow},
         }));
 PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
@@ -383,6 +433,16 @@ const parttest::Table
                                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
                      refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
                                  "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+                     // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
+                     // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
+                     // fillet at its corner (error 123 in ARCF2E).
+                     refusedView("IVTAGH8KT2", "fliptip", "V(27) = 100", 31,
+                                 "IVTAGH6KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the "
+                                 "front tip's height V(27) = 100 has no length: the two must differ"),
+                     refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
+                                 "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
+                                 "to the boss's flats V(22) = 100 has no length: the two must differ"),
+                     {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
                      refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
                                  "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
                      refusedView("IVTAGH8KT2", "noarc", "V(105) = 0", 41,

@@ -7,6 +7,7 @@
 
 #include "draw2d.h"
 #include "ivtigh2kt_views.h"
+#include "ta_view_parts.h"
 #include "ti_root.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
@@ -44,6 +45,12 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
                       double* v83, double* v60, double* v81, double* v93, double* v79, double* v78,
                       std::string_view pos3, std::string_view pos2) {
     RequireEdgeSlant("IVTIGH2KT_VIEW36", *v60);
+    // The lower edge runs out from the spigot edge -V57/2 to the foot step -V62/2 and the top
+    // -V63/2, each turning up there in a fillet: a run of no length folds it back (error 123 in
+    // ARCF2E).
+    const ta::StepEnd spigot{"the spigot edge V(57)/2", *v57 / 2};
+    ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", *v62 / 2});
+    ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the top V(63)/2", *v63 / 2});
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V16 = *v16, y50 = *v50 / 2, x38 = *v38 / 2, y14 = *v14 / 2, V13 = *v13, y51 = *v51 / 2, y61 = *v61 / 2,

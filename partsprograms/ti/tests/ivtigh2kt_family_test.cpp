@@ -167,6 +167,16 @@ const parttest::Table kTable(
         {.values = "IVTIGH2KT", .code = 81, .status = kNotServed, .at = kOrigin},
         // The outline fillets V(89) of radius 0: sharp corners in the side and plan views.
         side("IVTIGH2KT", 31, "nofillets", "V(89) = 0"),
+        // The lower edge of views 3 and 6 runs out from the spigot edge V(57)/2 = 80 to the foot step
+        // V(62)/2 and the top V(63)/2: a run of no length failed in the fillet at its end (error 123
+        // in ARCF2E), naming no value; half a step longer it draws.
+        refused("spigotonstep", "V(62) = 160", 61,
+                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
+                "no length: the two must differ"),
+        refused("spigotontop", "V(63) = 160", 31,
+                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the top V(63)/2 = 80 has no "
+                "length: the two must differ"),
+        {.values = "IVTIGH2KT", .label = "shortstep", .changes = "V(62) = 160.5", .code = 31, .at = kSideInfo},
         side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
         // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
         // views that draw it as by the simplified model.
