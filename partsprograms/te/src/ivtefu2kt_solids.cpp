@@ -280,6 +280,25 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
+// The lower arcs run below their centre V(30) (from one side of the middle body round to the
+// other): a flank whose first crossing with their circle lies above the centre, as where the arcs'
+// radius V(15) is small against the feet's inner edges, meets no arc, and the middle body's outline
+// stays open.
+void requireLowerArcMeetsFlanks(const char* routine, const Values& v, double tF, double foot, double start) {
+    // Feet whose top reaches the centre are refused by the bodies' own rule.
+    if (!(v(45) - v(41) > v(30))) return;
+    // The flank from the inner edge (V(27)/2, foot) runs along (-tF, 1); about the arcs' centre.
+    const double sx = v(27) / 2, sy = foot + v(30), dd = 1 + tF * tF, sd = -tF * sx + sy;
+    const double disc = sd * sd - dd * (start * start - v(15) * v(15));
+    const double t = (-sd - std::sqrt(disc)) / dd, y = sy + t;
+    if (y < 0) return;
+    Refuse(routine,
+           "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
+               ", V(41) - V(45) = " + Num(foot) +
+               " from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = " + Num(v(15)) +
+               ", " + Num(y) + " above its centre V(30) = " + Num(v(30)) + " below the axis: the arcs run below it");
+}
+
 }  // namespace
 
 // The flanks rise from the feet's inner edges at V(26) and end where they meet the middle body's
@@ -296,7 +315,10 @@ void checkFlanks(const char* routine, const Values& v) {
                             Num(v(30)) + " below the axis, reach the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
                             " across on the feet's top V(41) - V(45) = " + Num(foot) + "), " + Num(start) +
                             " from it, where the flanks start");
-    if (nearest < v(15)) return;
+    if (nearest < v(15)) {
+        requireLowerArcMeetsFlanks(routine, v, tF, foot, start);
+        return;
+    }
     Refuse(routine,
            "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
                ", V(41) - V(45) = " + Num(foot) +

@@ -190,6 +190,32 @@ const parttest::Table
                          "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
                          "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
                          "100"},
+               // Lower arcs of radius 66 about their centre 60 below the axis: the flanks first meet their
+               // circle above the centre, where the arcs do not run (error 87 in views 4 and 5, the
+               // middle body not built in the models, naming no value). At 68 they meet the arcs.
+               {.values = "IVTEFU2KT",
+                .label = "smalllowerarcs",
+                .changes = "V(15) = 66",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: " "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
+                         "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
+                         "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+               {.values = "IVTEFU2KT",
+                .label = "smalllowerarcs",
+                .changes = "V(15) = 66",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: " "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
+                         "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
+                         "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+               {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 51, .at = kBelowAxis},
+               {.values = "IVTEFU2KT",
+                .label = "lowerarcs68",
+                .changes = "V(15) = 68",
+                .code = 11,
+                .at = kBom,
+                .solids = 28},
                // Foot holes wider than the feet (72 across feet 60 wide at the holes) left the feet
                // without a face, reported as two solids not built: refused naming the values.
                {.values = "IVTEFU2KT",

@@ -22,6 +22,10 @@ const ValueRule kDFlangeRules[] = {
     {70, "the hub", '>', "0", InViews({2, 7})},
     {75, "the flange holes", '>', "0", InViews({2, 7})},
     {97, "the square about the central circle", '>', "0.001", InViews({2, 7})},
+    // The flange ribs V(22) wide run from the square's sides in to the central circle V(13): the
+    // square lies beyond where they meet it.
+    {97, "the square about the central circle, beyond where the flange ribs V(22) wide meet the central circle,", '>',
+     "leg(V(13)/2, V(22)/2)", InViews({2, 7})},
     {18, "the ribs' and block's thickness", '>', "0", InViews({3, 6})},
     {74, "the foot holes", '>', "0", InViews({3, 6})},
     {22, "the flange ribs' width", '>', "0", InViews({3, 4, 5, 6})},

@@ -1,12 +1,15 @@
 // IVTOAN1KT3 views 3 and 6: the housing from the side, its inner edges mirrored about the view's
 // axes, the socket head end-on at the right end (view 3 only) and by the variant code four
 // threaded holes. View 6 is view 3 mirrored about the x axis.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtoan1kt3_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "to_view_details.h"
 
 namespace tivrend::to {
@@ -15,8 +18,25 @@ using namespace draw2d;
 
 namespace {
 
+constexpr double kNotchEdge = 76.0;   // the foot notch's edge, fixed below the long faces
+constexpr double kNotchFillet = 2.0;  // the radius of the notch step's fillet at the long face
+
+// The long faces at V(17)/2 - V(14) step to the foot notch's fixed edge 76 along a side the fillet
+// of radius 2 at the long face trims first: a step of 0 has no side, one of 2 either way is trimmed
+// to nothing, and the interface cannot fillet it with the notch edge. Refused by name.
+void requireNotchStep(const Values& v, bool top) {
+    const double face = v(17) / 2 - v(14), step = face - kNotchEdge;
+    for (double bad : {0.0, kNotchFillet, -kNotchFillet})
+        if (std::abs(step - bad) <= kKernelTolerance)
+            Refuse(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6",
+                   "the long faces V(17)/2 - V(14) = " + Num(face) + " must lie more than " + Num(kKernelTolerance) +
+                       " from 74, 76 and 78: the step to the foot notch's edge 76 keeps "
+                       "a side beside its fillet of radius 2");
+}
+
 void dFlangeViews36(const An1View& call, bool top) {
     const Values& v = call.r.v;
+    requireNotchStep(v, top);
     const double a4 = v(40), a5 = v(18), a6 = v(94), a7 = top ? v(36) : 5.0, a8 = v(17), a9 = v(14), a10 = v(41);
     const double a11 = v(13), a12 = v(35), a13 = v(30), a14 = v(29), a15 = v(34), a16 = v(22), a17 = v(24);
     const double a18 = v(54), a19 = v(20), a20 = v(32), a21 = v(32) + 2.0, a22 = v(70), a23 = v(74), a24 = v(67);

@@ -3,12 +3,14 @@
 // the diagonals (IVTOAN2KT1's disc with four circular notches, IVTOAN2KT2's with four slots).
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 #include "to_construction.h"
 
 namespace tivrend::to {
@@ -86,6 +88,19 @@ std::vector<int32_t> lugDetail(int32_t Q, double length, double diameter) {
     return {D1, D2, F12, D3, F31, D4, D5, F45, line(E5, E6)};
 }
 
+// The shaft's circle steps to each flat along a side that the fillets V(50) at both its ends trim
+// in turn: a step of exactly one fillet leaves the second fillet a side of no length, which the
+// interface cannot round. Refused naming the flat, the shaft and the fillet.
+void requireFlatSteps(const An2Args& a) {
+    const double r = a(4) / 2, fillet = a(10);
+    for (auto [k, flat] : {std::pair{112, a(6)}, {113, a(9)}})
+        if (fillet != 0 && std::abs(r - flat - fillet) <= kKernelTolerance)
+            Refuse("IVTOAN2KT2_VIEW36",
+                   "the flat V(" + std::to_string(k) + ") = " + Num(flat) + " must not lie the fillet V(50) = " +
+                       Num(fillet) + " inside the shaft's radius V(108)/2 = " + Num(r) + " (within " +
+                       Num(kKernelTolerance) + "): the step to it keeps a side between its fillets");
+}
+
 }  // namespace
 
 void IVTOAN2KT1_VIEW36_B(const An2Args& a) { plainShaft(a, true); }
@@ -93,6 +108,7 @@ void IVTOAN2KT1_VIEW27(const An2Args& a) { plainShaft(a, false); }
 
 void IVTOAN2KT2_VIEW36(const An2Args& a) {
     const int32_t w = a.w, f = a.f;
+    requireFlatSteps(a);
     setDefaults(f, w);
     const double xR = a(8) - a(7) - 2, r = a(4) / 2;
     auto pt = [&](double x, double y) { return at(a.Q, x, y); };

@@ -126,6 +126,30 @@ const parttest::Table kKT3(
          .code = 11,
          .at = kBom,
          .solids = 52},
+        // Views 3 and 6 step the long faces V(17)/2 - V(14) = 80 to the foot notch's fixed edge
+        // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way leaves the
+        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw.
+        to_test::refusedRun("IVTOAN1KT3", "notchStepAtFillet", "V(14) = 22", 31,
+                            "IVTOAN1KT3_VIEW3: the long faces V(17)/2 - V(14) = 78 must lie more than 0.001 from "
+                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
+                            "radius 2"),
+        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 61,
+                            "IVTOAN1KT3_VIEW6: the long faces V(17)/2 - V(14) = 76 must lie more than 0.001 from "
+                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
+                            "radius 2"),
+        to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 31,
+                            "IVTOAN1KT3_VIEW3: the long faces V(17)/2 - V(14) = 74 must lie more than 0.001 from "
+                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
+                            "radius 2"),
+        {.values = "IVTOAN1KT3", .label = "notchStepBelowFillet", .changes = "V(14) = 22.5", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT3", .label = "notchStepAboveFillet", .changes = "V(14) = 21.5", .code = 61, .at = kOrigin},
+        // The flange ribs V(22) = 12 wide meet the central circle of radius 65 at 64.72 from the
+        // axis, inside the square about it at V(97): a square at 64.5 left the ribs short of the
+        // circle (the interface failed naming no value); 64.8 draws.
+        to_test::refusedRun("IVTOAN1KT3", "squareInsideRibEnds", "V(97) = 64.5", 21,
+                            "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
+                            "central circle, V(97) = 64.5 must be above leg(V(13)/2, V(22)/2) = 64.7225"),
+        {.values = "IVTOAN1KT3", .label = "squareBeyondRibEnds", .changes = "V(97) = 64.8", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "bossesNearSteps", .changes = "V(35) = 99", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "flatNearCircle", .changes = "V(96) = 64", .code = 71, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at

@@ -329,6 +329,27 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatsAtRadius", "V(108) = 105\nV(112) = 52.5", 31,
                                     "the flats' distance from the axis V(112) = 52.5 must be below V(108)/2 = 52.5"));
     r.push_back({.values = "IVTOAN2KT2", .label = "flats59", .changes = "V(112) = 59", .code = 61, .at = kOrigin});
+    // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60 left the step to it no side
+    // between its two fillets (error 123 in ARCF2E): refused naming the flat; half a unit either
+    // way draws.
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "upperFlatOneFilletIn", "V(112) = 56", 31,
+                                    "IVTOAN2KT2_VIEW36: the flat V(112) = 56 must not lie the fillet V(50) = 4 inside "
+                                    "the shaft's radius V(108)/2 = 60 (within 0.001): the step to it keeps a side "
+                                    "between its fillets"));
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "lowerFlatOneFilletIn", "V(113) = 56", 61,
+                                    "IVTOAN2KT2_VIEW36: the flat V(113) = 56 must not lie the fillet V(50) = 4 inside "
+                                    "the shaft's radius V(108)/2 = 60 (within 0.001): the step to it keeps a side "
+                                    "between its fillets"));
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "upperFlatBesideFillet",
+                 .changes = "V(112) = 55.5",
+                 .code = 31,
+                 .at = kOrigin});
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "lowerFlatBesideFillet",
+                 .changes = "V(113) = 56.5",
+                 .code = 61,
+                 .at = kOrigin});
     // Without a lug section the simplified model leaves out the stub that stands for it, as the
     // coloured one leaves out the section; one at the kernel's tolerance is refused (the stub was
     // not built, or came out flat, naming no value).
