@@ -62,7 +62,14 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
     surfaceStyle(style);
     const int32_t bar = extrude(profile, {0, 0, 1}, b.W);
     const int32_t endPlate = extrude(end, {0, -1, 0}, b.t);
-    return gatherBuilt(model, {{"cranked bar", bar}, {"raised end", endPlate}}, missing);
+    // A piece the kernel did not build is named with the values its outline was built from.
+    const std::string barName = "cranked bar (its profile from V(13) = " + Num(b.bendX) + ", V(14) = " + Num(b.t) +
+                                ", V(15) = " + Num(b.H) + ", V(16) = " + Num(b.crank) +
+                                " and the fillets V(21) to V(24) = " + Num(b.ro1) + ", " + Num(b.ri1) + ", " +
+                                Num(b.ri2) + ", " + Num(b.ro2) + ")";
+    const std::string endName = "raised end (its plate to V(12) = " + Num(b.L) +
+                                " with the hole V(17) = " + Num(b.holeD) + " at V(25) = " + Num(b.holeX) + ")";
+    return gatherBuilt(model, {{barName, bar}, {endName, endPlate}}, missing);
 }
 
 void fixModel(int32_t id) {

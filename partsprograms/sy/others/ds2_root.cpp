@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "ds2.h"
 #include "fillet_rules.h"
@@ -34,6 +35,7 @@ const ValueRule kDs2Rules[] = {
     {17, "the hole", '>', "0.001", InViews({1})},
     {17, "the hole", '<', "V(11)", InViews({1})},
     {25, "the hole's place", '>', "0.001", InViews({1})},
+    {25, "the hole's place", '>', "V(17)/2", InViews({1})},  // the hole within the raised end's plate
     {26, "the screw heads' height", '>', "0", InViews({2, 4, 5})},
     {26, "the screw heads' height", '>', "0.001", InViews({1})},
     {27, "the screw heads", '>', "0", InViews({6})},
@@ -64,9 +66,47 @@ void checkSlantFillets(const Request& r) {
                          bottom - r.V(21), why);
 }
 
+// The low end's faces run from its end to the lower bend: V(13) on the top face, V(13) + tan V(16)
+// x (V(14) - the deepening) on the bottom face; each must hold what its fillet takes of it.
+void checkLowEndFillets(const Request& r) {
+    const double crank = r.V(16);
+    if (!(crank > 0 && crank < 90) || r.view != 1) return;
+    const double degree = std::numbers::pi / 180;
+    const double take = std::tan((45 - crank / 2) * degree), slant = std::tan(crank * degree);
+    const bool deeper = r.mode == 3;
+    const char* why = "the lower bend's fillets would run past the low end";
+    requireFilletsWithin("IVSYDS2KT", 22, r.V(22), "V(13)/tan(45 - V(16)/2)", r.V(13) / take, why);
+    requireFilletsWithin("IVSYDS2KT", 21, r.V(21),
+                         deeper ? "(V(13) + tan V(16) x (V(14) - V(26)))/tan(45 - V(16)/2)"
+                                : "(V(13) + tan V(16) x V(14))/tan(45 - V(16)/2)",
+                         (r.V(13) + slant * (r.V(14) - (deeper ? r.V(26) : 0))) / take, why);
+}
+
+// At each bend the outer face's fillet stands in from its corner by R (1/cos a - 1) on the bend's
+// bisector, a = 45 - V(16)/2, and the inner face's fillet out from its own by r (1/cos a - 1); the two
+// corners lie V(14)/cos a apart. An outer radius more than V(14)/(1 - cos a) above the inner one
+// crosses the inner face's fillet (the bar's profile runs over itself, as a thin bar does).
+void checkBendThickness(const Request& r) {
+    const double crank = r.V(16);
+    if (!(crank > 0 && crank < 90) || r.view != 1) return;
+    const double room = r.V(14) / (1 - std::cos((45 - crank / 2) * std::numbers::pi / 180));
+    const struct { int outer, inner; } bends[] = {{21, 22}, {24, 23}};
+    for (const auto& b : bends) {
+        const double excess = r.V(b.outer) - r.V(b.inner);
+        if (excess < room) continue;
+        const std::string o = "V(" + std::to_string(b.outer) + ")", i = "V(" + std::to_string(b.inner) + ")";
+        Refuse("IVSYDS2KT", "the bend's outer fillet " + o + " = " + Num(r.V(b.outer)) + " must exceed the inner " + i +
+                                " = " + Num(r.V(b.inner)) +
+                                " by less than V(14)/(1 - cos(45 - V(16)/2)) = " + Num(room) +
+                                ": the two fillets would cross in the bar of thickness V(14) = " + Num(r.V(14)));
+    }
+}
+
 bool ds2HandOver(const Request& r) {
     CheckValueRules("IVSYDS2KT", r.v, r.view, kDs2Rules);
     checkSlantFillets(r);
+    checkLowEndFillets(r);
+    checkBendThickness(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);

@@ -14,6 +14,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sd.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -171,6 +172,11 @@ void checkBore(const char* routine, int kDB, double DB, int kDT, double DT) {
     if (!(DB < DT))
         Refuse(routine, "the bore V(" + std::to_string(kDB) + ") = " + Num(DB) +
                             " must be narrower than the boss's top V(" + std::to_string(kDT) + ") = " + Num(DT));
+    // The red ring in the bore narrows it to 0.84 of itself: its wall, 0.08 of the bore, is a face.
+    if (!(0.08 * DB > kKernelTolerance))
+        Refuse(routine, "the red ring's wall 0.08 V(" + std::to_string(kDB) + ") = " + Num(0.08 * DB) +
+                            " must be more than the kernel's tolerance " + Num(kKernelTolerance) + " (the bore V(" +
+                            std::to_string(kDB) + ") = " + Num(DB) + ")");
 }
 
 void checkBossFoot(const char* routine, int kTW, double TW, int kDT, double DT, int kDB, double DB) {

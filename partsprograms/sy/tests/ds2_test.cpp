@@ -116,6 +116,40 @@ const parttest::Table kTable(
                 "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
+        // Thin sizes the cranked bar's profile runs over itself at (it was not built, naming no value):
+        // the lower bend's fillet of 4 takes 4 tan 30 of the low end's top face; a bar of 0.01 crosses the
+        // bends' fillets 4 and 12; a hole nearer the end than its radius cuts the raised end's plate.
+        refused("shortlowend", "V(13) = 0.01", 11,
+                "IVSYDS2KT: the fillets V(22) = 4 must be at most V(13)/tan(45 - V(16)/2) = 0.0173205: the lower "
+                "bend's fillets would run past the low end"),
+        {.values = "IVSYDS2KT",
+         .label = "shortlowendnear",
+         .changes = "V(13) = 2.4",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        refused("thinbar", "V(14) = 0.01", 13,
+                "IVSYDS2KT: the bend's outer fillet V(21) = 12 must exceed the inner V(22) = 4 by less than "
+                "V(14)/(1 - cos(45 - V(16)/2)) = 0.074641: the two fillets would cross in the bar of thickness "
+                "V(14) = 0.01"),
+        // Just above that limit the kernel still builds no profile: the failure names its values.
+        refused("thinbarkernel", "V(14) = 1.15", 11,
+                "IVSYDS2KT: IVSYDS2KT_SOLID11: the cranked bar (its profile from V(13) = 45, V(14) = 1.15, V(15) = "
+                "40, V(16) = 30 and the fillets V(21) to V(24) = 12, 4, 4, 12) was not built"),
+        {.values = "IVSYDS2KT",
+         .label = "thinbarnear",
+         .changes = "V(14) = 1.2",
+         .code = 13,
+         .at = parttest::Point{0, -9.2, 0},
+         .solids = 2},
+        refused("holeatend", "V(25) = 0.01", 11,
+                "IVSYDS2KT: the hole's place V(25) = 0.01 must be above V(17)/2 = 5.5"),
+        {.values = "IVSYDS2KT",
+         .label = "holeatendnear",
+         .changes = "V(25) = 5.6",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
         // A hole wider than the bar: refused naming the rule (the raised end was not built).
         refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
     });

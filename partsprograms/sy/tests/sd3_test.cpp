@@ -189,6 +189,21 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault =
                  "IVSYSD3KT: IVSYSD3KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
+            // A bore whose red ring has a wall within the kernel's tolerance (the red part was not built);
+            // one just above it builds all its solids.
+            {.values = "IVSYSD3KT",
+             .label = "thinbore",
+             .changes = "V(33) = 0.01",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the red ring's wall 0.08 V(33) = 0.0008 must be more than the "
+                      "kernel's tolerance 0.001 (the bore V(33) = 0.01)"},
+            {.values = "IVSYSD3KT",
+             .label = "thinborenear",
+             .changes = "V(33) = 0.05",
+             .code = 11,
+             .at = kBom,
+             .solids = 47},
         } +
         syedges::edgeRows(
             "IVSYSD3KT",
@@ -261,6 +276,21 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault =
                  "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
+            // A bore whose red ring has a wall within the kernel's tolerance (the red part was not built);
+            // one just above it builds all its solids.
+            {.values = "IVSYSD3KTO",
+             .label = "thinbore",
+             .changes = "V(33) = 0.01",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the red ring's wall 0.08 V(33) = 0.0008 must be more than the "
+                      "kernel's tolerance 0.001 (the bore V(33) = 0.01)"},
+            {.values = "IVSYSD3KTO",
+             .label = "thinborenear",
+             .changes = "V(33) = 0.05",
+             .code = 11,
+             .at = kBom,
+             .solids = 45},
         } +
         syedges::edgeRows("IVSYSD3KTO",
                           {
