@@ -68,227 +68,224 @@ const parttest::Row kSimplifiedModel{
     .values = "IVTEFU2KT", .code = 13, .at = kBom, .solids = 8, .styles = {{kHousingStyle, 8}}};
 const std::vector<int> kNotLengths{16, 22, 26};
 
-const parttest::Table
-    kTable("IVTEFU2KT",
-           {
-               // Eight housing solids; the detailed model adds five socket heads of four solids each.
-               {.values = "IVTEFU2KT",
-                .code = 11,
-                .at = kBom,
-                .solids = 28,
-                .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}},
-                .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
-               {.values = "IVTEFU2KT",
-                .code = 13,
-                .at = kBom,
-                .solids = 8,
-                .styles = {{kHousingStyle, 8}},
-                .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
-               {.values = "IVTEFU2KT", .code = 21, .at = kBelowAxis, .extents = kSide},
-               {.values = "IVTEFU2KT", .code = 23, .at = kBelowAxis, .extents = kSide},
-               {.values = "IVTEFU2KT", .code = 31, .at = kBelowRibs, .extents = kPlan},
-               {.values = "IVTEFU2KT", .code = 33, .at = kBelowRibs, .extents = kPlan},
-               {.values = "IVTEFU2KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU2KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU2KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU2KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
-               {.values = "IVTEFU2KT", .code = 61, .at = kBelowRibs, .extents = kPlan},
-               {.values = "IVTEFU2KT", .code = 63, .at = kBelowRibs, .extents = kPlan},
-               // View 7 and view 8 are not served, after their records; other modes are refused before.
-               {.values = "IVTEFU2KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
-               {.values = "IVTEFU2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-               {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
-               {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
-               {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
-               // A rib of no thickness builds no rib: refused by name before anything is built (both ribs
-               // were left out of the model's group and named "the solid S12", "S13" after the set).
-               {.values = "IVTEFU2KT",
-                .label = "thinrib",
-                .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
-                         "overall length V(19) = 500 holds no solid thinner"},
-               // The rear view's outline of a middle body of no height has a side of no length, which the
-               // 2D interface could not round (error 123, naming no value): refused by name.
-               {.values = "IVTEFU2KT",
-                .label = "nomiddlebody",
-                .changes = "V(14) = 0",
-                .code = 31,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the middle body's height V(14) = 0 must be above 0"},
-               // Sections the models have no solid for, refused by name before anything is built (they
-               // named only the solids not built, or delivered one open, flat or in two pieces): feet
-               // whose top reaches the lower arcs' centre, a recess top above it, a recess wider than
-               // the feet's gap, lower arcs past the feet's inner edges, screw heads too flat.
-               {.values = "IVTEFU2KT",
-                .label = "highfeet",
-                .changes = "V(41) = 100",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the feet's top V(41) - V(45) = -60 must lie below the lower "
-                         "arcs' centre -V(30) = -60"},
-               {.values = "IVTEFU2KT",
-                .label = "highrecess",
-                .changes = "V(12) = 0",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the underside of the rear body and of the recess, V(12) = 0 "
-                         "below the axis, must lie below the lower arcs' centre V(30) = 60"},
-               {.values = "IVTEFU2KT",
-                .label = "widerecess",
-                .changes = "V(37) = 480",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the recess between the feet V(37) = 480 must be narrower than "
-                         "the feet's inner edges V(27) = 220"},
-               {.values = "IVTEFU2KT",
-                .label = "widearcs",
-                .changes = "V(15) = 400",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the middle body's lower arcs, of radius V(15) = 400 about the "
-                         "point V(30) = 60 below the axis, reach the feet's inner edges (V(27)/2 = 110 across on the "
-                         "feet's top V(41) - V(45) = -135), 133.135 from it, where the flanks start"},
-               // No recess and lower arcs about the axis are none: the model builds without them.
-               {.values = "IVTEFU2KT",
-                .label = "norecess",
-                .changes = "V(37) = 0\nV(30) = 0",
-                .code = 13,
-                .at = kBom,
-                .solids = 8},
-               {.values = "IVTEFU2KT",
-                .label = "flatheads",
-                .changes = "V(46) = 0.001",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' height V(46) = 0.001 must be above 0.01: a "
-                         "model whose overall length V(19) = 500 holds no solid thinner"},
-               {.values = "IVTEFU2KT",
-                .label = "noholes",
-                .changes = "V(40) = 0",
-                .code = 31,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the foot holes' diameter V(40) = 0 must be above 0"},
-               // Upright flanks stand at the feet's inner edges (110), beyond the middle body's lower arc
-               // (radius 100): they never meet it, in either model.
-               {.values = "IVTEFU2KT",
-                .label = "uprightflanks",
-                .changes = "V(26) = 90",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the flanks at V(26) = 90 degrees from the feet's inner edges "
-                         "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
-                         "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
-                         "100"},
-               {.values = "IVTEFU2KT",
-                .label = "uprightflanks",
-                .changes = "V(26) = 90",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the flanks at V(26) = 90 degrees from the feet's inner edges "
-                         "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
-                         "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
-                         "100"},
-               // Lower arcs of radius 66 about their centre 60 below the axis: the flanks first meet their
-               // circle above the centre, where the arcs do not run (error 87 in views 4 and 5, the
-               // middle body not built in the models, naming no value). At 68 they meet the arcs.
-               {.values = "IVTEFU2KT",
-                .label = "smalllowerarcs",
-                .changes = "V(15) = 66",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: " "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
-                         "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
-                         "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
-               {.values = "IVTEFU2KT",
-                .label = "smalllowerarcs",
-                .changes = "V(15) = 66",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: " "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
-                         "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
-                         "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
-               {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 51, .at = kBelowAxis},
-               {.values = "IVTEFU2KT",
-                .label = "lowerarcs68",
-                .changes = "V(15) = 68",
-                .code = 11,
-                .at = kBom,
-                .solids = 28},
-               // Foot holes wider than the feet (72 across feet 60 wide at the holes) left the feet
-               // without a face, reported as two solids not built: refused naming the values.
-               {.values = "IVTEFU2KT",
-                .label = "widefootholes",
-                .changes = "V(40) = 72",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140, x "
-                         "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
-                         "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
-                         "V(20) sin V(16) = 10.4698 at the shoulder)"},
-               // Screw heads of no diameter: the model was delivered without the five screws and with
-               // the kernel's message box; refused naming the value.
-               {.values = "IVTEFU2KT",
-                .label = "noscrewheads",
-                .changes = "V(47) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' diameter V(47) = 0 must be more than 0.02: "
-                         "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
-               // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
-               // The views draw the ribs and flanks the models build: ribs lying flat (90 degrees from
-               // the vertical) and flanks that miss the arc are refused naming the angle.
-               {.values = "IVTEFU2KT",
-                .label = "flatribs",
-                .changes = "V(22) = 90",
-                .code = 21,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the ribs' angle from the vertical V(22) = 90 must lie strictly "
-                         "between -90 and 90 degrees"},
-               {.values = "IVTEFU2KT",
-                .label = "flatribs",
-                .changes = "V(22) = 90",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' angle from the vertical V(22) = 90"},
-               {.values = "IVTEFU2KT", .label = "steepribs", .changes = "V(22) = 80", .code = 41, .at = kBelowAxis},
-               {.values = "IVTEFU2KT",
-                .label = "uprightflanks",
-                .changes = "V(26) = 90",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
-               // End views: ribs that end inside the middle body, feet that end inside the rear body's
-               // flat underside, a rear body's arc wider than the housing top it starts at (the 2D
-               // interface's line and arc crossing failed, naming no value).
-               {.values = "IVTEFU2KT",
-                .label = "shortribs",
-                .changes = "V(21) = 80",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
-                         "body V(14) = 100"},
-               {.values = "IVTEFU2KT",
-                .label = "narrowfeet",
-                .changes = "V(39) = 0.001",
-                .code = 51,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the underside V(12) = 140 must lie below the lower arcs' centre "
-                         "V(30) = 60 within the rear body's arcs V(11) = 150, and the feet V(39) = 0.001 reach past "
-                         "where it meets them"},
-               {.values = "IVTEFU2KT",
-                .label = "widereararc",
-                .changes = "V(11) = 600",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the lower arcs must start at the sides they join, no wider than "
-                         "them: V(15) = 100 against V(14) = 100 and V(11) = 600 against V(13) = 150"},
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
-               parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
-           });
+const parttest::Table kTable(
+    "IVTEFU2KT",
+    {
+        // Eight housing solids; the detailed model adds five socket heads of four solids each.
+        {.values = "IVTEFU2KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 28,
+         .styles = {{kHousingStyle, 8}, {kScrewStyle, 20}},
+         .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+        {.values = "IVTEFU2KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .styles = {{kHousingStyle, 8}},
+         .boxes = {kShaft, kLeftFoot, ribBox(30), ribBox(-30)}},
+        {.values = "IVTEFU2KT", .code = 21, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU2KT", .code = 23, .at = kBelowAxis, .extents = kSide},
+        {.values = "IVTEFU2KT", .code = 31, .at = kBelowRibs, .extents = kPlan},
+        {.values = "IVTEFU2KT", .code = 33, .at = kBelowRibs, .extents = kPlan},
+        {.values = "IVTEFU2KT", .code = 41, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU2KT", .code = 43, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU2KT", .code = 51, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU2KT", .code = 53, .at = kBelowAxis, .extents = kEnd},
+        {.values = "IVTEFU2KT", .code = 61, .at = kBelowRibs, .extents = kPlan},
+        {.values = "IVTEFU2KT", .code = 63, .at = kBelowRibs, .extents = kPlan},
+        // View 7 and view 8 are not served, after their records; other modes are refused before.
+        {.values = "IVTEFU2KT", .code = 71, .status = kNotServed, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVTEFU2KT", .code = 22, .status = kNotServed},
+        {.values = "IVTEFU2KT", .code = 20, .status = kNotServed},
+        {.values = "IVTEFU2KT", .code = 14, .status = kNotServed},
+        // A rib of no thickness builds no rib: refused by name before anything is built (both ribs
+        // were left out of the model's group and named "the solid S12", "S13" after the set).
+        {.values = "IVTEFU2KT",
+         .label = "thinrib",
+         .changes = "V(23) = 0  # a rib of no thickness: no rib solid",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
+                  "overall length V(19) = 500 holds no solid thinner"},
+        // The rear view's outline of a middle body of no height has a side of no length, which the
+        // 2D interface could not round (error 123, naming no value): refused by name.
+        {.values = "IVTEFU2KT",
+         .label = "nomiddlebody",
+         .changes = "V(14) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the middle body's height V(14) = 0 must be above 0"},
+        // Sections the models have no solid for, refused by name before anything is built (they
+        // named only the solids not built, or delivered one open, flat or in two pieces): feet
+        // whose top reaches the lower arcs' centre, a recess top above it, a recess wider than
+        // the feet's gap, lower arcs past the feet's inner edges, screw heads too flat.
+        {.values = "IVTEFU2KT",
+         .label = "highfeet",
+         .changes = "V(41) = 100",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the feet's top V(41) - V(45) = -60 must lie below the lower "
+                  "arcs' centre -V(30) = -60"},
+        {.values = "IVTEFU2KT",
+         .label = "highrecess",
+         .changes = "V(12) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the underside of the rear body and of the recess, V(12) = 0 "
+                  "below the axis, must lie below the lower arcs' centre V(30) = 60"},
+        {.values = "IVTEFU2KT",
+         .label = "widerecess",
+         .changes = "V(37) = 480",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the recess between the feet V(37) = 480 must be narrower than "
+                  "the feet's inner edges V(27) = 220"},
+        {.values = "IVTEFU2KT",
+         .label = "widearcs",
+         .changes = "V(15) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the middle body's lower arcs, of radius V(15) = 400 about the "
+                  "point V(30) = 60 below the axis, reach the feet's inner edges (V(27)/2 = 110 across on the "
+                  "feet's top V(41) - V(45) = -135), 133.135 from it, where the flanks start"},
+        // No recess and lower arcs about the axis are none: the model builds without them.
+        {.values = "IVTEFU2KT",
+         .label = "norecess",
+         .changes = "V(37) = 0\nV(30) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "flatheads",
+         .changes = "V(46) = 0.001",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' height V(46) = 0.001 must be above 0.01: a "
+                  "model whose overall length V(19) = 500 holds no solid thinner"},
+        {.values = "IVTEFU2KT",
+         .label = "noholes",
+         .changes = "V(40) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the foot holes' diameter V(40) = 0 must be above 0"},
+        // Upright flanks stand at the feet's inner edges (110), beyond the middle body's lower arc
+        // (radius 100): they never meet it, in either model.
+        {.values = "IVTEFU2KT",
+         .label = "uprightflanks",
+         .changes = "V(26) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the flanks at V(26) = 90 degrees from the feet's inner edges "
+                  "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
+                  "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
+                  "100"},
+        {.values = "IVTEFU2KT",
+         .label = "uprightflanks",
+         .changes = "V(26) = 90",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the flanks at V(26) = 90 degrees from the feet's inner edges "
+                  "(V(27)/2 = 110, V(41) - V(45) = -135 from the axis) do not meet the middle body's lower "
+                  "arc: they pass its centre V(30) = 60 below the axis at 110, not within its radius V(15) = "
+                  "100"},
+        // Lower arcs of radius 66 about their centre 60 below the axis: the flanks first meet their
+        // circle above the centre, where the arcs do not run (error 87 in views 4 and 5, the
+        // middle body not built in the models, naming no value). At 68 they meet the arcs.
+        {.values = "IVTEFU2KT",
+         .label = "smalllowerarcs",
+         .changes = "V(15) = 66",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: "
+                  "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
+                  "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
+                  "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+        {.values = "IVTEFU2KT",
+         .label = "smalllowerarcs",
+         .changes = "V(15) = 66",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: "
+                  "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
+                  "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
+                  "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+        {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 51, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 11, .at = kBom, .solids = 28},
+        // Foot holes wider than the feet (72 across feet 60 wide at the holes) left the feet
+        // without a face, reported as two solids not built: refused naming the values.
+        {.values = "IVTEFU2KT",
+         .label = "widefootholes",
+         .changes = "V(40) = 72",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140, x "
+                  "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
+                  "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
+                  "V(20) sin V(16) = 10.4698 at the shoulder)"},
+        // Screw heads of no diameter: the model was delivered without the five screws and with
+        // the kernel's message box; refused naming the value.
+        {.values = "IVTEFU2KT",
+         .label = "noscrewheads",
+         .changes = "V(47) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the screw heads' diameter V(47) = 0 must be more than 0.02: "
+                  "their rounded edge, 0.05 of it, must be more than the kernel's tolerance 0.001"},
+        // Copies with every length a hundredfold and a hundredth stay valid, closed and outward.
+        // The views draw the ribs and flanks the models build: ribs lying flat (90 degrees from
+        // the vertical) and flanks that miss the arc are refused naming the angle.
+        {.values = "IVTEFU2KT",
+         .label = "flatribs",
+         .changes = "V(22) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the ribs' angle from the vertical V(22) = 90 must lie strictly "
+                  "between -90 and 90 degrees"},
+        {.values = "IVTEFU2KT",
+         .label = "flatribs",
+         .changes = "V(22) = 90",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' angle from the vertical V(22) = 90"},
+        {.values = "IVTEFU2KT", .label = "steepribs", .changes = "V(22) = 80", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "uprightflanks",
+         .changes = "V(26) = 90",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
+        // End views: ribs that end inside the middle body, feet that end inside the rear body's
+        // flat underside, a rear body's arc wider than the housing top it starts at (the 2D
+        // interface's line and arc crossing failed, naming no value).
+        {.values = "IVTEFU2KT",
+         .label = "shortribs",
+         .changes = "V(21) = 80",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
+                  "body V(14) = 100"},
+        {.values = "IVTEFU2KT",
+         .label = "narrowfeet",
+         .changes = "V(39) = 0.001",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the underside V(12) = 140 must lie below the lower arcs' centre "
+                  "V(30) = 60 within the rear body's arcs V(11) = 150, and the feet V(39) = 0.001 reach past "
+                  "where it meets them"},
+        {.values = "IVTEFU2KT",
+         .label = "widereararc",
+         .changes = "V(11) = 600",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the lower arcs must start at the sides they join, no wider than "
+                  "them: V(15) = 100 against V(14) = 100 and V(11) = 600 against V(13) = 150"},
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
+        parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+    });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
 
