@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "meru/catalog/catalog_format.h"
+#include "meru/catalog/plain_text.h"
 #include "meru/fs.h"
 
 namespace meru::viewer {
@@ -76,11 +77,7 @@ WdbFiles::WdbFiles(WdbReporter& reporter, WdbRules rules) : reporter_(reporter),
 }
 WdbFiles::~WdbFiles() { close(); }
 
-std::string WdbFiles::folderText() const {
-    std::string folder = catalogPath_.string();
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
+std::string WdbFiles::folderText() const { return AppendSlash(catalogPath_.string()); }
 
 std::string WdbFiles::searchPath(const std::string& fileName) const { return folderText() + fileName; }
 

@@ -10,6 +10,7 @@
 #include "CMRISO13584.h"
 #include "ModelVerdict.h"
 #include "gencad_impl.h"
+#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "meru/catalog/plain_text.h"
 #include "meru/fs.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"

@@ -247,12 +247,6 @@ void ConvertCodePage(std::string& text, CodePage direction) {
     for (char& c : text) c = static_cast<char>(ConvertCodePageByte(static_cast<uint8_t>(c), direction));
 }
 
-std::string AppendSlash(std::string_view path) {
-    std::string out(path);
-    if (out.empty() || out.back() != '/') out += '/';
-    return out;
-}
-
 bool IsPlainFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;

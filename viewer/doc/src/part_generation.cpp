@@ -9,6 +9,7 @@
 #include "ModelVerdict.h"
 #include "meru/atomic_file.h"
 #include "meru/catalog/catalog_format.h"
+#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_glue.h"

@@ -2,6 +2,7 @@
 // process locale.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace meru::viewer {
@@ -30,5 +31,12 @@ inline std::string_view trimTrailingSpaces(std::string_view s) {
 }
 // Without leading and trailing spaces.
 inline std::string_view trimSpaces(std::string_view s) { return trimTrailingSpaces(trimLeadingSpaces(s)); }
+
+// The path with a closing '/' (an empty path becomes "/").
+inline std::string AppendSlash(std::string_view path) {
+    std::string out(path);
+    if (out.empty() || out.back() != '/') out += '/';
+    return out;
+}
 
 }  // namespace meru::viewer

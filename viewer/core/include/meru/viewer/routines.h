@@ -99,8 +99,6 @@ uint8_t ConvertCodePageByte(uint8_t byte, CodePage direction);
 
 // ---- Files ------------------------------------------------------------------------------
 
-// The path with a closing '/' (an empty path becomes "/").
-std::string AppendSlash(std::string_view path);
 // An existing regular file that is not hidden (its name does not start with '.').
 bool IsPlainFile(const std::filesystem::path& path);
 // Finds a catalog data file: kind is both the default extension and the kind's folder name.
