@@ -283,6 +283,17 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
                      "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
                      "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // A recess between a row's pads wider than the room between them runs into their notches:
+        // the outline turns where they meet, the pads filling the corners beyond (it was refused as
+        // crossing itself). V(40) = 30 puts the recess's edge on the notch's wall, 29.5 inside it.
+        {.values = "IVTIGH1KT", .label = "widerecess", .changes = "V(40) = 35", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "recessatwall", .changes = "V(40) = 30", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "recessbelowpads",
+         .changes = "V(22) = 14\nV(40) = 35\nV(64) = 84",
+         .code = 11,
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "narrowrecess", .changes = "V(40) = 29.5", .code = 11, .at = kBom},
         // So is a step wider than the simplified housing (its lower right corner passes the feet).
         refusedModel(13, "widestep", "V(69) = 300",
                      "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "
