@@ -343,6 +343,9 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
     // precision, it is written as an invalid solid.
     RequireThickness("IVTIGH1KT_SOLID11", "the housing's width along the shaft V25", r.V(25),
                      "distance of the shaft ends' tips V14", r.V(14));
+    // The covers fill the housing's width V25 on either side of the middle plate V48.
+    RequireThickness("IVTIGH1KT_SOLID11", "the covers' thickness (V25 - V48)/2", (r.V(25) - r.V(48)) / 2,
+                     "distance of the shaft ends' tips V14", r.V(14));
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
         const bool lower = code == "7VH" || code == " 8 " || code == "7H ";

@@ -249,11 +249,20 @@ const parttest::Table kTable(
          .at = kBom},
         {.values = "IVTIGH1KT-7VH", .label = "notappedholes", .changes = "V(72) = 400", .code = 11, .at = kBom},
         // The end plate's middle between its notches is V25 wide: at 0.001 OpenCASCADE read it
-        // invalid; at 0.01 it is sound.
+        // invalid. At 0.01 it is sound, but the middle plate V48 = 170 then stands out of the
+        // housing, its covers (V25 - V48)/2 thick below 0 (it was delivered).
         refusedModel(11, "thinhousing", "V(25) = 0.001",
                      "IVTIGH1KT_SOLID11: the housing's width along the shaft V25 = 0.001 must be above 0.0088: a "
                      "model whose distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
-        {.values = "IVTIGH1KT", .label = "thinnerhousing", .changes = "V(25) = 0.01", .code = 11, .at = kBom},
+        refusedModel(11, "thinnerhousing", "V(25) = 0.01",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -84.995 must be above 0.0088"),
+        // The covers are (V25 - V48)/2 thick on either side of the middle plate: with V48 = V25 the
+        // kernel built neither and the part named no value; past it they ran into the plate.
+        refusedModel(11, "nocovers", "V(48) = 200",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = 0 must be above 0.0088"),
+        refusedModel(11, "platepastcovers", "V(48) = 210",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -5 must be above 0.0088"),
+        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
         refusedModel(11, "farboss", "V(66) = 440",
