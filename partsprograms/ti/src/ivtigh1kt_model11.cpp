@@ -59,6 +59,22 @@ int32_t sleeve(int32_t at, double diameter, double length) {
     return SLD_TAPER_RED(&at, &d1, &d2, &l, &angle);
 }
 
+// A row's two pads stand in notches of the outline, the recess between them: from the first
+// notch's floor (the last corner so far - wall) up its wall to the foot, along the edge foot -
+// start - end and back by the mirror image (about x = 0 for the lower and top rows, y = 0 for the
+// side row) to the second notch's wall. A recess wider than the room between the pads meets a
+// notch: its edge start - end crosses the wall, or its edge foot - start the floor. The outline
+// then turns where they meet, the pad filling the corner beyond, as at the step edges.
+void recess(std::vector<Xy>& plate, bool acrossX, Xy wall, Xy foot, Xy start, Xy end, Xy otherFoot, Xy otherWall) {
+    const auto mirrored = [acrossX](Xy p) { return acrossX ? Xy{-p.x, p.y} : Xy{p.x, -p.y}; };
+    if (const std::optional<Xy> x = segmentCrossing(wall, foot, start, end))
+        plate.insert(plate.end(), {wall, *x, mirrored(*x), otherWall});
+    else if (const std::optional<Xy> y = segmentCrossing(plate.back(), wall, foot, start))
+        plate.insert(plate.end(), {*y, start, end, mirrored(*y)});
+    else
+        plate.insert(plate.end(), {wall, foot, start, end, otherFoot, otherWall});
+}
+
 // The slots run at the angle from the x axis; along it they would never meet the lower side.
 void checkSlotAngle(const char* name, double angle) {
     if (!(std::abs(std::sin(angle * kDegToRad)) > 1e-6))
@@ -119,9 +135,11 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         plate.push_back(*x);
     else
         plate.insert(plate.end(), {P4, P27});
-    for (const Xy& p : {P28, P6,  P7,  P8,  P9,  P29, P30, P10, P11, P31, P32, P12, P13,
-                        P14, P15, P33, P34, P16, P17, P35, P36, P18, P19, P20, P21, P37})
-        plate.push_back(p);
+    recess(plate, true, P28, P6, P7, P8, P9, P29);
+    plate.insert(plate.end(), {P30, P10, P11, P31});
+    recess(plate, false, P32, P12, P13, P14, P15, P33);
+    plate.insert(plate.end(), {P34, P16, P17, P35});
+    recess(plate, true, P36, P18, P19, P20, P21, P37);
     if (const std::optional<Xy> x = segmentCrossing(P37, P38, P22, P23))
         plate.push_back(*x);
     else
@@ -324,6 +342,9 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
     // The end plate's outline runs V25 apart between its notches: thinner than the file's
     // precision, it is written as an invalid solid.
     RequireThickness("IVTIGH1KT_SOLID11", "the housing's width along the shaft V25", r.V(25),
+                     "distance of the shaft ends' tips V14", r.V(14));
+    // The covers fill the housing's width V25 on either side of the middle plate V48.
+    RequireThickness("IVTIGH1KT_SOLID11", "the covers' thickness (V25 - V48)/2", (r.V(25) - r.V(48)) / 2,
                      "distance of the shaft ends' tips V14", r.V(14));
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";

@@ -249,11 +249,20 @@ const parttest::Table kTable(
          .at = kBom},
         {.values = "IVTIGH1KT-7VH", .label = "notappedholes", .changes = "V(72) = 400", .code = 11, .at = kBom},
         // The end plate's middle between its notches is V25 wide: at 0.001 OpenCASCADE read it
-        // invalid; at 0.01 it is sound.
+        // invalid. At 0.01 it is sound, but the middle plate V48 = 170 then stands out of the
+        // housing, its covers (V25 - V48)/2 thick below 0 (it was delivered).
         refusedModel(11, "thinhousing", "V(25) = 0.001",
                      "IVTIGH1KT_SOLID11: the housing's width along the shaft V25 = 0.001 must be above 0.0088: a "
                      "model whose distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
-        {.values = "IVTIGH1KT", .label = "thinnerhousing", .changes = "V(25) = 0.01", .code = 11, .at = kBom},
+        refusedModel(11, "thinnerhousing", "V(25) = 0.01",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -84.995 must be above 0.0088"),
+        // The covers are (V25 - V48)/2 thick on either side of the middle plate: with V48 = V25 the
+        // kernel built neither and the part named no value; past it they ran into the plate.
+        refusedModel(11, "nocovers", "V(48) = 200",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = 0 must be above 0.0088"),
+        refusedModel(11, "platepastcovers", "V(48) = 210",
+                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -5 must be above 0.0088"),
+        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
         refusedModel(11, "farboss", "V(66) = 440",
@@ -283,6 +292,17 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
                      "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
                      "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // A recess between a row's pads wider than the room between them runs into their notches:
+        // the outline turns where they meet, the pads filling the corners beyond (it was refused as
+        // crossing itself). V(40) = 30 puts the recess's edge on the notch's wall, 29.5 inside it.
+        {.values = "IVTIGH1KT", .label = "widerecess", .changes = "V(40) = 35", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "recessatwall", .changes = "V(40) = 30", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "recessbelowpads",
+         .changes = "V(22) = 14\nV(40) = 35\nV(64) = 84",
+         .code = 11,
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "narrowrecess", .changes = "V(40) = 29.5", .code = 11, .at = kBom},
         // So is a step wider than the simplified housing (its lower right corner passes the feet).
         refusedModel(13, "widestep", "V(69) = 300",
                      "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "

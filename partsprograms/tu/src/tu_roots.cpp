@@ -60,6 +60,16 @@ struct GroupViews {
     Flange flange;
 };
 
+// The square-circle end outline: the circle V(circle) bulges out of the middle of each side of the
+// square V(square), and the square's corners stick out of the circle.
+void requireSquareCircle(const Values& v, int circle, int square) {
+    const double d = v(circle), b = v(square);
+    if (b > 0 && d > b && d < b * std::sqrt(2.0)) return;
+    const std::string D = "V(" + std::to_string(circle) + ")", B = "V(" + std::to_string(square) + ")";
+    Refuse("IVTUGH2KT_VIEW2_B", "the circle " + D + " = " + Num(d) + " (D) meets the sides of the square " + B + " = " +
+                                    Num(b) + " (B) only for " + B + " < " + D + " < " + B + " sqrt 2");
+}
+
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
 // V(63) and V(67), each in the room its outline needs; in mode 1, which draws them, the tapped
@@ -104,7 +114,10 @@ struct GroupView {
         int32_t q = P(v(16), v(15));
         IVTUGH2KT_VIEW2_C(&W, &F, &q, InputSideOf(v));
     }
-    void endOutline() { IVTUGH2KT_VIEW2_B(&W, &F, &R, v.at(24), v.at(23), v.at(25)); }
+    void endOutline() {
+        requireSquareCircle(v, 24, 23);
+        IVTUGH2KT_VIEW2_B(&W, &F, &R, v.at(24), v.at(23), v.at(25));
+    }
     void view45(double x) {
         int32_t q = P(x, v(15));
         IVTUGH2KT_VIEW45(&W, &F, &q, v.at(30), v.at(29), v.at(31));
@@ -471,6 +484,7 @@ bool fuHandOver(const Request& r) {
     case 7:
         IVTUFUKT_VIEW7(&W, &F, &O, ArgsOf(v, {15, 34, 38, 11, 32, 29}));
         te::RaiseViewValue(r);
+        requireSquareCircle(v, 18, 17);
         IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
         return true;
     default: return false;

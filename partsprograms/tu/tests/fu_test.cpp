@@ -211,6 +211,11 @@ const parttest::Table kFU(
                     "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
         refusedView("wideribpair", "V(28) = 240", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
+        // View 7's square-circle end outline names the values it is drawn from (it named D and B).
+        refusedView("endcirclebeyondcorners", "V(18) = 184", 71,
+                    "IVTUFUKT: IVTUGH2KT_VIEW2_B: the circle V(18) = 184 (D) meets the sides of the square V(17) = "
+                    "130 (B) only for V(17) < V(18) < V(17) sqrt 2"),
+        drawnView("endcirclenearcorners", "V(18) = 183.5", 71),
         drawnView("circleatcorners", "V(18) = 183", 21),
         drawnView("shortflanks", "V(29) = 100", 21),
         // The side walls' inner lines from the flange V(22) to the slot's bottom V(24) - V(35), their

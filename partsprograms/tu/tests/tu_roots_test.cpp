@@ -155,6 +155,14 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
          .at = kGroupInfo},
+        // The square-circle end outline of views 2 and 7 names the values it is drawn from (it named
+        // D and B): the circle V(24) between the square V(23) and its diagonal 282.8.
+        refusedView("IVTUGH2KT", "endcirclebeyondcorners", "V(24) = 283", 21,
+                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 283 (D) meets the sides of the square V(23) = 200 (B) "
+                    "only for V(23) < V(24) < V(23) sqrt 2"),
+        refusedView("IVTUGH2KT", "endcircleinsquare", "V(24) = 200", 21,
+                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 200 (D) meets the sides of the square V(23) = 200 (B)"),
+        view("IVTUGH2KT", 21, "endcirclenearcorners", "V(24) = 282"),
         {.values = "IVTUGH2KT",
          .label = "feetfillet",
          .changes = "V(48) = 0.5  # the feet's inner corners would be rounded -0.5",
