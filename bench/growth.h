@@ -38,7 +38,8 @@ inline double PerDoubling(long a, long b, double ta, double tb) {
 // Whether the CPU time grows by at most perDoubling per doubling of the size, on the least CPU time
 // of each size's repetitions (a busy machine only adds time; run the repetitions interleaved with
 // those of the other sizes, so that a busy spell slows different sizes in different rounds), from
-// the first size that takes a tenth of a second on (shorter runs vary by more than that):
+// the first size that takes a quarter of a second on (shorter runs vary by a quarter with the state
+// of the memory the run before left, a little faster in memory that run has freed):
 // - over the whole range, from that size to the largest;
 // - at every step from one size to the next, except a step that grows by no more than perDoubling
 //   per doubling together with the step before or after it: one size measured slow makes the step
@@ -52,7 +53,7 @@ inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name
     std::vector<double> t;
     for (long size : sizes) {
         const double least = reporter.LeastCpuSeconds(name + "/" + std::to_string(size));
-        if (least <= 0 || (t.empty() && least < 0.1)) continue;
+        if (least <= 0 || (t.empty() && least < 0.25)) continue;
         n.push_back(size);
         t.push_back(least);
     }
