@@ -3,7 +3,9 @@
 // star (every other corner on an inner circle: long sides crossing one another's extents) and a
 // comb (narrow teeth on a bar). Then the model writers (STEP, SAT, VRML) on the extrusion and the
 // revolution of the ellipse, up to 64,000 points: each run builds the solid's mesh and writes the
-// file, as a run of the viewer does after reading the exchange text.
+// file, as a run of the viewer does after reading the exchange text. It exits 1 when a writer grows
+// faster than x2.3 per doubling of the points (about n log n), judged as GrowthWithin (growth.h)
+// says on the least CPU time of three runs per size, taken in random order.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -175,12 +177,19 @@ int main(int argc, char** argv) {
             for (long n : kWriterSizes) b->Arg(n);
             b->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
         }
-    benchmark::Initialize(&argc, argv);
+    // The repetitions in random order: a busy spell of the machine slows different sizes in each
+    // round, and the least time of a size's runs is left clear of it (a flag given overrides it).
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bool revolve : {false, true})
         for (const Shape& shape : kShapes) meru::bench::PrintGrowth(reporter, benchmarkName(shape, revolve), kSizes);
-    // A writer's time grows no faster than n log n (x2.3 per doubling at most).
+    // A writer's time grows no faster than n log n (x2.3 per doubling at most), judged as
+    // GrowthWithin says.
     bool near = true;
     for (bool revolve : {false, true})
         for (const Writer& writer : kWriters) {

@@ -19,7 +19,9 @@ public:
     CBRepContur() = default;
     explicit CBRepContur(const std::vector<CBRepPoint>& points);
     // Converts the contour's Point, Line, CircleArc and PolyLine segments; others are skipped.
-    explicit CBRepContur(Contur* source);
+    // Without edges the loop holds the points alone (enough for its normal and IsPlanar).
+    enum class Edges { made, left };
+    explicit CBRepContur(Contur* source, Edges edges = Edges::made);
     // The closed polygon through the corners: each corner once, a straight edge along each side.
     static std::unique_ptr<CBRepContur> Polygon(const std::vector<CBRepPoint>& corners);
     CBRepContur(const CBRepContur&) = delete;
@@ -57,7 +59,7 @@ public:
     void DebugPrint() const;
 
 private:
-    void appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous);
+    void appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous, Edges edges);
     void computeNormal();
     // The points moved: what was found of them no longer holds.
     void pointsMoved() {

@@ -31,4 +31,8 @@ struct SidesMeeting {
 MRISO_API std::vector<SidesMeeting> MeetingSides(const std::vector<CVec3>& corners, const CVec3& normal,
                                                  bool everyPair = false);
 
+// SplitAtCrossings with the meetings of the polygon's sides as MeetingSides finds them.
+MRISO_API std::vector<std::vector<CVec3>> SplitAtCrossings(const std::vector<CVec3>& corners, const CVec3& normal,
+                                                           const std::vector<SidesMeeting>& meetings);
+
 }  // namespace mriso

@@ -124,14 +124,14 @@ std::unique_ptr<CBRepNURBSCurve> straightEdge(const CBRepPoint& a, const CBRepPo
 
 CBRepContur::CBRepContur(const std::vector<CBRepPoint>& points) : m_points(points) { UpdateNormal(); }
 
-CBRepContur::CBRepContur(Contur* source) : m_source(source) {
+CBRepContur::CBRepContur(Contur* source, Edges edges) : m_source(source) {
     if (source) {
         std::optional<CBRepPoint> previous;
         std::vector<SegmentPoints> segments;
         for (int i = 0; i < source->SegmentCount(); ++i) {
             BasisPrimitiv& segment = *source->SegmentAt(i);
             const size_t first = m_points.size();
-            appendSegment(segment, previous);
+            appendSegment(segment, previous, edges);
             if (m_points.size() == first) continue;
             const bool arc = segment.Type() == TYPE_CIRCLE_ARC && !static_cast<Circle_Arc&>(segment).IsFullCircle();
             segments.push_back({first, m_points.size() - 1, arc});
@@ -153,12 +153,13 @@ std::unique_ptr<CBRepContur> CBRepContur::Polygon(const std::vector<CBRepPoint>&
     return loop;
 }
 
-void CBRepContur::appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous) {
+void CBRepContur::appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint>& previous, Edges edges) {
+    const bool made = edges == Edges::made;
     switch (segment.Type()) {
     case TYPE_POINT: {
         const CBRepPoint p(segment.BeginX(), segment.BeginY(), segment.BeginZ());
         m_points.push_back(p);
-        if (previous) m_edges.push_back(straightEdge(*previous, p));
+        if (previous && made) m_edges.push_back(straightEdge(*previous, p));
         previous.emplace(p);
         break;
     }
@@ -167,22 +168,24 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint
         const CBRepPoint e(segment.EndX(), segment.EndY(), segment.EndZ());
         m_points.push_back(b);
         m_points.push_back(e);
-        m_edges.push_back(straightEdge(b, e));
+        if (made) m_edges.push_back(straightEdge(b, e));
         previous.emplace(e);
         break;
     }
     case TYPE_CIRCLE_ARC: {
         auto& arc = static_cast<Circle_Arc&>(segment);
-        const CVec3 c(arc.CenterX(false), arc.CenterY(false), arc.CenterZ(false));
-        CVec3 x = CVec3(arc.BeginPointX(false), arc.BeginPointY(false), arc.BeginPointZ(false)) - c;
-        if (x.Length() > 0) x.Normalize();
-        CVec3 y = (-arc.Normal()) ^ x;
-        if (y.Length() > 0) y.Normalize();
-        const bool full =
-            std::fabs(arc.BeginAngle()) <= kAngleTolerance && std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
-        const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
-        m_edges.push_back(
-            std::make_unique<CBRepNURBSCurve>(CBRepPoint(c), CBRepPoint(x), CBRepPoint(y), arc.Radius(), 0, sweep, -1));
+        if (made) {
+            const CVec3 c(arc.CenterX(false), arc.CenterY(false), arc.CenterZ(false));
+            CVec3 x = CVec3(arc.BeginPointX(false), arc.BeginPointY(false), arc.BeginPointZ(false)) - c;
+            if (x.Length() > 0) x.Normalize();
+            CVec3 y = (-arc.Normal()) ^ x;
+            if (y.Length() > 0) y.Normalize();
+            const bool full =
+                std::fabs(arc.BeginAngle()) <= kAngleTolerance && std::fabs(arc.EndAngle() - 360) <= kAngleTolerance;
+            const double sweep = full ? 360 : arc.BeginAngle() - arc.EndAngle();
+            m_edges.push_back(std::make_unique<CBRepNURBSCurve>(CBRepPoint(c), CBRepPoint(x), CBRepPoint(y),
+                                                                arc.Radius(), 0, sweep, -1));
+        }
         previous.emplace(arc.EndPointX(false), arc.EndPointY(false), arc.EndPointZ(false));
         std::vector<CBRepPoint> polygon;
         arc.AppendPoints(polygon);
@@ -194,7 +197,8 @@ void CBRepContur::appendSegment(BasisPrimitiv& segment, std::optional<CBRepPoint
         const int first = PointCount();
         for (int i = 0; i < pline.PointCount(); ++i)
             m_points.emplace_back(pline.PointX(i), pline.PointY(i), pline.PointZ(i));
-        for (int i = first; i + 1 < PointCount(); ++i) m_edges.push_back(straightEdge(m_points[i], m_points[i + 1]));
+        for (int i = first; made && i + 1 < PointCount(); ++i)
+            m_edges.push_back(straightEdge(m_points[i], m_points[i + 1]));
         if (pline.PointCount() > 0) previous.emplace(m_points.back());
         break;
     }

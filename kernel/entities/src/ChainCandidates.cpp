@@ -37,6 +37,7 @@ ChainCandidates::ChainCandidates(std::vector<CVec3> begins, std::vector<CVec3> e
         m_exact = m_exact && exactPlace(m_begin[s]) && exactPlace(m_end[s]);
     }
     if (!m_exact) return;
+    m_at.reserve(2 * m_begin.size());
     for (std::size_t s = 1; s < m_begin.size(); ++s) {
         // Adding 0 makes -0 and 0 one place, as they are for the distance.
         m_at[{m_begin[s].x + 0.0, m_begin[s].y + 0.0, m_begin[s].z + 0.0}].ends.push_back(2 * s);

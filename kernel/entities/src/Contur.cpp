@@ -161,7 +161,7 @@ void Contur::SnapSegmentEnds() {
 
 bool Contur::IsPlanar() {
     if (m_segments.empty()) return false;
-    return CBRepContur(this).IsPlanar();
+    return CBRepContur(this, CBRepContur::Edges::left).IsPlanar();
 }
 
 void Contur::ApplyMatrix(const double* m) {

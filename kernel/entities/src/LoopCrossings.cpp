@@ -132,13 +132,14 @@ bool cornerOnSide(const SidesMeeting& m, size_t n, size_t& corner, size_t& side,
 // The corners with the crossing points inserted along each side. A corner that lies on another
 // side is a crossing too: the chain comes back there, and the point is inserted along that side.
 // False for touches of another kind, and for a corner on two sides.
-bool walkWithCrossings(const std::vector<CVec3>& c, const Plane& pl, std::vector<Node>& walk, int& crossings) {
+bool walkWithCrossings(const std::vector<CVec3>& c, const std::vector<SidesMeeting>& meetings, std::vector<Node>& walk,
+                       int& crossings) {
     const size_t n = c.size();
     std::vector<std::vector<std::pair<double, Node>>> along(n);
     std::vector<int> atCorner(n, -1);
     std::vector<size_t> sideOfCorner(n, n);
     crossings = 0;
-    for (const SidesMeeting& m : meetingSides(c, pl, false)) {
+    for (const SidesMeeting& m : meetings) {
         if (!m.touch) {
             const Node x{c[m.first] + (c[(m.first + 1) % n] - c[m.first]) * m.alongFirst, crossings++};
             along[m.first].push_back({m.alongFirst, x});
@@ -165,6 +166,14 @@ bool walkWithCrossings(const std::vector<CVec3>& c, const Plane& pl, std::vector
     return true;
 }
 
+// Whether the polygon can be split: four corners or more, a plane, no side of no length.
+bool splittable(const std::vector<CVec3>& corners, const CVec3& normal) {
+    if (corners.size() < 4 || !(normal.Length() > 0)) return false;
+    for (size_t i = 0; i < corners.size(); ++i)
+        if (!(Distance(corners[i], corners[(i + 1) % corners.size()]) > 0)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<SidesMeeting> MeetingSides(const std::vector<CVec3>& corners, const CVec3& normal, bool everyPair) {
@@ -173,14 +182,17 @@ std::vector<SidesMeeting> MeetingSides(const std::vector<CVec3>& corners, const 
 }
 
 std::vector<std::vector<CVec3>> SplitAtCrossings(const std::vector<CVec3>& corners, const CVec3& normal) {
+    if (!splittable(corners, normal)) return {corners};
+    return SplitAtCrossings(corners, normal, MeetingSides(corners, normal));
+}
+
+std::vector<std::vector<CVec3>> SplitAtCrossings(const std::vector<CVec3>& corners, const CVec3& normal,
+                                                 const std::vector<SidesMeeting>& meetings) {
     const std::vector<std::vector<CVec3>> whole{corners};
-    if (corners.size() < 4 || !(normal.Length() > 0)) return whole;
-    for (size_t i = 0; i < corners.size(); ++i)
-        if (!(Distance(corners[i], corners[(i + 1) % corners.size()]) > 0)) return whole;
-    const Plane pl = planeOf(normal);
+    if (!splittable(corners, normal)) return whole;
     std::vector<Node> walk;
     int crossings = 0;
-    if (!walkWithCrossings(corners, pl, walk, crossings) || crossings == 0) return whole;
+    if (!walkWithCrossings(corners, meetings, walk, crossings) || crossings == 0) return whole;
     // A crossing met the second time closes the loop run since the first; the crossing stays as
     // the corner where the chain goes on. A crossing still open inside that loop means loops
     // that cross each other.

@@ -165,17 +165,24 @@ double precisionOf(const std::vector<Loop2>& loops) {
     return std::max(kProfileWallMinimum, kProfileRelativePrecision * largest);
 }
 
-// The widest region of a loop that crosses itself which the loop runs round against its own
-// sense (its signed area opposite to the whole loop's): swept, such a region comes out inside
-// out. A region's width is twice its area over its perimeter; 0 when the loop does not cross
-// itself, or crosses itself in a way the split does not resolve.
-double reversedWidth(const std::vector<CVec3>& corners, const CVec3& normal, double precision) {
+// The corners of a loop without those that repeat the corner before, within the part kSameCorner
+// of the precision (in space, as the sweep takes them).
+std::vector<CVec3> distinctLoop(const std::vector<CVec3>& corners, double precision) {
     std::vector<CVec3> loop;
     for (const CVec3& p : corners)
         if (loop.empty() || (p - loop.back()).Length() > kSameCorner * precision) loop.push_back(p);
     while (loop.size() > 1 && (loop.front() - loop.back()).Length() <= kSameCorner * precision) loop.pop_back();
+    return loop;
+}
+
+// The widest region of a loop (its distinct corners, and the meetings of its sides) that crosses
+// itself which the loop runs round against its own sense (its signed area opposite to the whole
+// loop's): swept, such a region comes out inside out. A region's width is twice its area over its
+// perimeter; 0 when the loop does not cross itself, or crosses itself in a way the split does not
+// resolve.
+double reversedWidth(const std::vector<CVec3>& loop, const std::vector<SidesMeeting>& meetings, const CVec3& normal) {
     if (loop.size() < 4) return 0;
-    const std::vector<std::vector<CVec3>> regions = SplitAtCrossings(loop, normal);
+    const std::vector<std::vector<CVec3>> regions = SplitAtCrossings(loop, normal, meetings);
     if (regions.size() < 2) return 0;
     auto area = [&normal](const std::vector<CVec3>& l) {
         CVec3 sum(0, 0, 0);
@@ -200,14 +207,11 @@ double reversedWidth(const std::vector<CVec3>& corners, const CVec3& normal, dou
 // the precision (the loop goes round what lies beside them twice). The faces over such a loop
 // have a boundary that crosses itself: no reader takes them, and what the loop encloses is not
 // told by it. Empty when there is none.
-std::string tangle(const std::vector<CVec3>& corners, const CVec3& normal, double precision, const std::string& name) {
-    std::vector<CVec3> loop;
-    for (const CVec3& p : corners)
-        if (loop.empty() || (p - loop.back()).Length() > kSameCorner * precision) loop.push_back(p);
-    while (loop.size() > 1 && (loop.front() - loop.back()).Length() <= kSameCorner * precision) loop.pop_back();
+std::string tangle(const std::vector<CVec3>& loop, const std::vector<SidesMeeting>& meetings, double precision,
+                   const std::string& name) {
     const size_t n = loop.size();
     char text[200];
-    for (const SidesMeeting& m : MeetingSides(loop, normal)) {
+    for (const SidesMeeting& m : meetings) {
         const CVec3 a0 = loop[m.first], a = loop[(m.first + 1) % n] - a0;
         const CVec3 b0 = loop[m.second], b = loop[(m.second + 1) % n] - b0;
         if (!m.touch) {
@@ -240,15 +244,21 @@ std::string ProfileLoopFault(const std::vector<std::vector<CVec3>>& loops, const
         }
     CVec3 n = normal;
     n.Normalize();
-    for (size_t k = 0; k < loops.size(); ++k)
-        if (const double width = reversedWidth(loops[k], n, precision); width > precision) {
+    // Each loop's distinct corners and the meetings of their sides, found once for both checks.
+    std::vector<std::vector<CVec3>> distinct(loops.size());
+    std::vector<std::vector<SidesMeeting>> meetings(loops.size());
+    for (size_t k = 0; k < loops.size(); ++k) {
+        distinct[k] = distinctLoop(loops[k], precision);
+        meetings[k] = MeetingSides(distinct[k], n);
+        if (const double width = reversedWidth(distinct[k], meetings[k], n); width > precision) {
             char text[200];
             std::snprintf(text, sizeof text, "%s crosses itself: a part of it %g wide runs round the other way",
                           name(k).c_str(), width);
             return text;
         }
+    }
     for (size_t k = 0; k < loops.size(); ++k)
-        if (std::string fault = tangle(loops[k], n, precision, name(k)); !fault.empty()) return fault;
+        if (std::string fault = tangle(distinct[k], meetings[k], precision, name(k)); !fault.empty()) return fault;
     for (size_t k = 1; k < flat.size(); ++k) {
         if (flat[k].corners.empty()) continue;
         const double width = gap(flat[k], flat[0], precision);

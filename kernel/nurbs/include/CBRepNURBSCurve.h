@@ -82,6 +82,9 @@ public:
     void Transform(double* const m);  // 16 doubles, OpenGL column-major
     // Extends the box by the curve: arcs by their extent, other curves by their control polygon.
     void EncloseInto(Bound& bound) const;
+    // The same for the curve mapped by m (16 doubles, OpenGL column-major), as a copy transformed
+    // would extend it.
+    void EnclosePlacedInto(double* const m, Bound& bound) const;
     bool IsPoint() const;
     void ControlPoints(std::vector<CBRepPoint>& points) const;
     void VertexPoints(std::vector<CBRepPoint>& points) const;

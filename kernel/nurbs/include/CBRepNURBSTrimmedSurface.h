@@ -36,8 +36,8 @@ public:
     // Planar face of an outline (its points and normal give the square patch) with its edge loops;
     // the loops are oriented counter-clockwise (outer) and clockwise (inner) in (u, v) and about
     // the patch normal.
-    CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal, const SpaceLoop& outer,
-                             const std::vector<SpaceLoop>& inner);
+    CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal, SpaceLoop outer,
+                             std::vector<SpaceLoop> inner);
     // Planar face of a hole polygon: its outer and inner loops' edge curves over the patch of its
     // outline, oriented as for the outline constructor.
     explicit CBRepNURBSTrimmedSurface(CBRepHolePolygon* polygon);

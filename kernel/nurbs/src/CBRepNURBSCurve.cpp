@@ -1,6 +1,7 @@
 #include "CBRepNURBSCurve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,14 @@ namespace {
 constexpr double kFullTurn = 6.283185307179586;
 constexpr double kPointTolerance = 0.00001;
 constexpr double kTrimTolerance = 0.0001;
+
+// The homogeneous controls mapped by the column-major matrix m (in and out may be the same).
+void transformControls(const float* in, std::size_t count, const double* m, float* out) {
+    for (std::size_t i = 0; i + 3 < count; i += 4) {
+        const double X = in[i], Y = in[i + 1], Z = in[i + 2], W = in[i + 3];
+        for (int r = 0; r < 4; ++r) out[i + r] = float(m[r] * X + m[4 + r] * Y + m[8 + r] * Z + m[12 + r] * W);
+    }
+}
 
 void appendControl(std::vector<float>& controls, const CBRepPoint& p, double w) {
     controls.push_back(float(p.X() * w));
@@ -240,13 +249,25 @@ void CBRepNURBSCurve::Translate(double dx, double dy, double dz) {
 }
 
 void CBRepNURBSCurve::Transform(double* const m) {
-    for (std::size_t i = 0; i < m_controls.size(); i += 4) {
-        const double X = m_controls[i], Y = m_controls[i + 1], Z = m_controls[i + 2], W = m_controls[i + 3];
-        for (int r = 0; r < 4; ++r) m_controls[i + r] = float(m[r] * X + m[4 + r] * Y + m[8 + r] * Z + m[12 + r] * W);
-    }
+    transformControls(m_controls.data(), m_controls.size(), m, m_controls.data());
     if (m_startTrimmed) m_startPoint.Transform(m);
     if (m_endTrimmed) m_endPoint.Transform(m);
     if (m_circle) m_centre.Transform(m);
+}
+
+void CBRepNURBSCurve::EnclosePlacedInto(double* const m, Bound& bound) const {
+    if (m_startTrimmed || m_endTrimmed) {
+        CBRepNURBSCurve placed = *this;
+        placed.Transform(m);
+        placed.EncloseInto(bound);
+        return;
+    }
+    // The controls alone are mapped (on the stack for the short curves of polygon edges).
+    std::array<float, 64> local;
+    std::vector<float> heap(m_controls.size() > local.size() ? m_controls.size() : 0);
+    float* placed = heap.empty() ? local.data() : heap.data();
+    transformControls(m_controls.data(), m_controls.size(), m, placed);
+    mriso::EncloseNet({placed, ControlPointCount(), 1, m_degree, 0, m_knots.data(), KnotCount(), nullptr, 0}, bound);
 }
 
 // The extent of the curve between its trims: a piecewise Bézier curve (arcs) encloses its

@@ -1,6 +1,7 @@
 #include "CBRepNURBSTrimmedSurface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Bound.h"
 #include "CBRepHolePolygon.h"
@@ -12,6 +13,7 @@ int CBRepNURBSTrimmedSurface::m_counter = 0;
 namespace {
 TrimLoop projectLoop(const SpaceLoop& loop, const CBRepNURBSSurface& surface) {
     TrimLoop trims;
+    trims.reserve(loop.size());
     for (const CBRepNURBSCurve& c : loop) trims.emplace_back(c, surface);
     return trims;
 }
@@ -52,9 +54,9 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surf
 }
 
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const std::vector<CBRepPoint>& outline, const CBRepPoint& normal,
-                                                   const SpaceLoop& outer, const std::vector<SpaceLoop>& inner)
+                                                   SpaceLoop outer, std::vector<SpaceLoop> inner)
     : m_serial(++m_counter), m_trimmed(true), m_surface(CBRepNURBSSurface::PlanarPatch(outline, normal)),
-      m_outerEdges(outer), m_innerEdges(inner) {
+      m_outerEdges(std::move(outer)), m_innerEdges(std::move(inner)) {
     m_outerTrim = projectLoop(m_outerEdges, m_surface);
     if (!IsTrimLoopCounterClockwise(m_outerTrim)) ReverseTrimLoop(m_outerTrim);
     const CBRepPoint planeNormal = m_surface.Normal();

@@ -19,12 +19,19 @@ constexpr int kInteriorSteps = 64;  // per direction over the loops' (u, v) exte
 
 double diagonal(const Bound& b) { return std::hypot(b.MaxX() - b.MinX(), b.MaxY() - b.MinY(), b.MaxZ() - b.MinZ()); }
 
-// Where the lines v = v0 + (v1 - v0) * j / kInteriorSteps, j = 0 .. kInteriorSteps, cross the
-// loops, each row sorted: a point (u, v) lies inside the outer loop and outside every hole when
-// an odd number of its row's crossings lie past u (the even-odd rule). Each side is held against
-// the rows its extent in v reaches (one more each way for the rounding), not against every row.
-std::vector<std::vector<double>> crossingRows(const std::vector<std::vector<CBRepPoint>>& loops, double v0, double v1) {
-    std::vector<std::vector<double>> rows(kInteriorSteps + 1);
+using Columns = std::array<double, kInteriorSteps + 1>;
+using Insides = std::array<bool, kInteriorSteps + 1>;
+
+// Which of the points (u[i], v0 + (v1 - v0) * j / kInteriorSteps), i, j = 0 .. kInteriorSteps, lie
+// inside the outer loop and outside every hole: those with an odd number of their row's crossings
+// with the loops past u[i] (the even-odd rule; u rises with i). Each side is held against the rows
+// its extent in v reaches (one more each way for the rounding), not against every row, and each of
+// its crossings is counted for the columns before it.
+std::vector<Insides> insideRows(const std::vector<std::vector<CBRepPoint>>& loops, const Columns& u, double v0,
+                                double v1) {
+    // Per row, the crossings by the number of columns they lie past, each kept as odd or even.
+    std::vector<std::array<bool, kInteriorSteps + 2>> past(kInteriorSteps + 1);
+    for (auto& row : past) row.fill(false);
     // The row at v, or beyond the first or the last (any row where v is no number).
     const auto rowAt = [&](double v, int beyond) {
         const double j = std::floor((v - v0) / (v1 - v0) * kInteriorSteps);
@@ -39,18 +46,23 @@ std::vector<std::vector<double>> crossingRows(const std::vector<std::vector<CBRe
                                     std::max(rowAt(a.Y(), kInteriorSteps + 1), rowAt(b.Y(), kInteriorSteps + 1)) + 1);
             for (int j = from; j <= to; ++j) {
                 const double v = v0 + (v1 - v0) * j / kInteriorSteps;
-                if ((a.Y() > v) != (b.Y() > v))
-                    rows[static_cast<std::size_t>(j)].push_back(a.X() +
-                                                                (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()));
+                if ((a.Y() > v) != (b.Y() > v)) {
+                    const double x = a.X() + (v - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y());
+                    const auto columns = std::lower_bound(u.begin(), u.end(), x) - u.begin();
+                    bool& odd = past[static_cast<std::size_t>(j)][static_cast<std::size_t>(columns)];
+                    odd = !odd;
+                }
             }
         }
-    for (std::vector<double>& row : rows) std::sort(row.begin(), row.end());
-    return rows;
-}
-
-bool inside(const std::vector<double>& crossings, double u) {
-    const auto past = crossings.end() - std::upper_bound(crossings.begin(), crossings.end(), u);
-    return past % 2 == 1;
+    std::vector<Insides> inside(kInteriorSteps + 1);
+    for (std::size_t j = 0; j < inside.size(); ++j) {
+        bool odd = past[j][kInteriorSteps + 1];
+        for (int i = kInteriorSteps; i >= 0; --i) {
+            inside[j][static_cast<std::size_t>(i)] = odd;
+            odd = odd != past[j][static_cast<std::size_t>(i)];
+        }
+    }
+    return inside;
 }
 
 // The slack by which a point of the surface may lie past the edges' box and still be taken onto
@@ -105,18 +117,19 @@ void CBRepNURBSTrimmedSurface::forInteriorPoints(const Bound& edges, Visit&& vis
             u0 = std::min(u0, p.X()), u1 = std::max(u1, p.X());
             v0 = std::min(v0, p.Y()), v1 = std::max(v1, p.Y());
         }
-    const std::vector<std::vector<double>> rows = crossingRows(loops, v0, v1);
+    Columns u;
+    for (int i = 0; i <= kInteriorSteps; ++i) u[static_cast<std::size_t>(i)] = u0 + (u1 - u0) * i / kInteriorSteps;
+    const std::vector<Insides> inside = insideRows(loops, u, v0, v1);
     // The basis functions of each row's v, and of a column's u once a point of it lies inside.
     std::vector<CBRepNURBSSurface::ParameterBasis> rowBases;
     rowBases.reserve(kInteriorSteps + 1);
     for (int j = 0; j <= kInteriorSteps; ++j)
         rowBases.push_back(m_surface.VBasis(float(v0 + (v1 - v0) * j / kInteriorSteps)));
-    for (int i = 0; i <= kInteriorSteps; ++i) {
-        const double u = u0 + (u1 - u0) * i / kInteriorSteps;
+    for (std::size_t i = 0; i <= kInteriorSteps; ++i) {
         std::optional<CBRepNURBSSurface::ParameterBasis> column;
-        for (int j = 0; j <= kInteriorSteps; ++j) {
-            if (!inside(rows[j], u)) continue;
-            if (!column) column = m_surface.UBasis(float(u));
+        for (std::size_t j = 0; j <= kInteriorSteps; ++j) {
+            if (!inside[j][i]) continue;
+            if (!column) column = m_surface.UBasis(float(u[i]));
             double p[3];
             m_surface.PointOfBases(p, *column, rowBases[j]);
             visit(p);
@@ -140,14 +153,9 @@ Bound CBRepNURBSTrimmedSurface::placedTrimmedBox(const CMat4& m) const {
     Bound box;
     double columns[16];
     m.Copy(columns);
-    const auto add = [&](const CBRepNURBSCurve& c) {
-        CBRepNURBSCurve placed = c;
-        placed.Transform(columns);
-        placed.EncloseInto(box);
-    };
-    for (const CBRepNURBSCurve& c : m_outerEdges) add(c);
+    for (const CBRepNURBSCurve& c : m_outerEdges) c.EnclosePlacedInto(columns, box);
     for (const SpaceLoop& loop : m_innerEdges)
-        for (const CBRepNURBSCurve& c : loop) add(c);
+        for (const CBRepNURBSCurve& c : loop) c.EnclosePlacedInto(columns, box);
     Bound edges;
     encloseEdges(edges);
     // The face's own box comes from the same points of the surface: when it is not known yet, it

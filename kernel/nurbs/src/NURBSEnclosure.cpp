@@ -16,12 +16,6 @@ using Homogeneous = std::array<double, 4>;
 // on the extreme point.
 constexpr int kHalvings = 4;
 
-struct Net {
-    int nu = 0, nv = 0;
-    std::vector<Homogeneous> p;  // nu * nv, u fastest
-    Homogeneous& at(int i, int j) { return p[static_cast<size_t>(j * nu + i)]; }
-};
-
 // The number of Bézier pieces of a direction, or 0 when its knots are not in that form.
 int bezierPieces(const float* knots, int count, int degree, int controls) {
     const int ends = degree + 1;
@@ -36,49 +30,51 @@ int bezierPieces(const float* knots, int count, int degree, int controls) {
     return pieces * degree + 1 == controls ? pieces : 0;
 }
 
-// The two halves along u (de Casteljau at the middle of every row).
-std::array<Net, 2> halveU(Net& net) {
-    std::array<Net, 2> halves;
-    for (Net& h : halves) {
-        h.nu = net.nu;
-        h.nv = net.nv;
-        h.p.resize(net.p.size());
-    }
-    std::vector<Homogeneous> work(static_cast<size_t>(net.nu));
-    for (int j = 0; j < net.nv; ++j) {
-        for (int i = 0; i < net.nu; ++i) work[static_cast<size_t>(i)] = net.at(i, j);
-        for (int r = 0; r < net.nu; ++r) {
-            halves[0].at(r, j) = work[0];
-            halves[1].at(net.nu - 1 - r, j) = work[static_cast<size_t>(net.nu - 1 - r)];
-            for (int i = 0; i + 1 < net.nu - r; ++i)
+// A net of nu times nv controls, u fastest, and room for the halves of every halving still to
+// come: two nets of its size per halving, each level's after the one before, and one row or
+// column of work.
+struct Net {
+    Homogeneous* p;
+    int nu, nv;
+    Homogeneous* room;
+    Homogeneous* work;
+};
+
+// The two halves of the net along u (across the rows) or along v (down the columns): de
+// Casteljau at the middle of every row or column.
+void halve(const Net& net, bool alongU, Homogeneous* first, Homogeneous* second) {
+    const int lines = alongU ? net.nv : net.nu, n = alongU ? net.nu : net.nv;
+    const size_t step = alongU ? 1 : static_cast<size_t>(net.nu);
+    for (int line = 0; line < lines; ++line) {
+        const size_t start =
+            alongU ? static_cast<size_t>(line) * static_cast<size_t>(net.nu) : static_cast<size_t>(line);
+        Homogeneous* work = net.work;
+        for (int i = 0; i < n; ++i) work[i] = net.p[start + static_cast<size_t>(i) * step];
+        for (int r = 0; r < n; ++r) {
+            first[start + static_cast<size_t>(r) * step] = work[0];
+            second[start + static_cast<size_t>(n - 1 - r) * step] = work[n - 1 - r];
+            for (int i = 0; i + 1 < n - r; ++i)
                 for (int k = 0; k < 4; ++k) work[i][k] = 0.5 * (work[i][k] + work[i + 1][k]);
         }
     }
-    return halves;
 }
 
-Net transposed(Net& net) {
-    Net t;
-    t.nu = net.nv;
-    t.nv = net.nu;
-    t.p.resize(net.p.size());
-    for (int j = 0; j < net.nv; ++j)
-        for (int i = 0; i < net.nu; ++i) t.at(j, i) = net.at(i, j);
-    return t;
-}
-
-void enclose(Net& net, int uHalvings, int vHalvings, Bound& bound) {
-    if (uHalvings > 0) {
-        for (Net& half : halveU(net)) enclose(half, uHalvings - 1, vHalvings, bound);
-    } else if (vHalvings > 0) {
-        Net t = transposed(net);
-        for (Net& half : halveU(t)) {
-            Net back = transposed(half);
-            enclose(back, 0, vHalvings - 1, bound);
+// The halvings along u first, then along v; the halves' nets enclosed in the order they are cut.
+void enclose(const Net& net, int uHalvings, int vHalvings, Bound& bound) {
+    if (uHalvings == 0 && vHalvings == 0) {
+        for (size_t i = 0, n = static_cast<size_t>(net.nu) * static_cast<size_t>(net.nv); i < n; ++i) {
+            const Homogeneous& q = net.p[i];
+            bound.Enclose(q[0] / q[3], q[1] / q[3], q[2] / q[3]);
         }
-    } else {
-        for (const Homogeneous& q : net.p) bound.Enclose(q[0] / q[3], q[1] / q[3], q[2] / q[3]);
+        return;
     }
+    const size_t size = static_cast<size_t>(net.nu) * static_cast<size_t>(net.nv);
+    Homogeneous *first = net.room, *second = net.room + size;
+    const bool alongU = uHalvings > 0;
+    halve(net, alongU, first, second);
+    for (Homogeneous* half : {first, second})
+        enclose({half, net.nu, net.nv, net.room + 2 * size, net.work}, uHalvings - int(alongU),
+                vHalvings - int(!alongU), bound);
 }
 
 }  // namespace
@@ -99,18 +95,24 @@ void EncloseNet(const ControlNet& c, Bound& bound) {
     // Pieces along a direction in Bézier form share their end controls; the other direction is one
     // piece over all its controls.
     const int su = pu ? c.uDegree : c.nu - 1, sv = pv ? c.vDegree : c.nv - 1;
+    const int uHalvings = pu ? kHalvings : 0, vHalvings = pv ? kHalvings : 0;
+    // One piece's net, the halves of all its halvings and the work line, taken once for all pieces
+    // (on the stack for the nets of arcs and sweeps).
+    const size_t size = static_cast<size_t>(su + 1) * static_cast<size_t>(sv + 1);
+    const size_t need =
+        size * (1 + 2 * static_cast<size_t>(uHalvings + vHalvings)) + static_cast<size_t>(std::max(su, sv) + 1);
+    std::array<Homogeneous, 512> local;
+    std::vector<Homogeneous> heap(need > local.size() ? need : 0);
+    Homogeneous* pool = heap.empty() ? local.data() : heap.data();
+    const Net piece{pool, su + 1, sv + 1, pool + size, pool + need - static_cast<size_t>(std::max(su, sv) + 1)};
     for (int a = 0; a < std::max(pu, 1); ++a)
         for (int b = 0; b < std::max(pv, 1); ++b) {
-            Net piece;
-            piece.nu = su + 1;
-            piece.nv = sv + 1;
-            piece.p.resize(static_cast<size_t>(piece.nu * piece.nv));
             for (int j = 0; j < piece.nv; ++j)
                 for (int i = 0; i < piece.nu; ++i) {
                     const float* q = c.controls + 4 * ((b * sv + j) * c.nu + a * su + i);
-                    piece.at(i, j) = {q[0], q[1], q[2], q[3]};
+                    piece.p[static_cast<size_t>(j * piece.nu + i)] = {q[0], q[1], q[2], q[3]};
                 }
-            enclose(piece, pu ? kHalvings : 0, pv ? kHalvings : 0, bound);
+            enclose(piece, uHalvings, vHalvings, bound);
         }
 }
 

@@ -101,6 +101,24 @@ Check format(double value, const char* expected) {
     return ::testing::AssertionSuccess();
 }
 
+// The box of the curve placed by a turn of 30 degrees about z and a move: that of a copy of it
+// moved there, to the last bit.
+::testing::AssertionResult placedBoundIsTheMovedCopys(const CBRepNURBSCurve& c) {
+    const double a = M_PI / 6;
+    double m[16] = {std::cos(a), std::sin(a), 0, 0, -std::sin(a), std::cos(a), 0, 0, 0, 0, 1, 0, 400.25, -3, 7, 1};
+    Bound placed, moved;
+    c.EnclosePlacedInto(m, placed);
+    CBRepNURBSCurve copy = c;
+    copy.Transform(m);
+    copy.EncloseInto(moved);
+    const double got[] = {placed.MinX(), placed.MinY(), placed.MinZ(), placed.MaxX(), placed.MaxY(), placed.MaxZ()};
+    const double want[] = {moved.MinX(), moved.MinY(), moved.MinZ(), moved.MaxX(), moved.MaxY(), moved.MaxZ()};
+    for (int i = 0; i < 6; ++i)
+        if (got[i] != want[i])
+            return ::testing::AssertionFailure() << "side " << i << ": " << got[i] << " for " << want[i];
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<Case> cases() {
     const double halfSweep = std::numbers::pi / 4;  // a quarter turn is turned exactly
     CBRepNURBSCurve trimmed = arc(0, 180);
@@ -148,6 +166,11 @@ std::vector<Case> cases() {
         {"ArcOnCircle", [] { return onCircle(arc(0, 360), 2.0); }},
         {"ArcBoundIsItsExtent", [] { return boundIs(arc(30, 150), -std::sqrt(3.0), 1, std::sqrt(3.0), 2); }},
         {"CircleBoundIsItsExtent", [] { return boundIs(arc(0, 360), -2, -2, 2, 2); }},
+        {"PlacedBoundIsTheMovedCopys",
+         [=] {
+             return all({placedBoundIsTheMovedCopys(arc(30, 150)), placedBoundIsTheMovedCopys(trimmed),
+                         placedBoundIsTheMovedCopys(CBRepNURBSCurve(CBRepPoint(1, 2, 3), CBRepPoint(-4, 5, 6), -1))});
+         }},
         {"EllipseEqualAxesIsCircle",
          [] {
              return onCircle(
