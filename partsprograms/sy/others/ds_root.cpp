@@ -65,6 +65,10 @@ const ValueRule kDsRules[] = {
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({2})},
     {36, "the screw heads", '<', "V(16)/2", InViews({1})},
+    // The heads' rounding V(36)/10 laps a fifth of itself into their layers, a band above the
+    // kernel's tolerance; their socket V(35)/2 deeper than the rounding.
+    {36, "the screw heads", '>', "0.05", InViews({1})},
+    {35, "the screw heads' height", '>', "0.2 V(36)", InViews({1})},
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
