@@ -164,10 +164,14 @@ struct BodyFigure {
     }
 };
 
+// The base line cuts the lower arcs' circle below its centre and above its lowest point: on the
+// centre the arcs have no length (the 2D interface failed sorting the outline), at the lowest point
+// the base line has none.
 void checkBase(const char* routine, double V11, double V13, double V14) {
-    if (!(V11 / 2 >= std::fabs(V14 - V13)))
+    if (!(V14 - V13 > 0 && V14 - V13 < V11 / 2))
         Refuse(routine, "the base V(14) - V(13) = " + Num(V14 - V13) +
-                            " lies beyond the lower arcs' radius V(11)/2 = " + Num(V11 / 2));
+                            " must lie between 0 and the lower arcs' radius V(11)/2 = " + Num(V11 / 2) +
+                            " (the base V(14) below the arcs' centre V(13))");
 }
 
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
