@@ -75,6 +75,9 @@ const ValueRule kDsRules[] = {
 // Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
     {20, "the arm's root", '>', "V(26)", InViews({1})},
+    // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
+    // web were not built).
+    {27, "the spigot", '>', "V(19)", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the
