@@ -39,6 +39,13 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     add(v.headHeight, "the screw heads' height", '>', "0", in.headHeightDrawn, false, 0);
     add(v.heads, "the screw heads", '>', "0.001", in.headsSized, false, 0);
     add(v.heads, "the screw heads", '>', "0", in.headsDrawn, false, 0);
+    // The model's socket heads are rounded by a twentieth of their diameter, and the rounding laps a
+    // fifth of itself into the layers below it: that band must be more than the kernel's tolerance
+    // 0.001 (below it the rounding comes out flat). Their socket, half the height deep, must be
+    // deeper than the rounding, or the head has no socket layer and is built of a piece fewer.
+    add(v.heads, "the screw heads", '>', "0.1", in.headsSized, false, 0);
+    if (v.heads != 0)
+        add(v.headHeight, "the screw heads' height", '>', bound("0.1 " + V(v.heads)), in.headHeightSized, false, 0);
     // The relations between them.
     ringRule(v.collar, collar, '<', bound(V(v.ring)), in.collarInRing);
     ringRule(v.hole, hole, '<', bound(V(v.ring)), in.holeInRing);

@@ -37,7 +37,8 @@ struct RingBoltViews {
     // The hole across the line of the ring's offset (the side views cross them): the offset below
     // top - ring/2 + hole/2, the top below offset + ring/2 + hole/2.
     uint32_t offsetInHole, topInHole;
-    // The wire below a quarter of the ring; within the ring's top: below top/2 - hole/2.
+    // The wire below a quarter of the ring (the model's ring, its wire's circle turned about the ring's
+    // centre, crosses its axis past it); within the ring's top: below top/2 - hole/2.
     uint32_t wireInRing, wireInTop;
     // The collar's side reaching the ring (the views from the front draw it up to its crossing with
     // the ring above its foot): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4), the
@@ -69,7 +70,7 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .ringBelowTwiceTop = InViews({2, 7}),
                                                 .offsetInHole = InViews({2, 7}),
                                                 .topInHole = InViews({2, 7}),
-                                                .wireInRing = InViews({3}),
+                                                .wireInRing = InViews({1, 3}),
                                                 .wireInTop = InViews({1}),
                                                 .collarMeetsRing = InViews({2, 7}),
                                                 .ringAroundCollar = InViews({3})};

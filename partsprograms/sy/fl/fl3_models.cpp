@@ -35,8 +35,8 @@ struct Values3 {
 // their sides.
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
     if (!(v.V16 < v.V17 && v.V16 * std::sqrt(2.0) > v.V17))
-        Refuse(model, "the lugs' width V16 = " + Num(v.V16) + " must lie between V17/sqrt(2) = " +
-                          Num(v.V17 / std::sqrt(2.0)) + " and the body V17 = " + Num(v.V17));
+        Refuse(model, "the lugs' width V(16) = " + Num(v.V16) + " must lie between V(17)/sqrt(2) = " +
+                          Num(v.V17 / std::sqrt(2.0)) + " and the body V(17) = " + Num(v.V17));
     // Each lug's two sides run from the body circle to the square's corner, where their fillet V18
     // takes V18 of each.
     const double lugSide = v.V16 / 2 - std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4);
@@ -44,8 +44,8 @@ void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
         Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) +
                           " must be below their sides V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = " + Num(lugSide));
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
-        Refuse(model, "the arms' width V22 = " + Num(v.V22) +
-                          " must be below their outer diameter V21 = " + Num(v.V21) + " and the bore " + Num(2 * r2));
+        Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
+                          " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));
 }
 
 // How far an arm reaches along its middle: its end circle V21/2, or for the square flange the

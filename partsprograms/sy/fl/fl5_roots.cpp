@@ -29,6 +29,9 @@ struct Fl5Call {
 // ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
+    // The base plate's lobe circle crosses its square's sides (IVTUGH2KT_VIEW2_B draws no other).
+    {20, "the base plate's lobe circle", '>', "V(19)", InViews({2, 7})},
+    {20, "the base plate's lobe circle", '<', "1.4142 V(19)", InViews({2, 7})},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
@@ -89,6 +92,9 @@ bool fl5HandOver1(const Request& r) {
 }
 
 const ValueRule kFl5Rules2[] = {
+    // The base plate's lobe circle crosses its square's sides (IVTUGH2KT_VIEW2_B draws no other).
+    {20, "the base plate's lobe circle", '>', "V(19)", InViews({2, 7})},
+    {20, "the base plate's lobe circle", '<', "1.4142 V(19)", InViews({2, 7})},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},

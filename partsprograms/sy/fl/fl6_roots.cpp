@@ -184,6 +184,7 @@ const ValueRule kFl6Rules1[] = {
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
     {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
+    {30, "the washer seats", '<', "V(24) - V(27)", InViews({1})},  // inside the collar too
     {31, "the slots", '>', "0.001", InViews({1})},
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
@@ -267,6 +268,7 @@ const ValueRule kFl6Rules3[] = {
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
     {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
+    {30, "the washer seats", '<', "V(24) - V(27)", InViews({1})},  // inside the collar too
     {31, "the slots", '>', "0.001", InViews({1})},
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},

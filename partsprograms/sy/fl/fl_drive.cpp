@@ -47,6 +47,12 @@ int32_t Extruded(SolidFrame f, const FramePoints& points, FrameLines lines, doub
 }
 
 void RequireSocketBelowRounding(const char* model, const char* dName, double d, const char* kName, double k) {
+    // The rounding laps a fifth of itself into the layers below it: a band the kernel keeps.
+    if (!(d * kSingle0p1 / 5 > kKernelTolerance))
+        Refuse(model, std::string("the screws ") + dName + " = " + Num(d) + " must be above " +
+                          Num(50 * kKernelTolerance) + ": their heads' rounding " + dName +
+                          "/10 laps a fifth of itself into the head, which must be more than the kernel's tolerance " +
+                          Num(kKernelTolerance));
     if (!(k * 0.5 > d * kSingle0p1))
         Refuse(model, std::string("the screws ") + dName + " = " + Num(d) + " must be below 5 " + kName + " = " +
                           Num(5 * k) + ": their heads' rounding " + dName + "/10 must stay shallower than the socket " +

@@ -41,6 +41,10 @@ const ValueRule kDs2Rules[] = {
     {27, "the screw heads", '>', "0", InViews({6})},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the screw heads", '<', "V(11)", InViews({1})},
+    // The heads' rounding V(27)/10 laps a fifth of itself into their layers, a band above the
+    // kernel's tolerance; their socket V(26)/2 deeper than the rounding.
+    {27, "the screw heads", '>', "0.05", InViews({1})},
+    {26, "the screw heads' height", '>', "0.2 V(27)", InViews({1})},
 };
 
 // The crank's slant, (V(15) - V(14))/cos V(16) long on the top face and on the bottom face (the

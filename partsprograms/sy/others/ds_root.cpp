@@ -65,12 +65,19 @@ const ValueRule kDsRules[] = {
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({2})},
     {36, "the screw heads", '<', "V(16)/2", InViews({1})},
+    // The heads' rounding V(36)/10 laps a fifth of itself into their layers, a band above the
+    // kernel's tolerance; their socket V(35)/2 deeper than the rounding.
+    {36, "the screw heads", '>', "0.05", InViews({1})},
+    {35, "the screw heads' height", '>', "0.2 V(36)", InViews({1})},
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
 // Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
     {20, "the arm's root", '>', "V(26)", InViews({1})},
+    // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
+    // web were not built).
+    {27, "the spigot", '>', "V(19)", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the

@@ -62,8 +62,10 @@ double neckDiameter(double N, const char MC[3], double DN);
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c);
 
 // Refuses a bore V(kDB) = DB in the boss that is not narrower than the boss's top V(kDT) = DT: the
-// boss's section would cross itself and its red part would not be built.
-void checkBore(const char* routine, int kDB, double DB, int kDT, double DT);
+// boss's section would cross itself and its red part would not be built; and a bore whose red ring's
+// wall 0.08 DB is within the kernel's tolerance or too thin for a model reaching out to the hub's end
+// V(kX) = X (it comes out flat).
+void checkBore(const char* routine, int kDB, double DB, int kDT, double DT, int kX, double X);
 
 // Refuses a boss whose foot V(kTW) = TW is not wider than its top V(kDT) = DT by more than the
 // red ring's two chamfers 0.32 DB (the ring on its top is (TW - DT)/2 long): the boss's section or

@@ -35,6 +35,8 @@ const ValueRule kSd1BodyRules[] = {
     {32, "the body's thickness", '>', "0", InViews({3, 6})},
     {33, "the bore", '>', "0.001", InViews({1})},
     {35, "the counterbored heads", '>', "0.001", InViews({1})},
+    // Their rounding, a twentieth of them, laps a fifth of itself into the heads: a band the kernel keeps.
+    {35, "the counterbored heads", '>', "0.1", InViews({1})},
     {35, "the counterbored heads", '>', "0", InViews({5})},
 };
 

@@ -36,6 +36,8 @@ const ValueRule kSd2BodyRules[] = {
     {34, "the body's thickness", '>', "0", InViews({3, 6})},
     {35, "the bore", '>', "0.001", InViews({1})},
     {37, "the counterbored heads", '>', "0.001", InViews({1})},
+    // Their rounding, a twentieth of them, laps a fifth of itself into the heads: a band the kernel keeps.
+    {37, "the counterbored heads", '>', "0.1", InViews({1})},
     {37, "the counterbored heads", '>', "0", InViews({5})},
     {33, "the neck", '<', "V(11)", InViews({3, 6})},
     {20, "the gusset", '<', "V(18)", InViews({5})},

@@ -20,6 +20,7 @@
 #include "sd3.h"
 #include "sd_routines.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -40,14 +41,16 @@ const Sd3NeckRow kSd3Neck[] = {{10, "D08", {1.2, 0.9, 0.8, 0.8}}, {10, "D09", {1
 // on the slots' sides within the hub's radius (DJ^2 <= D^2 + S^2); the cheeks no thicker than the
 // hub, whose surface they meet.
 void checkHub(const char* routine, double S, double D, double DJ, double TC) {
-    if (!(S >= 0 && S < D)) Refuse(routine, "the slots S = " + Num(S) + " must be narrower than the hub D = " + Num(D));
-    if (!(DJ > D)) Refuse(routine, "the jaws DJ = " + Num(DJ) + " must reach beyond the hub D = " + Num(D));
+    if (!(S >= 0 && S < D))
+        Refuse(routine, "the slots V(17) = " + Num(S) + " must be narrower than the hub V(18) = " + Num(D));
+    if (!(DJ > D)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the hub V(18) = " + Num(D));
     const double reach = std::sqrt(D * D + S * S);
     if (!(DJ <= reach))
-        Refuse(routine, "the jaws DJ = " + Num(DJ) + " must not reach beyond sqrt(D^2 + S^2) = " + Num(reach) +
-                            ", where the slots' sides end");
+        Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must not reach beyond sqrt(V(18)^2 + V(17)^2) = " +
+                            Num(reach) + ", where the slots' sides end");
     if (!(TC >= 0 && TC <= D))
-        Refuse(routine, "the cheeks TC = " + Num(TC) + " must not be thicker than the hub D = " + Num(D));
+        Refuse(routine, "the cheeks' thickness (the gusset V(20) times the size's factor) = " + Num(TC) +
+                            " must not be thicker than the hub V(18) = " + Num(D));
 }
 
 int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const NeckFactors& k, bool ring,
@@ -190,7 +193,10 @@ NeckFactors sd3NeckFactors(double N, const std::string& code) {
 void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const std::string& code, bool ring) {
     const NeckFactors k = sd3NeckFactors(V(53), code);
     checkHub(model, V(17), V(18), V(19), V(20) * k.cheek);
-    checkBore(model, 33, V(33), 44, V(44));
+    checkBore(model, 33, V(33), 44, V(44), 22, V(22));
+    // The gusset's triangle stands on the plate from the base up to the axis, V(16) long, and runs
+    // out to its tip at the hub: on average half its foot thick.
+    RequireThickness(model, "the gusset's mean width V(16)/2", V(16) / 2, "hub's end V(22)", V(22));
     checkBossFoot(model, 25, V(25), 44, V(44), 33, V(33));
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);

@@ -45,6 +45,10 @@ const ValueRule kSd3ORules[] = {
     {45, "the screw heads' height", '>', "0.001", InViews({1})},
     {45, "the screw heads' height", '>', "0", InViews({2, 3, 6, 7})},
     {46, "the screw heads", '>', "0.001", InViews({1})},
+    // The heads' rounding V(46)/20 laps a fifth of itself into their layers, a band above the
+    // kernel's tolerance; their socket V(45)/2 deeper than the rounding.
+    {46, "the screw heads", '>', "0.1", InViews({1})},
+    {45, "the screw heads' height", '>', "0.1 V(46)", InViews({1})},
     {46, "the screw heads", '>', "0", InViews({5})},
 };
 

@@ -16,12 +16,9 @@ namespace {
 
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the shaft crosses the square section's sides (the square narrower than
-// the shaft), the end views' shaft circle about the axis V(14) - V(15) from the base meets the
-// square's top and bottom, the body shorter than the shaft beyond the square section, and the
-// model's pieces of some size.
+// the shaft; the end views draw the square about the shaft's axis, wherever V(15) puts it), the
+// body shorter than the shaft beyond the square section, and the model's pieces of some size.
 const ValueRule kSd7Rules[] = {
-    {15, "the axis's height", '>', "V(14) - V(17)/2 + V(16)/2", InViews({4, 5})},
-    {15, "the axis's height", '<', "V(14) + V(17)/2 - V(16)/2", InViews({4, 5})},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
     {16, "the square section", '<', "V(17)", InViews({2, 3, 4, 5, 6})},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
@@ -35,6 +32,11 @@ const ValueRule kSd7Rules[] = {
     {31, "the rectangles' length", '>', "0.001", InViews({1})},
     {32, "the rectangles' height", '>', "0", InViews({5})},
     {32, "the rectangles' height", '>', "0.001", InViews({1})},
+    // In the model the rectangles are the screw heads, V(32) across and V(31) high: their rounding
+    // V(32)/20 laps a fifth of itself into them, a band above the kernel's tolerance; their socket
+    // V(31)/2 deeper than the rounding (else a head has no socket layer, a piece fewer).
+    {32, "the rectangles' height", '>', "0.1", InViews({1})},
+    {31, "the rectangles' length", '>', "0.1 V(32)", InViews({1})},
 };
 
 bool sd7HandOver(const Request& r) {
@@ -101,7 +103,8 @@ void IVSYSD7KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .Z2 = *V28,
                  .YS = *V30,
                  .KH = *V31,
-                 .DH = *V32};
+                 .DH = *V32,
+                 .keys = {.B = 11, .LC = 13, .LF = 14, .S = 16, .D = 17, .DJ = 18, .X = 20, .LJ = 19, .T = 26}};
     tivrend::sy::sd::linkDriver("IVSYSD7KT_SOLID11", "IVSYSD7KT", *P, l);
 }
 
@@ -120,7 +123,8 @@ void IVSYSD7KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double
                       .HR = *V24,
                       .TR = *V25,
                       .WR = *V23,
-                      .XR = *V22};
+                      .XR = *V22,
+                      .keys = {.D = 17, .DJ = 18, .F = 14, .A = 13, .W = 11, .TR = 25}};
     tivrend::sy::sd::linkFixedWrapper("IVSYSD7KT_SOLID13", f);
 }
 

@@ -112,19 +112,19 @@ struct SquareFigure {
     int32_t Y[9], C[9];
     double r;
     bool cut;
-    SquareFigure(const char* routine, int32_t R, int32_t E10, double a, double V16, double V17, const Square& s)
+    SquareFigure(const char* routine, int32_t E10, double V16, double V17, const Square& s)
         : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0) {
         const double k = s.k, c = s.c;
-        const XY m{0, a}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
+        const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
         for (int i = 1; i <= 8; ++i) {
             const XY y = circleCrossing(routine, ends[i][0], ends[i][1], m, r);
-            Y[i] = at(R, y.x, y.y);
+            Y[i] = at(E10, y.x, y.y);
         }
         (void)V16;
         const XY cp[9] = {{},         {-k + c, -k}, {-k, -k + c}, {-k, k - c}, {-k + c, k},
                           {k - c, k}, {k, k - c},   {k, -k + c},  {k - c, -k}};
-        for (int i = 1; i <= 8; ++i) C[i] = at(R, cp[i].x, cp[i].y);
+        for (int i = 1; i <= 8; ++i) C[i] = at(E10, cp[i].x, cp[i].y);
     }
     void draw() const {
         for (auto [a, b] : {std::pair{2, 1}, {4, 3}, {6, 5}, {8, 7}}) arc(r, Y[a], Y[b], V3);
@@ -164,10 +164,14 @@ struct BodyFigure {
     }
 };
 
+// The base line cuts the lower arcs' circle below its centre and above its lowest point: on the
+// centre the arcs have no length (the 2D interface failed sorting the outline), at the lowest point
+// the base line has none.
 void checkBase(const char* routine, double V11, double V13, double V14) {
-    if (!(V11 / 2 >= std::fabs(V14 - V13)))
+    if (!(V14 - V13 > 0 && V14 - V13 < V11 / 2))
         Refuse(routine, "the base V(14) - V(13) = " + Num(V14 - V13) +
-                            " lies beyond the lower arcs' radius V(11)/2 = " + Num(V11 / 2));
+                            " must lie between 0 and the lower arcs' radius V(11)/2 = " + Num(V11 / 2) +
+                            " (the base V(14) below the arcs' centre V(13))");
 }
 
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
@@ -257,7 +261,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     const int32_t E9 = at(*R, 0, s.d / 2 - *V15), E10 = at(*R, 0, a);
-    const SquareFigure sq(routine, *R, E10, a, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     sq.draw();
@@ -269,7 +273,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     closeGroup(g2);
     contourSilhouette(g2);
     fixAll({g1, g2});
-    sd7Centre(*R, *V18 / 2 + 2, 0, 1);
+    sd7Centre(E10, *V18 / 2 + 2, 0, 1);
     sd7Centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
     layers.finish();
 }
@@ -288,7 +292,7 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t W1 = at(E10, -o.x1, -o.y1), W2 = at(E10, -o.x2, -o.y2), W3 = at(E10, o.x1, -o.y1),
                   W4 = at(E10, o.x2, -o.y2), W5 = at(E10, -i.x1, -i.y1), W6 = at(E10, -i.x2, -i.y2),
                   W7 = at(E10, i.x1, -i.y1), W8 = at(E10, i.x2, -i.y2);
-    const SquareFigure sq(routine, *R, E10, a, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     body.draw();

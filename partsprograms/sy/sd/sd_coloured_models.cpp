@@ -32,8 +32,9 @@ int32_t chainSurface(const std::vector<int32_t>& points) {
 }
 
 void checkJaws(const char* routine, double S, double D, double DJ) {
-    if (!(S >= 0 && S < D)) Refuse(routine, "the slots S = " + Num(S) + " must be narrower than the hub D = " + Num(D));
-    if (!(DJ > D)) Refuse(routine, "the jaws DJ = " + Num(DJ) + " must reach beyond the hub D = " + Num(D));
+    if (!(S >= 0 && S < D))
+        Refuse(routine, "the slots V(17) = " + Num(S) + " must be narrower than the hub V(18) = " + Num(D));
+    if (!(DJ > D)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the hub V(18) = " + Num(D));
 }
 
 // The neck table: (size, motor code, factor); the first matching row wins.
@@ -168,7 +169,7 @@ void requireGusset(const char* routine, double V20) {
     if (!(V20 > 0.001)) Refuse(routine, "the gusset's thickness V(20) = " + Num(V20) + " must be greater than 0.001");
 }
 
-void checkBore(const char* routine, int kDB, double DB, int kDT, double DT) {
+void checkBore(const char* routine, int kDB, double DB, int kDT, double DT, int kX, double X) {
     if (!(DB < DT))
         Refuse(routine, "the bore V(" + std::to_string(kDB) + ") = " + Num(DB) +
                             " must be narrower than the boss's top V(" + std::to_string(kDT) + ") = " + Num(DT));
@@ -177,6 +178,9 @@ void checkBore(const char* routine, int kDB, double DB, int kDT, double DT) {
         Refuse(routine, "the red ring's wall 0.08 V(" + std::to_string(kDB) + ") = " + Num(0.08 * DB) +
                             " must be more than the kernel's tolerance " + Num(kKernelTolerance) + " (the bore V(" +
                             std::to_string(kDB) + ") = " + Num(DB) + ")");
+    // The model reaches out to the hub's end: its file holds no thinner wall.
+    RequireThickness(routine, "the red ring's wall 0.08 V(" + std::to_string(kDB) + ")", 0.08 * DB,
+                     "hub's end V(" + std::to_string(kX) + ")", X);
 }
 
 void checkBossFoot(const char* routine, int kTW, double TW, int kDT, double DT, int kDB, double DB) {
@@ -193,7 +197,7 @@ void checkBossFoot(const char* routine, int kTW, double TW, int kDT, double DT, 
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
     checkJaws(model, c.S, c.D, c.DJ);
     requireGusset(model, c.TG);
-    checkBore(model, c.kDB, c.DB, c.kDT, c.DT);
+    checkBore(model, c.kDB, c.DB, c.kDT, c.DT, 23, c.X);
     checkBossFoot(model, 26, c.TW, c.kDT, c.DT, c.kDB, c.DB);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);

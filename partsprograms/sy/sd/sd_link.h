@@ -8,9 +8,18 @@
 
 namespace tivrend::sy::sd {
 
+// The numbers of the values a refusal names ("V(16)"); a family that leaves one 0 has it named by
+// its symbol ("S").
+struct LinkKeys {
+    int32_t B = 0, LC = 0, LF = 0, S = 0, D = 0, DJ = 0, X = 0, LJ = 0, T = 0, F = 0, A = 0, W = 0, TR = 0;
+};
+// "V(k)" for a key, else the symbol.
+std::string LinkName(int32_t key, const char* symbol);
+
 struct Link {
     enum Kind { kSD4, kSD5, kSD6, kSD7 } kind;
     double B, LC, LF, A, S = 0, D, DJ = 0, X, LJ, RF = 0, DN = 0, JR = 0, WR = 0, VR = 0, TR = 0, T, Z1, Z2, YS, KH, DH;
+    LinkKeys keys{};
 };
 
 // The ribs of IVSYSD6KT and IVSYSD7KT run from the plate's face x = T to the cross bore's corner
@@ -28,6 +37,7 @@ void linkDriver(const char* model, const char* setName, int32_t origin, const Li
 struct LinkFixed {
     Link::Kind kind;
     double D = 0, DJ = 0, D1 = 0, D2 = 0, YA, F, W, A, X, T, KH, LC1 = 0, HR = 0, TR = 0, WR = 0, XR = 0;
+    LinkKeys keys{};
 };
 void linkFixedWrapper(const char* model, const LinkFixed& f);
 

@@ -29,19 +29,24 @@ int32_t linkPrism(const std::vector<int32_t>& curves, Vec direction, double leng
 void checkLinkFixed(const char* model, const LinkFixed& f) {
     // A cut through the half circle's centre itself leaves the outline's arc without its
     // crossing (the kernel reported the contour not closed).
+    const LinkKeys& k = f.keys;
+    const std::string F = LinkName(k.F, "F"), A = LinkName(k.A, "A"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"),
+                      DJ = LinkName(k.DJ, "DJ"), TR = LinkName(k.TR, "TR");
     if (!(f.W > 0 && f.A < f.F && f.F <= f.A + f.W / 2))
-        Refuse(model, "the cut F = " + Num(f.F) + " must lie between the second half circle's centre A = " + Num(f.A) +
-                          " and its end A + W/2 = " + Num(f.A + f.W / 2) + ", beyond the centre");
+        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the second half circle's centre " + A +
+                          " = " + Num(f.A) + " and its end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2) +
+                          ", beyond the centre");
     if (f.kind == Link::kSD4 || f.kind == Link::kSD7) {
         const double limit = f.kind == Link::kSD4 ? std::sqrt(5.0) : std::sqrt(2.0);
         if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * limit))
-            Refuse(model, "the corners' circle DJ = " + Num(f.DJ) + " must lie between the bar D = " + Num(f.D) +
-                              " and D times " + (f.kind == Link::kSD4 ? "the root of 5" : "the root of 2"));
+            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie between the bar " + D + " = " +
+                              Num(f.D) + " and " + D + " times " +
+                              (f.kind == Link::kSD4 ? "the root of 5" : "the root of 2"));
     }
     const double width = f.kind == Link::kSD6 ? f.D1 : f.D;
     if ((f.kind == Link::kSD6 || f.kind == Link::kSD7) && !(width >= f.TR && f.TR > 0))
-        Refuse(model, "the rib TR = " + Num(f.TR) + " must not be thicker than the " +
-                          (f.kind == Link::kSD6 ? "cylinder D1 = " : "bar D = ") + Num(width));
+        Refuse(model, "the rib " + TR + " = " + Num(f.TR) + " must not be thicker than the " +
+                          (f.kind == Link::kSD6 ? "cylinder D1 = " : "bar " + D + " = ") + Num(width));
 }
 
 // The slot outline cut straight across at y = -F, in the plane x = 0, extruded along +x.

@@ -19,6 +19,10 @@
 
 namespace tivrend::sy::sd {
 
+std::string LinkName(int32_t key, const char* symbol) {
+    return key != 0 ? "V(" + std::to_string(key) + ")" : std::string(symbol);
+}
+
 namespace {
 
 using namespace tivrend::build3d;
@@ -33,18 +37,22 @@ int32_t face(Draw draw) {
 }
 
 void checkLink(const char* model, const Link& l) {
+    const LinkKeys& k = l.keys;
+    const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
+                      S = LinkName(k.S, "S"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"),
+                      LJ = LinkName(k.LJ, "LJ"), T = LinkName(k.T, "T");
     if (!(l.B > 0 && l.LC < l.LF && l.LF < l.LC + l.B / 2))
-        Refuse(model, "the lower edge LF = " + Num(l.LF) + " must lie below the lower half circle's centre LC = " +
-                          Num(l.LC) + " and within its radius B/2 = " + Num(l.B / 2));
+        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) + " must lie below the lower half circle's centre " +
+                          LC + " = " + Num(l.LC) + " and within its radius " + B + "/2 = " + Num(l.B / 2));
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
     if (jaws && !(l.S >= 0 && l.S < l.D && l.D < l.DJ))
-        Refuse(model, "the slots S = " + Num(l.S) + " must be narrower than the hub D = " + Num(l.D) +
-                          " and the hub narrower than the jaws DJ = " + Num(l.DJ));
+        Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
+                          " and the hub narrower than the jaws " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4 && !(l.B < l.D))
-        Refuse(model, "the plate B = " + Num(l.B) + " must be narrower than the hub D = " + Num(l.D));
+        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must be narrower than the hub " + D + " = " + Num(l.D));
     if (!(l.LJ > 0 && l.T > 0 && l.X - l.LJ > l.T - 1e-9 && l.D > 0))
-        Refuse(model, "the hub from X - LJ = " + Num(l.X - l.LJ) + " to X = " + Num(l.X) +
-                          " must stand in front of the plate T = " + Num(l.T));
+        Refuse(model, "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " + Num(l.X) +
+                          " must stand in front of the plate " + T + " = " + Num(l.T));
 }
 
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,

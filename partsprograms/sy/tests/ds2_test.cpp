@@ -150,6 +150,18 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 10},
+        // The screw heads' rounding (a tenth of their diameter) laps a fifth of itself into them:
+        // within the kernel's tolerance it came out flat; a socket no deeper than the rounding left
+        // the heads a piece short. Just inside both, every piece is built.
+        refused("tinyheads", "V(27) = 0.01", 11, "IVSYDS2KT: the screw heads V(27) = 0.01 must be above 0.05"),
+        refused("flatheads", "V(26) = 2", 11,
+                "IVSYDS2KT: the screw heads' height V(26) = 2 must be above 0.2 V(27) = 2.6"),
+        {.values = "IVSYDS2KT",
+         .label = "flatheadsnear",
+         .changes = "V(26) = 2.7",
+         .code = 11,
+         .at = parttest::Point{0, -10.7, 0},
+         .solids = 10},
         // A hole wider than the bar: refused naming the rule (the raised end was not built).
         refused("widehole", "V(17) = 44", 11, "IVSYDS2KT: the hole V(17) = 44 must be below V(11) = 30"),
     });

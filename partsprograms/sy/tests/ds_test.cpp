@@ -100,6 +100,10 @@ const parttest::Table kTable(
          .at = kInfoA,
          .extents = parttest::Extents{0, -33, 45, 33}},
         // The driver keeps one entry per screw, the front view at most nine groups.
+        // A spigot no wider than the hub's bore 30 crossed the hub's section (the hub and the web
+        // were not built, naming no value): refused by name; a spigot just wider builds.
+        refused("spigotinbore", "V(27) = 0.01", 11, "IVSYDSKT: the spigot V(27) = 0.01 must be above V(19) = 30"),
+        {.values = "IVSYDSKT", .label = "spigot31", .changes = "V(27) = 31", .code = 11, .at = kBom, .solids = 29},
         refused("noscrews", "V(33) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),

@@ -116,13 +116,14 @@ std::vector<Row> rows() {
          .changes = "V(16) = 130",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' width V16 = 130 must lie between"},
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' width V(16) = 130 must lie between"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V22 = 80 must be below their outer diameter V21 = 80"},
+         .fault =
+             "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V(22) = 80 must be below their outer diameter V(21) = 80"},
         // Tapped holes that break into the bore: refused by name where they are made (they left the
         // arms' outer layers not built), built in mode 4, which makes none.
         {.values = "IVSYFL3KT-square",
@@ -326,6 +327,17 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the screws V(20) = 56 must be below 5 V(28) = 50"},
         {.values = "IVSYFL3KT", .label = "headsfit", .changes = "V(20) = 40", .code = 11, .at = kBom, .solids = 34},
+        // Heads whose rounding V(20)/10 laps less than the kernel's tolerance into them (it came out
+        // flat); a little larger builds every piece.
+        {.values = "IVSYFL3KT",
+         .label = "tinyheads",
+         .changes = "V(20) = 0.04",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVSYFL3KT: IVSYFL3KT_SOLID11: the screws V(20) = 0.04 must be above 0.05: their heads' rounding "
+             "V(20)/10 laps a fifth of itself into the head, which must be more than the kernel's tolerance 0.001"},
+        {.values = "IVSYFL3KT", .label = "smallheads", .changes = "V(20) = 0.06", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "wideheads", .changes = "V(20) = 56", .code = 13, .at = kBom, .solids = 10},
     };
     r.insert(r.end(), more.begin(), more.end());

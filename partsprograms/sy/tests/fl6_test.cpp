@@ -218,6 +218,16 @@ std::vector<Row> rows3() {
                           "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
     r.push_back(
         {.values = "IVSYFL6KT3", .label = "slotends139", .changes = "V(27) = 139", .code = 51, .at = Point{0, -70}});
+    // The washer holes 18 on the circle 100 cut the collar's face as well as the first step's: a
+    // collar they reach past (the collar was not built, naming no value) is refused; one that holds
+    // them builds.
+    r.push_back(refusedAs("IVSYFL6KT3", "washersoutsidecollar", "V(24) = 116", 13,
+                          "the washer seats V(30) = 18 must be below V(24) - V(27) = 16"));
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "washersincollar",
+                 .changes = "V(24) = 119",
+                 .code = 13,
+                 .at = Point{0, 59.5, 0}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",

@@ -139,13 +139,13 @@ const parttest::Table kTable(
              .changes = "V(17) = 80",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots S = 80 must be narrower than the hub D = 80"},
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots V(17) = 80 must be narrower than the hub V(18) = 80"},
             {.values = "IVSYSD1KT",
              .label = "flushjaws",
              .changes = "V(19) = 80",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws V(19) = 80 must reach beyond the hub V(18) = 80"},
             // A gusset without thickness is refused by name in both models (it was reported
             // as a piece not built).
             {.values = "IVSYSD1KT",

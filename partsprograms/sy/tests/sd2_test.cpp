@@ -148,7 +148,7 @@ const parttest::Table kTable(
              .changes = "V(19) = 80",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the jaws DJ = 80 must reach beyond the hub D = 80"},
+             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the jaws V(19) = 80 must reach beyond the hub V(18) = 80"},
             // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
             {.values = "IVSYSD2KT",
              .label = "widebore",
@@ -209,7 +209,8 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
                 {"highring", "V(58) = 160", 21,
                  "IVSYSD2KT: the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42"},
-                {"thickwire", "V(59) = 16", 11,
+                {"thickwire", "V(59) = 16", 11, "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(55)/4 = 8"},
+                {"wireovertop", "V(55) = 80\nV(59) = 16", 11,
                  "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(58)/2 - V(54)/2 = 14"},
                 {"noheads", "V(60) = 0", 71, "IVSYSD2KT: the screw heads' height V(60) = 0 must be above 0"},
             }));

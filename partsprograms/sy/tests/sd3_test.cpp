@@ -132,7 +132,8 @@ const parttest::Table kTable(
              .changes = "V(19) = 100",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the jaws DJ = 100 must not reach beyond sqrt(D^2 + S^2) = 85.44, "
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + "
+                      "V(17)^2) = 85.44, "
                       "where the slots' sides end"},
             {.values = "IVSYSD3KT",
              .label = "widejaws",
@@ -146,7 +147,8 @@ const parttest::Table kTable(
              .changes = "V(20) = 90",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the cheeks TC = 90 must not be thicker than the hub D = 80"},
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the cheeks' thickness (the gusset V(20) times the size's factor) "
+                      "= 90 must not be thicker than the hub V(18) = 80"},
             {.values = "IVSYSD3KT",
              .label = "widegusset",
              .changes = "V(20) = 80",
@@ -198,9 +200,53 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the red ring's wall 0.08 V(33) = 0.0008 must be more than the "
                       "kernel's tolerance 0.001 (the bore V(33) = 0.01)"},
+            // A red ring's wall too thin for the model's file (it came out flat) is refused; a bore a
+            // little wider builds. The gusset on the plate from the base to an axis 0.01 above it
+            // came out flat; a little higher builds. The screw heads' rounding (a twentieth of their
+            // diameter) laps a fifth of itself into them: within the kernel's tolerance it came out
+            // flat; a socket no deeper than the rounding left the heads a piece short; a head just
+            // high enough builds every piece.
+            {.values = "IVSYSD3KT",
+             .label = "flatbore",
+             .changes = "V(33) = 0.05",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the red ring's wall 0.08 V(33) = 0.004 must be above 0.0052: a "
+                      "model whose hub's end V(22) = 260 holds no solid thinner"},
             {.values = "IVSYSD3KT",
              .label = "thinborenear",
-             .changes = "V(33) = 0.05",
+             .changes = "V(33) = 0.07",
+             .code = 11,
+             .at = kBom,
+             .solids = 47},
+            {.values = "IVSYSD3KT",
+             .label = "lowaxis",
+             .changes = "V(16) = 0.01",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the gusset's mean width V(16)/2 = 0.005 must be above 0.0052: a "
+                      "model whose hub's end V(22) = 260 holds no solid thinner"},
+            {.values = "IVSYSD3KT",
+             .label = "lowaxisnear",
+             .changes = "V(16) = 0.012",
+             .code = 11,
+             .at = kBom,
+             .solids = 47},
+            {.values = "IVSYSD3KT",
+             .label = "tinyheads",
+             .changes = "V(52) = 0.05",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: the screw heads V(52) = 0.05 must be above 0.1"},
+            {.values = "IVSYSD3KT",
+             .label = "flatheads",
+             .changes = "V(51) = 1",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: the screw heads' height V(51) = 1 must be above 0.1 V(52) = 1.2"},
+            {.values = "IVSYSD3KT",
+             .label = "flatheadsnear",
+             .changes = "V(51) = 1.5",
              .code = 11,
              .at = kBom,
              .solids = 47},
@@ -219,6 +265,12 @@ const parttest::Table kTable(
                  "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
                 {"ringtop", "V(49) = 41", 21, "", kInfo},
                 {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
+                // In the model too: the ring's wire crossed its axis and the ring bolt was not built.
+                {"thinring", "V(46) = 0.01", 11,
+                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
+                {"thinring", "V(46) = 0.01", 13,
+                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
+                {"thinringnear", "V(46) = 16.5", 11, "", kBom},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
@@ -260,8 +312,9 @@ const parttest::Table kTableO(
              .changes = "V(19) = 100",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the jaws DJ = 100 must not reach beyond sqrt(D^2 + S^2) = "
-                      "85.44, where the slots' sides end"},
+             .fault =
+                 "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = "
+                 "85.44, where the slots' sides end"},
             {.values = "IVSYSD3KTO",
              .label = "thinneck",
              .changes = "V(31) = 30",
@@ -285,9 +338,53 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the red ring's wall 0.08 V(33) = 0.0008 must be more than the "
                       "kernel's tolerance 0.001 (the bore V(33) = 0.01)"},
+            // A red ring's wall too thin for the model's file (it came out flat) is refused; a bore a
+            // little wider builds. The gusset on the plate from the base to an axis 0.01 above it
+            // came out flat; a little higher builds. The screw heads' rounding (a twentieth of their
+            // diameter) laps a fifth of itself into them: within the kernel's tolerance it came out
+            // flat; a socket no deeper than the rounding left the heads a piece short; a head just
+            // high enough builds every piece.
+            {.values = "IVSYSD3KTO",
+             .label = "flatbore",
+             .changes = "V(33) = 0.05",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the red ring's wall 0.08 V(33) = 0.004 must be above 0.0052: a "
+                      "model whose hub's end V(22) = 260 holds no solid thinner"},
             {.values = "IVSYSD3KTO",
              .label = "thinborenear",
-             .changes = "V(33) = 0.05",
+             .changes = "V(33) = 0.07",
+             .code = 11,
+             .at = kBom,
+             .solids = 45},
+            {.values = "IVSYSD3KTO",
+             .label = "lowaxis",
+             .changes = "V(16) = 0.01",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the gusset's mean width V(16)/2 = 0.005 must be above 0.0052: a "
+                      "model whose hub's end V(22) = 260 holds no solid thinner"},
+            {.values = "IVSYSD3KTO",
+             .label = "lowaxisnear",
+             .changes = "V(16) = 0.012",
+             .code = 11,
+             .at = kBom,
+             .solids = 45},
+            {.values = "IVSYSD3KTO",
+             .label = "tinyheads",
+             .changes = "V(46) = 0.05",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: the screw heads V(46) = 0.05 must be above 0.1"},
+            {.values = "IVSYSD3KTO",
+             .label = "flatheads",
+             .changes = "V(45) = 1",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: the screw heads' height V(45) = 1 must be above 0.1 V(46) = 1.2"},
+            {.values = "IVSYSD3KTO",
+             .label = "flatheadsnear",
+             .changes = "V(45) = 1.5",
              .code = 11,
              .at = kBom,
              .solids = 45},

@@ -73,8 +73,22 @@ std::vector<Row> rows() {
          .changes = "V(14) = 60\nV(15) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the cut F = 60 must lie between the second half circle's centre A = "
-                  "60 and its end A + W/2 = 100, beyond the centre"},
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the cut V(14) = 60 must lie between the second half circle's "
+                  "centre V(13) = 60 and its end V(13) + V(11)/2 = 100, beyond the centre"},
+        // The end views' base on the lower arcs' centre left the arcs no length (error 97 in
+        // SORT_EL, naming no value): refused by name; half a unit below draws.
+        {.values = "IVSYSD7KT",
+         .label = "cutatcentre",
+         .changes = "V(14) = 60\nV(15) = 60",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_VIEW5: the base V(14) - V(13) = 0 must lie between 0 and the lower arcs' "
+                  "radius V(11)/2 = 40 (the base V(14) below the arcs' centre V(13))"},
+        {.values = "IVSYSD7KT",
+         .label = "cutpastcentre",
+         .changes = "V(14) = 60.5\nV(15) = 60",
+         .code = 51,
+         .at = Point{0, -60.5}},
         {.values = "IVSYSD7KT",
          .label = "cutpastcentre",
          .changes = "V(14) = 60.5\nV(15) = 60",
@@ -93,24 +107,60 @@ std::vector<Row> rows() {
          .changes = "V(18) = 100",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the corners' circle DJ = 100 must lie between the bar D = 70 and D "
-                  "times the root of 2"},
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the corners' circle V(18) = 100 must lie between the bar V(17) = 70 "
+                  "and V(17) times the root of 2"},
         {.values = "IVSYSD7KT",
          .label = "thickribs",
          .changes = "V(25) = 80",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the rib TR = 80 must not be thicker than the bar D = 70"},
-        // The end views' shaft about an axis off the origin misses the square's sides, a body as long
-        // as the shaft beyond the square leaves no neck: refused naming the rule (the views failed
-        // naming no value, the model left the neck out); an axis just off the origin still draws.
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the rib V(25) = 80 must not be thicker than the bar V(17) = 70"},
+        // The end views draw the square section about the shaft's axis, wherever V(15) puts it: an
+        // axis 30 below the origin (refused before, the square about the origin) draws the square
+        // from y = -60 to 0 and the shaft's arcs about y = -30, the cross 42 about the axis; the
+        // body down to its base at -90, in view 5 the holes 60 below the axis down to -96 and their
+        // centre lines to -98.
         {.values = "IVSYSD7KT",
-         .label = "axisonbase",
-         .changes = "V(15) = 0",
+         .label = "axislow",
+         .changes = "V(15) = 60",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVSYSD7KT: the axis's height V(15) = 0 must be above V(14) - V(17)/2 + V(16)/2 = 85"},
+         .at = kInfo,
+         .extents = Extents{-42, -90, 42, 40}},
+        {.values = "IVSYSD7KT",
+         .label = "axislow",
+         .changes = "V(15) = 60",
+         .code = 51,
+         .at = kInfo,
+         .extents = Extents{-42, -98, 42, 40}},
         {.values = "IVSYSD7KT", .label = "axis94", .changes = "V(15) = 94", .code = 41, .at = kInfo},
+        // The model's slots as wide as the hub: refused naming the values.
+        {.values = "IVSYSD7KT",
+         .label = "slotsashub",
+         .changes = "V(16) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID11: the slots V(16) = 70 must be narrower than the hub V(17) = 70 and "
+                  "the hub narrower than the jaws V(18) = 80"},
+        // The screw heads V(32) across and V(31) high: a rounding V(32)/20 within the kernel's
+        // tolerance came out flat, a socket V(31)/2 no deeper than it left each head a piece short.
+        {.values = "IVSYSD7KT",
+         .label = "tinyheads",
+         .changes = "V(32) = 0.01",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the rectangles' height V(32) = 0.01 must be above 0.1"},
+        {.values = "IVSYSD7KT",
+         .label = "flatheads",
+         .changes = "V(31) = 1.2",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD7KT: the rectangles' length V(31) = 1.2 must be above 0.1 V(32) = 1.2"},
+        {.values = "IVSYSD7KT",
+         .label = "flatheadsnear",
+         .changes = "V(31) = 1.3",
+         .code = 11,
+         .at = kBom,
+         .solids = 17},
         {.values = "IVSYSD7KT",
          .label = "longbody",
          .changes = "V(26) = 80",

@@ -51,75 +51,76 @@ const Box kScrew3Disc{190, 20, -25, 210, 31, -5};
 const Box kWhole{0, -80, -70, 220, 135, 70};
 
 // Kernel solids: the six profile solids, the ring 2, each of the 11 socket heads 4.
-const parttest::Table
-    kTable("IVSYVS1KT",
-           sytest::joined(
-               {
-                   {.values = "IVSYVS1KT",
-                    .code = 11,
-                    .at = kBom,
-                    .solids = 6 + 2 + 44,
-                    .styles = {{kBody, 6}, {kFittings, 46}},
-                    .boxes = {kHousing, kBlock, kLug, kRib, kWeb, kBoss, kScrew3Disc},
-                    .whole = kWhole},
-                   {.values = "IVSYVS1KT",
-                    .code = 13,
-                    .at = kBom,
-                    .solids = 8,
-                    .styles = {{kBody, 6}, {kFittings, 2}},
-                    .boxes = {kHousingLong, kBlock, kLug, kRib, kWeb, kBoss},
-                    .whole = kWhole},
-                   {.values = "IVSYVS1KT", .code = 21, .at = kA, .extents = kFront},
-                   {.values = "IVSYVS1KT", .code = 23, .at = kA, .extents = kFront},
-                   {.values = "IVSYVS1KT", .code = 31, .at = kB, .extents = kPlan},
-                   {.values = "IVSYVS1KT", .code = 33, .at = kB, .extents = kPlan},
-                   {.values = "IVSYVS1KT", .code = 41, .at = kA, .extents = kSide},
-                   {.values = "IVSYVS1KT", .code = 43, .at = kA, .extents = kSide},
-                   {.values = "IVSYVS1KT", .code = 51, .at = kA, .extents = kSide},
-                   {.values = "IVSYVS1KT", .code = 53, .at = kA, .extents = kSide},
-                   {.values = "IVSYVS1KT", .code = 61, .at = kB, .extents = kPlan},
-                   {.values = "IVSYVS1KT", .code = 63, .at = kB, .extents = kPlan},
-                   {.values = "IVSYVS1KT", .code = 71, .at = kA, .extents = kRear},
-                   {.values = "IVSYVS1KT", .code = 73, .at = kA, .extents = kRear},
-                   {.values = "IVSYVS1KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
-                   {.values = "IVSYVS1KT", .code = 12, .status = kNotServed},
-                   {.values = "IVSYVS1KT", .code = 22, .status = kNotServed},
-                   // A pad that ends on the housing's front face (220 - 120 = 100) has no length: the top
-                   // view draws none (its fillets failed in a 2D routine on lines of no length).
-                   {.values = "IVSYVS1KT", .label = "nopad", .changes = "V(35) = 120", .code = 31, .at = kB},
-                   // The ring's side view needs its collar within the ring.
-                   {.values = "IVSYVS1KT",
-                    .label = "widecollar",
-                    .changes = "V(58) = 40",
-                    .code = 51,
-                    .status = kRefused,
-                    .fault = "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring "
-                             "RingValue3 = 32"},
-               },
-               // Sets the views and models cannot take, refused by name before anything is drawn or built
-               // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
-               syedges::edgeRows(
-                   "IVSYVS1KT",
-                   {
-                       {"noflange", "V(11) = 0", 31, "IVSYVS1KT: the flange's width V(11) = 0 must be above 0"},
-                       // The lug's outer face a fillet's radius inside the flange's edge (70 - 65 = 5):
-                       // the corner's fillet took the whole line (error 123 in the 2D routine).
-                       {"lugatfillet", "V(27) = 65", 31,
-                        "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
-                        "that whole line"},
-                       {"lugatfillet", "V(27) = 65", 61,
-                        "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
-                        "that whole line"},
-                       {"lug64", "V(27) = 64", 31, "", kB},
-                       {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
-                       {"widecollar", "V(58) = 96", 31,
-                        "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
-                       {"highring", "V(63) = 160", 21,
-                        "IVSYVS1KT: the ring's top V(63) = 160 must be below V(62) + V(60)/2 + V(59)/2 = 42"},
-                       {"thickwire", "V(64) = 16", 11,
-                        "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(63)/2 - V(59)/2 = 14"},
-                       {"noheads", "V(65) = 0", 71, "IVSYVS1KT: the screw heads' height V(65) = 0 must be above 0"},
-                   })));
+const parttest::Table kTable(
+    "IVSYVS1KT",
+    sytest::joined(
+        {
+            {.values = "IVSYVS1KT",
+             .code = 11,
+             .at = kBom,
+             .solids = 6 + 2 + 44,
+             .styles = {{kBody, 6}, {kFittings, 46}},
+             .boxes = {kHousing, kBlock, kLug, kRib, kWeb, kBoss, kScrew3Disc},
+             .whole = kWhole},
+            {.values = "IVSYVS1KT",
+             .code = 13,
+             .at = kBom,
+             .solids = 8,
+             .styles = {{kBody, 6}, {kFittings, 2}},
+             .boxes = {kHousingLong, kBlock, kLug, kRib, kWeb, kBoss},
+             .whole = kWhole},
+            {.values = "IVSYVS1KT", .code = 21, .at = kA, .extents = kFront},
+            {.values = "IVSYVS1KT", .code = 23, .at = kA, .extents = kFront},
+            {.values = "IVSYVS1KT", .code = 31, .at = kB, .extents = kPlan},
+            {.values = "IVSYVS1KT", .code = 33, .at = kB, .extents = kPlan},
+            {.values = "IVSYVS1KT", .code = 41, .at = kA, .extents = kSide},
+            {.values = "IVSYVS1KT", .code = 43, .at = kA, .extents = kSide},
+            {.values = "IVSYVS1KT", .code = 51, .at = kA, .extents = kSide},
+            {.values = "IVSYVS1KT", .code = 53, .at = kA, .extents = kSide},
+            {.values = "IVSYVS1KT", .code = 61, .at = kB, .extents = kPlan},
+            {.values = "IVSYVS1KT", .code = 63, .at = kB, .extents = kPlan},
+            {.values = "IVSYVS1KT", .code = 71, .at = kA, .extents = kRear},
+            {.values = "IVSYVS1KT", .code = 73, .at = kA, .extents = kRear},
+            {.values = "IVSYVS1KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
+            {.values = "IVSYVS1KT", .code = 12, .status = kNotServed},
+            {.values = "IVSYVS1KT", .code = 22, .status = kNotServed},
+            // A pad that ends on the housing's front face (220 - 120 = 100) has no length: the top
+            // view draws none (its fillets failed in a 2D routine on lines of no length).
+            {.values = "IVSYVS1KT", .label = "nopad", .changes = "V(35) = 120", .code = 31, .at = kB},
+            // The ring's side view needs its collar within the ring.
+            {.values = "IVSYVS1KT",
+             .label = "widecollar",
+             .changes = "V(58) = 40",
+             .code = 51,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring "
+                      "RingValue3 = 32"},
+        },
+        // Sets the views and models cannot take, refused by name before anything is drawn or built
+        // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
+        syedges::edgeRows(
+            "IVSYVS1KT",
+            {
+                {"noflange", "V(11) = 0", 31, "IVSYVS1KT: the flange's width V(11) = 0 must be above 0"},
+                // The lug's outer face a fillet's radius inside the flange's edge (70 - 65 = 5):
+                // the corner's fillet took the whole line (error 123 in the 2D routine).
+                {"lugatfillet", "V(27) = 65", 31,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                 "that whole line"},
+                {"lugatfillet", "V(27) = 65", 61,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                 "that whole line"},
+                {"lug64", "V(27) = 64", 31, "", kB},
+                {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
+                {"widecollar", "V(58) = 96", 31,
+                 "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
+                {"highring", "V(63) = 160", 21,
+                 "IVSYVS1KT: the ring's top V(63) = 160 must be below V(62) + V(60)/2 + V(59)/2 = 42"},
+                {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
+                {"wireovertop", "V(60) = 80\nV(64) = 16", 11,
+                 "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(63)/2 - V(59)/2 = 14"},
+                {"noheads", "V(65) = 0", 71, "IVSYVS1KT: the screw heads' height V(65) = 0 must be above 0"},
+            })));
 PARTTEST_FAMILY_TABLE(IVSYVS1KT, kTable);
 
 // The 2D set bears the series' name without the digit, also when nothing is drawn; the 3D set the
