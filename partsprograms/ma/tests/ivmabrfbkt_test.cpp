@@ -271,6 +271,25 @@ const parttest::Table kTable(
          .solids = 5,
          .styles = {{kBlue, 5}},
          .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
+        // An end plate as wide as the shell leaves the shoulder no length: its arc of no length was
+        // the whole circle to the kernel ("Contour is not planar", naming no value). The body now
+        // closes from the shell's edge straight to the end; just below, the shoulder is an arc.
+        {.values = "IVMABRFBKT",
+         .label = "shellwideplate",
+         .changes = "V(22) = 200",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}},
+         .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
+        {.values = "IVMABRFBKT",
+         .label = "nearshellplate",
+         .changes = "V(22) = 199.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}},
+         .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);
