@@ -1,5 +1,6 @@
 #include "tivrend/checked.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -89,6 +90,18 @@ void RequireThickness(const char* routine, const std::string& name, double value
 
 void RequireAbove(const char* routine, const std::string& name, double value, double least, const std::string& why) {
     if (!(value > least)) Refuse(routine, name + " = " + Num(value) + " must be above " + Num(least) + why);
+}
+
+void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to,
+                 const StepFillet& fillet) {
+    const double length = std::fabs(from.at - to.at);
+    const std::string between =
+        std::string(step) + " from " + from.name + " = " + Num(from.at) + " to " + to.name + " = " + Num(to.at);
+    const std::string by = " by more than " + Num(kKernelTolerance);
+    if (!(length > kKernelTolerance)) Refuse(routine, between + " has no length: the two must differ" + by);
+    if (fillet.radius != 0 && !(std::fabs(length - fillet.radius) > kKernelTolerance))
+        Refuse(routine, between + " is as long as " + fillet.name + " = " + Num(fillet.radius) +
+                            " at its end, which leaves it no side: the two lengths must differ" + by);
 }
 
 void RequireAngleBetween(const char* routine, const std::string& name, double degrees, double low, double high) {

@@ -164,4 +164,39 @@ TEST(Checked, ThicknessAgainstTheModelsSize) {
     }
 }
 
+// A step of no length, or one as long as the fillet at its end, is refused naming both ends (and
+// the fillet), within the kernel's tolerance either way; just beyond it the step passes.
+TEST(Checked, StepsBesideAFillet) {
+    struct Case {
+        double from, to, fillet;
+        const char* fault;  // null: passes
+    } cases[] = {
+        {80, 80, 0,
+         "M: the step from the face V(14) = 80 to the edge = 80 has no length: the two must differ by "
+         "more than 0.001"},
+        {80, 80.0005, 2, "M: the step from the face V(14) = 80 to the edge = 80.0005 has no length"},
+        {80, 80.002, 0, nullptr},
+        {78, 76, 2,
+         "M: the step from the face V(14) = 78 to the edge = 76 is as long as the fillet V(50) = 2 at its "
+         "end, which leaves it no side: the two lengths must differ by more than 0.001"},
+        {74, 76.0005, 2, "M: the step from the face V(14) = 74 to the edge = 76.0005 is as long as the fillet"},
+        {78.002, 76, 2, nullptr},
+        {77.5, 76, 2, nullptr},
+        {78, 76, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string said;
+        try {
+            RequireStep("M", "the step", {"the face V(14)", c.from}, {"the edge", c.to},
+                        {"the fillet V(50)", c.fillet});
+        } catch (const PartFault& f) {
+            said = f.what();
+        }
+        if (c.fault)
+            EXPECT_EQ(said.find(c.fault), 0u) << c.from << " to " << c.to << ": " << said;
+        else
+            EXPECT_EQ(said, "") << c.from << " to " << c.to;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // IVMABRFBKT in 3D: the driver of mode 1, the detailed model and the simplified one.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivmabrfbkt.h"
@@ -148,9 +150,9 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t e1 = body.point(0, *DA / 2), e2 = body.point(*LB, 0), e3 = body.point(0, 0),
                   e4 = body.point(x4, *DM / 2), e6 = body.point(*XA, *DA / 2);
-    const int32_t arc = body.arc(*XA, *DC / 2, e4, e6, 1);
-    const int32_t l23 = b3::line(e2, e3), l16 = b3::line(e1, e6), l42 = b3::line(e4, e2), l31 = b3::line(e3, e1);
-    const int32_t s = b3::surface(b3::contour({arc, l23, l16, l42, l31}));
+    std::vector<int32_t> outline = ShoulderArc(body, *XA, *DC, e4, {x4, *DM / 2}, e6, {*XA, *DA / 2});
+    for (auto [from, to] : {std::pair{e2, e3}, {e1, e6}, {e4, e2}, {e3, e1}}) outline.push_back(b3::line(from, to));
+    const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 112.6, zero = 0;
     int32_t cad = 0;
     int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);

@@ -1,5 +1,6 @@
 // IVMAFB1KT in 3D: the driver of mode 1, the detailed model and the simplified one.
 #include <cmath>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivmafb1kt.h"
@@ -69,9 +70,10 @@ void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* D
     const int32_t l53 = b3::line(p5, p3);
     const int32_t p7 = m.point(*XA, *DA / 2);
     const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
-    const int32_t arc = m.arc(*XA, *DC / 2, p5, p7, 1);
-    const int32_t l42 = b3::line(p4, p2);
-    const int32_t s = b3::surface(b3::contour({l31, l53, l14, l27, arc, l42}));
+    std::vector<int32_t> outline{l31, l53, l14, l27};
+    for (int32_t arc : ShoulderArc(m, *XA, *DC, p5, {x5, *DM / 2}, p7, {*XA, *DA / 2})) outline.push_back(arc);
+    outline.push_back(b3::line(p4, p2));
+    const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 70.7, zero = 0;
     int32_t cad = 0;
     int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);

@@ -1,6 +1,7 @@
 // Pieces the add-on models share.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ma_shared.h"
 #include "mriso13584w/entrypoints.h"
@@ -34,6 +35,12 @@ void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double R
         Refuse(routine, std::string("the shoulder arc of radius ") + ra + " = " + Num(RA) + " about (" + xa + ", " +
                             dc + "/2) must reach the shell's edge: |" + da + " - " + dc +
                             "|/2 = " + Num(std::fabs(DA - DC) / 2));
+}
+
+std::vector<int32_t> ShoulderArc(b3::SolidFrame& frame, double XA, double DC, int32_t from, b3::Planar fromAt,
+                                 int32_t to, b3::Planar toAt) {
+    if (!(std::hypot(fromAt.u - toAt.u, fromAt.v - toAt.v) > kKernelTolerance)) return {};
+    return {frame.arc(XA, DC / 2, from, to, 1)};
 }
 
 namespace {

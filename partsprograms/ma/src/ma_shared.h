@@ -42,6 +42,12 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
 // DA, DC, XA and RA as the message shows them ("V(11)").
 void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double RA,
                              const std::array<const char*, 4>& names);
+// The simplified models' shoulder arc about (XA, DC/2) from the point `from` at fromAt to the
+// shell's edge `to` at toAt, as a contour's curves: none when the two ends meet (the end diameter
+// DM equal to the shell's DA leaves the shoulder no length), as an arc of no length is the whole
+// circle to the kernel and the outline would cross itself ("Contour is not planar").
+std::vector<int32_t> ShoulderArc(build3d::SolidFrame& frame, double XA, double DC, int32_t from, build3d::Planar fromAt,
+                                 int32_t to, build3d::Planar toAt);
 
 // The hood of IVMAFB1KT (its V11 to V17) and of IVMAIGKT's add-on (its V29 to V35): its values and
 // the names a refusal gives them, in the order DA, LA, XA, RA, TA, DC, DM.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "parttest/family_table.h"
 
@@ -43,6 +45,18 @@ const Box kForkTurned{30, -3, -100, 104, 3, 100};
 
 const std::string kWideArms = "V(19) = 220  # |V(19) - V(12)|/2 = 60 above the shoulder radius 50";
 const std::string kWidePlate = "V(22) = 210  # |V(22) - V(12)|/2 = 55 above the shoulder radius 50";
+
+// The simplified model's five solids in their boxes, on the main set with the changes.
+parttest::Row simplifiedModel(std::string label, std::string changes) {
+    return {.values = "IVMABRFBKT",
+            .label = std::move(label),
+            .changes = std::move(changes),
+            .code = 13,
+            .at = kBom,
+            .solids = 5,
+            .styles = {{kBlue, 5}},
+            .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}};
+}
 
 const parttest::Table kTable(
     "IVMABRFBKT",
@@ -263,14 +277,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the arm width V(20) = 0 must be above 0.004"},
         // An end plate of no diameter: the shoulder runs down to the axis.
-        {.values = "IVMABRFBKT",
-         .label = "noplate",
-         .changes = "V(22) = 0",
-         .code = 13,
-         .at = kBom,
-         .solids = 5,
-         .styles = {{kBlue, 5}},
-         .boxes = {kShell, kPlate1, kPlate1Turned, kFork, kForkTurned}},
+        simplifiedModel("noplate", "V(22) = 0"),
+        // An end plate as wide as the shell leaves the shoulder no length: its arc of no length was
+        // the whole circle to the kernel ("Contour is not planar", naming no value). The body now
+        // closes from the shell's edge straight to the end; just below, the shoulder is an arc.
+        simplifiedModel("shellwideplate", "V(22) = 200"),
+        simplifiedModel("nearshellplate", "V(22) = 199.5"),
     });
 
 PARTTEST_FAMILY_TABLE(IVMABRFBKT, kTable);

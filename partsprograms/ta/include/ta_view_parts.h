@@ -6,20 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "tivrend/values.h"
+
 namespace tivrend::ta {
 
 // Pairs of point numbers, one a line, in the order the lines are made.
 using PointPairs = std::initializer_list<std::pair<int, int>>;
 
-// One of two places a view's step (or a model's piece) runs between: what it is ("the front plane V(14)") and where.
-struct StepEnd {
-    std::string name;
-    double at;
-};
-// A step between two places at one value has no length: the fillets at its corners fold back over
-// each other (the 2D routine found no plane and named no value), a piece's face has no area.
-// Refused on behalf of the routine, naming both places.
-void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to);
+// A view's step (or a model's piece) between two places, refused where it has no length: the
+// check every series shares.
+using tivrend::RequireStep;
+using tivrend::StepEnd;
 
 // The ends of a centre line.
 struct CentreEnds {

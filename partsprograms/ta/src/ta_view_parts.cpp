@@ -10,12 +10,6 @@ void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) {
     if (!elements.empty()) draw2d::mirror(draw2d::gather(elements), axis);
 }
 
-void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to) {
-    if (from.at != to.at) return;
-    Refuse(routine, std::string(step) + " from " + from.name + " = " + Num(from.at) + " to " + to.name + " = " +
-                        Num(to.at) + " has no length: the two must differ");
-}
-
 int32_t tangentFrom(int32_t from, int32_t circle) {
     int32_t mode = draw2d::kConstruction;
     return LINPTC(&from, &circle, &mode);

@@ -12,6 +12,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -73,6 +74,11 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);
     const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2), P4 = at(R, flange, V(30) - V(28) - V(27) / 2);
     const int32_t P5 = at(R, V(37) / 2, 0), P6 = at(R, flange, V(30) + V(29));
+    // The flange's inner edge runs up from its upper chamfer to the housing's top, filleted there:
+    // level with each other, the edge has no length and the fillet folds back (error 123 in ARCF2E).
+    RequireStep(o.routine, "the flange's inner edge",
+                {"its chamfer V(12)/2 + V(14)/2 - V(15)", V(12) / 2 + V(14) / 2 - V(15)},
+                {"the housing's top V(66) - V(65)", V(66) - V(65)});
     const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)), P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
     const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
     const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
@@ -277,6 +283,7 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     // The plain shaft's edge heights, before anything is drawn.
     const double height1 = b ? 0 : plateHeight("IVTEAN2KT_VIEW2", V, 20, 21);
     HousingSide o;
+    o.routine = "IVTEAN2KT_VIEW2";
     o.upper = b ? V(66) - V(65) - (V(67) - V(16)) / 2 : V(66) / 2 - V(65) + V(19) / 2;
     o.lower = b ? (V(67) - V(16)) / 2 - V(65) : V(66) / 2 - V(65) - V(19) / 2;
     o.step = o.lower;

@@ -100,6 +100,7 @@ void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) 
 
 void IVTEAN3KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& V) {
     HousingSide o;
+    o.routine = "IVTEAN3KT_VIEW2";
     o.outputSide = outputSide("IVTEAN3KT_VIEW2", ref, width, font, V, true);
     o.upper = V(66) - V(65) - topChamfer(V);
     o.lower = topChamfer(V) - V(65);

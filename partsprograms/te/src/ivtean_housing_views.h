@@ -32,6 +32,7 @@ void plainShaft(int32_t ref, int32_t* width, int32_t* font, const Values& V, dou
 // its face rounded by cornerRadius, the two lower corners too when lowerCorners; the four tapped
 // holes of the side face end-on when holes.
 struct HousingSide {
+    const char* routine = "";  // the view, for a refusal
     double upper = 0, lower = 0, step = 0;
     double cornerRadius = 0;
     bool lowerCorners = true;

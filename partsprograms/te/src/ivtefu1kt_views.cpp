@@ -9,6 +9,7 @@
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -49,6 +50,10 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
     const double footStart = V(41) - V(43) - V(65) - V(63), footTop = V(60) - V(61);
     const double bandTop = V(13) - V(16) - (V(13) / 2 - V(15) / 2);
+    // The end section's band drops from its top to the far bosses' middle, where the line across
+    // the bosses crosses it: level with that middle, the two never cross (error 121 in PNTI2E).
+    RequireStep("IVTEFU1KT_VIEW2", "the band's drop", {"the band's top V(13)/2 + V(15)/2 - V(16)", bandTop},
+                {"the far bosses' middle V(33) + V(32)/2", V(33) + V(32) / 2});
     const double flank = TanDeg(V(46)), waist = TanDeg(V(34)) * V(36);
     const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
 

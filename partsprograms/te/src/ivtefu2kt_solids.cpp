@@ -133,6 +133,12 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t n2 = M::shifted(n1, 0, -v(30), 0);
     int32_t p7 = m.point(xS, 0, h14), p8 = m.point(xS, 0, -h14);
     int32_t p9 = m.point(xS, -v(30), -h14), p10 = m.point(xS, -v(30), h14);
+    // The arcs lie on circles about their placements' origins, so P7 to P10 give them only their
+    // directions: the top arc ends V(14) aside on the axis, the lower arcs V(15) aside at -V(30).
+    // The side lines run between those ends, so that the outline closes whatever lies near P9
+    // and P10 (a recess, feet or arcs close by were joined in the wrong order across the gaps).
+    int32_t top1 = m.point(xS, 0, v(14)), top2 = m.point(xS, 0, -v(14));
+    int32_t low1 = m.point(xS, -v(30), -v(15)), low2 = m.point(xS, -v(30), v(15));
     int32_t p11 = m.point(xS, foot, h27), p12 = m.point(xS, foot + v(45), h27 - tF * v(45));
     int32_t p13 = m.point(xS, foot, -h27), p14 = m.point(xS, foot + v(45), -h27 + tF * v(45));
     int32_t l1 = M::line(p11, p12), l2 = M::line(p13, p14);
@@ -184,9 +190,9 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
         M::line(p19, p11);
         M::line(p11, p15);
         M::arc(v(15), p15, p10, n2);
-        M::line(p10, p7);
+        M::line(low2, top1);
         M::arc(v(14), p7, p8, n1);
-        M::line(p8, p9);
+        M::line(top2, low1);
         M::arc(v(15), p9, p16, n2);
         M::line(p16, p13);
         M::line(p13, p20);

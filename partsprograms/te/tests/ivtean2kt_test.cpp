@@ -91,6 +91,17 @@ const parttest::Table kTable(
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the plug's thread V(55) = 0 must be more than 0.01: its "
                   "head's rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
+        // The housing's top V(66) - V(65) = 120 level with the flange's upper chamfer: the flange's
+        // inner edge between them has no length and its fillet folded back (error 123 in ARCF2E,
+        // naming no value); half a unit higher it draws.
+        {.values = kMain,
+         .label = "topAtChamfer",
+         .changes = "V(66) = 270",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the flange's inner edge from its chamfer V(12)/2 + V(14)/2 - V(15) = "
+                  "120 to the housing's top V(66) - V(65) = 120 has no length"},
+        {.values = kMain, .label = "topAboveChamfer", .changes = "V(66) = 270.5", .code = 21, .at = kBelow},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},

@@ -213,6 +213,23 @@ const parttest::Table kTable(
                   "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
         {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 11, .at = kBom, .solids = 28},
+        // The middle body's side lines end at V(14)/2 in the table of points, but its arcs end V(14)
+        // and V(15) aside: a recess top, a lower arcs' centre or lower arcs near those ends were
+        // joined across the gaps in the wrong order, and the middle body was not built, naming no
+        // value. The side lines now join the arcs' ends.
+        {.values = "IVTEFU2KT",
+         .label = "highrecess78",
+         .changes = "V(12) = 78.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT", .label = "higharcs45", .changes = "V(30) = 45", .code = 11, .at = kBom, .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "widelowerarcs",
+         .changes = "V(15) = 116",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
         // Foot holes wider than the feet (72 across feet 60 wide at the holes) left the feet
         // without a face, reported as two solids not built: refused naming the values.
         {.values = "IVTEFU2KT",

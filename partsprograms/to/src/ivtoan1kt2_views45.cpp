@@ -7,6 +7,7 @@
 #include "ivtoan1kt2_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::to {
 
@@ -19,6 +20,10 @@ constexpr double kSingle0p4 = 0.4000000059604645;
 void sideStubViews45(const An1View& call, bool four) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
+    // The housing body's faces V(19)/2 step out to the bosses and bars V(18)/2 at the top and the
+    // bottom, each step filleted by 2 at its corner: a step of no length folds the fillet back.
+    RequireStep(four ? "IVTOAN1KT2_VIEW4" : "IVTOAN1KT2_VIEW5", "the step", {"the body's face V(19)/2", V(19) / 2},
+                {"the bosses' side V(18)/2", V(18) / 2});
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(R, x, y); };

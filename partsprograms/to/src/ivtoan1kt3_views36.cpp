@@ -25,13 +25,9 @@ constexpr double kNotchFillet = 2.0;  // the radius of the notch step's fillet a
 // of radius 2 at the long face trims first: a step of 0 has no side, one of 2 either way is trimmed
 // to nothing, and the interface cannot fillet it with the notch edge. Refused by name.
 void requireNotchStep(const Values& v, bool top) {
-    const double face = v(17) / 2 - v(14), step = face - kNotchEdge;
-    for (double bad : {0.0, kNotchFillet, -kNotchFillet})
-        if (std::abs(step - bad) <= kKernelTolerance)
-            Refuse(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6",
-                   "the long faces V(17)/2 - V(14) = " + Num(face) + " must lie more than " + Num(kKernelTolerance) +
-                       " from 74, 76 and 78: the step to the foot notch's edge 76 keeps "
-                       "a side beside its fillet of radius 2");
+    RequireStep(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6", "the notch step",
+                {"the long faces V(17)/2 - V(14)", v(17) / 2 - v(14)}, {"the foot notch's edge", kNotchEdge},
+                {"its fillet", kNotchFillet});
 }
 
 void dFlangeViews36(const An1View& call, bool top) {

@@ -92,13 +92,9 @@ std::vector<int32_t> lugDetail(int32_t Q, double length, double diameter) {
 // in turn: a step of exactly one fillet leaves the second fillet a side of no length, which the
 // interface cannot round. Refused naming the flat, the shaft and the fillet.
 void requireFlatSteps(const An2Args& a) {
-    const double r = a(4) / 2, fillet = a(10);
-    for (auto [k, flat] : {std::pair{112, a(6)}, {113, a(9)}})
-        if (fillet != 0 && std::abs(r - flat - fillet) <= kKernelTolerance)
-            Refuse("IVTOAN2KT2_VIEW36",
-                   "the flat V(" + std::to_string(k) + ") = " + Num(flat) + " must not lie the fillet V(50) = " +
-                       Num(fillet) + " inside the shaft's radius V(108)/2 = " + Num(r) + " (within " +
-                       Num(kKernelTolerance) + "): the step to it keeps a side between its fillets");
+    const StepEnd shaft{"the shaft's radius V(108)/2", a(4) / 2};
+    for (const StepEnd& flat : {StepEnd{"the flat V(112)", a(6)}, StepEnd{"the flat V(113)", a(9)}})
+        RequireStep("IVTOAN2KT2_VIEW36", "the step", shaft, flat, {"the fillet V(50)", a(10)});
 }
 
 }  // namespace

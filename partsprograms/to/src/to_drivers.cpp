@@ -12,6 +12,7 @@
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
@@ -300,9 +301,26 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
+namespace {
+
+// The flanges' six bolt holes V(75) across on the circle V(69), the lower two 30 degrees either
+// side of the downward axis (in the detailed model always, in the simplified one for the variant
+// codes that hole the flanges): a flat V(96) that cuts them leaves the flange no face (it was not
+// built, naming no value).
+void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
+    const double lowest = v(69) / 2 * std::cos(kRad30) + v(75) / 2;
+    if (!(lowest < v(96) - kKernelTolerance))
+        Refuse(routine, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " +
+                            Num(v(69)) + " reach V(69)/2 cos 30 + V(75)/2 = " + Num(lowest) +
+                            " below the axis: the flange's flat V(96) = " + Num(v(96)) + " must lie below them");
+}
+
+}  // namespace
+
 void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
     requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
+    requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID11", v);
     // The flange's flat, V(96) below the axis, ends on the flange's circle within the housing's
     // recess between the bottom steps: its chord is cut from the recess's width.
     const double recess = v(25) - v(35) / 2 - v(38) + v(39), reach = std::hypot(recess, v(96));
@@ -327,6 +345,8 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
     Handed v(values);
     requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesInBosses);
+    if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}))
+        requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID13", v);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];

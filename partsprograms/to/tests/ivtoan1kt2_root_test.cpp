@@ -176,6 +176,23 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
                             "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
                             "= 50 each side"),
+        // The flange's flat must pass below its lower bolt holes (54.63 below the axis on the main
+        // set): a flat through them left the flanges no face, in the detailed model and in the
+        // simplified one of a holed variant (not built, naming no value). A flat at 55 builds.
+        to_test::refusedRun("IVTOAN1KT2", "flatThroughHoles", "V(96) = 33.5", 13,
+                            "IVTOAN1KT2_SOLID13: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
+                            "110 reach V(69)/2 cos 30 + V(75)/2 = 54.6314 below the axis: the flange's flat V(96) "
+                            "= 33.5 must lie below them"),
+        to_test::refusedRun("IVTOAN1KT2", "holesOverFlat", "V(96) = 50", 11,
+                            "IVTOAN1KT2_SOLID11: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
+                            "110 reach V(69)/2 cos 30 + V(75)/2 = 54.6314 below the axis: the flange's flat V(96) "
+                            "= 50 must lie below them"),
+        {.values = "IVTOAN1KT2",
+         .label = "flatBelowHoles",
+         .changes = "V(96) = 55",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTOAN1KT2",
          .label = "outlineNearBounds",
          .changes = "V(47) = 51\nV(73) = 100\nV(18) = 178\nV(96) = 67",
@@ -231,6 +248,14 @@ const parttest::Table kKT2(
          .solids = 76},
         {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
+        // The body's faces V(19)/2 level with the bosses' sides V(18)/2 leave the filleted steps
+        // of views 4 and 5 no length (error 123 in ARCF2E, naming no value); half a unit apart,
+        // either way, they draw.
+        to_test::refusedRun("IVTOAN1KT2", "bossesFlush", "V(18) = 80", 41,
+                            "IVTOAN1KT2_VIEW4: the step from the body's face V(19)/2 = 40 to the bosses' side "
+                            "V(18)/2 = 40 has no length"),
+        {.values = "IVTOAN1KT2", .label = "bossesJustOut", .changes = "V(18) = 80.5", .code = 51, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "bossesIn", .changes = "V(18) = 78", .code = 41, .at = kBelow},
         // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn
         // without their slanted wedges, at 90 they slant by 45 degrees, at 180 their run has no
         // value and the angle is refused by name.

@@ -130,17 +130,16 @@ const parttest::Table kKT3(
         // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way leaves the
         // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw.
         to_test::refusedRun("IVTOAN1KT3", "notchStepAtFillet", "V(14) = 22", 31,
-                            "IVTOAN1KT3_VIEW3: the long faces V(17)/2 - V(14) = 78 must lie more than 0.001 from "
-                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
-                            "radius 2"),
+                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
+                            "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
+                            "the two lengths must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 61,
-                            "IVTOAN1KT3_VIEW6: the long faces V(17)/2 - V(14) = 76 must lie more than 0.001 from "
-                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
-                            "radius 2"),
+                            "IVTOAN1KT3_VIEW6: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 31,
-                            "IVTOAN1KT3_VIEW3: the long faces V(17)/2 - V(14) = 74 must lie more than 0.001 from "
-                            "74, 76 and 78: the step to the foot notch's edge 76 keeps a side beside its fillet of "
-                            "radius 2"),
+                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
+                            "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
+                            "the two lengths must differ by more than 0.001"),
         {.values = "IVTOAN1KT3", .label = "notchStepBelowFillet", .changes = "V(14) = 22.5", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT3", .label = "notchStepAboveFillet", .changes = "V(14) = 21.5", .code = 61, .at = kOrigin},
         // The flange ribs V(22) = 12 wide meet the central circle of radius 65 at 64.72 from the

@@ -332,14 +332,16 @@ std::vector<parttest::Row> kt2Rows() {
     // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60 left the step to it no side
     // between its two fillets (error 123 in ARCF2E): refused naming the flat; half a unit either
     // way draws.
-    r.push_back(to_test::refusedRun("IVTOAN2KT2", "upperFlatOneFilletIn", "V(112) = 56", 31,
-                                    "IVTOAN2KT2_VIEW36: the flat V(112) = 56 must not lie the fillet V(50) = 4 inside "
-                                    "the shaft's radius V(108)/2 = 60 (within 0.001): the step to it keeps a side "
-                                    "between its fillets"));
-    r.push_back(to_test::refusedRun("IVTOAN2KT2", "lowerFlatOneFilletIn", "V(113) = 56", 61,
-                                    "IVTOAN2KT2_VIEW36: the flat V(113) = 56 must not lie the fillet V(50) = 4 inside "
-                                    "the shaft's radius V(108)/2 = 60 (within 0.001): the step to it keeps a side "
-                                    "between its fillets"));
+    r.push_back(
+        to_test::refusedRun("IVTOAN2KT2", "upperFlatOneFilletIn", "V(112) = 56", 31,
+                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(112) = "
+                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
+                            "two lengths must differ by more than 0.001"));
+    r.push_back(
+        to_test::refusedRun("IVTOAN2KT2", "lowerFlatOneFilletIn", "V(113) = 56", 61,
+                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(113) = "
+                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
+                            "two lengths must differ by more than 0.001"));
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "upperFlatBesideFillet",
                  .changes = "V(112) = 55.5",

@@ -96,4 +96,23 @@ void RequireThickness(const char* routine, const std::string& name, double value
 void RequireAbove(const char* routine, const std::string& name, double value, double least,
                   const std::string& why = "");
 
+// One of the two places a step (a view's step between two lines, a model's piece between two
+// faces) runs between: what it is, as the message shows it ("the front plane V(14)"), and where.
+struct StepEnd {
+    std::string name;
+    double at;
+};
+// The fillet at a step's end: what it is ("the fillet V(50)") and its radius; 0 for none.
+struct StepFillet {
+    std::string name;
+    double radius = 0;
+};
+// A step between two places within the kernel's tolerance of each other has no length: the
+// fillets at its corners fold back over each other (the 2D interface finds no plane and names no
+// value), a piece's face has no area. A step as long as the fillet at its end (within that
+// tolerance) is trimmed to nothing by it, and the interface cannot round the corner beyond. Both
+// are refused for the routine, naming the two places (and the fillet).
+void RequireStep(const char* routine, const char* step, const StepEnd& from, const StepEnd& to,
+                 const StepFillet& fillet = {});
+
 }  // namespace tivrend
