@@ -445,6 +445,11 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
 
 void ShaftEnds(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    // A shaft end's outline runs at full height from the shaft's end V(102) to the step V(71): a
+    // shaft reaching the step or beyond would turn it back over the shaft and the stub's lines.
+    if (shafts != Shafts::None && !(r.V(102) < r.V(71)))
+        Refuse("IVTAGH4KT_VIEW236", "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
+                                        Num(r.V(71)) + ": the outline would run back over the shaft");
     auto end = [&](int32_t* at, bool shaft) {
         if (shaft)
             IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),

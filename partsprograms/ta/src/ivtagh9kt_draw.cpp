@@ -1,6 +1,7 @@
 // The helpers the 2D views of IVTAGH9KT share: numbered points, chains of lines, the layers of
 // hidden-line removal and the checks of values that their formulas cannot take.
 #include <cmath>
+#include <string>
 
 #include "draw2d.h"
 #include "ivtagh9kt_views.h"
@@ -59,6 +60,30 @@ void Layers::end() {
 
 void checkConeAngle(const char* routine, const Gh9View& v) {
     RequireAngleBetween(routine, "shaft's conical step's angle V(76)", v.PV(76), 0, 180);
+}
+
+void checkConeStep(const char* routine, const Gh9View& v) {
+    const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
+    const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
+                             " to the end V(19) = " + Num(end) + " at V(76) = " + Num(angle) + " degrees";
+    if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
+    // Along the shaft the step runs (V(19) - V(14)) / (2 tan(180 - V(76))); straight up at 90.
+    const double run = angle == 90 ? 0 : (end - shoulder) / (2 * std::tan((180 - angle) * kDegToRad));
+    if (angle != 90 && !(run > 0))
+        Refuse(routine, step +
+                            " must run towards the shaft's end: above 90 degrees the end must be the wider, below "
+                            "90 the narrower");
+    // Each fillet takes its radius times tan(turn/2) from both lines at its corner.
+    const double rise = 0.5 * std::fabs(end - shoulder), share = std::tan(0.5 * std::atan2(rise, run));
+    const double length = std::hypot(run, rise), need = (v.PV(75) + v.PV(77)) * share;
+    if (need > length * (1 + 1e-9))
+        Refuse(routine, step + ", " + Num(length) + " long, must take its fillets V(75) = " + Num(v.PV(75)) +
+                            " and V(77) = " + Num(v.PV(77)) + ", which take " + Num(need) + " of it");
+    const double beyond = v.PV(80) - run, second = v.PV(77) * share;
+    if (second > beyond * (1 + 1e-9))
+        Refuse(routine, "the shaft's end beyond its conical step, V(80) - " + Num(run) + " = " + Num(beyond) +
+                            " long (V(80) = " + Num(v.PV(80)) + "), must take the step's fillet V(77) = " +
+                            Num(v.PV(77)) + ", which takes " + Num(second) + " of it");
 }
 
 void checkSweep(const char* routine, const Gh9View& v) {

@@ -77,6 +77,12 @@ void defaults(const Gh9View& v);
 // The shaft's conical step at the angle V(76) (degrees), whose tangent its formulas divide by or
 // multiply with: refused, naming it, unless it lies strictly between 0 and 180 degrees.
 void checkConeAngle(const char* routine, const Gh9View& v);
+// Views 3 and 6 draw that step from the shoulder V(14) at V(80) before the shaft's end to the end's
+// diameter V(19), along a line at the angle V(76) with fillets V(75) and V(77) at its two corners:
+// refused, naming them, where the step has no height, runs back from the shoulder (the angle tells
+// which way: above 90 degrees the end is the wider), or is too short for its fillets, or the end
+// beyond it too short for the second one (the fillets folded back over each other).
+void checkConeStep(const char* routine, const Gh9View& v);
 // The sweep V(61) of the housing's bottom arc: the flank's end divides by its cosine, so it is
 // refused, naming it, unless it lies strictly between -90 and 90 degrees.
 void checkSweep(const char* routine, const Gh9View& v);

@@ -255,6 +255,12 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("longplate", "V(60) = 960", 11,
             "IVTAGH1KT1_SOLID11: the bored plate's step at x = V(64) + V(58) - V(70) = 40 must lie between 0 and its "
             "end at V(64) + V(58) - V(60) = -620"),
+    // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
+    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E).
+    refused("baseonribs", "V(15) = 146", 61,
+            "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
+            "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
+    drawn("basenearribs", "V(15) = 147", 61),
 };
 
 std::vector<parttest::Row> withEdgeRows(std::vector<parttest::Row> rows) {
