@@ -168,14 +168,19 @@ void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
 
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
 // flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
-// filleted at both ends, and view 3 from there down to the inner step V(37)/2 as well: at one
-// height such an edge has no length (error 123 in ARCF2E).
+// filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, and view 2 its
+// base line through the same height: at one height such an edge has no length (error 123 in
+// ARCF2E).
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     const StepEnd plates =
         flange ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
                : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
     RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
     if (r.view == 3) RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
+    // View 2 draws the base line through that edge's height and the shell's chamfer V(35) - V(17).
+    if (r.view == 2)
+        RequireStep(routine, "the housing's base line", plates,
+                    {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
 }
 
 // View 3's side plate edge V(20)/2 and collar edge V(66)/2 run from the collar's end back to the
@@ -251,7 +256,7 @@ void RequireViewValues(const RootRequest& r) {
     if (r.view >= 3 && r.view <= 5)
         RequireStep(routine.c_str(), "the ribs' inner step", {"the height between the ribs V(36)", r.V(36)},
                     {"the inner level V(37)", r.V(37)});
-    if (r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
+    if (r.view == 2 || r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);

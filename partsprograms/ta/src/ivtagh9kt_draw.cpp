@@ -86,6 +86,54 @@ void checkConeStep(const char* routine, const Gh9View& v) {
                             Num(v.PV(77)) + ", which takes " + Num(second) + " of it");
 }
 
+namespace {
+
+// What a fillet of radius r takes from each of its lines where they turn by `turn` (radians).
+double filletRun(double r, double turn) { return r * std::tan(0.5 * turn); }
+
+}  // namespace
+
+void checkShaftRuns(const char* routine, const Gh9View& v) {
+    const double shoulder = v.PV(30) + v.PV(42) + v.PV(33), end = v.PV(30) + v.PV(34) + v.PV(37);
+    const double face = v.PV(30) + v.PV(42) + v.PV(44);
+    const double t = std::tan((v.PV(76) - 90) * kDegToRad);
+    const double foot = end - v.PV(80), top = foot + (v.PV(19) / 2 - v.PV(82)) * t;
+    const double low = top - (v.PV(19) / 2 - v.PV(83)) * t;
+    // The step's turns off the shaft's lines above and below the axis.
+    const double up = std::atan2(std::fabs(v.PV(19) / 2 - v.PV(82)), top - foot);
+    const double down = std::atan2(std::fabs(v.PV(19) / 2 - v.PV(83)), top - low);
+    auto fil = [](int32_t k, double r) { return "V(" + std::to_string(k) + ") = " + Num(r); };
+    struct Run {
+        std::string what;
+        double length, need;
+        std::string fillets;
+    };
+    const Run runs[] = {
+        {"the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = " + Num(shoulder) +
+             " to the conical step's foot V(30) + V(34) + V(37) - V(80) = " + Num(foot),
+         foot - shoulder, v.PV(33) + filletRun(v.PV(75), up), fil(33, v.PV(33)) + " and " + fil(75, v.PV(75))},
+        {"the conical step above the axis, from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2),
+         std::hypot(top - foot, v.PV(19) / 2 - v.PV(82)), filletRun(v.PV(75) + v.PV(77), up),
+         fil(75, v.PV(75)) + " and " + fil(77, v.PV(77))},
+        {"the shaft's end beyond the conical step above the axis, to V(30) + V(34) + V(37) = " + Num(end), end - top,
+         filletRun(v.PV(77), up), fil(77, v.PV(77))},
+        {"the shaft's end beyond the conical step below the axis, to V(30) + V(34) + V(37) = " + Num(end), end - top,
+         filletRun(v.PV(77), down), fil(77, v.PV(77))},
+        {"the conical step below the axis, from V(19)/2 = " + Num(v.PV(19) / 2) + " to V(83) = " + Num(v.PV(83)),
+         std::hypot(top - low, v.PV(19) / 2 - v.PV(83)), filletRun(v.PV(75) + v.PV(77), down),
+         fil(75, v.PV(75)) + " and " + fil(77, v.PV(77))},
+        {"the shaft's thick part below the axis, from the conical step to the end plate's face V(30) + V(42) + "
+         "V(44) = " +
+             Num(face),
+         low - face, filletRun(v.PV(75), down) + v.PV(22), fil(75, v.PV(75)) + " and " + fil(22, v.PV(22))},
+    };
+    for (const Run& run : runs)
+        if (run.need > run.length + 1e-9 * std::fabs(end))
+            Refuse(routine, run.what + " (V(76) = " + Num(v.PV(76)) + " degrees) is " + Num(run.length) +
+                                " long and must take its fillets " + run.fillets + ", which take " + Num(run.need) +
+                                " of it");
+}
+
 void checkSweep(const char* routine, const Gh9View& v) {
     RequireAngleBetween(routine, "sweep of the housing's bottom arc V(61)", v.PV(61), -90, 90);
 }

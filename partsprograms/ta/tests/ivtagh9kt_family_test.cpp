@@ -385,7 +385,26 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
                 "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
                 "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
-        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90"),
+        // A square step's lower fillet V(75) and the end plate's corner V(22) = 8 share the thick
+        // part below the axis, 10 long: with V(75) = 3 they overlapped, with 1.5 they fit.
+        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90\nV(75) = 1.5"),
+        refused(71, "cone90folded", "V(76) = 90",
+                "IVTAGH9KT_VIEW7: the shaft's thick part below the axis, from the conical step to the end plate's "
+                "face V(30) + V(42) + V(44) = 320 (V(76) = 90 degrees) is 10 long and must take its fillets V(75) = 3 "
+                "and V(22) = 8, which take 11 of it"),
+        // Views 2 and 7 run the shaft's thick part from its shoulder 310 to the step's foot, filleted
+        // by V(33) = 10 and V(75) = 3 at its ends: 11 long the fillets folded over each other (at
+        // 9.5 error 123 in ARCF2E); 12 long it draws.
+        refused(71, "shortthick", "V(80) = 49",
+                "IVTAGH9KT_VIEW7: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
+                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
+                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        refused(21, "shortthick", "V(80) = 49",
+                "IVTAGH9KT_VIEW2: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
+                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
+                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        served("IVTAGH9KT", 71, kLow, "thickpart", "V(80) = 48"),
+        served("IVTAGH9KT", 21, kLow, "thickpart", "V(80) = 48"),
         // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
         // shaft's end face in view 7.
         refused(71, "shaftradius0", "V(82) = 0",
