@@ -7,6 +7,7 @@
 #include "ivtagh9kt_views.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {
