@@ -168,16 +168,19 @@ void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
 
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
 // flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
-// filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, and view 2 its
-// base line through the same height: at one height such an edge has no length (error 123 in
-// ARCF2E).
+// filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
+// end face's edge and view 2 its base line through the same height: at one height such an edge has
+// no length (error 123 in ARCF2E).
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     const StepEnd plates =
         flange ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
                : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
     RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
     if (r.view == 3) RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
-    // View 2 draws the base line through that edge's height and the shell's chamfer V(35) - V(17).
+    // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
+    // edge's height and the shell's chamfer V(35) - V(17).
+    if (r.view == 6)
+        RequireStep(routine, "the housing's base edge", plates, {"the end face's edge V(44)/2", r.V(44) / 2});
     if (r.view == 2)
         RequireStep(routine, "the housing's base line", plates,
                     {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});

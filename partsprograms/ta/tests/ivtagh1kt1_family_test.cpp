@@ -278,6 +278,11 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW2: the housing's base line from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
             "the shell's chamfer V(35) - V(17) = 73 has no length: the two must differ"),
     drawn("chamfernearplates", "V(35) = 273.5", 21),
+    // View 6 runs the end face's edge V(44)/2 from there.
+    refused("endfaceatplates", "V(44) = 146", 61,
+            "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
+            "the end face's edge V(44)/2 = 73 has no length: the two must differ"),
+    drawn("endfacenearplates", "V(44) = 147", 61),
 };
 
 std::vector<parttest::Row> withEdgeRows(std::vector<parttest::Row> rows) {
