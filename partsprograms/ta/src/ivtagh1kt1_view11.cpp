@@ -55,7 +55,8 @@ void RequireShellAndBore(RootRequest& r) {
                             " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
     const std::vector<build3d::Planar> plate{{X58, hub}, {X58, y67}, {X48, y67}, {X48, y31}, {0, y31}, {0, hub}};
-    if (!build3d::circleInOutline(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21), 0))
+    // A bore touching an edge (the hub's top V(33)/2 one of them) left the plate unbuilt as well.
+    if (!build3d::circleInOutline(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21), kKernelTolerance))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) + ")");
