@@ -166,6 +166,35 @@ void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
     RequireStep(routine, "the front plane's step", flats, {"the front tip's height V(27)", r.V(27)});
 }
 
+// Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
+// flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
+// filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
+// end face's edge and view 2 its base line through the same height: at one height such an edge has
+// no length (error 123 in ARCF2E).
+void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
+    const StepEnd plates =
+        flange ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
+               : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
+    RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
+    if (r.view == 3) RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
+    // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
+    // edge's height and the shell's chamfer V(35) - V(17).
+    if (r.view == 6)
+        RequireStep(routine, "the housing's base edge", plates, {"the end face's edge V(44)/2", r.V(44) / 2});
+    if (r.view == 2)
+        RequireStep(routine, "the housing's base line", plates,
+                    {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
+}
+
+// View 3's side plate edge V(20)/2 and collar edge V(66)/2 run from the collar's end back to the
+// pocket wall, where each is filleted to the wall's line: an end on the wall leaves them no length
+// (error 123 in ARCF2E).
+void RequireCollarStep(const char* routine, const RootRequest& r) {
+    const double end = r.V(14) + r.V(58) - r.V(70) + (r.V(69) - r.V(67)) / 2;
+    RequireStep(routine, "the collar's step", {"the collar's end V(14) + V(58) - V(70) + (V(69) - V(67))/2", end},
+                {"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)});
+}
+
 // View 4's third groove runs down from the inner edge by its depth V(42), across by its width V(43)
 // and back to the edge, square to each other; above the size code 30 (V(code)) its last side ends
 // on the edge, and a groove as deep as it is wide leaves that side no length (error 123 in ARCF2E).
@@ -225,6 +254,12 @@ void RequireViewValues(const RootRequest& r) {
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     if (r.view == 2 || r.view == 3 || r.view == 6) RequireTangentStart(routine.c_str(), r);
+    // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37), filleted at
+    // both ends: at one height the step has no length (error 123 in ARCF2E, 121 in PNTI2E).
+    if (r.view >= 3 && r.view <= 5)
+        RequireStep(routine.c_str(), "the ribs' inner step", {"the height between the ribs V(36)", r.V(36)},
+                    {"the inner level V(37)", r.V(37)});
+    if (r.view == 2 || r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -254,6 +289,7 @@ void RequireViewValues(const RootRequest& r) {
                        "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
+        RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
     case 4:
         RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub);

@@ -137,6 +137,15 @@ void refuseOutlines(const char* model, const Values32& A) {
         Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
                           " must end before the first rib's inner flank -V(61) + V(63) + T = " +
                           Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
+    // Where the flanks end past the first rib's outer flank (its foot -V(61) - T), the end face's
+    // flank runs from there back to the end face: a face higher than the sides V(36) takes it
+    // outwards across the rib's flank, and neither section was built (a lower one keeps inside).
+    const double foot = -A(11) - run;
+    if (end > foot && A(4) > A(2))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
+                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
+                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
     if (!(-A(11) + A(13) + run < A(12) - A(13) - run))
         Refuse(model, "the first rib's inner flank -V(61) + V(63) + T = " + Num(-A(11) + A(13) + run) +
                           " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +

@@ -137,11 +137,6 @@ void IVTAGH2KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4
 void IVTAGH4KT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                        double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                        double* a15) {
-    // The outline runs at full height from the shaft's end to the step: a shaft reaching the step
-    // or beyond would turn it back over the shaft and the stub's lines.
-    if (!(*a15 < *a8))
-        Refuse("IVTAGH4KT_VIEW236", "the shaft's end A15 = " + Num(*a15) + " is not before the step A8 = " + Num(*a8) +
-                                        ": the outline would run back over the shaft");
     const EndFace face{*a12, *a13, *a15, *a14, true};
     stubWithLug("IVTAGH4KT_VIEW236", "shoulder height", *width, *font, *point, (*a4 - *a5) / 2, *a6, *a7, *a8, *a9,
                 *a10, *a11, &face);

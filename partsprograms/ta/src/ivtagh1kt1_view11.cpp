@@ -55,7 +55,8 @@ void RequireShellAndBore(RootRequest& r) {
                             " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
     const std::vector<build3d::Planar> plate{{X58, hub}, {X58, y67}, {X48, y67}, {X48, y31}, {0, y31}, {0, hub}};
-    if (!build3d::circleInOutline(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21), 0))
+    // A bore touching an edge (the hub's top V(33)/2 one of them) left the plate unbuilt as well.
+    if (!build3d::circleInOutline(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21), kKernelTolerance))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) + ")");
@@ -141,6 +142,23 @@ void RequireSeatPieces(RootRequest& r) {
                 {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
 }
 
+// The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
+// the inner level V(37)/2 out to the station V(34) at the outer level V(36)/2, swept from V(35) to
+// the station V(31) at V(39)/2. Their thickness is the sweep's share square to the slope: a sweep
+// along the slope (V(35) = 12.5 between V(34) = 15 and V(31) = 10 on IVTAGH1KT1's levels) leaves
+// both flat.
+void RequireSlopedWebPieces(RootRequest& r, const std::string& length, double largest) {
+    const double dy = r.V(34) - r.V(35), dz = 0.5 * (r.V(36) - r.V(37));
+    const double sy = r.V(31) - r.V(35), sz = -0.5 * (r.V(37) - r.V(39));
+    const double slope = std::hypot(dy, dz), thickness = slope > 0 ? std::fabs(sz * dy - sy * dz) / slope : 0;
+    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+    RequireThickness("IVTAGH1KT1_SOLID11",
+                     "the sloped web pieces' thickness (their slope from " + named(35) + " at " + named(37) +
+                         " out to " + named(34) + " at " + named(36) + ", swept to " + named(31) + " at " + named(39) +
+                         ")",
+                     thickness, length, largest);
+}
+
 // Pieces thinner than the model's file holds (a value of 0.001, a taper of 0.001 degrees) came out
 // flat or were not built: each size a piece has its thickness from must be above
 // kThinnestSolidShare of the model's length.
@@ -169,6 +187,7 @@ void RequireThinnestPieces(RootRequest& r) {
     // A front tip of no height is none (its two pieces are not made).
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    RequireSlopedWebPieces(r, length, largest);
     // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
     // ribs' (V(15) - V(37))/2 tan (V(82)/2).
     const double wedge = 0.5 * (r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
@@ -201,6 +220,15 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
                               std::to_string(distance) + ") = " + Num(front) + " and " + Num(rear) + " (" +
                               named(spacing) + " behind)";
     if (!build3d::holesApart({{front, 0}, {rear, 0}}, 2 * radius)) Refuse(routine, holes + " must lie apart");
+    // Each hole holds a red sleeve as long as its plate is thick, chamfered at 45 degrees at both
+    // ends from its diameter in to kRedRingInner of it: a plate no thicker than the two chamfers
+    // leaves the sleeve's section crossed, and the plates were not built.
+    const double plate = 0.5 * (r.V(15) - r.V(37));
+    const double chamfers = 2 * (0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter))) * std::tan(45 * kDegToRad);
+    if (!(plate > chamfers))
+        Refuse(routine, "the foot plates' thickness (V(15) - V(37))/2 = " + Num(plate) + " must be above " +
+                            Num(chamfers) + ", the two chamfers of the red sleeves in their holes of diameter " +
+                            named(diameter));
     struct Row {
         double y, low, high;
         std::string where, plates;

@@ -445,6 +445,11 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
 
 void ShaftEnds(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    // A shaft end's outline runs at full height from the shaft's end V(102) to the step V(71): a
+    // shaft reaching the step or beyond would turn it back over the shaft and the stub's lines.
+    if (shafts != Shafts::None && !(r.V(102) < r.V(71)))
+        Refuse("IVTAGH4KT_VIEW236", "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
+                                        Num(r.V(71)) + ": the outline would run back over the shaft");
     auto end = [&](int32_t* at, bool shaft) {
         if (shaft)
             IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
@@ -505,7 +510,13 @@ void View6(RootRequest& r, Shafts shafts) {
     // stands between the lugs (error 123 in ARCF2E where a step had no length).
     const std::string routine = std::string(r.row->root) + "_VIEW6";
     const StepEnd width{"the flange's width V(15)", r.V(15)}, end{"the flange end's height V(43)", r.V(43)};
-    RequireStep(routine.c_str(), "the outline's step", width, end);
+    // That step turns into the top side in a fillet V(78): a step no higher leaves the fillet past
+    // its foot, and the outline ran on past the corner (error 123 in ARCF2E where it was as high).
+    const double step = std::fabs(r.V(15) - r.V(43)) / 2;
+    if (!(step > r.V(78)))
+        Refuse(routine.c_str(), "the outline's step from " + width.name + " = " + Num(width.at) + " to " + end.name +
+                                    " = " + Num(end.at) + ", |V(15) - V(43)|/2 = " + Num(step) +
+                                    " high, must be higher than its fillet V(78) = " + Num(r.V(78)));
     RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
     RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
                 {"the body's length V(75)", r.V(75)});

@@ -244,6 +244,12 @@ void checkBossInsideCorners(const char* routine, const Values& v) {
         Refuse(routine, "the output shaft's end V(19) = " + Num(v(19)) + " meets the second flange's sides V(13) = " +
                             Num(v(13)) + " at sqrt(V(19)^2 - V(13)^2) = " + Num(meets) +
                             ", which must lie within its cut corners V(17) = " + Num(v(17)));
+    // The corners are cut by the circle V(17), which ends on the sides: a circle narrower than the
+    // square does not reach them (the model cuts its corners straight and builds down to V(13)/sqrt 2).
+    if (!(v(17) >= v(13)))
+        Refuse(routine, "the second flange's corner circle V(17) = " + Num(v(17)) +
+                            " must be at least as wide as its side V(13) = " + Num(v(13)) +
+                            ": the views cut its corners with that circle, which ends on the sides");
 }
 
 // Draws or builds the code; false for a code the family does not serve.

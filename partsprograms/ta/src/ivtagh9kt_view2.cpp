@@ -24,6 +24,7 @@ void IVTAGH9KT_VIEW2(const Gh9View& v) {
     const double t = std::tan((a[22] - 90) * kDegToRad);
     const double xC = xR - a[21] + (0.5 * a[15] - a[19]) * t, xL = xC - (0.5 * a[15] - a[23]) * t;
     const double xB = x0 + a[13], xH = a[5] + a[10], xE = xH + a[11];
+    gh9::checkShaftRuns("IVTAGH9KT_VIEW2", v);
     Points p(v.ref, 59);
     p.set(1, {{0, 0.5 * a[4]},
               {a[5] - a[6], 0.5 * a[4]},

@@ -202,8 +202,10 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
     case BoreBottom::ConeLine: return -0.5 * a[39] + (xb - x8) / (xK - x8) * 0.5 * (a[39] - a[21]);
     case BoreBottom::Fillet: break;
     }
-    const double dx = xb - (xK + b.d);
-    return -0.5 * a[21] + a[46] - std::sqrt(std::max(0.0, a[46] * a[46] - dx * dx));
+    // The fillet's centre lies inside the shaft: above the shaft line where the step widens to the
+    // end, below it where the step narrows.
+    const double dx = xb - (xK + b.d), inside = a[21] > a[39] ? 1 : -1;
+    return -0.5 * a[21] + inside * (a[46] - std::sqrt(std::max(0.0, a[46] * a[46] - dx * dx)));
 }
 
 }  // namespace
@@ -212,6 +214,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const auto& a = v.a;
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
+    gh9::checkConeStep("IVTAGH9KT_VIEW3", v);
     // The inner line runs V(50) below the axis and turns up to the shoulder V(14)/2 at xH: at or
     // above the shoulder the outline folds back on itself.
     if (!(v.PV(50) > v.PV(14) / 2))
@@ -249,6 +252,8 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                   {xE - a[42], 0}});
     // T1: where the fillet at S8 leaves S1-S8; T2: where the fillet at S9 meets S24-S25. A fillet
     // of radius 0 leaves the corner sharp: T1 is S8, and S24-S25 runs to the corner's side it meets.
+    // S25 lies on the shaft's outer line: the end's where the step widens to it, the shoulder's
+    // where it narrows (the fillet then curves below the end's line).
     const int32_t t1 = [&] {
         int32_t f = fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]), constr = kConstruction;
         return f == 0 ? p[S + 8] : PNTBEN(&f, &constr);
@@ -270,7 +275,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                    {xE - a[48], -0.5 * a[23]},
                    {xE, -0.5 * a[23]},
                    {xE - a[42], -0.5 * a[47] - 0.5 * a[23] + 0.5 * a[50]},
-                   {xE - a[42], -0.5 * a[21]},
+                   {xE - a[42], -0.5 * std::max(a[21], a[39])},
                    {xE - a[45], -0.5 * a[44] - a[51]},
                    {xH + 0.5 * a[36], -a[20]}});
     const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));

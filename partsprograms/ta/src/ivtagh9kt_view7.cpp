@@ -149,6 +149,7 @@ void view7(const Gh9View& v, bool twin) {
                        " below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = " +
                        Num(h1 + PV(33)) + " (below: the end plate's face V(30) + V(42) + V(44) = " + Num(h2) +
                        ") to its end V(30) + V(34) + V(37) = " + Num(E));
+        gh9::checkShaftRuns("IVTAGH9KT_VIEW7", v);
         p.set(31, {{h1 + PV(33), top},
                    {h1 + PV(33), h + PV(82)},
                    {E - PV(80), h + PV(82)},

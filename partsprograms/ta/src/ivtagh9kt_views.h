@@ -77,6 +77,19 @@ void defaults(const Gh9View& v);
 // The shaft's conical step at the angle V(76) (degrees), whose tangent its formulas divide by or
 // multiply with: refused, naming it, unless it lies strictly between 0 and 180 degrees.
 void checkConeAngle(const char* routine, const Gh9View& v);
+// Views 3 and 6 draw that step from the shoulder V(14) at V(80) before the shaft's end to the end's
+// diameter V(19), along a line at the angle V(76) with fillets V(75) and V(77) at its two corners:
+// refused, naming them, where the step has no height, runs back from the shoulder (the angle tells
+// which way: above 90 degrees the end is the wider), or is too short for its fillets, or the end
+// beyond it too short for the second one (the fillets folded back over each other).
+void checkConeStep(const char* routine, const Gh9View& v);
+// Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
+// edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
+// V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2
+// and down the step to -V(83), which runs to the end plate's face V(30) + V(42) + V(44). Refused,
+// naming the values, where a run is shorter than the fillets at its ends take of it (V(33) and
+// V(22) at the square corners, V(75) and V(77) at the step's): they folded back over each other.
+void checkShaftRuns(const char* routine, const Gh9View& v);
 // The sweep V(61) of the housing's bottom arc: the flank's end divides by its cosine, so it is
 // refused, naming it, unless it lies strictly between -90 and 90 degrees.
 void checkSweep(const char* routine, const Gh9View& v);

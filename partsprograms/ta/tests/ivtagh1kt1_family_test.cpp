@@ -229,6 +229,18 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = 20 must end before the first rib's inner "
             "flank -V(61) + V(63) + T = -74.641 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "flanksbyrib", .changes = "V(47) = 80", .code = 13, .at = kBom, .solids = 10},
+    // Past the rib's outer flank an end face higher than the sides takes its flank across the
+    // rib's (neither section was built); as high as the sides it builds.
+    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 13,
+            "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
+            "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
+            "higher than the sides V(36) = 200 they cross the rib's flank"),
+    {.values = "IVTAGH1KT1",
+     .label = "flanksbyribflush",
+     .changes = "V(47) = 80\nV(44) = 200",
+     .code = 13,
+     .at = kBom,
+     .solids = 10},
     refused("ribsover", "V(63) = 115", 13,
             "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
             "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
@@ -255,6 +267,22 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("longplate", "V(60) = 960", 11,
             "IVTAGH1KT1_SOLID11: the bored plate's step at x = V(64) + V(58) - V(70) = 40 must lie between 0 and its "
             "end at V(64) + V(58) - V(60) = -620"),
+    // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
+    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E).
+    refused("baseonribs", "V(15) = 146", 61,
+            "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
+            "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
+    drawn("basenearribs", "V(15) = 147", 61),
+    // View 2's base line runs through that height and the shell's chamfer V(35) - V(17).
+    refused("chamferatplates", "V(35) = 273", 21,
+            "IVTAGH1KT1_VIEW2: the housing's base line from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
+            "the shell's chamfer V(35) - V(17) = 73 has no length: the two must differ"),
+    drawn("chamfernearplates", "V(35) = 273.5", 21),
+    // View 6 runs the end face's edge V(44)/2 from there.
+    refused("endfaceatplates", "V(44) = 146", 61,
+            "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
+            "the end face's edge V(44)/2 = 73 has no length: the two must differ"),
+    drawn("endfacenearplates", "V(44) = 147", 61),
 };
 
 std::vector<parttest::Row> withEdgeRows(std::vector<parttest::Row> rows) {

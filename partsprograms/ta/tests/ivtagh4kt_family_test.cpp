@@ -152,8 +152,8 @@ const parttest::Table kTable(
          .changes = "V(102) = 30",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end A15 = 30 is not before the step A8 = 30: the outline "
-                  "would run back over the shaft"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
+                  "outline would run back over the shaft"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},

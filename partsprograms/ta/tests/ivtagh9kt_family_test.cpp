@@ -100,9 +100,10 @@ const parttest::Table kTable(
          .counts = {{"ARC", 30}}},
         // A cone of 90 degrees is a square step: its top fillet ends before the bore's bottom
         // line, which meets the shaft's end line (it sought the fillet, and the 2D routine failed).
+        // Its fillets of 2 fit on the step 5 high (those of 3 are refused below).
         {.values = "IVTAGH9KT",
          .label = "squarestep",
-         .changes = "V(76) = 90",
+         .changes = "V(76) = 90\nV(75) = 2\nV(77) = 2",
          .code = 31,
          .at = kHalf,
          .counts = {{"ARC", 32}}},
@@ -121,6 +122,32 @@ const parttest::Table kTable(
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
+        // Views 3 and 6 draw the shaft's conical step from the shoulder V(14) = 120 to the end V(19)
+        // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder as wide as the end,
+        // one wider (the step running back under the shoulder), or a step too short for its two
+        // fillets of 3 folded the outline back on itself (error 123 in ARCF2E, error 86 in
+        // TsKrnlIntrLinarcN at the bore's bottom, or drawn folded in view 6).
+        refused(31, "shoulderwider", "V(14) = 134",
+                "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 134 to the end V(19) = 130 at "
+                "V(76) = 135 degrees must run towards the shaft's end: above 90 degrees the end must be the wider, "
+                "below 90 the narrower"),
+        refused(61, "shoulderasend", "V(14) = 130",
+                "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 130 to the end V(19) = 130 at "
+                "V(76) = 135 degrees has no height: the two must differ"),
+        refused(61, "shortstep", "V(14) = 128",
+                "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 128 to the end V(19) = 130 at "
+                "V(76) = 135 degrees, 1.41421 long, must take its fillets V(75) = 3 and V(77) = 3, which take "
+                "2.48528 of it"),
+        // The square step's fillets of 3 overlap on the step 5 high: drawn with the step's line
+        // turned back between them.
+        refused(31, "squarestepfolded", "V(76) = 90",
+                "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
+                "V(76) = 90 degrees, 5 long, must take its fillets V(75) = 3 and V(77) = 3, which take 6 of it"),
+        served("IVTAGH9KT", 31, kHalf, "longerstep", "V(14) = 125"),
+        served("IVTAGH9KT", 61, kHalf, "longerstep", "V(14) = 125"),
+        // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
+        // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
+        served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
          .changes = "V(13) = 140",
@@ -175,6 +202,15 @@ const parttest::Table kTable(
         refused(51, "shortblock", "V(56) = 1",
                 "IVTAGH9KT_VIEW5_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
                 "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
+        // The second flange's corners are cut by the circle V(17), which must reach its sides V(13)
+        // (error 3 in TsKrnlIntrLinarcN in views 4 and 5); a circle touching them draws.
+        refused(51, "cornersinside", "V(13) = 120\nV(17) = 113",
+                "IVTAGH9KT_VIEW5: the second flange's corner circle V(17) = 113 must be at least as wide as its side "
+                "V(13) = 120: the views cut its corners with that circle, which ends on the sides"),
+        refused(41, "cornersinside", "V(13) = 120\nV(17) = 113",
+                "IVTAGH9KT_VIEW4: the second flange's corner circle V(17) = 113 must be at least as wide as its side "
+                "V(13) = 120: the views cut its corners with that circle, which ends on the sides"),
+        served("IVTAGH9KT", 51, kLow, "cornerstouch", "V(17) = 100"),
         refused(51, "sweep90", "V(61) = 90",
                 "IVTAGH9KT_VIEW5: the sweep of the housing's bottom arc V(61) = 90 must lie strictly between -90 and "
                 "90 degrees"),
@@ -349,7 +385,26 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
                 "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
                 "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
-        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90"),
+        // A square step's lower fillet V(75) and the end plate's corner V(22) = 8 share the thick
+        // part below the axis, 10 long: with V(75) = 3 they overlapped, with 1.5 they fit.
+        served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90\nV(75) = 1.5"),
+        refused(71, "cone90folded", "V(76) = 90",
+                "IVTAGH9KT_VIEW7: the shaft's thick part below the axis, from the conical step to the end plate's "
+                "face V(30) + V(42) + V(44) = 320 (V(76) = 90 degrees) is 10 long and must take its fillets V(75) = 3 "
+                "and V(22) = 8, which take 11 of it"),
+        // Views 2 and 7 run the shaft's thick part from its shoulder 310 to the step's foot, filleted
+        // by V(33) = 10 and V(75) = 3 at its ends: 11 long the fillets folded over each other (at
+        // 9.5 error 123 in ARCF2E); 12 long it draws.
+        refused(71, "shortthick", "V(80) = 49",
+                "IVTAGH9KT_VIEW7: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
+                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
+                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        refused(21, "shortthick", "V(80) = 49",
+                "IVTAGH9KT_VIEW2: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
+                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
+                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        served("IVTAGH9KT", 71, kLow, "thickpart", "V(80) = 48"),
+        served("IVTAGH9KT", 21, kLow, "thickpart", "V(80) = 48"),
         // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
         // shaft's end face in view 7.
         refused(71, "shaftradius0", "V(82) = 0",

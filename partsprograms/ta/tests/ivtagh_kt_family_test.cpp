@@ -155,70 +155,84 @@ const std::string kLongDescription1(80, 'S');
 
 const parttest::Table kGh7kt1(
     "IVTAGH7KT1",
-    with(codes("IVTAGH7KT1", true, false),
-         {
-             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
-             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
-             noFootHoles("IVTAGH7KT1", 96),
-             {.values = "IVTAGH7KT1",
-              .label = "nobore",
-              .changes = "V(89) = 0",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
-             // Blind holes thinner than the file holds left the cut sections unbuilt; holes
-             // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
-             // 119 deep they leave a wall.
-             {.values = "IVTAGH7KT1",
-              .label = "thinholes",
-              .changes = "V(96) = 0.001",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
-                       "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-             {.values = "IVTAGH7KT1",
-              .label = "holesmeet",
-              .changes = "V(97) = 120",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
-                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-             {.values = "IVTAGH7KT1",
-              .label = "deepholes",
-              .changes = "V(97) = 119",
-              .code = 13,
-              .at = kBom,
-              .solids = 3 + 5 + 2},
-             // View 2 draws the blind holes end-on: of no diameter they are refused there as
-             // in the simplified model.
-             refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
-                         "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
-             // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
-             // inner edge it would end has no length, and the second groove ends on the
-             // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
-             refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
-                         "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
-                         "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
-                         "the collar's edge it is filleted to)"),
-             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
-             // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
-             // housing's outline (drawn crossed).
-             refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
-                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
-                         "housing's base V(14) - V(64) = 100"),
-             {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
-             {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
-             {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
-             {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-             {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-             {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
-             {.values = "IVTAGH7KT1",
-              .label = "longtexts",
-              .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
-                         "\"\nT(104) = \"\"",
-              .code = 21,
-              .at = kLow},
-         }));
+    with(
+        codes("IVTAGH7KT1", true, false),
+        {
+            {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+            wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+            noFootHoles("IVTAGH7KT1", 96),
+            {.values = "IVTAGH7KT1",
+             .label = "nobore",
+             .changes = "V(89) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+            // Blind holes thinner than the file holds left the cut sections unbuilt; holes
+            // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
+            // 119 deep they leave a wall.
+            {.values = "IVTAGH7KT1",
+             .label = "thinholes",
+             .changes = "V(96) = 0.001",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
+                      "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+            {.values = "IVTAGH7KT1",
+             .label = "holesmeet",
+             .changes = "V(97) = 120",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
+                      "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+            {.values = "IVTAGH7KT1",
+             .label = "deepholes",
+             .changes = "V(97) = 119",
+             .code = 13,
+             .at = kBom,
+             .solids = 3 + 5 + 2},
+            // View 2 draws the blind holes end-on: of no diameter they are refused there as
+            // in the simplified model.
+            refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                        "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
+            // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
+            // inner edge it would end has no length, and the second groove ends on the
+            // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+            refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                        "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                        "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                        "the collar's edge it is filleted to)"),
+            // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
+            // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
+            // housing's outline (drawn crossed).
+            refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
+                        "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
+                        "housing's base V(14) - V(64) = 100"),
+            {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
+            // View 3's side plate and collar edges run from the collar's end back to the pocket wall
+            // at x = 200, filleted to its line: V(67) = 150 put the end on the wall (error 123 in
+            // ARCF2E); half a unit off it draws.
+            refusedView("IVTAGH7KT1", "collaronwall", "V(67) = 150", 31,
+                        "IVTAGH1KT1_VIEW3: the collar's step from the collar's end V(14) + V(58) - V(70) + (V(69) - "
+                        "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
+                        "differ"),
+            {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
+            // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
+            // the plate was not built, naming no value; half a unit higher it builds.
+            refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
+                        "IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 must lie inside "
+                        "the bored plate (up to V(31) = 395 and V(67) = 190)"),
+            {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+            {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+            {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
+            {.values = "IVTAGH7KT1",
+             .label = "longtexts",
+             .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 + "\"\nT(104) = \"\"",
+             .code = 21,
+             .at = kLow},
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
 const parttest::Table kGh8kt1(
@@ -253,6 +267,41 @@ const parttest::Table kGh8kt1(
                 row.changes = "V(18) = 36";
                 return row;
             }(),
+            // The sloped web pieces 15 and 16 swept along their own slope (V(35) = 12.5 between V(34) =
+            // 15 and V(31) = 10, the levels 20 apart both ways) came out flat; half a unit off they
+            // build.
+            {.values = "IVTAGH1KT1-housing11",
+             .label = "flatwebs",
+             .changes = "V(35) = 12.5",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the sloped web pieces' thickness (their slope from V(35) = "
+                      "12.5 at V(37) = 160 out to V(34) = 15 at V(36) = 200, swept to V(31) = 10 at V(39) = 120) = 0 "
+                      "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+            [] {
+                parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                row.label = "slopedwebs";
+                row.changes = "V(35) = 12";
+                return row;
+            }(),
+            // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
+            // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
+            // plates were not built; 3 thick they build.
+            refusedView("IVTAGH8KT1", "thinfeet", "V(15) = 165", 11,
+                        "IVTAGH1KT1_SOLID11: the foot plates' thickness (V(15) - V(37))/2 = 2.5 must be above 2.56, "
+                        "the two chamfers of the red sleeves in their holes of diameter V(101) = 16"),
+            {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
+            // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
+            // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
+            // had no length (error 123 in ARCF2E).
+            refusedView("IVTAGH8KT1", "baseonribs", "V(15) = 196", 61,
+                        "IVTAGH8KT1_VIEW6: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
+                        "ribs' edge V(15)/2 = 98 has no length: the two must differ"),
+            refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
+                        "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
+                        "inner step V(37)/2 = 98 has no length: the two must differ"),
+            {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
+            {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
             // View 4's third groove as deep as it is wide (V(42) = 10) left its last side no length
             // (error 123 in ARCF2E).
             refusedView("IVTAGH8KT1", "squaregroove", "V(43) = 10", 41,
