@@ -10,6 +10,7 @@
 #include "draw2d.h"
 #include "ivtoan2_views.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/values.h"
 #include "to_view_details.h"
 
 namespace tivrend::to {
@@ -170,10 +171,25 @@ void checkTopBlockStep(const char* routine, const An2Args& a) {
                             " high) must be longer than the fillet V(50) = " + Num(a(32)) + " at its end");
 }
 
+// The top face XT runs from the upper edge step to the upper pad's top (L17) and from the lower
+// pad's foot to the lower edge step (L27), each filleted into the edge step by V(50): where pad
+// and step lie at one place, that side has no length and the fillet no corner (the 2D interface
+// failed, naming no value). Refused naming both places; a side of any other length draws.
+void checkPadSteps(const char* routine, const An2Args& a) {
+    RequireStep(routine, "the top face's side",
+                {"the upper edge step V(46) + V(47) + V(48) + V(33) - V(94)", a(9) + a(16) + a(17) + a(18) - a(21)},
+                {"the upper pad's top V(121) + V(60)/2", a(24) + a(25) / 2});
+    RequireStep(routine, "the top face's side",
+                {"the lower pad's foot V(121) - V(60)/2 - V(104)", a(24) - a(25) / 2 - a(30)},
+                {"the lower edge step V(94) - V(44) - V(33) - V(45)", a(21) - a(10) - a(18) - a(31)});
+}
+
 // Views 4 and 5: the body with its height along x. View 4 has the bulge of the side face, whose
 // end points lie M either side of a36 on the face XS and whose centre lies N inside it.
 void bodyAcross(const An2Args& a, bool four) {
-    checkTopBlockStep(four ? "IVTOAN2KT1_VIEW4" : "IVTOAN2KT1_VIEW5", a);
+    const char* routine = four ? "IVTOAN2KT1_VIEW4" : "IVTOAN2KT1_VIEW5";
+    checkTopBlockStep(routine, a);
+    checkPadSteps(routine, a);
     const int32_t w = a.w, f = a.f;
     setDefaults(f, w);
     const SideBulge bulge = four ? SideFaceBulge(a(20) - a(33) + a(34), a(35)) : SideBulge{0, 0};

@@ -63,6 +63,18 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .code = 51,
          .status = kRefused,
          .fault = family + ": IVTOAN2KT1_VIEW45: the dome's lower part's diameter V(62) = 0 must be greater than 0"},
+        // The top face's sides between a pad and an edge step, filleted into the step: a pad at the
+        // step left the side no length (error 123 in ARCF2E); half a unit either way draws.
+        modelRefused(family, "lowerPadAtStep", "V(104) = 210", 51, "IVTOAN2KT1_VIEW5",
+                     "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -120 to the lower "
+                     "edge step V(94) - V(44) - V(33) - V(45) = -120 has no length: the two must differ by more "
+                     "than 0.001"),
+        modelRefused(family, "upperPadAtStep", "V(121) = 110", 41, "IVTOAN2KT1_VIEW4",
+                     "the top face's side from the upper edge step V(46) + V(47) + V(48) + V(33) - V(94) = 120 to "
+                     "the upper pad's top V(121) + V(60)/2 = 120 has no length: the two must differ by more than "
+                     "0.001"),
+        {.values = family, .label = "lowerPadBesideStep", .changes = "V(104) = 209.5", .code = 41, .at = kBelow},
+        {.values = family, .label = "upperPadBesideStep", .changes = "V(121) = 110.5", .code = 51, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at the
         // kernel's tolerance: refused naming the value (the 2D interface failed, or the kernel built
         // nothing, naming none); a boss of 0 is none in the model, which still builds.
@@ -363,6 +375,13 @@ std::vector<parttest::Row> kt2Rows() {
                  .solids = 13});
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "thinLugSection", "V(116) = 0.001", 13,
                                     "the lug section's length V(116) = 0.001 must be above 0.001"));
+    // A user's sizes that put the lower pad's foot on the lower edge step, at -113.
+    r.push_back(modelRefused("IVTOAN2KT2", "userPadAtStep",
+                             "V(33) = 11\nV(44) = 61.5\nV(45) = 52\nV(94) = 11.5\nV(104) = 190\nV(121) = 87", 41,
+                             "IVTOAN2KT1_VIEW4",
+                             "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -113 to the "
+                             "lower edge step V(94) - V(44) - V(33) - V(45) = -113 has no length: the two must differ "
+                             "by more than 0.001"));
     // The body views are IVTOAN2KT1's: the set ten times larger turns the top block's step back.
     r.push_back(parttest::scaledCopy(
         {.values = "IVTOAN2KT2",
