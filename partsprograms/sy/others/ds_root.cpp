@@ -72,12 +72,16 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
-// Both models' arm plate starts at V(26), before the arm's root (it was not built).
+// Both models' arm plate starts at V(26), before the arm's root (it was not built), and holds the
+// cross bore.
 const ValueRule kDsModelArmRules[] = {
     {20, "the arm's root", '>', "V(26)", InViews({1})},
     // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
     // web were not built).
     {27, "the spigot", '>', "V(19)", InViews({1})},
+    // The cross bore runs through the arm's height inside its thickness, off each face by more than
+    // the kernel's tolerance (a wider one crossed the plate's outline: the arm was not built).
+    {15, "the arm's thickness", '>', "V(14) + 0.002", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the

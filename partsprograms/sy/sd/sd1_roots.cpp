@@ -69,6 +69,7 @@ bool handOver1KT(const Request& r) {
                              V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53),
                              V(54), V(56), V(57), V(58), V(59), V(60));
         } else {
+            checkFixedModelSlots("IVSYSD1KT", r);
             int32_t P = Origin3d();
             IVSYSD1KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(32), V(58), V(23), V(18), V(16), V(20), V(22),
                              V(28), V(26), V(25), V(30), V(29), V(24), V(55), V(54), V(51), V(56), V(57), V(19), V(53),
@@ -117,6 +118,7 @@ bool handOver1KTO(const Request& r) {
                               V(41), V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53),
                               V(54));
         } else {
+            checkFixedModelSlots("IVSYSD1KTO", r);
             IVSYSD1KTO_VIEW13(V(11), V(13), V(12), V(14), V(15), V(32), V(52), V(23), V(18), V(16), V(20), V(22), V(28),
                               V(26), V(25), V(30), V(29), V(24), V(51), V(19));
         }

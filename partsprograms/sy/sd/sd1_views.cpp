@@ -117,10 +117,28 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, W, F, frame);
 }
 
+namespace {
+
+// The gusset's sides run down from the hub, where they meet its circle (between the slots) or the
+// lower slot's edge, to V(22) below the axis: a gusset ending above that lies inside the hub, and its
+// sides meet nothing.
+void checkGussetBelowHub(const char* routine, const Values& V, double t1) {
+    const bool onArc = V(20) / 2 < t1;
+    const double meets = onArc ? std::sqrt(V(18) * V(18) / 4 - V(20) * V(20) / 4) : V(17) / 2;
+    if (V(22) > meets) return;
+    Refuse(routine, "the gusset's depth below the axis V(22) = " + Num(V(22)) + " must be more than " + Num(meets) +
+                        (onArc ? ", where the gusset V(20) = " + Num(V(20)) + " meets the hub V(18) = " + Num(V(18))
+                               : ", the lower slot's edge V(17)/2 (the gusset V(20) = " + Num(V(20)) +
+                                     " is wider than the hub V(18) = " + Num(V(18)) + " leaves between the slots)"));
+}
+
+}  // namespace
+
 void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
     checkFootOnHub(routine, V);
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4);
+    checkGussetBelowHub(routine, V, t1);
     ViewFrame frame(W, F, 2);
     const double top = V(12) - V(15);
     const int32_t A = at(R, 0, V(16) - V(15)), Wn = normalAt(A);

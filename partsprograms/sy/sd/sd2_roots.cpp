@@ -73,6 +73,7 @@ bool handOver2KT(const Request& r) {
                              V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),
                              V(55), V(56), V(58), V(59), V(60), V(61), V(62), code.data(), 3);
         } else {
+            checkFixedModelSlots("IVSYSD2KT", r);
             int32_t P = Origin3d();
             IVSYSD2KT_VIEW13(&P, V(11), V(13), V(12), V(14), V(15), V(34), V(60), V(23), V(18), V(16), V(20), V(22),
                              V(28), V(26), V(25), V(30), V(29), V(24), V(57), V(56), V(53), V(58), V(59), V(19), V(32),
@@ -122,6 +123,7 @@ bool handOver2KTO(const Request& r) {
                               V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(54),
                               V(55), V(56), code.data(), 3);
         } else {
+            checkFixedModelSlots("IVSYSD2KTO", r);
             IVSYSD2KTO_VIEW13(V(11), V(13), V(12), V(14), V(15), V(34), V(54), V(23), V(18), V(16), V(20), V(22), V(28),
                               V(26), V(25), V(30), V(29), V(24), V(53), V(19), V(32), V(33));
         }

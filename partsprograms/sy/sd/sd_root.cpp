@@ -2,6 +2,7 @@
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/value_rules.h"
 
 namespace tivrend::sy::sd {
 
@@ -26,5 +27,10 @@ te::Family sdFamily(const char* setName, int lastValue, int skippedValue, int of
 }
 
 std::string codeText(const Request& r, int32_t k) { return std::string(PartTextAt(r.texts, k), 3); }
+
+void checkFixedModelSlots(const char* family, const Request& r) {
+    static const ValueRule kSlotsInHub[] = {{17, "the slots", '<', "V(18)", InViews({1})}};
+    CheckValueRules(family, r.v, r.view, kSlotsInHub);
+}
 
 }  // namespace tivrend::sy::sd

@@ -29,4 +29,9 @@ struct Call {
 // The first three characters of PartTexts(k): the motor code text of a family.
 std::string codeText(const Request& r, int32_t k);
 
+// The fixed-colour model (code 13) of SD1 and SD2 draws no slots, but its hub is the one that holds
+// them: the slots V(17) narrower than the hub V(18), as the coloured model and the views ask (a hub
+// far narrower came out flat).
+void checkFixedModelSlots(const char* family, const Request& r);
+
 }  // namespace tivrend::sy::sd

@@ -104,6 +104,14 @@ const parttest::Table kTable(
         // were not built, naming no value): refused by name; a spigot just wider builds.
         refused("spigotinbore", "V(27) = 0.01", 11, "IVSYDSKT: the spigot V(27) = 0.01 must be above V(19) = 30"),
         {.values = "IVSYDSKT", .label = "spigot31", .changes = "V(27) = 31", .code = 11, .at = kBom, .solids = 29},
+        // An arm thinner than its cross bore 12: the bore crossed the arm plate's outline (the arm
+        // was not built, naming no value); refused by name in both models; a bore a little inside builds.
+        refused("thinarm", "V(15) = 0.01", 11,
+                "IVSYDSKT: the arm's thickness V(15) = 0.01 must be above V(14) + 0.002 = 12.002"),
+        refused("thinarm", "V(15) = 0.01", 13,
+                "IVSYDSKT: the arm's thickness V(15) = 0.01 must be above V(14) + 0.002 = 12.002"),
+        {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 11, .at = kBom, .solids = 29},
+        {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
         refused("noscrews", "V(33) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),

@@ -133,7 +133,22 @@ const parttest::Table kTable(
              .changes = "V(18) = 0",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the hub's end piece V(18) = 0 must be above 0.001"},
+             .fault = "IVSYSD1KT: the slots V(17) = 30 must be below V(18) = 0"},
+            // The fixed-colour model builds no slots, but a hub far narrower than them came out
+            // flat (V(18) = 0.01): refused by name as in the coloured model and the views; a hub
+            // just wider than the slots builds.
+            {.values = "IVSYSD1KT",
+             .label = "hubinslots",
+             .changes = "V(18) = 0.01",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: the slots V(17) = 30 must be below V(18) = 0.01"},
+            {.values = "IVSYSD1KT",
+             .label = "hub30.01",
+             .changes = "V(18) = 30.01",
+             .code = 13,
+             .at = kBom,
+             .solids = 6},
             {.values = "IVSYSD1KT",
              .label = "wideslots",
              .changes = "V(17) = 80",
@@ -199,6 +214,16 @@ const parttest::Table kTable(
                  "IVSYSD1KT: IVSYSD1KT_SOLID11: the gusset's thickness V(20) = 0.001 must be greater than 0.001"},
                 {"nogussetdepth", "V(22) = 0.001", 51,
                  "IVSYSD1KT: the gusset's depth below the axis V(22) = 0.001 must be above 0.001"},
+                // A gusset ending inside the hub: its sides met no hub circle (error 86 in the 2D
+                // routine, naming no value); one ending just below the hub draws.
+                {"gussetinhub", "V(22) = 0.01", 41,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the gusset's depth below the axis V(22) = 0.01 must be more than "
+                 "34.641, where the gusset V(20) = 40 meets the hub V(18) = 80"},
+                {"gussetinhub", "V(22) = 0.01", 51,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the gusset's depth below the axis V(22) = 0.01 must be more than "
+                 "34.641, where the gusset V(20) = 40 meets the hub V(18) = 80"},
+                {"gussetbelowhub", "V(22) = 34.7", 41, "", kInfo},
+                {"gussetbelowhub", "V(22) = 34.7", 51, "", kInfo},
                 {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
                 {"largehub", "V(18) = 320", 41,
                  "IVSYSD1KT: IVSYSD1KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},

@@ -88,6 +88,20 @@ const parttest::Table kTable(
              .styles = {{kBody, 5}, {kRing, 2}},
              .boxes = {kBody13, kUpper13, kLower13, kEnd13, kHub13},
              .whole = Box{0, -100, -80, 260, 200, 80}},
+            // The fixed-colour model builds no slots, but a hub far narrower than them came out
+            // flat (V(18) = 0.01): refused by name as in the coloured model; just wider, it builds.
+            {.values = "IVSYSD2KT",
+             .label = "hubinslots",
+             .changes = "V(18) = 0.01",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: the slots V(17) = 30 must be below V(18) = 0.01"},
+            {.values = "IVSYSD2KT",
+             .label = "hub30.01",
+             .changes = "V(18) = 30.01",
+             .code = 13,
+             .at = kBom,
+             .solids = 7},
             // Four screws and eight holes below 60, five and ten from 60 on; two more screw heads. The neck
             // by the pairs (size, motor code): (59.9, D08) none, (60, D16) 0.8 DN, (80, D18) 0.9 DN.
             {.values = "IVSYSD2KT-N599", .code = 11, .at = kBom, .solids = 53, .boxes = {neck(60)}},
