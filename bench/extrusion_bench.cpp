@@ -5,7 +5,7 @@
 // revolution of the ellipse, up to 64,000 points: each run builds the solid's mesh and writes the
 // file, as a run of the viewer does after reading the exchange text. It exits 1 when a writer grows
 // faster than x2.3 per doubling of the points (about n log n), judged as GrowthWithin (growth.h)
-// says on the least CPU time of three runs per size, taken in random order.
+// says on the median CPU time of three runs per size, taken in random order.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
             b->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
         }
     // The repetitions in random order: a busy spell of the machine slows different sizes in each
-    // round, and the least time of a size's runs is left clear of it (a flag given overrides it).
+    // round, and the median of a size's runs is left clear of it (a flag given overrides it).
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);

@@ -35,48 +35,53 @@ inline double PerDoubling(long a, long b, double ta, double tb) {
     return std::pow(2, std::log(tb / ta) / std::log(double(b) / double(a)));
 }
 
-// Whether the CPU time grows by at most perDoubling per doubling of the size, on the least CPU time
-// of each size's repetitions (a busy machine only adds time; run the repetitions interleaved with
-// those of the other sizes, so that a busy spell slows different sizes in different rounds), from
-// the first size that takes a quarter of a second on (shorter runs vary by a quarter with the state
-// of the memory the run before left, a little faster in memory that run has freed):
+// The growth per doubling of the least-squares line through (log size, log time) of points
+// [from, to]: the exponent k of time ~ size^k as 2^k.
+inline double FittedPerDoubling(const std::vector<long>& n, const std::vector<double>& t, size_t from, size_t to) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double count = double(to - from + 1);
+    for (size_t i = from; i <= to; ++i) {
+        const double x = std::log2(double(n[i])), y = std::log2(t[i]);
+        sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    return std::pow(2, (count * sxy - sx * sy) / (count * sxx - sx * sx));
+}
+
+// Whether the CPU time grows by at most perDoubling per doubling of the size, on the median CPU
+// time of each size's repetitions, from the first size that takes a quarter of a second on
+// (shorter runs vary by a quarter with the state of the memory the run before left). On this kind
+// of machine one repetition of a size can be a third faster or slower than the others, so a ratio
+// of two sizes alone is noise; the growth is the slope of the least-squares fit:
 // - over the whole range, from that size to the largest;
-// - at every step from one size to the next, except a step that grows by no more than perDoubling
-//   per doubling together with the step before or after it: one size measured slow makes the step
-//   to it too steep and the step from it too flat (measured fast, the other way round), while a
-//   cost that grows faster than n log n makes every step too steep from where it starts, the last
-//   step with the one before it too.
-// Prints the judged steps and says which fail.
+// - over the last three sizes, so that a cost that grows faster only from some size on (quadratic
+//   there: x4 per doubling) is not averaged away by the linear sizes before it.
+// Prints the steps between sizes for the reader, and the two fits that are judged.
 inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes,
                          double perDoubling) {
     std::vector<long> n;
     std::vector<double> t;
     for (long size : sizes) {
-        const double least = reporter.LeastCpuSeconds(name + "/" + std::to_string(size));
-        if (least <= 0 || (t.empty() && least < 0.25)) continue;
+        const double median = reporter.CpuSeconds(name + "/" + std::to_string(size));
+        if (median <= 0 || (t.empty() && median < 0.25)) continue;
         n.push_back(size);
-        t.push_back(least);
+        t.push_back(median);
     }
     if (t.size() < 2) return true;
-    const auto step = [&](size_t from, size_t to) { return PerDoubling(n[from], n[to], t[from], t[to]); };
     const size_t last = t.size() - 1;
+    std::printf("judged growth of %s (median CPU time of the repetitions):\n", name.c_str());
+    for (size_t i = 1; i <= last; ++i)
+        std::printf("  %6ld -> %6ld: %.4f s -> %.4f s, x%.2f per doubling\n", n[i - 1], n[i], t[i - 1], t[i],
+                    PerDoubling(n[i - 1], n[i], t[i - 1], t[i]));
     bool within = true;
-    std::printf("judged growth of %s (least CPU time of the repetitions):\n", name.c_str());
-    for (size_t i = 1; i <= last; ++i) {
-        const double factor = step(i - 1, i);
-        const bool withBefore = i >= 2 && step(i - 2, i) <= perDoubling;
-        const bool withAfter = i < last && step(i - 1, i + 1) <= perDoubling;
-        const char* verdict = factor <= perDoubling     ? "within"
-                              : withBefore || withAfter ? "over alone: within together with a step beside it"
-                                                        : "TOO STEEP";
-        if (factor > perDoubling && !withBefore && !withAfter) within = false;
-        std::printf("  %6ld -> %6ld: %.4f s -> %.4f s, x%.2f per doubling, %s\n", n[i - 1], n[i], t[i - 1], t[i],
-                    factor, verdict);
-    }
-    const double whole = step(0, last);
-    std::printf("  %6ld -> %6ld: x%.2f per doubling over the range, %s\n", n[0], n[last], whole,
-                whole <= perDoubling ? "within" : "TOO STEEP");
-    if (whole > perDoubling) within = false;
+    const auto judge = [&](size_t from, const char* what) {
+        const double fitted = FittedPerDoubling(n, t, from, last);
+        const bool ok = fitted <= perDoubling;
+        std::printf("  %6ld -> %6ld: x%.2f per doubling fitted %s, %s\n", n[from], n[last], fitted, what,
+                    ok ? "within" : "TOO STEEP");
+        within = within && ok;
+    };
+    judge(0, "over the range");
+    if (last >= 2) judge(last - 2, "over the last three sizes");
     if (!within) std::printf("%s grows faster than x%.2f per doubling\n", name.c_str(), perDoubling);
     return within;
 }

@@ -46,19 +46,6 @@ public:
     // than the real time of a single-threaded benchmark).
     double CpuSeconds(const std::string& name) const { return Value(name, kCpuSeconds); }
 
-    // The least CPU seconds per iteration of a benchmark's repetitions (the single run without
-    // repetitions); 0 when the benchmark did not run. A busy machine only ever adds time, so the
-    // least of a few runs is the steadiest measure of what the code itself costs.
-    double LeastCpuSeconds(const std::string& name) const {
-        auto s = samples_.find(name);
-        if (s == samples_.end() || s->second.empty()) return CpuSeconds(name);
-        double least = 0;
-        for (const auto& run : s->second)
-            if (auto it = run.find(kCpuSeconds); it != run.end() && (least == 0 || it->second < least))
-                least = it->second;
-        return least;
-    }
-
     // Median of a counter; 0 when missing.
     double Value(const std::string& name, const std::string& counter) const {
         auto s = samples_.find(name);
