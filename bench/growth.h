@@ -48,10 +48,10 @@ inline double FittedPerDoubling(const std::vector<long>& n, const std::vector<do
 }
 
 // Whether the CPU time grows by at most perDoubling per doubling of the size, on the median CPU
-// time of each size's repetitions, from the first size that takes a quarter of a second on
-// (shorter runs vary by a quarter with the state of the memory the run before left). On this kind
-// of machine one repetition of a size can be a third faster or slower than the others, so a ratio
-// of two sizes alone is noise; the growth is the slope of the least-squares fit:
+// time of each size's repetitions, from the first size that takes a tenth of a second on
+// (shorter runs vary with the memory the run before left). On a shared machine one repetition of
+// a size can be a third faster or slower than the others, so a ratio of two sizes alone is noise;
+// the growth is the slope of the least-squares fit:
 // - over the whole range, from that size to the largest;
 // - over the last three sizes, so that a cost that grows faster only from some size on (quadratic
 //   there: x4 per doubling) is not averaged away by the linear sizes before it.
@@ -62,7 +62,7 @@ inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name
     std::vector<double> t;
     for (long size : sizes) {
         const double median = reporter.CpuSeconds(name + "/" + std::to_string(size));
-        if (median <= 0 || (t.empty() && median < 0.25)) continue;
+        if (median <= 0 || (t.empty() && median < 0.1)) continue;
         n.push_back(size);
         t.push_back(median);
     }
