@@ -29,12 +29,6 @@ inline void PrintGrowth(const MedianReporter& reporter, const std::string& name,
     }
 }
 
-// The growth per doubling from size a to size b of times ta and tb: 2 for linear cost, about 2.2
-// for n log n, 4 for quadratic.
-inline double PerDoubling(long a, long b, double ta, double tb) {
-    return std::pow(2, std::log(tb / ta) / std::log(double(b) / double(a)));
-}
-
 // The growth per doubling of the least-squares line through (log size, log time) of points
 // [from, to]: the exponent k of time ~ size^k as 2^k.
 inline double FittedPerDoubling(const std::vector<long>& n, const std::vector<double>& t, size_t from, size_t to) {
@@ -55,7 +49,7 @@ inline double FittedPerDoubling(const std::vector<long>& n, const std::vector<do
 // - over the whole range, from that size to the largest;
 // - over the last three sizes, so that a cost that grows faster only from some size on (quadratic
 //   there: x4 per doubling) is not averaged away by the linear sizes before it.
-// Prints the steps between sizes for the reader, and the two fits that are judged.
+// Prints the two fits (PrintGrowth prints the steps between sizes).
 inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes,
                          double perDoubling) {
     std::vector<long> n;
@@ -69,9 +63,6 @@ inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name
     if (t.size() < 2) return true;
     const size_t last = t.size() - 1;
     std::printf("judged growth of %s (median CPU time of the repetitions):\n", name.c_str());
-    for (size_t i = 1; i <= last; ++i)
-        std::printf("  %6ld -> %6ld: %.4f s -> %.4f s, x%.2f per doubling\n", n[i - 1], n[i], t[i - 1], t[i],
-                    PerDoubling(n[i - 1], n[i], t[i - 1], t[i]));
     bool within = true;
     const auto judge = [&](size_t from, const char* what) {
         const double fitted = FittedPerDoubling(n, t, from, last);
