@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         for (const Writer& writer : kWriters) {
             auto* b = benchmark::RegisterBenchmark(writerName(writer, revolve).c_str(), BM_Write, writer, revolve);
             for (long n : kWriterSizes) b->Arg(n);
-            b->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+            b->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
         }
     // The repetitions in random order: a busy spell of the machine slows different sizes in each
     // round, and the median of a size's runs is left clear of it (a flag given overrides it).
