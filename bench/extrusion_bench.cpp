@@ -5,7 +5,7 @@
 // revolution of the ellipse, up to 64,000 points: each run builds the solid's mesh and writes the
 // file, as a run of the viewer does after reading the exchange text. It exits 1 when a writer grows
 // faster than x2.3 per doubling of the points (about n log n), judged as GrowthWithin (growth.h)
-// says on the median CPU time of three runs per size, taken in random order.
+// says on the median CPU time of five runs per size, taken in random order.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

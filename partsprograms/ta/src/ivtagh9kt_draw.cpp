@@ -63,6 +63,13 @@ void checkConeAngle(const char* routine, const Gh9View& v) {
     RequireAngleBetween(routine, "shaft's conical step's angle V(76)", v.PV(76), 0, 180);
 }
 
+namespace {
+
+// What a fillet of radius r takes from each of its lines where they turn by `turn` (radians).
+double filletRun(double r, double turn) { return r * std::tan(0.5 * turn); }
+
+}  // namespace
+
 void checkConeStep(const char* routine, const Gh9View& v) {
     const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
     const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
@@ -74,25 +81,18 @@ void checkConeStep(const char* routine, const Gh9View& v) {
         Refuse(routine, step +
                             " must run towards the shaft's end: above 90 degrees the end must be the wider, below "
                             "90 the narrower");
-    // Each fillet takes its radius times tan(turn/2) from both lines at its corner.
-    const double rise = 0.5 * std::fabs(end - shoulder), share = std::tan(0.5 * std::atan2(rise, run));
-    const double length = std::hypot(run, rise), need = (v.PV(75) + v.PV(77)) * share;
+    // Each fillet takes filletRun of the step's turn from both lines at its corner.
+    const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
+    const double length = std::hypot(run, rise), need = filletRun(v.PV(75) + v.PV(77), turn);
     if (need > length * (1 + 1e-9))
         Refuse(routine, step + ", " + Num(length) + " long, must take its fillets V(75) = " + Num(v.PV(75)) +
                             " and V(77) = " + Num(v.PV(77)) + ", which take " + Num(need) + " of it");
-    const double beyond = v.PV(80) - run, second = v.PV(77) * share;
+    const double beyond = v.PV(80) - run, second = filletRun(v.PV(77), turn);
     if (second > beyond * (1 + 1e-9))
         Refuse(routine, "the shaft's end beyond its conical step, V(80) - " + Num(run) + " = " + Num(beyond) +
                             " long (V(80) = " + Num(v.PV(80)) + "), must take the step's fillet V(77) = " +
                             Num(v.PV(77)) + ", which takes " + Num(second) + " of it");
 }
-
-namespace {
-
-// What a fillet of radius r takes from each of its lines where they turn by `turn` (radians).
-double filletRun(double r, double turn) { return r * std::tan(0.5 * turn); }
-
-}  // namespace
 
 void checkShaftRuns(const char* routine, const Gh9View& v) {
     const double shoulder = v.PV(30) + v.PV(42) + v.PV(33), end = v.PV(30) + v.PV(34) + v.PV(37);
