@@ -143,7 +143,7 @@ TEST_F(Hand, NestingAndTheModelSpaceAreRefusedByName) {
 // What files of other programs hold and the reader took wrong, with the good forms beside them.
 TEST_F(Hand, WhatOtherWritersPutIsRead) {
     // A comment before the first section, and a UTF-8 byte-order mark (nothing was read).
-    for (const std::string& start : {"999\ndxfrw 0.5.11\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF 999\nFreeCAD v0.20 \n"}) {
+    for (const char* start : {"999\ndxfrw 0.5.11\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF 999\nFreeCAD v0.20 \n"}) {
         ASSERT_EQ(read(start + entities(kLine)), 0) << DxfReadMessage();
         EXPECT_EQ(dxftest::count(doc->entities, dk::Line), 1);
     }

@@ -431,7 +431,9 @@ TEST_F(Hidden, KeptSilhouettesInARowHideWhatTheyCover) {
     } lines[] = {{-10, 1700}, {795, 845}, {1000, 1010}, {1238, 1250}, {1575, 1590}};
     for (int removed : {-1, 20}) {
         SCOPED_TRACE(removed);
-        if (removed >= 0) ASSERT_EQ(sil_adm(tso::Remove, nullptr, removed + 1), 0);
+        if (removed >= 0) {
+            ASSERT_EQ(sil_adm(tso::Remove, nullptr, removed + 1), 0);
+        }
         for (const Line& l : lines) {
             SCOPED_TRACE(l.x0);
             fresh();

@@ -251,7 +251,9 @@ TEST_F(BatchRun, AQRunOfLibreCadPartFilesWritesTheirCurvesAndExtents) {
         ASSERT_TRUE(r.status.exitedWith(0)) << r.err;
         EXPECT_EQ(r.err.find("clipboard"), std::string::npos) << r.err;
         EXPECT_EQ(*c.says == 0, r.err.find("without what it cannot hold") == std::string::npos) << r.err;
-        if (*c.says) EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        if (*c.says) {
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        }
         args.insert(args.end(), {input.string(), out.string(), "0.03"});
     }
     MERU_EXPECT_PYTHON_OK(args);

@@ -36,9 +36,9 @@ struct Row {
     std::string standard;
     int code = 0;
     int state = 0, degree = 1;
-    std::string fails;  // the message the run must give; empty: the part is written
-    fsys::path out;
-    process::RunResult result;
+    std::string fails{};  // the message the run must give; empty: the part is written
+    fsys::path out{};
+    process::RunResult result{};
 };
 
 std::string commandOf(const Row& r) {
@@ -159,8 +159,9 @@ TEST_F(SeriesCatalogs, EveryFamilyDrawsItsCodesAndNamesWhatItDoesNotServe) {
         if (!r.fails.empty()) {
             EXPECT_TRUE(r.result.status.exitedWith(1));
             EXPECT_NE(r.result.err.find(r.fails), std::string::npos);
-            if (r.fails.starts_with("View code"))
+            if (r.fails.starts_with("View code")) {
                 EXPECT_NE(r.result.err.find("not available for standard '" + r.standard + "'"), std::string::npos);
+            }
             EXPECT_FALSE(fsys::exists(r.out));
             continue;
         }

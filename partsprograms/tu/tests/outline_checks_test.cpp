@@ -106,7 +106,9 @@ TEST(OutlineChecks, OutlinesThatCannotBoundAFace) {
     for (const Case& c : cases) {
         const auto fault = OutlineFault(c.points);
         ASSERT_EQ(fault.has_value(), c.fault != nullptr) << c.label << ": " << fault.value_or("");
-        if (fault) EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.label << ": " << *fault;
+        if (fault) {
+            EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.label << ": " << *fault;
+        }
     }
 }
 
