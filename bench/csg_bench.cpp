@@ -119,12 +119,17 @@ void timeRuns(benchmark::State& state, size_t triangles, bool warm, const std::f
     state.counters["volume"] = volume;
 }
 
+// The pairs of the last run of ours: those the pairing search handed to MayCutEachOther, and those
+// it kept.
+RunStats g_lastStats;
+
 double ours(const Input& in) {
     Mesh a = in.a, b = in.b;
     CCSGAlgorithm algorithm;
     algorithm.A = &a;
     algorithm.B = &b;
     algorithm.Run(in.operation);
+    g_lastStats = algorithm.Stats();
     return shapes::Volume(*algorithm.Result());
 }
 
@@ -244,6 +249,10 @@ void registerAll(const fs::path& folder) {
             auto add = [&](const char* method, double (*run)(const Input&), int oneRunFrom) {
                 auto* b = benchmark::RegisterBenchmark(name(method, c.name, size).c_str(), [=](benchmark::State& s) {
                     timeRuns(s, triangles, warm, [&] { return run(*input); });
+                    if (run == ours) {
+                        s.counters["tested"] = static_cast<double>(g_lastStats.testedPairs);
+                        s.counters["kept"] = g_lastStats.overlappingPairs;
+                    }
                 });
                 b->UseManualTime()->Unit(benchmark::kMillisecond);
                 if (size >= oneRunFrom) b->Iterations(1);
@@ -271,10 +280,14 @@ void registerAll(const fs::path& folder) {
 }
 
 void printTables(const meru::bench::MedianReporter& r) {
-    std::printf("\nin process, warm, CPU ms (medians)\n%-28s %10s %12s %14s %8s %14s %14s %10s\n", "case", "triangles",
-                "ours", "corefinement", "ratio", "volume diff", "ours/(n log n)", "closing %");
+    std::printf(
+        "\nin process, warm, CPU ms (medians); pairs: those MayCutEachOther tests and keeps; growth: time's\n"
+        "factor per doubling of the triangles from the size before\n%-28s %10s %12s %14s %8s %14s %14s %10s %12s "
+        "%10s %8s\n",
+        "case", "triangles", "ours", "corefinement", "ratio", "volume diff", "ours/(n log n)", "closing %",
+        "pairs tested", "kept", "growth");
     for (const Case& c : cases()) {
-        double base = 0;
+        double base = 0, before = 0, beforeN = 0;
         for (int size : c.sizes) {
             const std::string o = name("ours", c.name, size), g = name("corefinement", c.name, size);
             const double ts = r.Seconds(o), tc = r.Seconds(g), n = r.Value(o, "triangles");
@@ -287,12 +300,19 @@ void printTables(const meru::bench::MedianReporter& r) {
             const double tj = r.Seconds(name("closing", c.name, size));
             char closingShare[16] = "-";
             if (tj > 0 && ts > tj) std::snprintf(closingShare, sizeof closingShare, "%.1f", 100 * tj / (ts - tj));
+            char growth[16] = "-";
+            if (before > 0)
+                std::snprintf(growth, sizeof growth, "x%.2f", std::pow(ts / before, 1 / std::log2(n / beforeN)));
+            before = ts;
+            beforeN = n;
+            const double tested = r.Value(o, "tested"), kept = r.Value(o, "kept");
             if (tc > 0)
-                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s\n", c.name, n, ts * 1e3, tc * 1e3,
-                            ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base, closingShare);
+                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s %12.0f %10.0f %8s\n", c.name, n,
+                            ts * 1e3, tc * 1e3, ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base,
+                            closingShare, tested, kept, growth);
             else  // the reference was filtered out or is not run at this size
-                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s\n", c.name, n, ts * 1e3, "-", "-", "-",
-                            perNLogN / base, closingShare);
+                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s %12.0f %10.0f %8s\n", c.name, n, ts * 1e3,
+                            "-", "-", "-", perNLogN / base, closingShare, tested, kept, growth);
         }
     }
     const char* whole = "block minus cylinder, whole run";
