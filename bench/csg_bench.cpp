@@ -4,8 +4,10 @@
 // In process, warm against warm at the same optimisation level: our algorithm against CGAL's
 // corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles, and on
 // two of them turned off the axes; the final pass that closes the result's T-junctions is timed
-// apart ("closing %": its cost against the Boolean without it).
-// Whole runs at 5,000 triangles: the worker program as the kernel runs it (ops.txt written, the
+// apart ("closing %": its cost against the Boolean without it); beside them the pairs the
+// pairing search hands to MayCutEachOther and those it keeps, and the time's growth per doubling.
+// Whole runs of block minus cylinder at 5,000 triangles and of the turned overlapping cylinders at
+// 10,000: the worker program as the kernel runs it (ops.txt written, the
 // program started, res.txt read back) against CGAL's Nef Boolean in process with its conversions,
 // and against Manifold (the npm package manifold-3d, run by node as one process; it is installed
 // by building the target manifold_reference). Ratios come from the medians of the repetitions.
@@ -92,7 +94,16 @@ const std::vector<Case>& cases() {
     };
     return all;
 }
-constexpr int kWholeRunSize = 5000;
+// The whole runs: a part-like case, and the curved overlap whose pairs grow fastest.
+struct WholeRun {
+    const char* name;
+    Input (*make)(int);
+    int size;
+};
+const WholeRun kWholeRuns[] = {
+    {"block minus cylinder, whole run", blockMinusCylinder, 5000},
+    {"turned overlapping cylinders, whole run", turnedOverlappingCylinders, 10000},
+};
 
 double cpuSeconds() {
     timespec self{};
@@ -265,18 +276,19 @@ void registerAll(const fs::path& folder) {
             b->UseManualTime()->Unit(benchmark::kMillisecond);
             if (size >= 50000) b->Iterations(1);
         }
-    auto input = std::make_shared<Input>(blockMinusCylinder(kWholeRunSize));
-    const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
-    const char* whole = "block minus cylinder, whole run";
-    auto add = [&](const char* method, std::function<double(const Input&)> run) {
-        auto* b = benchmark::RegisterBenchmark(name(method, whole, kWholeRunSize).c_str(), [=](benchmark::State& s) {
-            timeRuns(s, triangles, true, [&] { return run(*input); });
-        });
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-    };
-    add("worker", [folder](const Input& in) { return workerRun(in, folder); });
-    add("CGAL Nef", nef);
-    add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
+    for (const WholeRun& w : kWholeRuns) {
+        auto input = std::make_shared<Input>(w.make(w.size));
+        const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
+        auto add = [&](const char* method, std::function<double(const Input&)> run) {
+            auto* b = benchmark::RegisterBenchmark(name(method, w.name, w.size).c_str(), [=](benchmark::State& s) {
+                timeRuns(s, triangles, true, [&] { return run(*input); });
+            });
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        };
+        add("worker", [folder](const Input& in) { return workerRun(in, folder); });
+        add("CGAL Nef", nef);
+        add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
+    }
 }
 
 void printTables(const meru::bench::MedianReporter& r) {
@@ -315,17 +327,18 @@ void printTables(const meru::bench::MedianReporter& r) {
                             "-", "-", "-", perNLogN / base, closingShare, tested, kept, growth);
         }
     }
-    const char* whole = "block minus cylinder, whole run";
-    const double worker = r.Seconds(name("worker", whole, kWholeRunSize));
-    const double cgalNef = r.Seconds(name("CGAL Nef", whole, kWholeRunSize));
-    const double manifold = r.Seconds(name("Manifold", whole, kWholeRunSize));
-    if (worker <= 0 && cgalNef <= 0 && manifold <= 0) return;  // left out by a filter
-    std::printf("\nwhole run, block minus cylinder of %.0f triangles, CPU ms (medians)\n",
-                r.Value(name("worker", whole, kWholeRunSize), "triangles"));
-    std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3, cgalNef * 1e3,
-                manifold * 1e3);
-    if (worker > 0 && cgalNef > 0) std::printf("worker / CGAL Nef: %.2f\n", worker / cgalNef);
-    if (worker > 0 && manifold > 0) std::printf("worker / Manifold: %.2f\n", worker / manifold);
+    for (const WholeRun& w : kWholeRuns) {
+        const double worker = r.Seconds(name("worker", w.name, w.size));
+        const double cgalNef = r.Seconds(name("CGAL Nef", w.name, w.size));
+        const double manifold = r.Seconds(name("Manifold", w.name, w.size));
+        if (worker <= 0 && cgalNef <= 0 && manifold <= 0) continue;  // left out by a filter
+        std::printf("\n%s of %.0f triangles, CPU ms (medians)\n", w.name,
+                    r.Value(name("worker", w.name, w.size), "triangles"));
+        std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3,
+                    cgalNef * 1e3, manifold * 1e3);
+        if (worker > 0 && cgalNef > 0) std::printf("worker / CGAL Nef: %.2f\n", worker / cgalNef);
+        if (worker > 0 && manifold > 0) std::printf("worker / Manifold: %.2f\n", worker / manifold);
+    }
 }
 
 }  // namespace
