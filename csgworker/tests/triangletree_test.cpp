@@ -65,7 +65,9 @@ TEST(TriangleTree, FindsEveryPairThatMayCut) {
         }
         EXPECT_GT(pairs, 100u) << c.name;
         EXPECT_LE(candidates, 3 * pairs) << c.name;
-        if (c.crossing) EXPECT_LE(2 * candidates, gridCandidates) << c.name;
+        if (c.crossing) {
+            EXPECT_LE(2 * candidates, gridCandidates) << c.name;
+        }
     }
 }
 
