@@ -4,8 +4,10 @@
 // In process, warm against warm at the same optimisation level: our algorithm against CGAL's
 // corefinement on three part-like cases, block minus cylinder from 140 to 100,000 triangles, and on
 // two of them turned off the axes; the final pass that closes the result's T-junctions is timed
-// apart ("closing %": its cost against the Boolean without it).
-// Whole runs at 5,000 triangles: the worker program as the kernel runs it (ops.txt written, the
+// apart ("closing %": its cost against the Boolean without it); beside them the pairs the
+// pairing search hands to MayCutEachOther and those it keeps, and the time's growth per doubling.
+// Whole runs of block minus cylinder at 5,000 triangles and of the turned overlapping cylinders at
+// 10,000: the worker program as the kernel runs it (ops.txt written, the
 // program started, res.txt read back) against CGAL's Nef Boolean in process with its conversions,
 // and against Manifold (the npm package manifold-3d, run by node as one process; it is installed
 // by building the target manifold_reference). Ratios come from the medians of the repetitions.
@@ -92,7 +94,16 @@ const std::vector<Case>& cases() {
     };
     return all;
 }
-constexpr int kWholeRunSize = 5000;
+// The whole runs: a part-like case, and the curved overlap whose pairs grow fastest.
+struct WholeRun {
+    const char* name;
+    Input (*make)(int);
+    int size;
+};
+const WholeRun kWholeRuns[] = {
+    {"block minus cylinder, whole run", blockMinusCylinder, 5000},
+    {"turned overlapping cylinders, whole run", turnedOverlappingCylinders, 10000},
+};
 
 double cpuSeconds() {
     timespec self{};
@@ -119,12 +130,17 @@ void timeRuns(benchmark::State& state, size_t triangles, bool warm, const std::f
     state.counters["volume"] = volume;
 }
 
+// The pairs of the last run of ours: those the pairing search handed to MayCutEachOther, and those
+// it kept.
+RunStats g_lastStats;
+
 double ours(const Input& in) {
     Mesh a = in.a, b = in.b;
     CCSGAlgorithm algorithm;
     algorithm.A = &a;
     algorithm.B = &b;
     algorithm.Run(in.operation);
+    g_lastStats = algorithm.Stats();
     return shapes::Volume(*algorithm.Result());
 }
 
@@ -244,6 +260,10 @@ void registerAll(const fs::path& folder) {
             auto add = [&](const char* method, double (*run)(const Input&), int oneRunFrom) {
                 auto* b = benchmark::RegisterBenchmark(name(method, c.name, size).c_str(), [=](benchmark::State& s) {
                     timeRuns(s, triangles, warm, [&] { return run(*input); });
+                    if (run == ours) {
+                        s.counters["tested"] = static_cast<double>(g_lastStats.testedPairs);
+                        s.counters["kept"] = g_lastStats.overlappingPairs;
+                    }
                 });
                 b->UseManualTime()->Unit(benchmark::kMillisecond);
                 if (size >= oneRunFrom) b->Iterations(1);
@@ -256,25 +276,30 @@ void registerAll(const fs::path& folder) {
             b->UseManualTime()->Unit(benchmark::kMillisecond);
             if (size >= 50000) b->Iterations(1);
         }
-    auto input = std::make_shared<Input>(blockMinusCylinder(kWholeRunSize));
-    const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
-    const char* whole = "block minus cylinder, whole run";
-    auto add = [&](const char* method, std::function<double(const Input&)> run) {
-        auto* b = benchmark::RegisterBenchmark(name(method, whole, kWholeRunSize).c_str(), [=](benchmark::State& s) {
-            timeRuns(s, triangles, true, [&] { return run(*input); });
-        });
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-    };
-    add("worker", [folder](const Input& in) { return workerRun(in, folder); });
-    add("CGAL Nef", nef);
-    add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
+    for (const WholeRun& w : kWholeRuns) {
+        auto input = std::make_shared<Input>(w.make(w.size));
+        const size_t triangles = input->a.triangles.size() + input->b.triangles.size();
+        auto add = [&](const char* method, std::function<double(const Input&)> run) {
+            auto* b = benchmark::RegisterBenchmark(name(method, w.name, w.size).c_str(), [=](benchmark::State& s) {
+                timeRuns(s, triangles, true, [&] { return run(*input); });
+            });
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        };
+        add("worker", [folder](const Input& in) { return workerRun(in, folder); });
+        add("CGAL Nef", nef);
+        add("Manifold", [folder](const Input& in) { return manifoldRun(in, folder); });
+    }
 }
 
 void printTables(const meru::bench::MedianReporter& r) {
-    std::printf("\nin process, warm, CPU ms (medians)\n%-28s %10s %12s %14s %8s %14s %14s %10s\n", "case", "triangles",
-                "ours", "corefinement", "ratio", "volume diff", "ours/(n log n)", "closing %");
+    std::printf(
+        "\nin process, warm, CPU ms (medians); pairs: those MayCutEachOther tests and keeps; growth: time's\n"
+        "factor per doubling of the triangles from the size before\n%-28s %10s %12s %14s %8s %14s %14s %10s %12s "
+        "%10s %8s\n",
+        "case", "triangles", "ours", "corefinement", "ratio", "volume diff", "ours/(n log n)", "closing %",
+        "pairs tested", "kept", "growth");
     for (const Case& c : cases()) {
-        double base = 0;
+        double base = 0, before = 0, beforeN = 0;
         for (int size : c.sizes) {
             const std::string o = name("ours", c.name, size), g = name("corefinement", c.name, size);
             const double ts = r.Seconds(o), tc = r.Seconds(g), n = r.Value(o, "triangles");
@@ -287,25 +312,33 @@ void printTables(const meru::bench::MedianReporter& r) {
             const double tj = r.Seconds(name("closing", c.name, size));
             char closingShare[16] = "-";
             if (tj > 0 && ts > tj) std::snprintf(closingShare, sizeof closingShare, "%.1f", 100 * tj / (ts - tj));
+            char growth[16] = "-";
+            if (before > 0)
+                std::snprintf(growth, sizeof growth, "x%.2f", std::pow(ts / before, 1 / std::log2(n / beforeN)));
+            before = ts;
+            beforeN = n;
+            const double tested = r.Value(o, "tested"), kept = r.Value(o, "kept");
             if (tc > 0)
-                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s\n", c.name, n, ts * 1e3, tc * 1e3,
-                            ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base, closingShare);
+                std::printf("%-28s %10.0f %12.1f %14.1f %8.2f %14.3g %14.2f %10s %12.0f %10.0f %8s\n", c.name, n,
+                            ts * 1e3, tc * 1e3, ts / tc, std::fabs(vo - vc) / std::fabs(vc), perNLogN / base,
+                            closingShare, tested, kept, growth);
             else  // the reference was filtered out or is not run at this size
-                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s\n", c.name, n, ts * 1e3, "-", "-", "-",
-                            perNLogN / base, closingShare);
+                std::printf("%-28s %10.0f %12.1f %14s %8s %14s %14.2f %10s %12.0f %10.0f %8s\n", c.name, n, ts * 1e3,
+                            "-", "-", "-", perNLogN / base, closingShare, tested, kept, growth);
         }
     }
-    const char* whole = "block minus cylinder, whole run";
-    const double worker = r.Seconds(name("worker", whole, kWholeRunSize));
-    const double cgalNef = r.Seconds(name("CGAL Nef", whole, kWholeRunSize));
-    const double manifold = r.Seconds(name("Manifold", whole, kWholeRunSize));
-    if (worker <= 0 && cgalNef <= 0 && manifold <= 0) return;  // left out by a filter
-    std::printf("\nwhole run, block minus cylinder of %.0f triangles, CPU ms (medians)\n",
-                r.Value(name("worker", whole, kWholeRunSize), "triangles"));
-    std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3, cgalNef * 1e3,
-                manifold * 1e3);
-    if (worker > 0 && cgalNef > 0) std::printf("worker / CGAL Nef: %.2f\n", worker / cgalNef);
-    if (worker > 0 && manifold > 0) std::printf("worker / Manifold: %.2f\n", worker / manifold);
+    for (const WholeRun& w : kWholeRuns) {
+        const double worker = r.Seconds(name("worker", w.name, w.size));
+        const double cgalNef = r.Seconds(name("CGAL Nef", w.name, w.size));
+        const double manifold = r.Seconds(name("Manifold", w.name, w.size));
+        if (worker <= 0 && cgalNef <= 0 && manifold <= 0) continue;  // left out by a filter
+        std::printf("\n%s of %.0f triangles, CPU ms (medians)\n", w.name,
+                    r.Value(name("worker", w.name, w.size), "triangles"));
+        std::printf("worker program %.1f, CGAL Nef in process %.1f, Manifold in node %.1f\n", worker * 1e3,
+                    cgalNef * 1e3, manifold * 1e3);
+        if (worker > 0 && cgalNef > 0) std::printf("worker / CGAL Nef: %.2f\n", worker / cgalNef);
+        if (worker > 0 && manifold > 0) std::printf("worker / Manifold: %.2f\n", worker / manifold);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "meru/csgworker/coplanar.h"
 #include "meru/csgworker/partnertree.h"
 #include "meru/csgworker/tjunctions.h"
+#include "meru/csgworker/triangletree.h"
 #include "meru/trace.h"
 
 namespace meru::csgworker {
@@ -177,10 +178,9 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         for (CCSGTriangle* t : CpyOpB) m_ResultSet.push_back(t);
         return;
     }
-    // The grid holds the operand of fewer triangles, the other one's triangles ask it: a grid over
-    // many long triangles (a cylinder's sides) lists each in many cells. Triangles are listed and
-    // asked for in the cells they pass through, which for a slanted one are far fewer than those
-    // of its box. The pairs are then put in the order of A's triangles, and of B's for one of A.
+    // The tree holds the operand of fewer triangles, the other one's triangles ask it for those that
+    // come near them. The pairs are then put in the order of A's triangles, and of B's for one of A.
+    // MayCutEachOther keeps no pair farther apart than its margin, which this one doubles.
     const bool overA = CpyOpA.size() < CpyOpB.size();
     const std::vector<CCSGTriangle*>& listed = overA ? CpyOpA : CpyOpB;
     const std::vector<CCSGTriangle*>& asking = overA ? CpyOpB : CpyOpA;
@@ -192,20 +192,21 @@ void CCSGAlgorithm::DiscardPairsByBoundingBox() {
         boxes.push_back({t->boxMin, t->boxMax});
         corners.push_back(t->V);
     }
-    BoxGrid grid(boxes, corners, kApartRelative * scale_);
+    TriangleTree tree(corners, 2 * kApartRelative * scale_);
     std::vector<int> near;
     std::vector<std::pair<int, int>> pairs;  // A's index, B's
     for (size_t q = 0; q < asking.size(); ++q) {
         poller_.tick(256);
         const CCSGPoint &min = asking[q]->boxMin, &max = asking[q]->boxMax;
-        grid.QueryTriangle(asking[q]->V, min, max, near);
+        tree.Query(asking[q]->V, near);
         for (int i : near) {
-            // Boxes that do not even touch, told from the grid's copy of the boxes alone.
+            // Boxes that do not even touch, told from the copy of the boxes alone.
             const BoxGrid::Box& box = boxes[static_cast<size_t>(i)];
             if (box.max.x < min.x || max.x < box.min.x || box.max.y < min.y || max.y < box.min.y || box.max.z < min.z ||
                 max.z < box.min.z)
                 continue;
             const auto [a, b] = overA ? std::pair{i, static_cast<int>(q)} : std::pair{static_cast<int>(q), i};
+            ++stats_.testedPairs;
             if (MayCutEachOther(*CpyOpA[static_cast<size_t>(a)], *CpyOpB[static_cast<size_t>(b)]))
                 pairs.emplace_back(a, b);
         }

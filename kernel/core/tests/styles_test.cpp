@@ -1,6 +1,7 @@
 #include "kernel_fixture.h"
 
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -120,6 +121,25 @@ TEST_F(Styles, ColourTextMakesAStyleOnce) {
     EXPECT_STREQ(engine_->SurfaceStyle(q), "solid_surface_green");
     EXPECT_STREQ(engine_->SurfaceStyle(p), "color rgb 1 , 0.5 , 0");
     EXPECT_EQ(engine_->SurfaceStyle(999), nullptr);
+}
+
+// A colour's style is made when it is first selected, yet the part writes its used styles in the
+// list's order: blue selected before red is written after it, and an added style after both.
+TEST_F(Styles, UsedStylesAreWrittenInTheListsOrder) {
+    engine_->STEPAP(1);
+    char blue[] = "solid_surface_blue", red[] = "SOLID_SURFACE_RED", rgb[] = "color rgb 0 , 0.5 , 0";
+    for (char* name : {blue, rgb, red}) engine_->SET_SURFACE_STYLE(0, nullptr, static_cast<int>(strlen(name)), name);
+    std::ostringstream step;
+    std::vector<int> items, styled;
+    part().exportSTEP(step, 0, items, styled, true);
+    std::vector<std::string> colours;
+    std::istringstream lines(step.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("COLOUR_RGB") != std::string::npos) colours.push_back(line.substr(line.find("('',")));
+    EXPECT_EQ(colours, (std::vector<std::string>{"('',0.6,0.7,0.8);\r", "('',0.9,0.,0.);\r", "('',0.,0.,0.9);\r",
+                                                 "('',0.,0.5,0.);\r"}));
+    EXPECT_EQ(part().findSurfaceStyle("Solid_Surface_Blue"), part().m_surfaceStyles[5].get());
+    EXPECT_EQ(part().findSurfaceStyle("solid_surface_"), nullptr);
 }
 
 TEST_F(Styles, SetGLMaterialKeepsTheAlpha) {

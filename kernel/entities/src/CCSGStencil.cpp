@@ -4,9 +4,11 @@
 // depth is restored; each target is drawn where its bit is set.
 //
 // Every pass of a partial product is held to the screen rectangle where its target can survive
-// (the target's projected box, cut down by the boxes of the primitives it must lie in), and each
-// trimming pass to the part of that rectangle its primitive covers: outside those rectangles the
-// passes would only confirm that the accumulator bit stays clear.
+// (the projection of the target's box cut down in space by the boxes of the primitives it must lie
+// in), and each pass of a complemented primitive to the projection of the part of that box it
+// shares with it; a complemented primitive whose box misses it has no pass at all (the target
+// lies outside it everywhere). Outside those rectangles the passes would only confirm what the
+// accumulator bit already holds.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -55,6 +57,37 @@ void endScissor() {
         glDisable(GL_SCISSOR_TEST);
 }
 
+// A primitive's placed box in the tree's coordinates.
+struct Box3 {
+    double lo[3], hi[3];
+};
+
+// None for a primitive that is not a solid or has no box, or one that is not finite.
+std::optional<Box3> placedBox(BasisPrimitiv* primitive) {
+    const auto* solid = dynamic_cast<const SolidObject*>(primitive);
+    if (!solid) return std::nullopt;
+    const Bound b = solid->TransformedBound();
+    if (b.IsEmpty() || !std::isfinite(b.MinX() + b.MinY() + b.MinZ() + b.MaxX() + b.MaxY() + b.MaxZ()))
+        return std::nullopt;
+    return Box3{{b.MinX(), b.MinY(), b.MinZ()}, {b.MaxX(), b.MaxY(), b.MaxZ()}};
+}
+
+// The part two boxes share, widened by a millionth of their size so that boxes that touch, or
+// miss each other by rounding, still share a thin one; none when they stay farther apart.
+std::optional<Box3> shared(const Box3& a, const Box3& b) {
+    double size = 0;
+    for (int i = 0; i < 3; ++i)
+        size = std::max({size, a.hi[i] - a.lo[i], b.hi[i] - b.lo[i], std::fabs(a.lo[i]), std::fabs(a.hi[i])});
+    const double gap = 1e-6 * size;
+    Box3 c;
+    for (int i = 0; i < 3; ++i) {
+        c.lo[i] = std::max(a.lo[i], b.lo[i]) - gap;
+        c.hi[i] = std::min(a.hi[i], b.hi[i]) + gap;
+        if (c.lo[i] > c.hi[i]) return std::nullopt;
+    }
+    return c;
+}
+
 // Where the primitives of the current view fall on the screen.
 class ScreenBoxes {
 public:
@@ -77,18 +110,13 @@ public:
 
     const ScreenRect& full() const { return m_full; }
 
-    // The pixels that the primitive's faces can cover: its placed box projected, widened by two
-    // pixels against rounding; the whole viewport for a primitive without box or with a corner
-    // behind the eye.
-    ScreenRect of(BasisPrimitiv* primitive) const {
-        const auto* solid = dynamic_cast<const SolidObject*>(primitive);
-        if (!solid) return m_full;
-        const Bound box = solid->TransformedBound();
-        if (box.IsEmpty()) return m_full;
+    // The pixels that the box's projection can cover, widened by two pixels against rounding; the
+    // whole viewport for a box with a corner behind the eye.
+    ScreenRect of(const Box3& box) const {
         double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
         for (int i = 0; i < 8; ++i) {
-            const double p[3] = {i & 1 ? box.MaxX() : box.MinX(), i & 2 ? box.MaxY() : box.MinY(),
-                                 i & 4 ? box.MaxZ() : box.MinZ()};
+            const double p[3] = {i & 1 ? box.hi[0] : box.lo[0], i & 2 ? box.hi[1] : box.lo[1],
+                                 i & 4 ? box.hi[2] : box.lo[2]};
             double clip[4];
             for (int r = 0; r < 4; ++r)
                 clip[r] = m_matrix[r] * p[0] + m_matrix[4 + r] * p[1] + m_matrix[8 + r] * p[2] + m_matrix[12 + r];
@@ -266,14 +294,33 @@ ProductRects productRects(const CCSGPartialProduct& product, const ScreenBoxes& 
     ProductRects r;
     const auto& trimming = product.Trimming();
     const auto& complements = product.Complements();
-    r.target = screen.of(product.Target());
     // Outside a primitive it must lie in, the target is trimmed away anyway.
-    for (size_t j = 0; j < trimming.size() && !r.target.empty(); ++j)
-        if (!complements[j]) r.target = r.target & screen.of(trimming[j]);
+    std::optional<Box3> region = placedBox(product.Target());
+    for (size_t j = 0; j < trimming.size(); ++j) {
+        if (complements[j]) continue;
+        const std::optional<Box3> box = placedBox(trimming[j]);
+        if (!box) continue;
+        region = region ? shared(*region, *box) : box;
+        if (!region) return r;  // boxes apart: nothing survives
+    }
+    r.target = region ? screen.of(*region) : screen.full();
     if (r.target.empty()) return r;
     // Outside a complemented primitive the parity stays odd and its pass changes nothing.
-    for (size_t j = 0; j < trimming.size(); ++j)
-        r.trimming.push_back(complements[j] ? r.target & screen.of(trimming[j]) : r.target);
+    for (size_t j = 0; j < trimming.size(); ++j) {
+        if (!complements[j]) {
+            r.trimming.push_back(r.target);
+            continue;
+        }
+        const std::optional<Box3> box = placedBox(trimming[j]);
+        if (!box) {
+            r.trimming.push_back(r.target);
+        } else if (!region) {
+            r.trimming.push_back(r.target & screen.of(*box));
+        } else {
+            const std::optional<Box3> common = shared(*region, *box);
+            r.trimming.push_back(common ? r.target & screen.of(*common) : ScreenRect{});
+        }
+    }
     return r;
 }
 

@@ -82,8 +82,8 @@ protected:
     // The stencil display of the tree, then CGAL's result of the same operation over the same
     // meshes drawn plainly; both frames are written for review.
     // A solid drawn before, in front of part of the result, hides that part in both frames.
-    std::optional<std::pair<Depths, Depths>> renderBoth(const CSG_Tree& tree, const SolidObject& a,
-                                                        const SolidObject& b, int code, const std::string& name,
+    std::optional<std::pair<Depths, Depths>> renderBoth(const CSG_Tree& tree, const CCSGPolyhedron& a,
+                                                        const CCSGPolyhedron& b, int code, const std::string& name,
                                                         SolidObject* front) {
         facade_->CSGDrawMode(CCSGEngine::STENCIL);
         beginView();
@@ -104,14 +104,13 @@ protected:
         return std::make_pair(std::move(stencil), std::move(plain));
     }
 
-    std::optional<CCSGPolyhedron> cgalResult(const SolidObject& a, const SolidObject& b, int code) {
+    std::optional<CCSGPolyhedron> cgalResult(const CCSGPolyhedron& a, const CCSGPolyhedron& b, int code) {
         const auto tool = meru::testing::binDir() / "meru_cgalcheck";
         if (!std::filesystem::exists(tool)) return std::nullopt;
         auto dir = meru::fs::RunFolder::create("csgdisplay");
         if (!dir) return std::nullopt;
-        std::unique_ptr<CCSGPolyhedron> ma(a.CSGPolyhedron()), mb(b.CSGPolyhedron());
         std::ostringstream ops;
-        ops << code << "\n" << *ma << "\n" << *mb;
+        ops << code << "\n" << a << "\n" << b;
         meru::fs::writeFileAtomic(*dir / "ops.txt", ops.str());
         auto run = meru::process::run(
             tool, {(*dir / "ops.txt").string(), "--weld", "1e-9", "--result", (*dir / "cgal.txt").string()});
@@ -172,7 +171,8 @@ TEST_F(CSGDisplayRender, StencilDisplayAgreesWithCGAL) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tree = CSG_Tree::Combine(c.kind, c.a, c.b, 0, 10, 0);
-        auto frames = renderBoth(*tree, c.a, c.b, c.code, c.name, c.front);
+        std::unique_ptr<CCSGPolyhedron> ma(c.a.CSGPolyhedron()), mb(c.b.CSGPolyhedron());
+        auto frames = renderBoth(*tree, *ma, *mb, c.code, c.name, c.front);
         if (!frames) GTEST_SKIP() << "meru_cgalcheck not built";
         int covered = 0;
         const double share = agreement(frames->first, frames->second, width_, height_, &covered);
@@ -180,6 +180,30 @@ TEST_F(CSGDisplayRender, StencilDisplayAgreesWithCGAL) {
         std::printf("%s: %.4f of the pixels agree\n", c.name, share);
         EXPECT_GT(covered, width_ * height_ / 10);
     }
+}
+
+// Holes side by side whose boxes overlap on the screen but not in space: the passes a hole's box
+// leaves out change nothing, and the picture is CGAL's block minus all of them (their meshes, apart,
+// together are their union's).
+TEST_F(CSGDisplayRender, HolesSideBySideAgreeWithCGAL) {
+    const Block block(-1.5, -1, -0.75, 1, 0, 0, 0, 1, 0, 0, 0, 1, 3, 2, 1.5, 0, 1, 0);
+    std::unique_ptr<BasisPrimitiv> tree(block.clone());
+    CCSGPolyhedron holes;
+    for (int i = 0; i < 4; ++i) {
+        const Cylinder hole(-1.05 + 0.7 * i, 0.1 * i, -1.5, 0, 0, 1, 0.3, 3, 20, 1, 0, 2 + i, 0);
+        tree = CSG_Tree::Combine(CSG_Tree_Node::DIFFERENCE, *tree, hole, 0, 10 + i, 0);
+        std::unique_ptr<CCSGPolyhedron> mesh(hole.CSGPolyhedron());
+        holes.Triangles().insert(holes.Triangles().end(), mesh->Triangles().begin(), mesh->Triangles().end());
+    }
+    std::unique_ptr<CCSGPolyhedron> blockMesh(block.CSGPolyhedron());
+    auto frames = renderBoth(*static_cast<CSG_Tree*>(tree.get()), *blockMesh, holes, 3, "holes_side_by_side", nullptr);
+    if (!frames) GTEST_SKIP() << "meru_cgalcheck not built";
+    int covered = 0;
+    const double share = agreement(frames->first, frames->second, width_, height_, &covered);
+    // A hole left out is about one pixel in a hundred.
+    EXPECT_GT(share, 0.998);
+    std::printf("holes side by side: %.4f of the pixels agree\n", share);
+    EXPECT_GT(covered, width_ * height_ / 10);
 }
 
 // A union has no trimming primitives: the display shows both solids as a plain drawing does.

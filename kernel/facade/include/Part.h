@@ -10,6 +10,7 @@
 #include "CMat4.h"
 #include "DxfImport.h"
 #include "MRISOExport.h"
+#include "SurfaceStyles.h"
 #include "TDB.h"
 
 class BOMPoint;
@@ -76,7 +77,7 @@ public:
     int m_curveStyle = 0;
     int m_fillAreaStyle = 0;
     std::unique_ptr<Bound> m_bound;
-    std::vector<std::unique_ptr<CStyleSurface>> m_surfaceStyles;
+    mriso::SurfaceStyles m_surfaceStyles;
     CStyleSurface* m_surfaceStyle = nullptr;
     // Named properties given to the part's entities (thread marks); the entities only point to them.
     std::vector<std::unique_ptr<CPropSurface>> m_properties;

@@ -6,7 +6,8 @@ class Part;
 class CStyleSurface;
 
 namespace mriso {
-// Fills the part's style list: "solid_surface" (current, used) and one style per named colour.
+// Makes the part's "solid_surface" (used) its current style; its list holds one style per named
+// colour besides (SurfaceStyles).
 void buildPartStyles(Part& part);
 // The first style whose name equals the given one ignoring case, or null.
 MRISO_API CStyleSurface* findStyleNoCase(const Part& part, const char* name);

@@ -69,7 +69,7 @@ int solidsOf(const Part& part, bool cad) { return (cad ? part.m_cad : part.m_tdb
 
 // The styles' STEP ids belong to one file: a style keeps none from an earlier export.
 void forgetStyleIds(Part& part) {
-    for (auto& style : part.m_surfaceStyles) style->m_stepId = -1;
+    part.m_surfaceStyles.forEachMade([](CStyleSurface& style) { style.m_stepId = -1; });
 }
 
 }  // namespace

@@ -113,11 +113,11 @@ double Part::exportShortestEdge(bool cad, double longerThan) const {
 
 int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad) {
     int running = lastId;
-    for (auto& style : m_surfaceStyles)
-        if (style->m_used) {
-            const int last = style->ExportSTEP(out, running, 0, styledItems);
-            if (last > 0) running = last;
-        }
+    m_surfaceStyles.forEachMade([&](CStyleSurface& style) {
+        if (!style.m_used) return;
+        const int last = style.ExportSTEP(out, running, 0, styledItems);
+        if (last > 0) running = last;
+    });
     const CMat4 placement(m_placement);
     return cad ? m_cad->exportSTEP(out, placement, running, items, styledItems, true)
                : m_tdb->exportSTEP(out, placement, running, items, styledItems, false);

@@ -1,5 +1,6 @@
 // One union, intersection or difference of two closed triangle meshes.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -21,7 +22,8 @@ enum Operation : int { kUnion = 1, kIntersection = 2, kDifference = 3 };
 
 struct RunStats {
     int coplanarPairs = 0;     // pairs of triangles found coplanar and overlapping
-    int overlappingPairs = 0;  // pairs whose boxes overlap
+    int overlappingPairs = 0;  // pairs that may cut each other (MayCutEachOther)
+    int64_t testedPairs = 0;   // pairs the pairing search handed to MayCutEachOther
     int retried = 0;           // triangles whose ten rays did not agree and that got more rays
     int dropped = 0;           // triangles still undecided after the extra rays
     int byRays = 0;            // triangles classified by their own rays
