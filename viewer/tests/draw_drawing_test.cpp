@@ -317,6 +317,27 @@ TEST(DrawDrawing, FacesTracesCirclesAndAttributes) {
     EXPECT_TRUE(s.of(RecordedOp::Text).empty());
 }
 
+// A frozen layer (flag 1) and a layer that is off (a negative colour) kept their entities on the
+// screen: only those of the shown layer are drawn.
+TEST(DrawDrawing, FrozenAndOffLayersAreNotDrawn) {
+    DrawFixture f;
+    DxfLayerNode frozen{}, off{}, shown{};
+    frozen.kind = off.kind = shown.kind = dk::Layer;
+    frozen.flags = 1, frozen.colour = 2;
+    off.colour = -3;
+    shown.colour = 4;
+    f.line(0, 0, 10, 0)->layer = &frozen;
+    f.line(0, 0, 0, 10)->layer = &off;
+    f.circle(50, 50, 5)->layer = &off;
+    f.line(0, 0, 10, 10)->layer = &shown;
+    RecordingSurface s;
+    DrawDrawing(f.doc, s);
+    auto lines = s.of(RecordedOp::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points, (std::vector<DevicePoint>{{0, 200}, {10, 190}}));
+    EXPECT_TRUE(s.of(RecordedOp::Ellipse).empty());
+}
+
 TEST(DrawDrawing, ThroughTheFittedView) {
     DrawFixture f;
     f.line(0, 0, 100, 50);
