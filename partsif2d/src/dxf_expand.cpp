@@ -288,7 +288,7 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
         if (copy->kind == dk::Vertex) {
             auto* v = static_cast<DxfVertexNode*>(copy);
             v->nextVertex = nullptr;
-            if (polyline) {
+            if (polyline && !(polyline->polyFlags & (16 | 64))) {  // meshes are drawn by their polyline
                 if (last) last->nextVertex = v;
                 if (!first) first = v;
                 last = v;

@@ -350,9 +350,9 @@ void Reader::vertex(const Fields& f) {
     v->bulge = std::fabs(bulge) <= kSmallBulge ? 0.0 : bulge;
     v->flags = static_cast<uint16_t>(f.integer(70));
     for (int k = 0; k < 4; ++k) v->faceVertices[k] = f.integer(71 + k);
-    // Vertices outside a POLYLINE, and the face records of a polyface mesh (which stand at no
-    // point), are kept as nodes but belong to no chain.
-    if (!inPolyline || isFaceRecord(v)) return;
+    // Vertices outside a POLYLINE and those of meshes (drawn by their polyline, by the mesh's
+    // counts and faces) are kept as nodes but belong to no chain.
+    if (!inPolyline || (d_->currentPolyFlags & (16 | 64))) return;
     if (!d_->firstVertex) {
         v->flags |= 0x400;
         d_->firstVertex = v;

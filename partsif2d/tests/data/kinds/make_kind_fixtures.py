@@ -3,12 +3,12 @@
 the releases that hold it: R12, R2000, R2010 and R2018.
 
 Run with Debian's /usr/bin/python3 from this folder; the files are committed, so the tests do
-not depend on the installed ezdxf version:  /usr/bin/python3 make_kind_fixtures.py
+not depend on the installed ezdxf version:  /usr/bin/python3 make_kind_fixtures.py [kind...]
 
 - points_<release>.dxf: POINT, SOLID, TRACE, a 3DFACE in a plane of the drawing's (one edge
   invisible) and one that is not, a linear DIMENSION (its arrowheads are SOLIDs of its block).
 - meshes_<release>.dxf: a polygon mesh (POLYLINE flag 16, M x N vertices) and a polyface mesh
-  (flag 64: vertices and face records), beside a line.
+  (flag 64: vertices and face records), beside a line; a block of a polyface referenced scaled.
 - paper_<release>.dxf: the model's line and circle; a line and a text on the paper space of
   the first layout, a circle on a second layout.
 - layers_<release>.dxf: entities on a frozen layer, on an off layer and on a plain one.
@@ -17,6 +17,7 @@ not depend on the installed ezdxf version:  /usr/bin/python3 make_kind_fixtures.
   turned, and mirrored.
 """
 import os
+import sys
 
 import ezdxf
 
@@ -49,6 +50,10 @@ def meshes(doc):
     face.append_face([(50, 0, 0), (60, 0, 0), (60, 10, 0), (50, 10, 0)])
     face.append_face([(60, 0, 0), (70, 0, 5), (70, 10, 5), (60, 10, 0)])
     face.append_face([(50, 10, 0), (60, 10, 0), (55, 20, 2)])
+    blk = doc.blocks.new("FACES")
+    inner = blk.add_polyface()
+    inner.append_face([(0, 0, 0), (10, 0, 0), (5, 8, 3)])
+    msp.add_blockref("FACES", (100, 0), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
 
 
 def paper(doc):
@@ -98,7 +103,9 @@ KINDS = {"points": points, "meshes": meshes, "paper": paper, "layers": layers, "
 
 
 def main():
-    for kind, make in KINDS.items():
+    chosen = sys.argv[1:] or KINDS  # the kinds named, or all
+    for kind in chosen:
+        make = KINDS[kind]
         for name, release in RELEASES.items():
             doc = ezdxf.new(release, setup=kind == "points")
             make(doc)
