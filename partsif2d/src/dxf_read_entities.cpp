@@ -246,7 +246,8 @@ bool Reader::entity(DxfGroup* obj) {
 // Paper space (the layouts' sheets: entities of group 67 = 1, the layouts' blocks) is no part
 // of the model's drawing: it is named as left out, with what follows its polylines and block
 // references (vertices, attributes, their SEQEND).
-bool Reader::paperSpace(std::string_view name, const Fields& f) {
+// (Inline, as vertex: they run for every entity, entity() their only caller.)
+inline bool Reader::paperSpace(std::string_view name, const Fields& f) {
     if (paperFollows_) {
         if (name == "VERTEX" || name == "ATTRIB") return true;
         paperFollows_ = false;
@@ -337,7 +338,7 @@ void Reader::polyline(const Fields& f) {
     d_->ioFlags |= dio::InPolyline;
 }
 
-void Reader::vertex(const Fields& f) {
+inline void Reader::vertex(const Fields& f) {
     auto* v = append<DxfVertexNode>(d_, dk::Vertex);
     if (!v) return;
     const bool inPolyline = d_->ioFlags & dio::InPolyline;
