@@ -254,7 +254,7 @@ inline bool Reader::paperSpace(std::string_view name, const Fields& f) {
         if (name == "SEQEND") return true;
     }
     if ((f.integer(67) != 1 && !inLayout_) || drawsNothing(name)) return false;
-    leaveOut(std::string(name) + " of paper space");
+    leaveOut("paper-space " + std::string(name));
     paperFollows_ = name == "POLYLINE" || (name == "INSERT" && f.integer(66) == 1);
     return true;
 }

@@ -45,8 +45,8 @@ TEST(DxfKinds, WrittenDrawingsKeepWhatEzdxfReads) {
     const Kind kinds[] = {
         {"points", "", "1 MTEXT"},  // the dimension's text is an MTEXT after R12
         {"meshes", "", ""},
-        {"paper", "1 LINE of paper space, 1 TEXT of paper space",
-         "1 CIRCLE of paper space, 1 LINE of paper space, 1 TEXT of paper space"},
+        {"paper", "1 paper-space LINE, 1 paper-space TEXT",
+         "1 paper-space CIRCLE, 1 paper-space LINE, 1 paper-space TEXT"},
         {"layers", "", ""},
     };
     auto dir = meru::fs::RunFolder::create("dxfkinds");

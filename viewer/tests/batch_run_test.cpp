@@ -272,7 +272,7 @@ TEST_F(BatchRun, AQRunOfSmallDrawingsKeepsTheirTextsPointsAndSaysWhatItLeavesOut
         {data / "kinds/texts_r2000.dxf", 0, ""},
         {data / "kinds/empty_r12.dxf", 1, "' cannot be imported: it holds no entity."},
         {data / "cad/lc_r1.dxf", 0, ""},
-        {data / "kinds/paper_r12.dxf", 0, "without what it cannot hold: 1 LINE of paper space, 1 TEXT of paper space."},
+        {data / "kinds/paper_r12.dxf", 0, "without what it cannot hold: 1 paper-space LINE, 1 paper-space TEXT."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input.filename().string());
