@@ -43,7 +43,7 @@ TEST(DxfKinds, WrittenDrawingsKeepWhatEzdxfReads) {
         const char* leftOutLater;
     };
     const Kind kinds[] = {
-        {"points", "", "1 MTEXT"},  // the dimension's text is an MTEXT after R12
+        {"points", "", "2 MTEXT"},  // the dimensions' texts are MTEXT after R12
         {"meshes", "", ""},
         {"paper", "1 paper-space LINE, 1 paper-space TEXT",
          "1 paper-space CIRCLE, 1 paper-space LINE, 1 paper-space TEXT"},

@@ -6,7 +6,8 @@ Run with Debian's /usr/bin/python3 from this folder; the files are committed, so
 not depend on the installed ezdxf version:  /usr/bin/python3 make_kind_fixtures.py [kind...]
 
 - points_<release>.dxf: POINT, SOLID, TRACE, a 3DFACE in a plane of the drawing's (one edge
-  invisible) and one that is not, a linear DIMENSION (its arrowheads are SOLIDs of its block).
+  invisible) and one that is not, two linear DIMENSIONs (ticks, and SOLID arrowheads, of their
+  blocks).
 - meshes_<release>.dxf: a polygon mesh (POLYLINE flag 16, M x N vertices) and a polyface mesh
   (flag 64: vertices and face records), beside a line; a block of a polyface referenced scaled.
 - paper_<release>.dxf: the model's line and circle; a line and a text on the paper space of
@@ -36,6 +37,9 @@ def points(doc):
     msp.add_3dface([(80, 0, 0), (90, 0, 0), (90, 10, 5)])  # tilted, a triangle
     msp.add_line((0, -5), (100, -5))
     dim = msp.add_linear_dim(base=(0, -15), p1=(0, -5), p2=(100, -5))
+    dim.render()
+    # The standard style's arrowheads are closed and filled: SOLIDs of the dimension's block.
+    dim = msp.add_linear_dim(base=(-10, 0), p1=(0, 0), p2=(0, 20), angle=90, dimstyle="Standard")
     dim.render()
 
 
