@@ -2,6 +2,7 @@
 // plane of its points, and the reader itself (sections and groups, entities, curves, blocks and
 // messages live in dxf_read_*.cpp; the file's kind and the read's end in dxf_reader.cpp).
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +20,12 @@
 #include "tessaron/internal/dxf_input.h"
 
 namespace tsdoc::dxfread {
+
+// Whether a coordinate given (not kDxfUnset) lies beyond what a drawing holds.
+inline bool beyondReach(const DxfPoint& p) {
+    auto far = [](double v) { return v != kDxfUnset && std::fabs(v) > kDxfMostCoordinate; };
+    return far(p.x) || far(p.y) || far(p.z);
+}
 
 // The groups of one entity object that the handlers use; a later group of a code overwrites an
 // earlier one.
@@ -38,6 +45,7 @@ struct Fields {
     DxfPoint extrusion = {0, 0, 1};  // group 210
     double elevation = 0;            // group 38
     bool has38 = false;
+    bool far = false;  // a point (codes 10 to 18) has a coordinate beyond kDxfMostCoordinate
 
     explicit Fields(DxfGroup* list) {
         for (DxfGroup* g = list; g; g = g->next) {
@@ -50,9 +58,10 @@ struct Fields {
                 lineType = g->value.text;
             else if (c == 8)
                 layer = g->value.text;
-            else if (c >= 10 && c <= 13)
-                p[c - 10] = g->value.point, hasP[c - 10] = true;
-            else if (c >= 40 && c <= 59)
+            else if (c >= 10 && c <= 18) {
+                if (c <= 13) p[c - 10] = g->value.point, hasP[c - 10] = true;
+                far = far || beyondReach(g->value.point);
+            } else if (c >= 40 && c <= 59)
                 r[c - 40] = g->value.real, hasR[c - 40] = true;
             else if (c >= 60 && c <= 79)
                 i[c - 60] = g->value.i16, hasI[c - 60] = true;
@@ -134,11 +143,17 @@ std::string& lastReadMessage();
 // The kinds of entity the last read left out of the drawing, with their counts.
 
 std::string& lastLeftOut();
+// Where the last read found the first curve of the drawing that does not lie in one plane.
+std::string& lastNotPlanar();
+// The arcs and lines a read may cut its curves into: a share for the file's every byte.
+size_t pieceBudget(FILE* file);
 
 class Reader {
 public:
-    Reader(DrawingDocument* doc, FILE* file, bool binary)
-        : d_(doc), in_(file, static_cast<uint64_t>(std::ftell(file))), binary_(binary) {}
+    // `wideCodes`: a binary file of release 13 on, whose group codes take two bytes.
+    Reader(DrawingDocument* doc, FILE* file, bool binary, bool wideCodes = false)
+        : d_(doc), in_(file, static_cast<uint64_t>(std::ftell(file))), binary_(binary), wideCodes_(wideCodes),
+          piecesLeft_(pieceBudget(file)) {}
     ~Reader() { freeGroups(spare_); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -168,6 +183,16 @@ private:
     void ellipse(const Fields& f);
     void spline(DxfGroup* obj, const Fields& f);
     void pieces(const std::vector<CurvePiece>& chain, const Fields& f);
+    // Bounds of what a read makes (dxf_read_bounds.cpp): the pieces the next curve may take, and
+    // what it took of them; the refusal of a curve that takes more, and of an entity beyond the
+    // coordinates a drawing holds; the first curve of each block (none: the drawing's own) that
+    // is not planar, and the first of those the drawing draws.
+    size_t piecesForCurve() const { return std::min(kDxfMostPieces, piecesLeft_); }
+    void tookPieces(size_t n) { piecesLeft_ -= std::min(n, piecesLeft_); }
+    std::string tooManyPieces(std::string why, size_t chainSize, size_t most) const;
+    void refuseBeyondReach(std::string_view name);
+    void notPlanar() { notPlanar_.try_emplace(d_->ioFlags & dio::InBlock ? block_ : nullptr, objectWhere()); }
+    std::string notPlanarInDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
     void leaveOut(std::string name) { ++leftOut_[d_->ioFlags & dio::InBlock ? block_ : nullptr][std::move(name)]; }
     void dropUnresolvedDimensions(DrawingNode** list);
     std::string leftOutOfDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
@@ -178,6 +203,9 @@ private:
     DrawingDocument* d_;
     ByteSource in_;
     bool binary_;
+    bool wideCodes_;
+    // The object "EOF" was read: the file ends there, whatever bytes follow.
+    bool atEof_ = false;
     int status_ = 0;
     bool malformed_ = false;
     InfoCollector info_;
@@ -191,6 +219,8 @@ private:
     // drawing's own entities).
     DxfBlockNode* block_ = nullptr;
     std::map<const DxfBlockNode*, std::map<std::string, int>> leftOut_;
+    std::map<const DxfBlockNode*, std::string> notPlanar_;
+    size_t piecesLeft_;
     // DIMENSION nodes: their blocks are drawn where they stand, not from their base point.
     std::unordered_set<const DrawingNode*> dimensions_;
     // The plane and elevation of the POLYLINE being read; its vertices lie in that plane unless

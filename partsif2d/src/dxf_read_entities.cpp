@@ -167,6 +167,10 @@ bool Reader::entity(DxfGroup* obj) {
         return false;
     }
     Fields f(obj);
+    if (f.far) {
+        refuseBeyondReach(name);
+        return false;
+    }
     if (attribsFollow_ && name != "ATTRIB") {
         // The attributes of a block reference end with a SEQEND of their own: no node.
         attribsFollow_ = false;
