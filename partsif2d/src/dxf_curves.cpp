@@ -118,6 +118,10 @@ std::string withArticle(std::string_view kind) {
     return out;
 }
 
+std::string beyondReachOf(std::string_view kind) {
+    return withArticle(kind) + " has a coordinate beyond 1e12, more than a drawing holds";
+}
+
 bool withinReach(DxfPoint p) {
     return std::fabs(p.x) <= kDxfMostCoordinate && std::fabs(p.y) <= kDxfMostCoordinate &&
            std::fabs(p.z) <= kDxfMostCoordinate;
@@ -142,7 +146,7 @@ bool ellipsePieces(DxfPoint centre, DxfPoint major, double ratio, DxfPoint norma
         return false;
     }
     if (!withinReach(centre) || !(a * std::max(ratio, 1.0) <= kDxfMostCoordinate)) {
-        why = "an ELLIPSE reaches beyond the coordinates a drawing holds (" + std::to_string(kDxfMostCoordinate) + ")";
+        why = beyondReachOf("ELLIPSE");
         return false;
     }
     const DxfPoint minor = times(cross(n, major), ratio);
@@ -250,8 +254,7 @@ bool splinePieces(int degree, const std::vector<double>& knots, const std::vecto
             return false;
         }
         if (!withinReach(c)) {
-            why = "a SPLINE has a control point beyond the coordinates a drawing holds (" +
-                  std::to_string(kDxfMostCoordinate) + ")";
+            why = beyondReachOf("SPLINE");
             return false;
         }
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};

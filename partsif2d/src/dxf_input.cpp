@@ -490,27 +490,37 @@ int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut
     return keepNumber(g, static_cast<double>(v)) ? kGroupRead : kGroupFailed;
 }
 
+// A file cut short: the group that begins at `at` has no end.
+int cutShort(GroupFault& fault, uint64_t at, int code) {
+    return refuse(fault, "byte " + std::to_string(at) + ": the file ends inside the group of code " +
+                             std::to_string(code) + " that begins there");
+}
+
+// A group of a binary file of release 13 on: a two-byte code, its value in the form it has there.
+int readWideGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
+    unsigned char b[2];
+    const uint64_t at = in.offset();
+    if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
+    auto cut = [&](int code) { return cutShort(fault, at, code); };
+    if (!in.bytes(b + 1, 1)) return cut(b[0]);
+    g->code = littleEndian<int16_t>(b);
+    return readWideValue(in, g, fault, cut);
+}
+
 }  // namespace
 
 int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes) {
+    if (wideCodes) return readWideGroup(in, g, fault);
     unsigned char b[8];
     const uint64_t at = in.offset();
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
-    // A file cut short: the group that begins at `at` has no end.
-    auto cut = [&](int code) {
-        return refuse(fault, "byte " + std::to_string(at) + ": the file ends inside the group of code " +
-                                 std::to_string(code) + " that begins there");
-    };
+    auto cut = [&](int code) { return cutShort(fault, at, code); };
     int code = b[0];
-    if (wideCodes) {
-        if (!in.bytes(b + 1, 1)) return cut(code);
-        code = littleEndian<int16_t>(b);
-    } else if (code == 255) {
+    if (code == 255) {
         if (!in.bytes(b, 2)) return cut(255);
         code = littleEndian<int16_t>(b);
     }
     g->code = static_cast<int16_t>(code);
-    if (wideCodes) return readWideValue(in, g, fault, cut);
     switch (groupClass(code)) {
     case GroupClass::Text: {
         std::string_view text;
@@ -519,7 +529,13 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCod
     }
     case GroupClass::Chunk: return readChunkBytes(in, g, cut);
     case GroupClass::Real:
-    case GroupClass::Point: return readDouble(in, g, fault, cut);
+    case GroupClass::Point:
+        if (!in.bytes(b, 8)) return cut(code);
+        g->value.real = littleEndian<double>(b);
+        if (!std::isfinite(g->value.real))
+            return refuseNumber(fault, g->code, "byte " + std::to_string(in.offset() - 8),
+                                std::to_string(g->value.real));
+        return kGroupRead;
     case GroupClass::Int16:
         if (!in.bytes(b, 2)) return cut(code);
         g->value.i16 = littleEndian<int16_t>(b);

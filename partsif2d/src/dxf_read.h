@@ -45,7 +45,6 @@ struct Fields {
     DxfPoint extrusion = {0, 0, 1};  // group 210
     double elevation = 0;            // group 38
     bool has38 = false;
-    bool far = false;  // a point (codes 10 to 18) has a coordinate beyond kDxfMostCoordinate
 
     explicit Fields(DxfGroup* list) {
         for (DxfGroup* g = list; g; g = g->next) {
@@ -58,10 +57,9 @@ struct Fields {
                 lineType = g->value.text;
             else if (c == 8)
                 layer = g->value.text;
-            else if (c >= 10 && c <= 18) {
-                if (c <= 13) p[c - 10] = g->value.point, hasP[c - 10] = true;
-                far = far || beyondReach(g->value.point);
-            } else if (c >= 40 && c <= 59)
+            else if (c >= 10 && c <= 13)
+                p[c - 10] = g->value.point, hasP[c - 10] = true;
+            else if (c >= 40 && c <= 59)
                 r[c - 40] = g->value.real, hasR[c - 40] = true;
             else if (c >= 60 && c <= 79)
                 i[c - 60] = g->value.i16, hasI[c - 60] = true;
@@ -76,6 +74,12 @@ struct Fields {
     double real(int code, double dflt = 0) const { return hasR[code - 40] ? r[code - 40] : dflt; }
     int16_t integer(int code, int16_t dflt = 0) const { return hasI[code - 60] ? i[code - 60] : dflt; }
     bool has(int code) const { return hasI[code - 60]; }
+    // A point of codes 10 to 13 has a coordinate beyond kDxfMostCoordinate.
+    bool far() const {
+        for (int k = 0; k < 4; ++k)
+            if (hasP[k] && beyondReach(p[k])) return true;
+        return false;
+    }
     DxfPoint point(int code) const {
         return hasP[code - 10] ? p[code - 10] : DxfPoint{kDxfUnset, kDxfUnset, kDxfUnset};
     }

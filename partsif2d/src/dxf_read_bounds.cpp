@@ -39,9 +39,7 @@ std::string Reader::tooManyPieces(std::string why, size_t chainSize, size_t most
 }
 
 void Reader::refuseBeyondReach(std::string_view name) {
-    std::string why = name.empty() ? std::string("an entity") : withArticle(name);
-    why += " has a coordinate beyond 1e12, more than a drawing holds";
-    refuse(why);
+    refuse(beyondReachOf(name.empty() ? std::string_view("entity") : name));
 }
 
 // The first curve that is not planar among the drawing's own entities and the blocks it refers

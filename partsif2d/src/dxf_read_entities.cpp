@@ -167,7 +167,7 @@ bool Reader::entity(DxfGroup* obj) {
         return false;
     }
     Fields f(obj);
-    if (f.far) {
+    if (f.far()) {
         refuseBeyondReach(name);
         return false;
     }

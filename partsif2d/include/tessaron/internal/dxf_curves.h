@@ -18,6 +18,9 @@ constexpr size_t kDxfMostPieces = size_t{1} << 16;
 // A DXF kind with its article, for a message: "an ELLIPSE", "a SPLINE".
 std::string withArticle(std::string_view kind);
 
+// The refusal of an entity of the kind with a coordinate beyond kDxfMostCoordinate.
+std::string beyondReachOf(std::string_view kind);
+
 // Whether each coordinate of the point is within kDxfMostCoordinate.
 bool withinReach(DxfPoint p);
 
