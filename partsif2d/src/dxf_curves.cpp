@@ -160,9 +160,13 @@ bool ellipsePieces(DxfPoint centre, DxfPoint major, double ratio, DxfPoint norma
         out.push_back({true, at(start), at(full ? start : end), centre, n, full ? (a + b) / 2 : a});
         return true;
     }
-    full = false;
     Chain chain{out, most};
-    approximate(at, start, end, tol, chain);
+    // A whole ellipse in two halves: a range that ends where it starts would find a circle
+    // through its first sample twice.
+    const double middle = full ? start + std::numbers::pi : end;
+    approximate(at, start, middle, tol, chain);
+    if (full) approximate(at, middle, end, tol, chain);
+    full = false;
     if (chain.full()) {
         why = tooManyPieces("ELLIPSE", most);
         return false;

@@ -89,7 +89,7 @@ def bounds_files():
     # A full ELLIPSE nearly a circle (written as an ARC of equal angles), one whose end parameter
     # is 1e6 rad (drawn whole), and a helix (not planar).
     saved("ellipse_near_circle.dxf", lambda m: m.add_ellipse((3, 4), major_axis=(10, 0), ratio=0.9999999,
-                                                             start_param=0.3, end_param=0.3 + 2 * math.pi))
+                                                             start_param=0, end_param=2 * math.pi))
     saved("ellipse_end_1e6.dxf", lambda m: m.add_ellipse((0, 0), major_axis=(10, 0), ratio=0.5, start_param=0,
                                                          end_param=1e6))
     helix = [(10 * math.cos(t / 4), 10 * math.sin(t / 4), t) for t in range(13)]
