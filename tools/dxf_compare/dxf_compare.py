@@ -266,7 +266,7 @@ def baseline(viewer, folder, timeout, memory):
     return run_import(viewer, dxf, folder / "one_line_out.dxf", timeout, memory)[3]
 
 
-class TookTooLong(Exception):
+class TookTooLong(BaseException):  # not caught where ezdxf fails on an entity
     pass
 
 
@@ -277,23 +277,33 @@ def alarm(signum, frame):
 def judge(task):
     """One file's row; ezdxf's measuring of it stops after the run's timeout (a curve of 1e300
     takes it without end)."""
-    signal.signal(signal.SIGALRM, alarm)
-    signal.alarm(int(task[3]) + 1)
-    try:
-        return judge_file(task)
-    except TookTooLong:
-        return {"file": str(task[1]), "size": 0, "exit": None, "seconds": 0, "mb": 0, "over_memory": False,
-                "result": "ezdxf cannot", "notes": ["ezdxf takes longer than the timeout"]}
-    finally:
-        signal.alarm(0)
-
-
-def judge_file(task):
     viewer, dxf, out, timeout, memory, own = task
     row = {"file": str(dxf), "size": os.path.getsize(dxf)}
     code, stderr, seconds, peak = run_import(viewer, dxf, out, timeout, memory)
     row.update(exit=code, seconds=seconds, mb=peak, notes=[])
     row["over_memory"] = (peak - own) * MB > 50 * MB + 20 * row["size"]
+    signal.signal(signal.SIGALRM, alarm)
+    signal.alarm(int(timeout) + 1)
+    try:
+        return judge_file(row, dxf, out, code, stderr)
+    except TookTooLong:
+        row.update(result="ezdxf cannot", notes=row["notes"] + ["ezdxf takes longer than the timeout"])
+        return row
+    finally:
+        signal.alarm(0)
+
+
+def judge_file(row, dxf, out, code, stderr):
+    reason = re.search(r"cannot be imported: (.*)", stderr)
+    if code is None or (code not in (0, 1)):
+        row["result"] = "failed"
+        row["notes"].append("killed (time or memory)" if code is None else f"exit {code}")
+        row["notes"].append(stderr.strip()[-300:])
+        return row
+    if code != 0 or not out.exists():  # ezdxf's measure is not needed
+        row["result"] = "refused" if reason else "no reason"
+        row["notes"].append((reason.group(1) if reason else stderr.strip())[:300])
+        return row
     try:
         with open(dxf, "rb") as f:
             binary = f.read(22) == b"AutoCAD Binary DXF\r\n\x1a\x00"
@@ -304,16 +314,6 @@ def judge_file(task):
     kinds, named = left_out_kinds(stderr)
     theirs = measure(source, kinds)
     row.update(length=total_length(theirs), texts=total_texts(theirs), points=total_points(theirs))
-    reason = re.search(r"cannot be imported: (.*)", stderr)
-    if code is None or (code not in (0, 1)):
-        row["result"] = "failed"
-        row["notes"].append("killed (time or memory)" if code is None else f"exit {code}")
-        row["notes"].append(stderr.strip()[-300:])
-        return row
-    if code != 0 or not out.exists():
-        row["result"] = "refused" if reason else "no reason"
-        row["notes"].append((reason.group(1) if reason else stderr.strip())[:300])
-        return row
     try:
         ours = measure(ezdxf.readfile(out))
     except Exception as exc:
