@@ -21,9 +21,23 @@ namespace {
 
 using namespace ocs;
 
-// At most this many nodes are made: nested arrays of references could ask for more than memory
-// holds. The count is taken before anything is made.
-constexpr uint64_t kMostMade = uint64_t{1} << 21;
+// At most this many nodes are made, and as many more as the drawing holds before, twice: nested
+// arrays of references of a small file could ask for more than memory holds, and what a drawing
+// takes stays within a few times its file. The count is taken before anything is made.
+constexpr uint64_t kBaseMade = uint64_t{1} << 17;
+constexpr uint64_t kMadePerNode = 2;
+
+// The nodes of the drawing's entities and of its blocks.
+uint64_t nodesOf(const DrawingDocument* d) {
+    uint64_t n = 0;
+    for (const DrawingNode* e = d->entities; e; e = e->next) ++n;
+    for (const DrawingNode* b = d->blocks; b; b = b->next) {
+        ++n;
+        if (b->kind == dk::Block)
+            for (const DrawingNode* e = static_cast<const DxfBlockNode*>(b)->entities; e; e = e->next) ++n;
+    }
+    return n;
+}
 // Block references nest at most this deep: the expansion goes down one call per level.
 constexpr size_t kMostNesting = 1000;
 // How far the two axes of a plane may differ in length, relative, and still count as equal (a
@@ -127,7 +141,7 @@ double angleIn(const DxfPoint& normal, const DxfPoint& direction) {
 
 class Expander {
 public:
-    explicit Expander(const DrawingDocument* d) {
+    explicit Expander(const DrawingDocument* d) : most_(kBaseMade + kMadePerNode * nodesOf(d)) {
         for (const DrawingNode* b = d->blocks; b; b = b->next)
             if (b->kind == dk::Block) {
                 auto* block = static_cast<const DxfBlockNode*>(b);
@@ -142,8 +156,8 @@ public:
     bool count(const DxfInsertNode* n) {
         made_ += cells(n);
         if (!error.empty()) return false;
-        if (made_ <= kMostMade) return true;
-        error = "expanding the block references would make more than " + std::to_string(kMostMade) + " entities";
+        if (made_ <= most_) return true;
+        error = "expanding the block references would make more than " + std::to_string(most_) + " entities";
         return false;
     }
 
@@ -167,6 +181,7 @@ private:
     std::unordered_map<const DrawingNode*, std::string> names_;  // by the head of the block's list
     std::vector<const DrawingNode*> open_;                       // blocks being counted or expanded
     std::unordered_map<const DrawingNode*, uint64_t> sizes_;     // nodes a block's list makes
+    uint64_t most_;                                              // nodes that may be made
     uint64_t made_ = 0;
     // The POLYLINE being copied: its bulges turn the other way when its plane came out as -Z.
     bool flipBulges_ = false;
@@ -179,7 +194,7 @@ bool Expander::uneven(const char* what) {
     return false;
 }
 
-// The nodes a reference makes, saturating at kMostMade + 1; error set for a block that is not
+// The nodes a reference makes, saturating at most_ + 1; error set for a block that is not
 // defined or that refers to itself.
 uint64_t Expander::cells(const DxfInsertNode* n) {
     if (n->blockName) {
@@ -193,7 +208,7 @@ uint64_t Expander::cells(const DxfInsertNode* n) {
     if (!n->blockEntities || n->columns <= 0 || n->rows <= 0) return 0;  // empty, or no cell
     const uint64_t each = listSize(n->blockEntities);
     const uint64_t cellCount = static_cast<uint64_t>(n->columns) * static_cast<uint64_t>(n->rows);
-    return each == 0 ? 0 : each > kMostMade / cellCount ? kMostMade + 1 : each * cellCount;
+    return each == 0 ? 0 : each > most_ / cellCount ? most_ + 1 : each * cellCount;
 }
 
 uint64_t Expander::listSize(const DrawingNode* list) {
@@ -219,7 +234,7 @@ uint64_t Expander::listSize(const DrawingNode* list) {
     for (const DrawingNode* n = list; n && error.empty(); n = n->next)
         size += n->kind == dk::Insert ? cells(static_cast<const DxfInsertNode*>(n)) : nodeSize(n->kind) != 0;
     open_.pop_back();
-    size = std::min(size, kMostMade + 1);
+    size = std::min(size, most_ + 1);
     sizes_[list] = size;
     return size;
 }

@@ -2,6 +2,7 @@
 // plane of its points, and the reader itself (sections and groups, entities, curves, blocks and
 // messages live in dxf_read_*.cpp; the file's kind and the read's end in dxf_reader.cpp).
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +20,12 @@
 #include "tessaron/internal/dxf_input.h"
 
 namespace tsdoc::dxfread {
+
+// Whether a coordinate given (not kDxfUnset) lies beyond what a drawing holds.
+inline bool beyondReach(const DxfPoint& p) {
+    auto far = [](double v) { return v != kDxfUnset && std::fabs(v) > kDxfMostCoordinate; };
+    return far(p.x) || far(p.y) || far(p.z);
+}
 
 // The groups of one entity object that the handlers use; a later group of a code overwrites an
 // earlier one.
@@ -67,6 +74,12 @@ struct Fields {
     double real(int code, double dflt = 0) const { return hasR[code - 40] ? r[code - 40] : dflt; }
     int16_t integer(int code, int16_t dflt = 0) const { return hasI[code - 60] ? i[code - 60] : dflt; }
     bool has(int code) const { return hasI[code - 60]; }
+    // A point of codes 10 to 13 has a coordinate beyond kDxfMostCoordinate.
+    bool far() const {
+        for (int k = 0; k < 4; ++k)
+            if (hasP[k] && beyondReach(p[k])) return true;
+        return false;
+    }
     DxfPoint point(int code) const {
         return hasP[code - 10] ? p[code - 10] : DxfPoint{kDxfUnset, kDxfUnset, kDxfUnset};
     }
@@ -134,14 +147,20 @@ std::string& lastReadMessage();
 // The kinds of entity the last read left out of the drawing, with their counts.
 
 std::string& lastLeftOut();
+// Where the last read found the first curve of the drawing that does not lie in one plane.
+std::string& lastNotPlanar();
+// The arcs and lines a read may cut its curves into: a share for the file's every byte.
+size_t pieceBudget(FILE* file);
 
 // A layout's block ("*Paper_Space", "*Paper_Space0", ...; R12 also "$PAPER_SPACE").
 bool isLayoutBlock(const char* name);
 
 class Reader {
 public:
-    Reader(DrawingDocument* doc, FILE* file, bool binary)
-        : d_(doc), in_(file, static_cast<uint64_t>(std::ftell(file))), binary_(binary) {}
+    // `wideCodes`: a binary file of release 13 on, whose group codes take two bytes.
+    Reader(DrawingDocument* doc, FILE* file, bool binary, bool wideCodes = false)
+        : d_(doc), in_(file, static_cast<uint64_t>(std::ftell(file))), binary_(binary), wideCodes_(wideCodes),
+          piecesLeft_(pieceBudget(file)) {}
     ~Reader() { freeGroups(spare_); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -179,6 +198,16 @@ private:
     void ellipse(const Fields& f);
     void spline(DxfGroup* obj, const Fields& f);
     void pieces(const std::vector<CurvePiece>& chain, const Fields& f);
+    // Bounds of what a read makes (dxf_read_bounds.cpp): the pieces the next curve may take, and
+    // what it took of them; the refusal of a curve that takes more, and of an entity beyond the
+    // coordinates a drawing holds; the first curve of each block (none: the drawing's own) that
+    // is not planar, and the first of those the drawing draws.
+    size_t piecesForCurve() const { return std::min(kDxfMostPieces, piecesLeft_); }
+    void tookPieces(size_t n) { piecesLeft_ -= std::min(n, piecesLeft_); }
+    std::string tooManyPieces(std::string why, size_t chainSize, size_t most) const;
+    void refuseBeyondReach(std::string_view name);
+    void notPlanar() { notPlanar_.try_emplace(d_->ioFlags & dio::InBlock ? block_ : nullptr, objectWhere()); }
+    std::string notPlanarInDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
     void leaveOut(std::string name) { ++leftOut_[d_->ioFlags & dio::InBlock ? block_ : nullptr][std::move(name)]; }
     void dropUnresolvedDimensions(DrawingNode** list);
     std::string leftOutOfDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
@@ -189,6 +218,9 @@ private:
     DrawingDocument* d_;
     ByteSource in_;
     bool binary_;
+    bool wideCodes_;
+    // The object "EOF" was read: the file ends there, whatever bytes follow.
+    bool atEof_ = false;
     int status_ = 0;
     bool malformed_ = false;
     InfoCollector info_;
@@ -205,6 +237,8 @@ private:
     // drawing's own entities).
     DxfBlockNode* block_ = nullptr;
     std::map<const DxfBlockNode*, std::map<std::string, int>> leftOut_;
+    std::map<const DxfBlockNode*, std::string> notPlanar_;
+    size_t piecesLeft_;
     // DIMENSION nodes: their blocks are drawn where they stand, not from their base point.
     std::unordered_set<const DrawingNode*> dimensions_;
     // The plane and elevation of the POLYLINE being read; its vertices lie in that plane unless

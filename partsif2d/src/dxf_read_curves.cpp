@@ -21,11 +21,13 @@ void Reader::ellipse(const Fields& f) {
     std::vector<CurvePiece> chain;
     bool full = false;
     std::string why;
+    const size_t most = piecesForCurve();
     if (!ellipsePieces(scaled(ocs::given(f.point(10))), scaled(ocs::given(f.point(11))), f.real(40, 1.0), f.extrusion,
-                       f.real(41, 0.0), f.real(42, 2 * std::numbers::pi), chain, full, why)) {
-        refuse(why);
+                       f.real(41, 0.0), f.real(42, 2 * std::numbers::pi), chain, full, why, most)) {
+        refuse(tooManyPieces(why, chain.size(), most));
         return;
     }
+    tookPieces(chain.size());
     if (full && chain.size() == 1) {  // a circle
         if (auto* c = append<DxfCircleNode>(d_, dk::Circle)) {
             const Placed at(chain[0].normal);
@@ -60,10 +62,14 @@ void Reader::spline(DxfGroup* obj, const Fields& f) {
     }
     std::vector<CurvePiece> chain;
     std::string why;
-    if (!splinePieces(f.integer(71, 3), knots, control, weights, chain, why)) {
-        refuse(why);
+    bool planar = true;
+    const size_t most = piecesForCurve();
+    if (!splinePieces(f.integer(71, 3), knots, control, weights, chain, why, planar, most)) {
+        refuse(tooManyPieces(why, chain.size(), most));
         return;
     }
+    tookPieces(chain.size());
+    if (!planar) notPlanar();
     pieces(chain, f);
 }
 

@@ -173,6 +173,10 @@ bool Reader::entity(DxfGroup* obj) {
     }
     Fields f(obj);
     if (paperSpace(name, f)) return true;
+    if (f.far()) {
+        refuseBeyondReach(name);
+        return false;
+    }
     if (attribsFollow_ && name != "ATTRIB") {
         // The attributes of a block reference end with a SEQEND of their own: no node.
         attribsFollow_ = false;

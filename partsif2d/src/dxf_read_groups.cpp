@@ -41,12 +41,12 @@ void Reader::recycle(DxfGroup* g) {
 }
 
 int Reader::readGroup() {
-    if (d_->ioFlags & dio::Error) return kGroupStopped;
+    if ((d_->ioFlags & dio::Error) || atEof_) return kGroupStopped;
     bufferAt_ = binary_ ? in_.offset() : in_.lineNumber() + 1;
     DxfGroup* g = &d_->groupBuffer;
     std::memset(g, 0, sizeof *g);
     GroupFault fault;
-    int r = binary_ ? readBinaryGroup(in_, g, fault) : readAsciiGroup(in_, g, fault);
+    int r = binary_ ? readBinaryGroup(in_, g, fault, wideCodes_) : readAsciiGroup(in_, g, fault);
     if (fault.status != 0) {
         status_ = fault.status;
         if (!fault.message.empty()) {
@@ -125,6 +125,12 @@ DxfGroup* Reader::readObject() {
             recycle(g);
         } else {
             addToObject(tail, g);
+        }
+        // What follows the end of the file's objects (blank lines, a ^Z, NUL bytes of padding) is
+        // not read.
+        if (head == g && g->code == 0 && g->value.text && std::strcmp(g->value.text, "EOF") == 0) {
+            atEof_ = true;
+            break;
         }
         if (readGroup() != kGroupRead) break;
         int code = d_->groupBuffer.code;

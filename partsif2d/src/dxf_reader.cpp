@@ -58,6 +58,8 @@ void Reader::run() {
             if (block->name) byName.emplace(block->name, block);
         }
     lastLeftOut() = leftOutOfDrawing(byName);
+    if (const std::string where = notPlanarInDrawing(byName); !where.empty())
+        lastNotPlanar() = where + ": the curve of a SPLINE is not planar";
     resolveInserts(d_->entities, byName);
     for (DrawingNode* b = d_->blocks; b; b = b->next)
         if (b->kind == dk::Block) resolveInserts(static_cast<DxfBlockNode*>(b)->entities, byName);
@@ -90,6 +92,7 @@ void Reader::run() {
 int readDxf(DrawingDocument* doc, FILE* file) {
     dxfread::lastReadMessage().clear();
     dxfread::lastLeftOut().clear();
+    dxfread::lastNotPlanar().clear();
     setDxfOrigin(true);
     doc->ioFlags = 0;
     doc->appendPos = endOf(&doc->entities);
@@ -126,7 +129,10 @@ int readDxf(DrawingDocument* doc, FILE* file) {
         InfoCollector none;
         return 0;
     }
-    dxfread::Reader reader(doc, file, binary);
+    // Release 13 on writes every group code in two bytes: the first group (0, "SECTION") begins
+    // with two NUL bytes there, with one and its text in a file of release 12.
+    const bool wideCodes = binary && n >= 24 && head[22] == 0 && head[23] == 0;
+    dxfread::Reader reader(doc, file, binary, wideCodes);
     reader.run();
     return reader.status();
 }

@@ -186,11 +186,12 @@ TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
          "block 'A' is scaled unevenly (or to nothing) where it holds an arc of a polyline: it would become an "
          "ellipse",
          1},
+        // 100 x 100 cells of 200 x 200 lines: more than 131,072 and twice the 5 nodes read.
         {"too many",
          file(block("L", 0, 0, line(0, 0, 1, 0)) +
                   block("M", 0, 0, insert("L", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 1, 1)),
               insert("M", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 200, 200)),
-         "expanding the block references would make more than 2097152 entities", 1},
+         "expanding the block references would make more than 131082 entities", 1},
         // A DIMENSION draws its block where it stands (it drew nothing).
         {"dimension",
          file(block("*D1", 0, 0, arcs), Groups()(0, "DIMENSION")(8, "0")(2, "*D1").point(10, 5, 5, 0).text), nullptr,

@@ -22,8 +22,9 @@ A file is
   no reason   not written, without a reason;
   changed     written, and a measure differs (the table says which);
   failed      the run crashed, took longer than --timeout or more memory than --memory.
-Each row also gives the run's seconds and its peak memory (resident MB), and flags a run whose
-memory exceeds 50 MB plus 20 times the file's size.
+Each row also gives the run's seconds and its peak memory (resident MB), and flags with "!" a run
+whose memory beyond that of importing a drawing of one line (the program's own) exceeds 50 MB
+plus 20 times the file's size.
 Prints one row per file and the totals; exits 1 when a file is changed, refused without a
 reason or failed (a file ezdxf itself cannot read is listed and counted apart), else 0.
 """
@@ -35,6 +36,7 @@ import os
 import pathlib
 import re
 import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -141,7 +143,7 @@ def measure_entity(e, kind, layer, m, skip, depth):
             walk(cell.virtual_entities(), m, skip, layer, depth + 1)
             for a in cell.attribs:
                 if not a.is_invisible and "ATTRIB" not in skip:
-                    m.layers[layer_of(a, layer)].texts[a.dxf.text] += 1
+                    m.layers[layer_of(a, layer)].texts[a.plain_text()] += 1
     elif kind == "DIMENSION":
         walk(e.virtual_entities(), m, skip, layer, depth + 1)
     elif kind == "POLYLINE" and (e.is_polygon_mesh or e.is_poly_face_mesh):
@@ -155,7 +157,7 @@ def measure_entity(e, kind, layer, m, skip, depth):
         m.layers[layer].points += 1
         m.widen([e.dxf.location])
     elif kind in TEXTS:
-        text = e.plain_text() if kind == "MTEXT" else e.dxf.text
+        text = e.plain_text()
         m.layers[layer].texts[text] += 1
     else:
         m.other[kind] += 1
@@ -254,30 +256,64 @@ def run_import(viewer, dxf, out, timeout, memory):
     return code, stderr, seconds, usage.ru_maxrss / 1024
 
 
+ONE_LINE = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n  0\nEOF\n"
+
+
+def baseline(viewer, folder, timeout, memory):
+    """The peak memory (MB) of importing a drawing of one line: the program's own."""
+    dxf = folder / "one_line.dxf"
+    dxf.write_text(ONE_LINE)
+    return run_import(viewer, dxf, folder / "one_line_out.dxf", timeout, memory)[3]
+
+
+class TookTooLong(BaseException):  # not caught where ezdxf fails on an entity
+    pass
+
+
+def alarm(signum, frame):
+    raise TookTooLong()
+
+
 def judge(task):
-    viewer, dxf, out, timeout, memory = task
+    """One file's row; ezdxf's measuring of it stops after the run's timeout (a curve of 1e300
+    takes it without end)."""
+    viewer, dxf, out, timeout, memory, own = task
     row = {"file": str(dxf), "size": os.path.getsize(dxf)}
     code, stderr, seconds, peak = run_import(viewer, dxf, out, timeout, memory)
     row.update(exit=code, seconds=seconds, mb=peak, notes=[])
-    row["over_memory"] = peak * MB > 50 * MB + 20 * row["size"]
+    row["over_memory"] = (peak - own) * MB > 50 * MB + 20 * row["size"]
+    signal.signal(signal.SIGALRM, alarm)
+    signal.alarm(int(timeout) + 1)
     try:
-        source, auditor = recover.readfile(dxf)
-    except Exception as exc:
-        row.update(result="ezdxf cannot", notes=[f"ezdxf: {exc}"])
+        return judge_file(row, dxf, out, code, stderr)
+    except TookTooLong:
+        row.update(result="ezdxf cannot", notes=row["notes"] + ["ezdxf takes longer than the timeout"])
         return row
-    kinds, named = left_out_kinds(stderr)
-    theirs = measure(source, kinds)
-    row.update(length=total_length(theirs), texts=total_texts(theirs), points=total_points(theirs))
+    finally:
+        signal.alarm(0)
+
+
+def judge_file(row, dxf, out, code, stderr):
     reason = re.search(r"cannot be imported: (.*)", stderr)
     if code is None or (code not in (0, 1)):
         row["result"] = "failed"
         row["notes"].append("killed (time or memory)" if code is None else f"exit {code}")
         row["notes"].append(stderr.strip()[-300:])
         return row
-    if code != 0 or not out.exists():
+    if code != 0 or not out.exists():  # ezdxf's measure is not needed
         row["result"] = "refused" if reason else "no reason"
         row["notes"].append((reason.group(1) if reason else stderr.strip())[:300])
         return row
+    try:
+        with open(dxf, "rb") as f:
+            binary = f.read(22) == b"AutoCAD Binary DXF\r\n\x1a\x00"
+        source = ezdxf.readfile(dxf) if binary else recover.readfile(dxf)[0]
+    except Exception as exc:
+        row.update(result="ezdxf cannot", notes=[f"ezdxf: {exc}"])
+        return row
+    kinds, named = left_out_kinds(stderr)
+    theirs = measure(source, kinds)
+    row.update(length=total_length(theirs), texts=total_texts(theirs), points=total_points(theirs))
     try:
         ours = measure(ezdxf.readfile(out))
     except Exception as exc:
@@ -328,8 +364,9 @@ def main():
         out = pathlib.Path(a.out or temporary)
         out.mkdir(parents=True, exist_ok=True)
         viewer = os.path.abspath(a.viewer)
-        tasks = [(viewer, f.resolve(), out / f"{i:05d}.dxf", a.timeout, int(a.memory * MB))
-                 for i, f in enumerate(files)]
+        memory = int(a.memory * MB)
+        own = baseline(viewer, out, a.timeout, memory)
+        tasks = [(viewer, f.resolve(), out / f"{i:05d}.dxf", a.timeout, memory, own) for i, f in enumerate(files)]
         totals = collections.Counter()
         over_memory = 0
         slowest = (0.0, "")
@@ -343,7 +380,8 @@ def main():
                 sys.stdout.flush()
     print()
     print(" | ".join(f"{c} {totals[c]}" for c in COLUMNS) + f" | files {len(files)}")
-    print(f"over the memory bound (50 MB + 20 x size): {over_memory}; slowest run {slowest[0]:.2f} s {slowest[1]}")
+    print(f"over the memory bound (50 MB + 20 x size beyond the program's own {own:.0f} MB): {over_memory}; "
+          f"slowest run {slowest[0]:.2f} s {slowest[1]}")
     bad = totals["changed"] + totals["no reason"] + totals["failed"]
     sys.exit(1 if bad else 0)
 

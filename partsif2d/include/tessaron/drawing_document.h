@@ -244,6 +244,11 @@ TESSARON_API const char* DxfReadMessage(void);
 // The kinds of entity the last DxfReadFile left out of the drawing (its own entities and the
 // blocks it refers to), with their counts: "2 MTEXT, 1 HATCH"; empty when it left none out.
 TESSARON_API const char* DxfReadLeftOut(void);
+// Where the last DxfReadFile found the first ELLIPSE or SPLINE of the drawing (its own entities
+// and the blocks it refers to) whose curve does not lie in one plane ("line 12: the curve of a
+// SPLINE is not planar"), which a 2D drawing cannot show; empty when there is none. The curve is
+// read all the same (as arcs of its planes and lines), for a host that takes it into a model.
+TESSARON_API const char* DxfReadNotPlanar(void);
 // Replaces each block reference (INSERT) of the entity list by copies of its block's entities
 // placed as the reference places them: base point, scales, rotation, plane, columns and rows,
 // references inside the block in turn (at most 1000 deep). Attributes "by block" take the
