@@ -14,15 +14,30 @@
 
 #include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_curves.h"
 
 namespace tsdoc {
 namespace {
 
 using namespace ocs;
 
-// At most this many nodes are made: nested arrays of references could ask for more than memory
-// holds. The count is taken before anything is made.
-constexpr uint64_t kMostMade = uint64_t{1} << 21;
+// At most this many nodes are made, and as many more as the drawing holds before, twice: nested
+// arrays of references of a small file could ask for more than memory holds, and what a drawing
+// takes stays within a few times its file. The count is taken before anything is made.
+constexpr uint64_t kBaseMade = uint64_t{1} << 17;
+constexpr uint64_t kMadePerNode = 2;
+
+// The nodes of the drawing's entities and of its blocks.
+uint64_t nodesOf(const DrawingDocument* d) {
+    uint64_t n = 0;
+    for (const DrawingNode* e = d->entities; e; e = e->next) ++n;
+    for (const DrawingNode* b = d->blocks; b; b = b->next) {
+        ++n;
+        if (b->kind == dk::Block)
+            for (const DrawingNode* e = static_cast<const DxfBlockNode*>(b)->entities; e; e = e->next) ++n;
+    }
+    return n;
+}
 // Block references nest at most this deep: the expansion goes down one call per level.
 constexpr size_t kMostNesting = 1000;
 // How far the two axes of a plane may differ in length, relative, and still count as equal (a
@@ -112,6 +127,12 @@ PlaneImage imageOf(const Affine& a, const DxfPoint& storedNormal) {
 bool isZ(const DxfPoint& n) { return (n.x == 0 && n.y == 0) || alongZ(n); }
 DxfPoint keptNormal(const DxfPoint& n) { return isZ(n) ? DxfPoint{0, 0, 0} : n; }
 
+// The normal a circle or an arc node holds.
+DxfPoint curveNormal(const DrawingNode* n) {
+    return n->kind == dk::Circle ? static_cast<const DxfCircleNode*>(n)->normal
+                                 : static_cast<const DxfArcNode*>(n)->normal;
+}
+
 // The angle in a plane (axes of `normal`) of a direction of the world.
 double angleIn(const DxfPoint& normal, const DxfPoint& direction) {
     const Axes plane = axesOf(normal);
@@ -120,7 +141,7 @@ double angleIn(const DxfPoint& normal, const DxfPoint& direction) {
 
 class Expander {
 public:
-    explicit Expander(const DrawingDocument* d) {
+    explicit Expander(const DrawingDocument* d) : most_(kBaseMade + kMadePerNode * nodesOf(d)) {
         for (const DrawingNode* b = d->blocks; b; b = b->next)
             if (b->kind == dk::Block) {
                 auto* block = static_cast<const DxfBlockNode*>(b);
@@ -135,8 +156,8 @@ public:
     bool count(const DxfInsertNode* n) {
         made_ += cells(n);
         if (!error.empty()) return false;
-        if (made_ <= kMostMade) return true;
-        error = "expanding the block references would make more than " + std::to_string(kMostMade) + " entities";
+        if (made_ <= most_) return true;
+        error = "expanding the block references would make more than " + std::to_string(most_) + " entities";
         return false;
     }
 
@@ -150,6 +171,7 @@ private:
     bool place(DrawingNode* copy, const Affine& a);
     bool placeArc(DxfArcNode* arc, const Affine& a);
     bool placeText(DxfTextNode* t, const Affine& a);
+    bool ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail);
     bool uneven(const char* what);
     std::string blockName(const DrawingNode* entities) const {
         auto it = names_.find(entities);
@@ -159,6 +181,7 @@ private:
     std::unordered_map<const DrawingNode*, std::string> names_;  // by the head of the block's list
     std::vector<const DrawingNode*> open_;                       // blocks being counted or expanded
     std::unordered_map<const DrawingNode*, uint64_t> sizes_;     // nodes a block's list makes
+    uint64_t most_;                                              // nodes that may be made
     uint64_t made_ = 0;
     // The POLYLINE being copied: its bulges turn the other way when its plane came out as -Z.
     bool flipBulges_ = false;
@@ -171,7 +194,7 @@ bool Expander::uneven(const char* what) {
     return false;
 }
 
-// The nodes a reference makes, saturating at kMostMade + 1; error set for a block that is not
+// The nodes a reference makes, saturating at most_ + 1; error set for a block that is not
 // defined or that refers to itself.
 uint64_t Expander::cells(const DxfInsertNode* n) {
     if (n->blockName) {
@@ -185,7 +208,7 @@ uint64_t Expander::cells(const DxfInsertNode* n) {
     if (!n->blockEntities || n->columns <= 0 || n->rows <= 0) return 0;  // empty, or no cell
     const uint64_t each = listSize(n->blockEntities);
     const uint64_t cellCount = static_cast<uint64_t>(n->columns) * static_cast<uint64_t>(n->rows);
-    return each == 0 ? 0 : each > kMostMade / cellCount ? kMostMade + 1 : each * cellCount;
+    return each == 0 ? 0 : each > most_ / cellCount ? most_ + 1 : each * cellCount;
 }
 
 uint64_t Expander::listSize(const DrawingNode* list) {
@@ -211,7 +234,7 @@ uint64_t Expander::listSize(const DrawingNode* list) {
     for (const DrawingNode* n = list; n && error.empty(); n = n->next)
         size += n->kind == dk::Insert ? cells(static_cast<const DxfInsertNode*>(n)) : nodeSize(n->kind) != 0;
     open_.pop_back();
-    size = std::min(size, kMostMade + 1);
+    size = std::min(size, most_ + 1);
     sizes_[list] = size;
     return size;
 }
@@ -252,6 +275,10 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
             if (!expand(inner, a, innerLooks, tail)) return false;
             continue;
         }
+        if ((n->kind == dk::Arc || n->kind == dk::Circle) && !imageOf(a, curveNormal(n)).even) {
+            if (!ellipse(n, a, looks, tail)) return false;
+            continue;
+        }
         const size_t size = nodeSize(n->kind);
         if (size == 0) continue;
         DrawingNode* copy = static_cast<DrawingNode*>(std::malloc(size));
@@ -276,7 +303,7 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
         if (copy->kind == dk::Vertex) {
             auto* v = static_cast<DxfVertexNode*>(copy);
             v->nextVertex = nullptr;
-            if (polyline) {
+            if (polyline && !(polyline->polyFlags & (16 | 64))) {  // meshes are drawn by their polyline
                 if (last) last->nextVertex = v;
                 if (!first) first = v;
                 last = v;
@@ -292,9 +319,53 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
     return true;
 }
 
+// An arc or a circle that the map does not keep round becomes the ellipse it is, drawn as an
+// ELLIPSE entity is: a chain of arcs and lines, each with the curve's layer, colour and line type.
+bool Expander::ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail) {
+    const bool circle = n->kind == dk::Circle;
+    const auto* arc = static_cast<const DxfArcNode*>(n);
+    const auto* whole = static_cast<const DxfCircleNode*>(n);
+    const DxfPoint centre = circle ? whole->centre : arc->centre;
+    const double radius = circle ? whole->radius : arc->radius;
+    const double start = circle ? 0 : arc->startAngle, end = circle ? 2 * std::numbers::pi : arc->endAngle;
+    // The images of the plane's axes are conjugate half diameters of the ellipse; its axes lie
+    // at the parameter t0 and a quarter turn on.
+    const Axes plane = axesOf(normalOf(curveNormal(n)));
+    const DxfPoint u = times(a.turn(plane.x), radius), v = times(a.turn(plane.y), radius);
+    const DxfPoint normal = cross(u, v);
+    if (!(length(normal) > kEvenScale * dot(u, u) + kEvenScale * dot(v, v)))
+        return uneven(circle ? "a circle" : "an arc");
+    const double t0 = 0.5 * std::atan2(2 * dot(u, v), dot(u, u) - dot(v, v));
+    const DxfPoint major = add(times(u, std::cos(t0)), times(v, std::sin(t0)));
+    const DxfPoint minor = add(times(u, -std::sin(t0)), times(v, std::cos(t0)));
+    std::vector<CurvePiece> chain;
+    bool full = false;
+    std::string why;
+    if (!ellipsePieces(a.apply(centre), major, length(minor) / length(major), times(normal, 1 / length(normal)),
+                       start - t0, end - t0, chain, full, why)) {
+        error = "block '" + blockName(open_.back()) + "': " + why;
+        return false;
+    }
+    for (const CurvePiece& p : chain) {
+        DrawingNode* piece = allocNode(p.arc ? sizeof(DxfArcNode) : sizeof(DxfLineNode), p.arc ? dk::Arc : dk::Line);
+        if (!piece) {
+            error = "out of memory";
+            return false;
+        }
+        const uint8_t kind = piece->kind;
+        std::memcpy(piece, n, sizeof(DrawingNode));  // layer, colour, line type
+        piece->kind = kind;
+        piece->next = nullptr;
+        *tail = piece;
+        tail = &piece->next;
+        inherit(piece, looks);
+        setPiece(p, piece);
+    }
+    return true;
+}
+
 bool Expander::placeArc(DxfArcNode* arc, const Affine& a) {
     const PlaneImage image = imageOf(a, arc->normal);
-    if (!image.even) return uneven("an arc");
     const Axes plane = axesOf(normalOf(arc->normal));
     auto direction = [&](double angle) {
         return a.turn(add(times(plane.x, std::cos(angle)), times(plane.y, std::sin(angle))));
@@ -357,7 +428,6 @@ bool Expander::place(DrawingNode* copy, const Affine& a) {
     case dk::Circle: {
         auto* c = static_cast<DxfCircleNode*>(copy);
         const PlaneImage image = imageOf(a, c->normal);
-        if (!image.even) return uneven("a circle");
         c->centre = a.apply(c->centre);
         c->radius *= image.scale;
         c->normal = keptNormal(image.normal);
@@ -424,6 +494,7 @@ std::string expandInserts(DrawingDocument* doc) {
         while (*link) link = &(*link)->next;
         *link = after;
     }
+    widenEmptyExtentsByTexts(doc);
     doc->appendPos = endOf(&doc->entities);
     return {};
 }

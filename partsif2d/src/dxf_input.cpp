@@ -272,10 +272,12 @@ bool decodeText(std::string_view in, std::string& out) {
 
 namespace {
 
-// A value's text for a message: control bytes (a NUL among them) shown by their number.
+// A value's text for a message: control bytes (a NUL among them) shown by their number; of a long
+// text (a file whose lines end in CR alone is one line) its first 40 bytes and "...".
 std::string shown(std::string_view text) {
+    constexpr size_t kMostShown = 40;
     std::string out;
-    for (char c : text) {
+    for (char c : text.substr(0, kMostShown)) {
         unsigned char u = static_cast<unsigned char>(c);
         if (u < 0x20) {
             char b[8];
@@ -285,6 +287,7 @@ std::string shown(std::string_view text) {
             out += c;
         }
     }
+    if (text.size() > kMostShown) out += "...";
     return out;
 }
 
@@ -332,8 +335,9 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     long long code;
     if (!in.line(codeLine)) return kGroupStopped;  // the file ends between groups
     if (!wholeInt(codeLine, code) || code < -32768 || code > 32767)
-        return refuse(fault,
-                      "line " + std::to_string(in.lineNumber()) + ": '" + shown(codeLine) + "' is not a group code");
+        return refuse(fault, "line " + std::to_string(in.lineNumber()) + ": '" + shown(codeLine) +
+                                 "' is not a group code" +
+                                 (codeLine.find('\r') != std::string_view::npos ? " (the lines end in CR alone)" : ""));
     if (!in.line(value))
         return refuse(fault, "line " + std::to_string(in.lineNumber()) + ": the file ends after group code " +
                                  std::to_string(code) + ", before its value");
@@ -370,15 +374,147 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
     return kGroupFailed;
 }
 
-int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
+namespace {
+
+// How a binary file of release 13 on holds the value of a group: by its code, whatever the code's
+// class is in ASCII.
+enum class BinaryForm { Text, Chunk, Byte, Int16, Int32, Int64, Double };
+
+struct BinaryFormRange {
+    int first, last;
+    BinaryForm form;
+};
+constexpr BinaryFormRange kBinaryForms[] = {
+    {10, 59, BinaryForm::Double},    {60, 79, BinaryForm::Int16},      {90, 99, BinaryForm::Int32},
+    {110, 149, BinaryForm::Double},  {160, 169, BinaryForm::Int64},    {170, 179, BinaryForm::Int16},
+    {210, 239, BinaryForm::Double},  {270, 289, BinaryForm::Int16},    {290, 299, BinaryForm::Byte},
+    {310, 319, BinaryForm::Chunk},   {370, 389, BinaryForm::Int16},    {400, 409, BinaryForm::Int16},
+    {420, 429, BinaryForm::Int32},   {440, 459, BinaryForm::Int32},    {460, 469, BinaryForm::Double},
+    {1004, 1004, BinaryForm::Chunk}, {1010, 1059, BinaryForm::Double}, {1060, 1070, BinaryForm::Int16},
+    {1071, 1071, BinaryForm::Int32},
+};
+
+BinaryForm binaryFormOf(int code) {
+    for (const BinaryFormRange& r : kBinaryForms)
+        if (code >= r.first && code <= r.last) return r.form;
+    return BinaryForm::Text;
+}
+
+// A number read in the binary form of release 13 on, kept in the form its code has in ASCII (the
+// form the reader takes it in): a number whose code is a text's becomes its decimal text.
+bool keepNumber(DxfGroup* g, double v) {
+    switch (groupClass(g->code)) {
+    case GroupClass::Real:
+    case GroupClass::Point: g->value.real = v; return true;
+    case GroupClass::Int16: g->value.i16 = clamp16(static_cast<long long>(std::clamp(v, -4e18, 4e18))); return true;
+    case GroupClass::Int32: g->value.i32 = clamp32(static_cast<long long>(std::clamp(v, -4e18, 4e18))); return true;
+    case GroupClass::Text: {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.17g", v);
+        return setText(g, b);
+    }
+    case GroupClass::Chunk:
+    case GroupClass::None: return true;
+    }
+    return true;
+}
+
+// A binary chunk: a length byte and that many bytes. A chunk whose code is a text's in ASCII
+// (release 13 on: codes 310 to 319) is kept as the text of its hexadecimal digits.
+template <class Cut>
+int readChunkBytes(ByteSource& in, DxfGroup* g, const Cut& cut) {
+    unsigned char length;
+    if (!in.bytes(&length, 1)) return cut(g->code);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(length + 1u));
+    if (!bytes) return kGroupFailed;
+    if (!in.bytes(bytes, length)) {
+        std::free(bytes);
+        return cut(g->code);
+    }
+    if (groupClass(g->code) == GroupClass::Chunk) {
+        g->value.chunk.length = length;
+        g->value.chunk.bytes = bytes;
+        return kGroupRead;
+    }
+    std::string hex;
+    for (unsigned i = 0; i < length; ++i) {
+        char d[3];
+        std::snprintf(d, sizeof d, "%02X", bytes[i]);
+        hex += d;
+    }
+    std::free(bytes);
+    if (groupClass(g->code) != GroupClass::Text) return kGroupRead;
+    return setText(g, hex) ? kGroupRead : kGroupFailed;
+}
+
+template <class Cut>
+int readDouble(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut) {
+    unsigned char b[8];
+    if (!in.bytes(b, 8)) return cut(g->code);
+    const double v = littleEndian<double>(b);
+    if (!std::isfinite(v))
+        return refuseNumber(fault, g->code, "byte " + std::to_string(in.offset() - 8), std::to_string(v));
+    if (groupClass(g->code) == GroupClass::Real || groupClass(g->code) == GroupClass::Point) {
+        g->value.real = v;
+        return kGroupRead;
+    }
+    return keepNumber(g, v) ? kGroupRead : kGroupFailed;
+}
+
+// The value of a group of release 13 on, by the form its code has there.
+template <class Cut>
+int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut) {
+    unsigned char b[8];
+    static constexpr size_t kSize[] = {0, 0, 1, 2, 4, 8, 8};  // by BinaryForm
+    const BinaryForm form = binaryFormOf(g->code);
+    switch (form) {
+    case BinaryForm::Text: {
+        std::string_view text;
+        if (!in.cstring(text)) return cut(g->code);
+        if (groupClass(g->code) != GroupClass::Text) return kGroupRead;  // no text in its ASCII form
+        return setText(g, text) ? kGroupRead : kGroupFailed;
+    }
+    case BinaryForm::Chunk: return readChunkBytes(in, g, cut);
+    case BinaryForm::Double: return readDouble(in, g, fault, cut);
+    case BinaryForm::Byte:
+    case BinaryForm::Int16:
+    case BinaryForm::Int32:
+    case BinaryForm::Int64: break;
+    }
+    const size_t size = kSize[static_cast<int>(form)];
+    if (!in.bytes(b, size)) return cut(g->code);
+    long long v = size == 1   ? b[0]
+                  : size == 2 ? littleEndian<int16_t>(b)
+                  : size == 4 ? littleEndian<int32_t>(b)
+                              : littleEndian<int64_t>(b);
+    return keepNumber(g, static_cast<double>(v)) ? kGroupRead : kGroupFailed;
+}
+
+// A file cut short: the group that begins at `at` has no end.
+int cutShort(GroupFault& fault, uint64_t at, int code) {
+    return refuse(fault, "byte " + std::to_string(at) + ": the file ends inside the group of code " +
+                             std::to_string(code) + " that begins there");
+}
+
+// A group of a binary file of release 13 on: a two-byte code, its value in the form it has there.
+int readWideGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
+    unsigned char b[2];
+    const uint64_t at = in.offset();
+    if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
+    auto cut = [&](int code) { return cutShort(fault, at, code); };
+    if (!in.bytes(b + 1, 1)) return cut(b[0]);
+    g->code = littleEndian<int16_t>(b);
+    return readWideValue(in, g, fault, cut);
+}
+
+}  // namespace
+
+int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes) {
+    if (wideCodes) return readWideGroup(in, g, fault);
     unsigned char b[8];
     const uint64_t at = in.offset();
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
-    // A file cut short: the group that begins at `at` has no end.
-    auto cut = [&](int code) {
-        return refuse(fault, "byte " + std::to_string(at) + ": the file ends inside the group of code " +
-                                 std::to_string(code) + " that begins there");
-    };
+    auto cut = [&](int code) { return cutShort(fault, at, code); };
     int code = b[0];
     if (code == 255) {
         if (!in.bytes(b, 2)) return cut(255);
@@ -391,18 +527,7 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
         if (!in.cstring(text)) return cut(code);
         return setText(g, text) ? kGroupRead : kGroupFailed;
     }
-    case GroupClass::Chunk: {
-        if (!in.bytes(b, 1)) return cut(code);
-        auto* bytes = static_cast<unsigned char*>(std::malloc(b[0] + 1u));
-        if (!bytes) return kGroupFailed;
-        if (!in.bytes(bytes, b[0])) {
-            std::free(bytes);
-            return cut(code);
-        }
-        g->value.chunk.length = b[0];
-        g->value.chunk.bytes = bytes;
-        return kGroupRead;
-    }
+    case GroupClass::Chunk: return readChunkBytes(in, g, cut);
     case GroupClass::Real:
     case GroupClass::Point:
         if (!in.bytes(b, 8)) return cut(code);

@@ -162,7 +162,8 @@ TEST(DxfPlanes, ArcsOfTheMinusZPlaneAreHeldInTheDrawingsPlane) {
 }
 
 // A block reference that cannot be expanded is refused by name and leaves the drawing as read;
-// one of no column (a DIMENSION's) expands to nothing.
+// one of no column (a DIMENSION's) expands to nothing. (An arc scaled unevenly becomes its
+// ellipse: dxf_kinds_test.cpp.)
 TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
     const std::string arcs = arc(0, 0, 0, 5, 0, 90);
     const struct {
@@ -178,21 +179,19 @@ TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
          file(block("A", 0, 0, insert("B", 1, 0, 0, 1, 1, 0)) + block("B", 0, 0, insert("A", 0, 1, 0, 1, 1, 0)),
               line(0, 0, 1, 1) + insert("A", 0, 0, 0, 1, 1, 0)),
          "block 'A' refers to itself (A -> B -> A)", 2},
-        {"uneven arc", file(block("A", 0, 0, line(0, 0, 1, 0) + arcs), insert("A", 0, 0, 0, 2, 1, 0)),
-         "block 'A' is scaled unevenly (or to nothing) where it holds an arc: it would become an ellipse", 1},
-        {"uneven light polyline",
-         file(block("A", 0, 0, lwpolyline({{0, 0, 1}, {4, 0, 0}}, false, 0, {0, 0, 1})), insert("A", 0, 0, 0, 1, 3, 0)),
+        {"arc scaled to nothing", file(block("A", 0, 0, line(0, 0, 1, 0) + arcs), insert("A", 0, 0, 0, 2, 0, 0)),
          "block 'A' is scaled unevenly (or to nothing) where it holds an arc: it would become an ellipse", 1},
         {"uneven bulge",
          file(block("A", 0, 0, polyline({{0, 0, 1}, {4, 0, 0}}, false, 0, {0, 0, 1})), insert("A", 0, 0, 0, 0, 1, 0)),
          "block 'A' is scaled unevenly (or to nothing) where it holds an arc of a polyline: it would become an "
          "ellipse",
          1},
+        // 100 x 100 cells of 200 x 200 lines: more than 131,072 and twice the 5 nodes read.
         {"too many",
          file(block("L", 0, 0, line(0, 0, 1, 0)) +
                   block("M", 0, 0, insert("L", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 1, 1)),
               insert("M", 0, 0, 0, 1, 1, 0, {0, 0, 1}, 100, 100, 200, 200)),
-         "expanding the block references would make more than 2097152 entities", 1},
+         "expanding the block references would make more than 131082 entities", 1},
         // A DIMENSION draws its block where it stands (it drew nothing).
         {"dimension",
          file(block("*D1", 0, 0, arcs), Groups()(0, "DIMENSION")(8, "0")(2, "*D1").point(10, 5, 5, 0).text), nullptr,

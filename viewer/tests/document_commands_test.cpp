@@ -296,6 +296,10 @@ std::string dxfFile(const std::string& blocks, const std::string& entities, bool
     return s + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
 }
 const std::string kArcOfY = "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n10\n50\n0\n51\n90\n210\n0\n220\n1\n230\n0\n";
+// A helix: its control points lie in no plane.
+const std::string kHelix =
+    "0\nSPLINE\n8\n0\n71\n3\n72\n9\n73\n5\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n2\n40\n2\n40\n2\n40\n2\n"
+    "10\n10\n20\n0\n30\n0\n10\n0\n20\n10\n30\n3\n10\n-10\n20\n0\n30\n6\n10\n0\n20\n-10\n30\n9\n10\n10\n20\n0\n30\n12\n";
 const std::string kTiltedCircle = "0\nCIRCLE\n8\n0\n10\n1\n20\n2\n30\n3\n40\n5\n210\n1\n220\n1\n230\n1\n";
 const std::string kBulges =
     "0\nLWPOLYLINE\n100\nAcDbEntity\n8\n0\n100\nAcDbPolyline\n90\n3\n70\n1\n38\n2\n10\n0\n20\n0\n42\n0.5\n"
@@ -386,8 +390,8 @@ TEST_F(DocumentCommands, A3DDxfImportPlacesCurvesAsEzdxfPlacesThem) {
 // A DXF file whose geometry cannot be imported is refused with why, and nothing comes in: a block
 // reference of a block the file does not define (it was left out with success), a block that
 // refers to itself, a file of a text only (the kernel has no text), and a number that does not
-// read whole ("1,5" was read as 1). The 2D import refuses the same, and an arc outside the
-// drawing's plane, which a 2D drawing cannot show.
+// read whole ("1,5" was read as 1). The 2D import refuses the same, an arc outside the drawing's
+// plane, which a 2D drawing cannot show, and a curve that is not planar (it was named as an arc).
 TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
     const std::string missing = dxfFile(kBlocks, "0\nINSERT\n8\n0\n2\nNOPE\n10\n0\n20\n0\n30\n0\n");
     const std::string itself = dxfFile("0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n3\nA\n" + kArcOfY +
@@ -409,6 +413,7 @@ TEST_F(DocumentCommands, DxfImportsThatCannotBeTakenAreRefusedWithWhy) {
         {"comma", comma, true, "group code 11, line 16: '1,5' is not a number"},
         {"comma", comma, false, "group code 11, line 16: '1,5' is not a number"},
         {"tilted", dxfFile("", kArcOfY), false, "an arc lies in a plane other than the drawing's (normal 0, 1, 0)"},
+        {"helix", dxfFile("", kHelix), false, "line 5: the curve of a SPLINE is not planar"},
         // Only what neither can hold: named (it was the bare message).
         {"mtext", mtext, false, "it holds nothing a drawing can hold (1 MTEXT)"},
         {"mtext", mtext, true, "it holds no line, arc, circle or polyline (1 MTEXT)"},

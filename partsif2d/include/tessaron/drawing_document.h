@@ -89,6 +89,9 @@ struct DxfArcNode : DrawingNode {
 struct DxfPolylineNode : DrawingNode {
     uint16_t polyFlags;  // bit 1 closed
     DxfPoint normal;     // of a 2D polyline's plane; its vertices' bulges turn about it
+    // Groups 71 to 75: a polygon mesh's M and N vertex counts (a polyface mesh's vertex and
+    // face counts), the smooth surface's M and N densities and its type; 0 when not given.
+    int16_t meshCounts[5];
 };
 struct DxfTraceNode : DrawingNode {
     DxfPoint corner[4];  // outline order: DXF corners 1, 2, 4, 3
@@ -103,6 +106,9 @@ struct DxfVertexNode : DrawingNode {
     DxfVertexNode* nextVertex;  // of the same polyline; closed: the last points to the first
     DxfPoint point;
     double startWidth, endWidth, bulge;
+    // Groups 71 to 74 of a polyface mesh's face record: its corners' vertex numbers (from 1; a
+    // negative one begins an edge that is not drawn), 0 when not given.
+    int16_t faceVertices[4];
 };
 struct DxfInsertNode : DrawingNode {
     DrawingNode* blockEntities;  // after resolution
@@ -238,6 +244,11 @@ TESSARON_API const char* DxfReadMessage(void);
 // The kinds of entity the last DxfReadFile left out of the drawing (its own entities and the
 // blocks it refers to), with their counts: "2 MTEXT, 1 HATCH"; empty when it left none out.
 TESSARON_API const char* DxfReadLeftOut(void);
+// Where the last DxfReadFile found the first ELLIPSE or SPLINE of the drawing (its own entities
+// and the blocks it refers to) whose curve does not lie in one plane ("line 12: the curve of a
+// SPLINE is not planar"), which a 2D drawing cannot show; empty when there is none. The curve is
+// read all the same (as arcs of its planes and lines), for a host that takes it into a model.
+TESSARON_API const char* DxfReadNotPlanar(void);
 // Replaces each block reference (INSERT) of the entity list by copies of its block's entities
 // placed as the reference places them: base point, scales, rotation, plane, columns and rows,
 // references inside the block in turn (at most 1000 deep). Attributes "by block" take the

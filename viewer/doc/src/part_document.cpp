@@ -59,10 +59,12 @@ std::string shortNumber(double v) {
     return std::string(b, r.ptr);
 }
 
-// Why a drawing read from a DXF file cannot be the part's drawing: a block reference that does
-// not expand, or an entity in a plane other than the drawing's, which a 2D drawing cannot show.
+// Why a drawing read from a DXF file cannot be the part's drawing: a curve that is not planar, a
+// block reference that does not expand, or an entity in a plane other than the drawing's, which a
+// 2D drawing cannot show.
 // Empty when it can.
 std::string drawingProblem(DrawingDocument& d) {
+    if (*DxfReadNotPlanar()) return DxfReadNotPlanar();
     if (const char* why = DxfExpandInserts(&d)) return why;
     for (const DrawingNode* n = d.entities; n; n = n->next) {
         const DxfPoint* normal = n->kind == dk::Circle     ? &static_cast<const DxfCircleNode*>(n)->normal
@@ -234,8 +236,9 @@ void CappDoc::LoadImports() {
             int status = readable ? DxfReadFile(&m_drawing, in.m_strFile.c_str()) : 1;
             // Block references become entities, so that the drawing written holds them.
             std::string why = status == 3 ? DxfReadMessage() : status == 0 ? drawingProblem(m_drawing) : "";
-            if (status == 0 && why.empty() && !m_drawing.entities && *DxfReadLeftOut())
-                why = std::string("it holds nothing a drawing can hold (") + DxfReadLeftOut() + ")";
+            if (status == 0 && why.empty() && !m_drawing.entities)
+                why = *DxfReadLeftOut() ? std::string("it holds nothing a drawing can hold (") + DxfReadLeftOut() + ")"
+                                        : std::string("it holds no entity");
             if (status != 0 || !why.empty() || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
                 tellWhy(in.m_strFile, why);

@@ -54,8 +54,11 @@ struct GroupFault {
 
 // Reads one group into g (its value then owned by g): kGroupRead, kGroupStopped at the end of
 // the file, kGroupFailed for a malformed group (with fault filled for the statuses above).
+// A binary file of release 12 gives a code in one byte (255: two follow); one of release 13 on
+// (`wideCodes`) gives every code in two bytes, and a value in the size its code has there (a
+// value is kept in the form its code has in ASCII: a number of a text's code as its digits).
 int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault);
-int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault);
+int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes = false);
 
 // Decodes the escapes of an ASCII text value; false when a "^" ends the line.
 bool decodeText(std::string_view in, std::string& out);
