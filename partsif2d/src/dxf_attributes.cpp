@@ -1,6 +1,7 @@
 // Attribute mapping of nodes (pen, line type, layer), layer lookup, extents and arc boxes.
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string_view>
 
 #include "tessaron/internal/document_ops.h"
@@ -92,7 +93,9 @@ void widenExtentsByNode(DrawingDocument* doc, const DrawingNode* n) {
         widen({a->centre.x + o.maxX, a->centre.y + o.maxY, 0});
         break;
     }
-    case dk::Vertex: widen(static_cast<const DxfVertexNode*>(n)->point); break;
+    case dk::Vertex:
+        if (!isFaceRecord(n)) widen(static_cast<const DxfVertexNode*>(n)->point);
+        break;
     case dk::Trace:
         for (const DxfPoint& p : static_cast<const DxfTraceNode*>(n)->corner) widen(p);
         break;
@@ -105,6 +108,32 @@ void widenExtentsByNode(DrawingDocument* doc, const DrawingNode* n) {
     case dk::Insert: widen(static_cast<const DxfInsertNode*>(n)->insert); break;
     default: break;
     }
+}
+
+// A text's box: as long as its characters are high (times the width factor), as high as its
+// height, placed by its justification and turned by its rotation.
+void widenByTextBox(DrawingDocument* doc, const DxfTextNode* t) {
+    const bool byAlign = t->hJust != 0 || t->vJust != 0;
+    const DxfPoint& at = byAlign && t->hJust != 3 && t->hJust != 5 ? t->align : t->insert;
+    if (at.x == kDxfUnset || at.y == kDxfUnset) return;
+    double w = t->length * t->height * t->widthFactor, h = t->height;
+    double angle = t->rotation * std::numbers::pi / 180;
+    if (t->hJust == 3 || t->hJust == 5) {  // aligned or fitted: between the two points
+        w = std::hypot(t->align.x - t->insert.x, t->align.y - t->insert.y);
+        if (w > 0) angle = std::atan2(t->align.y - t->insert.y, t->align.x - t->insert.x);
+    }
+    const double x0 = t->hJust == 1 || t->hJust == 4 ? -w / 2 : t->hJust == 2 ? -w : 0;
+    const double y0 = t->hJust == 4 || t->vJust == 2 ? -h / 2 : t->vJust == 3 ? -h : 0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (double x : {x0, x0 + w})
+        for (double y : {y0, y0 + h}) widenExtents(doc, at.x + c * x - s * y, at.y + s * x + c * y);
+}
+
+void widenEmptyExtentsByTexts(DrawingDocument* doc) {
+    if (!emptyExtents(doc)) return;
+    for (const DrawingNode* n = doc->entities; n; n = n->next)
+        if (n->kind == dk::Text || (n->kind == dk::Attrib && !(n->flags & 1)))
+            widenByTextBox(doc, static_cast<const DxfTextNode*>(n));
 }
 
 void widenPartExtents(DrawingDocument* doc, double x, double y) {

@@ -127,11 +127,20 @@ bool withinReach(DxfPoint p) {
            std::fabs(p.z) <= kDxfMostCoordinate;
 }
 
+namespace {
+
+// An angle in [0, 2 pi): a tiny negative one, which a turn added rounds to 2 pi, is 0.
+double inTurn(double angle) {
+    double r = std::fmod(angle, kTurn);
+    if (r < 0) r += kTurn;
+    return r < kTurn ? r : 0;
+}
+
+}  // namespace
+
 void ellipseRange(double& start, double& end) {
-    start = std::fmod(start, kTurn);
-    if (start < 0) start += kTurn;
-    end = std::fmod(end, kTurn);
-    if (end < 0) end += kTurn;
+    start = inTurn(start);
+    end = inTurn(end);
     if (end <= start + kLeastLength) end += kTurn;
 }
 

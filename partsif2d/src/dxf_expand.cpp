@@ -14,6 +14,7 @@
 
 #include "tessaron/dxf_ocs.h"
 #include "tessaron/internal/document_ops.h"
+#include "tessaron/internal/dxf_curves.h"
 
 namespace tsdoc {
 namespace {
@@ -126,6 +127,12 @@ PlaneImage imageOf(const Affine& a, const DxfPoint& storedNormal) {
 bool isZ(const DxfPoint& n) { return (n.x == 0 && n.y == 0) || alongZ(n); }
 DxfPoint keptNormal(const DxfPoint& n) { return isZ(n) ? DxfPoint{0, 0, 0} : n; }
 
+// The normal a circle or an arc node holds.
+DxfPoint curveNormal(const DrawingNode* n) {
+    return n->kind == dk::Circle ? static_cast<const DxfCircleNode*>(n)->normal
+                                 : static_cast<const DxfArcNode*>(n)->normal;
+}
+
 // The angle in a plane (axes of `normal`) of a direction of the world.
 double angleIn(const DxfPoint& normal, const DxfPoint& direction) {
     const Axes plane = axesOf(normal);
@@ -164,6 +171,7 @@ private:
     bool place(DrawingNode* copy, const Affine& a);
     bool placeArc(DxfArcNode* arc, const Affine& a);
     bool placeText(DxfTextNode* t, const Affine& a);
+    bool ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail);
     bool uneven(const char* what);
     std::string blockName(const DrawingNode* entities) const {
         auto it = names_.find(entities);
@@ -267,6 +275,10 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
             if (!expand(inner, a, innerLooks, tail)) return false;
             continue;
         }
+        if ((n->kind == dk::Arc || n->kind == dk::Circle) && !imageOf(a, curveNormal(n)).even) {
+            if (!ellipse(n, a, looks, tail)) return false;
+            continue;
+        }
         const size_t size = nodeSize(n->kind);
         if (size == 0) continue;
         DrawingNode* copy = static_cast<DrawingNode*>(std::malloc(size));
@@ -291,7 +303,7 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
         if (copy->kind == dk::Vertex) {
             auto* v = static_cast<DxfVertexNode*>(copy);
             v->nextVertex = nullptr;
-            if (polyline) {
+            if (polyline && !(polyline->polyFlags & (16 | 64))) {  // meshes are drawn by their polyline
                 if (last) last->nextVertex = v;
                 if (!first) first = v;
                 last = v;
@@ -307,9 +319,53 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
     return true;
 }
 
+// An arc or a circle that the map does not keep round becomes the ellipse it is, drawn as an
+// ELLIPSE entity is: a chain of arcs and lines, each with the curve's layer, colour and line type.
+bool Expander::ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail) {
+    const bool circle = n->kind == dk::Circle;
+    const auto* arc = static_cast<const DxfArcNode*>(n);
+    const auto* whole = static_cast<const DxfCircleNode*>(n);
+    const DxfPoint centre = circle ? whole->centre : arc->centre;
+    const double radius = circle ? whole->radius : arc->radius;
+    const double start = circle ? 0 : arc->startAngle, end = circle ? 2 * std::numbers::pi : arc->endAngle;
+    // The images of the plane's axes are conjugate half diameters of the ellipse; its axes lie
+    // at the parameter t0 and a quarter turn on.
+    const Axes plane = axesOf(normalOf(curveNormal(n)));
+    const DxfPoint u = times(a.turn(plane.x), radius), v = times(a.turn(plane.y), radius);
+    const DxfPoint normal = cross(u, v);
+    if (!(length(normal) > kEvenScale * dot(u, u) + kEvenScale * dot(v, v)))
+        return uneven(circle ? "a circle" : "an arc");
+    const double t0 = 0.5 * std::atan2(2 * dot(u, v), dot(u, u) - dot(v, v));
+    const DxfPoint major = add(times(u, std::cos(t0)), times(v, std::sin(t0)));
+    const DxfPoint minor = add(times(u, -std::sin(t0)), times(v, std::cos(t0)));
+    std::vector<CurvePiece> chain;
+    bool full = false;
+    std::string why;
+    if (!ellipsePieces(a.apply(centre), major, length(minor) / length(major), times(normal, 1 / length(normal)),
+                       start - t0, end - t0, chain, full, why)) {
+        error = "block '" + blockName(open_.back()) + "': " + why;
+        return false;
+    }
+    for (const CurvePiece& p : chain) {
+        DrawingNode* piece = allocNode(p.arc ? sizeof(DxfArcNode) : sizeof(DxfLineNode), p.arc ? dk::Arc : dk::Line);
+        if (!piece) {
+            error = "out of memory";
+            return false;
+        }
+        const uint8_t kind = piece->kind;
+        std::memcpy(piece, n, sizeof(DrawingNode));  // layer, colour, line type
+        piece->kind = kind;
+        piece->next = nullptr;
+        *tail = piece;
+        tail = &piece->next;
+        inherit(piece, looks);
+        setPiece(p, piece);
+    }
+    return true;
+}
+
 bool Expander::placeArc(DxfArcNode* arc, const Affine& a) {
     const PlaneImage image = imageOf(a, arc->normal);
-    if (!image.even) return uneven("an arc");
     const Axes plane = axesOf(normalOf(arc->normal));
     auto direction = [&](double angle) {
         return a.turn(add(times(plane.x, std::cos(angle)), times(plane.y, std::sin(angle))));
@@ -372,7 +428,6 @@ bool Expander::place(DrawingNode* copy, const Affine& a) {
     case dk::Circle: {
         auto* c = static_cast<DxfCircleNode*>(copy);
         const PlaneImage image = imageOf(a, c->normal);
-        if (!image.even) return uneven("a circle");
         c->centre = a.apply(c->centre);
         c->radius *= image.scale;
         c->normal = keptNormal(image.normal);
@@ -439,6 +494,7 @@ std::string expandInserts(DrawingDocument* doc) {
         while (*link) link = &(*link)->next;
         *link = after;
     }
+    widenEmptyExtentsByTexts(doc);
     doc->appendPos = endOf(&doc->entities);
     return {};
 }

@@ -152,6 +152,9 @@ std::string& lastNotPlanar();
 // The arcs and lines a read may cut its curves into: a share for the file's every byte.
 size_t pieceBudget(FILE* file);
 
+// A layout's block ("*Paper_Space", "*Paper_Space0", ...; R12 also "$PAPER_SPACE").
+bool isLayoutBlock(const char* name);
+
 class Reader {
 public:
     // `wideCodes`: a binary file of release 13 on, whose group codes take two bytes.
@@ -182,6 +185,14 @@ private:
 
     void commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped = true);
     void lwpolyline(DxfGroup* obj, const Fields& f);
+    void trace(const Fields& f);
+    void face(const Fields& f);
+    static bool level(const DxfPoint (&corner)[4]);
+    void point(const Fields& f);
+    void polyline(const Fields& f);
+    void vertex(const Fields& f);
+    void seqend();
+    bool paperSpace(std::string_view name, const Fields& f);  // true: the entity is left out
     void text(const Fields& f, uint8_t kind, bool attrib);
     void insert(const Fields& f, bool dimension);
     void ellipse(const Fields& f);
@@ -219,6 +230,9 @@ private:
     // The attributes (ATTRIB ... SEQEND) of the last block reference follow.
     bool attribsFollow_ = false;
     bool attModeRead_ = false;
+    // The block being read is a layout's (paper space); the vertices or attributes of an entity
+    // of paper space follow.
+    bool inLayout_ = false, paperFollows_ = false;
     // Kinds of entity not taken, with their counts, by the block they stand in (none: the
     // drawing's own entities).
     DxfBlockNode* block_ = nullptr;

@@ -13,6 +13,10 @@ bool namesModelSpace(const char* block) { return strcasecmp(block, "*Model_Space
 
 }  // namespace
 
+bool isLayoutBlock(const char* name) {
+    return name && (name[0] == '*' || name[0] == '$') && strncasecmp(name + 1, "Paper_Space", 11) == 0;
+}
+
 bool Reader::blocks() {
     d_->appendPos = endOf(&d_->blocks);
     while (DxfGroup* obj = readObject()) {
@@ -27,12 +31,14 @@ bool Reader::blocks() {
         if (f.has(70)) block->flags = static_cast<uint16_t>(f.integer(70));
         commonStep(block, f, false);
         block_ = block;
+        inLayout_ = isLayoutBlock(block->name);
         d_->ioFlags |= dio::InBlock;
         d_->appendPos = &block->entities;
         lastEnd_.clear();
         while (DxfGroup* o = readObject())
             if (!entity(o)) break;
         d_->ioFlags &= static_cast<uint16_t>(~dio::InBlock);
+        inLayout_ = paperFollows_ = false;
         d_->appendPos = endOf(&block->next);
         // A block without ENDBLK ends the section with it.
         if (lastEnd_ == "ENDSEC") return true;
@@ -88,6 +94,8 @@ std::string Reader::leftOutOfDrawing(const std::unordered_map<std::string_view, 
     };
     addOf(nullptr);
     std::unordered_set<const DxfBlockNode*> seen;
+    for (const auto& [name, block] : byName)
+        if (isLayoutBlock(block->name) && seen.insert(block).second) addOf(block);
     std::vector<const DrawingNode*> lists{d_->entities};
     while (!lists.empty()) {
         const DrawingNode* list = lists.back();

@@ -9,32 +9,11 @@ namespace tsdoc::dxfread {
 // The pieces of a curve as LINE and ARC nodes with the curve's layer, colour and line type.
 void Reader::pieces(const std::vector<CurvePiece>& chain, const Fields& f) {
     for (const CurvePiece& p : chain) {
-        if (!p.arc) {
-            if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
-                l->start = p.from, l->end = p.to;
-                commonStep(l, f, true);
-            }
-            continue;
-        }
-        auto* a = append<DxfArcNode>(d_, dk::Arc);
-        if (!a) continue;
-        const Placed at(p.normal);
-        a->centre = p.centre;
-        a->radius = p.radius;
-        const ocs::Axes& axes = at.axes();
-        auto angle = [&](DxfPoint q) {
-            const DxfPoint d = ocs::sub(q, p.centre);
-            return at.plane() == ocs::Plane::Tilted ? std::atan2(ocs::dot(d, axes.y), ocs::dot(d, axes.x))
-                                                    : std::atan2(d.y, d.x);
-        };
-        // About -Z an arc runs counter-clockwise about Z from its end to its start.
-        a->startAngle = angle(at.mirrored() ? p.to : p.from);
-        a->endAngle = angle(at.mirrored() ? p.from : p.to);
-        if (p.from.x == p.to.x && p.from.y == p.to.y && p.from.z == p.to.z)
-            a->endAngle = a->startAngle + 2 * std::numbers::pi;
-        a->normal = at.normal();
-        commonStep(a, f, true);
-        placeArcEnds(a, at);
+        DrawingNode* n =
+            p.arc ? appendRaw(d_, sizeof(DxfArcNode), dk::Arc) : appendRaw(d_, sizeof(DxfLineNode), dk::Line);
+        if (!n) continue;
+        commonStep(n, f, true);
+        setPiece(p, n);
     }
 }
 
@@ -95,3 +74,32 @@ void Reader::spline(DxfGroup* obj, const Fields& f) {
 }
 
 }  // namespace tsdoc::dxfread
+
+namespace tsdoc {
+
+void setPiece(const CurvePiece& p, DrawingNode* node) {
+    if (!p.arc) {
+        auto* l = static_cast<DxfLineNode*>(node);
+        l->start = p.from, l->end = p.to;
+        return;
+    }
+    auto* a = static_cast<DxfArcNode*>(node);
+    const dxfread::Placed at(p.normal);
+    a->centre = p.centre;
+    a->radius = p.radius;
+    const ocs::Axes& axes = at.axes();
+    auto angle = [&](DxfPoint q) {
+        const DxfPoint d = ocs::sub(q, p.centre);
+        return at.plane() == ocs::Plane::Tilted ? std::atan2(ocs::dot(d, axes.y), ocs::dot(d, axes.x))
+                                                : std::atan2(d.y, d.x);
+    };
+    // About -Z an arc runs counter-clockwise about Z from its end to its start.
+    a->startAngle = angle(at.mirrored() ? p.to : p.from);
+    a->endAngle = angle(at.mirrored() ? p.from : p.to);
+    if (p.from.x == p.to.x && p.from.y == p.to.y && p.from.z == p.to.z)
+        a->endAngle = a->startAngle + 2 * std::numbers::pi;
+    a->normal = at.normal();
+    dxfread::placeArcEnds(a, at);
+}
+
+}  // namespace tsdoc

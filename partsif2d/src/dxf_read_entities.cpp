@@ -1,6 +1,7 @@
 // DXF reader: the entities of the drawing and its blocks, as drawing nodes.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
@@ -10,6 +11,9 @@ namespace tsdoc::dxfread {
 namespace {
 
 constexpr double kSmallBulge = 0.01745506492822;
+// How far the corners of a 3DFACE may differ in height, relative to its size, and still lie in
+// a plane of the drawing's.
+constexpr double kLevel = 1e-9;
 // An LWPOLYLINE segment whose bulge is smaller is straight.
 constexpr double kNoBulge = 1e-9;
 
@@ -46,7 +50,8 @@ void Reader::commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool
     bool inBlock = d_->ioFlags & dio::InBlock;
     const DrawingNode* layer = n->layer;
     bool blockLayer0 = inBlock && layer && std::strcmp(recordName(layer), "0") == 0;
-    if (n->colour == 256) n->colour = layer ? (blockLayer0 ? 0 : layer->colour) : (inBlock ? 0 : 8);
+    // An off layer's colour is negative: its entities keep the colour itself.
+    if (n->colour == 256) n->colour = layer ? (blockLayer0 ? 0 : std::abs(layer->colour)) : (inBlock ? 0 : 8);
     if (withLineType) {
         uint8_t code = dl::Continuous;
         if (f.lineType) {
@@ -167,6 +172,7 @@ bool Reader::entity(DxfGroup* obj) {
         return false;
     }
     Fields f(obj);
+    if (paperSpace(name, f)) return true;
     if (f.far()) {
         refuseBeyondReach(name);
         return false;
@@ -205,69 +211,15 @@ bool Reader::entity(DxfGroup* obj) {
             placeArcEnds(a, at);
         }
     } else if (name == "TRACE" || name == "SOLID") {
-        if (auto* t = append<DxfTraceNode>(d_, dk::Trace)) {
-            const Placed at(f.extrusion);
-            t->corner[0] = at.point(scaled(f.point(10)));
-            t->corner[1] = at.point(scaled(f.point(11)));
-            t->corner[2] = at.point(scaled(f.point(13)));
-            t->corner[3] = at.point(scaled(f.point(12)));
-            t->lineTypeCode = dl::Continuous;
-            commonStep(t, f, false);
-        }
+        trace(f);
     } else if (name == "3DFACE") {
-        if (auto* t = append<DxfFaceNode>(d_, dk::Face3d)) {
-            for (int k = 0; k < 4; ++k) t->corner[k] = scaled(f.point(10 + k));
-            t->flags = static_cast<uint16_t>(f.integer(70));
-            commonStep(t, f, false);
-        }
+        face(f);
     } else if (name == "POLYLINE") {
-        if (auto* p = append<DxfPolylineNode>(d_, dk::Polyline)) {
-            d_->polyStartWidth = scaled(f.real(40));
-            d_->polyEndWidth = scaled(f.real(41));
-            d_->currentPolyFlags = f.integer(70);
-            p->polyFlags = p->flags = static_cast<uint16_t>(f.integer(70));
-            // 3D polylines (8) and meshes (16, 64) give world points.
-            polyPlane_ = Placed(p->polyFlags & (8 | 16 | 64) ? DxfPoint{0, 0, 1} : f.extrusion);
-            polyElevation_ = scaled(ocs::given(f.point(10)).z);
-            p->normal = polyPlane_.normal();
-            commonStep(p, f, true);
-            d_->currentColour = p->colour;
-            d_->currentLineTypeCode = p->lineTypeCode;
-            d_->firstVertex = d_->lastVertex = nullptr;
-            d_->ioFlags |= dio::InPolyline;
-        }
+        polyline(f);
     } else if (name == "VERTEX") {
-        if (auto* v = append<DxfVertexNode>(d_, dk::Vertex)) {
-            const bool inPolyline = d_->ioFlags & dio::InPolyline;
-            v->point = scaled(f.point(10));
-            if (inPolyline) v->point = polyPlane_.point(v->point, polyElevation_);
-            v->startWidth = f.hasR[0] ? scaled(f.r[0]) : d_->polyStartWidth;
-            v->endWidth = f.hasR[1] ? scaled(f.r[1]) : d_->polyEndWidth;
-            double bulge = f.real(42);
-            if (inPolyline && polyPlane_.mirrored()) bulge = -bulge;  // the arc turns the other way
-            v->bulge = std::fabs(bulge) <= kSmallBulge ? 0.0 : bulge;
-            v->flags = static_cast<uint16_t>(f.integer(70));
-            // Vertices outside a POLYLINE are kept as nodes but belong to no chain.
-            if (d_->ioFlags & dio::InPolyline) {
-                if (!d_->firstVertex) {
-                    v->flags |= 0x400;
-                    d_->firstVertex = v;
-                }
-                if (d_->lastVertex) d_->lastVertex->nextVertex = v;
-                d_->lastVertex = v;
-            }
-        }
+        vertex(f);
     } else if (name == "SEQEND") {
-        append<DrawingNode>(d_, dk::Seqend);
-        d_->currentLineTypeCode = dl::Continuous;
-        d_->currentColour = 256;
-        if ((d_->ioFlags & dio::InPolyline) && d_->lastVertex) {
-            d_->lastVertex->flags |= 0x800;
-            if (d_->currentPolyFlags & 1) d_->lastVertex->nextVertex = d_->firstVertex;
-        }
-        d_->ioFlags &= static_cast<uint16_t>(~dio::InPolyline);
-        d_->firstVertex = d_->lastVertex = nullptr;
-        polyPlane_ = Placed(DxfPoint{0, 0, 1});
+        seqend();
     } else if (name == "TEXT") {
         text(f, dk::Text, false);
     } else if (name == "ATTRIB") {
@@ -286,19 +238,145 @@ bool Reader::entity(DxfGroup* obj) {
     } else if (name == "SPLINE") {
         spline(obj, f);
     } else if (name == "POINT") {
-        if (auto* p = append<DxfPointNode>(d_, dk::Point)) {
-            p->point = scaled(f.point(10));
-            p->angle = f.real(50);
-            p->size = scaled(d_->pointSize);
-            p->mode = d_->pointMode;
-            commonStep(p, f, false);
-        }
+        point(f);
     } else if (name == "LWPOLYLINE") {
         lwpolyline(obj, f);
     } else if (!drawsNothing(name)) {
         leaveOut(std::string(name));
     }
     return true;
+}
+
+// Paper space (the layouts' sheets: entities of group 67 = 1, the layouts' blocks) is no part
+// of the model's drawing: it is named as left out, with what follows its polylines and block
+// references (vertices, attributes, their SEQEND).
+// (Inline, as vertex: they run for every entity, entity() their only caller.)
+inline bool Reader::paperSpace(std::string_view name, const Fields& f) {
+    if (paperFollows_) {
+        if (name == "VERTEX" || name == "ATTRIB") return true;
+        paperFollows_ = false;
+        if (name == "SEQEND") return true;
+    }
+    if ((f.integer(67) != 1 && !inLayout_) || drawsNothing(name)) return false;
+    leaveOut("paper-space " + std::string(name));
+    paperFollows_ = name == "POLYLINE" || (name == "INSERT" && f.integer(66) == 1);
+    return true;
+}
+
+// A corner that the file leaves out is the one before it (a triangle gives three).
+DxfPoint cornerOr(const Fields& f, int code, DxfPoint before) { return f.hasP[code - 10] ? f.p[code - 10] : before; }
+
+void Reader::trace(const Fields& f) {
+    auto* t = append<DxfTraceNode>(d_, dk::Trace);
+    if (!t) return;
+    const Placed at(f.extrusion);
+    const DxfPoint third = cornerOr(f, 12, f.point(11));
+    t->corner[0] = at.point(scaled(f.point(10)));
+    t->corner[1] = at.point(scaled(f.point(11)));
+    t->corner[2] = at.point(scaled(cornerOr(f, 13, third)));
+    t->corner[3] = at.point(scaled(third));
+    t->lineTypeCode = dl::Continuous;
+    commonStep(t, f, false);
+}
+
+// A 3DFACE that lies in a plane of the drawing's (its corners at one height) stays a face; one
+// that does not is drawn by its visible edges, as lines between its corners.
+void Reader::face(const Fields& f) {
+    DxfPoint c[4];
+    for (int k = 0; k < 4; ++k) c[k] = scaled(cornerOr(f, 10 + k, k > 0 ? c[k - 1] : f.point(10)));
+    const auto flags = static_cast<uint16_t>(f.integer(70));
+    if (level(c)) {
+        auto* t = append<DxfFaceNode>(d_, dk::Face3d);
+        if (!t) return;
+        std::copy(std::begin(c), std::end(c), t->corner);
+        t->flags = flags;
+        commonStep(t, f, false);
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const DxfPoint from = ocs::given(c[k]), to = ocs::given(c[(k + 1) % 4]);
+        if ((flags & (1u << k)) || (from.x == to.x && from.y == to.y && from.z == to.z)) continue;
+        if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
+            l->start = from, l->end = to;
+            commonStep(l, f, true);
+        }
+    }
+}
+
+bool Reader::level(const DxfPoint (&corner)[4]) {
+    double low = ocs::given(corner[0]).z, high = low, size = 0;
+    for (const DxfPoint& p : corner) {
+        const DxfPoint q = ocs::given(p);
+        low = std::min(low, q.z), high = std::max(high, q.z);
+        size = std::max({size, std::fabs(q.x - corner[0].x), std::fabs(q.y - corner[0].y)});
+    }
+    return high - low <= kLevel * std::max(size, 1.0);
+}
+
+void Reader::point(const Fields& f) {
+    auto* p = append<DxfPointNode>(d_, dk::Point);
+    if (!p) return;
+    p->point = scaled(f.point(10));  // a point of the world
+    p->angle = f.real(50);
+    p->size = scaled(d_->pointSize);
+    p->mode = d_->pointMode;
+    commonStep(p, f, false);
+}
+
+void Reader::polyline(const Fields& f) {
+    auto* p = append<DxfPolylineNode>(d_, dk::Polyline);
+    if (!p) return;
+    d_->polyStartWidth = scaled(f.real(40));
+    d_->polyEndWidth = scaled(f.real(41));
+    d_->currentPolyFlags = f.integer(70);
+    p->polyFlags = p->flags = static_cast<uint16_t>(f.integer(70));
+    for (int k = 0; k < 5; ++k) p->meshCounts[k] = f.integer(71 + k);
+    // 3D polylines (8) and meshes (16, 64) give world points.
+    polyPlane_ = Placed(p->polyFlags & (8 | 16 | 64) ? DxfPoint{0, 0, 1} : f.extrusion);
+    polyElevation_ = scaled(ocs::given(f.point(10)).z);
+    p->normal = polyPlane_.normal();
+    commonStep(p, f, true);
+    d_->currentColour = p->colour;
+    d_->currentLineTypeCode = p->lineTypeCode;
+    d_->firstVertex = d_->lastVertex = nullptr;
+    d_->ioFlags |= dio::InPolyline;
+}
+
+inline void Reader::vertex(const Fields& f) {
+    auto* v = append<DxfVertexNode>(d_, dk::Vertex);
+    if (!v) return;
+    const bool inPolyline = d_->ioFlags & dio::InPolyline;
+    v->point = scaled(f.point(10));
+    if (inPolyline) v->point = polyPlane_.point(v->point, polyElevation_);
+    v->startWidth = f.hasR[0] ? scaled(f.r[0]) : d_->polyStartWidth;
+    v->endWidth = f.hasR[1] ? scaled(f.r[1]) : d_->polyEndWidth;
+    double bulge = f.real(42);
+    if (inPolyline && polyPlane_.mirrored()) bulge = -bulge;  // the arc turns the other way
+    v->bulge = std::fabs(bulge) <= kSmallBulge ? 0.0 : bulge;
+    v->flags = static_cast<uint16_t>(f.integer(70));
+    for (int k = 0; k < 4; ++k) v->faceVertices[k] = f.integer(71 + k);
+    // Vertices outside a POLYLINE and those of meshes (drawn by their polyline, by the mesh's
+    // counts and faces) are kept as nodes but belong to no chain.
+    if (!inPolyline || (d_->currentPolyFlags & (16 | 64))) return;
+    if (!d_->firstVertex) {
+        v->flags |= 0x400;
+        d_->firstVertex = v;
+    }
+    if (d_->lastVertex) d_->lastVertex->nextVertex = v;
+    d_->lastVertex = v;
+}
+
+void Reader::seqend() {
+    append<DrawingNode>(d_, dk::Seqend);
+    d_->currentLineTypeCode = dl::Continuous;
+    d_->currentColour = 256;
+    if ((d_->ioFlags & dio::InPolyline) && d_->lastVertex) {
+        d_->lastVertex->flags |= 0x800;
+        if (d_->currentPolyFlags & 1) d_->lastVertex->nextVertex = d_->firstVertex;
+    }
+    d_->ioFlags &= static_cast<uint16_t>(~dio::InPolyline);
+    d_->firstVertex = d_->lastVertex = nullptr;
+    polyPlane_ = Placed(DxfPoint{0, 0, 1});
 }
 
 }  // namespace tsdoc::dxfread

@@ -65,7 +65,8 @@ int Reader::readGroup() {
     return r;
 }
 
-void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
+// Inline: it runs for every group of the file, and readObject is its only caller.
+inline void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
     if (groupClass(g->code) == GroupClass::Point) {
         int axis;
         int code = pointCode(g->code, &axis);

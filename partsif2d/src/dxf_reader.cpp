@@ -77,6 +77,7 @@ void Reader::run() {
         for (const DrawingNode* n = d_->entities; n; n = n->next)
             if (!dimensions_.contains(n)) widenExtentsByNode(d_, n);
     }
+    if (d_->entities) widenEmptyExtentsByTexts(d_);
     viewWindow();
     freeGroups(d_->groups);
     d_->groups = nullptr;

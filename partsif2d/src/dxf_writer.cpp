@@ -38,7 +38,9 @@ void ltypeRecord(GroupWriter& w, const DxfLtypeNode* l) {
 void layerRecord(GroupWriter& w, const DxfLayerNode* l) {
     w.text(0, "LAYER");
     w.text(2, recordName(l));
-    w.int16(70, 64);
+    // Frozen (1), frozen in new viewports (2) and locked (4) stay; an off layer keeps its
+    // negative colour.
+    w.int16(70, static_cast<int16_t>(64 | (l->flags & 7)));
     if (l->colour != 256) w.int16(62, l->colour);
     // A layer cannot have the line type BYBLOCK: such a layer is written as continuous.
     w.text(6, l->lineType ? recordName(l->lineType) : "CONTINUOUS");
@@ -140,6 +142,8 @@ void entity(GroupWriter& w, const DrawingNode* n, const DxfPolylineNode* polylin
         const bool given = first && first->point.z != kDxfUnset;
         w.point(10, {0, 0, given ? inPlane(p->normal, first->point).z : 0});
         w.int16(70, p->polyFlags);
+        for (int k = 0; k < 5; ++k)
+            if (p->meshCounts[k] != 0) w.int16(71 + k, p->meshCounts[k]);
         extrusion(w, p->normal);
         break;
     }
@@ -151,16 +155,43 @@ void entity(GroupWriter& w, const DrawingNode* n, const DxfPolylineNode* polylin
         if (v->startWidth != 0) w.real(40, v->startWidth);
         if (v->endWidth != 0) w.real(41, v->endWidth);
         if (v->bulge != 0) w.real(42, v->bulge);
+        // The flags of the file (not the first and last marks of the chain).
+        if (const auto flags = static_cast<int16_t>(v->flags & 0xFF)) w.int16(70, flags);
+        for (int k = 0; k < 4; ++k)
+            if (v->faceVertices[k] != 0) w.int16(71 + k, v->faceVertices[k]);
         break;
     }
     case dk::Seqend: common(w, n, "SEQEND"); break;
+    case dk::Point: {
+        auto* p = static_cast<const DxfPointNode*>(n);
+        common(w, n, "POINT");
+        w.point(10, p->point);
+        if (p->angle != 0) w.real(50, p->angle);
+        break;
+    }
+    case dk::Trace: {  // corners in outline order: the file's third corner is the outline's fourth
+        auto* t = static_cast<const DxfTraceNode*>(n);
+        common(w, n, "SOLID");
+        w.point(10, t->corner[0]);
+        w.point(11, t->corner[1]);
+        w.point(12, t->corner[3]);
+        w.point(13, t->corner[2]);
+        break;
+    }
+    case dk::Face3d: {
+        auto* f = static_cast<const DxfFaceNode*>(n);
+        common(w, n, "3DFACE");
+        for (int k = 0; k < 4; ++k) w.point(10 + k, f->corner[k]);
+        if (f->flags != 0) w.int16(70, static_cast<int16_t>(f->flags & 15));
+        break;
+    }
     case dk::InfoPoint:
     case dk::InfoRecord02:
     case dk::InfoRecord03:
         if (!w.binary())
             for (const std::string& c : infoComments(n)) w.comment(c);
         break;
-    default: break;  // traces, inserts, faces, points, attributes and markers are not written
+    default: break;  // inserts, attributes and markers are not written
     }
 }
 

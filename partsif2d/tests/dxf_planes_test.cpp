@@ -162,7 +162,8 @@ TEST(DxfPlanes, ArcsOfTheMinusZPlaneAreHeldInTheDrawingsPlane) {
 }
 
 // A block reference that cannot be expanded is refused by name and leaves the drawing as read;
-// one of no column (a DIMENSION's) expands to nothing.
+// one of no column (a DIMENSION's) expands to nothing. (An arc scaled unevenly becomes its
+// ellipse: dxf_kinds_test.cpp.)
 TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
     const std::string arcs = arc(0, 0, 0, 5, 0, 90);
     const struct {
@@ -178,10 +179,7 @@ TEST(DxfPlanes, ReferencesThatCannotBeExpandedAreRefusedByName) {
          file(block("A", 0, 0, insert("B", 1, 0, 0, 1, 1, 0)) + block("B", 0, 0, insert("A", 0, 1, 0, 1, 1, 0)),
               line(0, 0, 1, 1) + insert("A", 0, 0, 0, 1, 1, 0)),
          "block 'A' refers to itself (A -> B -> A)", 2},
-        {"uneven arc", file(block("A", 0, 0, line(0, 0, 1, 0) + arcs), insert("A", 0, 0, 0, 2, 1, 0)),
-         "block 'A' is scaled unevenly (or to nothing) where it holds an arc: it would become an ellipse", 1},
-        {"uneven light polyline",
-         file(block("A", 0, 0, lwpolyline({{0, 0, 1}, {4, 0, 0}}, false, 0, {0, 0, 1})), insert("A", 0, 0, 0, 1, 3, 0)),
+        {"arc scaled to nothing", file(block("A", 0, 0, line(0, 0, 1, 0) + arcs), insert("A", 0, 0, 0, 2, 0, 0)),
          "block 'A' is scaled unevenly (or to nothing) where it holds an arc: it would become an ellipse", 1},
         {"uneven bulge",
          file(block("A", 0, 0, polyline({{0, 0, 1}, {4, 0, 0}}, false, 0, {0, 0, 1})), insert("A", 0, 0, 0, 0, 1, 0)),

@@ -257,6 +257,40 @@ TEST_F(BatchRun, AQRunOfLibreCadPartFilesWritesTheirCurvesAndExtents) {
     MERU_EXPECT_PYTHON_OK(args);
 }
 
+// A q run of small drawings: one of only TEXT had extents (0,0)-(0,0) ("Error copying drawing to
+// clipboard!"), an empty one was refused with the bare "Error reading DXF file"; LibreCAD's relay
+// lost its connection points (POINT) at exit 0, and a layout's paper space came into the model.
+// The texts' boxes are the extents, the empty drawing is refused saying why, the points are
+// written, paper space is named as left out.
+TEST_F(BatchRun, AQRunOfSmallDrawingsKeepsTheirTextsPointsAndSaysWhatItLeavesOut) {
+    const auto data = meru::testing::sourceDir() / "partsif2d/tests/data";
+    const struct {
+        fsys::path input;
+        int exit;
+        const char* says;  // empty: nothing is named
+    } cases[] = {
+        {data / "kinds/texts_r2000.dxf", 0, ""},
+        {data / "kinds/empty_r12.dxf", 1, "' cannot be imported: it holds no entity."},
+        {data / "cad/lc_r1.dxf", 0, ""},
+        {data / "kinds/paper_r12.dxf", 0, "without what it cannot hold: 1 paper-space LINE, 1 paper-space TEXT."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.filename().string());
+        const auto out = run->path() / c.input.filename();
+        auto r = viewer(quiet(file("cmd.txt", "#DXF#\r\n" + c.input.string() + "\r\n"), out));
+        ASSERT_TRUE(r.status.exitedWith(c.exit)) << r.err;
+        EXPECT_EQ(r.err.find("clipboard"), std::string::npos) << r.err;
+        EXPECT_EQ(*c.says == 0, r.err.find("The DXF file") == std::string::npos) << r.err;
+        if (*c.says) {
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(fsys::exists(out), c.exit == 0);
+    }
+    const auto points = meru::fs::readFile(run->path() / "lc_r1.dxf");
+    ASSERT_TRUE(points);
+    EXPECT_NE(points->find("\nPOINT\r\n"), std::string::npos);  // the viewer writes CR LF
+}
+
 // A parts library cut short in the catalog folder (it comes first in name order) would end the
 // run inside the loader: it is skipped with a message naming it, and the part is found in the
 // next library.

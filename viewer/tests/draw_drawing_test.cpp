@@ -317,6 +317,60 @@ TEST(DrawDrawing, FacesTracesCirclesAndAttributes) {
     EXPECT_TRUE(s.of(RecordedOp::Text).empty());
 }
 
+// A frozen layer (flag 1) and a layer that is off (a negative colour) kept their entities on the
+// screen: only those of the shown layer are drawn.
+TEST(DrawDrawing, FrozenAndOffLayersAreNotDrawn) {
+    DrawFixture f;
+    DxfLayerNode frozen{}, off{}, shown{};
+    frozen.kind = off.kind = shown.kind = dk::Layer;
+    frozen.flags = 1, frozen.colour = 2;
+    off.colour = -3;
+    shown.colour = 4;
+    f.line(0, 0, 10, 0)->layer = &frozen;
+    f.line(0, 0, 0, 10)->layer = &off;
+    f.circle(50, 50, 5)->layer = &off;
+    f.line(0, 0, 10, 10)->layer = &shown;
+    RecordingSurface s;
+    DrawDrawing(f.doc, s);
+    auto lines = s.of(RecordedOp::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points, (std::vector<DevicePoint>{{0, 200}, {10, 190}}));
+    EXPECT_TRUE(s.of(RecordedOp::Ellipse).empty());
+}
+
+// Mesh vertices were drawn as one chain through every vertex (the face records of a polyface at
+// the origin among them): a polygon mesh draws its M x N grid, a polyface its faces' visible
+// edges.
+TEST(DrawDrawing, MeshesDrawTheirGridAndTheirFaces) {
+    DrawFixture f;
+    auto* grid = f.add<DxfPolylineNode>(dk::Polyline);
+    grid->polyFlags = 16;
+    grid->meshCounts[0] = 2, grid->meshCounts[1] = 2;
+    for (DxfPoint p : {DxfPoint{0, 0, 0}, DxfPoint{0, 10, 0}, DxfPoint{10, 0, 0}, DxfPoint{10, 10, 0}})
+        f.add<DxfVertexNode>(dk::Vertex)->point = p;
+    f.add<DrawingNode>(dk::Seqend);
+    auto* faces = f.add<DxfPolylineNode>(dk::Polyline);
+    faces->polyFlags = 64;
+    for (DxfPoint p : {DxfPoint{50, 0, 0}, DxfPoint{60, 0, 0}, DxfPoint{55, 10, 0}}) {
+        auto* v = f.add<DxfVertexNode>(dk::Vertex);
+        v->point = p, v->flags = 192;
+    }
+    auto* face = f.add<DxfVertexNode>(dk::Vertex);
+    face->flags = 128;
+    face->faceVertices[0] = 1, face->faceVertices[1] = -2, face->faceVertices[2] = 3;  // 2-3 not drawn
+    f.add<DrawingNode>(dk::Seqend);
+    RecordingSurface s;
+    DrawDrawing(f.doc, s);
+    std::vector<std::vector<DevicePoint>> lines;
+    for (const auto& op : s.of(RecordedOp::Line)) lines.push_back(op.points);
+    EXPECT_EQ(lines, (std::vector<std::vector<DevicePoint>>{{{0, 200}, {0, 190}},
+                                                            {{0, 200}, {10, 200}},
+                                                            {{0, 190}, {10, 190}},
+                                                            {{10, 200}, {10, 190}},
+                                                            {{50, 200}, {60, 200}},
+                                                            {{55, 190}, {50, 200}}}));
+}
+
 TEST(DrawDrawing, ThroughTheFittedView) {
     DrawFixture f;
     f.line(0, 0, 100, 50);

@@ -237,9 +237,11 @@ TEST_F(PartDocument, ImportsReportTheirFailures) {
         bool threeD;
         std::string file;
         std::string message;
+        std::string why = "";  // said before the message: the reason the file is not taken
     } cases[] = {
         {ModeDxf, false, (run->path() / "missing.dxf").string(), "Error reading DXF file"},
-        {ModeDxf, false, (run->path() / "empty.dxf").string(), "Error reading DXF file"},
+        // An empty drawing was refused with the bare message.
+        {ModeDxf, false, (run->path() / "empty.dxf").string(), "Error reading DXF file", "it holds no entity."},
         {ModeDxf, true, (run->path() / "empty.dxf").string(), "Error reading DXF file"},
         {ModeStep, true, (run->path() / "missing.stp").string(), "Error while reading CAD data from"},
         {ModeKvx, true, (run->path() / "missing.kvx").string(), "Error while reading CAD data from"},
@@ -251,9 +253,13 @@ TEST_F(PartDocument, ImportsReportTheirFailures) {
         input.m_b3Dats = c.threeD;
         input.m_strFile = c.file;
         doc->GenerateStep();
-        ASSERT_EQ(ui.messages().size(), 1u) << c.file << ::testing::PrintToString(ui.journal());
-        EXPECT_EQ(ui.messages()[0].rfind(c.message, 0), 0u) << ui.messages()[0];
-        EXPECT_NE(ui.messages()[0].find(c.file), std::string::npos);
+        const size_t said = c.why.empty() ? 0 : 1;
+        ASSERT_EQ(ui.messages().size(), 1u + said) << c.file << ::testing::PrintToString(ui.journal());
+        if (said) {
+            EXPECT_EQ(ui.messages()[0], "The DXF file '" + c.file + "' cannot be imported: " + c.why);
+        }
+        EXPECT_EQ(ui.messages()[said].rfind(c.message, 0), 0u) << ui.messages()[said];
+        EXPECT_NE(ui.messages()[said].find(c.file), std::string::npos);
         EXPECT_EQ(input.m_nMode, ModeNone);
         if (!c.threeD) {
             EXPECT_EQ(doc->m_nKind, 0) << "nothing was read";

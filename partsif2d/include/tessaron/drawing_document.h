@@ -89,6 +89,9 @@ struct DxfArcNode : DrawingNode {
 struct DxfPolylineNode : DrawingNode {
     uint16_t polyFlags;  // bit 1 closed
     DxfPoint normal;     // of a 2D polyline's plane; its vertices' bulges turn about it
+    // Groups 71 to 75: a polygon mesh's M and N vertex counts (a polyface mesh's vertex and
+    // face counts), the smooth surface's M and N densities and its type; 0 when not given.
+    int16_t meshCounts[5];
 };
 struct DxfTraceNode : DrawingNode {
     DxfPoint corner[4];  // outline order: DXF corners 1, 2, 4, 3
@@ -103,6 +106,9 @@ struct DxfVertexNode : DrawingNode {
     DxfVertexNode* nextVertex;  // of the same polyline; closed: the last points to the first
     DxfPoint point;
     double startWidth, endWidth, bulge;
+    // Groups 71 to 74 of a polyface mesh's face record: its corners' vertex numbers (from 1; a
+    // negative one begins an edge that is not drawn), 0 when not given.
+    int16_t faceVertices[4];
 };
 struct DxfInsertNode : DrawingNode {
     DrawingNode* blockEntities;  // after resolution

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -264,6 +265,43 @@ void drawFace(DrawContext& dc, const DxfFaceNode* n, const DrawingTransform& t) 
         if (!(n->flags & (1u << i))) dc.surface.line(c[i], c[(i + 1) % 4]);
 }
 
+// The edges of a polygon mesh (flag 16: M x N vertices, closed in M by flag 1, in N by flag 32)
+// or of a polyface mesh (flag 64: its faces' vertex numbers, from 1; an edge that begins at a
+// negative one is not drawn), from the vertices that follow the polyline.
+void drawMesh(DrawContext& dc, const DxfPolylineNode* p, const DrawingTransform& t) {
+    std::vector<DevicePoint> at;
+    std::vector<const DxfVertexNode*> faces;
+    for (const DrawingNode* n = p->next; n && n->kind == dk::Vertex; n = n->next) {
+        auto* v = static_cast<const DxfVertexNode*>(n);
+        if ((p->polyFlags & 64) && (v->flags & 0xC0) == 0x80)
+            faces.push_back(v);
+        else
+            at.push_back(TransformPoint(v->point, t));
+    }
+    auto edge = [&](long a, long b) {
+        if (a >= 0 && b >= 0 && a < static_cast<long>(at.size()) && b < static_cast<long>(at.size()))
+            dc.surface.line(at[static_cast<size_t>(a)], at[static_cast<size_t>(b)]);
+    };
+    if (p->polyFlags & 64) {
+        for (const DxfVertexNode* f : faces) {
+            int corners = 0;
+            while (corners < 4 && f->faceVertices[corners] != 0) ++corners;
+            for (int k = 0; k < corners && corners > 1; ++k) {
+                const int from = f->faceVertices[k], to = f->faceVertices[(k + 1) % corners];
+                if (from > 0) edge(from - 1, std::abs(to) - 1);
+            }
+        }
+        return;
+    }
+    const long m = p->meshCounts[0], n = p->meshCounts[1];
+    if (m < 1 || n < 1 || m * n > static_cast<long>(at.size())) return;
+    for (long i = 0; i < m; ++i)
+        for (long j = 0; j < n; ++j) {
+            if (j + 1 < n || (p->polyFlags & 32)) edge(i * n + j, i * n + (j + 1) % n);
+            if (i + 1 < m || (p->polyFlags & 1)) edge(i * n + j, ((i + 1) % m) * n + j);
+        }
+}
+
 // The origin marker of the screen: two arms and their arrowheads at the drawing's origin.
 void drawOriginMarker(DrawSurface& s, const DrawingTransform& t) {
     DevicePoint o = TransformPoint(0, 0, t);
@@ -277,6 +315,9 @@ void drawOriginMarker(DrawSurface& s, const DrawingTransform& t) {
     s.polyline(xHead);
     s.polyline(yHead);
 }
+
+// Entities of a frozen layer (flag 1) or of one that is off (a negative colour) are not drawn.
+bool hiddenLayer(const DrawingNode* layer) { return layer && ((layer->flags & 1) || layer->colour < 0); }
 
 }  // namespace
 
@@ -304,6 +345,7 @@ Rgb TableColour(const DrawContext& dc, int colour) {
 }
 
 void DrawNode(DrawContext& dc, const DrawingNode* node, DrawingTransform& t) {
+    if (hiddenLayer(node->layer)) return;
     Effective e = selectPen(dc, node, t);
     switch (node->kind) {
     case dk::Line:
@@ -334,7 +376,11 @@ void DrawNode(DrawContext& dc, const DrawingNode* node, DrawingTransform& t) {
     case dk::Insert: drawInsert(dc, static_cast<const DxfInsertNode*>(node), t, e); break;
     case dk::Face3d: drawFace(dc, static_cast<const DxfFaceNode*>(node), t); break;
     case dk::Point: drawPoint(dc, static_cast<const DxfPointNode*>(node), t); break;
-    default: break;  // polylines (drawn by their vertices), blocks, records and part markers
+    case dk::Polyline:
+        if (static_cast<const DxfPolylineNode*>(node)->polyFlags & (16 | 64))
+            drawMesh(dc, static_cast<const DxfPolylineNode*>(node), t);
+        break;       // other polylines are drawn by their vertices
+    default: break;  // blocks, records and part markers
     }
 }
 

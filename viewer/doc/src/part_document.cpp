@@ -236,8 +236,9 @@ void CappDoc::LoadImports() {
             int status = readable ? DxfReadFile(&m_drawing, in.m_strFile.c_str()) : 1;
             // Block references become entities, so that the drawing written holds them.
             std::string why = status == 3 ? DxfReadMessage() : status == 0 ? drawingProblem(m_drawing) : "";
-            if (status == 0 && why.empty() && !m_drawing.entities && *DxfReadLeftOut())
-                why = std::string("it holds nothing a drawing can hold (") + DxfReadLeftOut() + ")";
+            if (status == 0 && why.empty() && !m_drawing.entities)
+                why = *DxfReadLeftOut() ? std::string("it holds nothing a drawing can hold (") + DxfReadLeftOut() + ")"
+                                        : std::string("it holds no entity");
             if (status != 0 || !why.empty() || m_drawing.entities == nullptr) {
                 ClearDrawing(true);
                 tellWhy(in.m_strFile, why);

@@ -66,12 +66,19 @@ void widenExtents(DrawingDocument* doc, double x, double y);
 // insertion point); a coordinate a file did not give is left out.
 void widenExtentsByEntities(DrawingDocument* doc, const DrawingNode* list);
 void widenExtentsByNode(DrawingDocument* doc, const DrawingNode* n);
+// Extents of no size (a drawing of texts only, of one point) are widened by the boxes of the
+// drawing's texts (as long as their characters are high, as high as their height).
+void widenEmptyExtentsByTexts(DrawingDocument* doc);
 // Whether the drawing extents hold no point (as after a clear, or a file that gave none).
 bool noExtents(const DrawingDocument* doc);
 // No extents, or a box of no width and no height ((0,0)-(0,0), as some writers give).
 bool emptyExtents(const DrawingDocument* doc);
 // Widens the part extents by the world point (x, y), measured in the part's rotated frame.
 void widenPartExtents(DrawingDocument* doc, double x, double y);
+
+// A face record of a polyface mesh (VERTEX flag 128 without 64): the numbers of a face's
+// vertices, at no point of its own.
+inline bool isFaceRecord(const DrawingNode* v) { return v->kind == dk::Vertex && (v->flags & 0xC0) == 0x80; }
 
 // Start and end point and stored box of an arc from centre, radius and angles.
 void arcPoints(DxfArcNode* arc);

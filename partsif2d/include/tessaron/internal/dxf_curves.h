@@ -45,6 +45,10 @@ struct CurvePiece {
 bool ellipsePieces(DxfPoint centre, DxfPoint major, double ratio, DxfPoint normal, double start, double end,
                    std::vector<CurvePiece>& out, bool& full, std::string& why, size_t most = kDxfMostPieces);
 
+// Sets the geometry of the node a piece becomes: a LINE node (DxfLineNode) for a line, an ARC
+// node (DxfArcNode) for an arc, of the drawing's plane or of the piece's own. The header stays.
+void setPiece(const CurvePiece& p, DrawingNode* node);
+
 // A SPLINE by its degree, knots, control points and weights (empty: all 1). The chain keeps
 // within 1/1000 of the diagonal of its control points' box; `planar` tells whether its control
 // points lie in one plane within that. False with `why` set when the data do not make a curve of
