@@ -127,14 +127,20 @@ bool withinReach(DxfPoint p) {
            std::fabs(p.z) <= kDxfMostCoordinate;
 }
 
+namespace {
+
+// An angle in [0, 2 pi): a tiny negative one, which a turn added rounds to 2 pi, is 0.
+double inTurn(double angle) {
+    double r = std::fmod(angle, kTurn);
+    if (r < 0) r += kTurn;
+    return r < kTurn ? r : 0;
+}
+
+}  // namespace
+
 void ellipseRange(double& start, double& end) {
-    // A parameter just below 0 reduces to a full turn once rounded (-1e-17 + 2 pi is 2 pi): it is 0.
-    start = std::fmod(start, kTurn);
-    if (start < 0) start += kTurn;
-    if (start >= kTurn) start = 0;
-    end = std::fmod(end, kTurn);
-    if (end < 0) end += kTurn;
-    if (end >= kTurn) end = 0;
+    start = inTurn(start);
+    end = inTurn(end);
     if (end <= start + kLeastLength) end += kTurn;
 }
 

@@ -108,7 +108,9 @@ TEST(BoundedInputs, EllipseParametersModuloATurn) {
         last->kind == dk::Arc ? static_cast<const DxfArcNode*>(last)->end : static_cast<const DxfLineNode*>(last)->end;
     EXPECT_NEAR(got.x, want.x, 1e-6);
     EXPECT_NEAR(got.y, want.y, 1e-6);
-    for (double s : {0.0, 1.0, -7.0}) {
+    // -1.2e-17 plus a turn rounds to 2 pi: the range was empty (an unevenly scaled circle of a
+    // block lost its half).
+    for (double s : {0.0, 1.0, -7.0, -1.2335811384723964e-17}) {
         double start = s, stop = s;
         tsdoc::ellipseRange(start, stop);  // equal: the whole ellipse
         EXPECT_NEAR(stop - start, 2 * std::numbers::pi, 1e-12) << s;

@@ -231,7 +231,8 @@ def run_import(viewer, dxf, out, timeout, memory):
     err_file = folder / (out.stem + ".err")
 
     def limits():
-        resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if memory > 0:  # none under the sanitizers, which reserve more address space than that
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
 
     start = time.monotonic()
     with open(err_file, "wb") as err:
@@ -355,7 +356,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--out", help="folder for the drawings written (default: a temporary one)")
     parser.add_argument("--timeout", type=float, default=120, help="seconds a run may take")
-    parser.add_argument("--memory", type=float, default=4096, help="address space of a run, MB")
+    parser.add_argument("--memory", type=float, default=4096, help="address space of a run, MB (0: no limit)")
     parser.add_argument("--quiet", action="store_true", help="rows only for files not right")
     parser.add_argument("inputs", nargs="+")
     a = parser.parse_args()

@@ -244,8 +244,8 @@ TESSARON_API const char* DxfReadMessage(void);
 // The kinds of entity the last DxfReadFile left out of the drawing (its own entities and the
 // blocks it refers to), with their counts: "2 MTEXT, 1 HATCH"; empty when it left none out.
 TESSARON_API const char* DxfReadLeftOut(void);
-// Where the last DxfReadFile found the first ELLIPSE or SPLINE of the drawing (its own entities
-// and the blocks it refers to) whose curve does not lie in one plane ("line 12: the curve of a
+// Where the last DxfReadFile found the first SPLINE of the drawing (its own entities and the
+// blocks it refers to) whose curve does not lie in one plane ("line 12: the curve of a
 // SPLINE is not planar"), which a 2D drawing cannot show; empty when there is none. The curve is
 // read all the same (as arcs of its planes and lines), for a host that takes it into a model.
 TESSARON_API const char* DxfReadNotPlanar(void);
