@@ -76,7 +76,9 @@ TEST(BoundedInputs, ReadOrRefusedNamingTheLine) {
         Doc doc;
         EXPECT_EQ(DxfReadFile(doc.get(), path(std::string("bounds/") + c.file).c_str()), c.status);
         EXPECT_STREQ(DxfReadMessage(), c.says);
-        if (c.status == 0) EXPECT_GE(dxftest::count(doc->entities, c.kind), c.atLeast);
+        if (c.status == 0) {
+            EXPECT_GE(dxftest::count(doc->entities, c.kind), c.atLeast);
+        }
     }
 }
 
