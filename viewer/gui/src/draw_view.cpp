@@ -84,7 +84,7 @@ ViewCommandState CappDrawView::updateCommand(int id) {
     case cmd::ZoomAll: return {true, core_.canZoomAll()};
     case cmd::ZoomOut: return {true, core_.canZoomOut()};
     case cmd::ZoomIn: return {true, core_.canZoomIn()};
-    case cmd::FilePrint: return {true, true};
+    case cmd::FilePrint: return {true, hasDrawing()};
     case cmd::Precalculated:
     case cmd::CsgBoxes:
     case cmd::Complete:
