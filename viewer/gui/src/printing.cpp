@@ -2,12 +2,15 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
+#include <glib.h>
 
 #include <cmath>
 #include <string>
 
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
+#include <wx/gtk/print.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 
@@ -57,6 +60,34 @@ bool printToPdf(wxPrintout& printout, const wxPrintData& data) {
     return printed && ok && meru::fs::writeFileAtomic(FromWx(data.GetFilename()), pdf);
 }
 
+// The toolkit's print settings (its library is loaded with the toolkit, whose headers the build
+// does without).
+template <class F>
+F toolkitFunction(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The print dialog's "Print to File" offers a file in the working folder, which for a viewer
+// started by a CAD system is that system's folder: it offers one in the user's home instead.
+void offerFileInHome(wxPrintData& data) {
+    using Get = const char* (*)(GtkPrintSettings*, const char*);
+    using Set = void (*)(GtkPrintSettings*, const char*, const char*);
+    static const auto get = toolkitFunction<Get>("gtk_print_settings_get");
+    static const auto set = toolkitFunction<Set>("gtk_print_settings_set");
+    if (!get || !set) return;
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+    if (!settings || get(settings, "output-uri")) return;
+    gchar* file = g_build_filename(g_get_home_dir(), "output.pdf", nullptr);
+    if (gchar* uri = g_filename_to_uri(file, nullptr, nullptr)) {
+        set(settings, "output-uri", uri);
+        g_free(uri);
+    }
+    g_free(file);
+    data.ConvertFromNative();
+}
+
 }  // namespace
 
 PageDC::PageDC(wxDC& dc) : dc_(dc) {
@@ -70,8 +101,14 @@ PageDC::~PageDC() = default;
 
 wxDC& PageDC::dc() { return graphics_ ? *graphics_ : dc_; }
 
+wxPrintData DefaultPrintData() {
+    wxPrintData data;
+    offerFileInHome(data);
+    return data;
+}
+
 wxPrintData& ProgramPrintData() {
-    static wxPrintData data;
+    static wxPrintData data = DefaultPrintData();
     return data;
 }
 

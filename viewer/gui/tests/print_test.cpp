@@ -12,6 +12,7 @@
 #include "meru/fs.h"
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/printing.h"
 #include "meru/viewer/recording_surface.h"
 #include "pdf_marks.h"
 #include "viewer_window.h"
@@ -127,6 +128,20 @@ TEST_F(WindowPrinting, PageCarriesEveryNodeOfTheDrawing) {
         settle();
         app.reset();
     }
+}
+
+// The print dialog's "Print to File" offers its file in the user's home, not in the viewer's
+// working folder (that of the CAD system that started it).
+TEST_F(WindowPrinting, PrintToFileIsOfferedInTheHome) {
+    wxPrintData data = DefaultPrintData();
+    data.ConvertToNative();
+    using Get = const char* (*)(GtkPrintSettings*, const char*);
+    static const auto get = gtk<Get>("gtk_print_settings_get");
+    ASSERT_TRUE(get);
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    const char* uri = get(settings, "output-uri");
+    ASSERT_TRUE(uri);
+    EXPECT_EQ(std::string(uri), "file://" + (fsys::path(g_get_home_dir()) / "output.pdf").string());
 }
 
 }  // namespace

@@ -9,8 +9,10 @@ class wxGCDC;
 
 namespace meru::viewer::gui {
 
-// The print settings of the whole program (the print dialog keeps the last ones).
+// The print settings of the whole program (the print dialog keeps the last ones), at first the
+// defaults: the toolkit's, with "Print to File" offering output.pdf in the user's home.
 wxPrintData& ProgramPrintData();
+wxPrintData DefaultPrintData();
 
 // Prints the printout's one page: with the print dialog when prompt is set; without it, print
 // data in file mode writes the page as the PDF file it names (300 device pixels per inch).
