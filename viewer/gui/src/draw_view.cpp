@@ -134,8 +134,8 @@ void CappDrawView::OnSize(wxSizeEvent& event) {
 
 bool CappDrawView::Print(const wxPrintData& data, bool prompt) {
     if (!hasDrawing()) return false;
-    DrawPrintout printout(*this);
-    return PrintOnePage(this, printout, data, prompt);
+    return PrintOnePage(
+        this, [this] { return std::make_unique<DrawPrintout>(*this); }, data, prompt);
 }
 
 }  // namespace meru::viewer::gui

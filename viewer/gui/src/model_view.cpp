@@ -234,8 +234,8 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
 
 bool Capp3DView::Print(const wxPrintData& data, bool prompt) {
     if (!core_.document()) return false;
-    ModelPrintout printout(*this);
-    return PrintOnePage(this, printout, data, prompt);
+    return PrintOnePage(
+        this, [this] { return std::make_unique<ModelPrintout>(*this); }, data, prompt);
 }
 
 }  // namespace meru::viewer::gui
