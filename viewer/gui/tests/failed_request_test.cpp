@@ -9,6 +9,7 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/frame_resources.h"
+#include "meru/viewer/gui/draw_view.h"
 #include "screen_capture.h"
 #include "viewer_window.h"
 

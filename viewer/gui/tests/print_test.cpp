@@ -6,6 +6,7 @@
 
 #include <glib.h>
 
+#include <wx/dialog.h>
 #include <wx/gtk/print.h>
 #include <wx/prntbase.h>
 #include <wx/timer.h>
@@ -164,6 +165,14 @@ TEST_F(WindowPrinting, ThePrintDialogsPreviewShowsThePage) {
     std::vector<uint8_t> rgba;
     for (size_t i = 0; i + 2 < rgb.size(); i += 3) rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
     meru::png::write(meru::testing::outputDir("viewer") / "print_preview.png", r.width, r.height, rgba.data());
+    // The drawing's lines on the page: marks within the page's white, inside its outline.
+    int marks = 0;
+    for (int y = r.height / 5; y < r.height * 9 / 10; ++y)
+        for (int x = r.width / 5; x < r.width * 4 / 5; ++x) {
+            const uint8_t* p = &rgb[3 * (size_t(y) * r.width + x)];
+            marks += p[0] < 235 && p[1] < 235 && p[2] < 235;
+        }
+    EXPECT_GT(marks, 200) << "the page's lines";
     shown->Close();
     settle();
     EXPECT_TRUE(frame().IsEnabled());
