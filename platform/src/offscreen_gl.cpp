@@ -167,6 +167,10 @@ bool OffscreenGL::makeCurrent() {
                           static_cast<EGLSurface>(surface_), static_cast<EGLContext>(context_)) == EGL_TRUE;
 }
 
+void OffscreenGL::release() {
+    eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 std::vector<uint8_t> OffscreenGL::readPixels() const {
     std::vector<uint8_t> rows(static_cast<size_t>(width_) * height_ * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -68,6 +68,27 @@ TEST_F(OffscreenGLTest, StencilMaskedDrawingWithDepth) {
     EXPECT_EQ(back, px);
 }
 
+// A context let go (another window-system binding may then be current) is made current again and
+// draws on: what it drew before is still in its buffer.
+TEST_F(OffscreenGLTest, AReleasedContextIsMadeCurrentAgain) {
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    gl_->release();
+    EXPECT_EQ(glGetString(GL_VENDOR), nullptr) << "no context is current";
+    ASSERT_TRUE(gl_->makeCurrent());
+    glColor3f(1, 0, 0);
+    glRectf(-1, -1, 0, 1);  // the left half red
+    glFinish();
+    const auto px = gl_->readPixels();
+    const uint8_t* left = &px[(static_cast<size_t>(height_ / 2) * width_ + 5) * 4];
+    const uint8_t* right = &px[(static_cast<size_t>(height_ / 2) * width_ + width_ - 5) * 4];
+    EXPECT_EQ(left[0], 255);
+    EXPECT_EQ(left[1], 0);
+    EXPECT_EQ(right[0], 0);
+    EXPECT_EQ(right[1], 255);
+}
+
 // The software renderer crashes where its allocations fail: under a limit of the address space a
 // context is made with as many rendering threads as fit, and where not even the renderer fits
 // the program is told so instead of crashing.

@@ -160,6 +160,7 @@ TEST_F(PartDocument, AGroupIsPlacedRelativeToItsMainPart) {
     EXPECT_NEAR(doc->m_drawing.logicalSin, 0, 1e-12);
     EXPECT_EQ(input.m_astrBOM, (std::vector<std::string>{"Group 1", "Plate 40x20", "Second"}));
     EXPECT_EQ(lineCount(), 8 + 2) << "two rectangles and the logical centre lines";
+    EXPECT_FALSE(doc->m_bBatchFailed);
 }
 
 TEST_F(PartDocument, AMemberLineOfTheWrongFormEndsTheGroup) {
@@ -168,6 +169,7 @@ TEST_F(PartDocument, AMemberLineOfTheWrongFormEndsTheGroup) {
     doc->GenerateStep();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error in parameter file for group creation!"});
     EXPECT_EQ(doc->m_drawing.entities, nullptr);
+    EXPECT_TRUE(doc->m_bBatchFailed) << "the exit code tells of the failure";
 }
 
 // A q run puts its output in place only at its end, when nothing failed: a run that fails after

@@ -94,10 +94,11 @@ std::vector<Row> tableRows(bool allCodes) {
         }
     }
     // The two families that draw only in their installation state 1, fully illustrated ("Z1",
-    // "S"): a request for state 0 or the degree M names that.
+    // "S"): a request for state 0 or the degree M names that, in the words of the part view dialog.
     rows.push_back({"TIGH3KT", 21, 0, 2, "Installation state 0 not available for standard 'TIGH3KT'."});
     rows.push_back({"TAGH9KT", 11, 0, 2, "Installation state 0 not available for standard 'TAGH9KT'."});
-    rows.push_back({"TIGH3KT", 11, 1, 1, "Degree of illustration M not available for standard 'TIGH3KT'."});
+    rows.push_back(
+        {"TIGH3KT", 11, 1, 1, "Degree of illustration 'as Symbol' (M) not available for standard 'TIGH3KT'."});
     return rows;
 }
 

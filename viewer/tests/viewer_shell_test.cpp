@@ -102,6 +102,8 @@ TEST_F(ShellTest, Timer1RunsTheGenerationOnceAfterTheStartAndAgainAfterAHandOver
 TEST_F(ShellTest, FaultyOrMissingFilesAndBadRecordsChangeNothingElse) {
     clock::ScopedClock scoped(clock);
     std::string bad = write("bad.txt", "#SYNC#\nS\n1\nP\n#FM#\n3\na=1\n");
+    int resets = 0;
+    hooks.resetDocument = [&] { ++resets; };
     ViewerShell shell(hooks);
     ASSERT_EQ(shell.InitInstance({"/q", bad, "-k/nowhere"}, options), ViewerShell::Start::First);
     EXPECT_EQ(messages, std::vector<std::string>{"579 " + bad});
@@ -111,13 +113,21 @@ TEST_F(ShellTest, FaultyOrMissingFilesAndBadRecordsChangeNothingElse) {
     advance(500, shell);
     EXPECT_EQ(steps, std::vector<int>{ModeNone});
 
-    // A faulty hand-over does not re-arm the timer; a missing file shows the file error. Both
-    // are answered 0, so that the sender does the work itself and reports the failure.
-    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad, "")), 0u);
-    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
-    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, run->path().string(), "")), 0u);
-    EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
-    EXPECT_EQ(messages.back(), std::to_string(kMsgFileOpenFailed) + " " + run->path().string());
+    // A faulty hand-over and one of a missing file (a folder here) are answered 0, so that the
+    // sender does the work itself and reports the failure; they change nothing here and show no
+    // message, whose box would hold the later hand-overs.
+    resets = 0;
+    shell.document().m_strStandard = "SHOWN";
+    messages.clear();
+    for (const std::string& path : {bad, run->path().string(), bad + ".missing"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, path, "/elsewhere")), 0u);
+        EXPECT_FALSE(shell.loop().timerSet(kGenerationTimer));
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(shell.document().m_strStandard, "SHOWN") << "the request shown before stays";
+    EXPECT_EQ(shell.catalogPath(), "/opt/meru/bin");
 
     // Short records are refused (answer 0); unknown codes are answered and ignored.
     std::string good = write("good.txt", kSync);
@@ -150,13 +160,40 @@ TEST_F(ShellTest, MessagesReachTheViewerUiFromTheStringTable) {
     ScopedViewerUi scoped(ui);
     std::string bad = write("bad.txt", "#NOTHING#\n");
     hooks.message = nullptr;
-    ViewerShell shell(hooks);
-    ASSERT_EQ(shell.InitInstance({"-x", bad}, options), ViewerShell::Start::First);
-    std::vector<std::string> messages = ui.messages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "Direct access file faulty: '" + bad + "'");
-    shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, bad + ".missing", ""));
-    EXPECT_EQ(ui.messages().back(), "Cannot open file '" + bad + ".missing' !");
+    std::vector<std::string> messages;
+    for (const std::string& path : {bad, bad + ".missing"}) {
+        ViewerShell shell(hooks);
+        ASSERT_EQ(shell.InitInstance({"-x", path}, options), ViewerShell::Start::First);
+        ASSERT_FALSE(ui.messages().empty());
+        messages.push_back(ui.messages().back());
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"Direct access file faulty: '" + bad + "'",
+                                                  "Cannot open file '" + bad + ".missing' !"}));
+}
+
+// A second instance started in another folder hands over paths the running viewer, in a folder of
+// its own, finds: its relative paths are made absolute in its own folder.
+TEST(HandOverRecords, RelativePathsAreMadeAbsoluteInTheSendersFolder) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    const auto exists = [](const std::string&) { return true; };
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-x", "part.txt", "-kcat"},
+                                                 std::vector<std::string>{"-x", "./sub/../part.txt", "-k./cat"}}) {
+        SCOPED_TRACE(args[1]);
+        const auto records = HandOverRecords(ParseCmdLine(args, exists));
+        ASSERT_EQ(records.size(), 1u);
+        const auto direct = DecodeCopyDataDirect(records[0].bytes);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(direct->commandFile, (here / "part.txt").string());
+        EXPECT_EQ(direct->catalogPath, (here / "cat").string());
+    }
+    for (const char* option : {"-cpart.vef", "-wpart.dxf"}) {
+        const auto records = HandOverRecords(ParseCmdLine({option}, exists));
+        ASSERT_EQ(records.size(), 1u) << option;
+        EXPECT_EQ(DecodeCopyDataPath(records[0].bytes)->path, (here / (option + 2)).string());
+    }
+    const auto absolute = HandOverRecords(ParseCmdLine({"-x", "/in/part.txt"}, exists));
+    ASSERT_EQ(absolute.size(), 1u);
+    EXPECT_EQ(DecodeCopyDataDirect(absolute[0].bytes)->commandFile, "/in/part.txt");
 }
 
 TEST_F(ShellTest, PreferencesAreSavedOnExitUnlessStartedWithQ) {

@@ -17,6 +17,8 @@ public:
     OffscreenGL& operator=(const OffscreenGL&) = delete;
 
     bool makeCurrent();
+    // Makes no context current on this thread (another window-system binding may then be).
+    void release();
     int width() const { return width_; }
     int height() const { return height_; }
     int stencilBits() const { return stencilBits_; }

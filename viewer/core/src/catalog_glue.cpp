@@ -31,6 +31,13 @@ char degreeLetter(int bit) { return bit == 0 ? 'E' : bit == 1 ? 'M' : bit == 2 ?
 
 }  // namespace
 
+std::string DegreeOfIllustrationText(std::string_view letter) {
+    for (int bit = 0; letter.size() == 1 && degreeLetter(bit) != 0; ++bit)
+        if (degreeLetter(bit) == letter.front())
+            return "'" + loadString(msg::DegreeNameBase + bit) + "' (" + std::string(letter) + ")";
+    return std::string(letter);
+}
+
 uint32_t CatalogTableKey() { return wdb::kBlock1Key; }
 
 int CatalogGlue::CatOpenTable(std::string_view standard) {

@@ -1,6 +1,7 @@
 #include "meru/viewer/copy_data.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace meru::viewer {
 namespace {
@@ -19,6 +20,15 @@ uint32_t getU32(std::string_view in) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[i])) << (8 * i);
     return v;
+}
+
+// The running viewer works in a folder of its own: a relative path of the sender's command line
+// is made absolute in the sender's working folder.
+std::string senderPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
@@ -55,15 +65,15 @@ std::optional<CopyDataPath> DecodeCopyDataPath(std::string_view bytes) {
 
 std::vector<instance::Record> HandOverRecords(const CappCmdLineInfo& cmd, std::vector<std::string>* skipped) {
     std::vector<instance::Record> records;
-    if (cmd.m_bImportExchange)
-        records.push_back({kCopyDataImport, EncodeCopyDataPath(cmd.m_bBOM, cmd.m_strImportFile)});
-    if (cmd.m_bImportDXF) records.push_back({kCopyDataDXF, EncodeCopyDataPath(cmd.m_bBOM, cmd.m_strImportFile)});
+    const std::string importFile = senderPath(cmd.m_strImportFile);
+    if (cmd.m_bImportExchange) records.push_back({kCopyDataImport, EncodeCopyDataPath(cmd.m_bBOM, importFile)});
+    if (cmd.m_bImportDXF) records.push_back({kCopyDataDXF, EncodeCopyDataPath(cmd.m_bBOM, importFile)});
     if (cmd.m_bDirectAccess) {
-        if (auto r = EncodeCopyDataDirect(cmd.m_bBOM, cmd.m_strFileName, cmd.m_strCatalogPath)) {
+        const std::string commandFile = senderPath(cmd.m_strFileName), catalog = senderPath(cmd.m_strCatalogPath);
+        if (auto r = EncodeCopyDataDirect(cmd.m_bBOM, commandFile, catalog)) {
             records.push_back({kCopyDataDirect, std::move(*r)});
         } else if (skipped) {
-            skipped->push_back(cmd.m_strFileName.size() > kCopyDataTextField ? cmd.m_strFileName
-                                                                             : cmd.m_strCatalogPath);
+            skipped->push_back(commandFile.size() > kCopyDataTextField ? commandFile : catalog);
         }
     }
     return records;

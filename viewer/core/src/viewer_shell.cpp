@@ -4,6 +4,7 @@
 #include "meru/trace.h"
 #include "meru/viewer/app_name.h"
 #include "meru/viewer/copy_data.h"
+#include "meru/viewer/direct_access_file.h"
 #include "meru/viewer/one_time_notes.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
@@ -19,6 +20,14 @@ constexpr const char* kColorDepthText =
 std::string folderOf(const std::string& path) {
     std::filesystem::path p(path);
     return p.parent_path().string();
+}
+
+// Whether a handed-over command file reads as a whole, tried before anything of the document
+// changes.
+bool commandFileReads(const std::string& path, bool bomMode) {
+    const std::optional<std::string> text = fs::readFile(path);
+    DirectAccessData scratch;
+    return text && ReadDirectAccess(*text, bomMode, scratch).ok;
 }
 
 }  // namespace
@@ -169,11 +178,16 @@ bool ViewerShell::OnNewDocument() {
 }
 
 // The answer is 1 when the record was taken, 0 when it was malformed or its command file could
-// not be read: the sender then does the work itself.
+// not be read: the sender then does the work itself and says what is wrong. A refused record
+// changes nothing here and shows no message, whose box would hold every later hand-over.
 uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
     switch (code) {
     case kCopyDataDirect:
         if (auto r = DecodeCopyDataDirect(bytes)) {
+            if (!commandFileReads(r->commandFile, r->bomMode())) {
+                trace::printf("hand-over refused: the command file '%s' does not read", r->commandFile.c_str());
+                return 0;
+            }
             doc_.m_strCatalogPath = r->catalogPath;
             m_strCatalogPath = r->catalogPath.empty() ? programFolder_ : r->catalogPath;
             doc_.m_bBOMMode = r->bomMode();

@@ -123,7 +123,10 @@ void CappDoc::BuildGroup() {
         for (size_t i = 1; i < in.m_astrBOM.size(); ++i) others.emplace_back(FirstField(in.m_astrBOM[i]));
         AddBomPoint2D(r, others);
     }
-    if (failed) ClearDrawing(true);
+    if (failed) {
+        ClearDrawing(true);
+        m_bBatchFailed = true;  // a group that fails writes nothing, and the run's exit code says so
+    }
     in.m_nMode = ModeNone;
     FinishGeneration(!failed, 5);
 }

@@ -96,19 +96,26 @@ bool CappDoc::PresetsUsable() {
 bool CappDoc::LoadPartRecord(int record) {
     if (!PresetsUsable()) {
         in.m_astrPresets.clear();
-        m_bBatchFailed = true;
+        FailRequest();
         return false;
     }
     auto slots = PresetSlots(in.m_astrPresets);
     in.m_astrPresets.clear();
     // The standard's icons are there before its evaluation, whose questions show them.
-    if (catalogGlue().CatOpenTable(in.m_strStandard) != 0) return false;  // reported there
+    if (catalogGlue().CatOpenTable(in.m_strStandard) != 0) {  // reported there
+        FailRequest();
+        return false;
+    }
     if (!m_iconList) m_iconList = std::make_unique<CappIconList>();
     m_iconList->LoadIcons(in.m_strStandard);
     SetActiveIconList(m_iconList.get());
     CatEvaluation e = catalogGlue().CatEvaluatePart(in.m_strStandard, record, slots);
     if (e.status != 0) {
-        if (e.status == -2) ErrorBox(527);
+        // -1: a question was cancelled, which is no failure.
+        if (e.status == -2) {
+            ErrorBox(527);
+            FailRequest();
+        }
         return false;
     }
     m_strPartName = e.partName;
@@ -139,6 +146,7 @@ void CappDoc::PlacePart(bool fromGeneration) {
         Placement p;
         if (!ParsePlacement(p, sel.position)) {
             StatusMessage(597);
+            FailRequest();
             return;
         }
         placement.x = p.x, placement.y = p.y, placement.angle = NormalizeAngle(p.angle);
@@ -169,9 +177,30 @@ bool CappDoc::CreateGeometry(const Placement& placement, const Selection& select
     ClearDrawing(true);
     SetDxfPrefs(false);
     AddBOMLine(false);
-    if (!FillRequestAndCall(placement, selection)) return false;
+    if (!FillRequestAndCall(placement, selection) || !ModelShown()) {
+        FailRequest();
+        return false;
+    }
     FinishGeneration(true, 5);
     return true;
+}
+
+// A model request whose parts program builds no solid (a part drawn in 2D only gives its
+// parts-list point) has nothing to show: the windows say so. A q run names it with its output.
+bool CappDoc::ModelShown() {
+    if (!in.m_b3Dats || in.m_bQuiet || kernel::holdsSolids(*m_MRISO)) return true;
+    viewerUi().messageBox("The parts program of " + m_strPartName +
+                          " builds no solid for its model: there is no model to show, save or export.");
+    return false;
+}
+
+void CappDoc::FailRequest() {
+    m_bBatchFailed = true;
+    ClearDrawing(true);
+    if (in.m_b3Dats) resetKernel();
+    m_nKind = 0;
+    viewMin = m_drawing.viewMin = {0, 0, 0}, viewMax = m_drawing.viewMax = {1, 1, 1};
+    host_.updateAllViews(4);
 }
 
 bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& selection) {
@@ -274,7 +303,9 @@ void CappDoc::ReportPartStatus(int status, PartRequest& r) const {
     const std::string state = trimmed(r.text(1)).substr(std::min<size_t>(1, r.text(1).size()));
     switch (status) {
     case kStatusState: ErrorBox(msg::StateNotAvailable, state, in.m_strStandard); break;
-    case kStatusDegree: ErrorBox(msg::DegreeNotAvailable, trimmed(r.text(3)), in.m_strStandard); break;
+    case kStatusDegree:
+        ErrorBox(msg::DegreeNotAvailable, DegreeOfIllustrationText(trimmed(r.text(3))), in.m_strStandard);
+        break;
     case kStatusView: {
         const int code = r.C(2);
         std::string name = loadString(msg::ViewNameBase + code / 10);

@@ -247,8 +247,8 @@ View3DCommandState View3DCore::UpdateCommand(int id) const {
     case cmd::ZoomIn:
     case cmd::ZoomOut:
     case cmd::ResetRotation:
-    case cmd::WhiteBackground:
-    case cmd::FilePrint: return {true, true};
+    case cmd::WhiteBackground: return {true, true};
+    case cmd::FilePrint: return {true, doc_ && doc_->HoldsResult()};  // an empty view has nothing to print
     case cmd::MouseRotates: return check(m_MouseAction == 0);
     case cmd::MouseShifts: return check(m_MouseAction == 1);
     case cmd::Orthogonal: return check(m_Orthographic);

@@ -84,7 +84,7 @@ ViewCommandState CappDrawView::updateCommand(int id) {
     case cmd::ZoomAll: return {true, core_.canZoomAll()};
     case cmd::ZoomOut: return {true, core_.canZoomOut()};
     case cmd::ZoomIn: return {true, core_.canZoomIn()};
-    case cmd::FilePrint: return {true, true};
+    case cmd::FilePrint: return {true, hasDrawing()};
     case cmd::Precalculated:
     case cmd::CsgBoxes:
     case cmd::Complete:
@@ -134,8 +134,8 @@ void CappDrawView::OnSize(wxSizeEvent& event) {
 
 bool CappDrawView::Print(const wxPrintData& data, bool prompt) {
     if (!hasDrawing()) return false;
-    DrawPrintout printout(*this);
-    return PrintOnePage(this, printout, data, prompt);
+    return PrintOnePage(
+        this, [this] { return std::make_unique<DrawPrintout>(*this); }, data, prompt);
 }
 
 }  // namespace meru::viewer::gui

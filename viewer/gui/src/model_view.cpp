@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
@@ -90,6 +91,9 @@ Capp3DView::Capp3DView(wxWindow* parent, ViewerApp& app)
 
 Capp3DView::~Capp3DView() {
     if (HasCapture()) ReleaseMouse();
+    // The off-screen context goes while no window context is current (one binding at a time).
+    if (offScreenContext_) releaseWindowContext();
+    offScreenContext_.reset();
 }
 
 // The bits the context really has: fewer than asked for set the application's low-colour flag
@@ -191,8 +195,11 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
     if (printing) core_.RunCsgWhenDue();
     releaseWindowContext();
     offScreen_ = true;
+    const auto start = std::chrono::steady_clock::now();
+    auto& gl = offScreenContext_;
+    if (gl && (gl->width() != width || gl->height() != height || !gl->makeCurrent())) gl.reset();
     std::string error;
-    auto gl = meru::gl::OffscreenGL::create(width, height, &error);
+    if (!gl) gl = meru::gl::OffscreenGL::create(width, height, &error);
     if (!gl) {
         trace::printf("3D view: no off-screen picture: %s", error.c_str());
         offScreen_ = false;
@@ -215,8 +222,10 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
     core_.m_Width = windowWidth, core_.m_Height = windowHeight;
     const std::vector<uint8_t> rgba = gl->readPixels();
     if (k) k->UseOtherDisplayLists(otherLists);
-    gl.reset();
+    gl->release();
     offScreen_ = false;
+    trace::printf("3D view: off-screen picture of %d x %d in %.3f s", width, height,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     wxImage image(width, height);
     unsigned char* rgb = image.GetData();
     for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) std::copy_n(&rgba[4 * i], 3, rgb + 3 * i);
@@ -225,8 +234,8 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
 
 bool Capp3DView::Print(const wxPrintData& data, bool prompt) {
     if (!core_.document()) return false;
-    ModelPrintout printout(*this);
-    return PrintOnePage(this, printout, data, prompt);
+    return PrintOnePage(
+        this, [this] { return std::make_unique<ModelPrintout>(*this); }, data, prompt);
 }
 
 }  // namespace meru::viewer::gui

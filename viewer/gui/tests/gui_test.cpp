@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -473,6 +474,18 @@ TEST_F(ViewerWindow, ModelViewPrintsToAPdfFile) {
     EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
     EXPECT_NE(bytes->find("/Subtype /Image"), std::string::npos);
     EXPECT_EQ(k.CSGAlg(), method);
+    // The off-screen context is kept: the next picture of the size is the same, one of another
+    // size is drawn in a new one, and the window still draws in its own in between.
+    Capp3DView& view = *frame().modelView();
+    const std::optional<wxImage> first = view.RenderImage(120, 90, true);
+    view.Refresh(false);
+    view.Update();
+    const std::optional<wxImage> again = view.RenderImage(120, 90, true), other = view.RenderImage(90, 120, true);
+    ASSERT_TRUE(first && again && other);
+    EXPECT_TRUE(std::equal(first->GetData(), first->GetData() + 120 * 90 * 3, again->GetData()));
+    EXPECT_EQ(other->GetWidth(), 90);
+    ASSERT_TRUE(frame().modelView()->Print(data, false));
+    EXPECT_NE(meru::fs::readFile(pdf).value_or("").find("/Subtype /Image"), std::string::npos);
 }
 
 // A drag with the left button turns the model; the status bar shows the Ctrl note meanwhile.

@@ -5,6 +5,8 @@
 // each time, did not.)
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/dialog.h>
 
 #include "CMRISO13584.h"
@@ -95,6 +97,33 @@ wxImage screenPicture(wxWindow& view) {
     return image;
 }
 
+// Looks at the progress dialog while the kernel waits for the worker. The wait runs the
+// application's idle events each time before it reads the worker, so the look is taken however
+// soon the worker is done (a timer's tick may come only after it).
+class WhileTheWorkerRuns : public wxEvtHandler {
+public:
+    WhileTheWorkerRuns(CMRISO13584& kernel, std::function<void(wxDialog&)> look)
+        : kernel_(kernel), look_(std::move(look)) {
+        wxTheApp->Bind(wxEVT_IDLE, &WhileTheWorkerRuns::OnIdle, this);
+    }
+    ~WhileTheWorkerRuns() override { wxTheApp->Unbind(wxEVT_IDLE, &WhileTheWorkerRuns::OnIdle, this); }
+    bool seen = false;
+
+private:
+    void OnIdle(wxIdleEvent& event) {
+        event.Skip();
+        if (seen || !kernel_.MsgHWnd()) return;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CsgProgressDialog*>(w); d && d->IsModal()) {
+                seen = true;
+                look_(*d);
+                return;
+            }
+    }
+    CMRISO13584& kernel_;
+    std::function<void(wxDialog&)> look_;
+};
+
 // The 3D view keeps drawing the model while a modal dialog is open: the About box, the
 // preferences, and the progress of the precalculated representation while the worker computes.
 // The dialog is moved beside the view, which is then repainted: its picture is the one before.
@@ -110,28 +139,31 @@ TEST_F(ModelPicture, TheModelStaysDrawnWhileAModalDialogIsOpen) {
     frame().RunCommand(cmd::Simplified);
     settle();
     const wxImage before = screenPicture(view);
+    wxImage during;
+    auto look = [&](wxDialog& d) {
+        const wxSize screen = wxGetDisplaySize();
+        d.Move(screen.x - d.GetSize().x, screen.y - d.GetSize().y);
+        view.Refresh(false);
+        view.Update();
+        during = screenPicture(view);
+    };
     struct Case {
         const char* name;
         int command;
     };
     for (const Case& c : {Case{"about", cmd::AppAbout}, Case{"preferences", cmd::Preferences},
                           Case{"precalculated", cmd::Precalculated}}) {
-        wxImage during;
+        const bool progress = c.command == cmd::Precalculated;
         WhenModal<wxDialog> dialog([&](wxDialog& d) {
-            // The progress dialog is looked at while the kernel waits for the worker.
-            const bool progress = dynamic_cast<CsgProgressDialog*>(&d) != nullptr;
-            if (progress && !kernel.MsgHWnd()) return false;
-            const wxSize screen = wxGetDisplaySize();
-            d.Move(screen.x - d.GetSize().x, screen.y - d.GetSize().y);
-            view.Refresh(false);
-            view.Update();
-            during = screenPicture(view);
-            if (!progress) d.EndModal(wxID_CANCEL);
-            return true;
+            if (progress) return;
+            look(d);
+            d.EndModal(wxID_CANCEL);
         });
+        WhileTheWorkerRuns worker(kernel, look);
+        if (progress) dialog.Stop();
         frame().RunCommand(c.command);
         settle();
-        ASSERT_TRUE(dialog.seen) << c.name;
+        ASSERT_TRUE(progress ? worker.seen : dialog.seen) << c.name;
         const double share = differingShare(before, during);
         EXPECT_LT(share, 0.01) << c.name;
         if (share >= 0.01) writePng(during, std::string("model_under_") + c.name + ".png");

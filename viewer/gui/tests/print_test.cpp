@@ -6,14 +6,20 @@
 
 #include <glib.h>
 
+#include <wx/dialog.h>
 #include <wx/gtk/print.h>
+#include <wx/prntbase.h>
 #include <wx/timer.h>
 
 #include "meru/fs.h"
+#include "meru/png.h"
+#include "meru/testing/support.h"
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/printing.h"
 #include "meru/viewer/recording_surface.h"
 #include "pdf_marks.h"
+#include "screen_capture.h"
 #include "viewer_window.h"
 
 namespace meru::viewer::gui {
@@ -79,7 +85,8 @@ F gtk(const char* name) {
 // selected the printer its settings name. Runs from the dialog's own event loop.
 class PrintDialogAnswer : public wxTimer {
 public:
-    PrintDialogAnswer() { Start(50); }
+    // response: GTK_RESPONSE_OK (-5) prints, GTK_RESPONSE_APPLY (-10) is the dialog's Preview.
+    explicit PrintDialogAnswer(int response = -5) : response_(response) { Start(50); }
     void Notify() override {
         static const auto toplevels = gtk<GList* (*)()>("gtk_window_list_toplevels");
         static const auto typeName = gtk<const char* (*)(void*)>("g_type_name_from_instance");
@@ -89,13 +96,16 @@ public:
         GList* windows = toplevels();
         for (GList* w = windows; w; w = w->next)
             if (std::string(typeName(w->data)) == "GtkPrintUnixDialog" && selected(w->data)) {
-                respond(w->data, -5);  // GTK_RESPONSE_OK
+                respond(w->data, response_);
                 Stop();
                 answered = true;
             }
         g_list_free(windows);
     }
     bool answered = false;
+
+private:
+    int response_;
 };
 
 using WindowPrinting = ViewerWindow;
@@ -127,6 +137,59 @@ TEST_F(WindowPrinting, PageCarriesEveryNodeOfTheDrawing) {
         settle();
         app.reset();
     }
+}
+
+// The print dialog's Preview shows the page in a preview window of the viewer (the toolkit's own
+// preview starts a previewer program the desktop may lack, and showed nothing).
+TEST_F(WindowPrinting, ThePrintDialogsPreviewShowsThePage) {
+    startWithDrawing();
+    PrintDialogAnswer answer(-10);
+    ASSERT_TRUE(frame().drawView()->Print(pdfData(run->path() / "preview.pdf", true), true));
+    EXPECT_TRUE(answer.answered);
+    wxPreviewFrame* shown = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) shown = f;
+        return shown != nullptr;
+    }));
+    settle();
+    wxPrintPreviewBase* preview = nullptr;
+    for (wxWindow* child : shown->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
+    ASSERT_TRUE(preview && preview->IsOk());
+    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    EXPECT_FALSE(frame().IsEnabled()) << "the preview is modal to the viewer";
+    const wxRect r = shown->GetScreenRect();
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(CaptureScreen(r.x, r.y, r.width, r.height, rgb));
+    std::vector<uint8_t> rgba;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    meru::png::write(meru::testing::outputDir("viewer") / "print_preview.png", r.width, r.height, rgba.data());
+    // The drawing's lines on the page: marks within the page's white, inside its outline.
+    int marks = 0;
+    for (int y = r.height / 5; y < r.height * 9 / 10; ++y)
+        for (int x = r.width / 5; x < r.width * 4 / 5; ++x) {
+            const uint8_t* p = &rgb[3 * (size_t(y) * r.width + x)];
+            marks += p[0] < 235 && p[1] < 235 && p[2] < 235;
+        }
+    EXPECT_GT(marks, 200) << "the page's lines";
+    shown->Close();
+    settle();
+    EXPECT_TRUE(frame().IsEnabled());
+}
+
+// The print dialog's "Print to File" offers its file in the user's home, not in the viewer's
+// working folder (that of the CAD system that started it).
+TEST_F(WindowPrinting, PrintToFileIsOfferedInTheHome) {
+    wxPrintData data = DefaultPrintData();
+    data.ConvertToNative();
+    using Get = const char* (*)(GtkPrintSettings*, const char*);
+    static const auto get = gtk<Get>("gtk_print_settings_get");
+    ASSERT_TRUE(get);
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    const char* uri = get(settings, "output-uri");
+    ASSERT_TRUE(uri);
+    EXPECT_EQ(std::string(uri), "file://" + (fsys::path(g_get_home_dir()) / "output.pdf").string());
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ namespace meru::viewer {
 // The key of block 1 that this viewer reads with.
 uint32_t CatalogTableKey();
 
+// A degree of illustration's letter (E, M, S) in the words the part view dialog lists it by, the
+// letter beside them ("'as Symbol' (M)"); any other text as it is.
+std::string DegreeOfIllustrationText(std::string_view letter);
+
 struct CatEvaluation {
     int count = 0;   // output elements, or the status when negative
     int status = 0;  // 0 success; -1 the table cannot be opened or the user cancelled; -2 no record / no output

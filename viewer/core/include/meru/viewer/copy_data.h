@@ -45,7 +45,8 @@ struct CopyDataPath {
 std::optional<CopyDataPath> DecodeCopyDataPath(std::string_view bytes);
 
 // What a second instance sends for its command line, in this order: c, w, then x or q.
-// Texts that cannot be handed over are named in skipped.
+// Relative paths are made absolute in this process's working folder (the running viewer works
+// in its own). Texts that cannot be handed over are named in skipped.
 std::vector<instance::Record> HandOverRecords(const CappCmdLineInfo& cmd, std::vector<std::string>* skipped = nullptr);
 
 }  // namespace meru::viewer

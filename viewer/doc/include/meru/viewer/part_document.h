@@ -172,7 +172,7 @@ public:
     std::string m_strFileTitle;
     std::unique_ptr<CappIconList> m_iconList;
     DxfPoint viewMin{}, viewMax{};  // the 2D view's extents
-    bool m_bBatchFailed = false;    // a q run could not write its output, or an import failed
+    bool m_bBatchFailed = false;    // a q run could not write its output, or a request failed
     bool m_bBatchWritten = false;   // a q run wrote its output
 
 private:
@@ -183,6 +183,11 @@ private:
     void ReportPartStatus(int status, PartRequest& r) const;
     // Whether the model the part just built may be shown and written; says why not, or what it lacks.
     bool ModelDelivered();
+    // A request that failed leaves the empty document on the screen, with nothing to save, export
+    // or print, and the run's exit code reports it.
+    void FailRequest();
+    // Whether a model request built something to show; says why not.
+    bool ModelShown();
     std::string BomLine() const;
     void AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others);
     // The BOM point of the part just generated at the origin, described by the lines (a

@@ -13,6 +13,10 @@
 #include "meru/viewer/gui/main_frame.h"
 #include "meru/viewer/view3d.h"
 
+namespace meru::gl {
+class OffscreenGL;
+}
+
 namespace meru::viewer::gui {
 
 class ViewerApp;
@@ -35,7 +39,8 @@ public:
 
     // The picture of width x height rendered off-screen (the printout's picture when printing:
     // white behind the gradient, no triad, the precomputed meshes when they are valid);
-    // nothing when no off-screen context can be made.
+    // nothing when no off-screen context can be made. The off-screen context is kept for the
+    // next picture of the same size (a page prints at the size of the one before).
     std::optional<wxImage> RenderImage(int width, int height, bool printing);
     // Prints the picture fitted to one page (see PrintOnePage).
     bool Print(const wxPrintData& data, bool prompt);
@@ -53,6 +58,7 @@ private:
     ViewerApp& app_;
     View3DCore core_;
     std::unique_ptr<wxGLContext> context_;
+    std::unique_ptr<meru::gl::OffscreenGL> offScreenContext_;
     bool contextFailed_ = false;
     bool offScreen_ = false;  // an off-screen picture is being drawn
     bool bitsChecked_ = false;
