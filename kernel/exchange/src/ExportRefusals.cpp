@@ -29,6 +29,42 @@ double sixDigits(double v) {
 
 }  // namespace
 
+std::string ModelSpaceRefusal(const Bound& box) {
+    // Nothing enclosed (a box flat along an axis, which Bound counts as empty, is a model here).
+    if (box.MinX() > box.MaxX() || box.MinY() > box.MaxY() || box.MinZ() > box.MaxZ()) return {};
+    const double size = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
+    const double reach = std::max({std::fabs(box.MinX()), std::fabs(box.MinY()), std::fabs(box.MinZ()),
+                                   std::fabs(box.MaxX()), std::fabs(box.MaxY()), std::fabs(box.MaxZ())});
+    // Overflowed coordinates give an infinite or undefined size: too large as well.
+    if (!(size <= kModelSpace) || std::isnan(reach))
+        return std::isfinite(size) ? formatted(
+                                         "the model is too large for a model file: %.3g mm across, where a "
+                                         "model file holds no more than %.3g mm",
+                                         size, kModelSpace)
+                                   : formatted(
+                                         "the model is too large for a model file: its size overflows the "
+                                         "numbers, where a model file holds no more than %.3g mm",
+                                         kModelSpace);
+    if (!(reach <= kModelSpace))
+        return formatted(
+            "the model lies too far from the origin for a model file: %.3g mm from it, where a model "
+            "file holds points no more than %.3g mm from it",
+            reach, kModelSpace);
+    if (size < kSmallestModel)
+        return formatted(
+            "the model is too small for a model file: %.3g mm across, where a model file tells "
+            "points apart from %.3g mm on",
+            size, kSmallestModel);
+    return {};
+}
+
+std::string PlacementRefusal(const double placement[16], int part) {
+    // Column-major: the last row is every fourth entry from the fourth.
+    if (placement[3] == 0 && placement[7] == 0 && placement[11] == 0 && placement[15] == 1) return {};
+    return formatted("the placement of part %d is not affine: its last row is %.6g %.6g %.6g %.6g, not 0 0 0 1", part,
+                     placement[3], placement[7], placement[11], placement[15]);
+}
+
 std::string StepRefusal(const ExportReport& report, int solids, double sizePrecision, const Bound& box) {
     const double precision = report.stepPrecision;
     const double reach = step::LargestCoordinate(box);
