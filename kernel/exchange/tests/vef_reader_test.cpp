@@ -428,4 +428,24 @@ TEST_F(VefReader, FromTheClipboard) {
     EXPECT_EQ(entities(*part().m_cad, TYPE_BREP_SIMPLE_SOLID).size(), 1u);
 }
 
+// A written text cut short anywhere before its end marker (before a line, inside one) is refused,
+// naming a line, and the model stays: the writer's model with BOM points and a CSG tree.
+TEST_F(VefReader, EveryCutOfAWrittenTextIsRefusedNamingALine) {
+    FixpointModels()[FixpointModels().size() - 2].build(*engine_);  // the union with its BOM points
+    const std::string text = exportText(5);
+    const std::size_t marker = text.rfind("99999");
+    ASSERT_NE(marker, std::string::npos);
+    engine_ = std::make_unique<CMRISO13584>();
+    markModel();
+    for (std::size_t line = 0; line < marker; line = text.find('\n', line) + 1) {
+        const std::size_t end = text.find('\n', line);
+        for (const std::size_t cut : {line, line + (end - line) / 2}) {
+            SCOPED_TRACE(text.substr(0, cut));
+            EXPECT_FALSE(import(text.substr(0, cut)));
+            EXPECT_TRUE(modelIsMarked());
+            EXPECT_EQ(engine_->LastCADRefusal().rfind("line ", 0), 0u) << engine_->LastCADRefusal();
+        }
+    }
+}
+
 }  // namespace vef_reader_test
