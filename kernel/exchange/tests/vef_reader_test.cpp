@@ -113,6 +113,8 @@ TEST_F(VefReader, RefusedTextsLeaveTheModelAlone) {
         {"table entry without digest", "VEF\n1\nNULL\nCSG\n1\n" + kIdentity + kPlate + "\n99999\n",
          "line 3: the block table's entry 'NULL' is not a name, a checksum and a digest"},
         {"table without keyword", "VEF\n1\nNULL 1 0123\n", "line 4: the text ends before its keyword CSG"},
+        {"table before another keyword", "VEF\n1\nNULL 1 0123\nFEATURES\n1\n",
+         "line 4: the block table is followed by 'FEATURES', not CSG"},
         // The part: placement, record codes, end marker.
         {"truncated matrix", "CSG\n1\n1 0 0 0\n0 1", "line 4: the text ends before the placement"},
         {"matrix entry no number", "CSG\n1\n1 0 0 0\n0 1 O 0\n", "line 4: the placement is 'O', not a finite number"},

@@ -120,7 +120,8 @@ void readText(const char* text, ReadText& r) {
         in.Fail(keywordAt,
                 in.AtEnd() ? "the text ends before its keyword CSG" : "the text starts with a blank, not CSG");
     if (keyword != "CSG")
-        in.Fail(keywordAt, "the text starts with '" + in.WordAt(keywordAt) +
+        in.Fail(keywordAt, std::string(r.hasTable ? "the block table is followed by '" : "the text starts with '") +
+                               in.WordAt(keywordAt) +
                                "', not CSG: the reader takes the exchange text of the SolidWorks form (code 5)");
     r.kind = in.Integer("the kind of the text (1 a part, 2 an assembly)");
     if (r.kind == 1) {
