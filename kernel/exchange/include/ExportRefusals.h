@@ -23,8 +23,13 @@ constexpr double kSmallestModel = 1e-6;
 MRISO_API std::string ModelSpaceRefusal(const Bound& placedBox);
 
 // The same of a part's placement (16 doubles, column-major; part counts from 1): refused where it
-// is not affine, which the writers do not take alike.
+// is not affine, which the writers do not take alike, or where it flattens the part's solids.
 MRISO_API std::string PlacementRefusal(const double placement[16], int part);
+
+// The same of a part's placement and the box of its solids in their own frame, asked once the model
+// fits the model space: refused where the placement presses solids thicker than a file tells
+// points apart thinner than that.
+MRISO_API std::string PressedRefusal(const double placement[16], int part, const Bound& solids);
 
 // A STEP file of the model's solids (solids of them to write) after the report of its writing;
 // sizePrecision is the precision the model's size alone asks for, which the solids' distance from

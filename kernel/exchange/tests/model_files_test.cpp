@@ -181,7 +181,8 @@ bool writeModelFile(CMRISO13584& e, const std::string& kind, const std::string& 
 // written before stays. Before, the block scaled 1e100 was refused by STEP as having "no volume at
 // the STEP file's precision of 2e+96" and the plate moved 1e308 out as "…of 0.00233", while the
 // SAT file of every row was written (an all-zero transform for 1e-100) and the VRML file of the
-// scales 1e100 and 1e-100 too (tovrmlx3d read +Inf and 0 from them).
+// scales 1e100 and 1e-100 too (tovrmlx3d read +Inf and 0 from them), and both wrote the models
+// flattened by their placement that STEP refused as without volume.
 TEST_F(ExchangeTest, ModelsNoFileHoldsAreRefusedAlikeNamingTheCause) {
     const std::string rectangle = "P 0 0 0\nP 20 0 0\nP 20 10 0\nP 0 10 0\nP 0 0 0\n";
     const auto scaled = [](const char* s) {
@@ -204,7 +205,15 @@ TEST_F(ExchangeTest, ModelsNoFileHoldsAreRefusedAlikeNamingTheCause) {
         {"scaled 1e-100", scaled("1e-100"),
          "the model is too small for a model file: 2e-99 mm across, where a model "
          "file tells points apart from 1e-06 mm on"},
-        {"scaled 0", scaled("0"), "the model is too small for a model file: 0 mm across"},
+        {"scaled 0", scaled("0"),
+         "the placement of part 1 flattens its solids: the columns of its matrix lie in "
+         "one plane"},
+        // Flat or thin models (STEP refused them as without volume, SAT and VRML wrote them).
+        {"flattened along z", "1 0 0 0\n0 1 0 0\n0 0 0 0\n0 0 0 1\n", "the placement of part 1 flattens its solids"},
+        {"flattened across", "1 0 1 0\n0 1 1 0\n1 1 2 0\n0 0 0 1\n", "the placement of part 1 flattens its solids"},
+        {"5e-9 thick", "1 0 0 0\n0 1 0 0\n0 0 1e-9 0\n0 0 0 1\n",
+         "the placement of part 1 presses its solids to 5e-09 mm along z, where a model file tells points apart from "
+         "1e-06 mm on"},
         // A placement the reader refuses, set by hand.
         {"perspective row", scaled("1"),
          "the placement of part 1 is not affine: its last row is 0.1 0 0 1, not 0 0 0 1"},

@@ -113,13 +113,20 @@ int CMRISO13584::exportedSolids(bool cad, bool currentOnly) {
 bool CMRISO13584::refuseModelSpace(bool cad, bool currentOnly) {
     mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
     report = {};
-    int number = 0;
-    forExportedParts(currentOnly, [&](Part& part) {
-        ++number;
-        if (report.refusal.empty() && solidsOf(part, cad) > 0)
-            report.refusal = mriso::exchange::PlacementRefusal(part.m_placement, number);
-    });
+    // The first refusal of the parts holding solids (numbered from 1 among the exported ones).
+    const auto eachPart = [&](auto&& refusal) {
+        int number = 0;
+        forExportedParts(currentOnly, [&](Part& part) {
+            ++number;
+            if (report.refusal.empty() && solidsOf(part, cad) > 0) report.refusal = refusal(part, number);
+        });
+    };
+    eachPart([](Part& part, int number) { return mriso::exchange::PlacementRefusal(part.m_placement, number); });
     if (report.refusal.empty()) report.refusal = mriso::exchange::ModelSpaceRefusal(exportedBox(cad, currentOnly));
+    if (report.refusal.empty())
+        eachPart([cad](Part& part, int number) {
+            return mriso::exchange::PressedRefusal(part.m_placement, number, (cad ? part.m_cad : part.m_tdb)->bound());
+        });
     if (report.refusal.empty()) return false;
     LogWarning("export: %s; nothing written", report.refusal.c_str());
     finishExport(false);
