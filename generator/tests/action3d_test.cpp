@@ -380,8 +380,10 @@ TEST_F(Action3DTest, RefusedRequestsLeaveTheOutputAlone) {
         {"group part drawn in 2D", catalog_, "1",
          "#GROUP_3D#|G|#GPART#|VWSOLID3|1|M,1,0,0,0,0,0,0,0,0,0||#GPART#|VWTEST|1|M,1,0,0,0,0,0,0,0,0,0||", 1,
          "0x8004010D", "Komplettteil 'VWPART'", true},
+        // The cause named (it was "no volume at the STEP file's precision of 0.00233").
         {"solids placed 1e154 out, as STEP", catalog_, "1", "#DRAW_3D#|VWSOLID3|1|1,0,0,0,1e154,0,0,0,0,0|", 1,
-         "0x8004010D", "Komplettteil 'VWSOLID'.\r\n", true},
+         "0x8004010D",
+         "Komplettteil 'VWSOLID'.\r\nthe model lies too far from the origin for a model file: 1e+154 mm from it", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

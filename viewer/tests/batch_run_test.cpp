@@ -44,6 +44,16 @@ std::vector<std::string> quietArgs(const BatchRun& t, const fsys::path& cmd, con
     return t.quiet(cmd, out);
 }
 
+// The command file as an exchange text for -c.
+std::vector<std::string> cImportArgs(const BatchRun&, const fsys::path& text, const fsys::path& out) {
+    return {"-q", "-c" + text.string(), "-f" + out.string()};
+}
+
+// The plate 20 x 10 x 5 as an exchange text.
+const std::string kCImportPlate =
+    "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0 0 0 1\n1\nsolid_surface\n0 0 1\nP 0 0 2.5\nP 20 0 2.5\nP 20 10 2.5\n"
+    "P 0 10 2.5\nP 0 0 2.5\nEOC\n0\n0 0 1\n5\n\n99999\n";
+
 const CommandLine kCommandLines[] = {
     // The help names both uses: the windows and the batch run.
     {"help",
@@ -118,6 +128,17 @@ const CommandLine kCommandLines[] = {
     {"model_as_VRML", kSolidCommand, quietArgs, "o.wrl", 0, "", true, false, "#VRML V2.0 utf8"},
     // The exchange text as the part generator writes it (code 4, no block table, clip version 1).
     {"model_as_exchange_text", kSolidCommand, quietArgs, "o.vef", 0, "", true, false, "CSG\r\n1\r\n"},
+    // An exchange text that does not read is refused naming the line and the fault after the
+    // viewer's message (the profile without its EOC was a solid 99999 long; the perspective row
+    // gave three different models), and nothing is written.
+    {"c_of_a_profile_without_its_EOC", kCImportPlate.substr(0, kCImportPlate.find("EOC\n")) + "0\n0 0 1\n5\n\n99999\n",
+     cImportArgs, "o.stp", 1,
+     "' ! line 15: '0' stands in the profile's outline where a point (P), an arc (A) or the list's end (EOC) is "
+     "expected.",
+     false, true},
+    {"c_of_a_perspective_placement", "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0.1 0 0 1\n" + kCImportPlate.substr(38),
+     cImportArgs, "o.sat", 1, "' ! line 6: the placement is not affine: its last row is 0.1 0 0 1, not 0 0 0 1.", false,
+     true},
 };
 
 class CommandLines : public BatchRun, public ::testing::WithParamInterface<CommandLine> {};

@@ -209,12 +209,19 @@ TEST_F(DocumentCommands, ImportReadsTheClipboardAndReportsWhatDoesNotRead) {
     EXPECT_FALSE(shell->OnCommand(kCmdFileSave)) << "no result to save: disabled";
     EXPECT_TRUE(host.dialogs.empty());
 
-    for (const char* text : {"", "CSG\r\n1\r\nnot a matrix\r\n"}) {
+    // A text that does not read: the message, then the kernel's line and fault.
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "Error reading CAD data ! line 1: the text is empty."},
+        {"CSG\r\n1\r\nnot a matrix\r\n",
+         "Error reading CAD data ! line 3: the placement is 'not', not a finite number."},
+    };
+    for (const auto& [text, message] : refused) {
         ui.clear();
         ASSERT_TRUE(clipboard::setText(text));
         EXPECT_TRUE(shell->OnCommand(kCmdImport));
-        EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error reading CAD data !"}) << text;
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{message}) << text;
     }
+    // No text at all: the message alone.
     clipboard::clear();
     ui.clear();
     EXPECT_TRUE(shell->OnCommand(kCmdImport));

@@ -10,6 +10,27 @@
 
 namespace mriso::exchange {
 
+// The largest coordinate, and the largest size, of a model a model file holds (in mm): the model
+// space the STEP reader reads.
+constexpr double kModelSpace = 1e15;
+// The smallest size of a model a model file tells from a point: the point resolution a SAT file
+// declares (a STEP file's, coarser, is its own refusal).
+constexpr double kSmallestModel = 1e-6;
+
+// A model file (STEP, SAT or VRML) of solids with the placed box: refused where the model is too
+// large for it, lies too far from the origin or is too small, each writer alike. Empty where the
+// box fits (and for the empty box).
+MRISO_API std::string ModelSpaceRefusal(const Bound& placedBox);
+
+// The same of a part's placement (16 doubles, column-major; part counts from 1): refused where it
+// is not affine, which the writers do not take alike, or where it flattens the part's solids.
+MRISO_API std::string PlacementRefusal(const double placement[16], int part);
+
+// The same of a part's placement and the box of its solids in their own frame, asked once the model
+// fits the model space: refused where the placement presses solids thicker than a file tells
+// points apart thinner than that.
+MRISO_API std::string PressedRefusal(const double placement[16], int part, const Bound& solids);
+
 // A STEP file of the model's solids (solids of them to write) after the report of its writing;
 // sizePrecision is the precision the model's size alone asks for, which the solids' distance from
 // the origin may have raised.

@@ -25,6 +25,8 @@ protected:
         Line& refs(std::initializer_list<const CACISGeneric*> records);
         Line& words(const char* text);
         Line& fixed(std::initializer_list<double> values, int precision = 6);
+        // Each value in full: the shortest text that reads back as the same double.
+        Line& exact(std::initializer_list<double> values);
         // Appends the line (and its line end) to out.
         void write(std::ostream& out);
 

@@ -1,8 +1,8 @@
 // What the exchange-text reader makes of a text before it touches the kernel: parts with their
 // feature descriptions (profiles of points and arcs, extrusions, revolutions, CSG nodes) and their
 // BOM points. Reading is complete before anything is built; a text that does not read throws
-// mriso::vef::ParseError and leaves nothing behind. Building rebuilds each object through the
-// facade's ISO 13584-31 operations in the current part.
+// mriso::vef::ParseError, which names where and why, and leaves nothing behind. Building rebuilds each object through
+// the facade's ISO 13584-31 operations in the current part.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -20,8 +20,12 @@ class CMRISO13584;
 
 namespace mriso::vef {
 
-// A text that is not a readable exchange text.
-struct ParseError {};
+// A text that is not a readable exchange text: the position in the text where reading stopped
+// and what is wrong there ("the extrusion's length is 'P', not a finite number").
+struct ParseError {
+    std::size_t pos = 0;
+    std::string why;
+};
 
 class TextCursor;
 
@@ -69,8 +73,11 @@ public:
     // Builds the entity in the current part's TDB; its id (0 when the kernel refused it).
     virtual int Build(CMRISO13584& engine) = 0;
     virtual void Read(mriso::vef::TextCursor& in) = 0;
+    // What the record is, for a message ("the extrusion").
+    virtual const char* Name() const = 0;
 
     int m_id = 0;
+    std::size_t m_textPos = 0;  // where its record starts in the text
 };
 
 class MRISO_API CkiSldInfSketched : public CkiSldInf {
@@ -91,6 +98,7 @@ class MRISO_API CkiSldInfExtrusion : public CkiSldInfSketched {
 public:
     int Build(CMRISO13584& engine) override;
     void Read(mriso::vef::TextCursor& in) override;
+    const char* Name() const override { return "the extrusion"; }
 
     CVec3 m_direction;
     double m_length = 0;
@@ -100,6 +108,7 @@ class MRISO_API CkiSldInfRevolution : public CkiSldInfSketched {
 public:
     int Build(CMRISO13584& engine) override;
     void Read(mriso::vef::TextCursor& in) override;
+    const char* Name() const override { return "the revolution"; }
 
     CVec3 m_axis1, m_axis2;
     double m_angle = 0;
@@ -111,6 +120,7 @@ public:
     explicit CkiSldInfCSGNode(int kind, int depth = 0) : m_kind(kind), m_depth(depth) {}
     int Build(CMRISO13584& engine) override;
     void Read(mriso::vef::TextCursor& in) override;
+    const char* Name() const override;
 
     int m_kind;  // 10 union, 11 intersection, 12 difference, 999 leaf
     std::unique_ptr<CkiSldInfCSGNode> m_first, m_second;
@@ -169,7 +179,8 @@ public:
 namespace mriso::vef {
 
 // The exchange text into the facade (see ImportCAD): false, with the model unchanged, when the
-// text is refused or does not read.
-MRISO_API bool ImportExchangeText(CMRISO13584& engine, const char* text);
+// text is refused or does not read; refusal (when given) then tells why, naming the line
+// ("line 17: the extrusion's length is 'P', not a finite number").
+MRISO_API bool ImportExchangeText(CMRISO13584& engine, const char* text, std::string* refusal = nullptr);
 
 }  // namespace mriso::vef

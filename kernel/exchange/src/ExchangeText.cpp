@@ -28,4 +28,6 @@ std::string Fixed(double value, int precision) {
 
 void AppendGeneral(std::string& out, double value) { append(out, value, std::chars_format::general, 6); }
 
+void AppendShortest(std::string& out, double value) { append(out, value); }
+
 }  // namespace mriso::text

@@ -31,6 +31,14 @@ CACISGeneric::Line& CACISGeneric::Line::fixed(std::initializer_list<double> valu
     return *this;
 }
 
+CACISGeneric::Line& CACISGeneric::Line::exact(std::initializer_list<double> values) {
+    for (double v : values) {
+        m_text += ' ';
+        mriso::text::AppendShortest(m_text, v);
+    }
+    return *this;
+}
+
 void CACISGeneric::Line::write(std::ostream& out) {
     m_text += " #";
     out.write(m_text.data(), std::streamsize(m_text.size()));
@@ -92,11 +100,13 @@ void CACISRgbColorStAttribut::Write(std::ostream& out) {
     line("rgb_color-st-attrib").refs({nullptr, nullptr, nullptr, m_owner}).fixed({m_red, m_green, m_blue}).write(out);
 }
 
+// The placement in full: six decimals made a scale of 1e-100 all zeros and took 1.1 % of the
+// volume from one of 1.234567e-4.
 void CACISTransform::Write(std::ostream& out) {
     const CMat4& m = m_matrix;
     line("transform")
         .refs({nullptr})
-        .fixed({m.M(0, 0), m.M(0, 1), m.M(0, 2), m.M(1, 0), m.M(1, 1), m.M(1, 2), m.M(2, 0), m.M(2, 1), m.M(2, 2),
+        .exact({m.M(0, 0), m.M(0, 1), m.M(0, 2), m.M(1, 0), m.M(1, 1), m.M(1, 2), m.M(2, 0), m.M(2, 1), m.M(2, 2),
                 m.M(0, 3), m.M(1, 3), m.M(2, 3)})
         .words("1 no_rotate no_reflect no_shear")
         .write(out);

@@ -180,6 +180,14 @@ void addBomTexts(CMRISO13584& e, int id, const BOMInfo& info) {
     e.m_asmInfoRead = true;
 }
 
+// Why the record built no solid: what the kernel said while building it, where it said anything.
+std::string builtNothing(const CkiSldInf& record, const CMRISO13584& e, std::size_t messagesBefore) {
+    std::string why = std::string(record.Name()) + " that starts here makes no solid";
+    const auto& messages = e.BuildNotesOf().Messages();
+    if (messages.size() > messagesBefore) return why + ": \"" + messages.back().text + "\"";
+    return why + " (the kernel refuses its profile or its sweep)";
+}
+
 }  // namespace
 
 CVec3 CkiSldInfCircleArc::PointAt(double degrees) const {
@@ -230,8 +238,16 @@ int CkiSldInfRevolution::Build(CMRISO13584& e) {
 
 int CkiSldInfCSGNode::Build(CMRISO13584& e) {
     if (m_kind == kLeaf) return m_id = m_leaf ? m_leaf->Build(e) : 0;
-    const int first = m_first ? m_first->Build(e) : 0;
-    const int second = m_second ? m_second->Build(e) : 0;
+    // An operand that builds nothing is named where it stands, not at the tree's root.
+    const auto operand = [&e](CkiSldInfCSGNode* node) {
+        if (!node) return 0;
+        const std::size_t messages = e.BuildNotesOf().Messages().size();
+        const int id = node->Build(e);
+        if (!id) throw mriso::vef::ParseError{node->m_textPos, builtNothing(*node, e, messages)};
+        return id;
+    };
+    const int first = operand(m_first.get());
+    const int second = operand(m_second.get());
     switch (m_kind) {
     case 10: m_id = e.UNION_SLD(first, second, 0); break;
     case 11: m_id = e.INTERSECTION_SLD(first, second, 0); break;
@@ -276,7 +292,11 @@ void CkiPart::Build(CMRISO13584& e) {
     std::size_t feature = 0, bom = 0;
     for (bool isFeature : m_order) {
         if (isFeature) {
-            fixes.push_back({m_features[feature++]->Build(e)});
+            CkiSldInf& record = *m_features[feature++];
+            const std::size_t messages = e.BuildNotesOf().Messages().size();
+            const int id = record.Build(e);
+            if (!id) throw mriso::vef::ParseError{record.m_textPos, builtNothing(record, e, messages)};
+            fixes.push_back({id});
         } else {
             const auto ids = m_bomPoints[bom++]->Build(e);
             fixes.push_back({ids[0], ids[1]});

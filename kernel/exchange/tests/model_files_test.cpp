@@ -166,4 +166,100 @@ TEST_F(ExchangeTest, NumbersThatAreNotFiniteFailEveryWriter) {
     EXPECT_EQ(left, (std::vector<std::string>{"in.vef", "out.model"}));
 }
 
+// The three model files, each over an earlier file: whether it was written.
+bool writeModelFile(CMRISO13584& e, const std::string& kind, const std::string& file) {
+    if (kind == "STEP")
+        e.ExportSTEP(file.c_str(), true, false);
+    else if (kind == "SAT")
+        e.ExportSAT(file.c_str(), true, false);
+    else
+        e.ExportVRML(file.c_str(), false);
+    return e.LastExportWritten();
+}
+
+// A model no model file holds is refused by each writer alike, naming the cause, and the file
+// written before stays. Before, the block scaled 1e100 was refused by STEP as having "no volume at
+// the STEP file's precision of 2e+96" and the plate moved 1e308 out as "…of 0.00233", while the
+// SAT file of every row was written (an all-zero transform for 1e-100) and the VRML file of the
+// scales 1e100 and 1e-100 too (tovrmlx3d read +Inf and 0 from them), and both wrote the models
+// flattened by their placement that STEP refused as without volume.
+TEST_F(ExchangeTest, ModelsNoFileHoldsAreRefusedAlikeNamingTheCause) {
+    const std::string rectangle = "P 0 0 0\nP 20 0 0\nP 20 10 0\nP 0 10 0\nP 0 0 0\n";
+    const auto scaled = [](const char* s) {
+        return std::string(s) + " 0 0 0\n0 " + s + " 0 0\n0 0 " + s + " 0\n0 0 0 1\n";
+    };
+    const auto moved = [](const char* x) { return std::string("1 0 0 ") + x + "\n0 1 0 0\n0 0 1 0\n0 0 0 1\n"; };
+    const struct {
+        const char* what;
+        std::string matrix;
+        std::string says;
+    } rows[] = {
+        {"scaled 1e100", scaled("1e100"),
+         "the model is too large for a model file: 2e+101 mm across, where a model "
+         "file holds no more than 1e+15 mm"},
+        {"scaled 1e308", scaled("1e308"), "the model is too large for a model file: its size overflows the numbers"},
+        {"moved 1e308 out", moved("1e308"),
+         "the model lies too far from the origin for a model file: 1e+308 mm "
+         "from it, where a model file holds points no more than 1e+15 mm from it"},
+        {"moved 2e15 out", moved("2e15"), "the model lies too far from the origin for a model file: 2e+15 mm"},
+        {"scaled 1e-100", scaled("1e-100"),
+         "the model is too small for a model file: 2e-99 mm across, where a model "
+         "file tells points apart from 1e-06 mm on"},
+        {"scaled 0", scaled("0"),
+         "the placement of part 1 flattens its solids: the columns of its matrix lie in "
+         "one plane"},
+        // Flat or thin models (STEP refused them as without volume, SAT and VRML wrote them).
+        {"flattened along z", "1 0 0 0\n0 1 0 0\n0 0 0 0\n0 0 0 1\n", "the placement of part 1 flattens its solids"},
+        {"flattened across", "1 0 1 0\n0 1 1 0\n1 1 2 0\n0 0 0 1\n", "the placement of part 1 flattens its solids"},
+        {"5e-9 thick", "1 0 0 0\n0 1 0 0\n0 0 1e-9 0\n0 0 0 1\n",
+         "the placement of part 1 presses its solids to 5e-09 mm along z, where a model file tells points apart from "
+         "1e-06 mm on"},
+        // A placement the reader refuses, set by hand.
+        {"perspective row", scaled("1"),
+         "the placement of part 1 is not affine: its last row is 0.1 0 0 1, not 0 0 0 1"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(meru::fs::writeFileAtomic(path("in.vef"), extrusionText(row.matrix, rectangle, "5")));
+        ASSERT_TRUE(engine_->ImportCAD(path("in.vef").c_str())) << row.what << ": " << engine_->LastCADRefusal();
+        if (std::string(row.what) == "perspective row") part().m_placement[3] = 0.1;
+        for (const char* kind : {"STEP", "SAT", "VRML"}) {
+            SCOPED_TRACE(std::string(row.what) + ", " + kind);
+            ASSERT_TRUE(meru::fs::writeFileAtomic(path("out.model"), "earlier file"));
+            EXPECT_FALSE(writeModelFile(*engine_, kind, path("out.model")));
+            EXPECT_EQ(engine_->LastExportRefusal().rfind(row.says, 0), 0u) << engine_->LastExportRefusal();
+            EXPECT_EQ(read("out.model"), "earlier file");
+        }
+    }
+}
+
+// The plate scaled 1.234567e-4 keeps its volume in every file as the independent readers read it
+// (the SAT file lost 1.1 % of it to the six decimals of its transform).
+TEST_F(ExchangeTest, SmallScaleKeepsTheVolumeInEveryFile) {
+    const double s = 1.234567e-4, volume = 20 * 10 * 5 * s * s * s;
+    const std::string matrix = "1.234567e-4 0 0 0\n0 1.234567e-4 0 0\n0 0 1.234567e-4 0\n0 0 0 1\n";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(
+        path("in.vef"), extrusionText(matrix, "P 0 0 0\nP 20 0 0\nP 20 10 0\nP 0 10 0\nP 0 0 0\n", "5")));
+    ASSERT_TRUE(engine_->ImportCAD(path("in.vef").c_str())) << engine_->LastCADRefusal();
+    for (const char* kind : {"STEP", "SAT", "VRML"}) {
+        const std::string ext = kind == std::string("VRML") ? "wrl" : kind == std::string("SAT") ? "sat" : "stp";
+        EXPECT_TRUE(writeModelFile(*engine_, kind, path("small." + ext))) << kind << engine_->LastExportRefusal();
+    }
+    const auto script = meru::testing::sourceDir() / "viewer/tests/check_model_files.py";
+    const auto facts = meru::testing::runPython({script.string(), path("small.sat"), path("small.wrl")});
+    ASSERT_TRUE(facts.status.exitedWith(0)) << facts.out << facts.err;
+    // The SAT file holds the transform in full; VRML coordinates keep six digits.
+    for (const auto& [file, share] : {std::pair{"small.sat", 1e-7}, std::pair{"small.wrl", 1e-5}}) {
+        std::istringstream line(facts.out.substr(facts.out.find(path(file))));
+        std::string name, key;
+        double read = 0;
+        line >> name >> key >> read;
+        EXPECT_NEAR(read, volume, share * volume) << file << "\n" << facts.out;
+    }
+    // STEP writes its coordinates with five decimals: a tenth of a percent at this size.
+    const OcctReport step = ReadWithOcct(path("small.stp"));
+    ASSERT_EQ(step.solids.size(), 1u) << step.output;
+    EXPECT_TRUE(step.solids[0].valid) << step.output;
+    EXPECT_NEAR(step.solids[0].volume, volume, 2e-3 * volume) << step.output;
+}
+
 }  // namespace

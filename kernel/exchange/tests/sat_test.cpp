@@ -160,15 +160,29 @@ TEST(SatMesh, WeldedVertexSitsAtTheMeanOfItsCorners) {
     mriso::sat::DeleteRecords(records);
 }
 
+// The placement goes into the transform only, each value in full: six decimals made a scale of
+// 1e-100 all zeros and one of 1.234567e-4 lose 1.1 % of the volume.
 TEST(SatMesh, PlacementGoesIntoTheTransformOnly) {
-    CMat4 m = Identity();
-    m.M(0, 3) = 100;
-    m.M(1, 3) = -20;
-    auto b = Build(Tetrahedron(), m);
-    EXPECT_NE(b->text.find(" transform $-1 1.000000 0.000000 0.000000 0.000000 1.000000 0.000000 0.000000 0.000000 "
-                           "1.000000 100.000000 -20.000000 0.000000 1 no_rotate no_reflect no_shear #"),
-              std::string::npos);
-    EXPECT_NE(b->text.find(" point $-1 10.000000 0.000000 0.000000 #"), std::string::npos);
+    const struct {
+        double scale, x, y;
+        const char* transform;
+    } cases[] = {
+        {1, 100, -20, "1 0 0 0 1 0 0 0 1 100 -20 0"},
+        {1.234567e-4, 0.1, 0, "0.0001234567 0 0 0 0.0001234567 0 0 0 0.0001234567 0.1 0 0"},
+        {1e-100, 0, 1e-300, "1e-100 0 0 0 1e-100 0 0 0 1e-100 0 1e-300 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transform);
+        CMat4 m = Identity();
+        for (int k = 0; k < 3; ++k) m.M(k, k) = c.scale;
+        m.M(0, 3) = c.x;
+        m.M(1, 3) = c.y;
+        auto b = Build(Tetrahedron(), m);
+        EXPECT_NE(b->text.find(std::string(" transform $-1 ") + c.transform + " 1 no_rotate no_reflect no_shear #"),
+                  std::string::npos)
+            << b->text;
+        EXPECT_NE(b->text.find(" point $-1 10.000000 0.000000 0.000000 #"), std::string::npos);
+    }
 }
 
 class SatFile : public ExchangeTest {};

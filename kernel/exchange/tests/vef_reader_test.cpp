@@ -64,47 +64,150 @@ protected:
     meru::ui::ScopedSink scoped_{sink_};
 };
 
+// The plate without the last of its lines given. A text whose records run into each other was taken
+// for other records: a profile without its EOC (its hole count taken as the tag, the length from
+// the end marker) and an extrusion without its length (the end marker as the length) gave a solid
+// 99999 long.
+std::string plateWithout(const std::string& line) {
+    std::string plate = kPlate;
+    plate.erase(plate.rfind(line), line.size());
+    return plate;
+}
+
+// A CSG tree of the depth, each operation a union of the next and the plate.
+std::string nestedUnions(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "10\n";
+    text += kPlate;
+    for (int i = 0; i < depth; ++i) text += kPlate;
+    return text;
+}
+
+// Each refusal names the line and what is wrong there; the model stays as it was.
 TEST_F(VefReader, RefusedTextsLeaveTheModelAlone) {
+    const std::string text = "CSG\n1\n" + kIdentity;  // the part's records from line 7 on
+    const std::string lonePoint = "A 0 0 0 0 0 1 1 0 0 1 0 180\nP 1 0 0\nEOC\n0\n0 0 1\n1\n";
+    const std::string bomBlock = bomRecord("", "").substr(3);  // position, number, information, counts
     struct Case {
         const char* why;
         std::string text;
+        std::string says;  // the refusal, from its line number on
     } cases[] = {
-        {"Pro/ENGINEER dialect", "FEATURES\n1\n" + kIdentity + "1\n1\n0\n" + kPlate.substr(2) + "\n99999\n"},
-        {"versioned keyword", "CSG*1.4\nNOT_DEFINED\n1\n" + kIdentity + kPlate + "\n99999\n"},
-        {"empty text", ""},
-        {"leading blank", " CSG\n1\n" + kIdentity + kPlate + "\n99999\n"},
-        {"bad kind", "CSG\n3\n" + kIdentity + kPlate + "\n99999\n"},
-        {"bad table kind", "VEF\n3\nNULL 1 0123\nCSG\n1\n" + kIdentity + kPlate + "\n99999\n"},
-        {"table without entries", "VEF\n2\n2\nNULL 1 0123\n"},
-        {"connection point record", "CSG\n1\n" + kIdentity + "20\n1 0 0\n1 0 0\n0 1 0\n11\n\n99999\n"},
-        {"faceted record", "CSG\n1\n" + kIdentity + "3\n0\n\n99999\n"},
-        {"unknown style",
-         "CSG\n1\n" + kIdentity + "1\nsolid_surface_nocolour\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
-        {"bad CSG operand", "CSG\n1\n" + kIdentity + "12\n" + kPlate + "30\n\n99999\n"},
-        {"lone point between arcs",
-         "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nA 0 0 0 0 0 1 1 0 0 1 0 180\nP 1 0 0\nEOC\n0\n0 0 1\n1\n"},
-        {"truncated profile", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nP 0 0 0\nP 1 0"},
-        {"truncated matrix", "CSG\n1\n1 0 0 0\n0 1"},
-        {"missing assembly part", "CSG\n2\n2\n" + kIdentity + kPlate + "\n99999\n"},
-        {"endless holes", "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nEOC\n2000000000\nEOC\n"},
-        {"number not finite",
-         "CSG\n1\n" + kIdentity + "1\nsolid_surface\n0 0 1\nP nan 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n"},
-        {"revolution of more than a full turn", "CSG\n1\n" + kIdentity +
-                                                    "2\nsolid_surface\n0 0 1\nP 1 0 0\nP 2 0 0\nP 2 1 0\nP 1 1 0\nP 1 "
-                                                    "0 0\nEOC\n0\n0 0 0\n0 1 0\n720\n\n99999\n"},
+        // The text and its block table.
+        {"Pro/ENGINEER dialect", "FEATURES\n1\n" + kIdentity + "1\n1\n0\n" + kPlate.substr(2) + "\n99999\n",
+         "line 1: the text starts with 'FEATURES', not CSG"},
+        {"versioned keyword", "CSG*1.4\nNOT_DEFINED\n1\n" + kIdentity + kPlate + "\n99999\n",
+         "line 1: the text starts with 'CSG*1.4', not CSG"},
+        {"empty text", "", "line 1: the text is empty"},
+        {"leading blank", " CSG\n1\n" + kIdentity + kPlate + "\n99999\n", "line 1: the text starts with a blank"},
+        {"bad kind", "CSG\n3\n" + kIdentity + kPlate + "\n99999\n",
+         "line 2: the kind of the text is 3, neither 1 (a part) nor 2 (an assembly)"},
+        {"kind no number", "CSG\npart\n",
+         "line 2: the kind of the text (1 a part, 2 an assembly) is 'part', not an "
+         "integer"},
+        {"bad table kind", "VEF\n3\nNULL 1 0123\nCSG\n1\n" + kIdentity + kPlate + "\n99999\n",
+         "line 2: the block table's kind is 3, neither 1 nor 2"},
+        {"table without entries", "VEF\n2\n2\nNULL 1 0123\n",
+         "line 5: the text ends before entry 2 of the block "
+         "table's 2"},
+        {"table entry without digest", "VEF\n1\nNULL\nCSG\n1\n" + kIdentity + kPlate + "\n99999\n",
+         "line 3: the block table's entry 'NULL' is not a name, a checksum and a digest"},
+        {"table without keyword", "VEF\n1\nNULL 1 0123\n", "line 4: the text ends before its keyword CSG"},
+        {"table before another keyword", "VEF\n1\nNULL 1 0123\nFEATURES\n1\n",
+         "line 4: the block table is followed by 'FEATURES', not CSG"},
+        // The part: placement, record codes, end marker.
+        {"truncated matrix", "CSG\n1\n1 0 0 0\n0 1", "line 4: the text ends before the placement"},
+        {"matrix entry no number", "CSG\n1\n1 0 0 0\n0 1 O 0\n", "line 4: the placement is 'O', not a finite number"},
+        {"perspective row", "CSG\n1\n1 0 0 0\n0 1 0 0\n0 0 1 0\n0.1 0 0 1\n" + kPlate + "\n99999\n",
+         "line 6: the placement is not affine: its last row is 0.1 0 0 1, not 0 0 0 1"},
+        {"connection point record", text + "20\n1 0 0\n1 0 0\n0 1 0\n11\n\n99999\n",
+         "line 7: the record code 20 is none the reader takes"},
+        {"faceted record", text + "3\n0\n\n99999\n", "line 7: the record code 3 is none the reader takes"},
+        {"record code no number", text + kPlate + "EOC\n\n99999\n", "line 19: a record code is 'EOC', not an integer"},
+        {"no end marker", text + kPlate,
+         "line 19: the text ends inside the part that starts at line 3: its end "
+         "marker 99999 is missing"},
+        {"no length", text + plateWithout("5\n") + "\n99999\n",
+         "line 19: the extrusion's length is missing: the part's end marker 99999 was read in its place"},
+        {"no EOC", text + plateWithout("EOC\n") + "\n99999\n",
+         "line 15: '0' stands in the profile's outline where a point (P), an arc (A) or the list's end (EOC) is "
+         "expected"},
+        // The profile.
+        {"unknown style", text + "1\nsolid_surface_nocolour\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n",
+         "line 8: the profile's style is 'solid_surface_nocolour', neither solid_surface nor"},
+        {"no style", text + "1\n", "line 8: the text ends before the profile's style"},
+        {"normal no number", text + "1\nsolid_surface\n0 0 z\n",
+         "line 9: the profile's normal is 'z', not a finite "
+         "number"},
+        {"unknown segment", text + "1\nsolid_surface\n0 0 1\nP 0 0 0\nL 1 0 0\n",
+         "line 11: 'L' stands in the profile's outline where a point (P), an arc (A)"},
+        {"lone point between arcs", text + "1\nsolid_surface\n0 0 1\n" + lonePoint,
+         "line 11: a point stands alone in the profile's outline: a line needs a second point next to it"},
+        {"truncated profile", text + "1\nsolid_surface\n0 0 1\nP 0 0 0\nP 1 0",
+         "line 11: the text ends before a point of the profile"},
+        {"outline without end", text + "1\nsolid_surface\n0 0 1\nP 0 0 0\nP 1 0 0\n",
+         "line 12: the text ends inside the profile's outline (before its EOC)"},
+        {"number not finite", text + "1\nsolid_surface\n0 0 1\nP nan 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n",
+         "line 10: a point of the profile is 'nan', not a finite number"},
+        {"number overflowing", text + "1\nsolid_surface\n0 0 1\nP 1e999 0 0\n",
+         "line 10: a point of the profile is '1e999', not a finite number"},
+        {"arc radius no number", text + "1\nsolid_surface\n0 0 1\nA 0 0 0 0 0 1 1 0 0 r 0 180\n",
+         "line 10: an arc's radius is 'r', not a finite number"},
+        {"negative hole count", text + "1\nsolid_surface\n0 0 1\nEOC\n-1\n",
+         "line 11: the profile's hole count is -1, "
+         "below 0"},
+        {"endless holes", text + "1\nsolid_surface\n0 0 1\nEOC\n2000000000\nEOC\n",
+         "line 13: the text ends inside hole 2 of the profile (before its EOC)"},
+        {"unknown segment in a hole", text + "1\nsolid_surface\n0 0 1\nEOC\n1\nX\n",
+         "line 12: 'X' stands in hole 1 of the profile where"},
+        // Extrusions, revolutions and CSG trees.
+        {"extrusion direction cut short", text + plateWithout("0 0 1\n5\n") + "0 0\n",
+         "line 18: the text ends before the extrusion's direction"},
+        {"revolution of more than a full turn",
+         text + "2\nsolid_surface\n0 0 1\nP 1 0 0\nP 2 0 0\nP 2 1 0\nP 1 1 0\nP 1 0 0\nEOC\n0\n0 0 0\n0 1 "
+                "0\n720\n\n99999\n",
+         "line 19: the revolution's angle is 720, more than a full turn"},
+        {"revolution axis no number", text + "2\nsolid_surface\n0 0 1\nEOC\n0\n0 0 0\n0 one 0\n",
+         "line 13: the revolution's second axis point is 'one', not a finite number"},
+        {"bad CSG operand", text + "12\n" + kPlate + "30\n\n99999\n",
+         "line 20: a CSG operand's record code is 30, none of 1 (an extrusion), 2 (a revolution), 10, 11, 12"},
+        {"CSG tree cut short", text + "11\n" + kPlate, "line 20: the text ends before a CSG operand's record code"},
+        {"CSG tree too deep", text + nestedUnions(202) + "\n99999\n",
+         "line 208: the CSG tree nests more than 200 operations below its top"},
+        // BOM points and assemblies.
+        {"BOM information cut short", text + "30\n0 0 0\n1\n'a'\n'b'\n",
+         "line 10: the BOM point's information block "
+         "(twelve quoted lines and a number) does not "
+         "read"},
+        {"negative part-information count", text + "30\n" + bomBlock.substr(0, bomBlock.size() - 4) + "-2\n",
+         "line 23: the BOM point's count of part-information blocks is -2, below 0"},
+        {"missing assembly part", "CSG\n2\n2\n" + kIdentity + kPlate + "\n99999\n",
+         "line 22: the text ends before the placement"},
+        {"assembly count no number", "CSG\n2\nall\n", "line 3: the assembly's part count is 'all', not an integer"},
+        {"assembly point, negative count", "CSG\n2\n-1\n30\n" + bomBlock + "-1\n",
+         "line 22: the assembly's part count is -1, below 0"},
+        // Records the kernel builds nothing of.
+        {"profile of one line", text + "1\nsolid_surface\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n\n99999\n",
+         "line 7: the extrusion that starts here makes no solid"},
+        {"CSG operand of no solid",
+         text + "10\n" + kPlate + "1\nsolid_surface\n0 0 1\nP 0 0 0\nP 1 0 0\nEOC\n0\n0 0 1\n5\n\n99999\n",
+         "line 20: the extrusion that starts here makes no solid"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         engine_.reset();
         engine_ = std::make_unique<CMRISO13584>();
         markModel();
         engine_->ImportingTID(true);
-        EXPECT_FALSE(import(c.text)) << c.why;
-        EXPECT_TRUE(modelIsMarked()) << c.why;
-        EXPECT_FALSE(engine_->ImportingTID()) << c.why;
+        EXPECT_FALSE(import(c.text));
+        EXPECT_TRUE(modelIsMarked());
+        EXPECT_FALSE(engine_->ImportingTID());
+        EXPECT_EQ(engine_->LastCADRefusal().rfind(c.says, 0), 0u) << engine_->LastCADRefusal();
     }
     markModel();
     EXPECT_FALSE(engine_->ImportCAD((folder_->path() / "missing.vef").c_str()));
     EXPECT_TRUE(modelIsMarked());
+    EXPECT_EQ(engine_->LastCADRefusal(), "");
 }
 
 TEST_F(VefReader, OneExtrusionGivesOneFixedSolidAndThePlacement) {
@@ -325,6 +428,26 @@ TEST_F(VefReader, FromTheClipboard) {
     ASSERT_TRUE(meru::clipboard::setText(crlf("CSG\n1\n" + kIdentity + kPlate + "\n99999\n")));
     EXPECT_TRUE(engine_->ImportCAD(nullptr));
     EXPECT_EQ(entities(*part().m_cad, TYPE_BREP_SIMPLE_SOLID).size(), 1u);
+}
+
+// A written text cut short anywhere before its end marker (before a line, inside one) is refused,
+// naming a line, and the model stays: the writer's model with BOM points and a CSG tree.
+TEST_F(VefReader, EveryCutOfAWrittenTextIsRefusedNamingALine) {
+    FixpointModels()[FixpointModels().size() - 2].build(*engine_);  // the union with its BOM points
+    const std::string text = exportText(5);
+    const std::size_t marker = text.rfind("99999");
+    ASSERT_NE(marker, std::string::npos);
+    engine_ = std::make_unique<CMRISO13584>();
+    markModel();
+    for (std::size_t line = 0; line < marker; line = text.find('\n', line) + 1) {
+        const std::size_t end = text.find('\n', line);
+        for (const std::size_t cut : {line, line + (end - line) / 2}) {
+            SCOPED_TRACE(text.substr(0, cut));
+            EXPECT_FALSE(import(text.substr(0, cut)));
+            EXPECT_TRUE(modelIsMarked());
+            EXPECT_EQ(engine_->LastCADRefusal().rfind("line ", 0), 0u) << engine_->LastCADRefusal();
+        }
+    }
 }
 
 }  // namespace vef_reader_test

@@ -481,6 +481,10 @@ public:
     // from the file, or from the clipboard when path is null, and replaces the model by its parts.
     // False, with the model unchanged, when the text is refused or does not read.
     bool ImportCAD(const char* path);
+    // Why the last ImportCAD read nothing, naming the line of the text ("line 17: the extrusion's
+    // length is 'P', not a finite number"); empty after an import that built its model, or when
+    // there was no text to read.
+    const std::string& LastCADRefusal() const { return m_lastCADRefusal; }
     // The whole file, or the clipboard text, as a new[] text that the caller frees; null when there
     // is none.
     char* ReadDataFromFile(const char* path);
@@ -504,6 +508,9 @@ private:
     // The placed box and the number of the solids an export of every part (or of the current one) writes.
     Bound exportedBox(bool cad, bool currentOnly);
     int exportedSolids(bool cad, bool currentOnly);
+    // Refuses a model file of a model no model file holds (ModelSpaceRefusal, PlacementRefusal):
+    // true, with the export finished as not written and its reason, when it does.
+    bool refuseModelSpace(bool cad, bool currentOnly);
     // A fresh export report with the precision a STEP file of the chosen solids declares.
     void startSTEPReport(bool cad, bool currentOnly);
     // The STEP records of the solids of every part (or of the current one) after the header.
@@ -513,6 +520,7 @@ private:
     bool m_lastExportWritten = false;
     mriso::exchange::ExportReport m_lastExport;
     std::string m_lastSTEPRefusal;
+    std::string m_lastCADRefusal;
     BuildNotes m_buildNotes;
 };
 

@@ -18,6 +18,7 @@
 #include "meru/clipboard.h"
 #include "meru/fs.h"
 
+using mriso::vef::LineAt;
 using mriso::vef::ParseError;
 using mriso::vef::TextCursor;
 
@@ -45,22 +46,28 @@ bool parseEntry(std::string_view line, TableEntry& entry) {
     return !entry.digest.empty();
 }
 
-// The block table after "VEF"; false when it is not one.
-bool readTable(TextCursor& in, std::vector<TableEntry>& table) {
-    const int kind = in.Integer();
+// The block table after "VEF".
+void readTable(TextCursor& in, std::vector<TableEntry>& table) {
+    const int kind = in.Integer("the block table's kind");
+    const std::size_t kindAt = in.LastValuePos();
     int count = 1;
     if (kind == 2)
-        count = in.Integer();
+        count = in.Integer("the block table's entry count");
     else if (kind != 1)
-        return false;
+        in.Fail(kindAt, "the block table's kind is " + std::to_string(kind) + ", neither 1 nor 2");
     in.Line();
     for (int i = 0; i < count; ++i) {
-        if (in.AtEnd()) return false;
+        if (in.AtEnd())
+            in.Fail(in.Pos(), "the text ends before entry " + std::to_string(i + 1) + " of the block table's " +
+                                  std::to_string(count));
+        const std::size_t at = in.Pos();
         TableEntry entry;
-        if (!parseEntry(in.Line(), entry)) return false;
+        const std::string_view line = in.Line();
+        if (!parseEntry(line, entry))
+            in.Fail(at, "the block table's entry '" + std::string(line.substr(0, 80)) +
+                            "' is not a name, a checksum and a digest");
         table.push_back(std::move(entry));
     }
-    return true;
 }
 
 // Supplier rows: 1 TORVANE, 2 KELMUND, 3 FERNOVIK, 4 ZELMAR, 5 VQL, 6 QUORVANE.
@@ -96,19 +103,27 @@ struct ReadText {
     int supplierRow = 0;
 };
 
-enum class Outcome { Refused, Read };
-
-Outcome readText(const char* text, ReadText& r) {
+// Reads the whole text; throws ParseError where it is refused.
+void readText(const char* text, ReadText& r) {
     TextCursor in{std::string_view(text)};
+    if (in.AtEnd()) in.Fail(0, "the text is empty");
     std::string keyword = in.Word(15);
+    std::size_t keywordAt = 0;
     if (keyword == "VEF") {
         r.hasTable = true;
-        if (!readTable(in, r.table)) return Outcome::Refused;
+        readTable(in, r.table);
         in.SkipWhite();
+        keywordAt = in.Pos();
         keyword = in.Word(16);
     }
-    if (keyword != "CSG") return Outcome::Refused;
-    r.kind = in.Integer();
+    if (keyword.empty())
+        in.Fail(keywordAt,
+                in.AtEnd() ? "the text ends before its keyword CSG" : "the text starts with a blank, not CSG");
+    if (keyword != "CSG")
+        in.Fail(keywordAt, std::string(r.hasTable ? "the block table is followed by '" : "the text starts with '") +
+                               in.WordAt(keywordAt) +
+                               "', not CSG: the reader takes the exchange text of the SolidWorks form (code 5)");
+    r.kind = in.Integer("the kind of the text (1 a part, 2 an assembly)");
     if (r.kind == 1) {
         auto part = std::make_unique<CkiPart>();
         part->Read(in);
@@ -117,9 +132,11 @@ Outcome readText(const char* text, ReadText& r) {
             r.parts.push_back(std::move(part));
             r.positions.push_back(0);
         }
-        return Outcome::Read;
+        return;
     }
-    if (r.kind != 2) return Outcome::Refused;
+    if (r.kind != 2)
+        in.Fail(in.LastValuePos(),
+                "the kind of the text is " + std::to_string(r.kind) + ", neither 1 (a part) nor 2 (an assembly)");
     CkiAsm assembly;
     assembly.Read(in);
     const bool torvaneAssembly = assembly.m_bomPoint && assembly.m_bomPoint->m_info.Text(5).size() >= 7 &&
@@ -133,7 +150,6 @@ Outcome readText(const char* text, ReadText& r) {
         r.positions.push_back(i);
     }
     r.asmPoint = std::move(assembly.m_bomPoint);
-    return Outcome::Read;
 }
 
 // The table's supplier of a block when its digest matches the block as read.
@@ -146,7 +162,8 @@ const char* tableSupplier(const ReadText& r, std::size_t position, const CkiPart
     return entry.digest == digest.get() ? entry.name.c_str() : nullptr;
 }
 
-// Builds the read parts into a fresh parts list; the old list comes back when building throws.
+// Builds the read parts into a fresh parts list; the old list comes back when building throws
+// (ParseError: a record the kernel built nothing of).
 bool replaceModel(CMRISO13584& e, ReadText& r) {
     auto previous = std::move(e.m_parts);
     e.m_parts.clear();
@@ -159,6 +176,9 @@ bool replaceModel(CMRISO13584& e, ReadText& r) {
             read.m_placement.Copy(part->m_placement);
         }
         if (e.m_parts.empty()) e.AddPart();
+    } catch (const ParseError&) {
+        e.m_parts = std::move(previous);
+        throw;
     } catch (const std::exception& ex) {
         LogError("ImportCAD: building the parts failed: %s", ex.what());
         e.m_parts = std::move(previous);
@@ -200,17 +220,19 @@ char* newText(const std::string& text) {
 
 namespace mriso::vef {
 
-bool ImportExchangeText(CMRISO13584& engine, const char* text) {
+bool ImportExchangeText(CMRISO13584& engine, const char* text, std::string* refusal) {
     if (!text) return false;
     ReadText read;
     try {
-        if (readText(text, read) == Outcome::Refused) return false;
-    } catch (const ParseError&) {
-        LogWarning("ImportCAD: the exchange text does not read; the model stays");
+        readText(text, read);
+        ActiveEngine active(engine);
+        return replaceModel(engine, read);
+    } catch (const ParseError& e) {
+        const std::string why = "line " + std::to_string(LineAt(text, e.pos)) + ": " + e.why;
+        LogWarning("ImportCAD: %s; the model stays", why.c_str());
+        if (refusal) *refusal = why;
         return false;
     }
-    ActiveEngine active(engine);
-    return replaceModel(engine, read);
 }
 
 }  // namespace mriso::vef
@@ -227,10 +249,11 @@ char* CMRISO13584::ReadDataFromClipboard() {
 }
 
 bool CMRISO13584::ImportCAD(const char* path) {
+    m_lastCADRefusal.clear();
     std::unique_ptr<char[]> text(path ? ReadDataFromFile(path) : ReadDataFromClipboard());
     bool built = false;
     try {
-        built = mriso::vef::ImportExchangeText(*this, text.get());
+        built = mriso::vef::ImportExchangeText(*this, text.get(), &m_lastCADRefusal);
     } catch (const std::exception& ex) {
         LogError("ImportCAD: %s", ex.what());
     }

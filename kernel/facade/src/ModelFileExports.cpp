@@ -110,6 +110,29 @@ int CMRISO13584::exportedSolids(bool cad, bool currentOnly) {
     return solids;
 }
 
+bool CMRISO13584::refuseModelSpace(bool cad, bool currentOnly) {
+    mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
+    report = {};
+    // The first refusal of the parts holding solids (numbered from 1 among the exported ones).
+    const auto eachPart = [&](auto&& refusal) {
+        int number = 0;
+        forExportedParts(currentOnly, [&](Part& part) {
+            ++number;
+            if (report.refusal.empty() && solidsOf(part, cad) > 0) report.refusal = refusal(part, number);
+        });
+    };
+    eachPart([](Part& part, int number) { return mriso::exchange::PlacementRefusal(part.m_placement, number); });
+    if (report.refusal.empty()) report.refusal = mriso::exchange::ModelSpaceRefusal(exportedBox(cad, currentOnly));
+    if (report.refusal.empty())
+        eachPart([cad](Part& part, int number) {
+            return mriso::exchange::PressedRefusal(part.m_placement, number, (cad ? part.m_cad : part.m_tdb)->bound());
+        });
+    if (report.refusal.empty()) return false;
+    LogWarning("export: %s; nothing written", report.refusal.c_str());
+    finishExport(false);
+    return true;
+}
+
 void CMRISO13584::startSTEPReport(bool cad, bool currentOnly) {
     mriso::exchange::CurrentReport() = {};
     // The precision is declared once for the whole file, and the solids' faces are joined within
@@ -143,6 +166,7 @@ mriso::exchange::ExportReport CMRISO13584::CheckSTEP(bool currentOnly) {
 }
 
 int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
+    if (refuseModelSpace(cad, currentOnly)) return 0;
     startSTEPReport(cad, currentOnly);
     int last = 0;
     try {
@@ -168,7 +192,7 @@ int CMRISO13584::ExportSTEP(const char* path, bool cad, bool currentOnly) {
 }
 
 void CMRISO13584::ExportSAT(const char* path, bool cad, bool currentOnly) {
-    mriso::exchange::CurrentReport() = {};
+    if (refuseModelSpace(cad, currentOnly)) return;
     SATRecords bodies;
     SATRecords records;
     try {
@@ -187,7 +211,7 @@ void CMRISO13584::ExportSAT(const char* path, bool cad, bool currentOnly) {
 }
 
 void CMRISO13584::ExportVRML(const char* path, bool currentOnly) {
-    mriso::exchange::CurrentReport() = {};
+    if (refuseModelSpace(true, currentOnly)) return;
     try {
         ExportFile file(path);
         file.out << mriso::vrml::kHeader << "\r\n";

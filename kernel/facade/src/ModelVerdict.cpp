@@ -118,7 +118,10 @@ ModelVerdict JudgeModel(const CMRISO13584& engine, const exchange::ExportReport&
         if (notes.Pieces()[i].leftOut) missing.insert(static_cast<int>(i));
     if (!refused.empty()) add(verdict.failure, "the kernel built no solid in " + counted(refused, ""));
     if (!messages.empty()) add(verdict.failure, "the kernel reported " + counted(messages, "\""));
-    if (written.stepSolids == 0 && !notes.IsPartsListOnly()) add(verdict.failure, "the model holds no solid");
+    // A file refused before any solid was written (a model no model file holds) names its cause.
+    if (written.stepSolids == 0 && !notes.IsPartsListOnly())
+        add(verdict.failure,
+            written.faults.empty() && !written.refusal.empty() ? written.refusal : "the model holds no solid");
     for (int piece : missing) add(verdict.note, "left out " + notes.Pieces()[static_cast<size_t>(piece)].text);
     return verdict;
 }

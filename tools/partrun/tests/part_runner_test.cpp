@@ -317,8 +317,9 @@ std::string scaledLengths(const std::string& text, double factor) {
 
 // A part some of whose model the kernel refused with an error (IVTEW1KT's lengths times 1e154
 // overflow its contours' normals: "Contour is not planar") failed, whatever status its program
-// returned: its solids are missing, only its BOM point is left. Times 1e150 the solids are made and
-// come out flat or empty, a failure found before; as given the part is drawn.
+// returned: its solids are missing, only its BOM point is left. Times 1e150 the solids are made far
+// beyond what a model file holds, and the failure says so (it named them flat or empty); as given
+// the part is drawn.
 TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
     const fs::path library = meru::testing::binDir() / "libTivrend.so";
     if (!fs::exists(library)) GTEST_SKIP() << "libTivrend.so not built";
@@ -332,7 +333,7 @@ TEST_F(PartRunner, APartTheKernelRefusedPartOfFails) {
     } rows[] = {
         {1e154, 11, 3, "the kernel reported an error: Contour is not planar"},
         {1e154, 13, 3, "the kernel reported an error: Contour is not planar"},
-        {1e150, 13, 3, "solid "},  // each solid named, flat or empty
+        {1e150, 13, 3, "the model is too large for a model file: "},
         {1, 11, 0, ""},
         {1, 13, 0, ""},
     };

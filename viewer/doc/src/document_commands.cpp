@@ -8,6 +8,7 @@
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
+#include "meru/viewer/viewer_strings.h"
 
 namespace meru::viewer {
 namespace {
@@ -110,7 +111,11 @@ void CappDoc::OnImport() {
     bool ok = kernel::importCAD(k, nullptr);
     host_.updateAllViews(0);
     host_.showView3D();
-    if (!ok) ErrorBox(kMsgClipboardImportFailed);
+    if (!ok) {
+        // The kernel's reason after the message, where it tells one.
+        const std::string why = kernel::cadRefusal(k);
+        AppMessageBox(viewerStrings().format(kMsgClipboardImportFailed) + (why.empty() ? "" : " " + why + "."));
+    }
 }
 
 void CappDoc::OnClearSelection() { OnClearNormOrCL(false); }

@@ -86,6 +86,11 @@ void tellWhy(const std::string& file, const std::string& why) {
     if (!why.empty()) viewerUi().messageBox("The DXF file '" + file + "' cannot be imported: " + why + ".");
 }
 
+// Message 607 for the file, with the kernel's reason after it where it tells one.
+void cadDataError(const std::string& file, const std::string& why) {
+    AppMessageBox(viewerStrings().format(607, {file}) + (why.empty() ? "" : " " + why + "."));
+}
+
 // Names what an import left out of a DXF file that it took ("2 MTEXT, 1 HATCH").
 void tellLeftOut(const std::string& file, const std::string& leftOut, const char* into) {
     if (!leftOut.empty())
@@ -256,7 +261,7 @@ void CappDoc::LoadImports() {
         m_bCSGPending = true;
         k.ImportingTID(!in.m_bStandardImport);
         if (!readable || !kernel::importCAD(k, in.m_strImportFile.c_str())) {
-            ErrorBox(607, in.m_strImportFile);
+            cadDataError(in.m_strImportFile, readable ? kernel::cadRefusal(k) : std::string());
             m_bBatchFailed = true;
         }
         k.ImportingTID(false);
@@ -268,9 +273,7 @@ void CappDoc::LoadImports() {
         m_bFromSTEP = true;
         m_bImported3D = true;
         if (!ok) {
-            // The kernel's reason after the message, where it tells one.
-            const std::string why = readable ? kernel::stepRefusal(k) : std::string();
-            AppMessageBox(viewerStrings().format(607, {in.m_strFile}) + (why.empty() ? "" : " " + why + "."));
+            cadDataError(in.m_strFile, readable ? kernel::stepRefusal(k) : std::string());
             m_bBatchFailed = true;
         }
         ok = true;

@@ -25,6 +25,9 @@ inline int importDxfFile(CMRISO13584& k, const std::string& path) { return k.Imp
 
 inline bool importCAD(CMRISO13584& k, const char* path) { return k.ImportCAD(path); }
 
+// Why the last exchange-text import read nothing, naming the line (empty when it does not tell).
+inline std::string cadRefusal(const CMRISO13584& k) { return k.LastCADRefusal(); }
+
 inline bool importSTEP(CMRISO13584& k, const std::string& path) { return k.ImportSTEP(path.c_str()); }
 
 inline void stepProgress(CMRISO13584& k, void (*callback)(int, int, int)) { k.STEPProgressCallback(callback); }
