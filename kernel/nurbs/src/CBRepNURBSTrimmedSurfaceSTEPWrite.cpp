@@ -102,13 +102,30 @@ namespace {
 
 // A loop folds back where the curve leaving a vertex sets off against the one that arrived there
 // (their directions over the last and first thousandth of each opposite within kFoldBackCosine)
-// and the shorter of the two runs back along the other within the file's precision: a slit of no
-// width, whose two sides a reader takes for one. A curve that sets off back but bends away (a
-// circle touching a line) leaves a cusp a reader takes; a seam run up and down again (a cone's to
-// its apex) leaves along its own way back and is no fold.
+// and the shorter of the two, one of them curved, runs back along the other within the file's
+// precision: a slit of no width between two curves a reader cannot tell apart and cannot take for
+// one (a line back along a fillet's end). Two straight edges back along each other lie on one line,
+// which a reader takes; a curve that sets off back but bends away (a circle touching a line) leaves
+// a cusp a reader takes; a seam run up and down again (a cone's to its apex) leaves along its own
+// way back and is no fold.
 constexpr double kFoldBackCosine = -0.99999;
 constexpr float kEndShare = 1e-3f;
 constexpr int kFoldSamples = 64;
+
+// Whether the curve's control points lie on one line (relative to its size).
+bool straight(const CBRepNURBSCurve& piece) {
+    std::vector<CBRepPoint> points;
+    piece.ControlPoints(points);
+    if (points.size() < 3) return true;
+    const CBRepPoint along = points.back() - points.front();
+    const double length = along.Length();
+    if (!(length > 0)) return false;
+    return std::all_of(points.begin(), points.end(), [&](const CBRepPoint& p) {
+        const CBRepPoint off = p - points.front();
+        const double t = (off * along) / (length * length);
+        return (off - along * t).Length() <= 1e-9 * length;
+    });
+}
 
 // The point of the curve, mapped by m, at the share f of its way from start to end.
 CBRepPoint along(const CMat4& m, const CBRepNURBSCurve& piece, float f) {
@@ -158,6 +175,7 @@ bool loopFoldsBack(const CMat4& m, const SpaceLoop& loop, double precision) {
         const double lengths = in.Length() * out.Length();
         if (!(lengths > 0) || !((in * out) / lengths < kFoldBackCosine)) continue;
         if ((arriving - leaving).Length() <= 1e-6 * std::min(in.Length(), out.Length())) continue;  // a seam and back
+        if (straight(before) && straight(pieces[k])) continue;
         if (runsAlong(m, before, pieces[k], precision)) return true;
     }
     return false;
