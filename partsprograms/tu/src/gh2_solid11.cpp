@@ -265,7 +265,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
             int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
             double d = k;
             LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
-            build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
+            // A circle as wide as the square touches its sides: no arc is left between the corners.
+            if (q(19) < q(20)) build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
         }
     });
     const int32_t upperWeb = profile([&] {

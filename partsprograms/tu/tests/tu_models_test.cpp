@@ -78,6 +78,9 @@ const parttest::Table kGH2(
         simplified("IVTUGH2KT", "filletpastbulge", "V(23) = 184"),
         detailed("IVTUGH2KT", "filletsround", "V(25) = 60", 37),
         simplified("IVTUGH2KT", "widefillet", "V(25) = 30"),
+        // A boss circle as wide as its square (100) touches the square's sides: the section is the
+        // chamfered square, without arcs (the kernel reported "Contour not closed").
+        detailed("IVTUGH2KT", "bossflush", "V(30) = 100", 37),
         refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
         // Outlines the simplified model checks before it builds them, and the sizes it holds thick.
         refused("footcross", "V(19) = 480", 13,
