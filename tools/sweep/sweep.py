@@ -18,13 +18,15 @@ at four times its value (a hole four times its size, a count four times as large
 of the set (the two models share their values but are built apart); "all" and "edges" together are
 the whole sweep. "user" runs the sizes a user picks, in every code of each set: the set as it is, 4
 runs with every length (a value from V(11) on, not 0 and not in not-lengths) times a factor of its own
-within 0.8..1.25 ("sizes1".."sizes4"), and 8 with one length, picked at random, times a factor within
-0.5..2 ("V<k>=<value>"), each size rounded as a catalog gives it (to 0.5 where the set's value is whole,
+within 0.8..1.25 ("sizes1".."sizes4"), 8 with one length, picked at random, times a factor within
+0.5..2 ("V<k>=<value>"), and 8 with two lengths at once, each times a factor of its own within 0.67..1.5
+("V<k>=<value>,V<j>=<value>"), each size rounded as a catalog gives it (to 0.5 where the set's value is whole,
 else to its last decimal). The factors are drawn with a seed that changes from run to run; the sweep
 prints it, and --seed repeats the run (each set draws on its own, so that --family repeats a family's
-sizes of a run of all). It prints, for each family, the share of its runs refused or failed with every
-length changed and with one, and its faults by class. "ci" runs only the lengths times 0.1 and 10, on
-two codes of each family (its first model code and its first view code); "ci-views" the same on the view code alone (the share of
+sizes of a run of all); without --seed every run draws a seed of its own, never a fixed one. It prints,
+for each family and over all of them, the share of its runs refused (and how many failed) by kind of
+size (every length, one value, two values), and its faults by class. "ci" runs only the lengths
+times 0.1 and 10, on two codes of each family (its first model code and its first view code); "ci-views" the same on the view code alone (the share of
 a build with the sanitizers, under which a model run takes seconds); both also run the runs of
 ci-runs.txt (beside this script), one for each class of fault below (a row may change several
 values: "11=48.5,12=60"), each a reproduction that came back would show. "values" runs every value
@@ -101,9 +103,12 @@ LARGEST_DRAWING = 64e6  # bytes: a part's view is at most a few MB; beyond this 
 # to about 1e-12 of that).
 ZERO_VOLUME = 1e-12
 # The "user" share's draws on each set: runs with every length times its own factor within ALL_LENGTHS,
-# and runs with one length, picked at random, times a factor within ONE_LENGTH.
-USER_ALL_DRAWS, USER_ONE_DRAWS = 4, 8
-ALL_LENGTHS, ONE_LENGTH = (0.8, 1.25), (0.5, 2.0)
+# runs with one length, picked at random, times a factor within ONE_LENGTH, and runs with two lengths,
+# picked at random, each times a factor of its own within TWO_LENGTHS.
+USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 4, 8, 8
+ALL_LENGTHS, ONE_LENGTH, TWO_LENGTHS = (0.8, 1.25), (0.5, 2.0), (0.67, 1.5)
+# The kinds of user sizes, by which the summary counts its shares.
+EVERY_LENGTH, ONE_VALUE, TWO_VALUES = "every length", "one value", "two values"
 NAMES_A_VALUE = re.compile(r"V\(\d+\)|\b[A-Za-z][A-Za-z0-9_()./+*-]* ?(=|<|>|<=|>=) ?-?\d")
 
 
@@ -181,8 +186,9 @@ def catalog_size(written, factor):
 def user_sizes(text, sweep, rng):
     """The "user" share's variants of a set: (label, {k: value}) of USER_ALL_DRAWS runs with every length
     (a value from V(11) on other than 0 and not in not-lengths) times its own factor within ALL_LENGTHS,
-    and of USER_ONE_DRAWS runs with one length times a factor within ONE_LENGTH. Each factor is drawn
-    evenly on a log scale, so that a size is as often smaller as larger."""
+    of USER_ONE_DRAWS runs with one length times a factor within ONE_LENGTH and of USER_TWO_DRAWS runs
+    with two lengths at once, each times its own factor within TWO_LENGTHS. Each factor is drawn evenly
+    on a log scale, so that a size is as often smaller as larger."""
     lengths = {int(m.group(2)): m.group(3) for m in VALUE_LINE.finditer(text)
                if int(m.group(2)) >= 11 and int(m.group(2)) not in sweep.not_lengths | UNSCALED
                and float(m.group(3)) != 0}
@@ -203,6 +209,21 @@ def user_sizes(text, sweep, rng):
         if float(v) != float(lengths[k]) and (k, v) not in seen:
             seen.add((k, v))
             yield f"V{k}={v}", {k: v}
+    for _ in range(USER_TWO_DRAWS if len(keys) > 1 else 0):
+        pair = sorted(rng.sample(keys, 2))
+        changes = {k: catalog_size(lengths[k], factor(TWO_LENGTHS)) for k in pair}
+        if all(float(v) != float(lengths[k]) for k, v in changes.items()) and tuple(changes.items()) not in seen:
+            seen.add(tuple(changes.items()))
+            yield ",".join(f"V{k}={v}" for k, v in changes.items()), changes
+
+
+def size_kind(r):
+    """The kind of a user size: every length moved, one value or two values; None for other runs."""
+    if not r["changed"]:
+        return None
+    if r["variant"].startswith("sizes"):
+        return EVERY_LENGTH
+    return {1: ONE_VALUE, 2: TWO_VALUES}.get(len(r["changed"]))
 
 
 def with_changes(text, changes):
@@ -599,24 +620,28 @@ def changes_text(changes):
 
 
 def refused_share(runs):
-    """How many of the runs a family serves are refused or fail, as text."""
+    """How many of the runs a family serves are refused, and how many fail, as text."""
     served = [r for r in runs if r["verdict"] != "not served"]
-    bad = sum(r["verdict"] in ("refused", "fault", "known fault") for r in served)
-    return f"{bad}/{len(served)} refused or failed ({bad / len(served):.0%})" if served else "none served"
+    if not served:
+        return "none served"
+    refused = sum(r["verdict"] == "refused" for r in served)
+    failed = sum(r["verdict"] in ("fault", "known fault") for r in served)
+    return f"{refused}/{len(served)} refused ({refused / len(served):.1%})" + (f", {failed} failed" if failed else "")
 
 
-def print_families(runs):
-    """The user share's counts: for each family the share of its runs refused or failed, with every length
-    changed and with one, and its faults by class; then the same over all families."""
+def share_lines(runs):
+    """For each family the share of its user sizes refused, by kind (every length, one value, two values),
+    and its faults by class; then the same over all families."""
     by_family = defaultdict(list)
     for r in runs:
         by_family[r["family"]].append(r)
+    lines = []
     for family, mine in [*sorted(by_family.items()), ("all families", runs)]:
-        every = [r for r in mine if r["changed"] and len(r["changed"]) > 1]
-        one = [r for r in mine if r["changed"] and len(r["changed"]) == 1]
+        kinds = [f"{kind}: {refused_share([r for r in mine if size_kind(r) == kind])}"
+                 for kind in (EVERY_LENGTH, ONE_VALUE, TWO_VALUES)]
         faults = Counter(r["class"] for r in mine if r["verdict"] in ("fault", "known fault"))
-        print(f"{family}: every length: {refused_share(every)}; one length: {refused_share(one)}" +
-              "".join(f"; {c} {n}" for c, n in sorted(faults.items())))
+        lines.append(f"{family}: " + "; ".join(kinds) + "".join(f"; {c} {n}" for c, n in sorted(faults.items())))
+    return lines
 
 
 def main():
@@ -666,10 +691,10 @@ def main():
     faults = [r for r in runs if r["verdict"] == "fault"]
     for r in faults + [r for r in runs if r["verdict"] == "off scale"]:
         kind = f" [{r['class']}]" if r["verdict"] == "fault" else ""
-        sizes = f" ({changes_text(r['changed'])})" if r["changed"] and len(r["changed"]) > 1 else ""
+        sizes = f" ({changes_text(r['changed'])})" if size_kind(r) == EVERY_LENGTH else ""
         print(f"{r['verdict']}{kind}: {r['family']} {r['code']} {r['set']} {r['variant']}{sizes}: {r['why']}")
     if a.share == "user":
-        print_families(runs)
+        print("\n".join(share_lines(runs)))
     families = len({r["family"] for r in runs})
     print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +
           ", ".join(f"{v} {n}" for v, n in sorted(Counter(r["verdict"] for r in runs).items())) +

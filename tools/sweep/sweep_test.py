@@ -226,7 +226,7 @@ class JudgeReports(unittest.TestCase):
         self.assertNotEqual(draws, other)
         written = {11: 40, 12: 60, 14: 2.5}
         every = [c for label, c in draws if label.startswith("sizes")]
-        one = [(label, c) for label, c in draws if not label.startswith("sizes")]
+        one = [(label, c) for label, c in draws if not label.startswith("sizes") and len(c) == 1]
         self.assertEqual(len(every), sweep.USER_ALL_DRAWS)
         self.assertTrue(one)
         for changes in every:
@@ -238,6 +238,38 @@ class JudgeReports(unittest.TestCase):
             self.assertEqual(label, f"V{k}={v}")
             self.assertTrue(0.5 * written[k] - 0.25 <= float(v) <= 2 * written[k] + 0.25, (k, v))
             self.assertNotEqual(float(v), written[k])
+
+    def test_two_values_at_once(self):
+        text = "V(4) = 1\nV(11) = 40\nV(12) = 60\nV(14) = 2.5\n"
+        family = sweep.Sweep.__new__(sweep.Sweep)
+        family.not_lengths = set()
+        written = {11: 40, 12: 60, 14: 2.5}
+        two = [(label, c) for label, c in sweep.user_sizes(text, family, sweep.random.Random("3:F:F"))
+               if not label.startswith("sizes") and len(c) == 2]
+        self.assertTrue(two)
+        for label, changes in two:
+            self.assertEqual(label, ",".join(f"V{k}={v}" for k, v in changes.items()))
+            for k, v in changes.items():
+                self.assertTrue(0.67 * written[k] - 0.25 <= float(v) <= 1.5 * written[k] + 0.25, (k, v))
+                self.assertNotEqual(float(v), written[k])
+        # A set of one length has no pair to move.
+        one = sweep.user_sizes("V(11) = 40\n", family, sweep.random.Random("3:F:F"))
+        self.assertFalse([c for label, c in one if len(c) == 2])
+
+    def test_refusal_shares_by_kind_of_size(self):
+        def r(family, variant, changed, verdict):
+            return {"family": family, "variant": variant, "changed": changed, "verdict": verdict, "class": "crash"}
+
+        runs = [r("A", "main", None, "drawn"), r("A", "sizes1", {11: 1.0, 12: 2.0}, "refused"),
+                r("A", "sizes2", {11: 1.0, 12: 2.0}, "drawn"), r("A", "V11=2", {11: 2.0}, "drawn"),
+                r("A", "V11=2,V12=3", {11: 2.0, 12: 3.0}, "fault"), r("B", "sizes1", {11: 1.0}, "refused"),
+                r("B", "V11=3", {11: 3.0}, "not served")]
+        self.assertEqual(sweep.share_lines(runs), [
+            "A: every length: 1/2 refused (50.0%); one value: 0/1 refused (0.0%); "
+            "two values: 0/1 refused (0.0%), 1 failed; crash 1",
+            "B: every length: 1/1 refused (100.0%); one value: none served; two values: none served",
+            "all families: every length: 2/3 refused (66.7%); one value: 0/1 refused (0.0%); "
+            "two values: 0/1 refused (0.0%), 1 failed; crash 1"])
 
     def test_the_shares_codes(self):
         # The two models are built apart: "edges" runs the second one as well (its edge faults were

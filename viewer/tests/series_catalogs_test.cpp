@@ -85,11 +85,10 @@ std::vector<Row> tableRows(bool allCodes) {
                     missing = code;
                     break;
                 }
-            // The 2D-only shafts answer view 1 with their parts-list point alone: no solid.
-            const bool pointOnly = !model && (s["key"] == "TAW4KT1" || s["key"] == "TAW5KT1");
+            // The 2D-only shafts answer view 1 with their parts-list point alone: a model they do
+            // not have, named as the families that answer it with status 3 name it.
             if (allCodes || !model || first)
-                rows.push_back({s["key"], missing, state, degree,
-                                pointOnly ? "The model holds no solid" : "View code " + std::to_string(missing)});
+                rows.push_back({s["key"], missing, state, degree, "View code " + std::to_string(missing)});
             first = false;
         }
     }

@@ -51,6 +51,10 @@ public:
     // The shortest distance between the two vertices of an edge the face writes to STEP, mapped by
     // m, among those farther apart than longerThan; infinite for a face without such edges.
     virtual double ShortestEdge(const CMat4& m, double longerThan) const;
+    // Whether a boundary loop of the face, mapped by m, turns straight back on itself at a vertex
+    // and runs back along its way within the precision (a slit of no width: a face no reader takes
+    // for valid); false for a face without loops.
+    virtual bool BoundaryFoldsBack(const CMat4& /*m*/, double /*precision*/) const { return false; }
 
     void Dump() const { DebugPrint(); }
     void PushHighlight() { PushAttributes(); }

@@ -11,7 +11,7 @@ namespace mriso::exchange {
 
 // A solid the writers could not write as a sound solid, by the entity it came from.
 struct SolidFault {
-    enum class Kind { Empty, Flat, Open, InsideOut, Sliver };
+    enum class Kind { Empty, Flat, Open, InsideOut, Sliver, FoldsBack };
     int entity = 0;  // the id of the solid (or CSG tree) the fault is in; 0 when not known
     Kind kind = Kind::Empty;
     double volume = 0;  // the signed volume of an inside-out solid (or piece), a sliver's volume
@@ -26,6 +26,8 @@ struct ExportReport {
     int insideOutSolids = 0;  // solids (or pieces of one) written whose faces face inwards (negative volume)
     int slivers = 0;          // pieces of a mesh solid in pieces written whose volume is a vanishing share of
                               // the solid's (a corner a Boolean left behind)
+    int foldedSolids = 0;     // solids written with a face whose boundary turns straight back on itself
+                              // (a cusp), which a reader takes for an invalid solid
     int stepSolids = 0;       // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
     int shapes = 0;           // VRML Shapes written, one a solid
     // The distance within which the solids of a STEP file treat points as one, declared by the

@@ -14,6 +14,7 @@ void ExportReport::Note(SolidFault::Kind kind, double volume, double whole) {
     case SolidFault::Kind::Open: ++solidsLeftOut; break;
     case SolidFault::Kind::InsideOut: ++insideOutSolids; break;
     case SolidFault::Kind::Sliver: ++slivers; break;
+    case SolidFault::Kind::FoldsBack: ++foldedSolids; break;
     }
     faults.push_back({entity, kind, volume, whole});
 }

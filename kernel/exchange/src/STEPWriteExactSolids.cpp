@@ -46,6 +46,11 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         // Nor is one whose faces face inwards: written as it is, and the export reports it.
         if (const double volume = meshVolume(solid, m); volume < 0)
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::InsideOut, volume);
+        // Nor is one with a face whose boundary folds back on itself: a reader takes it for invalid.
+        const double precision = mriso::exchange::CurrentReport().stepPrecision;
+        if (std::any_of(faces.begin(), faces.end(),
+                        [&](const auto& face) { return face->BoundaryFoldsBack(placed, precision); }))
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
         if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
             return *last;
         return meshInstead(solid, out, m, id, items, styledItems);

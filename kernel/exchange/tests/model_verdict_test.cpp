@@ -130,4 +130,57 @@ TEST_F(ModelVerdictTest, EverySolidKindIsJudgedByWhatWasWritten) {
     }
 }
 
+// A square of side 184 bulging to the circle of radius 120 about its centre, its corners filleted
+// on the straight pieces between the bulge and the corner (92 - sqrt(120^2 - 92^2) = 14.95 long):
+// a fillet of 15 ends past the bulge, and the boundary runs from the fillet's end back along it to
+// the bulge. OpenCASCADE reads that face as invalid, and the verdict refuses it by name; a fillet
+// of 14 fits and the solid is sound.
+int bulgingSquare(CMRISO13584& e, double fillet) {
+    const double h = 92, R = 120, c = std::sqrt(R * R - h * h);
+    const int centre = frame(e);
+    int T[9] = {}, K[5] = {};
+    const double top[4][2] = {{c, h}, {-h, c}, {-c, -h}, {h, -c}}, side[4][2] = {{h, c}, {-c, h}, {-h, -c}, {c, -h}};
+    const double corner[4][2] = {{h, h}, {-h, h}, {-h, -h}, {h, -h}};
+    for (int i = 0; i < 4; ++i) {
+        T[2 * i + 1] = point(e, top[i][0], top[i][1], 0);
+        T[2 * i + 2] = point(e, side[i][0], side[i][1], 0);
+        K[i + 1] = point(e, corner[i][0], corner[i][1], 0);
+    }
+    const int arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
+    std::vector<int> curves;
+    for (int i = 0; i < 4; ++i) {
+        const int l1 = e.LIN_2_PNT(T[2 * i + 1], K[i + 1], 0), l2 = e.LIN_2_PNT(K[i + 1], T[2 * i + 2], 0);
+        curves.insert(curves.end(), {l1, l2, e.ARC_FILLET_2_ENT(l1, l2, fillet, 0)});
+        curves.push_back(e.ARC_RAD_2_PNT_A2P(R, arcs[i][0], arcs[i][1], centre, false, 0));
+    }
+    const int outline = e.CTR_GEN(int(curves.size()), curves.data(), 0, true);
+    return e.SLD_EXTRUSION(e.APS_GEN(outline, 0, nullptr, 0), e.DIR_COMPONENT(0, 0, -1, 0), 90, 1);
+}
+
+TEST_F(ModelVerdictTest, AFaceWhoseBoundaryFoldsBackIsRefused) {
+    // The arcs run as a part call runs them: counter-clockwise; the kernel's own sense after.
+    struct CounterClockwise {
+        CounterClockwise() { CMRISO13584::SET_SENSE_EVALUATION(false); }
+        ~CounterClockwise() { CMRISO13584::SET_SENSE_EVALUATION(true); }
+    } sense;
+    for (const auto& [fillet, folds] : {std::pair{15.0, true}, std::pair{14.0, false}}) {
+        SCOPED_TRACE(fillet);
+        engine_.reset();
+        engine_ = std::make_unique<CMRISO13584>();
+        ASSERT_NE(bulgingSquare(*engine_, fillet), 0);
+        engine_->SurfaceModel(1);
+        exportSTEP(1);
+        const mriso::ModelVerdict verdict = mriso::JudgeModel(*engine_, engine_->LastExportReport());
+        EXPECT_EQ(engine_->LastExportReport().foldedSolids, folds ? 1 : 0);
+        EXPECT_EQ(verdict.failure.find("is not a valid solid: a face's boundary turns straight back on itself") !=
+                      std::string::npos,
+                  folds)
+            << verdict.failure;
+        EXPECT_EQ(mriso::JudgeCurrentPart(*engine_).failure, verdict.failure);
+        const OcctReport read = ReadWithOcct(path("out.stp"));
+        ASSERT_EQ(read.solids.size(), 1u) << read.output;
+        EXPECT_EQ(read.solids[0].valid, !folds) << read.output;
+    }
+}
+
 }  // namespace model_verdict_test

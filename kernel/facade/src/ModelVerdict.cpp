@@ -61,6 +61,7 @@ std::string what(const exchange::SolidFault& f) {
     case Kind::Flat: return "came out flat (without volume)";
     case Kind::Open: return "does not close";
     case Kind::InsideOut: return "is inside out (volume " + number(f.volume) + ")";
+    case Kind::FoldsBack: return "is not a valid solid: a face's boundary turns straight back on itself";
     case Kind::Sliver:
         return "holds a sliver: a piece of volume " + number(f.volume) + ", a vanishing share of its " +
                number(f.whole);

@@ -68,6 +68,7 @@ public:
     // An untrimmed face's edges are the four sides of its control net, a trimmed face's the
     // pieces of its loops from vertex to vertex.
     double ShortestEdge(const CMat4& m, double longerThan) const override;
+    bool BoundaryFoldsBack(const CMat4& m, double precision) const override;
 
     int SerialNumber() const { return m_serial; }
     int SourceId() const { return m_sourceId; }

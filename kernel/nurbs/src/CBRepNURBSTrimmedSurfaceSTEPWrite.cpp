@@ -1,5 +1,6 @@
 // STEP output of a face: the surface, then per loop its points, vertices, edges and EDGE_LOOP,
 // the bounds and the ADVANCED_FACE with its style.
+#include <algorithm>
 #include <limits>
 #include <ostream>
 
@@ -95,6 +96,99 @@ double CBRepNURBSTrimmedSurface::ShortestEdge(const CMat4& m, double longerThan)
     loopEdges(m_outerEdges);
     for (const SpaceLoop& loop : m_innerEdges) loopEdges(loop);
     return shortest;
+}
+
+namespace {
+
+// A loop folds back where the curve leaving a vertex sets off against the one that arrived there
+// (their directions over the last and first thousandth of each opposite within kFoldBackCosine)
+// and the shorter of the two, one of them curved, runs back along the other within the file's
+// precision: a slit of no width between two curves a reader cannot tell apart and cannot take for
+// one (a line back along a fillet's end). Two straight edges back along each other lie on one line,
+// which a reader takes; a curve that sets off back but bends away (a circle touching a line) leaves
+// a cusp a reader takes; a seam run up and down again (a cone's to its apex) leaves along its own
+// way back and is no fold.
+constexpr double kFoldBackCosine = -0.99999;
+constexpr float kEndShare = 1e-3f;
+constexpr int kFoldSamples = 64;
+
+// Whether the curve's control points lie on one line (relative to its size).
+bool straight(const CBRepNURBSCurve& piece) {
+    std::vector<CBRepPoint> points;
+    piece.ControlPoints(points);
+    if (points.size() < 3) return true;
+    const CBRepPoint along = points.back() - points.front();
+    const double length = along.Length();
+    if (!(length > 0)) return false;
+    return std::all_of(points.begin(), points.end(), [&](const CBRepPoint& p) {
+        const CBRepPoint off = p - points.front();
+        const double t = (off * along) / (length * length);
+        return (off - along * t).Length() <= 1e-9 * length;
+    });
+}
+
+// The point of the curve, mapped by m, at the share f of its way from start to end.
+CBRepPoint along(const CMat4& m, const CBRepNURBSCurve& piece, float f) {
+    return m * piece.PointAt(piece.FirstKnot() + (piece.LastKnot() - piece.FirstKnot()) * f);
+}
+
+std::vector<CBRepPoint> polyline(const CMat4& m, const CBRepNURBSCurve& piece) {
+    std::vector<CBRepPoint> points;
+    for (int i = 0; i <= kFoldSamples; ++i) points.push_back(along(m, piece, float(i) / kFoldSamples));
+    return points;
+}
+
+double length(const std::vector<CBRepPoint>& points) {
+    double sum = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) sum += (points[i] - points[i - 1]).Length();
+    return sum;
+}
+
+double distanceTo(const CBRepPoint& p, const std::vector<CBRepPoint>& points) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const CBRepPoint a = points[i - 1], d = points[i] - a;
+        const double dd = d * d, t = dd > 0 ? std::clamp(((p - a) * d) / dd, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, (p - (a + d * t)).Length());
+    }
+    return nearest;
+}
+
+// Whether the shorter of the two curves lies within the precision of the other all along.
+bool runsAlong(const CMat4& m, const CBRepNURBSCurve& a, const CBRepNURBSCurve& b, double precision) {
+    std::vector<CBRepPoint> pa = polyline(m, a), pb = polyline(m, b);
+    if (length(pa) > length(pb)) std::swap(pa, pb);
+    return std::all_of(pa.begin(), pa.end(), [&](const CBRepPoint& p) { return distanceTo(p, pb) <= precision; });
+}
+
+bool loopFoldsBack(const CMat4& m, const SpaceLoop& loop, double precision) {
+    std::vector<CBRepNURBSCurve> pieces;
+    for (const CBRepNURBSCurve& c : loop)
+        if (!c.IsPoint()) pieces.push_back(c.TrimmedPiece());
+    const std::size_t K = pieces.size();
+    if (K < 2) return false;
+    for (std::size_t k = 0; k < K; ++k) {
+        const CBRepNURBSCurve& before = pieces[(k + K - 1) % K];
+        const CBRepPoint at = along(m, pieces[k], 0), arriving = along(m, before, 1 - kEndShare),
+                         leaving = along(m, pieces[k], kEndShare);
+        const CBRepPoint in = at - arriving, out = leaving - at;
+        const double lengths = in.Length() * out.Length();
+        if (!(lengths > 0) || !((in * out) / lengths < kFoldBackCosine)) continue;
+        if ((arriving - leaving).Length() <= 1e-6 * std::min(in.Length(), out.Length())) continue;  // a seam and back
+        if (straight(before) && straight(pieces[k])) continue;
+        if (runsAlong(m, before, pieces[k], precision)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CBRepNURBSTrimmedSurface::BoundaryFoldsBack(const CMat4& m, double precision) const {
+    if (!m_trimmed) return false;
+    if (loopFoldsBack(m, m_outerEdges, precision)) return true;
+    for (const SpaceLoop& loop : m_innerEdges)
+        if (loopFoldsBack(m, loop, precision)) return true;
+    return false;
 }
 
 int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,

@@ -2,6 +2,7 @@
 // and the gear units that carry such a coupling half: the hub circle D and four jaws on the
 // diagonals between two crossing slots S wide, each closed by a flat at DJ/2 square to its
 // diagonal. One quarter is built and mirrored three times.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,7 +18,10 @@ void IVTUGH2KT_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, 
     // h: the coordinate of the point DJ/2 from the centre on the 135-degree diagonal.
     const double h = std::sqrt(dj * 0.5 * (dj * 0.5) * 0.5);
     const int32_t P0 = at(O, 0, 0), N = normalAt(P0);
-    const int32_t Q1 = at(O, 0, s / 2), Q2 = at(O, -s, s / 2), Q3 = at(O, -s / 2, 0), Q4 = at(O, -s / 2, s);
+    // The slots' edges run out to the hub whatever the slot's width (a narrow slot's edge, only s
+    // long, would end short of the hub circle it is crossed with).
+    const double reach = std::max(s, d);
+    const int32_t Q1 = at(O, 0, s / 2), Q2 = at(O, -reach, s / 2), Q3 = at(O, -s / 2, 0), Q4 = at(O, -s / 2, reach);
     const int32_t Q5 = at(O, -h, h), Q6 = at(O, -h + dj, h + dj), Q7 = at(O, -h - dj, h - dj);
     const int32_t A0 = at(O, 0, d / 2), B0 = at(O, -(d / 2), 0);
     const int32_t hub = circle(d / 2, N);

@@ -3,6 +3,7 @@
 // X - LC to X, four jaws (quadrilaterals between the slot walls and chords of the hub and jaw
 // circles, extruded by LC and turned in 90-degree steps), the two socket heads on the front face
 // and the two triangular ribs under the cylinder, turned by +WR and -WR about the axis.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -30,15 +31,12 @@ struct Shape {
 };
 
 // The jaws' corners are the crossings of the slot walls with the hub circle D and the jaw circle
-// DJ: they exist only for S < D < DJ and DJ² <= D² + S² (beyond, the walls miss the jaw circle
-// and the jaw's outline stays open).
+// DJ: they exist only for S < D < DJ (the walls run out to the jaw circle, however far beyond the
+// hub it lies).
 void checkJaws(const char* model, double S, double D, double DJ) {
     if (!(S > 0 && S < D))
         Refuse(model, "the slot S = " + Num(S) + " must be wider than 0 and narrower than the cylinder D = " + Num(D));
     if (!(DJ > D)) Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the cylinder D = " + Num(D));
-    if (DJ * DJ > D * D + S * S)
-        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be at most sqrt(D² + S²) = " +
-                          Num(std::sqrt(D * D + S * S)) + " (D = " + Num(D) + ", S = " + Num(S) + ")");
 }
 
 // The radii of the plate's corners in outline order: the back-edge corners and the front
@@ -71,8 +69,9 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
         int32_t o = S1, x = pt(inner + 1, 0, 0), z = pt(inner, 0, 1), cad = 0;
         const int32_t PJ = A2P_3_PNT(&o, &x, &z, &cad);
         const int32_t CI = circle(s.D / 2, PJ, 0), CO = circle(DJ / 2, PJ, 0);
-        const int32_t NA = build3d::line(pt(inner, 0, S / 2), pt(inner, s.D / 2, S / 2));
-        const int32_t NB = build3d::line(pt(inner, S / 2, 0), pt(inner, S / 2, s.D / 2));
+        const double reach = std::max(s.D, DJ) / 2;
+        const int32_t NA = build3d::line(pt(inner, 0, S / 2), pt(inner, reach, S / 2));
+        const int32_t NB = build3d::line(pt(inner, S / 2, 0), pt(inner, S / 2, reach));
         K1 = build3d::crossing(NB, CI), K2 = build3d::crossing(NB, CO), K3 = build3d::crossing(NA, CO),
         K4 = build3d::crossing(NA, CI);
     }

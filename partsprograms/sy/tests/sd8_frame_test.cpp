@@ -35,11 +35,11 @@ const parttest::Table kWatch2("IVSYSD8KT2",
 const parttest::Table kWatch3("IVSYSD8KT3",
                               {
                                   {.values = "IVSYSD8KT3",
-                                   .label = "widejaws",
-                                   .changes = "V(17) = 40\nV(18) = 80\nV(19) = 100",
+                                   .label = "wideslots",
+                                   .changes = "V(17) = 50",
                                    .code = 11,
                                    .status = kRefused,
-                                   .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100"},
+                                   .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the slot S = 50 must be wider than 0"},
                               },
                               watched());
 const parttest::Table kWatch4("IVSYSD8KT4",
@@ -84,7 +84,7 @@ TEST(IVSYSD8KT2_Watched, PlateEndViewAlone) {
 
 // A refused model ends the part; the root still puts the mode and the view value back.
 TEST(IVSYSD8KT3_Watched, RefusedModelLeavesTheStateAsItFound) {
-    EXPECT_NE(kWatch3.result("IVSYSD8KT3", 11, "widejaws").err.find(kBack), std::string::npos);
+    EXPECT_NE(kWatch3.result("IVSYSD8KT3", 11, "wideslots").err.find(kBack), std::string::npos);
 }
 
 // The bottom view of IVSYSD8KT4 is drawn under hidden lines of its own: the outline at +2, the

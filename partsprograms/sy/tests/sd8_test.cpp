@@ -205,7 +205,8 @@ const parttest::Table kTable2(
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
-// jaws reach beyond sqrt(D² + S²) = 89.44: the coloured model refuses them.
+// jaws reach beyond sqrt(D² + S²) = 89.44, where the slots' walls, D/2 long, ended short of the
+// jaw circle: the walls run out to it, and the coloured model builds them as the views draw them.
 const char* const kWideJaws = "V(17) = 40\nV(18) = 80\nV(19) = 100";
 
 const parttest::Table kTable3(
@@ -241,9 +242,9 @@ const parttest::Table kTable3(
              .label = "widejaws",
              .changes = kWideJaws,
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the jaws' diameter DJ = 100 must be at most sqrt(D² + S²) = "
-                      "89.4427 (D = 80, S = 40)"},
+             .at = Point{0, -75, 0},
+             .solids = 14,
+             .styles = {{kBody, 6}, {kHeads, 8}}},
             // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
             {.values = "IVSYSD8KT3",
              .label = "flushjaws",
@@ -374,6 +375,29 @@ const parttest::Table kTable5(
              .status = kRefused,
              .fault = "IVSYSD8KT5: IVSYSD8KT5_SOLID11: the slot S = 50 must be wider than 0 and narrower than the "
                       "cylinder D = 50"},
+            // Slots 21.5 wide in the hub 50: the hub's crossing lies 22.6 out along a slot's edge,
+            // beyond the edge's construction line of the slot's width (the end views failed in the 2D
+            // interface, the coloured model refused the jaws 58 beyond sqrt(50² + 21.5²) = 54.4).
+            {.values = "IVSYSD8KT5",
+             .label = "narrowslots",
+             .changes = "V(17) = 21.5",
+             .code = 41,
+             .at = Point{0, -60},
+             .extents = kPlainEnd},
+            {.values = "IVSYSD8KT5",
+             .label = "narrowslots",
+             .changes = "V(17) = 21.5",
+             .code = 53,
+             .at = Point{0, -60},
+             .extents = kPlainEnd},
+            {.values = "IVSYSD8KT5",
+             .label = "narrowslots",
+             .changes = "V(17) = 21.5",
+             .code = 11,
+             .at = Point{0, -60, 0},
+             .solids = 14,
+             .styles = {{kBody, 6}, {kHeads, 8}},
+             .whole = Box{0, -60, -60, 90, 80, 60}},
             {.values = "IVSYSD8KT5",
              .label = "noheads",
              .changes = "V(27) = 0",

@@ -478,6 +478,11 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     // that radius turned by V(61).
     RequireThickness(model, "the revolved wall strips' thickness (V(23) - V(22)) x V(61) in radians",
                      (V(23) - V(22)) * V(61) * kDegToRad, "length V(30) + V(34) + V(37)", V(30) + V(34) + V(37));
+    // The wall's rounded edge leaves a strip V(22) across along the housing, which comes out flat in
+    // the file where V(22) is below about 2.4 times the thinnest solid (a wall of 0.017 in the
+    // length 370 did, one of 0.018 did not).
+    RequireThickness(model, "the wall's edge strip V(22)/2.4", V(22) / 2.4, "length V(30) + V(34) + V(37)",
+                     V(30) + V(34) + V(37));
     RequireAngleBetween(model, "housing's outline angle V(55)", V(55), 0, 90);
     if (!(std::min(0.5 * V(56), 0.5 * V(74)) - V(22) - 2 > 0))
         Refuse(model, "the sub-component's cushion is drawn 2 inside its pad: half its width V(56) = " + Num(V(56)) +

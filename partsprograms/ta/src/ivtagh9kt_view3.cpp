@@ -42,12 +42,16 @@ struct Foot {
 // The points both routines share.
 void sharedPoints(const Gh9View& v, Points& p) {
     const auto& a = v.a;
-    const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
+    const double xH = a[5] + a[9], xE = a[5] + a[13] + a[22];
     const double xC = a[5] + 0.5 * a[27] - 0.5 * a[32];
     const double c = std::cos(a[26] * kDegToRad), s = std::sin(a[26] * kDegToRad);
     const double yb = a[24] - a[25] * s, yt = a[24] + (a[18] + a[28]) * c;
     const double ym = yb + (a[18] + a[28] - a[38]) * c, yq = yt - 0.5 * a[25] * s;
     const double x13 = a[5] + a[13];
+    // The foot is symmetric about its own middle xF: its details, drawn on the left, are mirrored
+    // there (about xM, V(36) beyond the width-3 lines' middle, they landed beyond the foot, past
+    // the shaft's end on the catalog's record).
+    const double xF = a[5] + 0.5 * a[27];
     p.set(1, {{0, 0},
               {0, -0.5 * a[4]},
               {a[5] - a[6], -0.5 * a[4]},
@@ -72,9 +76,9 @@ void sharedPoints(const Gh9View& v, Points& p) {
               {a[5] + a[27], yt},
               {a[5], yt},
               {a[5], yb + a[18]},
-              {xM, yb + a[18]},
+              {xF, yb + a[18]},
               {a[5] + a[29], yt - a[25] * s},
-              {xM, yt - a[25] * s},
+              {xF, yt - a[25] * s},
               {a[5], ym},
               {a[5] + a[29], ym},
               {a[5] + a[29], ym + a[31] + a[30]},
@@ -100,7 +104,7 @@ void sharedPoints(const Gh9View& v, Points& p) {
               {a[5] + a[29], yt - 0.5 * a[31]},
               {a[5] + a[29] - 0.5 * a[31], yt},
               {xC, yt - 0.5 * a[31]},
-              {xM, 0.5 * (yb + yt)},
+              {xF, 0.5 * (yb + yt)},
               {0.5 * xE, 0},
               {x13, 0}});
 }
@@ -115,7 +119,7 @@ void centredRectangle(const Gh9View& v, const Points& p) {
     SIL_RECT_CENTERED(&width, &font, &at19, &w, &h);
 }
 
-// The foot's outline (a silhouette) and its details, the left half mirrored about x = xM.
+// The foot's outline (a silhouette) and its details, the left half mirrored about its middle.
 void foot(const Gh9View& v, const Points& p, const Foot& f) {
     const auto& a = v.a;
     setDefaultWidth(v.width);
@@ -281,7 +285,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
-    const Foot f = footFrames(p, ln(p, S + 6, S + 5));
+    const Foot f = footFrames(p, ln(p, 53, 25));
 
     centredRectangle(v, p);
     layers.next();
@@ -389,7 +393,7 @@ void IVTAGH9KT_VIEW3_63(const Gh9View& v) {
                   {xH + a[11], -0.5 * a[23]}});
     const int32_t q2 = normalAt(p[Q + 2]), q6 = normalAt(p[Q + 6], -1);
     const int32_t axis = ln(p, 1, Q + 4);
-    const Foot f = footFrames(p, ln(p, Q + 8, 25));
+    const Foot f = footFrames(p, ln(p, 53, 25));
 
     centredRectangle(v, p);
     layers.next();

@@ -229,6 +229,12 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID11: the second flange's size V(13) = 0.001 must be above 0.001"),
         refused(11, "flatwall", "V(22) = 0.001",
                 "IVTAGH9KT_SOLID11: the wall's thickness V(22) = 0.001 must be above 0.001"),
+        // A wall of 0.01 left the strip along its rounded edge flat in the file ("solid 474 came out
+        // flat"), one of 0.018 builds it.
+        refused(11, "thinwall", "V(22) = 0.01",
+                "IVTAGH9KT_SOLID11: the wall's edge strip V(22)/2.4 = 0.00416667 must be above 0.0074: a model whose "
+                "length V(30) + V(34) + V(37) = 370 holds no solid thinner"),
+        served("IVTAGH9KT", 11, kBom, "thinwallnear", "V(22) = 0.018"),
         refused(31, "nohousing", "V(42) = 0", "IVTAGH9KT_VIEW3: the housing's length V(42) = 0 must be above 0"),
         refused(41, "noshaftend", "V(19) = 0.001",
                 "IVTAGH9KT_VIEW4: the output shaft's end diameter V(19) = 0.001 must be above 0.001"),

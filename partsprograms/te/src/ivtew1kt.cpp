@@ -164,8 +164,9 @@ bool keyed(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
 // simplified model's key is a plain block, as long as that). The shaft is narrower than its
 // collar, and V(16) is the shaft's diameter plus the key's height: a key that does not stand out
-// of the shaft is none the views and the models could show (the end views' key meets no shaft).
-// View 7 does not draw the key's height. Refused naming the value.
+// of the shaft is none the views and the models could show (the end views' key meets no shaft);
+// view 7, which does not draw the key, refuses that size too, so that every code answers alike.
+// Refused naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -191,7 +192,7 @@ void requireShape(const Request& r) {
     if (!(r.V(11) < r.V(12)))
         Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
                             " must be less than the collar's V(12) = " + Num(r.V(12)));
-    requireSize({"the key's height V(16) - V(11)", r.V(16) - r.V(11), keyed(r) && r.view != 7});
+    requireSize({"the key's height V(16) - V(11)", r.V(16) - r.V(11), keyed(r)});
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");

@@ -127,6 +127,9 @@ const parttest::Table
                        "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
                refused("sunkkey", "V(16) = 36", 11,
                        "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
+               // View 7 draws no key, yet refuses the size as every other code does.
+               refused("sunkkey", "V(11) = 48.5", 71,
+                       "the key's height V(16) - V(11) = -5.5 must be more than the kernel's tolerance 0.001"),
                // Beside the limits: a shaft just narrower than its collar, a key just standing out.
                {.values = "IVTEW1KT",
                 .label = "shaftnearcollar",

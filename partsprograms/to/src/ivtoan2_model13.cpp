@@ -24,6 +24,7 @@ struct Shaft {
     double R, length;
     bool flattened;
     const char* radius;  // what R is made of, as the message names it
+    const char* span;    // what the length is made of, as the note of a stub of no length names it
 };
 
 // a[n] is the value of argument n.
@@ -102,7 +103,11 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
     std::vector<Built> solids = {
         {"collar", collar}, {"plate", plate}, {"upper housing block", upper}, {"lower housing block", lower}};
     if (a[25] > 0) solids.push_back({"boss", boss});
-    if (shaft.length != 0) solids.push_back({"shaft stub", stub});
+    if (shaft.length != 0)
+        solids.push_back({"shaft stub", stub});
+    else  // the shaft ends on the housing's face: the model goes without the stub, and says so
+        build3d::optionalPiece("the shaft stub", std::string("its length ") + shaft.span + " = 0",
+                               [] { return int32_t{0}; });
     if (shaft.flattened) {
         // The flattened end: the shaft's circle with two flats 2 a32 apart.
         SolidFrame Gf(alongY, alongX, {a[29] - a[33], a[30], Z3 - a[19]});
@@ -127,7 +132,9 @@ int32_t IVTOAN2KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, 0,    0,    0};
     return simplified("IVTOAN2KT1_SOLID13", a,
-                      {(130 - *a28) / 4 + *a28 / 2, *a13 + *a29 - *a1, false, "(130 - V(108))/4 + V(108)/2"}, missing);
+                      {(130 - *a28) / 4 + *a28 / 2, *a13 + *a29 - *a1, false, "(130 - V(108))/4 + V(108)/2",
+                       "V(94) + V(115) - V(86)"},
+                      missing);
 }
 
 int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -138,7 +145,7 @@ int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double a[] = {0,    *a1,  *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33};
-    return simplified("IVTOAN2KT2_SOLID13", a, {*a31 / 2, *a33, true, "V(107)/2"}, missing);
+    return simplified("IVTOAN2KT2_SOLID13", a, {*a31 / 2, *a33, true, "V(107)/2", "V(116)"}, missing);
 }
 
 }  // namespace tivrend::to

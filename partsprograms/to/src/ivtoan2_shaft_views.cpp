@@ -52,8 +52,10 @@ void plainShaft(const An2Args& a, bool extended) {
     const int32_t G1 = openGroup();
     if (extended) {
         const std::vector<int32_t> L = LinesThrough({P2, P3, P4, P5, P15, P16, P2});
-        fillet(L[2], L[3], a(9));
-        fillet(L[5], L[0], a(9));
+        // A shaft ending on the housing's face x8 or on its lip `far` turns straight back there:
+        // that corner has nothing to round.
+        if (x6 != x8) fillet(L[2], L[3], a(9));
+        if (x6 != far) fillet(L[5], L[0], a(9));
     } else {
         closedLines({P2, P3, P4, P5});
     }

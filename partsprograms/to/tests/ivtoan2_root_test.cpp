@@ -231,6 +231,25 @@ std::vector<parttest::Row> kt1Rows() {
                  .fault = "IVTOAN2KT1_VIEW7_B: the tongue's end, V(21) + V(20) + V(16) + V(19) - V(15) = 0 beside "
                           "and 1.1 x V(123)/2 = 6.6 above the centre of the tongue's circle, must lie outside that "
                           "circle of radius 8"});
+    // The shaft ending on the housing's lip V(86) - V(94) = 140 or on its face V(86) = 150: the plan
+    // views' shaft outline turns straight back there, with no corner to round (the fillet failed in
+    // the 2D interface); the simplified model goes without its stub of no length and says so.
+    for (auto [label, end] : {std::pair{"lipShaft", "V(115) = 140"}, {"faceShaft", "V(115) = 150"}})
+        for (int code : {31, 63})
+            r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = end, .code = code, .at = kOrigin});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "lipShaft",
+                 .changes = "V(115) = 140",
+                 .code = 13,
+                 .note = "left out the shaft stub (its length V(94) + V(115) - V(86) = 0)",
+                 .at = kBom,
+                 .solids = 12});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "shortShaft",
+                 .changes = "V(115) = 141",
+                 .code = 13,
+                 .at = kBom,
+                 .solids = 13});
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     // The notches, arcs of radius (130 - V(108))/4 about the shaft's edge, cross the shaft's circle
@@ -364,13 +383,14 @@ std::vector<parttest::Row> kt2Rows() {
                  .changes = "V(113) = 56.5",
                  .code = 61,
                  .at = kOrigin});
-    // Without a lug section the simplified model leaves out the stub that stands for it, as the
-    // coloured one leaves out the section; one at the kernel's tolerance is refused (the stub was
+    // Without a lug section the simplified model leaves out the stub that stands for it, and says
+    // so, as the coloured one leaves out the section; one at the kernel's tolerance is refused (the stub was
     // not built, or came out flat, naming no value).
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "noLugSection",
                  .changes = "V(116) = 0",
                  .code = 13,
+                 .note = "left out the shaft stub (its length V(116) = 0)",
                  .at = kBom,
                  .solids = 13});
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "thinLugSection", "V(116) = 0.001", 13,

@@ -2,11 +2,13 @@
 // running up the drawing from the hub end face C and the input axis across it. Each outline is
 // built as the half on one side of the input axis and mirrored about it; the bottom view adds the
 // foot pads, the webs beside them and the bottom-face mounting holes seen end-on.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "draw2d.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -37,6 +39,12 @@ void mirroredHalves(const std::vector<int32_t>& half, const std::vector<int32_t>
     fixAll({outline, inside});
 }
 
+// Whether the side face V(14) lies on the hub's side V(24)/2, which leaves the step between them
+// no length.
+bool flushWithHub(double sideFace, double hubDiameter) {
+    return std::fabs(sideFace - hubDiameter / 2) <= kKernelTolerance;
+}
+
 void drawBottom(int32_t width, int32_t font, int32_t c, const HousingBottom& v) {
     const double a4 = *v.sideFace, a5 = *v.length, a6 = *v.hubProjection, a7 = *v.hubDiameter, a8 = *v.inputEnd,
                  a9 = *v.baseEnd, a10 = *v.inputWidth, a11 = *v.square, a12 = *v.pad, a13 = *v.web,
@@ -46,10 +54,16 @@ void drawBottom(int32_t width, int32_t font, int32_t c, const HousingBottom& v) 
     auto P = [c](double x, double y) { return at(c, x, y); };
     setDefaults(font, width);
     const int32_t start = P(-a4, m), end = P(a7 / 2, m), axis = line(start, end);
-    std::vector<int32_t> half = chain({start, P(-a4, -a6), P(-a7 / 2, -a6), P(-a7 / 2, 0), P(xe, 0), P(xe, side),
-                                       P(a11 / 2, side), P(a11 / 2, yw), P(a7 / 2, yw), end});
-    half.push_back(fillet(half[4], half[5], a14));
-    half.push_back(fillet(half[0], half[1], a16));
+    // A side face flush with the hub runs straight on into it, as in the view from above.
+    const bool flush = flushWithHub(a4, a7);
+    std::vector<int32_t> corners{start};
+    if (!flush) corners.insert(corners.end(), {P(-a4, -a6), P(-a7 / 2, -a6)});
+    corners.insert(corners.end(),
+                   {P(-a7 / 2, 0), P(xe, 0), P(xe, side), P(a11 / 2, side), P(a11 / 2, yw), P(a7 / 2, yw), end});
+    std::vector<int32_t> half = chain(corners);
+    const size_t inputSide = flush ? 2 : 4;  // the line from (xe, 0) to (xe, side)
+    half.push_back(fillet(half[inputSide], half[inputSide + 1], a14));
+    if (!flush) half.push_back(fillet(half[0], half[1], a16));
 
     std::vector<int32_t> d = chain({P(-a7 / 2, -a6), P(xo, -a6)});
     append(d, chain({P(a11 / 2, yw), P(-xo, yw)}));
@@ -110,9 +124,14 @@ void IVTUGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Housin
     auto P = [point](double x, double y) { return at(*point, x, y); };
     setDefaults(*font, *width);
     const int32_t start = P(-a4, m), end = P(xe, m), axis = line(start, end);
-    std::vector<int32_t> half = chain(
-        {start, P(-a4, a5 - a6), P(-a7 / 2, a5 - a6), P(-a7 / 2, a5), P(a7 / 2, a5), P(a7 / 2, top), P(xe, top), end});
-    half.push_back(fillet(half[0], half[1], a11));
+    // A side face flush with the hub (V(14) = V(24)/2) runs straight on into it: no step between
+    // them, and no corner to round.
+    const bool flush = flushWithHub(a4, a7);
+    std::vector<int32_t> corners{start};
+    if (!flush) corners.insert(corners.end(), {P(-a4, a5 - a6), P(-a7 / 2, a5 - a6)});
+    corners.insert(corners.end(), {P(-a7 / 2, a5), P(a7 / 2, a5), P(a7 / 2, top), P(xe, top), end});
+    std::vector<int32_t> half = chain(corners);
+    if (!flush) half.push_back(fillet(half[0], half[1], a11));
 
     std::vector<int32_t> d = chain({P(-a7 / 2, a5 - a6), P(-a7 / 2, top)});
     append(d, chain({P(a11 - a4, m), P(a11 - a4, top)}));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,18 @@ void checkGh2Shift(const char* routine, const char* what, double distance) {
     if (!(distance >= 0.001))
         Refuse(routine, std::string("the ") + what + " " + Num(distance) +
                             " is below 0.001, so the copy it places would not be made");
+}
+
+// Where the housing's corner fillet (radius r about (h - r, h - r)) meets the bulging circle of
+// radius R about the axis: the crossing towards the top side (x, y) and, mirrored in the diagonal,
+// the one towards the side (y, x). None (nullopt) where the fillet lies wholly inside the circle.
+std::optional<std::pair<double, double>> filletMeetsBulge(double h, double R, double r) {
+    const double d = std::sqrt(2.0) * (h - r);
+    if (!(d > 0)) return std::nullopt;
+    const double s = (R * R - r * r + d * d) / (2 * d), t2 = R * R - s * s;
+    if (!(t2 > 0) || !(d + r > R)) return std::nullopt;
+    const double t = std::sqrt(t2);
+    return std::pair{(s - t) / std::sqrt(2.0), (s + t) / std::sqrt(2.0)};
 }
 
 void checkGh2Solid11Domain(const Values& q) {
@@ -216,13 +229,32 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::closeGroup();
         return group;
     };
-    const int32_t housing = profile([&] {
+    // A fillet longer than the straight piece from the bulge to the corner runs from the circle to
+    // the circle about its own centre; one that would lie wholly inside the circle rounds the
+    // corners away: the section is the circle.
+    const bool filletOnCircle = q(15) > h - std::sqrt(R * R - h * h);
+    const std::optional<std::pair<double, double>> meets = filletMeetsBulge(h, R, q(15));
+    if (filletOnCircle && meets) {
+        T[1] = pt(meets->first, meets->second, 0);
+        T[2] = pt(meets->second, meets->first, 0);
+        for (int i = 3; i <= 8; ++i) T[i] = build3d::rotated(T[i - 2], P1, 90, 0, 0);
+    }
+    int32_t filletPlaces[4] = {};
+    if (filletOnCircle && meets) {
+        const double a = h - q(15), centres[4][2] = {{a, a}, {-a, a}, {-a, -a}, {a, -a}};
+        for (int i = 0; i < 4; ++i) filletPlaces[i] = place(centres[i][0], centres[i][1], 0, {0, 0, 1}, {1, 0, 0});
+    }
+    const int32_t housing = filletOnCircle && !meets ? profile([&] { build3d::circle(R, Q0, 0); }) : profile([&] {
         const int32_t corners[4][3] = {{T[1], K1, T[2]}, {T[3], K2, T[4]}, {T[5], K3, T[6]}, {T[7], K4, T[8]}};
         const int32_t arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
         for (int i = 0; i < 4; ++i) {
-            const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
-                          l2 = build3d::line(corners[i][1], corners[i][2]);
-            build3d::fillet(l1, l2, q(15));
+            if (filletOnCircle) {
+                build3d::arc(q(15), corners[i][0], corners[i][2], filletPlaces[i], 0);
+            } else {
+                const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
+                              l2 = build3d::line(corners[i][1], corners[i][2]);
+                build3d::fillet(l1, l2, q(15));
+            }
             build3d::arc(R, arcs[i][0], arcs[i][1], Q0, 0);
         }
     });
@@ -233,7 +265,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
             int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
             double d = k;
             LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
-            build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
+            // A circle as wide as the square touches its sides: no arc is left between the corners.
+            if (q(19) < q(20)) build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
         }
     });
     const int32_t upperWeb = profile([&] {

@@ -108,10 +108,10 @@ void checkGh2Solid13Domain(const Values& a) {
     if (!(a(1) < std::sqrt(2.0) * a(2)))
         Refuse(routine, "the rounding diameter of the input-side body V(31) = " + Num(a(1)) +
                             " must be below its side V(30) = " + Num(a(2)) + " times sqrt 2, or it cuts no corner");
+    // A corner radius up to half the side rounds the square away: the housing is its circle.
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
-    if (!(R2 >= a(7) / 2))
-        Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
-                            " is smaller than half its side V(24) = " + Num(a(7)));
+    RequireThickness(routine, "the housing's corner radius V(23)/sqrt(2) - V(25)", R2,
+                     "length over the side feet and the input end V(14) + V(16)", a(18) + a(4));
     if (!(R2 < a(7) / std::sqrt(2.0)))
         Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
                             " must be below half the diagonal of its side V(24) = " + Num(a(7)) +
@@ -149,7 +149,7 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     checkGh2Holes(a, position);
     const double c1 = std::sqrt((a(1) / 2) * (a(1) / 2) - (a(2) / 2) * (a(2) / 2));
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
-    const double c2 = std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2));
+    const double c2 = R2 > a(7) / 2 ? std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2)) : 0;
     const double r6 = a(25) / 2, h6 = 0.5 * std::sqrt(8 * (r6 - (r6 - a(24)) / 2) * (r6 - a(24)));
     const double w = a(30) / 2;
     const double mid = -a(9) / 2;
@@ -157,7 +157,9 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame input = sideFrame({a(4), a(5), mid});
     const int32_t B1 = extrude(input, roundedSquare(input, a(2), c1), -1, a(3));
     SolidFrame housing = modelFrame({0, 0, 0});
-    const int32_t B2 = extrude(housing, roundedSquare(housing, a(7), c2), -1, a(9));
+    const int32_t housingArea =
+        c2 > 0 ? roundedSquare(housing, a(7), c2) : build3d::surface(build3d::contour({housing.circle(2 * R2, 0, 0)}));
+    const int32_t B2 = extrude(housing, housingArea, -1, a(9));
 
     const Corners foot = footOutline(a);
     SolidFrame upper = modelFrame({0, 0, -a(15)});

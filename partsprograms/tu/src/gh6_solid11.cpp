@@ -336,7 +336,11 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     const int32_t E3 = build3d::rotated(E2, O, 90, 0, 0), E4 = build3d::rotated(E3, O, 90, 0, 0),
                   E5 = build3d::rotated(E4, O, 90, 0, 0);
     int32_t X = cut;
-    E2 = DIFFERENCE_SLD(&E2, &X, &cad);
+    // The housing's top edge may reach so low that the cut takes the whole top rib: the flange then
+    // goes without it, and the model says so.
+    const std::string cutAway = "cut away above the top edge V(41) - V(11) = " + Num(c(9) - c(10));
+    E2 = build3d::optionalPiece(copy == 1 ? "the first flange's top rib" : "the second flange's top rib", cutAway,
+                                [&] { return DIFFERENCE_SLD(&E2, &X, &cad); });
     E1 = DIFFERENCE_SLD(&E1, &X, &cad);
     // Each piece named with the values it is built from.
     const Values V = ByValueNumber(c, kGh6Solid11Part1Elements);

@@ -63,6 +63,18 @@ const parttest::Table
     kGH6("IVTUGH6KT",
          {
              {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
+             // Bottom feet 201.5 below the axis bring the top edge V(41) - V(11) down to 58.5: the
+             // flanges' cut takes their top ribs whole (they came out empty, naming no value): the
+             // model goes without them and says so.
+             {.values = "IVTUGH6KT",
+              .label = "ribscutaway",
+              .changes = "V(11) = 201.5",
+              .code = 11,
+              .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 58.5); left "
+                      "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 58.5)",
+              .at = Point{0, -201.5, -50},
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48 - 2},
              {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
              {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
              {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
@@ -163,6 +175,15 @@ const parttest::Table kGH7(
     "IVTUGH7KT",
     {
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT",
+         .label = "ribscutaway",
+         .changes = "V(11) = 222.5",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 37.5); left out "
+                 "the second flange's top rib (cut away above the top edge V(41) - V(11) = 37.5)",
+         .at = Point{0, -222.5, -50},
+         .solids = 24 + 48 + 8,
+         .stepSolids = 24 + 48 + 8 - 2},
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},

@@ -70,7 +70,17 @@ const parttest::Table kGH2(
         refused("ribsmeet", "V(22) = 20", 11,
                 "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
         refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
-        refused("widefillet", "V(25) = 30", 13, "IVTUGH2KT_SOLID13: the housing's corner radius"),
+        // Fillets longer than the straight piece between the bulge and the corner (184/2 -
+        // sqrt(120^2 - 92^2) = 14.95 < 15) run from the circle to the circle; fillets of 60 on the
+        // square 200 lie inside the circle 240 and round the corners away: the housing is the circle
+        // in both models (the simplified one's of radius 200/sqrt 2 - 60 = 81.4, below half its side).
+        detailed("IVTUGH2KT", "filletpastbulge", "V(23) = 184", 37),
+        simplified("IVTUGH2KT", "filletpastbulge", "V(23) = 184"),
+        detailed("IVTUGH2KT", "filletsround", "V(25) = 60", 37),
+        simplified("IVTUGH2KT", "widefillet", "V(25) = 30"),
+        // A boss circle as wide as its square (100) touches the square's sides: the section is the
+        // chamfered square, without arcs (the kernel reported "Contour not closed").
+        detailed("IVTUGH2KT", "bossflush", "V(30) = 100", 37),
         refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
         // Outlines the simplified model checks before it builds them, and the sizes it holds thick.
         refused("footcross", "V(19) = 480", 13,

@@ -155,6 +155,27 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
          .at = kGroupInfo},
+        // The side face V(14) = 120 on the hubs' side V(24)/2 = 120: the plan views' step between
+        // them has no length and the face runs straight on into the hub (the fillet on the step
+        // failed in the 2D interface, naming no value).
+        view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
+        view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
+        view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
+        // A hub 150 across beyond the slots' corner (100 sqrt 2 = 141.4 from the centre): a flat
+        // beyond the hub, from 105.9 sqrt 2 = 149.8 on, is beyond the corner too, and closes a jaw in
+        // the quarter between the slots (refused before by the corner's rule, which such a hub cannot
+        // meet); a flat inside the hub is refused.
+        view("IVTUGH2KT", 41, "bighubjaws", "V(30) = 150\nV(31) = 160"),
+        view("IVTUGH2KT", 51, "bighubjaws", "V(30) = 150\nV(31) = 160"),
+        {.values = "IVTUGH2KT",
+         .label = "bighubflatsinside",
+         .changes = "V(30) = 150\nV(31) = 140",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub: V(31)/sqrt 2 "
+             "= 98.9949 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 105.902",
+         .at = kGroupInfo},
         // The square-circle end outline of views 2 and 7 names the values it is drawn from (it named
         // D and B): the circle V(24) between the square V(23) and its diagonal 282.8.
         refusedView("IVTUGH2KT", "endcirclebeyondcorners", "V(24) = 283", 21,

@@ -289,6 +289,13 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
     bool messaged = messages && *messages;
     if (messaged) ShowErrorTextDialog(messages, 158);
     if (messages) vdapsCatGetErrorText(nullptr);
+    // A family without a model answers a model request with its parts-list point alone: that is
+    // a model the part does not have, named as a view it does not have.
+    if (result == 0 && !messaged && in.m_b3Dats && !kernel::holdsSolids(*m_MRISO) &&
+        m_MRISO->BuildNotesOf().IsPartsListOnly()) {
+        ReportPartStatus(kStatusView, r);
+        return false;
+    }
     return result == 0 && !messaged && (!in.m_b3Dats || ModelDelivered());
 }
 
