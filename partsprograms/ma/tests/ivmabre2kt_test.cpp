@@ -47,17 +47,12 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
         {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
-        // Cones that meet off the body or not at all are refused naming both angles, and so is a
-        // ridge the flats do not reach in the side view, which draws the flats' ends on it; an
-        // end face without its cone (V(19) = 0) still draws elsewhere, and in the side view where
-        // the flats reach the ridge.
-        {.values = "IVMABRE2KT",
-         .label = "flatendcone",
-         .changes = "V(19) = 0",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 0 and V(20) = 10 degrees meet at the "
-                  "radius 34.4204, which must exceed half the width across the flats V(24) = 70"},
+        // Cones that meet off the body or not at all are refused naming both angles. Flats wider
+        // apart than the ridge end, in the side view, on the falling cone where its radius is
+        // V(24)/2 (the side view was refused while every other code drew them): with the end face's
+        // cone at 0 the ridge is 34.42 high, within the flats' 35; flats 80 apart end at x = 68.4.
+        // Flats 90 apart do not cut the body behind the step, as views 5 and the model refuse.
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT",
@@ -65,6 +60,19 @@ const parttest::Table kTable(
          .changes = "V(19) = 0\nV(24) = 60",
          .code = 21,
          .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatspastridge",
+         .changes = "V(24) = 80",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstep",
+         .changes = "V(24) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 45 and V(20) = 10 degrees meet at the radius "
+                  "36.437, within half the width across the flats V(24) = 90: the flats end on the falling cone"},
         {.values = "IVMABRE2KT",
          .label = "steependcone",
          .changes = "V(19) = 90",
