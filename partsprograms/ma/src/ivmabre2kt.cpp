@@ -72,6 +72,13 @@ void checkModelRidge(const char* routine, const Values& v) {
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
                             " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
                             " along each): they meet at " + Num(x));
+    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
+    if (!(std::hypot(x8 - x, y8 - y) > take))
+        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
+                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
+                            " before the end face's edge at V(11) = " + Num(x8) +
+                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each)");
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the

@@ -133,6 +133,18 @@ const parttest::Table kTable(
              "the step's fillet end V(13) + V(14) = 43 with room for the ridge's fillet V(15) = 6 (1.89179 along "
              "each): they meet at 44.2141"},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
+        // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
+        // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
+        // value); at 70 it meets at 97.63, 3.35 before it, and the model builds.
+        {.values = "IVMABRE2KT",
+         .label = "ridgeatend",
+         .changes = "V(16) = 72",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees meet at "
+                  "98.8474, 1.63002 before the end face's edge at V(11) = 100: too close for the ridge's fillet V(15) "
+                  "= 6"},
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "nolength",
          .changes = "V(11) = 0",
