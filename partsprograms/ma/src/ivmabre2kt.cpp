@@ -35,8 +35,9 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
 }
 
 // The two cones meet at a ridge between the step and the end face, no higher than the radius V25
-// behind the step and no lower than the end face; where the view draws the flats' ends on the
-// ridge, the flats V24 apart cut through it.
+// behind the step and no lower than the end face. Where the view draws the flats' ends and the
+// flats V24 apart do not reach the ridge, they end on the falling cone, their top V23 above the
+// axis where the cone's radius is V24/2.
 void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
     const double V11 = v(11), V13 = v(13), V16 = v(16), V19 = v(19), V20 = v(20), V24 = v(24), V25 = v(25);
     const std::string cones = "the cones at V(19) = " + Num(V19) + " and V(20) = " + Num(V20) + " degrees";
@@ -47,9 +48,11 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
     if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
         Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
                             Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
-    if (flatsMeetRidge && !(y > V24 / 2))
+    if (flatsMeetRidge && !(y > V24 / 2) && !(v(23) > 0 && V24 / 2 < V25))
         Refuse(routine, cones + " meet at the radius " + Num(y) +
-                            ", which must exceed half the width across the flats V(24) = " + Num(V24));
+                            ", within half the width across the flats V(24) = " + Num(V24) +
+                            ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
+                            " above the axis and V(24)/2 below the radius behind the step V(25) = " + Num(V25));
 }
 
 // The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
@@ -69,6 +72,13 @@ void checkModelRidge(const char* routine, const Values& v) {
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
                             " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
                             " along each): they meet at " + Num(x));
+    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
+    if (!(std::hypot(x8 - x, y8 - y) > take))
+        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
+                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
+                            " before the end face's edge at V(11) = " + Num(x8) +
+                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each)");
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the
@@ -151,15 +161,21 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t p7 = crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
     const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -*V12 / 2), l3 = line(p13, p14);
-    const int32_t p15 = crossing(circle(*V12 / 2, n), l3), p16 = crossing(circle(y7, n), l3);
-    const double y15 = relative(p15, o).second, y16 = relative(p16, o).second;
+    const int32_t p15 = crossing(circle(*V12 / 2, n), l3);
+    const double y15 = relative(p15, o).second;
+    // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
+    // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
+    const bool pastRidge = y7 > *V24 / 2;
+    const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
+    const double xEnd = pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
-                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P((*V11 + x7) / 2, *V23),
-                  p19 = P((*V11 + x7) / 2, y16), p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2),
-                  p23 = P(*V13, y15), p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7),
-                  p27 = P(*V13, y15 + *V14), p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
-    const int32_t l4 = line(p24, p25), l5 = line(p27, p19), p30 = crossing(l4, l5), l6 = line(p17, p18),
-                  p31 = crossing(l4, l6);
+                  p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
+                  p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
+                  p24 = P(x7 - *V15 / 2, y7), p25 = P(x7 - *V15 / 2, -y7), p27 = P(*V13, y15 + *V14),
+                  p28 = P(*V11, -*V17 / 2), m = P(*V11 / 2, 0);
+    const int32_t l4 = line(p24, p25);
+    const int32_t p30 = pastRidge ? crossing(l4, line(p27, p19)) : p25,
+                  p31 = pastRidge ? crossing(l4, line(p17, p18)) : p24;
     const int32_t la = line(a, p12);
     const int32_t e1 = line(a, p8), e2 = line(p3, p7), e3 = line(p5, p10), e4 = line(p7, p5), e5 = line(p8, p9),
                   e6 = line(p9, p3), e7 = line(p10, p11), e8 = line(p11, p12);
@@ -175,9 +191,14 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     line(p20, p23);
     line(p22, p23);
     const int32_t j4 = line(p23, p27);
+    // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
-    line(p25, p30);
-    line(p24, p31);
+    if (pastRidge) {
+        line(p25, p30);
+        line(p24, p31);
+    } else {
+        line(p25, p24);
+    }
     setDefaultWidth(*width);
     line(p21, p18);
     const int32_t j5 = line(p27, p19);

@@ -47,17 +47,12 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
         {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRE2KT", .code = 81, .status = kNotServed, .at = kBelow},
-        // Cones that meet off the body or not at all are refused naming both angles, and so is a
-        // ridge the flats do not reach in the side view, which draws the flats' ends on it; an
-        // end face without its cone (V(19) = 0) still draws elsewhere, and in the side view where
-        // the flats reach the ridge.
-        {.values = "IVMABRE2KT",
-         .label = "flatendcone",
-         .changes = "V(19) = 0",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 0 and V(20) = 10 degrees meet at the "
-                  "radius 34.4204, which must exceed half the width across the flats V(24) = 70"},
+        // Cones that meet off the body or not at all are refused naming both angles. Flats wider
+        // apart than the ridge end, in the side view, on the falling cone where its radius is
+        // V(24)/2 (the side view was refused while every other code drew them): with the end face's
+        // cone at 0 the ridge is 34.42 high, within the flats' 35; flats 80 apart end at x = 68.4.
+        // Flats 90 apart do not cut the body behind the step, as views 5 and the model refuse.
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT",
@@ -65,6 +60,19 @@ const parttest::Table kTable(
          .changes = "V(19) = 0\nV(24) = 60",
          .code = 21,
          .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatspastridge",
+         .changes = "V(24) = 80",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstep",
+         .changes = "V(24) = 90",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 45 and V(20) = 10 degrees meet at the radius "
+                  "36.437, within half the width across the flats V(24) = 90: the flats end on the falling cone"},
         {.values = "IVMABRE2KT",
          .label = "steependcone",
          .changes = "V(19) = 90",
@@ -125,6 +133,18 @@ const parttest::Table kTable(
              "the step's fillet end V(13) + V(14) = 43 with room for the ridge's fillet V(15) = 6 (1.89179 along "
              "each): they meet at 44.2141"},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
+        // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
+        // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
+        // value); at 70 it meets at 97.63, 3.35 before it, and the model builds.
+        {.values = "IVMABRE2KT",
+         .label = "ridgeatend",
+         .changes = "V(16) = 72",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees meet at "
+                  "98.8474, 1.63002 before the end face's edge at V(11) = 100: too close for the ridge's fillet V(15) "
+                  "= 6"},
+        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "nolength",
          .changes = "V(11) = 0",

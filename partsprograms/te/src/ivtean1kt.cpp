@@ -30,6 +30,9 @@ bool an1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     if (view != 1) CheckValueRules(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kAn1DrawnRules);
+    // The routines that do not compute with these sizes refuse them all the same.
+    if (view == 2) checkAn1Underside("IVTEAN1KT_VIEW2", c.v);
+    if (view == 3 || view == 6) checkAn1FootWidth("IVTEAN1KT_VIEW36", c.v);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

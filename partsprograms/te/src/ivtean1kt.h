@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tivrend/values.h"
+
 namespace tivrend::te {
 
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
@@ -48,6 +50,12 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
 // Whether the housing's lower arc V(11) about V(26) below the axis cuts the lower corners of the
 // foot block of variants V(42) = 4 and 5: only where the block V(19) is wider than the flat
 // underside V(12) the arc leaves. A narrower block stands on the flat whole and is the plain one.
+// Sizes outside the family, refused alike by every code, naming the routine: an underside V(12)
+// that does not cut the lower arcs V(11) below their centre V(26), and a foot block V(19) wider
+// than the lower body's arc V(24) or the lower arc V(11) its sides end on.
+void checkAn1Underside(const char* routine, const Values& V);
+void checkAn1FootWidth(const char* routine, const Values& V);
+
 bool An1FootCutByArc(double v11, double v12, double v19, double v26, double v42);
 
 // The largest hole count of the flange: the model keeps holes and their contours in tables of ten.

@@ -74,10 +74,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     if (V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
         Refuse("IVTEAN1KT_VIEW2", "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
     const double half = V(19) / 2;
-    if (!(half <= V(24)))
-        Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(24) = " + Num(V(24)));
-    if (!(half <= V(11)))
-        Refuse("IVTEAN1KT_VIEW2", "V(19)/2 = " + Num(half) + " is greater than V(11) = " + Num(V(11)));
+    checkAn1FootWidth("IVTEAN1KT_VIEW2", V);
     requireWebTangent("IVTEAN1KT_VIEW2", V);
 
     const int32_t p = *point;
@@ -162,9 +159,11 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18},
                    {19, v19}, {23, v23}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {33, v33},
                    {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
+    // The underside cuts the lower arcs below their centre, as in every code of the family.
     const double depth = V(12) - V(26);
-    if (!(std::fabs(depth) <= V(11)))
-        Refuse("IVTEAN1KT_VIEW36", "V(12) - V(26) = " + Num(depth) + " is greater than V(11) = " + Num(V(11)));
+    if (!(depth > 0 && depth < V(11)))
+        Refuse("IVTEAN1KT_VIEW36", "V(12) - V(26) = " + Num(depth) + " must lie above 0 and below V(11) = " +
+                                       Num(V(11)) + ": the underside cuts the lower arcs below their centre");
 
     const int32_t p = *point;
     setDefaults(*font, *width);
@@ -241,20 +240,30 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     raiseLevel(-1.0);
 }
 
-namespace {
-
-// The end views' housing: the lower arc V(11) about the point V(26) below the axis meets the
-// underside V(12) below its centre; the lower body's arc V(24) about the same point stays above
-// the underside and holds the web V(18) and the foot block V(19).
-void checkAn1EndSection(const char* routine, const Values& V) {
+void checkAn1Underside(const char* routine, const Values& V) {
     const double depth = V(12) - V(26);
     if (!(depth > 0 && depth < V(11)))
         Refuse(routine, "the underside V(12) = " + Num(V(12)) + " must lie below the lower arc's centre V(26) = " +
                             Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
-    if (!(V(26) + V(24) < V(12) && V(18) / 2 < V(24) && V(19) / 2 < V(24)))
+}
+
+void checkAn1FootWidth(const char* routine, const Values& V) {
+    const double half = V(19) / 2;
+    if (!(half <= V(24))) Refuse(routine, "V(19)/2 = " + Num(half) + " is greater than V(24) = " + Num(V(24)));
+    if (!(half <= V(11))) Refuse(routine, "V(19)/2 = " + Num(half) + " is greater than V(11) = " + Num(V(11)));
+}
+
+namespace {
+
+// The end views' housing: the lower arc V(11) about the point V(26) below the axis meets the
+// underside V(12) below its centre; the lower body's arc V(24) about the same point holds the
+// web V(18) and the foot block V(19), whose sides end on it (above the underside or, for a lower
+// body reaching past it, below).
+void checkAn1EndSection(const char* routine, const Values& V) {
+    checkAn1Underside(routine, V);
+    if (!(V(18) / 2 < V(24) && V(19) / 2 < V(24)))
         Refuse(routine, "the lower body's arc V(24) = " + Num(V(24)) + " about the point V(26) = " + Num(V(26)) +
-                            " below the axis must stay above the underside V(12) = " + Num(V(12)) +
-                            " and hold the web V(18)/2 = " + Num(V(18) / 2) +
+                            " below the axis must hold the web V(18)/2 = " + Num(V(18) / 2) +
                             " and the foot block V(19)/2 = " + Num(V(19) / 2));
 }
 
@@ -291,13 +300,16 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t P15 = at(p, V(24), -V(26)), P16 = mirror(P15, A);
     const int32_t K2 = arc(V(24), P16, P15, Wb);
     const int32_t S1 = at(p, V(28), -V(32)), W3 = normalAt(S1), S2 = mirror(S1, A), W4 = normalAt(S2);
-    const int32_t P21 = at(p, V(18) / 2, -V(12)), P22 = at(p, V(18) / 2, 0);
+    // The web's and the foot block's sides end on the lower body's arc, which may reach below the
+    // underside: their construction lines run down past both.
+    const double below = -std::fmax(V(12), V(26) + V(24));
+    const int32_t P21 = at(p, V(18) / 2, below), P22 = at(p, V(18) / 2, 0);
     const int32_t P23 = crossing(line(P21, P22), K2), P24 = at(p, V(18) / 2, V(20) - V(33) / 2);
     const int32_t P25 = mirror(P23, A), P26 = mirror(P24, A);
-    const int32_t P27 = at(p, V(19) / 2, -V(12)), P28 = at(p, V(19) / 2, 0);
+    const int32_t P27 = at(p, V(19) / 2, below), P28 = at(p, V(19) / 2, 0);
     const int32_t K3 = arc(V(11), P12, P5, Wb);
     const int32_t Q = footOnArc(V) ? crossing(line(P27, P28), K3) : at(p, V(19) / 2, -V(12));
-    const int32_t P31 = crossing(line(Q, P28), K2), P32 = mirror(Q, A), P33 = mirror(P31, A);
+    const int32_t P31 = crossing(line(P27, P28), K2), P32 = mirror(Q, A), P33 = mirror(P31, A);
 
     auto housing = [&] {
         line(P5, P4);

@@ -230,12 +230,17 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
     if (!(k.sideFoot >= -V(65)))
         Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
                             Num(top) + ", their lower end = " + Num(k.sideFoot) +
-                            " is below the base -V(65) = " + Num(-V(65)));
+                            " is below the base -V(65) = " + Num(-V(65)) +
+                            ": the side faces and the chamfers above them must fit in the housing's "
+                            "height V(66) = " +
+                            Num(V(66)));
+    const std::string order = k.lugs ? "the lower pads, the waist and the upper pads" : "the waist";
     for (size_t i = 1; i < marks.size(); ++i)
         if (!(marks[i - 1].y < marks[i].y))
             Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
                                 Num(top) + ", " + marks[i - 1].name + " = " + Num(marks[i - 1].y) + " is not below " +
-                                marks[i].name + " = " + Num(marks[i].y));
+                                marks[i].name + " = " + Num(marks[i].y) + ": the side faces carry " + order +
+                                " one above the other, or the housing's section crosses itself");
 }
 
 }  // namespace

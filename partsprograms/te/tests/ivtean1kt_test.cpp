@@ -125,7 +125,28 @@ const parttest::Table kTable(
         {.values = "IVTEAN1KT-deepunder",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 is greater than V(11) = 130"},
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 must lie above 0 and below V(11) = 130"},
+        // Every code refuses these sizes alike: the side view drew the underside below the lower
+        // arcs, the models and the plans built and drew the foot block wider than the lower body.
+        {.values = "IVTEAN1KT-deepunder",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the underside V(12) = 170 must lie below the lower arc's centre V(26) "
+                  "= 30 by less than its radius V(11) = 130"},
+        {.values = "IVTEAN1KT-widefoot",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: V(19)/2 = 100 is greater than V(24) = 90"},
+        {.values = "IVTEAN1KT-widefoot",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(19)/2 = 100 is greater than V(24) = 90"},
+        {.values = "IVTEAN1KT",
+         .label = "highunderside",
+         .changes = "V(12) = 0",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = -30 must lie above 0 and below V(11) = 130"},
         {.values = "IVTEAN1KT-variant7",
          .code = 21,
          .status = kRefused,
@@ -207,16 +228,25 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the hub's diameter V(15) = 0 must be above 0.0072: a model whose "
                   "overall length V(13) = 360 holds no solid thinner"},
-        // End views: a lower body below the underside (the 2D interface's line and arc crossing
-        // failed, naming no value).
+        // End views: a lower body reaching below the underside (V(26) + V(24) = 155 past V(12) =
+        // 150) draws, as the models build it, the web's and the foot block's sides ending on its arc
+        // (both views were refused; before that the 2D interface's line and arc crossing failed).
+        {.values = "IVTEAN1KT", .label = "deeplowerbody", .changes = "V(24) = 125", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT", .label = "deeplowerbody", .changes = "V(24) = 125", .code = 51, .at = kA},
         {.values = "IVTEAN1KT",
          .label = "deeplowerbody",
-         .changes = "V(24) = 360",
+         .changes = "V(24) = 125",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        // A foot block as wide as the lower body's arc has no side to end on it.
+        {.values = "IVTEAN1KT",
+         .label = "footaslowerbody",
+         .changes = "V(24) = 80",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 360 about the point V(26) = 30 below the "
-                  "axis must stay above the underside V(12) = 150 and hold the web V(18)/2 = 15 and the foot block "
-                  "V(19)/2 = 80"},
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 80 about the point V(26) = 30 below the "
+                  "axis must hold the web V(18)/2 = 15 and the foot block V(19)/2 = 80"},
         // A lower arc wider or narrower than the upper half-cylinder V(17) = 130 draws the housing's
         // sides slanted from (V(17), 0) to (V(11), -V(26)), as the models build them (both views
         // were refused).

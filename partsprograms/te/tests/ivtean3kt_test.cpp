@@ -194,7 +194,26 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -90 to "
                   "90, their lower end = -90 is not below the lower pads' bottom -V(57) - 0.65 "
-                  "V(60) = -95.8"},
+                  "V(60) = -95.8: the side faces carry the lower pads, the waist and the upper pads one above "
+                  "the other, or the housing's section crosses itself"},
+        // Upper pads 57.2 to 72.8 above the axis reach into the waist (up to 60): every code refuses
+        // them as the model does.
+        {.values = kMain,
+         .label = "padsinwaist",
+         .changes = "V(56) = 65",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: on the side faces, V(19) = 180 high from -90 to 90, the waist's "
+                  "upper apex V(40) = 60 is not below the upper pads' bottom V(56) - 0.65 V(60) = 57.2"},
+        // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
+        {.values = kMain,
+         .label = "tallside",
+         .changes = "V(19) = 245",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: on the side faces, V(19) = 245 high from -155 to 90, their lower end "
+                  "= -155 is below the base -V(65) = -150: the side faces and the chamfers above them must fit in "
+                  "the housing's height V(66) = 300"},
         // The side faces run V(19) up from their foot to the top chamfer (V(67) - V(16))/2 high:
         // narrower top faces of 150 end them at 75, below the upper pads' top 82.8 (the view drew
         // the pads past the outline), faces of 170 at 85, above it.
