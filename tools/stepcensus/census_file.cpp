@@ -1,0 +1,101 @@
+#include "census_file.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "CBRepSimpleSolid.h"
+#include "CMRISO13584.h"
+#include "Part.h"
+#include "STEPWriteFrame.h"
+#include "meru/atomic_file.h"
+#include "meru/fs.h"
+#include "occt_step.h"
+
+namespace meru::census {
+
+namespace {
+
+constexpr const char* kTag = "census";
+
+double totalVolume(const occt::StepReport& report) {
+    double volume = 0;
+    for (const occt::SolidReport& s : report.solids) volume += std::fabs(s.volume);
+    return volume;
+}
+
+int importedSolids(const CMRISO13584& engine) {
+    int solids = 0;
+    for (const auto& part : engine.m_parts) solids += part->m_importedSolid ? 1 : 0;
+    return solids;
+}
+
+// The imported solids as the kernel writes them, in one AP214 file; false when nothing is written.
+bool writeBack(CMRISO13584& engine, const std::string& file) {
+    std::ostringstream out;
+    const std::tm utc{};
+    mriso::step::WriteHeader(out, 1, utc);
+    std::vector<int> items, styled;
+    CMat4 identity;
+    identity.identity();
+    int last = 1;
+    for (const auto& part : engine.m_parts)
+        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get()))
+            last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
+    mriso::step::WriteClosing(out, 1, last, items, styled, utc);
+    return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
+}
+
+// The refusal on one line, tabs and line breaks as blanks.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+}  // namespace
+
+FileFacts ExamineFile(const std::string& path, bool check, const std::string& folder) {
+    FileFacts facts;
+    CMRISO13584 engine;
+    facts.accepted = engine.ImportSTEP(path.c_str());
+    facts.solids = facts.accepted ? importedSolids(engine) : 0;
+    facts.refusal = oneLine(engine.LastSTEPRefusal());
+    const occt::StepReport theirs = occt::CheckStep(path);
+    if (theirs.read && theirs.error.empty()) {
+        facts.declared = int(theirs.solids.size());
+        facts.declaredVolume = totalVolume(theirs);
+    }
+    if (!check || !facts.accepted) return facts;
+    facts.checked = true;
+    const std::string back = (std::filesystem::path(folder) / "back.stp").string();
+    if (!writeBack(engine, back)) return facts;
+    const occt::StepReport written = occt::CheckStep(back);
+    facts.written = written.read && written.error.empty();
+    facts.writtenSolids = int(written.solids.size());
+    facts.writtenVolume = totalVolume(written);
+    return facts;
+}
+
+std::string FormatFacts(const FileFacts& f) {
+    std::ostringstream out;
+    out.precision(12);
+    out << kTag << '\t' << f.accepted << '\t' << f.solids << '\t' << f.declared << '\t' << f.declaredVolume << '\t'
+        << f.checked << '\t' << f.written << '\t' << f.writtenSolids << '\t' << f.writtenVolume << '\t' << f.refusal;
+    return out.str();
+}
+
+std::optional<FileFacts> ParseFacts(const std::string& text) {
+    const auto start = text.rfind(std::string(kTag) + '\t');
+    if (start == std::string::npos) return std::nullopt;
+    std::istringstream in(text.substr(start + 7));
+    FileFacts f;
+    in >> f.accepted >> f.solids >> f.declared >> f.declaredVolume >> f.checked >> f.written >> f.writtenSolids >>
+        f.writtenVolume;
+    if (!in) return std::nullopt;
+    in.get();
+    std::getline(in, f.refusal);
+    return f;
+}
+
+}  // namespace meru::census
