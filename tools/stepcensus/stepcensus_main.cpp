@@ -10,7 +10,8 @@
 //   With --check the imported solids are written back as STEP (ExportSTEP) and OpenCASCADE's
 //   volume of the write-back is compared with its volume of the file: volume-ok (within the
 //   tolerance, 0.001 by default), volume-off, solids-lost, not-written.
-// meru_stepcensus --file [--check] FILE: one file in this process; prints its facts on one line.
+// meru_stepcensus --file [--check] [--keep FOLDER] FILE: one file in this process; prints its facts on
+//   one line (with --keep the write-back stays in the folder as back.stp).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -39,19 +40,20 @@ struct Options {
     int timeout = 600;
     double tolerance = 1e-3;
     std::string target;
+    std::string keep;  // --file: the folder the write-back is kept in
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: meru_stepcensus [--check] [--jobs N] [--timeout SECONDS] [--tolerance FRACTION] "
-                 "FOLDER\n       meru_stepcensus --file [--check] FILE\n");
+                 "FOLDER\n       meru_stepcensus --file [--check] [--keep FOLDER] FILE\n");
     return 2;
 }
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool valued = a == "--jobs" || a == "--timeout" || a == "--tolerance";
+        const bool valued = a == "--jobs" || a == "--timeout" || a == "--tolerance" || a == "--keep";
         if (valued && i + 1 >= argc) return false;
         try {
             if (a == "--check")
@@ -64,6 +66,8 @@ bool parse(int argc, char** argv, Options& o) {
                 o.timeout = std::stoi(argv[++i]);
             else if (a == "--tolerance")
                 o.tolerance = std::stod(argv[++i]);
+            else if (a == "--keep")
+                o.keep = argv[++i];
             else if (!a.empty() && a[0] != '-' && o.target.empty())
                 o.target = a;
             else
@@ -92,7 +96,8 @@ std::vector<fs::path> stepFiles(const fs::path& folder) {
 int examineOne(const Options& o) {
     auto folder = meru::fs::RunFolder::create("stepcensus");
     if (!folder) return 1;
-    std::printf("%s\n", FormatFacts(ExamineFile(o.target, o.check, folder->path().string())).c_str());
+    const std::string into = o.keep.empty() ? folder->path().string() : o.keep;
+    std::printf("%s\n", FormatFacts(ExamineFile(o.target, o.check, into)).c_str());
     return 0;
 }
 
@@ -124,7 +129,7 @@ int census(const Options& o) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileResult r = Judge(facts[i], o.tolerance);
         totals.Add(r);
-        std::printf("%s\n", FileLine(fs::relative(files[i], o.target).string(), facts[i], r).c_str());
+        std::printf("%s\n", FileLine(files[i].lexically_relative(o.target).string(), facts[i], r).c_str());
     }
     std::printf("\n%s", totals.Table(o.check).c_str());
     return 0;
