@@ -130,7 +130,7 @@ TopoDS_Shape withOffsetFaces(const TopoDS_Shape& shape, double d) {
 }
 
 // OpenCASCADE 7.6 writes no face on an offset cone and reads its own offset sphere without volume:
-// the sphere stands in a file of its own, the cone in none.
+// the sphere stands in a file of its own, the cone in none (its fixture is written by hand).
 TopoDS_Shape offsetFaces() {
     return compound({
         withOffsetFaces(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 6, 10).Shape(), 2),

@@ -41,6 +41,7 @@ const Case kCases[] = {
     {"constructs/voids.step", 2, nullptr},
     {"constructs/assembly_nested.step", 7, nullptr},
     {"constructs/offset_faces.step", 3, nullptr},
+    {"constructs/offset_cone.step", 1, nullptr},
     {"constructs/offset_sphere.step", 1, nullptr, 4.0 / 3.0 * kPi * 343},
     {"constructs/conics.step", 2, nullptr},
     {"constructs/offset_bspline.step", 0,
