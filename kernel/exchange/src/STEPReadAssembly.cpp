@@ -88,6 +88,10 @@ public:
     std::vector<STEPDelivery> Deliveries() {
         for (const auto& [group, g] : m_groups)
             if (!g.placed) deliver(group, identityMatrix(), 0);
+        // A group placed only by groups that are placed in it in turn is reached from no root.
+        for (const auto& [group, g] : m_groups)
+            if (!m_reached.count(group) && (!g.solids.empty() || !g.uses.empty()))
+                throw STEPParseError(named(group) + ": placed only in assemblies placed in it");
         for (const auto& [n, e] : m_data.Entities())
             if (auto* msb = dynamic_cast<CSTEPManifoldSolidBRep*>(e); msb && !m_held.count(msb))
                 add(*msb, identityMatrix());
@@ -100,6 +104,7 @@ private:
         return rep;
     }
     bool isRep(int n) const { return m_parent.count(n) != 0; }
+    std::string named(int rep) const { return "#" + std::to_string(rep) + " " + m_data.GetEntity(rep)->TypeName(); }
     void join(int a, int b) {
         if (!isRep(a) || !isRep(b)) return;
         const int ra = find(a), rb = find(b);
@@ -125,16 +130,18 @@ private:
         CBRepSimpleSolid* solid = msb.Solid(m_data);
         if (!shell || !solid) return;
         if (m_deliveries.size() >= kMostPlacedSolids)
-            throw STEPParseError("the file places more than " + std::to_string(kMostPlacedSolids) + " solids");
+            throw STEPParseError("#" + std::to_string(msb.Id()) + " " + msb.TypeName() +
+                                 ": the file places more than " + std::to_string(kMostPlacedSolids) + " solids");
         m_deliveries.push_back({shell, m, solid});
     }
     void deliver(int group, const CMat4& m, int depth) {
         if (++m_visits > kMostPlacedSolids)
-            throw STEPParseError("the file places more than " + std::to_string(kMostPlacedSolids) + " components");
+            throw STEPParseError(named(group) + ": the file places more than " + std::to_string(kMostPlacedSolids) +
+                                 " components");
         if (depth > kDeepestNesting)
-            throw STEPParseError("#" + std::to_string(group) + " " + m_data.GetEntity(group)->TypeName() +
-                                 ": assemblies nest deeper than " + std::to_string(kDeepestNesting) +
+            throw STEPParseError(named(group) + ": assemblies nest deeper than " + std::to_string(kDeepestNesting) +
                                  " levels (a component placed in itself?)");
+        m_reached.insert(group);
         const Group& g = m_groups[group];
         for (CSTEPManifoldSolidBRep* msb : g.solids) add(*msb, m);
         for (const Use& use : g.uses) deliver(use.component, Multiply(m, use.transform), depth + 1);
@@ -144,6 +151,7 @@ private:
     std::map<int, int> m_parent;                     // representation -> the one it joins, towards its group's number
     std::map<int, Group> m_groups;                   // by the smallest number of its representations
     std::set<const CSTEPManifoldSolidBRep*> m_held;  // solids some representation holds
+    std::set<int> m_reached;                         // groups delivered from a root
     std::vector<STEPDelivery> m_deliveries;
     std::size_t m_visits = 0;
 };

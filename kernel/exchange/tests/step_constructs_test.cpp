@@ -15,6 +15,7 @@
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "ExportReport.h"
+#include "STEPReader.h"
 #include "STEPWriteFrame.h"
 #include "STEPWriteSolids.h"
 #include "exchange_fixture.h"
@@ -142,6 +143,43 @@ TEST(STEPConstructs, ReadWholeOrRefusedByName) {
         EXPECT_EQ(ours.unclosedShells, 0) << ours.output;
         for (const OcctSolid& s : ours.solids) EXPECT_TRUE(s.valid) << ours.output;
         EXPECT_NEAR(totalVolume(ours), volume, 1e-3 * volume) << ours.output;
+    }
+}
+
+// Assemblies that place a component in itself, or more components than memory holds, are refused
+// naming a representation. Representations of no geometry: rep #10 + k for k below the count,
+// each use "child parent".
+TEST(STEPConstructs, AssembliesWithoutEndAreRefused) {
+    struct Uses {
+        int representations;
+        std::vector<std::pair<int, int>> uses;
+        const char* refusal;
+    };
+    std::vector<std::pair<int, int>> doubling;
+    for (int k = 0; k < 24; ++k) doubling.insert(doubling.end(), 2, {k + 1, k});
+    const Uses cases[] = {
+        {2, {{0, 1}, {1, 0}}, "#10 SHAPE_REPRESENTATION: placed only in assemblies placed in it"},
+        {3,
+         {{1, 0}, {2, 1}, {1, 2}},
+         "#11 SHAPE_REPRESENTATION: assemblies nest deeper than 64 levels (a component placed in itself?)"},
+        {25, doubling, "#33 SHAPE_REPRESENTATION: the file places more than 200000 components"},
+    };
+    for (const Uses& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        std::string records =
+            "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));\n"
+            "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=ITEM_DEFINED_TRANSFORMATION('','',#4,#4);\n";
+        for (int k = 0; k < c.representations; ++k)
+            records += "#" + std::to_string(10 + k) + "=SHAPE_REPRESENTATION('',(#4),#9);\n";
+        int n = 100;
+        for (const auto& [child, parent] : c.uses)
+            records += "#" + std::to_string(n++) + "=( REPRESENTATION_RELATIONSHIP('','',#" +
+                       std::to_string(10 + child) + ",#" + std::to_string(10 + parent) +
+                       ") REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#5) SHAPE_REPRESENTATION_RELATIONSHIP() );\n";
+        std::istringstream in(StepFile(records));
+        CSTEPData data(in);
+        EXPECT_FALSE(data.Succeeded());
+        EXPECT_EQ(data.ErrorText(), c.refusal);
     }
 }
 
