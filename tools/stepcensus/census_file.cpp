@@ -75,12 +75,16 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-FileFacts ExamineFile(const std::string& path, bool check, const std::string& folder) {
+FileFacts ExamineFile(const std::string& path, bool check, const std::string& folder, std::optional<int> declared) {
     FileFacts facts;
     CMRISO13584 engine;
     facts.accepted = engine.ImportSTEP(path.c_str());
     facts.solids = facts.accepted ? importedSolids(engine) : 0;
     facts.refusal = oneLine(engine.LastSTEPRefusal());
+    if (declared && !check) {
+        facts.declared = *declared;
+        return facts;
+    }
     const occt::StepReport theirs = occt::CheckStep(path);
     if (theirs.read && theirs.error.empty()) {
         facts.declared = int(theirs.solids.size());

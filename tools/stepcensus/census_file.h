@@ -19,8 +19,10 @@ struct FileFacts {
 };
 
 // Imports the file with the kernel; with check, writes its solids back as STEP into folder and
-// measures both files with OpenCASCADE.
-FileFacts ExamineFile(const std::string& path, bool check, const std::string& folder);
+// measures both files with OpenCASCADE. The solids the file declares are OpenCASCADE's reading,
+// or, given and without check, taken as given (OpenCASCADE then does not read the file).
+FileFacts ExamineFile(const std::string& path, bool check, const std::string& folder,
+                      std::optional<int> declared = std::nullopt);
 
 // One line of text and back (the child's answer to the parent).
 std::string FormatFacts(const FileFacts& facts);

@@ -1,4 +1,4 @@
-// meru_stepcensus [--check] [--jobs N] [--timeout SECONDS] [--tolerance FRACTION] FOLDER
+// meru_stepcensus [--check] [--jobs N] [--timeout SECONDS] [--tolerance FRACTION] [--declared CENSUS] FOLDER
 //   Reads every STEP file under the folder (*.step, *.stp, any case) with the kernel's ImportSTEP,
 //   each in a child process of its own (N at once, 4 by default), and prints one line per file
 //   (verdict, solids imported / declared, check, path, refusal) and the totals as a table:
@@ -7,18 +7,23 @@
 //     refused-class  refused naming a class
 //     refused        refused naming none
 //     failed         the import crashed or ran out of time
-//   With --check the imported solids are written back as STEP (ExportSTEP) and OpenCASCADE's
+//   With --check the imported solids are written back as STEP (their own output) and OpenCASCADE's
 //   volume of the write-back is compared with its volume of the file: volume-ok (within the
 //   tolerance, 0.001 by default), volume-off, solids-lost, not-written.
-// meru_stepcensus --file [--check] [--keep FOLDER] FILE: one file in this process; prints its facts on
-//   one line (with --keep the write-back stays in the folder as back.stp).
+//   With --declared CENSUS (the output of an earlier census of the folder) the solids each file
+//   declares are taken from it and, without --check, OpenCASCADE reads no file.
+// meru_stepcensus --file [--check] [--keep FOLDER] [--declared-solids N] FILE: one file in this
+//   process; prints its facts on one line (with --keep the write-back stays in the folder as back.stp).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,20 +45,24 @@ struct Options {
     int timeout = 600;
     double tolerance = 1e-3;
     std::string target;
-    std::string keep;  // --file: the folder the write-back is kept in
+    std::string keep;             // --file: the folder the write-back is kept in
+    std::string declaredFrom;     // an earlier census
+    std::optional<int> declared;  // --file: the solids the file declares
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: meru_stepcensus [--check] [--jobs N] [--timeout SECONDS] [--tolerance FRACTION] "
-                 "FOLDER\n       meru_stepcensus --file [--check] [--keep FOLDER] FILE\n");
+                 "[--declared CENSUS] FOLDER\n       meru_stepcensus --file [--check] [--keep FOLDER] "
+                 "[--declared-solids N] FILE\n");
     return 2;
 }
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool valued = a == "--jobs" || a == "--timeout" || a == "--tolerance" || a == "--keep";
+        const bool valued = a == "--jobs" || a == "--timeout" || a == "--tolerance" || a == "--keep" ||
+                            a == "--declared" || a == "--declared-solids";
         if (valued && i + 1 >= argc) return false;
         try {
             if (a == "--check")
@@ -68,6 +77,10 @@ bool parse(int argc, char** argv, Options& o) {
                 o.tolerance = std::stod(argv[++i]);
             else if (a == "--keep")
                 o.keep = argv[++i];
+            else if (a == "--declared")
+                o.declaredFrom = argv[++i];
+            else if (a == "--declared-solids")
+                o.declared = std::stoi(argv[++i]);
             else if (!a.empty() && a[0] != '-' && o.target.empty())
                 o.target = a;
             else
@@ -97,13 +110,36 @@ int examineOne(const Options& o) {
     auto folder = meru::fs::RunFolder::create("stepcensus");
     if (!folder) return 1;
     const std::string into = o.keep.empty() ? folder->path().string() : o.keep;
-    std::printf("%s\n", FormatFacts(ExamineFile(o.target, o.check, into)).c_str());
+    std::printf("%s\n", FormatFacts(ExamineFile(o.target, o.check, into, o.declared)).c_str());
     return 0;
 }
 
-std::optional<FileFacts> runChild(const Options& o, const fs::path& file) {
+// The solids declared per file (its path in the folder) as an earlier census printed them:
+// "<verdict> <solids>/<declared> ...  <path>[: <refusal>]"; empty when it cannot be read.
+std::map<std::string, int> declaredSolids(const std::string& census) {
+    std::map<std::string, int> declared;
+    std::ifstream in(census);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream l(line);
+        std::string verdict, counts, check, path;
+        if (!(l >> verdict >> counts >> check)) continue;
+        const auto slash = counts.find('/');
+        if (slash == std::string::npos || line.rfind("| ", 0) == 0) continue;
+        l >> path;
+        if (!path.empty() && (path.back() == '%' || path[0] == '+' || path[0] == '-')) l >> path;
+        if (!path.empty() && path.back() == ':') path.pop_back();
+        try {
+            declared[path] = std::stoi(counts.substr(slash + 1));
+        } catch (const std::exception&) {
+        }
+    }
+    return declared;
+}
+
+std::optional<FileFacts> runChild(const Options& o, const fs::path& file, std::optional<int> declared) {
     std::vector<std::string> args = {"--file"};
     if (o.check) args.push_back("--check");
+    if (declared) args.insert(args.end(), {"--declared-solids", std::to_string(*declared)});
     args.push_back(file.string());
     const auto run = meru::process::run(meru::fs::executablePath(), args, {}, std::chrono::seconds(o.timeout));
     if (!run.status.exitedWith(0)) return std::nullopt;
@@ -117,12 +153,23 @@ int census(const Options& o) {
         return 2;
     }
     const std::vector<fs::path> files = stepFiles(o.target);
+    const std::map<std::string, int> declared =
+        o.declaredFrom.empty() ? std::map<std::string, int>() : declaredSolids(o.declaredFrom);
+    if (!o.declaredFrom.empty() && declared.empty()) {
+        std::fprintf(stderr, "meru_stepcensus: %s holds no census\n", o.declaredFrom.c_str());
+        return 2;
+    }
+    const auto declaredOf = [&](const fs::path& file) -> std::optional<int> {
+        const auto it = declared.find(file.lexically_relative(o.target).string());
+        if (it == declared.end()) return std::nullopt;
+        return it->second;
+    };
     std::vector<std::optional<FileFacts>> facts(files.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     for (int j = 0; j < o.jobs; ++j)
         workers.emplace_back([&] {
-            for (std::size_t i; (i = next++) < files.size();) facts[i] = runChild(o, files[i]);
+            for (std::size_t i; (i = next++) < files.size();) facts[i] = runChild(o, files[i], declaredOf(files[i]));
         });
     for (std::thread& w : workers) w.join();
     Totals totals;
