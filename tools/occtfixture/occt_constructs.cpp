@@ -88,43 +88,46 @@ Handle(Geom_Surface) offsetTwin(const Handle(Geom_Surface) & s, double d) {
     if (auto t = Handle(Geom_ToroidalSurface)::DownCast(s))
         return new Geom_OffsetSurface(new Geom_ToroidalSurface(t->Position(), t->MajorRadius(), t->MinorRadius() - d),
                                       d);
-    if (auto b = Handle(Geom_BSplineSurface)::DownCast(s)) return new Geom_OffsetSurface(b, 0.0);
     return s;
 }
 
-// The face's edges keep their curves in the face's parameters, moved onto the new surface (a seam
-// has one for each side).
-TopoDS_Shape withOffsetFaces(const TopoDS_Shape& shape, double d) {
+// The face on another surface of the same points and parameters: its edges keep their curves in
+// the face's parameters, moved onto the new surface (a seam has one for each side).
+void replaceSurface(const TopoDS_Face& face, const Handle(Geom_Surface) & twin) {
     BRep_Builder b;
+    TopLoc_Location at;
+    BRep_Tool::Surface(face, at);
+    struct Curves {
+        TopoDS_Edge edge;
+        Handle(Geom2d_Curve) forward, reversed;
+        double first, last;
+    };
+    std::vector<Curves> curves;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        Curves c;
+        c.edge = TopoDS::Edge(e.Current());
+        const TopoDS_Edge forward = TopoDS::Edge(c.edge.Oriented(TopAbs_FORWARD));
+        c.forward = BRep_Tool::CurveOnSurface(forward, face, c.first, c.last);
+        if (BRep_Tool::IsClosed(c.edge, face))
+            c.reversed = BRep_Tool::CurveOnSurface(TopoDS::Edge(forward.Reversed()), face, c.first, c.last);
+        curves.push_back(c);
+    }
+    b.UpdateFace(face, twin, at, BRep_Tool::Tolerance(face));
+    for (const Curves& c : curves) {
+        const double tolerance = BRep_Tool::Tolerance(c.edge);
+        if (c.reversed.IsNull())
+            b.UpdateEdge(c.edge, c.forward, twin, at, tolerance);
+        else
+            b.UpdateEdge(c.edge, c.forward, c.reversed, twin, at, tolerance);
+        b.Range(c.edge, twin, at, c.first, c.last);
+    }
+}
+
+TopoDS_Shape withOffsetFaces(const TopoDS_Shape& shape, double d) {
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face face = TopoDS::Face(f.Current());
         TopLoc_Location at;
-        const Handle(Geom_Surface) s = BRep_Tool::Surface(face, at);
-        struct Curves {
-            TopoDS_Edge edge;
-            Handle(Geom2d_Curve) forward, reversed;
-            double first, last;
-        };
-        std::vector<Curves> curves;
-        for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
-            Curves c;
-            c.edge = TopoDS::Edge(e.Current());
-            const TopoDS_Edge forward = TopoDS::Edge(c.edge.Oriented(TopAbs_FORWARD));
-            c.forward = BRep_Tool::CurveOnSurface(forward, face, c.first, c.last);
-            if (BRep_Tool::IsClosed(c.edge, face))
-                c.reversed = BRep_Tool::CurveOnSurface(TopoDS::Edge(forward.Reversed()), face, c.first, c.last);
-            curves.push_back(c);
-        }
-        const Handle(Geom_Surface) twin = offsetTwin(s, d);
-        b.UpdateFace(face, twin, at, BRep_Tool::Tolerance(face));
-        for (const Curves& c : curves) {
-            const double tolerance = BRep_Tool::Tolerance(c.edge);
-            if (c.reversed.IsNull())
-                b.UpdateEdge(c.edge, c.forward, twin, at, tolerance);
-            else
-                b.UpdateEdge(c.edge, c.forward, c.reversed, twin, at, tolerance);
-            b.Range(c.edge, twin, at, c.first, c.last);
-        }
+        replaceSurface(face, offsetTwin(BRep_Tool::Surface(face, at), d));
     }
     return shape;
 }
@@ -141,12 +144,27 @@ TopoDS_Shape offsetFaces() {
 
 TopoDS_Shape offsetSphere() { return withOffsetFaces(BRepPrimAPI_MakeSphere(gp_Pnt(0, 30, 5), 7).Shape(), 3); }
 
-// A cylinder whose faces are B-spline surfaces, one of them offset (by 0, which keeps its points).
+// A cylinder of radius 5 whose faces are B-spline surfaces on offset surfaces: its side the offset
+// by 2 of the side of a B-spline cylinder of radius 3 (of the same parameters), its ends their own
+// offset by 0.
 TopoDS_Shape offsetBSpline() {
-    const TopoDS_Shape s = BRepBuilderAPI_NurbsConvert(
-                               BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 5, 9).Shape(), true)
-                               .Shape();
-    return withOffsetFaces(s, 0);
+    const auto cylinder = [](double r) {
+        return BRepBuilderAPI_NurbsConvert(
+                   BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), r, 9).Shape(), true)
+            .Shape();
+    };
+    const TopoDS_Shape outer = cylinder(5), inner = cylinder(3);
+    TopExp_Explorer in(inner, TopAbs_FACE);
+    const TopoDS_Face side = TopoDS::Face(in.Current());
+    TopLoc_Location at;
+    const Handle(Geom_Surface) basis = BRep_Tool::Surface(side, at);
+    int k = 0;
+    for (TopExp_Explorer f(outer, TopAbs_FACE); f.More(); f.Next(), ++k) {
+        const TopoDS_Face face = TopoDS::Face(f.Current());
+        replaceSurface(face, k == 0 ? Handle(Geom_Surface)(new Geom_OffsetSurface(basis, 2))
+                                    : Handle(Geom_Surface)(new Geom_OffsetSurface(BRep_Tool::Surface(face), 0)));
+    }
+    return outer;
 }
 
 // A cone cut by a plane along its axis (a hyperbola) and one cut parallel to a generatrix (a parabola).

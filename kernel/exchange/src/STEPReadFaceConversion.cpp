@@ -215,7 +215,7 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
 
 CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
     if (const auto* o = dynamic_cast<const CSTEPOffsetSurface*>(&geometry))
-        return ConvertFaceSurface(o->Equivalent(), outer, angleFactor);
+        return o->IsFreeForm() ? o->FreeFormSurface() : ConvertFaceSurface(o->Equivalent(), outer, angleFactor);
     if (dynamic_cast<const CSTEPPlane*>(&geometry)) return plane(outer);
     if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
     if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);

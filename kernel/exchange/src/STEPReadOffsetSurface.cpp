@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadParser.h"
 #include "STEPReader.h"
@@ -54,9 +55,11 @@ void CSTEPOffsetSurface::Build(CSTEPData&) {
 // messages name this record.
 void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
     m_equivalent.reset();
+    if (IsFreeForm()) return;
     if (!isElementary(m_basis))
         Refuse("offset of #" + std::to_string(m_basisNumber) + " " + (m_basis ? m_basis->TypeName() : "") +
-               ", which the reader offsets only where it is a plane, cylinder, cone, sphere or torus");
+               ", which the reader offsets only where it is a plane, cylinder, cone, sphere, torus or B-spline "
+               "surface");
     const auto& basis = static_cast<const CSTEPPlacedEntity&>(*m_basis);
     const std::string placed = "'',#" + std::to_string(basis.m_positionNumber) + ",";
     const auto radius = [&](double r) {
@@ -87,3 +90,18 @@ void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
 }
 
 const CSTEPEntity& CSTEPOffsetSurface::Equivalent() const { return m_equivalent ? *m_equivalent : *m_basis; }
+
+bool CSTEPOffsetSurface::IsFreeForm() const { return dynamic_cast<const CSTEPBSplineSurface*>(m_basis) != nullptr; }
+
+const CBRepNURBSSurface& CSTEPOffsetSurface::FreeFormSurface() const {
+    if (m_freeForm) return *m_freeForm;
+    CBRepNURBSSurface basis = static_cast<const CSTEPBSplineSurface&>(*m_basis).BuildSurface();
+    CBRepNURBSSurface offset = ApproximateOffsetSurface(basis, m_distance, kOffsetTolerance);
+    if (!offset.IsValid())
+        throw STEPParseError("#" + std::to_string(Id()) + " " + TypeName() + ": no bicubic surface of up to " +
+                             std::to_string(kLargestOffsetGrid) + " x " + std::to_string(kLargestOffsetGrid) +
+                             " points keeps within " + STEPValueText(kOffsetTolerance) + " of the offset of #" +
+                             std::to_string(m_basisNumber) + " " + m_basis->TypeName());
+    m_freeForm = std::make_unique<CBRepNURBSSurface>(offset);
+    return *m_freeForm;
+}

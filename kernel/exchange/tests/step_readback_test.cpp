@@ -229,7 +229,11 @@ double OcctFaceArea(const std::filesystem::path& file) {
 TEST_F(ReadBackDrawing, ConstructsDrawTheirWholeArea) {
     if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtfixture"))
         GTEST_SKIP() << "meru_occtfixture not built";
-    for (const char* name : {"voids", "assembly_nested", "offset_faces", "offset_cone", "conics"}) {
+    // OpenCASCADE's area of each file, but where it reads the file wrong (exact: 2 pi 5 9 + 2 pi 5²).
+    const std::pair<const char*, double> files[] = {
+        {"voids", 0},       {"assembly_nested", 0}, {"offset_faces", 0},
+        {"offset_cone", 0}, {"conics", 0},          {"offset_bspline", 2 * M_PI * 5 * 9 + 2 * M_PI * 25}};
+    for (const auto& [name, exactArea] : files) {
         SCOPED_TRACE(name);
         const auto file =
             meru::testing::sourceDir() / "kernel/exchange/tests/data/constructs" / (name + std::string(".step"));
@@ -240,7 +244,7 @@ TEST_F(ReadBackDrawing, ConstructsDrawTheirWholeArea) {
         tessellation_.errors.clear();
         // The solids stand apart in their box: a small share of the picture.
         EXPECT_GT(draw(reader, box, std::string("step_construct_") + name), 256 * 256 / 200);
-        const double area = OcctFaceArea(file);
+        const double area = exactArea > 0 ? exactArea : OcctFaceArea(file);
         ASSERT_GT(area, 0);
         EXPECT_NEAR(tessellatedArea(reader), area, 0.01 * area);
         EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();

@@ -340,7 +340,7 @@ TEST(STEPReader, ShellsThatLoseAFaceRefuseTheFile) {
          "RECTANGULAR_TRIMMED_SURFACE, of a class the reader does not read"},
         {"#41=PLANE('',#40)", "#41=OFFSET_SURFACE('',#40,1.,.F.)",
          "#41 OFFSET_SURFACE: offset of #40 AXIS2_PLACEMENT_3D, which the reader offsets only where it is a plane, "
-         "cylinder, cone, sphere or torus"},
+         "cylinder, cone, sphere, torus or B-spline surface"},
         {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(0x1p2,", "#1 CARTESIAN_POINT: '0x1p2' is no real number"},
         {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(2-0.,", "#1 CARTESIAN_POINT: '2-0.' is no real number"},
     };
