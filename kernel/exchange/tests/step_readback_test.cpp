@@ -232,7 +232,7 @@ TEST_F(ReadBackDrawing, ConstructsDrawTheirWholeArea) {
     // OpenCASCADE's area of each file, but where it reads the file wrong (exact: 2 pi 5 9 + 2 pi 5²).
     const std::pair<const char*, double> files[] = {
         {"voids", 0},       {"assembly_nested", 0}, {"offset_faces", 0},
-        {"offset_cone", 0}, {"conics", 0},          {"offset_bspline", 2 * M_PI * 5 * 9 + 2 * M_PI * 25}};
+        {"offset_cone", 0}, {"conics", 0},          {"offset_bspline", 2 * kPi * 5 * 9 + 2 * kPi * 25}};
     for (const auto& [name, exactArea] : files) {
         SCOPED_TRACE(name);
         const auto file =
