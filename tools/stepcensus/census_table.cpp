@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <istream>
 #include <regex>
+#include <sstream>
 
 namespace meru::census {
 
@@ -96,6 +98,27 @@ std::string Totals::Table(bool checked) const {
         for (Check c : kChecks)
             t += "| " + std::string(CheckName(c)) + " | " + std::to_string(count(m_checks, c)) + " |\n";
     return t;
+}
+
+// The solids declared per file (its path in the folder) as an earlier census printed them:
+// "<verdict> <solids>/<declared> ...  <path>[: <refusal>]"; empty when it cannot be read.
+std::map<std::string, int> DeclaredSolids(std::istream& in) {
+    std::map<std::string, int> declared;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream l(line);
+        std::string verdict, counts, check, path;
+        if (!(l >> verdict >> counts >> check)) continue;
+        const auto slash = counts.find('/');
+        if (slash == std::string::npos || line.rfind("| ", 0) == 0) continue;
+        l >> path;
+        if (!path.empty() && (path.back() == '%' || path[0] == '+' || path[0] == '-')) l >> path;
+        if (!path.empty() && path.back() == ':') path.pop_back();
+        try {
+            declared[path] = std::stoi(counts.substr(slash + 1));
+        } catch (const std::exception&) {
+        }
+    }
+    return declared;
 }
 
 }  // namespace meru::census

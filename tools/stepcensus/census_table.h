@@ -1,5 +1,6 @@
 // The census's verdicts: one per file from its facts, and the totals printed at the end.
 #pragma once
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ FileResult Judge(const std::optional<FileFacts>& facts, double tolerance);
 
 // The line printed for a file: verdict, solids against declared, check, path, refusal.
 std::string FileLine(const std::string& path, const std::optional<FileFacts>& facts, const FileResult& r);
+
+// The solids each file declares (by its path in the folder) as FileLine printed them; lines of
+// other text (the totals) are passed over.
+std::map<std::string, int> DeclaredSolids(std::istream& census);
 
 class Totals {
 public:

@@ -23,7 +23,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,26 +113,9 @@ int examineOne(const Options& o) {
     return 0;
 }
 
-// The solids declared per file (its path in the folder) as an earlier census printed them:
-// "<verdict> <solids>/<declared> ...  <path>[: <refusal>]"; empty when it cannot be read.
 std::map<std::string, int> declaredSolids(const std::string& census) {
-    std::map<std::string, int> declared;
     std::ifstream in(census);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream l(line);
-        std::string verdict, counts, check, path;
-        if (!(l >> verdict >> counts >> check)) continue;
-        const auto slash = counts.find('/');
-        if (slash == std::string::npos || line.rfind("| ", 0) == 0) continue;
-        l >> path;
-        if (!path.empty() && (path.back() == '%' || path[0] == '+' || path[0] == '-')) l >> path;
-        if (!path.empty() && path.back() == ':') path.pop_back();
-        try {
-            declared[path] = std::stoi(counts.substr(slash + 1));
-        } catch (const std::exception&) {
-        }
-    }
-    return declared;
+    return DeclaredSolids(in);
 }
 
 std::optional<FileFacts> runChild(const Options& o, const fs::path& file, std::optional<int> declared) {
