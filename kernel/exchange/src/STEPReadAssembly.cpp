@@ -27,18 +27,18 @@ constexpr int kDeepestNesting = 64;
 constexpr const char* kSurfaceModels[] = {"SHELL_BASED_SURFACE_MODEL", "OPEN_SHELL", "FACE_BASED_SURFACE_MODEL",
                                           "FACETED_BREP"};
 
-CMat4 identityMatrix() {
+CMat4 unitTransform() {
     CMat4 m;
     m.identity();
     return m;
 }
 
 // The placement as a matrix: its axes as columns, its location as translation.
-CMat4 placementMatrix(const CSTEPAxis2Placement3D& p) {
+CMat4 placementTransform(const CSTEPAxis2Placement3D& p) {
     CBRepPoint x, y, z;
     p.PlacingFrame(x, y, z);
     const CBRepPoint L = p.Location();
-    CMat4 m = identityMatrix();
+    CMat4 m = unitTransform();
     const CBRepPoint* axes[3] = {&x, &y, &z};
     for (int c = 0; c < 3; ++c) {
         m.M(0, c) = axes[c]->X();
@@ -52,28 +52,28 @@ CMat4 placementMatrix(const CSTEPAxis2Placement3D& p) {
 }
 
 // The item-defined transformation maps the first placement onto the second; identity without one.
-CMat4 transformationOf(const CSTEPData& data, const CSTEPReprRelWithTrans& rel) {
+CMat4 useTransform(const CSTEPData& data, const CSTEPReprRelWithTrans& rel) {
     const auto* idt = data.GetAs<CSTEPItemDefinedTransformation>(rel.m_transformation);
     const auto* p1 = idt ? data.GetAs<CSTEPAxis2Placement3D>(idt->m_item1) : nullptr;
     const auto* p2 = idt ? data.GetAs<CSTEPAxis2Placement3D>(idt->m_item2) : nullptr;
-    if (!p1 || !p2) return identityMatrix();
-    return Multiply(placementMatrix(*p2), placementMatrix(*p1).inverse());
+    if (!p1 || !p2) return unitTransform();
+    return Multiply(placementTransform(*p2), placementTransform(*p1).inverse());
 }
 
-struct Use {
+struct ComponentUse {
     int component;  // group
     CMat4 transform;
 };
 
-struct Group {
+struct FrameGroup {
     std::vector<CSTEPManifoldSolidBRep*> solids;
-    std::vector<Use> uses;
+    std::vector<ComponentUse> uses;
     bool placed = false;  // used as a component of another group
 };
 
-class Assembly {
+class AssemblyGraph {
 public:
-    explicit Assembly(const CSTEPData& data) : m_data(data) {
+    explicit AssemblyGraph(const CSTEPData& data) : m_data(data) {
         for (const auto& [n, e] : data.Entities())
             if (dynamic_cast<const CSTEPShapeRepresentation*>(e)) m_parent[n] = n;
         for (const auto& [n, e] : data.Entities())
@@ -87,14 +87,14 @@ public:
     // Every solid at each of its placements, in the order of the groups and their uses.
     std::vector<STEPDelivery> Deliveries() {
         for (const auto& [group, g] : m_groups)
-            if (!g.placed) deliver(group, identityMatrix(), 0);
+            if (!g.placed) deliver(group, unitTransform(), 0);
         // A group placed only by groups that are placed in it in turn is reached from no root.
         for (const auto& [group, g] : m_groups)
             if (!m_reached.count(group) && (!g.solids.empty() || !g.uses.empty()))
                 throw STEPParseError(named(group) + ": placed only in assemblies placed in it");
         for (const auto& [n, e] : m_data.Entities())
             if (auto* msb = dynamic_cast<CSTEPManifoldSolidBRep*>(e); msb && !m_held.count(msb))
-                add(*msb, identityMatrix());
+                add(*msb, unitTransform());
         return std::move(m_deliveries);
     }
 
@@ -111,7 +111,7 @@ private:
         if (ra != rb) m_parent[std::max(ra, rb)] = std::min(ra, rb);
     }
     void takeItems(const CSTEPShapeRepresentation& rep) {
-        Group& g = m_groups[find(rep.Id())];
+        FrameGroup& g = m_groups[find(rep.Id())];
         for (int item : rep.m_items) {
             auto* msb = m_data.GetAs<CSTEPManifoldSolidBRep>(item);
             if (!msb || !m_held.insert(msb).second) continue;
@@ -122,7 +122,7 @@ private:
         if (!isRep(rel.m_rep1) || !isRep(rel.m_rep2)) return;
         const int component = find(rel.m_rep1), assembly = find(rel.m_rep2);
         if (component == assembly) return;
-        m_groups[assembly].uses.push_back({component, transformationOf(m_data, rel)});
+        m_groups[assembly].uses.push_back({component, useTransform(m_data, rel)});
         m_groups[component].placed = true;
     }
     void add(CSTEPManifoldSolidBRep& msb, const CMat4& m) {
@@ -142,14 +142,14 @@ private:
             throw STEPParseError(named(group) + ": assemblies nest deeper than " + std::to_string(kDeepestNesting) +
                                  " levels (a component placed in itself?)");
         m_reached.insert(group);
-        const Group& g = m_groups[group];
+        const FrameGroup& g = m_groups[group];
         for (CSTEPManifoldSolidBRep* msb : g.solids) add(*msb, m);
-        for (const Use& use : g.uses) deliver(use.component, Multiply(m, use.transform), depth + 1);
+        for (const ComponentUse& use : g.uses) deliver(use.component, Multiply(m, use.transform), depth + 1);
     }
 
     const CSTEPData& m_data;
     std::map<int, int> m_parent;                     // representation -> the one it joins, towards its group's number
-    std::map<int, Group> m_groups;                   // by the smallest number of its representations
+    std::map<int, FrameGroup> m_groups;              // by the smallest number of its representations
     std::set<const CSTEPManifoldSolidBRep*> m_held;  // solids some representation holds
     std::set<int> m_reached;                         // groups delivered from a root
     std::vector<STEPDelivery> m_deliveries;
@@ -159,7 +159,7 @@ private:
 }  // namespace
 
 void CSTEPData::assemblyPass() {
-    m_deliveries = Assembly(*this).Deliveries();
+    m_deliveries = AssemblyGraph(*this).Deliveries();
     for (const STEPDelivery& d : m_deliveries) {
         auto solid = std::make_unique<CBRepSimpleSolid>(*d.source);
         solid->Transform(d.transform);

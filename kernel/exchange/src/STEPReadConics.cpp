@@ -4,7 +4,9 @@
 
 namespace {
 
-double along(const CBRepPoint& p, const CBRepPoint& origin, const CBRepPoint& axis) { return (p - origin) * axis; }
+double conicCoordinate(const CBRepPoint& p, const CBRepPoint& origin, const CBRepPoint& axis) {
+    return (p - origin) * axis;
+}
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void CSTEPHyperbola::CheckLengths() const {
 }
 
 double CSTEPHyperbola::ParameterOf(const Frame& f, const CBRepPoint& p) const {
-    return std::asinh(along(p, f.centre, f.y) / SemiImagAxis());
+    return std::asinh(conicCoordinate(p, f.centre, f.y) / SemiImagAxis());
 }
 
 CBRepPoint CSTEPHyperbola::PointAt(const Frame& f, double t) const {
@@ -67,7 +69,7 @@ CSTEPParabola::CSTEPParabola(int n, std::string t, std::string p) : CSTEPOpenCon
 void CSTEPParabola::CheckLengths() const { CheckLength("focal distance", FocalDistance()); }
 
 double CSTEPParabola::ParameterOf(const Frame& f, const CBRepPoint& p) const {
-    return along(p, f.centre, f.y) / (2 * FocalDistance());
+    return conicCoordinate(p, f.centre, f.y) / (2 * FocalDistance());
 }
 
 CBRepPoint CSTEPParabola::PointAt(const Frame& f, double t) const {

@@ -10,13 +10,13 @@
 
 namespace {
 
-std::string exact(double value) {
+std::string fullPrecision(double value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
 
-bool isElementary(const CSTEPEntity* e) {
+bool isElementarySurface(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
            dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
            dynamic_cast<const CSTEPToroidalSurface*>(e);
@@ -56,7 +56,7 @@ void CSTEPOffsetSurface::Build(CSTEPData&) {
 void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
     m_equivalent.reset();
     if (IsFreeForm()) return;
-    if (!isElementary(m_basis))
+    if (!isElementarySurface(m_basis))
         Refuse("offset of #" + std::to_string(m_basisNumber) + " " + (m_basis ? m_basis->TypeName() : "") +
                ", which the reader offsets only where it is a plane, cylinder, cone, sphere, torus or B-spline "
                "surface");
@@ -66,7 +66,7 @@ void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
         if (!(r > 0))
             Refuse("offset " + STEPValueText(m_distance) + " leaves a radius of " + STEPValueText(r) + " on #" +
                    std::to_string(m_basisNumber) + " " + m_basis->TypeName());
-        return exact(r);
+        return fullPrecision(r);
     };
     if (dynamic_cast<const CSTEPPlane*>(m_basis)) return;
     if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(m_basis)) {
@@ -77,13 +77,13 @@ void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
         const double angle = c->SemiAngle() * data.PlaneAngleFactor();
         m_equivalent = std::make_unique<CSTEPConicalSurface>(
             Id(), TypeName(),
-            placed + radius(c->Radius() + m_distance / std::cos(angle)) + "," + exact(c->SemiAngle()));
+            placed + radius(c->Radius() + m_distance / std::cos(angle)) + "," + fullPrecision(c->SemiAngle()));
     } else if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(m_basis)) {
         m_equivalent =
             std::make_unique<CSTEPSphericalSurface>(Id(), TypeName(), placed + radius(s->Radius() + m_distance));
     } else if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(m_basis)) {
         m_equivalent = std::make_unique<CSTEPToroidalSurface>(
-            Id(), TypeName(), placed + exact(t->MajorRadius()) + "," + radius(t->MinorRadius() + m_distance));
+            Id(), TypeName(), placed + fullPrecision(t->MajorRadius()) + "," + radius(t->MinorRadius() + m_distance));
     }
     m_equivalent->ResolveReferences(data);
     m_equivalent->ScaleLengths(1.0);  // in millimetres already: checked only

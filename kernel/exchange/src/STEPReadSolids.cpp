@@ -34,7 +34,7 @@ void CSTEPOrientedClosedShell::Build(CSTEPData&) {
 
 namespace {
 
-std::string voidsOf(std::string text) {
+std::string voidListText(std::string text) {
     ParseString(text);
     ExpectComma(text);
     ParseReference(text);
@@ -42,7 +42,7 @@ std::string voidsOf(std::string text) {
     return text;
 }
 
-void addFaces(CBRepSimpleSolid& solid, const CSTEPClosedShell& shell) {
+void addShellFaces(CBRepSimpleSolid& solid, const CSTEPClosedShell& shell) {
     for (const CSTEPAdvancedFace* face : shell.m_faces)
         if (face->TrimmedSurface()) solid.AddNURBSSurface(face->TrimmedSurface()->Clone());
 }
@@ -51,7 +51,7 @@ void addFaces(CBRepSimpleSolid& solid, const CSTEPClosedShell& shell) {
 
 CSTEPBrepWithVoids::CSTEPBrepWithVoids(int number, std::string typeName, std::string text)
     : CSTEPManifoldSolidBRep(number, typeName, text) {
-    std::string voids = voidsOf(std::move(text));
+    std::string voids = voidListText(std::move(text));
     ParseReferenceList(voids, m_voidNumbers);
     SetValid(true);
 }
@@ -69,12 +69,12 @@ void CSTEPBrepWithVoids::BuildSolid(CSTEPData& data) {
     const auto* outer = data.GetAs<CSTEPClosedShell>(m_outerNumber);
     if (!outer) Refuse("outer shell #" + std::to_string(m_outerNumber) + " is no closed shell the reader takes");
     auto solid = std::make_unique<CBRepSimpleSolid>();
-    addFaces(*solid, *outer);
+    addShellFaces(*solid, *outer);
     for (std::size_t i = 0; i < m_voids.size(); ++i) {
         const CSTEPOrientedClosedShell* v = m_voids[i];
         if (!v || !v->m_shell || data.GetEntity(v->m_shell->Id()) != v->m_shell)
             Refuse("void #" + std::to_string(m_voidNumbers[i]) + " is no oriented closed shell the reader takes");
-        addFaces(*solid, *v->m_shell);
+        addShellFaces(*solid, *v->m_shell);
     }
     m_solid = std::move(solid);
 }
