@@ -5,6 +5,7 @@
 // every group not placed in another is delivered as it stands, and every solid of a component at
 // each of its placements, nested to any depth; a solid that no representation holds is delivered
 // as it stands.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,9 +18,12 @@
 
 namespace {
 
-// A file places no more solids than this: a few nested components used many times each would
-// otherwise ask for more copies than memory holds.
+// A file places no more solids than this, nor more faces than the larger of kMostPlacedFaces and
+// kPlacedFacesPerFace times its own: a few nested components used many times each would otherwise
+// ask for more copies than memory holds.
 constexpr std::size_t kMostPlacedSolids = 200000;
+constexpr std::size_t kMostPlacedFaces = 200000;
+constexpr std::size_t kPlacedFacesPerFace = 64;
 // Assemblies nest no deeper than this.
 constexpr int kDeepestNesting = 64;
 
@@ -82,6 +86,10 @@ public:
             if (const auto* rep = dynamic_cast<const CSTEPShapeRepresentation*>(e)) takeItems(*rep);
         for (const auto& [n, e] : data.Entities())
             if (const auto* rel = dynamic_cast<const CSTEPReprRelWithTrans*>(e)) takeUse(*rel);
+        std::size_t faces = 0;
+        for (const auto& [n, e] : data.Entities())
+            if (const auto* shell = dynamic_cast<const CSTEPClosedShell*>(e)) faces += shell->m_faces.size();
+        m_mostFaces = std::max(kMostPlacedFaces, kPlacedFacesPerFace * faces);
     }
 
     // Every solid at each of its placements, in the order of the groups and their uses.
@@ -129,9 +137,13 @@ private:
         auto* shell = m_data.GetAs<CSTEPClosedShell>(msb.m_outerNumber);
         CBRepSimpleSolid* solid = msb.Solid(m_data);
         if (!shell || !solid) return;
+        const std::string named = "#" + std::to_string(msb.Id()) + " " + msb.TypeName();
         if (m_deliveries.size() >= kMostPlacedSolids)
-            throw STEPParseError("#" + std::to_string(msb.Id()) + " " + msb.TypeName() +
-                                 ": the file places more than " + std::to_string(kMostPlacedSolids) + " solids");
+            throw STEPParseError(named + ": the file places more than " + std::to_string(kMostPlacedSolids) +
+                                 " solids");
+        m_placedFaces += solid->NURBSFaces().size();
+        if (m_placedFaces > m_mostFaces)
+            throw STEPParseError(named + ": the file places more than " + std::to_string(m_mostFaces) + " faces");
         m_deliveries.push_back({shell, m, solid});
     }
     void deliver(int group, const CMat4& m, int depth) {
@@ -154,6 +166,7 @@ private:
     std::set<int> m_reached;                         // groups delivered from a root
     std::vector<STEPDelivery> m_deliveries;
     std::size_t m_visits = 0;
+    std::size_t m_placedFaces = 0, m_mostFaces = 0;
 };
 
 }  // namespace

@@ -145,40 +145,51 @@ TEST(STEPConstructs, ReadWholeOrRefusedByName) {
     }
 }
 
-// Assemblies that place a component in itself, or more components than memory holds, are refused
-// naming a representation. Representations of no geometry: rep #10 + k for k below the count,
-// each use "child parent".
+// Assemblies that place a component in itself, or more components or faces than memory holds,
+// are refused naming a representation or the solid. Representations of no geometry but the last,
+// which holds a tetrahedron where asked: rep #10 + k for k below the count, each use "child parent".
 TEST(STEPConstructs, AssembliesWithoutEndAreRefused) {
     struct Uses {
         int representations;
         std::vector<std::pair<int, int>> uses;
+        bool solid;
         const char* refusal;
     };
     std::vector<std::pair<int, int>> doubling;
     for (int k = 0; k < 24; ++k) doubling.insert(doubling.end(), 2, {k + 1, k});
     const Uses cases[] = {
-        {2, {{0, 1}, {1, 0}}, "#10 SHAPE_REPRESENTATION: placed only in assemblies placed in it"},
+        {2, {{0, 1}, {1, 0}}, false, "#10 SHAPE_REPRESENTATION: placed only in assemblies placed in it"},
         {3,
          {{1, 0}, {2, 1}, {1, 2}},
+         false,
          "#11 SHAPE_REPRESENTATION: assemblies nest deeper than 64 levels (a component placed in itself?)"},
-        {25, doubling, "#33 SHAPE_REPRESENTATION: the file places more than 200000 components"},
+        {25, doubling, false, "#33 SHAPE_REPRESENTATION: the file places more than 200000 components"},
+        {25, doubling, true, "#SOLID MANIFOLD_SOLID_BREP: the file places more than 200000 faces"},
     };
     for (const Uses& c : cases) {
         SCOPED_TRACE(c.refusal);
-        std::string records =
+        int solid = 0, shell = 0;
+        std::string records = c.solid ? TetraRecords(200, 10, solid, shell) : std::string();
+        records +=
             "#1=CARTESIAN_POINT('',(0.,0.,0.));#2=DIRECTION('',(0.,0.,1.));#3=DIRECTION('',(1.,0.,0.));\n"
             "#4=AXIS2_PLACEMENT_3D('',#1,#2,#3);#5=ITEM_DEFINED_TRANSFORMATION('','',#4,#4);\n";
-        for (int k = 0; k < c.representations; ++k)
-            records += "#" + std::to_string(10 + k) + "=SHAPE_REPRESENTATION('',(#4),#9);\n";
+        for (int k = 0; k < c.representations; ++k) {
+            const bool last = k + 1 == c.representations;
+            records += "#" + std::to_string(10 + k) + "=SHAPE_REPRESENTATION('',(#4" +
+                       (c.solid && last ? ",#" + std::to_string(solid) : std::string()) + "),#9);\n";
+        }
         int n = 100;
         for (const auto& [child, parent] : c.uses)
             records += "#" + std::to_string(n++) + "=( REPRESENTATION_RELATIONSHIP('','',#" +
                        std::to_string(10 + child) + ",#" + std::to_string(10 + parent) +
                        ") REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#5) SHAPE_REPRESENTATION_RELATIONSHIP() );\n";
+        std::string refusal = c.refusal;
+        if (const auto at = refusal.find("SOLID"); at != std::string::npos)
+            refusal.replace(at, 5, std::to_string(solid));
         std::istringstream in(StepFile(records));
         CSTEPData data(in);
         EXPECT_FALSE(data.Succeeded());
-        EXPECT_EQ(data.ErrorText(), c.refusal);
+        EXPECT_EQ(data.ErrorText(), refusal);
     }
 }
 
