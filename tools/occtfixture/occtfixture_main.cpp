@@ -2,6 +2,8 @@
 // file per model, and "fixtures.txt" with one line per delivered solid:
 //   <file> <xmin> <ymin> <zmin> <xmax> <ymax> <zmax> <coloured 0/1> <r> <g> <b>
 // meru_occtfixture --large <count> <file>: writes a large model for the benchmark.
+// meru_occtfixture --constructs <folder>: writes the fixtures of the constructs beyond plain
+//   solids (voids, a nested assembly, offset surfaces, open conics, a surface model).
 // meru_occtfixture --read <file>: reads a STEP file and prints "<solids> <xmin> ... <zmax>".
 // meru_occtfixture --faces <file>: reads a STEP file and prints one line "<area> <cx> <cy> <cz>"
 //   per face of its solids: the face's exact area and its centre of area.
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <string>
 
+#include "occt_constructs.h"
 #include "occt_models.h"
 #include "occt_read.h"
 
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         if (writer.Transfer(BuildLargeModel(std::atoi(argv[2])), STEPControl_AsIs) != IFSelect_RetDone) return 1;
         return writer.Write(argv[3]) == IFSelect_RetDone ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--constructs") return WriteConstructFixtures(argv[2]) ? 0 : 1;
     if (argc == 3 && std::string(argv[1]) == "--read") {
         int solids = 0;
         double box[6] = {0, 0, 0, 0, 0, 0};
@@ -87,8 +91,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 2) {
-        std::fprintf(stderr,
-                     "usage: meru_occtfixture <folder> | --large <count> <file> | --read <file> | --faces <file>\n");
+        std::fprintf(
+            stderr,
+            "usage: meru_occtfixture <folder> | --large <count> <file> | --constructs <folder> | --read <file> | "
+            "--faces <file>\n");
         return 2;
     }
     const std::string folder = argv[1];

@@ -163,6 +163,8 @@ public:
     CSTEPManifoldSolidBRep(int number, std::string typeName, std::string parameters);
     void ResolveReferences(CSTEPData&) override { SetValid(true); }
     void Build(CSTEPData&) override { SetValid(true); }
+    // The solid the record delivers (its outer shell's), or null.
+    virtual CBRepSimpleSolid* Solid(const CSTEPData& data) const;
 
     int m_outerNumber;
 };

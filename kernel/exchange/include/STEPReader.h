@@ -19,10 +19,12 @@
 
 class CSTEPClosedShell;
 
-// A solid the file delivers: a closed shell placed by a transformation.
+// A solid the file delivers: the solid of a solid record (its outer closed shell's, or the outer
+// shell's and its voids') placed by a transformation.
 struct STEPDelivery {
-    CSTEPClosedShell* shell;
+    CSTEPClosedShell* shell;  // the outer shell
     CMat4 transform;
+    CBRepSimpleSolid* source;  // the solid copied, the reader's
 };
 
 class MRISO_API CSTEPData {
@@ -72,8 +74,9 @@ public:
     const std::map<int, CSTEPEntity*>& Entities() const { return m_table; }
     std::vector<CSTEPEntity*> UnusableEntities() const { return m_unusable; }
 
-    // The shells delivered: one per assembly occurrence, or every manifold solid of a file
-    // without occurrences.
+    // The solids delivered: every solid record of each representation at each of its placements
+    // in the assembly (once where the file places it nowhere), and every solid record no
+    // representation holds.
     const std::vector<STEPDelivery>& Deliveries() const { return m_deliveries; }
     // The surface styles of the file's coloured solids; the caller adds them to a part.
     std::vector<std::unique_ptr<CStyleSurface>> TakeStyles() { return std::move(m_styles); }
@@ -90,7 +93,7 @@ private:
     void buildAll();
     void colourPass();
     void assemblyPass();
-    void deliverEverySolid();
+    void refuseSurfaceModels();
     void traceSummary();
     void copyWithMergedPoints(double tolerance);
     void fail(const std::string& text);

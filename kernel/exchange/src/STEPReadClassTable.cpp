@@ -4,9 +4,12 @@
 #include <unordered_map>
 
 #include "STEPReadBSpline.h"
+#include "STEPReadConics.h"
 #include "STEPReadGeometry.h"
+#include "STEPReadOffsetSurface.h"
 #include "STEPReadParser.h"
 #include "STEPReadProduct.h"
+#include "STEPReadSolids.h"
 #include "STEPReadSweptSurface.h"
 #include "STEPReadTopology.h"
 
@@ -49,12 +52,17 @@ constexpr ClassRow kSimpleClasses[] = {
     {"B_SPLINE_SURFACE_WITH_KNOTS", make<CSTEPBSplineSurfaceWithKnots>},
     {"SURFACE_OF_REVOLUTION", make<CSTEPSurfaceOfRevolution>},
     {"SURFACE_OF_LINEAR_EXTRUSION", make<CSTEPSurfaceOfLinearExtrusion>},
+    {"OFFSET_SURFACE", make<CSTEPOffsetSurface>},
     {"AXIS1_PLACEMENT", make<CSTEPAxis1Placement>},
     {"B_SPLINE_CURVE_WITH_KNOTS", make<CSTEPBSplineCurveWithKnots>},
     {"QUASI_UNIFORM_CURVE", make<CSTEPQuasiUniformCurve>},
     {"ELLIPSE", make<CSTEPEllipse>},
+    {"HYPERBOLA", make<CSTEPHyperbola>},
+    {"PARABOLA", make<CSTEPParabola>},
     {"CLOSED_SHELL", make<CSTEPClosedShell>},
     {"MANIFOLD_SOLID_BREP", make<CSTEPManifoldSolidBRep>},
+    {"BREP_WITH_VOIDS", make<CSTEPBrepWithVoids>},
+    {"ORIENTED_CLOSED_SHELL", make<CSTEPOrientedClosedShell>},
     {"ADVANCED_BREP_SHAPE_REPRESENTATION", make<CSTEPAdvancedBRepShapeRepr>},
     {"SHAPE_REPRESENTATION_RELATIONSHIP", make<CSTEPShapeReprRel>},
     {"SHAPE_REPRESENTATION", make<CSTEPShapeRepresentation>},

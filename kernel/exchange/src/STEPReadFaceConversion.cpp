@@ -4,6 +4,7 @@
 
 #include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
+#include "STEPReadOffsetSurface.h"
 #include "STEPReadParser.h"
 #include "STEPReadSweptSurface.h"
 
@@ -213,6 +214,8 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
 }  // namespace
 
 CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
+    if (const auto* o = dynamic_cast<const CSTEPOffsetSurface*>(&geometry))
+        return o->IsFreeForm() ? o->FreeFormSurface() : ConvertFaceSurface(o->Equivalent(), outer, angleFactor);
     if (dynamic_cast<const CSTEPPlane*>(&geometry)) return plane(outer);
     if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
     if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
@@ -231,6 +234,8 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
 }
 
 bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& surface) {
+    if (const auto* o = dynamic_cast<const CSTEPOffsetSurface*>(&geometry))
+        return FollowsStepNormal(o->Equivalent(), surface);
     const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(&geometry);
     const bool outward = dynamic_cast<const CSTEPSphericalSurface*>(&geometry) ||
                          dynamic_cast<const CSTEPCylindricalSurface*>(&geometry) ||

@@ -1,4 +1,4 @@
-// The reader's passes after the faces are built: colours and assembly occurrences.
+// The reader's colour pass: the colours of styled solids.
 #include <cmath>
 
 #include "CBRepSimpleSolid.h"
@@ -35,33 +35,6 @@ bool colourOf(const CSTEPData& data, const CSTEPStyledItem& item, double rgb[3])
     return false;
 }
 
-// The placement as a matrix: its axes as columns, its location as translation.
-CMat4 placementMatrix(const CSTEPAxis2Placement3D& p) {
-    CBRepPoint x, y, z;
-    p.PlacingFrame(x, y, z);
-    const CBRepPoint L = p.Location();
-    CMat4 m;
-    m.identity();
-    const CBRepPoint* axes[3] = {&x, &y, &z};
-    for (int c = 0; c < 3; ++c) {
-        m.M(0, c) = axes[c]->X();
-        m.M(1, c) = axes[c]->Y();
-        m.M(2, c) = axes[c]->Z();
-    }
-    m.M(0, 3) = L.X();
-    m.M(1, 3) = L.Y();
-    m.M(2, 3) = L.Z();
-    return m;
-}
-
-// The shell of the first manifold solid among the representation's items.
-CSTEPClosedShell* shellOf(const CSTEPData& data, const CSTEPShapeRepresentation& rep) {
-    for (int item : rep.m_items)
-        if (const auto* msb = data.GetAs<CSTEPManifoldSolidBRep>(item))
-            return data.GetAs<CSTEPClosedShell>(msb->m_outerNumber);
-    return nullptr;
-}
-
 }  // namespace
 
 void CSTEPData::colourPass() {
@@ -82,52 +55,7 @@ void CSTEPData::colourPass() {
         style->BackEmission(c[0] / 4, c[1] / 4, c[2] / 4, 1.0);
         shell->m_style = style.get();
         if (shell->Solid()) shell->Solid()->SetStyle(style.get());
+        if (CBRepSimpleSolid* solid = msb->Solid(*this)) solid->SetStyle(style.get());
         m_styles.push_back(std::move(style));
     }
-}
-
-void CSTEPData::assemblyPass() {
-    bool occurrences = false;
-    for (const auto& [n, e] : m_table) {
-        const auto* nauo = dynamic_cast<CSTEPNextAssemblyUsageOcc*>(e);
-        if (!nauo) continue;
-        occurrences = true;
-        const auto* pds =
-            dynamic_cast<CSTEPProductDefinitionShape*>(FindEntity("PRODUCT_DEFINITION_SHAPE", nauo->Id()));
-        const auto* cdsr = pds ? dynamic_cast<CSTEPContextDepShapeRepr*>(
-                                     FindEntity("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", pds->Id()))
-                               : nullptr;
-        const auto* rel = cdsr ? GetAs<CSTEPReprRelWithTrans>(cdsr->m_relation) : nullptr;
-        const auto* rep = rel ? GetAs<CSTEPShapeRepresentation>(rel->m_rep1) : nullptr;
-        if (!rep) continue;
-        CSTEPClosedShell* shell = nullptr;
-        if (const auto* srr =
-                dynamic_cast<CSTEPShapeReprRel*>(FindEntity("SHAPE_REPRESENTATION_RELATIONSHIP", rep->Id()))) {
-            const int k = srr->m_rep1 == rep->Id() ? srr->m_rep2 : srr->m_rep1;
-            if (const auto* brep = GetAs<CSTEPAdvancedBRepShapeRepr>(k)) shell = shellOf(*this, *brep);
-        } else if (dynamic_cast<const CSTEPAdvancedBRepShapeRepr*>(rep)) {
-            shell = shellOf(*this, *rep);
-        }
-        const auto* idt = GetAs<CSTEPItemDefinedTransformation>(rel->m_transformation);
-        const auto* p1 = idt ? GetAs<CSTEPAxis2Placement3D>(idt->m_item1) : nullptr;
-        const auto* p2 = idt ? GetAs<CSTEPAxis2Placement3D>(idt->m_item2) : nullptr;
-        if (!shell || !p1 || !p2) continue;
-        // The item-defined transformation maps the first placement onto the second.
-        m_deliveries.push_back({shell, Multiply(placementMatrix(*p2), placementMatrix(*p1).inverse())});
-    }
-    if (!occurrences) deliverEverySolid();
-    for (const STEPDelivery& d : m_deliveries) {
-        if (!d.shell->Solid()) continue;
-        auto solid = std::make_unique<CBRepSimpleSolid>(*d.shell->Solid());
-        solid->Transform(d.transform);
-        m_solids.push_back(std::move(solid));
-    }
-}
-
-void CSTEPData::deliverEverySolid() {
-    CMat4 identity;
-    identity.identity();
-    for (const auto& [n, e] : m_table)
-        if (const auto* msb = dynamic_cast<CSTEPManifoldSolidBRep*>(e))
-            if (auto* shell = GetAs<CSTEPClosedShell>(msb->m_outerNumber)) m_deliveries.push_back({shell, identity});
 }

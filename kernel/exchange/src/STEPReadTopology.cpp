@@ -6,7 +6,9 @@
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "STEPReadBSpline.h"
+#include "STEPReadConics.h"
 #include "STEPReadFaceConversion.h"
+#include "STEPReadOffsetSurface.h"
 #include "STEPReadParser.h"
 #include "STEPReadSweptSurface.h"
 #include "STEPReader.h"
@@ -18,14 +20,14 @@ constexpr double kCoincide = 0.001;
 bool isSupportedCurve(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
            dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e) ||
-           dynamic_cast<const CSTEPSurfaceCurve*>(e);
+           dynamic_cast<const CSTEPSurfaceCurve*>(e) || dynamic_cast<const CSTEPOpenConic*>(e);
 }
 
 bool isSupportedSurface(const CSTEPEntity* e) {
     return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
            dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
            dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e) ||
-           dynamic_cast<const CSTEPSweptSurface*>(e);
+           dynamic_cast<const CSTEPSweptSurface*>(e) || dynamic_cast<const CSTEPOffsetSurface*>(e);
 }
 
 // The curve in space of a curve on surfaces, else the curve itself.
@@ -167,6 +169,11 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
         curve = spline->BuildCurve();
         if (m_start) curve.SetStartPoint(m_start->Point());
         if (m_end) curve.SetEndPoint(m_end->Point());
+    } else if (const auto* conic = dynamic_cast<const CSTEPOpenConic*>(geometry)) {
+        // Built along the curve's sense; turned below where the edge runs against it.
+        if (!m_start || !m_end) throw STEPParseError("#" + std::to_string(Id()) + " EDGE_CURVE: conic without ends");
+        curve = m_sameSense ? conic->BuildArc(m_start->Point(), m_end->Point(), conic->Id())
+                            : conic->BuildArc(m_end->Point(), m_start->Point(), conic->Id());
     } else {
         throw STEPParseError("#" + std::to_string(Id()) + " EDGE_CURVE: unsupported curve");
     }

@@ -202,6 +202,7 @@ struct OcctSolid {
     int faces = 0;
     bool coloured = false;
     double r = 0, g = 0, b = 0;
+    double box[6] = {};  // min x, y, z, max x, y, z
 };
 struct OcctReport {
     int exitCode = -1;
@@ -236,6 +237,8 @@ inline OcctReport ReadWithOcct(const std::string& file) {
                 in >> s.g >> s.b;
             }
             r.solids.push_back(s);
+        } else if (key == "box" && !r.solids.empty()) {
+            for (double& v : r.solids.back().box) in >> v;
         } else {
             std::string rest;
             std::getline(in, rest);

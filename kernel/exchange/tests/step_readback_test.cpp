@@ -212,6 +212,45 @@ TEST_F(ReadBackDrawing, FreeCADSweptSurfacesDraw) {
     }
 }
 
+// The faces' area as OpenCASCADE measures it (meru_occtfixture --faces); negative when not read.
+double OcctFaceArea(const std::filesystem::path& file) {
+    const auto run = meru::process::run(meru::testing::binDir() / "meru_occtfixture", {"--faces", file.string()}, {},
+                                        std::chrono::minutes(2));
+    if (!run.status.exitedWith(0)) return -1;
+    std::istringstream lines(run.out);
+    double area = 0;
+    for (std::string line; std::getline(lines, line);) area += std::stod(line);
+    return area;
+}
+
+// The constructs beyond plain solids (a solid's voids, an assembly's placed solids, faces on offset
+// surfaces, edges on hyperbolas and parabolas) draw trimmed without GLU errors and cover the area
+// of their faces.
+TEST_F(ReadBackDrawing, ConstructsDrawTheirWholeArea) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtfixture"))
+        GTEST_SKIP() << "meru_occtfixture not built";
+    // OpenCASCADE's area of each file, but where it reads the file wrong (exact: 2 pi 5 9 + 2 pi 5²).
+    const std::pair<const char*, double> files[] = {
+        {"voids", 0},       {"assembly_nested", 0}, {"offset_faces", 0},
+        {"offset_cone", 0}, {"conics", 0},          {"offset_bspline", 2 * kPi * 5 * 9 + 2 * kPi * 25}};
+    for (const auto& [name, exactArea] : files) {
+        SCOPED_TRACE(name);
+        const auto file =
+            meru::testing::sourceDir() / "kernel/exchange/tests/data/constructs" / (name + std::string(".step"));
+        CMRISO13584 reader;
+        ASSERT_TRUE(reader.ImportSTEP(file.c_str())) << reader.LastSTEPRefusal();
+        int solids = 0;
+        const Bound box = ImportedBox(reader, solids);
+        tessellation_.errors.clear();
+        // The solids stand apart in their box: a small share of the picture.
+        EXPECT_GT(draw(reader, box, std::string("step_construct_") + name), 256 * 256 / 200);
+        const double area = exactArea > 0 ? exactArea : OcctFaceArea(file);
+        ASSERT_GT(area, 0);
+        EXPECT_NEAR(tessellatedArea(reader), area, 0.01 * area);
+        EXPECT_TRUE(tessellation_.errors.empty()) << tessellation_.errors.front();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StepReadBackRender, ::testing::ValuesIn(SolidModels()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -335,9 +335,12 @@ TEST(STEPReader, ShellsThatLoseAFaceRefuseTheFile) {
         {"(#35,#36,#37)", "(#35,#36,#998)",
          "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #38 EDGE_LOOP refers to #998, which names no "
          "entity"},
+        {"#41=PLANE('',#40)", "#41=RECTANGULAR_TRIMMED_SURFACE('',#40,0.,1.,0.,1.,.T.,.T.)",
+         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #42 ADVANCED_FACE refers to #41 "
+         "RECTANGULAR_TRIMMED_SURFACE, of a class the reader does not read"},
         {"#41=PLANE('',#40)", "#41=OFFSET_SURFACE('',#40,1.,.F.)",
-         "#67 CLOSED_SHELL: face #42 ADVANCED_FACE is not taken: #42 ADVANCED_FACE refers to #41 OFFSET_SURFACE, "
-         "of a class the reader does not read"},
+         "#41 OFFSET_SURFACE: offset of #40 AXIS2_PLACEMENT_3D, which the reader offsets only where it is a plane, "
+         "cylinder, cone, sphere, torus or B-spline surface"},
         {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(0x1p2,", "#1 CARTESIAN_POINT: '0x1p2' is no real number"},
         {"#1=CARTESIAN_POINT('',(0,", "#1=CARTESIAN_POINT('',(2-0.,", "#1 CARTESIAN_POINT: '2-0.' is no real number"},
     };
