@@ -328,6 +328,8 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
         if (!bound->m_bound) continue;  // a vertex loop
+        if (bound->m_bound->m_edges.empty())
+            bound->m_bound->Refuse("bounds face #" + std::to_string(Id()) + " without edges");
         loopBounds.push_back(bound);
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
@@ -358,6 +360,11 @@ CSTEPClosedShell::CSTEPClosedShell(int number, std::string typeName, std::string
     ParseString(text);
     ExpectComma(text);
     ParseReferenceList(text, m_faceNumbers);
+    // A face named twice is no closed shell (each face holds the shell's inside on one side).
+    std::vector<int> sorted = m_faceNumbers;
+    std::sort(sorted.begin(), sorted.end());
+    if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end())
+        throw STEPParseError("face #" + std::to_string(*twice) + " is named twice");
     SetValid(true);
 }
 
