@@ -90,6 +90,10 @@ CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& ou
     return surface;
 }
 
+// The cone's generatrix reaches past the boundary by this part of the boundary's extent (or of its
+// distance from the placement) along the axis.
+constexpr double kConeMargin = 0.1;
+
 CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
     const Frame f = frameOf(e);
     const double R = e.Radius();
@@ -99,10 +103,27 @@ CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, dou
     if (!(std::fabs(angle) < kQuarterTurn) || (angle == 0 && R == 0))
         e.Refuse("semi-angle " + STEPValueText(e.SemiAngle()) + " with radius " + STEPValueText(R) + " opens no cone");
     const double t = std::tan(angle);
-    const double h = axialExtent(f, outerControlPoints(outer));
-    const CBRepPoint H = f.z * h + f.x * (t * h);
-    const CBRepPoint A = f.L + f.x * R + H * 1.1;
-    const CBRepPoint B = f.L + f.x * R - H * 1.1;
+    // The generatrix from above the boundary's highest point along the axis to below its lowest,
+    // on the boundary's nappe only: a cone placed far from its face would otherwise reach past the
+    // apex onto the other nappe, where the face's edges find points as near as on their own.
+    double s0 = 0, s1 = 0;
+    bool first = true;
+    for (const CBRepPoint& p : outerControlPoints(outer)) {
+        const double s = (p - f.L) * f.z;
+        s0 = first ? s : std::min(s0, s);
+        s1 = first ? s : std::max(s1, s);
+        first = false;
+    }
+    const double margin = kConeMargin * std::max({s1 - s0, std::fabs(s0), std::fabs(s1), 1e-3});
+    double low = s0 - margin, high = s1 + margin;
+    if (t != 0.0) {
+        const double apex = -R / t;
+        if (apex <= s0) low = std::max(low, apex);
+        if (apex >= s1) high = std::min(high, apex);
+    }
+    const auto onCone = [&](double s) { return f.L + f.z * s + f.x * (R + t * s); };
+    const CBRepPoint A = onCone(high);
+    const CBRepPoint B = onCone(low);
     CBRepNURBSCurve generatrix(A, B, -1);
     CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
     surface.SetKindCone(f.L, f.x, f.y, f.z, A, B);

@@ -1,11 +1,17 @@
-// Files of the KiCad 3D library (data/kicad_faces, with the library's notice in COPYRIGHT), each
+// Files of the KiCad 3D library (data/kicad_faces, with the library's notice in COPYRIGHT) and our
+// own (data/faces), each
 // showing a fault of the face conversion once seen: imported, they keep the solids OpenCASCADE
 // reads from them, their solids written back as STEP close into valid solids of OpenCASCADE's
-// volume (within 0.1 %), and the parts' box is OpenCASCADE's box of the file.
+// volume (within 0.1 %), also through the facade's export of the model, and the parts' box is
+// OpenCASCADE's box of the file.
 //   - Fuse_BelFuse_0ZRE...: a seam line whose knots do not start at 0, turned by its oriented
 //     edge; its trimmed ends were lost and the solid was left out of the write-back.
 //   - C_0402_1005Metric: circle arcs trimmed by projecting their vertices, which moved them by
 //     1e-5 off the lines beside them; the faces did not close and the solid was left out.
+//   - AMASS_XT60-M (ST-Developer): cones placed far below their faces, whose generatrix reached
+//     past the apex onto the other nappe; their faces came in without area (-2.4 % of volume).
+//   - faces/loft_rect_ellipse_circle (OpenCASCADE's loft, see its README): B-spline edges with
+//     knots from other than 0, reversed; left out as the fuse was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +27,7 @@
 
 namespace step_library_test {
 
-const std::filesystem::path kFolder = meru::testing::sourceDir() / "kernel/exchange/tests/data/kicad_faces";
+const std::filesystem::path kFolder = meru::testing::sourceDir() / "kernel/exchange/tests/data";
 
 // OpenCASCADE's box of the file's shapes; false when it cannot read it.
 bool occtBox(const std::filesystem::path& file, double box[6]) {
@@ -68,7 +74,7 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     if (theISOEngine) theISOEngine->SurfaceModel(1);
     ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
     int solids = 0;
-    ImportedBox(engine, solids);
+    const Bound sampled = ImportedBox(engine, solids);
     EXPECT_EQ(solids, int(theirs.solids.size()));
 
     auto folder = meru::fs::RunFolder::create("step library");
@@ -81,19 +87,35 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     for (const OcctSolid& s : ours.solids) EXPECT_TRUE(s.valid) << ours.output;
     EXPECT_NEAR(volumeOf(ours), volumeOf(theirs), 1e-3 * volumeOf(theirs));
 
+    // The facade's export of the model writes the imported solids too (it wrote an empty file).
+    const auto exported = folder->path() / "export.stp";
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+    EXPECT_EQ(engine.LastExportSolidsWritten(), int(theirs.solids.size()));
+    const OcctReport written = ReadWithOcct(exported.string());
+    ASSERT_EQ(written.solids.size(), theirs.solids.size()) << written.output;
+    EXPECT_NEAR(volumeOf(written), volumeOf(theirs), 1e-3 * volumeOf(theirs));
+
     const Bound box = partsBox(engine);
     const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
     double size = 0;
     for (int k = 0; k < 3; ++k) size = std::max(size, expected[k + 3] - expected[k]);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-3 * size) << "coordinate " << k;
+    // The faces sampled inside their trimming loops fill the same box: a wrong loop shows here.
+    const double inside[6] = {sampled.MinX(), sampled.MinY(), sampled.MinZ(),
+                              sampled.MaxX(), sampled.MaxY(), sampled.MaxZ()};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(inside[k], expected[k], 1e-3 * size) << "sampled coordinate " << k;
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
-                         ::testing::Values("Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
-                                           "C_0402_1005Metric.step"),
+                         ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
+                                           "kicad_faces/C_0402_1005Metric.step",
+                                           "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step",
+                                           "faces/loft_rect_ellipse_circle.step"),
                          [](const auto& info) {
-                             std::string name = info.param;
+                             std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
