@@ -194,7 +194,7 @@ CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vect
 
 // Below this sine two directions are parallel, and a point this near a line lies on it.
 constexpr double kParallelSine = 1e-9;
-constexpr double kOnLine = 0.00001;
+constexpr double kPointOnLine = 0.00001;
 
 bool parallel(CBRepPoint d, const CBRepPoint& unit) {
     d.Normalize();
@@ -216,11 +216,11 @@ void refuseRevolutionWithoutArea(const CSTEPSurfaceOfRevolution& e, const CBRepP
     if (const auto* line = dynamic_cast<const CSTEPLine*>(e.m_curve)) {
         const CBRepNURBSCurve c = line->BuildCurve();
         const CBRepPoint P = c.FirstControlPoint(), d = c.LastControlPoint() - P;
-        if (d.Length() > 0 && parallel(d, a) && distanceFromLine(P, A, a) < kOnLine)
+        if (d.Length() > 0 && parallel(d, a) && distanceFromLine(P, A, a) < kPointOnLine)
             e.Refuse("its line " + curveName(e) + " lies on its axis");
     } else if (const auto* circle = dynamic_cast<const CSTEPCircle*>(e.m_curve)) {
         const Frame f = frameOf(*circle);
-        if (parallel(f.z, a) && distanceFromLine(f.L, A, a) < kOnLine)
+        if (parallel(f.z, a) && distanceFromLine(f.L, A, a) < kPointOnLine)
             e.Refuse("its circle " + curveName(e) + " turns about its own axis");
     }
 }
@@ -251,7 +251,7 @@ bool curvePlaneNormal(const CSTEPSweptSurface& e, CBRepPoint& normal) {
         }
     if (normal.Length() == 0) return false;
     for (const CBRepPoint& c : controls)
-        if (std::fabs((c - controls.front()) * normal) > kOnLine) return false;
+        if (std::fabs((c - controls.front()) * normal) > kPointOnLine) return false;
     return true;
 }
 
