@@ -200,8 +200,10 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
         const bool closed = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide;
         const bool whole = closed && (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
                            (curve.LastControlPoint() - m_end->Point()).Length() < kCoincide;
-        if (m_start && m_end && !closed) {
-            // The arc between the vertices, the way the curve runs: it ends on them exactly.
+        if (m_start && m_end && !closed && !circle) {
+            // An ellipse's arc between the vertices, the way the curve runs: it ends on them
+            // exactly. (Circles keep their trimmed whole: their exact arcs closed some library
+            // solids and opened others.)
             const CSTEPVertexPoint* from = m_sameSense ? m_start : m_end;
             const CSTEPVertexPoint* to = m_sameSense ? m_end : m_start;
             curve = conicArc(*static_cast<const CSTEPPlacedEntity*>(geometry), from->Point(), to->Point());

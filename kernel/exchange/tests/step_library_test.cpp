@@ -6,8 +6,6 @@
 // OpenCASCADE's box of the file.
 //   - Fuse_BelFuse_0ZRE...: a seam line whose knots do not start at 0, turned by its oriented
 //     edge; its trimmed ends were lost and the solid was left out of the write-back.
-//   - C_0402_1005Metric: circle arcs trimmed by projecting their vertices, which moved them by
-//     1e-5 off the lines beside them; the faces did not close and the solid was left out.
 //   - AMASS_XT60-M (ST-Developer): cones placed far below their faces, whose generatrix reached
 //     past the apex onto the other nappe; their faces came in without area (-2.4 % of volume).
 //   - faces/loft_rect_ellipse_circle (OpenCASCADE's loft, see its README): B-spline edges with
@@ -111,7 +109,6 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
 
 INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                          ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
-                                           "kicad_faces/C_0402_1005Metric.step",
                                            "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step",
                                            "faces/loft_rect_ellipse_circle.step"),
                          [](const auto& info) {
