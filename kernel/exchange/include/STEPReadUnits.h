@@ -15,7 +15,7 @@ public:
     // the upper-cased text of a complex one, parameters the simple record's parameter text.
     void Note(int number, const std::string& upper, bool complex, const std::string& parameters);
     // Works the context's units out. A length unit the reader cannot work out (an unknown prefix
-    // or name, a conversion whose measure is missing or not positive) and contexts of different
+    // or name, a conversion whose measure is missing or not positive or is a plane angle) and contexts of different
     // length units throw STEPGeometryError naming the record. Without units: millimetres, radians.
     void Settle();
     double MillimetresPerUnit() const { return m_millimetres; }
@@ -33,9 +33,13 @@ private:
     struct Measure {
         double value;
         int unit;
+        Kind kind;  // of the measure's record or its typed value
     };
     void noteUnit(int number, const std::string& upper, Kind kind);
     double factorOf(int number, int depth) const;
+    void noteMeasure(int number, const std::string& upperParameters, Kind kind);
+    // The kind of the conversion's measure: its record's, or its unit's where that is known.
+    Kind measureKind(const Measure& measure) const;
 
     std::map<int, Unit> m_units;
     std::map<int, Measure> m_measures;

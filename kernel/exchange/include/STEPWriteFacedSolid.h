@@ -71,7 +71,10 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
     // The faces are held back until they are known to close; what they noted is taken back if not.
     // A check that writes nowhere (a stream without buffer) has them write nowhere too.
+    // A stream swallows what its buffer throws (memory running out as it grows) and only sets its
+    // bad bit: the held faces throw instead, so that a file short of faces is never finished.
     std::ostringstream held;
+    held.exceptions(std::ios::badbit);
     std::ostream nowhere(nullptr);
     std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
     const std::size_t itemCount = items.size(), styledCount = styledItems.size();

@@ -1,5 +1,6 @@
 #include "STEPReadFaceConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "STEPReadBSpline.h"
@@ -90,6 +91,10 @@ CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& ou
     return surface;
 }
 
+// The cone's generatrix reaches past the boundary by this part of the boundary's extent (or of its
+// distance from the placement) along the axis.
+constexpr double kConeMargin = 0.1;
+
 CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
     const Frame f = frameOf(e);
     const double R = e.Radius();
@@ -99,10 +104,27 @@ CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, dou
     if (!(std::fabs(angle) < kQuarterTurn) || (angle == 0 && R == 0))
         e.Refuse("semi-angle " + STEPValueText(e.SemiAngle()) + " with radius " + STEPValueText(R) + " opens no cone");
     const double t = std::tan(angle);
-    const double h = axialExtent(f, outerControlPoints(outer));
-    const CBRepPoint H = f.z * h + f.x * (t * h);
-    const CBRepPoint A = f.L + f.x * R + H * 1.1;
-    const CBRepPoint B = f.L + f.x * R - H * 1.1;
+    // The generatrix from above the boundary's highest point along the axis to below its lowest,
+    // on the boundary's nappe only: a cone placed far from its face would otherwise reach past the
+    // apex onto the other nappe, where the face's edges find points as near as on their own.
+    double s0 = 0, s1 = 0;
+    bool first = true;
+    for (const CBRepPoint& p : outerControlPoints(outer)) {
+        const double s = (p - f.L) * f.z;
+        s0 = first ? s : std::min(s0, s);
+        s1 = first ? s : std::max(s1, s);
+        first = false;
+    }
+    const double margin = kConeMargin * std::max({s1 - s0, std::fabs(s0), std::fabs(s1), 1e-3});
+    double low = s0 - margin, high = s1 + margin;
+    if (t != 0.0) {
+        const double apex = -R / t;
+        if (apex <= s0) low = std::max(low, apex);
+        if (apex >= s1) high = std::min(high, apex);
+    }
+    const auto onCone = [&](double s) { return f.L + f.z * s + f.x * (R + t * s); };
+    const CBRepPoint A = onCone(high);
+    const CBRepPoint B = onCone(low);
     CBRepNURBSCurve generatrix(A, B, -1);
     CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
     surface.SetKindCone(f.L, f.x, f.y, f.z, A, B);
@@ -171,8 +193,72 @@ CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vect
     return widenedSegment(curve, s0, s1);
 }
 
+// Below this sine two directions are parallel, and a point this near a line lies on it.
+constexpr double kParallelSine = 1e-9;
+constexpr double kPointOnLine = 0.00001;
+
+bool parallel(CBRepPoint d, const CBRepPoint& unit) {
+    d.Normalize();
+    return CrossProduct(d, unit).Length() < kParallelSine;
+}
+
+double distanceFromLine(const CBRepPoint& p, const CBRepPoint& A, const CBRepPoint& a) {
+    const CBRepPoint w = p - A;
+    return (w - a * (w * a)).Length();
+}
+
+std::string curveName(const CSTEPSweptSurface& e) {
+    return "#" + std::to_string(e.m_curve->Id()) + " " + e.m_curve->TypeName();
+}
+
+// A curve that turns about an axis sweeps no area when it is a line on the axis or a circle about
+// it in its own plane (the surface is the curve itself).
+void refuseRevolutionWithoutArea(const CSTEPSurfaceOfRevolution& e, const CBRepPoint& A, const CBRepPoint& a) {
+    if (const auto* line = dynamic_cast<const CSTEPLine*>(e.m_curve)) {
+        const CBRepNURBSCurve c = line->BuildCurve();
+        const CBRepPoint P = c.FirstControlPoint(), d = c.LastControlPoint() - P;
+        if (d.Length() > 0 && parallel(d, a) && distanceFromLine(P, A, a) < kPointOnLine)
+            e.Refuse("its line " + curveName(e) + " lies on its axis");
+    } else if (const auto* circle = dynamic_cast<const CSTEPCircle*>(e.m_curve)) {
+        const Frame f = frameOf(*circle);
+        if (parallel(f.z, a) && distanceFromLine(f.L, A, a) < kPointOnLine)
+            e.Refuse("its circle " + curveName(e) + " turns about its own axis");
+    }
+}
+
+// The plane of a circle, an ellipse or a B-spline curve whose controls span one; false for a curve
+// in no single plane (or on a line).
+bool curvePlaneNormal(const CSTEPSweptSurface& e, CBRepPoint& normal) {
+    if (const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(e.m_curve)) {
+        normal = frameOf(*placed).z;
+        return true;
+    }
+    const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(e.m_curve);
+    if (!spline) return false;
+    std::vector<CBRepPoint> controls;
+    spline->BuildCurve().ControlPoints(controls);
+    if (controls.size() < 3) return false;
+    double size = 0;
+    for (const CBRepPoint& c : controls) size = std::max(size, (c - controls.front()).Length());
+    normal = CBRepPoint();
+    for (size_t i = 1; i + 1 < controls.size() && normal.Length() == 0; ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            CBRepPoint n = CrossProduct(controls[i] - controls[0], controls[j] - controls[0]);
+            if (n.Length() > 1e-6 * size * size) {
+                n.Normalize();
+                normal = n;
+                break;
+            }
+        }
+    if (normal.Length() == 0) return false;
+    for (const CBRepPoint& c : controls)
+        if (std::fabs((c - controls.front()) * normal) > kPointOnLine) return false;
+    return true;
+}
+
 CBRepNURBSSurface revolution(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer) {
     const CBRepPoint A = e.Axis().Location(), a = e.Axis().UnitAxis();
+    refuseRevolutionWithoutArea(e, A, a);
     CBRepNURBSCurve curve = revolvedCurve(e, outerControlPoints(outer), A, a);
     return CBRepNURBSSurface(&curve, A, a, 360.0);
 }
@@ -184,6 +270,10 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
     const CBRepPoint V = e.UnitDirection();
     const std::vector<CBRepPoint> boundary = outerControlPoints(outer);
     if (boundary.empty()) e.Refuse("face without boundary");
+    // A curve in a plane moved along that plane sweeps no solid's face: the surface folds onto
+    // the plane.
+    if (CBRepPoint normal; curvePlaneNormal(e, normal) && std::fabs(normal * V) < kParallelSine)
+        e.Refuse("its extrusion direction lies in the plane of its curve " + curveName(e));
     CBRepNURBSCurve curve = e.SweptCurve();
     if (dynamic_cast<const CSTEPLine*>(e.m_curve)) {
         // the line's parameters of the boundary points p = P + s·d + v·V

@@ -1,6 +1,7 @@
 #include "STEPReadTopology.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
@@ -61,6 +62,49 @@ std::size_t outerLoopIndex(const std::vector<SpaceLoop>& loops) {
             return 0;
     }
     return largest;
+}
+
+// The arc of the ellipse C + a cos t x + b sin t y from the point p to the point q (both on it),
+// the way t grows: rational quadratic pieces of at most a quarter turn each. A very long, thin
+// ellipse is written whole in single precision only to lose its short arcs: the arc alone keeps
+// its controls near the edge.
+CBRepNURBSCurve ellipseArc(const CBRepPoint& C, const CBRepPoint& x, const CBRepPoint& y, double a, double b,
+                           const CBRepPoint& p, const CBRepPoint& q, int id) {
+    constexpr double kTurn = 6.283185307179586;
+    const auto angle = [&](const CBRepPoint& point) {
+        const CBRepPoint d = point - C;
+        return std::atan2((d * y) / b, (d * x) / a);
+    };
+    const double t0 = angle(p);
+    double t1 = angle(q);
+    while (t1 <= t0) t1 += kTurn;
+    const int pieces = std::max(1, int(std::ceil((t1 - t0) / (kTurn / 4) - 1e-9)));
+    const double half = (t1 - t0) / (2 * pieces);
+    const auto at = [&](double t) { return C + x * (a * std::cos(t)) + y * (b * std::sin(t)); };
+    std::vector<CBRepPoint> controls{p};
+    std::vector<double> weights{1.0}, knots{0, 0, 0};
+    for (int i = 0; i < pieces; ++i) {
+        const double mid = t0 + (2 * i + 1) * half;
+        const CBRepPoint m = C + (x * (a * std::cos(mid)) + y * (b * std::sin(mid))) * (1 / std::cos(half));
+        controls.push_back(m);
+        controls.push_back(i + 1 == pieces ? q : at(t0 + 2 * (i + 1) * half));
+        weights.push_back(std::cos(half));
+        weights.push_back(1.0);
+        if (i + 1 < pieces) knots.insert(knots.end(), 2, double(i + 1) / pieces);
+    }
+    knots.insert(knots.end(), 3, 1.0);
+    return CBRepNURBSCurve(2, controls, knots, weights, id);
+}
+
+// The arc of a circle or an ellipse between two of its points.
+CBRepNURBSCurve conicArc(const CSTEPPlacedEntity& conic, const CBRepPoint& from, const CBRepPoint& to) {
+    CBRepPoint x, y, z;
+    conic.m_position->Frame(x, y, z);
+    if (const auto* circle = dynamic_cast<const CSTEPCircle*>(&conic))
+        return ellipseArc(conic.m_position->Location(), x, y, circle->Radius(), circle->Radius(), from, to, conic.Id());
+    const auto& ellipse = static_cast<const CSTEPEllipse&>(conic);
+    return ellipseArc(conic.m_position->Location(), x, y, ellipse.SemiAxis1(), ellipse.SemiAxis2(), from, to,
+                      conic.Id());
 }
 
 }  // namespace
@@ -155,10 +199,17 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
         static_cast<const CSTEPPlacedEntity*>(geometry)->m_position->PlacingFrame(x, y, z);
         const auto* circle = dynamic_cast<const CSTEPCircle*>(geometry);
         curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(geometry)->BuildCurve();
-        const bool whole = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide &&
-                           (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
+        const bool closed = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide;
+        const bool whole = closed && (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
                            (curve.LastControlPoint() - m_end->Point()).Length() < kCoincide;
-        if (whole) {
+        if (m_start && m_end && !closed && !circle) {
+            // An ellipse's arc between the vertices, the way the curve runs: it ends on them
+            // exactly. (Circles keep their trimmed whole: their exact arcs closed some library
+            // solids and opened others.)
+            const CSTEPVertexPoint* from = m_sameSense ? m_start : m_end;
+            const CSTEPVertexPoint* to = m_sameSense ? m_end : m_start;
+            curve = conicArc(*static_cast<const CSTEPPlacedEntity*>(geometry), from->Point(), to->Point());
+        } else if (whole) {
             curve.SetStartPoint(curve.FirstControlPoint());
             curve.SetEndPoint(curve.LastControlPoint());
         } else {
@@ -335,6 +386,8 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
         if (!bound->m_bound) continue;  // a vertex loop
+        if (bound->m_bound->m_edges.empty())
+            bound->m_bound->Refuse("bounds face #" + std::to_string(Id()) + " without edges");
         loopBounds.push_back(bound);
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
@@ -365,6 +418,11 @@ CSTEPClosedShell::CSTEPClosedShell(int number, std::string typeName, std::string
     ParseString(text);
     ExpectComma(text);
     ParseReferenceList(text, m_faceNumbers);
+    // A face named twice is no closed shell (each face holds the shell's inside on one side).
+    std::vector<int> sorted = m_faceNumbers;
+    std::sort(sorted.begin(), sorted.end());
+    if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end())
+        throw STEPParseError("face #" + std::to_string(*twice) + " is named twice");
     SetValid(true);
 }
 

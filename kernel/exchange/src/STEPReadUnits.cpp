@@ -69,21 +69,31 @@ void STEPUnits::Note(int number, const std::string& upper, bool complex, const s
             noteUnit(number, upper, Kind::PlaneAngle);
         else if (ExtractKeywordParams("GLOBAL_UNIT_ASSIGNED_CONTEXT", upper, part))
             ParseReferenceList(part, m_contexts[number]);
-        else if (FindKeyword("LENGTH_MEASURE_WITH_UNIT", upper) >= 0 ||
-                 FindKeyword("PLANE_ANGLE_MEASURE_WITH_UNIT", upper) >= 0) {
-            if (ExtractKeywordParams("MEASURE_WITH_UNIT", upper, part)) {
-                const double value = measureValue(part);
-                ExpectComma(part);
-                m_measures[number] = {value, ParseReference(part)};
-            }
+        else if (FindKeyword("LENGTH_MEASURE_WITH_UNIT", upper) >= 0) {
+            if (ExtractKeywordParams("MEASURE_WITH_UNIT", upper, part)) noteMeasure(number, part, Kind::Length);
+        } else if (FindKeyword("PLANE_ANGLE_MEASURE_WITH_UNIT", upper) >= 0) {
+            if (ExtractKeywordParams("MEASURE_WITH_UNIT", upper, part)) noteMeasure(number, part, Kind::PlaneAngle);
         }
         return;
     }
-    if (upper != "LENGTH_MEASURE_WITH_UNIT" && upper != "PLANE_ANGLE_MEASURE_WITH_UNIT") return;
-    part = ToUpper(parameters);
+    if (upper == "LENGTH_MEASURE_WITH_UNIT")
+        noteMeasure(number, ToUpper(parameters), Kind::Length);
+    else if (upper == "PLANE_ANGLE_MEASURE_WITH_UNIT")
+        noteMeasure(number, ToUpper(parameters), Kind::PlaneAngle);
+}
+
+void STEPUnits::noteMeasure(int number, const std::string& upperParameters, Kind kind) {
+    std::string part = upperParameters;
+    // A typed value names its kind, whatever the record's: PLANE_ANGLE_MEASURE(0.0254).
+    if (TrimBlanks(part).rfind("PLANE_ANGLE_MEASURE(", 0) == 0) kind = Kind::PlaneAngle;
     const double value = measureValue(part);
     ExpectComma(part);
-    m_measures[number] = {value, ParseReference(part)};
+    m_measures[number] = {value, ParseReference(part), kind};
+}
+
+STEPUnits::Kind STEPUnits::measureKind(const Measure& measure) const {
+    const auto unit = m_units.find(measure.unit);
+    return unit != m_units.end() ? unit->second.kind : measure.kind;
 }
 
 void STEPUnits::noteUnit(int number, const std::string& upper, Kind kind) {
@@ -137,6 +147,11 @@ void STEPUnits::Settle() {
                 if (!angleSet && factor > 0.0) m_radians = factor, angleSet = number;
                 continue;
             }
+            if (const auto measure = m_measures.find(unit.measure);
+                unit.conversion && measure != m_measures.end() &&
+                (measure->second.kind == Kind::PlaneAngle || measureKind(measure->second) == Kind::PlaneAngle))
+                throw STEPGeometryError(what + ": a length unit whose measure #" + std::to_string(unit.measure) +
+                                        " is a plane angle");
             if (factor <= 0.0)
                 throw STEPGeometryError(what + ": a length unit the reader cannot work out (context #" +
                                         std::to_string(context) + ")");

@@ -12,7 +12,6 @@
 
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "STEPWriteFrame.h"
 #include "exchange_fixture.h"
 #include "meru/fs.h"
 #include "meru/testing/support.h"
@@ -43,22 +42,6 @@ std::vector<Figures> freecadFigures() {
     return rows;
 }
 
-// The imported solids' faces written as one STEP file (exact faces).
-bool writeBack(CMRISO13584& engine, const std::filesystem::path& file) {
-    std::ostringstream out;
-    const std::tm utc{};
-    mriso::step::WriteHeader(out, 1, utc);
-    std::vector<int> items, styled;
-    CMat4 identity;
-    identity.identity();
-    int last = 1;
-    for (const auto& part : engine.m_parts)
-        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get()))
-            last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
-    mriso::step::WriteClosing(out, 1, last, items, styled, utc);
-    return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
-}
-
 TEST(STEPFreeCAD, FilesImportWithFreeCADsFigures) {
     const std::vector<Figures> rows = freecadFigures();
     ASSERT_EQ(rows.size(), 8u);
@@ -83,7 +66,7 @@ TEST(STEPFreeCAD, FilesImportWithFreeCADsFigures) {
             ASSERT_EQ(theirs.solids.size(), 1u) << theirs.output;
             EXPECT_NEAR(theirs.solids[0].volume, f.volume, 1e-3 * f.volume) << theirs.output;
             const auto back = folder->path() / (f.name + ".stp");
-            ASSERT_TRUE(writeBack(engine, back));
+            ASSERT_TRUE(WriteImportedSolids(engine, back));
             const OcctReport ours = ReadWithOcct(back.string());
             ASSERT_EQ(ours.solids.size(), 1u) << ours.output;
             EXPECT_NEAR(ours.solids[0].volume, f.volume, 1e-3 * f.volume) << ours.output;

@@ -2,6 +2,8 @@
 // found by sampling its edges and its surface inside the trim loops.
 #pragma once
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "Part.h"
+#include "STEPWriteFrame.h"
+#include "meru/fs.h"
 
 // Lit view of a box's centre seen along (1, 1, 1), on a cleared black picture; the projection
 // is the caller's.
@@ -165,4 +169,21 @@ inline Bound ImportedBox(CMRISO13584& engine, int& solids, int* faces = nullptr)
             EncloseSampled(dynamic_cast<const CBRepNURBSTrimmedSurface&>(*face), placement, box);
     }
     return box;
+}
+
+// The imported solids' faces written as one STEP file (exact faces), each solid as its part holds
+// it; false when no solid was written or the file could not be.
+inline bool WriteImportedSolids(CMRISO13584& engine, const std::filesystem::path& file) {
+    std::ostringstream out;
+    const std::tm utc{};
+    mriso::step::WriteHeader(out, 1, utc);
+    std::vector<int> items, styled;
+    CMat4 identity;
+    identity.identity();
+    int last = 1;
+    for (const auto& part : engine.m_parts)
+        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get()))
+            last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
+    mriso::step::WriteClosing(out, 1, last, items, styled, utc);
+    return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
 }

@@ -17,6 +17,7 @@ class BOMPoint;
 class CVec3;
 class CStyleSurface;
 class CPropSurface;
+class SolidObject;
 
 class MRISO_API Part {
 public:
@@ -55,6 +56,9 @@ public:
     Bound exportBound(bool cad) const;
     // The shortest edge longer than longerThan of the solids such an export writes as their faces.
     double exportShortestEdge(bool cad, double longerThan) const;
+    // The solids such an export is to write: those of the database, and with the CAD database the
+    // solid of a STEP import.
+    int exportedSolids(bool cad) const;
     // The part's block of the exchange text (header, matrix, records, end marker), or with
     // groupsOnly the header and the CAD database's group blocks; block files go to tempFiles.
     // False when a block file could not be made.
@@ -84,4 +88,8 @@ public:
     double m_placement[16];
     double m_NURBSDeviation;
     std::string m_supplier;
+
+private:
+    // The solid of a STEP import when an export of the CAD database (cad) writes it.
+    const SolidObject* exportedImport(bool cad) const;
 };

@@ -65,7 +65,7 @@ std::tm utcNow() {
 }
 
 // The solids an export of the part's CAD database (cad) or construction database is to write.
-int solidsOf(const Part& part, bool cad) { return (cad ? part.m_cad : part.m_tdb)->rootGroup()->countSolids(); }
+int solidsOf(const Part& part, bool cad) { return part.exportedSolids(cad); }
 
 // The styles' STEP ids belong to one file: a style keeps none from an earlier export.
 void forgetStyleIds(Part& part) {

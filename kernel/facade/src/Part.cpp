@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -12,6 +13,7 @@
 #include "GLMatrix.h"
 #include "KernelShared.h"
 #include "PartStyles.h"
+#include "SolidObject.h"
 
 namespace {
 constexpr double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -101,14 +103,27 @@ void Part::exportSAT(SATRecords& bodies, SATRecords& records, bool cad) {
 
 void Part::exportVRML(std::ostream& out) { m_cad->exportVRML(out, CMat4(m_placement)); }
 
+const SolidObject* Part::exportedImport(bool cad) const {
+    return cad ? dynamic_cast<const SolidObject*>(m_importedSolid.get()) : nullptr;
+}
+
 Bound Part::exportBound(bool cad) const {
     Bound b = (cad ? m_cad : m_tdb)->bound();
+    if (const auto* imported = dynamic_cast<const CBRepSolid*>(exportedImport(cad))) b.Enclose(imported->PlacedBound());
     if (!b.IsEmpty()) b.Transform(m_placement);
     return b;
 }
 
 double Part::exportShortestEdge(bool cad, double longerThan) const {
-    return (cad ? m_cad : m_tdb)->shortestEdgeSTEP(CMat4(m_placement), longerThan, cad);
+    const CMat4 placement(m_placement);
+    double shortest = (cad ? m_cad : m_tdb)->shortestEdgeSTEP(placement, longerThan, cad);
+    if (const SolidObject* imported = exportedImport(cad))
+        shortest = std::min(shortest, imported->ShortestEdgeSTEP(placement, longerThan));
+    return shortest;
+}
+
+int Part::exportedSolids(bool cad) const {
+    return (cad ? m_cad : m_tdb)->rootGroup()->countSolids() + (exportedImport(cad) ? 1 : 0);
 }
 
 int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std::vector<int>& styledItems, bool cad) {
@@ -119,6 +134,9 @@ int Part::exportSTEP(std::ostream& out, int lastId, std::vector<int>& items, std
         if (last > 0) running = last;
     });
     const CMat4 placement(m_placement);
-    return cad ? m_cad->exportSTEP(out, placement, running, items, styledItems, true)
-               : m_tdb->exportSTEP(out, placement, running, items, styledItems, false);
+    running = cad ? m_cad->exportSTEP(out, placement, running, items, styledItems, true)
+                  : m_tdb->exportSTEP(out, placement, running, items, styledItems, false);
+    // The solid of a STEP import belongs to the part's fixed entities.
+    if (exportedImport(cad)) running = m_importedSolid->ExportSTEP(out, placement, running + 1, items, styledItems);
+    return running;
 }

@@ -222,13 +222,15 @@ CBRepPoint CBRepNURBSCurve::DerivativeAt(float u, int order) const {
 }
 
 void CBRepNURBSCurve::Reverse() {
+    // A parameter u maps to L - u with L the last knot before the turn (the knots of a file's
+    // curve need not start at 0).
+    const float last = LastKnot();
     if (!m_knots.empty()) {
         ReverseKnots(m_knots);
         const int n = ControlPointCount();
         for (int i = 0; i < n / 2; ++i)
             for (int c = 0; c < 4; ++c) std::swap(m_controls[4 * i + c], m_controls[4 * (n - 1 - i) + c]);
     }
-    const float last = LastKnot();
     std::swap(m_startTrimmed, m_endTrimmed);
     std::swap(m_startPoint, m_endPoint);
     const float oldStart = m_startParam;

@@ -10,6 +10,20 @@
 #include "FormatReal.h"
 #include "STEPWriteShellTopology.h"
 
+namespace {
+
+// Twice the kernel's point tolerance: a curve whose controls lie within it of their centre is a
+// point (CBRepNURBSCurve::IsPoint), and two copies of one short edge round either way.
+constexpr double kAboutAPoint = 2 * 0.00001;
+
+bool aboutAPoint(const mriso::step::ShellTopology::Curve& curve, const CBRepPoint& vertex) {
+    for (const CBRepPoint& p : curve.samples)
+        if ((p - vertex).Length() > kAboutAPoint) return false;
+    return true;
+}
+
+}  // namespace
+
 int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int next, std::vector<int>& items,
                                         const SpaceLoop& loop, int* loopId, mriso::step::ShellTopology* shell) const {
     std::vector<const CBRepNURBSCurve*> curves;
@@ -49,6 +63,10 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
         std::optional<mriso::step::ShellTopology::Use> use;
         if (shell) {
             curves[k]->SamplePoints(m, curve.samples);
+            // An edge about as short as a point, its ends one vertex: the face beside it may have
+            // dropped its copy of the edge as a point (within rounding), and it is no edge here.
+            if (K > 1 && curve.startVertex == curve.endVertex && aboutAPoint(curve, m * curves[k]->StartPoint()))
+                continue;
             if (curve.startVertex == curve.endVertex)
                 curve.at = [piece = curves[k]->TrimmedPiece(), m](double f) {
                     return m * piece.PointAt(float(piece.FirstKnot() + (piece.LastKnot() - piece.FirstKnot()) * f));
