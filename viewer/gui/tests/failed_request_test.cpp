@@ -90,8 +90,10 @@ TEST_F(FailedRequests, AModelRequestThatBuildsNoSolidSaysSoAndOffersNothingToSav
     startWithSolid();
     EXPECT_EQ(resultCommands(), kAllEnabled);
     handOverFailing("#DRAW_3D#\nVWBOM3\n1\n1,0,0,1,0,0,0,0,0,0\n#FM#\n0\n");
+    // Its model is its parts-list point alone: a model the part does not have, named as a view it
+    // does not have (as the 2D-only shafts TAW4KT1 and TAW5KT1 answer).
     EXPECT_EQ(ui.messages().back(),
-              "The parts program of VWBOM builds no solid for its model: there is no model to show, save or export.");
+              "View code 10 (Model) not available for standard 'VWBOM3': the part has no such view or model.");
     EXPECT_EQ(resultCommands(), kNoneEnabled);
     ASSERT_TRUE(frame().modelView());
     pixelsBesides(*frame().activeView()->window(), kDrawingBackground, "failed_request_model");
