@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -211,6 +212,13 @@ private:
     void leaveOut(std::string name) { ++leftOut_[d_->ioFlags & dio::InBlock ? block_ : nullptr][std::move(name)]; }
     void dropUnresolvedDimensions(DrawingNode** list);
     std::string leftOutOfDrawing(const std::unordered_map<std::string_view, DxfBlockNode*>& byName) const;
+    // Walks the blocks that the drawing's own entities refer to, directly or through other blocks
+    // (before the references are resolved), each once and none already in `seen`: `visit` gets
+    // each block reference with its block (null when the drawing has no such block) and ends the
+    // walk by returning true.
+    void walkReferredBlocks(const std::unordered_map<std::string_view, DxfBlockNode*>& byName,
+                            std::unordered_set<const DxfBlockNode*>& seen,
+                            const std::function<bool(const DrawingNode*, const DxfBlockNode*)>& visit) const;
     // Stops the read: the object being read cannot be taken, for the reason given.
     void refuse(const std::string& why);
     std::string objectWhere() const { return (binary_ ? "byte " : "line ") + std::to_string(objectAt_); }

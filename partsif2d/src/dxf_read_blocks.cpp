@@ -96,22 +96,35 @@ std::string Reader::leftOutOfDrawing(const std::unordered_map<std::string_view, 
     std::unordered_set<const DxfBlockNode*> seen;
     for (const auto& [name, block] : byName)
         if (isLayoutBlock(block->name) && seen.insert(block).second) addOf(block);
+    walkReferredBlocks(byName, seen, [&](const DrawingNode* n, const DxfBlockNode* block) {
+        if (block)
+            addOf(block);
+        else if (dimensions_.contains(n))
+            ++total["DIMENSION without its block"];
+        return false;
+    });
+    std::string text;
+    for (const auto& [name, count] : total) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+    return text;
+}
+
+void Reader::walkReferredBlocks(const std::unordered_map<std::string_view, DxfBlockNode*>& byName,
+                                std::unordered_set<const DxfBlockNode*>& seen,
+                                const std::function<bool(const DrawingNode*, const DxfBlockNode*)>& visit) const {
     std::vector<const DrawingNode*> lists{d_->entities};
     while (!lists.empty()) {
         const DrawingNode* list = lists.back();
         lists.pop_back();
         for (const DrawingNode* n = list; n; n = n->next) {
             const char* name = n->kind == dk::Insert ? static_cast<const DxfInsertNode*>(n)->blockName : nullptr;
-            auto it = name ? byName.find(name) : byName.end();
-            if (it == byName.end() && name && dimensions_.contains(n)) ++total["DIMENSION without its block"];
-            if (it == byName.end() || !seen.insert(it->second).second) continue;
-            addOf(it->second);
-            lists.push_back(it->second->entities);
+            if (!name) continue;
+            auto it = byName.find(name);
+            const DxfBlockNode* block = it == byName.end() ? nullptr : it->second;
+            if (block && !seen.insert(block).second) continue;
+            if (visit(n, block)) return;
+            if (block) lists.push_back(block->entities);
         }
     }
-    std::string text;
-    for (const auto& [name, count] : total) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
-    return text;
 }
 
 void Reader::resolveInserts(DrawingNode* list, const std::unordered_map<std::string_view, DxfBlockNode*>& byName) {

@@ -48,19 +48,13 @@ std::string Reader::notPlanarInDrawing(const std::unordered_map<std::string_view
     if (notPlanar_.empty()) return {};
     if (auto it = notPlanar_.find(nullptr); it != notPlanar_.end()) return it->second;
     std::unordered_set<const DxfBlockNode*> seen;
-    std::vector<const DrawingNode*> lists{d_->entities};
-    while (!lists.empty()) {
-        const DrawingNode* list = lists.back();
-        lists.pop_back();
-        for (const DrawingNode* n = list; n; n = n->next) {
-            const char* name = n->kind == dk::Insert ? static_cast<const DxfInsertNode*>(n)->blockName : nullptr;
-            auto it = name ? byName.find(name) : byName.end();
-            if (it == byName.end() || !seen.insert(it->second).second) continue;
-            if (auto found = notPlanar_.find(it->second); found != notPlanar_.end()) return found->second;
-            lists.push_back(it->second->entities);
-        }
-    }
-    return {};
+    std::string where;
+    walkReferredBlocks(byName, seen, [&](const DrawingNode*, const DxfBlockNode* block) {
+        auto found = block ? notPlanar_.find(block) : notPlanar_.end();
+        if (found != notPlanar_.end()) where = found->second;
+        return !where.empty();
+    });
+    return where;
 }
 
 }  // namespace tsdoc::dxfread
