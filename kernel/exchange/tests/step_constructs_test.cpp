@@ -54,39 +54,6 @@ const Case kCases[] = {
     {"kicad/Relay_DPDT_FRT5.step", 1, nullptr, 0, false},
 };
 
-// The imported solids as the kernel writes them, in one AP214 file, joined at the precision the
-// facade's export declares for them.
-bool writeBack(CMRISO13584& engine, const std::filesystem::path& file) {
-    constexpr int kProtocol = 1;
-    CMat4 identity;
-    identity.identity();
-    std::vector<CBRepSimpleSolid*> solids;
-    Bound box;
-    for (const auto& part : engine.m_parts)
-        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get())) {
-            solids.push_back(solid);
-            solid->EnclosePlacedFaces(box);
-        }
-    const double size = mriso::step::GeometrySize(box), reach = mriso::step::LargestCoordinate(box);
-    double shortest = std::numeric_limits<double>::infinity();
-    for (const CBRepSimpleSolid* solid : solids)
-        shortest = std::min(shortest,
-                            solid->ShortestEdgeSTEP(identity, mriso::step::DeclaredPrecision(kProtocol, size, reach)));
-    mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
-    report = {};
-    report.stepEdgeLimit = mriso::step::EdgePrecision(shortest);
-    report.stepPrecision = mriso::step::DeclaredPrecision(kProtocol, size, reach, report.stepEdgeLimit);
-    std::ostringstream out;
-    const std::tm utc{};
-    mriso::step::WriteHeader(out, kProtocol, utc);
-    std::vector<int> items, styled;
-    int last = 1;
-    for (CBRepSimpleSolid* solid : solids) last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
-    mriso::step::WriteClosing(out, kProtocol, last, items, styled, utc, report.stepPrecision);
-    report = {};
-    return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
-}
-
 double totalVolume(const OcctReport& r) {
     double v = 0;
     for (const OcctSolid& s : r.solids) v += std::fabs(s.volume);
@@ -136,7 +103,7 @@ TEST(STEPConstructs, ReadWholeOrRefusedByName) {
             for (int k = 0; k < 6 && c.box; ++k) EXPECT_NEAR(got[k], want[k], 1e-3 * size) << "coordinate " << k;
         }
         const auto back = folder->path() / "back.stp";
-        ASSERT_TRUE(writeBack(engine, back));
+        ASSERT_TRUE(WriteImportedSolids(engine, back, /*ownPrecision=*/true));
         const OcctReport ours = ReadWithOcct(back.string());
         ASSERT_EQ(int(ours.solids.size()), c.solids) << ours.output;
         EXPECT_EQ(ours.unclosedShells, 0) << ours.output;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "CMat4.h"
+#include "ExportReport.h"
 #include "Part.h"
 #include "STEPWriteFrame.h"
+#include "STEPWriteSolids.h"
 #include "meru/fs.h"
 
 // Lit view of a box's centre seen along (1, 1, 1), on a cleared black picture; the projection
@@ -172,18 +175,37 @@ inline Bound ImportedBox(CMRISO13584& engine, int& solids, int* faces = nullptr)
 }
 
 // The imported solids' faces written as one STEP file (exact faces), each solid as its part holds
-// it; false when no solid was written or the file could not be.
-inline bool WriteImportedSolids(CMRISO13584& engine, const std::filesystem::path& file) {
-    std::ostringstream out;
-    const std::tm utc{};
-    mriso::step::WriteHeader(out, 1, utc);
-    std::vector<int> items, styled;
+// it: at the protocol's default precision, or (ownPrecision) joined at the precision the facade's
+// export declares for them. False when no solid was written or the file could not be.
+inline bool WriteImportedSolids(CMRISO13584& engine, const std::filesystem::path& file, bool ownPrecision = false) {
+    constexpr int kProtocol = 1;
     CMat4 identity;
     identity.identity();
-    int last = 1;
+    std::vector<CBRepSimpleSolid*> solids;
     for (const auto& part : engine.m_parts)
-        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get()))
-            last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
-    mriso::step::WriteClosing(out, 1, last, items, styled, utc);
+        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get())) solids.push_back(solid);
+    mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
+    double precision = 0;
+    if (ownPrecision) {
+        Bound box;
+        for (const CBRepSimpleSolid* solid : solids) solid->EnclosePlacedFaces(box);
+        const double size = mriso::step::GeometrySize(box), reach = mriso::step::LargestCoordinate(box);
+        double shortest = std::numeric_limits<double>::infinity();
+        for (const CBRepSimpleSolid* solid : solids)
+            shortest = std::min(
+                shortest, solid->ShortestEdgeSTEP(identity, mriso::step::DeclaredPrecision(kProtocol, size, reach)));
+        report = {};
+        report.stepEdgeLimit = mriso::step::EdgePrecision(shortest);
+        report.stepPrecision = mriso::step::DeclaredPrecision(kProtocol, size, reach, report.stepEdgeLimit);
+        precision = report.stepPrecision;
+    }
+    std::ostringstream out;
+    const std::tm utc{};
+    mriso::step::WriteHeader(out, kProtocol, utc);
+    std::vector<int> items, styled;
+    int last = 1;
+    for (CBRepSimpleSolid* solid : solids) last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
+    mriso::step::WriteClosing(out, kProtocol, last, items, styled, utc, precision);
+    if (ownPrecision) report = {};
     return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
 }
