@@ -234,6 +234,9 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
 
 bool Capp3DView::Print(const wxPrintData& data, bool prompt) {
     if (!core_.document()) return false;
+    // A due calculation runs in its progress dialog now: the page is drawn later, by the printer
+    // or inside the preview window's paint, where a dialog of its own would leave the page blank.
+    core_.RunCsgWhenDue();
     return PrintOnePage(
         this, [this] { return std::make_unique<ModelPrintout>(*this); }, data, prompt);
 }
