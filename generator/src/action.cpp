@@ -26,6 +26,7 @@ std::recursive_mutex& actionLock() {
 namespace {
 
 namespace mv = meru::viewer;
+namespace mc = meru::catalog;
 
 constexpr int kMinFields = 4;
 constexpr std::size_t kLastPartMargin = 8;  // fewer characters left after an entry: the group's last part
@@ -72,13 +73,13 @@ bool scanInt(std::string_view& f, int32_t& out) {
     size_t digits = i;
     while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
     if (i == digits) return false;
-    out = mv::leadingIntOr0(f.substr(start, i - start));
+    out = mc::leadingIntOr0(f.substr(start, i - start));
     f.remove_prefix(i);
     return true;
 }
 
 bool scanReal(std::string_view& f, double& out) {
-    auto n = mv::parseLeadingNumber(f);
+    auto n = mc::parseLeadingNumber(f);
     if (!n) return false;
     out = n->value;
     f.remove_prefix(n->length);
@@ -231,7 +232,7 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
             break;
         }
         case State::Id:
-            request.id = mv::leadingIntOr0(f);
+            request.id = mc::leadingIntOr0(f);
             if (!catalog.HasId(request.id))
                 result = ReportActionError(msg::IdNotInStandard, {std::to_string(request.id), request.standard});
             state = State::Placement;
@@ -267,7 +268,7 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
                 betweenParts();
             break;
         case State::EntryCount: {
-            long n = mv::leadingIntOr0(f);
+            long n = mc::leadingIntOr0(f);
             // A count that never reaches 0 or that the request cannot hold is refused.
             if (n < 1 || static_cast<std::size_t>(n) > kMaxEntries) {
                 result = syntaxError();

@@ -10,8 +10,8 @@
 #include "CMRISO13584.h"
 #include "ModelVerdict.h"
 #include "gencad_impl.h"
-#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
 #include "messages.h"
@@ -78,7 +78,7 @@ int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mv::PartRequest
         if (e.is_directory(ec2)) {
             if (name.front() == '.' || depth >= kMaxFolderDepth) continue;
             if (auto real = RealPathUnderRoots(e.path()))
-                status = SearchPartLibraries(mv::AppendSlash(real->string()), r, depth + 1);
+                status = SearchPartLibraries(meru::AppendSlash(real->string()), r, depth + 1);
         } else if (e.is_regular_file(ec2) && isLibrary(e.path())) {
             auto real = RealPathUnderRoots(e.path());
             if (!real || meru::dynlib::checkSharedObject(*real))
@@ -136,7 +136,7 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     auto real = RealPathUnderRoots(catalog.basePath());
     int status = kNoLibrary;
     if (real) {
-        std::string folder = mv::AppendSlash(real->string());
+        std::string folder = meru::AppendSlash(real->string());
         status = CallPart(folder, r);
         if (status == kPartNotInLibrary) status = SearchPartLibraries(folder, r);
     }

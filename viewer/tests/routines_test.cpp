@@ -4,8 +4,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "meru/catalog/plain_text.h"
 #include "meru/fs.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"

@@ -21,7 +21,7 @@ bool intField(std::string_view f, int& v) {
 }
 
 bool realField(std::string_view f, double& v) {
-    auto n = parseLeadingNumber(f);
+    auto n = catalog::parseLeadingNumber(f);
     if (!n) return false;
     v = n->value;
     return true;
@@ -83,16 +83,16 @@ char DegreeLetter(int degree) { return degree == 0 ? 'E' : degree == 1 ? 'M' : '
 int32_t ViewCode(int view, int variation) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d%d", view, variation);
-    return static_cast<int32_t>(leadingIntOr0(buf));
+    return static_cast<int32_t>(catalog::leadingIntOr0(buf));
 }
 
-void FillOutputElements(PartRequest& r, const std::vector<OutputValue>& elements) {
+void FillOutputElements(PartRequest& r, const std::vector<catalog::OutputValue>& elements) {
     for (size_t k = 0; k < elements.size() && 11 + k <= kRequestSize; ++k) {
         int i = static_cast<int>(11 + k);
         if (elements[k].isText())
             r.setText(i, elements[k].value);
         else
-            r.V(i) = leadingNumberOr0(elements[k].value);
+            r.V(i) = catalog::leadingNumberOr0(elements[k].value);
     }
 }
 

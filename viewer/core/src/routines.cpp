@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "meru/catalog/number_text.h"
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
@@ -194,7 +194,7 @@ bool readPlacementFields(std::string_view text, std::array<double, kFields>& v) 
         std::string_view f = field;
         while (!f.empty() && std::isspace(static_cast<unsigned char>(f.front()))) f.remove_prefix(1);
         if (!f.empty()) {
-            auto n = parseLeadingNumber(f);
+            auto n = catalog::parseLeadingNumber(f);
             if (!n) return false;
             std::string_view after = f.substr(n->length);
             while (!after.empty() && std::isspace(static_cast<unsigned char>(after.front()))) after.remove_prefix(1);

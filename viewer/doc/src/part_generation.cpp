@@ -9,8 +9,8 @@
 #include "ModelVerdict.h"
 #include "meru/atomic_file.h"
 #include "meru/catalog/catalog_format.h"
-#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/characteristic_dialogs.h"
@@ -27,16 +27,16 @@
 namespace meru::viewer {
 namespace {}  // namespace
 
-std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
+std::vector<catalog::Preset> PresetSlots(const std::vector<std::string>& lines) {
     constexpr std::size_t kMaxPresets = 300;
-    std::vector<Preset> out;
+    std::vector<catalog::Preset> out;
     for (const auto& l : lines) {
         if (out.size() == kMaxPresets) break;
         PresetLine p;
         if (SplitPreset(l, p))
             out.push_back({std::string(p.identifier), std::string(p.value)});
         else
-            out.push_back(Preset{});
+            out.push_back(catalog::Preset{});
     }
     return out;
 }
@@ -59,12 +59,12 @@ void CappDoc::GenerateStep() {
 
 // What is wrong with a preset line of the command file for this table; empty when nothing. A
 // line must name a characteristic of the standard, and a number characteristic takes a number.
-std::string PresetProblem(const std::string& line, const CharacteristicTable& table) {
+std::string PresetProblem(const std::string& line, const catalog::CharacteristicTable& table) {
     PresetLine p;
     if (!SplitPreset(line, p)) return "it is not of the form NAME=value";
     for (const auto& c : table.characteristics) {
         if (c.identifier != p.identifier) continue;
-        if (c.type == wdb::kTypeText) return {};
+        if (c.type == catalog::wdb::kTypeText) return {};
         std::string_view value = p.value;
         while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.remove_suffix(1);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
@@ -125,7 +125,7 @@ bool CappDoc::LoadPartRecord(int record) {
     m_strTitle = e.title;
     if (m_iconList->SelectIcons(m_strPartName) == 0 && m_iconList->selectedViews() == 0) {
         std::vector<std::string> views;
-        ViewSelection sel;
+        catalog::ViewSelection sel;
         int pos = -1;
         while (auto t = catalogGlue().CatEnumViewOptions(sel, m_strPartName, pos, ViewsOfRequest(in.m_b3Dats)))
             if (t->list == 1) views.push_back(t->text);
@@ -210,7 +210,7 @@ bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& se
     link.view = catalogGlue().CatViewLink(m_strPartName, selection.view, link.angles);
     if (link.view == 0) link.angles = {};
     FillSinglePartRequest(r, placement, selection, link);
-    std::vector<OutputValue> outputs;
+    std::vector<catalog::OutputValue> outputs;
     for (const auto& g : m_pGeoChain) outputs.push_back({g.name, g.value, g.text ? 3 : 2, g.characteristic});
     FillOutputElements(r, outputs);
     m_drawing.partAngle = r.V(8) * kRadiansPerDegree;

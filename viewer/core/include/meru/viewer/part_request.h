@@ -55,7 +55,7 @@ struct LinkedView {
 
 // Output elements from element 11 on: numbers (read from the start of their value text) into
 // PartValues, texts into PartTexts.
-void FillOutputElements(PartRequest& r, const std::vector<OutputValue>& elements);
+void FillOutputElements(PartRequest& r, const std::vector<catalog::OutputValue>& elements);
 
 // The request of a single part: view code, hatching (0x20), messages level 2, scale 1, the
 // placement, the angle brought into 0..360, "Z%d" and the degree letter.

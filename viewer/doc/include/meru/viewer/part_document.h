@@ -45,6 +45,10 @@ struct ExportSetup {
 enum class OutputFormat { Dxf, Step, Sat, Vrml, ExchangeText, Other };
 OutputFormat OutputFormatOf(const std::string& path);
 
+// The command file's preset lines as the evaluation's slots (at most 300): a line that does not
+// qualify keeps its place empty.
+std::vector<catalog::Preset> PresetSlots(const std::vector<std::string>& lines);
+
 // The fixed layer scheme of the drawing document: linetype names "CONTINUOUS", "", "", "DASHED",
 // "DASHDOT", "", "", "DASHDOT", the layers "TESSARON_SOLID" ... "TESSARON_CENTERLINE", every
 // colour 6 and the flag word's layer mapping (0x10).
