@@ -57,8 +57,8 @@ int CatalogGlue::CatOpenTable(std::string_view standard) {
     }
     if (status != 0) {
         table_.reset();
-        viewerUi().messageBox(
-            formatLikePrintf(loadString(msg::ErrorReadingDataRecords), {standard, catalog::formatInt(status)}));
+        viewerUi().messageBox(strings::formatLikePrintf(loadString(msg::ErrorReadingDataRecords),
+                                                        {standard, catalog::formatInt(status)}));
         return status;
     }
     folder_ = folder;

@@ -236,7 +236,7 @@ void ViewerShell::OnTimer(int id) {
         if (lowColour_) ColorDepthNote();
         generate();
     } else if (hooks_.setTitle) {
-        hooks_.setTitle(formatLikePrintf(loadString(211), {m_prefs.m_defaultOutputFile}));
+        hooks_.setTitle(strings::formatLikePrintf(loadString(211), {m_prefs.m_defaultOutputFile}));
     }
 }
 
