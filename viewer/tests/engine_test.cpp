@@ -9,6 +9,7 @@
 #include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
+namespace catalog = meru::catalog;
 using namespace meru::viewer::testing;
 
 namespace engine_test {

@@ -13,6 +13,7 @@
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
+namespace parthost = meru::parthost;
 
 namespace {
 
@@ -150,9 +151,9 @@ TEST(Routines, TextHelpers) {
               "ab");
     EXPECT_EQ(parthost::FirstField("abc"), "abc");
     EXPECT_EQ(ByteSwap32(0x11223344u), 0x44332211u);
-    EXPECT_EQ(AppendSlash(""), "/");
-    EXPECT_EQ(AppendSlash("/a"), "/a/");
-    EXPECT_EQ(AppendSlash("/a/"), "/a/");
+    EXPECT_EQ(meru::AppendSlash(""), "/");
+    EXPECT_EQ(meru::AppendSlash("/a"), "/a/");
+    EXPECT_EQ(meru::AppendSlash("/a/"), "/a/");
 }
 
 TEST(Routines, LoadTextByClass) {
@@ -194,9 +195,9 @@ TEST(Routines, EngineMessagesShowOnceInDialog108) {
 }
 
 TEST(Routines, FormatLikePrintf) {
-    EXPECT_EQ(strings::formatLikePrintf("Class: %s Number: %d.", {"DIN912", "3"}), "Class: DIN912 Number: 3.");
-    EXPECT_EQ(strings::formatLikePrintf("%ld%% %n %x", {"5"}), "5% %n %x");
-    EXPECT_EQ(strings::formatLikePrintf("%s %s", {"a"}), "a ");
+    EXPECT_EQ(meru::strings::formatLikePrintf("Class: %s Number: %d.", {"DIN912", "3"}), "Class: DIN912 Number: 3.");
+    EXPECT_EQ(meru::strings::formatLikePrintf("%ld%% %n %x", {"5"}), "5% %n %x");
+    EXPECT_EQ(meru::strings::formatLikePrintf("%s %s", {"a"}), "a ");
 }
 
 TEST(Routines, Scrolling) {

@@ -16,6 +16,7 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/printing.h"
 #include "meru/viewer/recording_surface.h"
 #include "pdf_marks.h"
