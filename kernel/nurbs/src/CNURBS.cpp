@@ -14,6 +14,17 @@ inline void addScaled(float* S, float f, const float* P) {
     for (int c = 0; c < kRecord; ++c) S[c] += f * P[c];
 }
 
+// The binomial coefficient (1 where k <= 0 or k >= n), inline for the derivative routines.
+inline int binomial(int n, int k) {
+    if (k <= 0 || k >= n) return 1;
+    // The orders of the derivatives the evaluations take: a row of Pascal's triangle each.
+    static constexpr int kSmall[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
+    if (n < 5) return kSmall[n][k];
+    long long c = 1;  // C(n - k + i, i), exact at each step
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return int(c);
+}
+
 inline CBRepPoint dehomogenise(const float* S) {
     const double w = S[3];
     return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
@@ -40,10 +51,7 @@ int CNURBS::FindSpan(int n, int p, float u, const float* U) {
     return mid;
 }
 
-int CNURBS::Binomial(int n, int k) {
-    if (k <= 0 || k >= n) return 1;
-    return Binomial(n - 1, k - 1) + Binomial(n - 1, k);
-}
+int CNURBS::Binomial(int n, int k) { return binomial(n, k); }
 
 void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
     WorkArray<float> left(p + 1), right(p + 1);
@@ -200,7 +208,7 @@ void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
     for (int k = 0; k <= d; ++k) {
         float A[3] = {CKw[kRecord * k], CKw[kRecord * k + 1], CKw[kRecord * k + 2]};
         for (int i = 1; i <= k; ++i) {
-            const float f = float(Binomial(k, i)) * CKw[kRecord * i + 3];
+            const float f = float(binomial(k, i)) * CKw[kRecord * i + 3];
             for (int c = 0; c < 3; ++c) A[c] -= f * CK[kRecord * (k - i) + c];
         }
         for (int c = 0; c < 3; ++c) CK[kRecord * k + c] = A[c] / w0;
@@ -216,18 +224,18 @@ void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
         for (int l = 0; l <= d - k; ++l) {
             float A[3] = {hom(k, l)[0], hom(k, l)[1], hom(k, l)[2]};
             for (int j = 1; j <= l; ++j) {
-                const float f = float(Binomial(l, j)) * hom(0, j)[3];
+                const float f = float(binomial(l, j)) * hom(0, j)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k, l - j)[c];
             }
             for (int i = 1; i <= k; ++i) {
-                const float f = float(Binomial(k, i)) * hom(i, 0)[3];
+                const float f = float(binomial(k, i)) * hom(i, 0)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k - i, l)[c];
                 float B[3] = {0, 0, 0};
                 for (int j = 1; j <= l; ++j) {
-                    const float g = float(Binomial(l, j)) * hom(i, j)[3];
+                    const float g = float(binomial(l, j)) * hom(i, j)[3];
                     for (int c = 0; c < 3; ++c) B[c] += g * rat(k - i, l - j)[c];
                 }
-                for (int c = 0; c < 3; ++c) A[c] -= float(Binomial(k, i)) * B[c];
+                for (int c = 0; c < 3; ++c) A[c] -= float(binomial(k, i)) * B[c];
             }
             float* out = rat(k, l);
             for (int c = 0; c < 3; ++c) out[c] = A[c] / w00;
