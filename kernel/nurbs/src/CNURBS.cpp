@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "WorkArray.h"
 
@@ -9,9 +10,20 @@ namespace {
 constexpr double kKnotTolerance = 1e-10;
 constexpr int kRecord = 4;  // w·x, w·y, w·z, w
 
-// Accumulates f·P into the homogeneous sum S (single precision).
-inline void addScaled(float* S, float f, const float* P) {
+// Accumulates f·P into the homogeneous sum S (single precision); the two records never overlap,
+// which lets the compiler take the four components at once.
+inline void addScaled(float* __restrict S, float f, const float* __restrict P) {
     for (int c = 0; c < kRecord; ++c) S[c] += f * P[c];
+}
+
+// A homogeneous record as one value of four lanes: each lane's products and sums are those of
+// the single components.
+using Record = float __attribute__((vector_size(4 * sizeof(float))));
+
+inline Record recordAt(const float* P) {
+    Record r;
+    std::memcpy(&r, P, sizeof r);
+    return r;
 }
 
 // The binomial coefficient (1 where k <= 0 or k >= n), inline for the derivative routines.
@@ -25,13 +37,7 @@ inline int binomial(int n, int k) {
     return int(c);
 }
 
-inline CBRepPoint dehomogenise(const float* S) {
-    const double w = S[3];
-    return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
-}
-}  // namespace
-
-int CNURBS::FindSpan(int n, int p, float u, const float* U) {
+inline int findSpan(int n, int p, float u, const float* U) {
     if (std::fabs(double(u) - U[n + 1]) < kKnotTolerance) return n;
     if (u < U[0] - kKnotTolerance || u > U[n + 1] + kKnotTolerance) return p;
     if (u < U[p]) return p;
@@ -51,10 +57,8 @@ int CNURBS::FindSpan(int n, int p, float u, const float* U) {
     return mid;
 }
 
-int CNURBS::Binomial(int n, int k) { return binomial(n, k); }
-
-void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
-    WorkArray<float> left(p + 1), right(p + 1);
+// Piegl and Tiller's A2.2; left and right hold p + 1 values, each written before it is read.
+inline void basisFunctionsIn(int i, float u, int p, const float* U, float* N, float* left, float* right) {
     N[0] = 1.0f;
     for (int j = 1; j <= p; ++j) {
         left[j] = u - U[i + 1 - j];
@@ -69,9 +73,39 @@ void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
     }
 }
 
-void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+void basisFunctions(int i, float u, int p, const float* U, float* N) {
+    constexpr int kFew = 8;
+    if (p < kFew) {
+        float left[kFew] = {}, right[kFew] = {};
+        basisFunctionsIn(i, u, p, U, N, left, right);
+        return;
+    }
+    WorkArray<float> left(p + 1), right(p + 1);
+    basisFunctionsIn(i, u, p, U, N, left.data(), right.data());
+}
+
+inline CBRepPoint dehomogenise(const float* S) {
+    const double w = S[3];
+    return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
+}
+}  // namespace
+
+int CNURBS::FindSpan(int n, int p, float u, const float* U) { return findSpan(n, p, u, U); }
+
+int CNURBS::Binomial(int n, int k) { return binomial(n, k); }
+
+void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) { basisFunctions(i, u, p, U, N); }
+
+namespace {
+
+// The basis functions and their derivatives of Piegl and Tiller's A2.3 in the given work arrays
+// (zeroed, ndu w·w, left and right w, a 2·w for w = p + 1); Degree > 0 fixes p at compile time,
+// so that the loops of the usual degrees unroll.
+template <int Degree>
+void basisDerivativesIn(int i, float u, int pGiven, int k, const float* U, float* ders, float* ndu, float* left,
+                        float* right, float* a) {
+    const int p = Degree > 0 ? Degree : pGiven;
     const int w = p + 1;
-    WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
     auto NDU = [&](int r, int c) -> float& { return ndu[r * w + c]; };
     auto A = [&](int s, int c) -> float& { return a[s * w + c]; };
     auto D = [&](int r, int c) -> float& { return ders[r * w + c]; };
@@ -122,10 +156,36 @@ void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, floa
     }
 }
 
+template <int Degree>
+void basisDerivativesOf(int i, float u, int k, const float* U, float* ders) {
+    constexpr int w = Degree + 1;
+    float ndu[w * w] = {}, left[w] = {}, right[w] = {}, a[2 * w] = {};
+    basisDerivativesIn<Degree>(i, u, Degree, k, U, ders, ndu, left, right, a);
+}
+
+void basisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+    switch (p) {
+    case 1: return basisDerivativesOf<1>(i, u, k, U, ders);
+    case 2: return basisDerivativesOf<2>(i, u, k, U, ders);
+    case 3: return basisDerivativesOf<3>(i, u, k, U, ders);
+    default: {
+        const int w = p + 1;
+        WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
+        basisDerivativesIn<0>(i, u, p, k, U, ders, ndu.data(), left.data(), right.data(), a.data());
+    }
+    }
+}
+
+}  // namespace
+
+void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+    basisDerivatives(i, u, p, k, U, ders);
+}
+
 void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, CBRepPoint& C) {
-    const int span = FindSpan(n, p, u, U);
+    const int span = findSpan(n, p, u, U);
     WorkArray<float> N(p + 1);
-    BasisFunctions(span, u, p, U, N.data());
+    basisFunctions(span, u, p, U, N.data());
     float Cw[kRecord] = {0, 0, 0, 0};
     for (int j = 0; j <= p; ++j) addScaled(Cw, N[j], P + kRecord * (span - p + j));
     C = dehomogenise(Cw);
@@ -133,11 +193,11 @@ void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, C
 
 void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u, float v,
                           CBRepPoint& S) {
-    const int uspan = FindSpan(n, p, u, U);
-    const int vspan = FindSpan(m, q, v, V);
+    const int uspan = findSpan(n, p, u, U);
+    const int vspan = findSpan(m, q, v, V);
     WorkArray<float> Nu(p + 1), Nv(q + 1);
-    BasisFunctions(uspan, u, p, U, Nu.data());
-    BasisFunctions(vspan, v, q, V, Nv.data());
+    basisFunctions(uspan, u, p, U, Nu.data());
+    basisFunctions(vspan, v, q, V, Nv.data());
     double point[3];
     SurfacePointOfBases(n, p, uspan, Nu.data(), q, vspan, Nv.data(), P, point);
     S = CBRepPoint(point[0], point[1], point[2]);
@@ -161,9 +221,9 @@ void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, floa
     const int du = std::min(d, p);
     for (int k = p + 1; k <= d; ++k)
         for (int c = 0; c < kRecord; ++c) CKw[kRecord * k + c] = 0.0f;
-    const int span = FindSpan(n, p, u, U);
+    const int span = findSpan(n, p, u, U);
     WorkArray<float> nders((du + 1) * (p + 1));
-    BasisDerivatives(span, u, p, du, U, nders.data());
+    basisDerivatives(span, u, p, du, U, nders.data());
     for (int k = 0; k <= du; ++k) {
         float* out = CKw + kRecord * k;
         for (int c = 0; c < kRecord; ++c) out[c] = 0.0f;
@@ -180,25 +240,25 @@ void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, cons
         for (int l = 0; l <= d; ++l)
             for (int c = 0; c < kRecord; ++c) entry(k, l)[c] = 0.0f;
 
-    const int uspan = FindSpan(n, p, u, U);
-    const int vspan = FindSpan(m, q, v, V);
+    const int uspan = findSpan(n, p, u, U);
+    const int vspan = findSpan(m, q, v, V);
     WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
-    BasisDerivatives(uspan, u, p, du, U, Nu.data());
-    BasisDerivatives(vspan, v, q, dv, V, Nv.data());
+    basisDerivatives(uspan, u, p, du, U, Nu.data());
+    basisDerivatives(vspan, v, q, dv, V, Nv.data());
     const int rowLength = n + 1;
-    WorkArray<float> temp(kRecord * (q + 1));
+    WorkArray<Record> temp(std::size_t(q) + 1);
     for (int k = 0; k <= du; ++k) {
         for (int s = 0; s <= q; ++s) {
-            float* t = &temp[kRecord * s];
-            for (int c = 0; c < kRecord; ++c) t[c] = 0.0f;
-            const int row = vspan - q + s;
-            for (int r = 0; r <= p; ++r)
-                addScaled(t, Nu[k * (p + 1) + r], P + kRecord * (row * rowLength + uspan - p + r));
+            Record t = {0, 0, 0, 0};
+            const float* row = P + kRecord * ((vspan - q + s) * rowLength + uspan - p);
+            for (int r = 0; r <= p; ++r) t += Nu[k * (p + 1) + r] * recordAt(row + kRecord * r);
+            temp[std::size_t(s)] = t;
         }
         const int dd = std::min(d - k, dv);
         for (int l = 0; l <= dd; ++l) {
-            float* out = entry(k, l);
-            for (int s = 0; s <= q; ++s) addScaled(out, Nv[l * (q + 1) + s], &temp[kRecord * s]);
+            Record out = recordAt(entry(k, l));
+            for (int s = 0; s <= q; ++s) out += Nv[l * (q + 1) + s] * temp[std::size_t(s)];
+            std::memcpy(entry(k, l), &out, sizeof out);
         }
     }
 }
@@ -215,7 +275,13 @@ void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
     }
 }
 
-void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
+namespace {
+
+// Piegl and Tiller's A4.4; Order >= 0 fixes d at compile time, so that the loops of the order the
+// projections take unroll.
+template <int Order>
+void rationalSurfaceDerivativesIn(const float* SKLw, int dGiven, float* SKL) {
+    const int d = Order >= 0 ? Order : dGiven;
     const int w = d + 1;
     auto hom = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
     auto rat = [&](int k, int l) { return SKL + kRecord * (k * w + l); };
@@ -242,4 +308,13 @@ void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
             out[3] = 1.0f;
         }
     }
+}
+
+}  // namespace
+
+void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
+    if (d == 2)
+        rationalSurfaceDerivativesIn<2>(SKLw, d, SKL);
+    else
+        rationalSurfaceDerivativesIn<-1>(SKLw, d, SKL);
 }
