@@ -99,11 +99,14 @@ void printSampleSolids() {
     std::printf("sample solids: ours %zu, OpenCASCADE %d\n", ours, theirs);
 }
 
-// "name: ratio ours / OpenCASCADE (medians): r (a s / b s)".
+// "name: ratio ours / OpenCASCADE (medians): r (a s / b s), CPU time r": the CPU times are the
+// steadier on a busy machine.
 void printRatio(const meru::bench::MedianReporter& reporter, const char* what, const std::string& ours,
                 const std::string& theirs) {
     const double a = reporter.Seconds(ours), b = reporter.Seconds(theirs);
-    std::printf("%s: ratio ours / OpenCASCADE (medians): %.2f (%.3f s / %.3f s)\n", what, b > 0 ? a / b : 0, a, b);
+    const double ca = reporter.CpuSeconds(ours), cb = reporter.CpuSeconds(theirs);
+    std::printf("%s: ratio ours / OpenCASCADE (medians): %.2f (%.3f s / %.3f s), CPU time %.2f\n", what,
+                b > 0 ? a / b : 0, a, b, cb > 0 ? ca / cb : 0);
 }
 
 const std::vector<long> kListSizes = {20000, 40000, 80000, 160000, 320000};
