@@ -231,8 +231,15 @@ void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, floa
     }
 }
 
-void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
-                                float v, int d, float* SKLw) {
+namespace {
+
+// Piegl and Tiller's A3.6 over homogeneous records, the basis derivatives in Nu and Nv (zeroed,
+// (min(d, p) + 1)·(p + 1) and (min(d, q) + 1)·(q + 1) values) and q + 1 records in temp; UDegree
+// and VDegree > 0 fix p and q at compile time, so that the loops of the usual degrees unroll.
+template <int UDegree, int VDegree>
+void surfaceDerivativesIn(int n, int pGiven, const float* U, int m, int qGiven, const float* V, const float* P, float u,
+                          float v, int d, float* SKLw, float* Nu, float* Nv, Record* temp) {
+    const int p = UDegree > 0 ? UDegree : pGiven, q = VDegree > 0 ? VDegree : qGiven;
     const int du = std::min(d, p), dv = std::min(d, q);
     const int w = d + 1;
     auto entry = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
@@ -242,25 +249,71 @@ void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, cons
 
     const int uspan = findSpan(n, p, u, U);
     const int vspan = findSpan(m, q, v, V);
-    WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
-    basisDerivatives(uspan, u, p, du, U, Nu.data());
-    basisDerivatives(vspan, v, q, dv, V, Nv.data());
+    if constexpr (UDegree > 0 && VDegree > 0) {
+        basisDerivativesOf<UDegree>(uspan, u, du, U, Nu);
+        basisDerivativesOf<VDegree>(vspan, v, dv, V, Nv);
+    } else {
+        basisDerivatives(uspan, u, p, du, U, Nu);
+        basisDerivatives(vspan, v, q, dv, V, Nv);
+    }
     const int rowLength = n + 1;
-    WorkArray<Record> temp(std::size_t(q) + 1);
     for (int k = 0; k <= du; ++k) {
         for (int s = 0; s <= q; ++s) {
             Record t = {0, 0, 0, 0};
             const float* row = P + kRecord * ((vspan - q + s) * rowLength + uspan - p);
             for (int r = 0; r <= p; ++r) t += Nu[k * (p + 1) + r] * recordAt(row + kRecord * r);
-            temp[std::size_t(s)] = t;
+            temp[s] = t;
         }
         const int dd = std::min(d - k, dv);
         for (int l = 0; l <= dd; ++l) {
             Record out = recordAt(entry(k, l));
-            for (int s = 0; s <= q; ++s) out += Nv[l * (q + 1) + s] * temp[std::size_t(s)];
+            for (int s = 0; s <= q; ++s) out += Nv[l * (q + 1) + s] * temp[s];
             std::memcpy(entry(k, l), &out, sizeof out);
         }
     }
+}
+
+// The derivatives up to the second of a surface of the given degrees, in fixed work arrays.
+template <int UDegree, int VDegree>
+void surfaceDerivativesOf(int n, const float* U, int m, const float* V, const float* P, float u, float v, int d,
+                          float* SKLw) {
+    float Nu[3 * (UDegree + 1)] = {}, Nv[3 * (VDegree + 1)] = {};
+    Record temp[VDegree + 1] = {};
+    surfaceDerivativesIn<UDegree, VDegree>(n, UDegree, U, m, VDegree, V, P, u, v, d, SKLw, Nu, Nv, temp);
+}
+
+template <int UDegree>
+bool surfaceDerivativesOfVDegree(int n, const float* U, int m, int q, const float* V, const float* P, float u, float v,
+                                 int d, float* SKLw) {
+    switch (q) {
+    case 1: surfaceDerivativesOf<UDegree, 1>(n, U, m, V, P, u, v, d, SKLw); return true;
+    case 2: surfaceDerivativesOf<UDegree, 2>(n, U, m, V, P, u, v, d, SKLw); return true;
+    case 3: surfaceDerivativesOf<UDegree, 3>(n, U, m, V, P, u, v, d, SKLw); return true;
+    default: return false;
+    }
+}
+
+// False where the degrees or the order are beyond those compiled for.
+bool fixedSurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                             float v, int d, float* SKLw) {
+    if (d > 2) return false;
+    switch (p) {
+    case 1: return surfaceDerivativesOfVDegree<1>(n, U, m, q, V, P, u, v, d, SKLw);
+    case 2: return surfaceDerivativesOfVDegree<2>(n, U, m, q, V, P, u, v, d, SKLw);
+    case 3: return surfaceDerivativesOfVDegree<3>(n, U, m, q, V, P, u, v, d, SKLw);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                                float v, int d, float* SKLw) {
+    if (fixedSurfaceDerivatives(n, p, U, m, q, V, P, u, v, d, SKLw)) return;
+    const int du = std::min(d, p), dv = std::min(d, q);
+    WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
+    WorkArray<Record> temp(std::size_t(q) + 1);
+    surfaceDerivativesIn<0, 0>(n, p, U, m, q, V, P, u, v, d, SKLw, Nu.data(), Nv.data(), temp.data());
 }
 
 void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
