@@ -1,5 +1,7 @@
 #include "STEPReadRecords.h"
 
+#include <cstring>
+
 void STEPRecordReader::load() {
     m_loaded = true;
     m_at = 0;
@@ -7,17 +9,19 @@ void STEPRecordReader::load() {
     if (!m_in) return;
     char chunk[1 << 16];
     while (m_in->read(chunk, sizeof chunk) || m_in->gcount() > 0) m_text.append(chunk, size_t(m_in->gcount()));
-    // A line ends at LF; a CR before it, and at the end of the text, belongs to the break.
+    // A line ends at LF; a CR before it, and at the end of the text, belongs to the break. Each
+    // line moves down over the breaks before it.
+    const size_t n = m_text.size();
     size_t kept = 0;
-    for (size_t i = 0; i < m_text.size(); ++i) {
-        const char c = m_text[i];
-        if (c == '\n') {
-            if (i > 0 && m_text[i - 1] == '\r') --kept;
-            continue;
-        }
-        m_text[kept++] = c;
+    for (size_t from = 0; from < n;) {
+        const void* found = std::memchr(m_text.data() + from, '\n', n - from);
+        size_t end = found ? size_t(static_cast<const char*>(found) - m_text.data()) : n;
+        const size_t next = found ? end + 1 : n;
+        if (end > from && m_text[end - 1] == '\r') --end;
+        if (kept != from) std::memmove(m_text.data() + kept, m_text.data() + from, end - from);
+        kept += end - from;
+        from = next;
     }
-    if (!m_text.empty() && m_text.back() == '\r' && kept > 0 && m_text[kept - 1] == '\r') --kept;
     m_text.resize(kept);
 }
 
@@ -29,6 +33,7 @@ bool STEPRecordReader::ReadRecord(std::string& record) {
     size_t from = m_at;  // the start of the piece not yet copied into the record
     for (size_t i = m_at; i < n; ++i) {
         const char c = m_text[i];
+        if (c != '\'' && c != ';' && c != '/') continue;  // most characters: nothing to do
         if (c == '\'') {
             quoted = !quoted;
         } else if (quoted) {

@@ -148,15 +148,20 @@ void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint
                         float(vLo + j * (vHi - vLo) / kGridSteps));
     }
     double best = std::numeric_limits<double>::max();
-    uv = CBRepPoint(uLo, vLo, 0);
+    int bestI = -1, bestJ = -1;
     for (int i = 0; i <= kGridSteps; ++i)
         for (int j = 0; j <= kGridSteps; ++j) {
-            const double d = (p - grid.points[std::size_t(i * (kGridSteps + 1) + j)]).Length();
+            const CBRepPoint& q = grid.points[std::size_t(i * (kGridSteps + 1) + j)];
+            const double dx = p.X() - q.X(), dy = p.Y() - q.Y(), dz = p.Z() - q.Z();
+            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);  // (p - q).Length()
             if (d < best) {
                 best = d;
-                uv = CBRepPoint(uLo + i * (uHi - uLo) / kGridSteps, vLo + j * (vHi - vLo) / kGridSteps, 0);
+                bestI = i;
+                bestJ = j;
             }
         }
+    uv = bestI < 0 ? CBRepPoint(uLo, vLo, 0)
+                   : CBRepPoint(uLo + bestI * (uHi - uLo) / kGridSteps, vLo + bestJ * (vHi - vLo) / kGridSteps, 0);
 }
 
 float CBRepNURBSSurface::circleParameter(double a, double b) const { return unitCircleParameter(a, b); }
