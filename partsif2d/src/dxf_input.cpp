@@ -239,7 +239,7 @@ RealText readReal(std::string_view s, double& v) {
     return realHead(s.data(), s.data() + s.size(), v, stop);
 }
 
-bool decodeText(std::string_view in, std::string& out) {
+bool decodeText(std::string_view in, std::string& out, bool binary) {
     // The bytes before the first "^", "%" or byte that may lead a double-byte character (most
     // texts hold none) are taken as they stand.
     size_t n = in.size(), i = 0;
@@ -251,7 +251,7 @@ bool decodeText(std::string_view in, std::string& out) {
             out += in[i];
             out += in[i + 1];
             i += 2;
-        } else if (c == '^') {
+        } else if (c == '^' && !binary) {
             if (i + 1 >= n) return false;
             char next = in[i + 1];
             out += next == ' ' ? '^' : static_cast<char>(static_cast<unsigned char>(next) - 64);
@@ -487,6 +487,14 @@ inline bool plainText(std::string_view s) {
     return true;
 }
 
+// A text of a binary file, its control codes decoded.
+int binaryText(DxfGroup* g, std::string_view text, TextBlocks* texts) {
+    if (!std::memchr(text.data(), '%', text.size())) return setText(g, text, texts) ? kGroupRead : kGroupFailed;
+    static thread_local std::string decoded;
+    decodeText(text, decoded, true);
+    return setText(g, decoded, texts) ? kGroupRead : kGroupFailed;
+}
+
 // The value of the group of code g->code, read from its line (`line` its number).
 int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
     long long v;
@@ -641,7 +649,7 @@ int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut
         std::string_view text;
         if (!in.cstring(text)) return cut(g->code);
         if (groupClass(g->code) != GroupClass::Text) return kGroupRead;  // no text in its ASCII form
-        return setText(g, text, texts) ? kGroupRead : kGroupFailed;
+        return binaryText(g, text, texts);
     }
     case BinaryForm::Chunk: return readChunkBytes(in, g, cut);
     case BinaryForm::Double: return readDouble(in, g, fault, cut);
@@ -694,7 +702,7 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCod
     case GroupClass::Text: {
         std::string_view text;
         if (!in.cstring(text)) return cut(code);
-        return setText(g, text, texts) ? kGroupRead : kGroupFailed;
+        return binaryText(g, text, texts);
     }
     case GroupClass::Chunk: return readChunkBytes(in, g, cut);
     case GroupClass::Real:

@@ -76,17 +76,31 @@ std::string entities(std::initializer_list<std::pair<int, std::string>> body) {
     return s;
 }
 
+// A binary DXF file (release 12) of one TEXT.
+std::string binaryText(const std::string& text) {
+    using namespace std::string_literals;
+    std::string s = "AutoCAD Binary DXF\r\n\x1a\0"s + "\0SECTION\0\x02"s + "ENTITIES\0\0TEXT\0"s;
+    for (auto [code, v] : {std::pair{10, 1.0}, {20, 2.0}, {40, 2.5}}) {
+        s += static_cast<char>(code);
+        s.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    return s + "\x01"s + text + "\0\0ENDSEC\0\0EOF\0"s;
+}
+
+// The "%%" control codes read in ASCII and binary files alike (they were kept as they stand in
+// binary ones); "^" escapes only in ASCII, a binary file holding control bytes as they are.
 TEST_F(ReadText, TextEscapes) {
     struct Case {
         const char* in;
         const char* out;
+        const char* binaryOut = nullptr;  // when it differs
     } cases[] = {
         {"%%c20",
          "\xD8"
          "20"},
         {"%%176", "\xB0"},
-        {"a^Jb", "a\nb"},
-        {"x^ y", "x^y"},
+        {"a^Jb", "a\nb", "a^Jb"},
+        {"x^ y", "x^y", "x^ y"},
         {"%%%", "%"},
         {"%%d%%p", "\xBA\xB1"},
         {"%%o%%uA", "A"},
@@ -94,14 +108,19 @@ TEST_F(ReadText, TextEscapes) {
         {"5%", "5%"},
         {"%%x", "%%x"},
     };
-    for (const Case& c : cases) {
-        DxfClearFile(doc.get());
-        ASSERT_EQ(read(entities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, c.in}})), 0);
-        auto* t = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text);
-        ASSERT_NE(t, nullptr) << c.in;
-        EXPECT_STREQ(t->text, c.out) << c.in;
-        EXPECT_EQ(t->length, static_cast<int16_t>(std::strlen(c.out)));
-    }
+    for (const Case& c : cases)
+        for (bool binary : {false, true}) {
+            SCOPED_TRACE(std::string(c.in) + (binary ? " binary" : ""));
+            DxfClearFile(doc.get());
+            ASSERT_EQ(
+                read(binary ? binaryText(c.in) : entities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, c.in}})),
+                0);
+            auto* t = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text);
+            ASSERT_NE(t, nullptr);
+            const char* out = binary && c.binaryOut ? c.binaryOut : c.out;
+            EXPECT_STREQ(t->text, out);
+            EXPECT_EQ(t->length, static_cast<int16_t>(std::strlen(out)));
+        }
 }
 
 TEST_F(ReadText, CaretAtLineEndStopsReading) {

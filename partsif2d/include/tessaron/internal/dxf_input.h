@@ -97,8 +97,10 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, TextBlocks* t
 int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes = false,
                     TextBlocks* texts = nullptr);
 
-// Decodes the escapes of an ASCII text value; false when a "^" ends the line.
-bool decodeText(std::string_view in, std::string& out);
+// Decodes the escapes of a text value: of an ASCII file "^" escapes and "%%" control codes (false
+// when a "^" ends the line), of a binary one (`binary`, whose texts hold control bytes as they
+// are) the control codes alone.
+bool decodeText(std::string_view in, std::string& out, bool binary = false);
 
 // Locale-independent number parsing after leading blanks: the number at the head of the text,
 // what follows it ignored (the fields of comment records and slides). A group's value is read
