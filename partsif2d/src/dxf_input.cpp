@@ -383,12 +383,17 @@ inline const char* lineEnd(const char* p, const char* end) {
     return p;
 }
 
-// The group at the head of the unread bytes in the form writers give nearly every group: a code
-// of at most five digits, perhaps a minus and blanks, and the value's line, both lines ending in
-// the bytes read. False for any other form, which readAsciiGroup reads line by line.
-inline bool quickLines(ByteSource& in, int16_t& code, std::string_view& value) {
-    const char* p = in.unread();
-    const char* const end = p + in.unreadSize();
+// The line end at p (CR LF or LF): where the next line begins; nullptr when p stands at none or
+// the bytes read end first.
+inline const char* afterLineEnd(const char* p, const char* end) {
+    if (p < end && *p == '\r') ++p;
+    return p < end && *p == '\n' ? p + 1 : nullptr;
+}
+
+// The code line at p in the form writers give nearly every one: a code of at most five digits,
+// perhaps a minus and blanks, its line end in the bytes read. Where the value's line begins;
+// nullptr for any other form, which readAsciiGroup reads line by line.
+inline const char* quickCode(const char* p, const char* end, int16_t& code) {
     auto digit = [](char ch) { return static_cast<unsigned char>(ch - '0') < 10; };
     int c = 0;
     bool negative = false;
@@ -404,61 +409,53 @@ inline bool quickLines(ByteSource& in, int16_t& code, std::string_view& value) {
         const char* const digits = p;
         const char* const most = std::min(end, p + 5);
         for (; p < most && digit(*p); ++p) c = c * 10 + (*p - '0');
-        if (p == digits) return false;
+        if (p == digits) return nullptr;
         while (p < end && blank(*p)) ++p;
     }
-    if (p < end && *p == '\r') ++p;
-    if (p == end || *p != '\n') return false;
     if (negative) c = -c;
-    if (c < -32768 || c > 32767) return false;
-    const char* const text = ++p;
-    p = lineEnd(p, end);
-    if (p == end) return false;
-    size_t len = p - text;
-    if (len > 0 && text[len - 1] == '\r') --len;
+    if (c < -32768 || c > 32767) return nullptr;
     code = static_cast<int16_t>(c);
-    value = std::string_view(text, len);
-    in.skip(p + 1 - in.unread(), 2);
-    return true;
+    return afterLineEnd(p, end);
 }
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A real of the form nearly every writer gives ("-12.375", "0.0", "7"; blanks around it): its
-// digits make an integer that a double holds exactly and it has at most 22 digits after the
-// point, so that one division (rounded once, as the standard's conversion rounds) gives the
-// double nearest to it. False for any other form, which realHead reads.
-inline bool quickReal(std::string_view s, double& v) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
+// A real at p of the form nearly every writer gives ("-12.375", "0.0", "7"; blanks before and
+// after it): its digits make an integer that a double holds exactly and it has at most 22 digits
+// after the point, so that one division (rounded once, as the standard's conversion rounds)
+// gives the double nearest to it. Where its blanks end; nullptr for any other form, which
+// realHead reads.
+inline const char* quickRealAt(const char* p, const char* end, double& v) {
     while (p < end && *p == ' ') ++p;
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
     const char* const first = p;
     uint64_t m = 0;
     while (p < end && static_cast<unsigned char>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-    if (p == first) return false;
+    if (p == first) return nullptr;
     const char* point = p;
     if (p < end && *p == '.') {
         point = ++p;
         while (p < end && static_cast<unsigned char>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-        if (p == point) return false;
+        if (p == point) return nullptr;
     }
     const ptrdiff_t fraction = p - point, digits = p - first - (fraction > 0 ? 1 : 0);
+    if (digits > 19 || fraction > 22 || m > (uint64_t{1} << 53)) return nullptr;
     while (p < end && *p == ' ') ++p;
-    if (p != end || digits > 19 || fraction > 22 || m > (uint64_t{1} << 53)) return false;
     double d = static_cast<double>(m);
     if (fraction > 0) d /= kPowersOfTen[fraction];
     v = negative ? -d : d;
-    return true;
+    return p;
+}
+inline bool quickReal(std::string_view s, double& v) {
+    const char* const end = s.data() + s.size();
+    return quickRealAt(s.data(), end, v) == end;
 }
 
-// A whole number of the form writers give ("     5", "-1"): at most nine digits, blanks before
-// and after them. False for any other form, which intValue reads.
-inline bool quickInt(std::string_view s, long long& v) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
+// A whole number at p of the form writers give ("     5", "-1"): at most nine digits, blanks
+// before and after them. Where its blanks end; nullptr for any other form, which intValue reads.
+inline const char* quickIntAt(const char* p, const char* end, long long& v) {
     while (p < end && *p == ' ') ++p;
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
@@ -466,11 +463,26 @@ inline bool quickInt(std::string_view s, long long& v) {
     const char* const most = std::min(end, p + 9);
     long long n = 0;
     for (; p < most && static_cast<unsigned char>(*p - '0') < 10; ++p) n = n * 10 + (*p - '0');
-    if (p == first) return false;
+    if (p == first || (p < end && static_cast<unsigned char>(*p - '0') < 10)) return nullptr;
     while (p < end && *p == ' ') ++p;
-    if (p != end) return false;
     v = negative ? -n : n;
-    return true;
+    return p;
+}
+inline bool quickInt(std::string_view s, long long& v) {
+    const char* const end = s.data() + s.size();
+    return quickIntAt(s.data(), end, v) == end;
+}
+
+// The first line end, "^", "%" or byte from 0x80 on in [p, end) (a text without them needs no
+// decoding); end when there is none.
+inline const char* plainEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        const uint64_t w = wordAt(p);
+        const uint64_t hit = bytesEqual(w, '\n') | bytesEqual(w, '^') | bytesEqual(w, '%') | (w & (kEachByte * 0x80));
+        if (hit) return p + std::countr_zero(hit) / 8;
+    }
+    while (p < end && *p != '\n' && *p != '^' && *p != '%' && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return p;
 }
 
 // A text value with no escape and no double-byte character: taken as it stands. (A byte 0x80
@@ -487,24 +499,47 @@ inline bool plainText(std::string_view s) {
     return true;
 }
 
+// A text with escapes (or double-byte characters), decoded. (Apart from its callers, which run
+// for every group and most of whose texts are plain.)
+[[gnu::noinline]] int decodedText(DxfGroup* g, std::string_view text, TextBlocks* texts, bool binary) {
+    static thread_local std::string decoded;
+    if (!decodeText(text, decoded, binary)) return kGroupFailed;
+    return setText(g, decoded, texts) ? kGroupRead : kGroupFailed;
+}
+
 // A text of a binary file, its control codes decoded.
 int binaryText(DxfGroup* g, std::string_view text, TextBlocks* texts) {
     if (!std::memchr(text.data(), '%', text.size())) return setText(g, text, texts) ? kGroupRead : kGroupFailed;
-    static thread_local std::string decoded;
-    decodeText(text, decoded, true);
-    return setText(g, decoded, texts) ? kGroupRead : kGroupFailed;
+    return decodedText(g, text, texts, true);
+}
+
+// A real or a whole number in a form other than the quick ones (the general readers), or the
+// refusal of its value.
+[[gnu::noinline]] int generalReal(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault) {
+    switch (wholeReal(value, g->value.real)) {
+    case RealText::Number: return kGroupRead;
+    case RealText::NotANumber: return refuseValue(fault, g->code, line, value, "a number");
+    case RealText::OutOfRange: return refuseNumber(fault, g->code, "line " + std::to_string(line), value);
+    }
+    return kGroupFailed;
+}
+[[gnu::noinline]] int generalInt(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault) {
+    long long v;
+    if (!intValue(value, v)) return refuseValue(fault, g->code, line, value, "a whole number");
+    if (groupClass(g->code) == GroupClass::Int16)
+        g->value.i16 = clamp16(v);
+    else
+        g->value.i32 = clamp32(v);
+    return kGroupRead;
 }
 
 // The value of the group of code g->code, read from its line (`line` its number).
 int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
     long long v;
     switch (groupClass(g->code)) {
-    case GroupClass::Text: {
+    case GroupClass::Text:
         if (plainText(value)) return setText(g, value, texts) ? kGroupRead : kGroupFailed;
-        static thread_local std::string decoded;
-        if (!decodeText(value, decoded)) return kGroupFailed;
-        return setText(g, decoded, texts) ? kGroupRead : kGroupFailed;
-    }
+        return decodedText(g, value, texts, false);
     case GroupClass::Chunk:
         if (readChunk(value, g)) return kGroupRead;
         fault.status = kStatusBadChunk;
@@ -512,20 +547,13 @@ int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault&
     case GroupClass::Real:
     case GroupClass::Point:
         if (quickReal(value, g->value.real)) return kGroupRead;
-        switch (wholeReal(value, g->value.real)) {
-        case RealText::Number: return kGroupRead;
-        case RealText::NotANumber: return refuseValue(fault, g->code, line, value, "a number");
-        case RealText::OutOfRange: return refuseNumber(fault, g->code, "line " + std::to_string(line), value);
-        }
-        return kGroupFailed;
+        return generalReal(value, line, g, fault);
     case GroupClass::Int16:
-        if (!quickInt(value, v) && !intValue(value, v))
-            return refuseValue(fault, g->code, line, value, "a whole number");
+        if (!quickInt(value, v)) return generalInt(value, line, g, fault);
         g->value.i16 = clamp16(v);
         return kGroupRead;
     case GroupClass::Int32:
-        if (!quickInt(value, v) && !intValue(value, v))
-            return refuseValue(fault, g->code, line, value, "a whole number");
+        if (!quickInt(value, v)) return generalInt(value, line, g, fault);
         g->value.i32 = clamp32(v);
         return kGroupRead;
     case GroupClass::None: return kGroupRead;
@@ -533,11 +561,58 @@ int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault&
     return kGroupFailed;
 }
 
+// The value at p, read in place when it has a quick form and its line ends in the bytes read:
+// `next` is then set to where the next line begins (else it stays nullptr).
+inline int quickValue(const char* p, const char* end, DxfGroup* g, TextBlocks* texts, const char*& next) {
+    long long v = 0;
+    switch (groupClass(g->code)) {
+    case GroupClass::Real:
+    case GroupClass::Point:
+        if (const char* stop = quickRealAt(p, end, g->value.real)) next = afterLineEnd(stop, end);
+        return kGroupRead;
+    case GroupClass::Int16:
+    case GroupClass::Int32:
+        if (const char* stop = quickIntAt(p, end, v)) next = afterLineEnd(stop, end);
+        if (groupClass(g->code) == GroupClass::Int16)
+            g->value.i16 = clamp16(v);
+        else
+            g->value.i32 = clamp32(v);
+        return kGroupRead;
+    case GroupClass::Text: {
+        const char* const stop = plainEnd(p, end);
+        if (stop == end || *stop != '\n') return kGroupRead;
+        size_t len = stop - p;
+        if (len > 0 && p[len - 1] == '\r') --len;
+        next = stop + 1;
+        return setText(g, std::string_view(p, len), texts) ? kGroupRead : kGroupFailed;
+    }
+    case GroupClass::Chunk:
+    case GroupClass::None: break;
+    }
+    return kGroupRead;
+}
+
 }  // namespace
 
 int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
+    const char* const start = in.unread();
+    const char* const end = start + in.unreadSize();
+    // Most groups are read in place, in one pass over their bytes.
+    if (const char* p = quickCode(start, end, g->code)) {
+        const char* next = nullptr;
+        const int r = quickValue(p, end, g, texts, next);
+        if (next) {
+            in.skip(next - start, 2);
+            return r;
+        }
+        if (const char* e = lineEnd(p, end); e != end) {
+            size_t len = e - p;
+            if (len > 0 && p[len - 1] == '\r') --len;
+            in.skip(e + 1 - start, 2);
+            return readAsciiValue(std::string_view(p, len), in.lineNumber(), g, fault, texts);
+        }
+    }
     std::string_view codeLine, value;
-    if (quickLines(in, g->code, value)) return readAsciiValue(value, in.lineNumber(), g, fault, texts);
     long long code;
     if (!in.line(codeLine)) return kGroupStopped;  // the file ends between groups
     if (!wholeInt(codeLine, code) || code < -32768 || code > 32767)
