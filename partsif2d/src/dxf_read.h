@@ -259,6 +259,7 @@ private:
     // The object "EOF" was read: the file ends there, whatever bytes follow.
     bool atEof_ = false;
     int status_ = 0;
+    GroupFault fault_;  // of the group being read (one object for every group: none is made each time)
     bool malformed_ = false;
     InfoCollector info_;
     std::string lastEnd_;  // name of the object that ended the last entity level

@@ -50,7 +50,7 @@ int Reader::readGroup() {
     bufferAt_ = binary_ ? in_.offset() : in_.lineNumber() + 1;
     DxfGroup* g = &d_->groupBuffer;
     std::memset(g, 0, sizeof *g);
-    GroupFault fault;
+    GroupFault& fault = fault_;
     int r = binary_ ? readBinaryGroup(in_, g, fault, wideCodes_, &texts_) : readAsciiGroup(in_, g, fault, &texts_);
     if (fault.status != 0) {
         status_ = fault.status;
@@ -58,6 +58,7 @@ int Reader::readGroup() {
             lastReadMessage() = fault.message;
             meru::trace::printf("DXF: %s", fault.message.c_str());
         }
+        fault = GroupFault{};
     }
     if (r != kGroupRead) {
         if (r != kGroupStopped) malformed_ = true;
@@ -137,7 +138,8 @@ DxfGroup* Reader::readObject() {
         }
         // What follows the end of the file's objects (blank lines, a ^Z, NUL bytes of padding) is
         // not read.
-        if (head == g && g->code == 0 && g->value.text && std::strcmp(g->value.text, "EOF") == 0) {
+        if (head == g && g->code == 0 && g->value.text && g->value.text[0] == 'E' &&
+            std::strcmp(g->value.text, "EOF") == 0) {
             atEof_ = true;
             break;
         }
