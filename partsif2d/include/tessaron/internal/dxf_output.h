@@ -39,6 +39,9 @@ public:
 private:
     void code(int c);
     void lineEnd() { out_ += "\r\n"; }
+    // A text of a binary file, up to a NUL it may hold, with what keeps a "%%" from reading as a
+    // control code, and its NUL. (Apart: in text() it would slow the ASCII writer's path.)
+    [[gnu::noinline]] void binaryText(std::string_view s);
     FILE* file_;
     bool binary_;
     int decimals_;
