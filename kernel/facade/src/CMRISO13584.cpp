@@ -28,10 +28,15 @@ std::set<SolidObject*>* CMRISO13584::m_deletedPrims = nullptr;
 bool CMRISO13584::m_importingSTEP = false;
 bool CMRISO13584::m_logRenderErrors = false;
 
+namespace {
+mriso::EngineContext* activeEngine() { return theISOEngine; }
+}  // namespace
+
 CMRISO13584::CMRISO13584() {
     DebugOutput("starting program %d %.6f %s\n", 1, 2.5678, "345");
     LogOpen("MRISO13584.log");
     mriso::KernelShared::acquire();
+    mriso::InstallEngineLookup(activeEngine);
     if (!theISOEngine) theISOEngine = this;
     m_sceneBound = std::make_unique<Bound>();
     m_parts.push_back(std::make_unique<Part>());
@@ -60,6 +65,10 @@ CMRISO13584::~CMRISO13584() {
 }
 
 Part* CMRISO13584::CurrentPart() const { return m_parts.back().get(); }
+
+CStyleSurface* CMRISO13584::CurrentSurfaceStyle() const {
+    return m_parts.empty() ? nullptr : CurrentPart()->m_surfaceStyle;
+}
 
 Part* CMRISO13584::AddPart() {
     m_parts.push_back(std::make_unique<Part>());
