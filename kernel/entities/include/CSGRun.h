@@ -15,6 +15,8 @@ public:
     virtual int CSGAlg() const = 0;
     virtual CSGMessageWindow* MsgHWnd() const = 0;
     virtual bool CSGAborted() const = 0;
+    // Set by the host to cancel the run.
+    virtual void CSGAborted(bool aborted) = 0;
     virtual bool CSGFinished() const = 0;
     virtual void CSGFinished(bool finished) = 0;
     virtual void CSGValid(bool valid) = 0;

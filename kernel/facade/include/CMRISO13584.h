@@ -113,7 +113,7 @@ public:
     bool CSGFinished() const override { return m_CSGFinished; }
     void CSGFinished(bool v) override { m_CSGFinished = v; }
     bool CSGAborted() const override { return m_CSGAborted; }
-    void CSGAborted(bool v) { m_CSGAborted = v; }
+    void CSGAborted(bool v) override { m_CSGAborted = v; }
     bool CSGValid() const { return m_CSGValid; }
     void CSGValid(bool v) override { m_CSGValid = v; }
     bool InvertFacets() const { return m_InvertFacets; }
