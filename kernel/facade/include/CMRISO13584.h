@@ -101,11 +101,12 @@ public:
     static double &m_wireRed, &m_wireGreen, &m_wireBlue;
     static sense_eval_t& m_SenseEval;
     static void (*m_STEPProgressCallback)(int, int, int);
-    static CBRepNURBSTrimmedSurface* m_currentNURBSSurface;
-    static CBRepNURBSCurve* m_currentNURBSCurve;
+    // The NURBS drawing's state (NURBSDrawState.h), under the facade's names.
+    static CBRepNURBSTrimmedSurface*& m_currentNURBSSurface;
+    static CBRepNURBSCurve*& m_currentNURBSCurve;
     static std::set<SolidObject*>* m_deletedPrims;  // owned by the shared process objects
-    static bool m_importingSTEP;
-    static bool m_logRenderErrors;
+    static bool& m_importingSTEP;
+    static bool& m_logRenderErrors;
 
     // ---- Accessor pairs ----
     CSGMessageWindow* MsgHWnd() const override { return m_MsgHWnd; }

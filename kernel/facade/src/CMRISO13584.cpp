@@ -8,6 +8,7 @@
 #include "GLMatrix.h"
 #include "InfoPoints.h"
 #include "KernelShared.h"
+#include "NURBSDrawState.h"
 #include "Part.h"
 
 CMRISO13584* theISOEngine = nullptr;
@@ -22,11 +23,11 @@ double& CMRISO13584::m_wireGreen = mriso::settings::wireGreen;
 double& CMRISO13584::m_wireBlue = mriso::settings::wireBlue;
 sense_eval_t& CMRISO13584::m_SenseEval = mriso::settings::senseEval;
 void (*CMRISO13584::m_STEPProgressCallback)(int, int, int) = nullptr;
-CBRepNURBSTrimmedSurface* CMRISO13584::m_currentNURBSSurface = nullptr;
-CBRepNURBSCurve* CMRISO13584::m_currentNURBSCurve = nullptr;
+CBRepNURBSTrimmedSurface*& CMRISO13584::m_currentNURBSSurface = mriso::nurbs::currentSurface;
+CBRepNURBSCurve*& CMRISO13584::m_currentNURBSCurve = mriso::nurbs::currentCurve;
 std::set<SolidObject*>* CMRISO13584::m_deletedPrims = nullptr;
-bool CMRISO13584::m_importingSTEP = false;
-bool CMRISO13584::m_logRenderErrors = false;
+bool& CMRISO13584::m_importingSTEP = mriso::nurbs::importingSTEP;
+bool& CMRISO13584::m_logRenderErrors = mriso::nurbs::logRenderErrors;
 
 namespace {
 mriso::EngineContext* activeEngine() { return theISOEngine; }
