@@ -38,6 +38,7 @@ public:
     virtual bool ExportBomPoints() const = 0;
     virtual bool ExportConnPoints() const = 0;
     virtual bool ExportSolidProps() const = 0;
+    virtual bool NumberAsmParts() const = 0;
     virtual int CADSys() const = 0;
     virtual int CADDYLengthPrecision() const = 0;
     virtual int VISILengthPrecision() const = 0;

@@ -100,7 +100,7 @@ protected:
 public:
     static double &m_wireRed, &m_wireGreen, &m_wireBlue;
     static sense_eval_t& m_SenseEval;
-    static void (*m_STEPProgressCallback)(int, int, int);
+    static void (*&m_STEPProgressCallback)(int, int, int);  // STEPProgress.h
     // The NURBS drawing's state (NURBSDrawState.h), under the facade's names.
     static CBRepNURBSTrimmedSurface*& m_currentNURBSSurface;
     static CBRepNURBSCurve*& m_currentNURBSCurve;
@@ -157,7 +157,7 @@ public:
     void ExportBomPoints(bool v) { m_ExportBomPoints = v; }
     bool ExportAsmBomPoints() const { return m_ExportAsmBomPoints; }
     void ExportAsmBomPoints(bool v) { m_ExportAsmBomPoints = v; }
-    bool NumberAsmParts() const { return m_NumberAsmParts; }
+    bool NumberAsmParts() const override { return m_NumberAsmParts; }
     void NumberAsmParts(bool v) { m_NumberAsmParts = v; }
     bool ImportingTID() const override { return m_ImportingTID; }
     void ImportingTID(bool v) { m_ImportingTID = v; }

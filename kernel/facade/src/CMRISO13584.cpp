@@ -10,6 +10,7 @@
 #include "KernelShared.h"
 #include "NURBSDrawState.h"
 #include "Part.h"
+#include "STEPProgress.h"
 
 CMRISO13584* theISOEngine = nullptr;
 int nMRISO13584 = 0;
@@ -22,7 +23,7 @@ double& CMRISO13584::m_wireRed = mriso::settings::wireRed;
 double& CMRISO13584::m_wireGreen = mriso::settings::wireGreen;
 double& CMRISO13584::m_wireBlue = mriso::settings::wireBlue;
 sense_eval_t& CMRISO13584::m_SenseEval = mriso::settings::senseEval;
-void (*CMRISO13584::m_STEPProgressCallback)(int, int, int) = nullptr;
+void (*&CMRISO13584::m_STEPProgressCallback)(int, int, int) = mriso::step::progressCallback;
 CBRepNURBSTrimmedSurface*& CMRISO13584::m_currentNURBSSurface = mriso::nurbs::currentSurface;
 CBRepNURBSCurve*& CMRISO13584::m_currentNURBSCurve = mriso::nurbs::currentCurve;
 std::set<SolidObject*>* CMRISO13584::m_deletedPrims = nullptr;
