@@ -33,7 +33,7 @@ class ObjectGroup;
 class Circle_Arc;
 class CStyleSurface;
 
-class MRISO_API CMRISO13584 : public mriso::EngineContext, public mriso::CSGRun {
+class MRISO_API CMRISO13584 final : public mriso::EngineContext, public mriso::CSGRun {
 public:
     CMRISO13584();
     ~CMRISO13584();

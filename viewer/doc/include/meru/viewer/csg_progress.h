@@ -8,6 +8,8 @@
 
 #include "CSGMessageWindow.h"
 
+class CMRISO13584;
+
 namespace meru::viewer {
 
 class CsgProgressDisplay {
