@@ -43,7 +43,7 @@ public:
     const Side& Front() const { return m_front; }
     const Side& Back() const { return m_back; }
 
-    // Sets every alpha to the facade's Alpha() (kept) and loads both materials into OpenGL.
+    // Sets every alpha to the active engine's Alpha() (kept) and loads both materials into OpenGL.
     void SetGLMaterial();
     void ExportVRML(std::ostream& out) const;
     // Mode 0 writes the style's definition, mode 1 a styled item for the entity lastId.
@@ -71,3 +71,8 @@ public:
 private:
     std::string m_name;
 };
+
+namespace mriso {
+// The process-wide style selected entities are drawn with (yellow by the colour rule).
+MRISO_API CStyleSurface& selectionStyle();
+}  // namespace mriso

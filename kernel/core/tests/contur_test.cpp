@@ -57,7 +57,7 @@ TEST_F(ConturTest, TriangleChainsFromLastInsertedAndReversesOthers) {
     const int b = line({0, 1, 0}, {1, 0, 0});  // runs against the chain
     const int c = line({0, 1, 0}, {0, 0, 0});
     Contur contur(0, 99, 0);
-    for (int id : {a, b, c}) contur.InsertSegment(id, &part());
+    for (int id : {a, b, c}) contur.InsertSegment(id, *part().m_tdb);
     ASSERT_EQ(contur.SegmentCount(), 3);
     EXPECT_EQ(contur.SegmentAt(0)->Id(), c);
     EXPECT_EQ(contur.SegmentAt(2)->Id(), a);
@@ -124,9 +124,9 @@ TEST_F(ConturTest, ShortLinesSkippedAndUnknownIdsWarned) {
     const int tiny = line({0, 0, 0}, {0.0009, 0, 0});
     const int ok = line({0, 0, 0}, {0.001, 0, 0});
     Contur contur(0, 7, 0);
-    contur.InsertSegment(tiny, &part());
-    contur.InsertSegment(ok, &part());
-    contur.InsertSegment(4711, &part());
+    contur.InsertSegment(tiny, *part().m_tdb);
+    contur.InsertSegment(ok, *part().m_tdb);
+    contur.InsertSegment(4711, *part().m_tdb);
     EXPECT_EQ(contur.SegmentCount(), 1);
     EXPECT_TRUE(traced("Contur 7: entity " + std::to_string(tiny) + " <Line>: segment too short -> skipping it"));
     EXPECT_TRUE(traced("Contur 7: segment-entity 4711 not found in TDB"));
@@ -145,7 +145,7 @@ TEST_F(ConturTest, GroupInsertsEntitiesInIndexOrderThenChildGroups) {
     ObjectGroup* g = part().m_tdb->findGroup(group);
     ASSERT_NE(g, nullptr);
     Contur contur(0, 5, 0);
-    contur.InsertSegment(group, &part());
+    contur.InsertSegment(group, *part().m_tdb);
     ASSERT_EQ(contur.SegmentCount(), 3);
     // The last inserted stands first: the child group's line.
     EXPECT_EQ(contur.SegmentAt(0)->Id(), c);

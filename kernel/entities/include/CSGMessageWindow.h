@@ -1,9 +1,9 @@
-// The host's target for the worker's messages during a mesh-Boolean run (what the engine's
-// m_MsgHWnd points at). While the kernel waits for the worker it calls Fetch again and again: a
+// The host's target for the worker's messages during a mesh-Boolean run (what the run's
+// MsgHWnd points at). While the kernel waits for the worker it calls Fetch again and again: a
 // host with its own event loop runs its due events there (its progress dialog, its cancel
-// button, which sets the engine's aborted flag) and fetches the worker's next message without
+// button, which sets the run's aborted flag) and fetches the worker's next message without
 // blocking its display; the default fetch just waits on the worker's pipe. The handlers are the
-// window's message handlers: the defaults set the engine's finished flag as the viewer's progress
+// window's message handlers: the defaults set the run's finished flag as the viewer's progress
 // dialog does.
 #pragma once
 #include <chrono>
@@ -11,7 +11,9 @@
 #include "MRISOExport.h"
 #include "meru/msgchannel.h"
 
-class CMRISO13584;
+namespace mriso {
+class CSGRun;
+}
 
 class MRISO_API CSGMessageWindow {
 public:
@@ -26,9 +28,9 @@ public:
     virtual meru::msgchannel::ReadState Fetch(meru::msgchannel::Reader& worker, meru::msgchannel::Message& out,
                                               std::chrono::milliseconds slice);
 
-    virtual void OnCSGProgress(CMRISO13584& engine, int percent);
-    virtual void OnCSGFinished(CMRISO13584& engine);
+    virtual void OnCSGProgress(mriso::CSGRun& run, int percent);
+    virtual void OnCSGFinished(mriso::CSGRun& run);
 
     // Hands a fetched message to its handler; other names are ignored.
-    void Dispatch(CMRISO13584& engine, const meru::msgchannel::Message& message);
+    void Dispatch(mriso::CSGRun& run, const meru::msgchannel::Message& message);
 };

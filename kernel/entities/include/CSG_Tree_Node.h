@@ -14,7 +14,9 @@ class BasisPrimitiv;
 class Bound;
 class CCSGPolyhedron;
 class CMat4;
-class CMRISO13584;
+namespace mriso {
+class CSGRun;
+}
 
 class MRISO_API CSG_Tree_Node {
 public:
@@ -75,7 +77,7 @@ public:
     void DrawSldInf() const;
 
     // Counts one unit of work for every operation without a cached mesh.
-    void CountWork(CMRISO13584& engine) const;
+    void CountWork(mriso::CSGRun& run) const;
     // The node's mesh, computed bottom-up through the worker when not cached; null when it
     // cannot be made.
     CCSGPolyhedron* Evaluate();

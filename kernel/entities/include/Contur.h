@@ -6,9 +6,7 @@
 #include <memory>
 
 #include "BasisPrimitiv.h"
-
-class Part;
-class TDB;
+#include "SegmentSource.h"
 
 class MRISO_API Contur : public BasisPrimitiv {
 public:
@@ -21,8 +19,8 @@ public:
     // Puts a clone of the entity at the front of the list; the contour is no longer chained.
     void AddSegment(BasisPrimitiv* entity);
     // Adds the entity or the group (its entities, then its child groups, recursively) of the
-    // part's construction database.
-    void InsertSegment(int id, Part* part);
+    // database (a part's construction database).
+    void InsertSegment(int id, const mriso::SegmentSource& source);
 
     void SortSegments();
     void ComputeBounds();
@@ -63,5 +61,5 @@ private:
 };
 
 // Checks that the id names a contour segment (types 1 to 4) or a group of them in the database;
-// an unsupported entity clears the facade's LastConturOk flag.
-MRISO_API bool CheckConturSegment(int id, TDB* tdb);
+// an unsupported entity clears the active engine's LastConturOk flag.
+MRISO_API bool CheckConturSegment(int id, const mriso::SegmentSource* tdb);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <unordered_set>
 
-#include "CMRISO13584.h"
+#include "EngineContext.h"
 #include "InfoPoints.h"
 
 namespace {
@@ -52,7 +52,7 @@ void BOMPoint::Clear() {
 
 void BOMPoint::DrawDaten() {
     BasisPrimitiv::DrawDaten();
-    if (theISOEngine && theISOEngine->UsedByPlastor()) return;
+    if (const mriso::EngineContext* engine = mriso::ActiveEngineContext(); engine && engine->UsedByPlastor()) return;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glMultMatrixd(m_placement);
@@ -83,7 +83,8 @@ void BOMPoint::DrawDaten() {
 }
 
 void BOMPoint::_exportSldWorks(std::ostream& out) {
-    if (!theISOEngine || !theISOEngine->ExportBomPoints()) return;
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    if (!engine || !engine->ExportBomPoints()) return;
     out << 30 << '\n' << m_position.O() << '\n' << m_number << '\n' << m_info;
     out << m_partInfos.size() << '\n';
     for (const BOMInfo& info : m_partInfos) out << info;

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "Diagnostics.h"
+#include "EngineContext.h"
 #include "EntityMaterial.h"
 #include "EntityTransforms.h"
-#include "Part.h"
 #include "PickHandles.h"
 
 namespace {
@@ -44,8 +43,8 @@ constexpr TypeNameEntry kTypeNames[] = {
 };
 
 CStyleSurface* currentPartStyle() {
-    if (!theISOEngine || theISOEngine->m_parts.empty()) return nullptr;
-    return theISOEngine->CurrentPart()->m_surfaceStyle;
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    return engine ? engine->CurrentSurfaceStyle() : nullptr;
 }
 
 }  // namespace

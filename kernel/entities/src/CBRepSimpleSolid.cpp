@@ -8,9 +8,10 @@
 #include "CBRepSurface.h"
 #include "CCSGEngine.h"
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSGRun.h"
 #include "CSldInf.h"
+#include "EngineContext.h"
 
 int CBRepSimpleSolid::m_counter = 0;
 
@@ -99,7 +100,7 @@ const CBRepSimpleSolid::Faces* CBRepSimpleSolid::drawnFaces() const {
 void CBRepSimpleSolid::DrawDaten() {
     PushPickNames();
     BasisPrimitiv::DrawDaten();
-    if (theISOEngine && theISOEngine->CSGAlg() == 2) EnsurePolyhedron();
+    if (const mriso::CSGRun* run = mriso::ActiveCSGRun(); run && run->CSGAlg() == 2) EnsurePolyhedron();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glMultMatrixd(m_placement);

@@ -7,7 +7,6 @@
 #include "Bound.h"
 #include "CMat4.h"
 #include "CStyleSurface.h"
-#include "PartStyles.h"
 
 int CBRepSurface::ExportSTEP(std::ostream&, const CMat4&, int id, std::vector<int>&, std::vector<int>&, CStyleSurface*,
                              int*, std::vector<int>&, mriso::step::ShellTopology*) const {

@@ -6,8 +6,8 @@
 
 #include "BasisPrimitiv.h"
 #include "CCSGExpression.h"
-#include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "EngineContext.h"
 
 namespace {
 
@@ -16,17 +16,20 @@ CCSGEngine* g_current = nullptr;
 // Primitives are drawn from their parameters (planar faces) while the display runs.
 class PlanarSurfaceModel {
 public:
-    PlanarSurfaceModel() : m_saved(theISOEngine ? theISOEngine->SurfaceModel() : 0) {
-        if (theISOEngine) theISOEngine->SurfaceModel(0);
+    PlanarSurfaceModel() {
+        if (mriso::EngineContext* engine = mriso::ActiveEngineContext()) {
+            m_saved = engine->SurfaceModel();
+            engine->SurfaceModel(0);
+        }
     }
     ~PlanarSurfaceModel() {
-        if (theISOEngine) theISOEngine->SurfaceModel(m_saved);
+        if (mriso::EngineContext* engine = mriso::ActiveEngineContext()) engine->SurfaceModel(m_saved);
     }
     PlanarSurfaceModel(const PlanarSurfaceModel&) = delete;
     PlanarSurfaceModel& operator=(const PlanarSurfaceModel&) = delete;
 
 private:
-    int m_saved;
+    int m_saved = 0;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "CMRISO13584.h"
+#include "CSGRun.h"
 
 CSGMessageWindow::~CSGMessageWindow() = default;
 
@@ -11,14 +11,14 @@ meru::msgchannel::ReadState CSGMessageWindow::Fetch(meru::msgchannel::Reader& wo
     return worker.read(out, slice);
 }
 
-void CSGMessageWindow::OnCSGProgress(CMRISO13584&, int) {}
+void CSGMessageWindow::OnCSGProgress(mriso::CSGRun&, int) {}
 
-void CSGMessageWindow::OnCSGFinished(CMRISO13584& engine) { engine.CSGFinished(true); }
+void CSGMessageWindow::OnCSGFinished(mriso::CSGRun& run) { run.CSGFinished(true); }
 
-void CSGMessageWindow::Dispatch(CMRISO13584& engine, const meru::msgchannel::Message& message) {
+void CSGMessageWindow::Dispatch(mriso::CSGRun& run, const meru::msgchannel::Message& message) {
     const std::string_view name = message.name;
     if (name == kProgress)
-        OnCSGProgress(engine, static_cast<int>(message.wParam));
+        OnCSGProgress(run, static_cast<int>(message.wParam));
     else if (name == kFinished)
-        OnCSGFinished(engine);
+        OnCSGFinished(run);
 }

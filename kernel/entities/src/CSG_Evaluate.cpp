@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
+#include "CSGRun.h"
 #include "CSG_Tree_Node.h"
 #include "Diagnostics.h"
 #include "MeshBooleanWorker.h"
@@ -16,11 +16,11 @@ constexpr int kOperationCode[] = {2, 3, 1};
 
 }  // namespace
 
-void CSG_Tree_Node::CountWork(CMRISO13584& engine) const {
+void CSG_Tree_Node::CountWork(mriso::CSGRun& run) const {
     if (IsLeaf()) return;
-    if (!m_mesh) engine.IncrCSGWork();
-    if (m_left) m_left->CountWork(engine);
-    if (m_right) m_right->CountWork(engine);
+    if (!m_mesh) run.IncrCSGWork();
+    if (m_left) m_left->CountWork(run);
+    if (m_right) m_right->CountWork(run);
 }
 
 CCSGPolyhedron* CSG_Tree_Node::Evaluate() { return evaluate(false); }
@@ -49,13 +49,14 @@ CCSGPolyhedron* CSG_Tree_Node::evaluate(bool removed) {
 
 std::unique_ptr<CCSGPolyhedron> CSG_Tree_Node::RunMeshBoolean(const CCSGPolyhedron& a, const CCSGPolyhedron& b,
                                                               int code) {
-    if (!theISOEngine) {
+    mriso::CSGRun* run = mriso::ActiveCSGRun();
+    if (!run) {
         LogError("RunMeshBoolean: no kernel object");
         return nullptr;
     }
     std::ostringstream ops;
     ops << code << "\r\n" << a << "\r\n" << b << "\r\n";
-    const auto text = mriso::RunMeshBooleanWorker(*theISOEngine, ops.str());
+    const auto text = mriso::RunMeshBooleanWorker(*run, ops.str());
     if (!text) return nullptr;
     auto mesh = std::make_unique<CCSGPolyhedron>();
     std::istringstream in(*text);

@@ -7,8 +7,8 @@
 #include "CCSGEngine.h"
 #include "CCSGMerger.h"
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSGRun.h"
 #include "CVec3.h"
 #include "Diagnostics.h"
 #include "KernelSettings.h"
@@ -73,7 +73,8 @@ void CSG_Tree::DrawDaten() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glMultMatrixd(m_placement);
-    const int method = theISOEngine ? theISOEngine->CSGAlg() : 1;
+    const mriso::CSGRun* run = mriso::ActiveCSGRun();
+    const int method = run ? run->CSGAlg() : 1;
     const int variant = GetCSGDrawMode();
     if (method == 1 && (variant == CCSGEngine::BOXES || variant == CCSGEngine::WIREFRAME)) {
         // The operands' boxes in wireframe.
@@ -132,19 +133,21 @@ void CSG_Tree::UpdateVertexPoints() {
 }
 
 void CSG_Tree::CountCSGWork() {
-    if (theISOEngine && m_asBuiltRoot) m_asBuiltRoot->CountWork(*theISOEngine);
+    mriso::CSGRun* run = mriso::ActiveCSGRun();
+    if (run && m_asBuiltRoot) m_asBuiltRoot->CountWork(*run);
 }
 
 void CSG_Tree::EvaluateCSG() {
-    if (!theISOEngine) return;
-    if (theISOEngine->CSGAborted()) {
+    mriso::CSGRun* run = mriso::ActiveCSGRun();
+    if (!run) return;
+    if (run->CSGAborted()) {
         if (m_asBuiltRoot) m_asBuiltRoot->DropMesh();
-        theISOEngine->CSGValid(false);
+        run->CSGValid(false);
         return;
     }
     const CCSGPolyhedron* mesh = m_asBuiltRoot ? m_asBuiltRoot->Evaluate() : nullptr;
     if (!mesh) {
-        theISOEngine->CSGValid(false);
+        run->CSGValid(false);
         return;
     }
     m_resultVertexPoints.clear();

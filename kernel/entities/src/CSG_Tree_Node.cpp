@@ -8,8 +8,8 @@
 #include "BasisPrimitiv.h"
 #include "Bound.h"
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSGRun.h"
 #include "Diagnostics.h"
 #include "SolidObject.h"
 
@@ -63,7 +63,8 @@ int CSG_Tree_Node::CountNodes() const {
 
 std::unique_ptr<CSG_Tree_Node> CSG_Tree_Node::Clone() const {
     std::shared_ptr<BasisPrimitiv> primitive = m_primitive;
-    const bool share = theISOEngine && theISOEngine->ImportingTID();
+    const mriso::CSGRun* run = mriso::ActiveCSGRun();
+    const bool share = run && run->ImportingTID();
     if (m_primitive && !share) primitive.reset(m_primitive->clone());
     auto copy = std::make_unique<CSG_Tree_Node>(std::move(primitive), m_kind);
     if (m_left) copy->m_left = m_left->Clone();

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "CBRepContur.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "ChainCandidates.h"
 #include "Circle_Arc.h"
 #include "Diagnostics.h"
+#include "EngineContext.h"
 #include "Line.h"
-#include "ObjectGroup.h"
 #include "PLine.h"
-#include "Part.h"
-#include "TDB.h"
 
 namespace {
 
@@ -54,9 +51,8 @@ void Contur::AddSegment(BasisPrimitiv* entity) {
     m_chained = false;
 }
 
-void Contur::InsertSegment(int id, Part* part) {
-    TDB* tdb = part->m_tdb.get();
-    if (BasisPrimitiv* e = tdb->findEntity(id)) {
+void Contur::InsertSegment(int id, const mriso::SegmentSource& source) {
+    if (BasisPrimitiv* e = source.findEntity(id)) {
         const int type = e->Type();
         if (type == TYPE_LINE && static_cast<Line*>(e)->Length() < kMinLineLength) {
             LogWarning("Contur %i: entity %i <Line>: segment too short -> skipping it", Id(), id);
@@ -67,10 +63,9 @@ void Contur::InsertSegment(int id, Part* part) {
         AddSegment(e);
         return;
     }
-    if (ObjectGroup* g = tdb->findGroup(id)) {
+    if (std::vector<int> members; source.groupMembers(id, members)) {
         LogInfo("Contur %i: inserting all entities of group %i", Id(), id);
-        for (int i = 0; i < g->entityCount(); ++i) InsertSegment(g->entityAt(i)->Id(), part);
-        for (int i = 0; i < g->groupCount(); ++i) InsertSegment(g->groupAt(i)->Id(), part);
+        for (int member : members) InsertSegment(member, source);
         return;
     }
     LogWarning("Contur %i: segment-entity %i not found in TDB", Id(), id);
@@ -216,17 +211,16 @@ CVec3 Contur::BeginPoint() const {
 
 CVec3 Contur::EndPoint() const { return m_segments.empty() ? CVec3() : m_segments.back()->EndPoint(); }
 
-bool CheckConturSegment(int id, TDB* tdb) {
+bool CheckConturSegment(int id, const mriso::SegmentSource* tdb) {
     if (BasisPrimitiv* e = tdb->findEntity(id)) {
         if (e->Type() >= TYPE_POINT && e->Type() <= TYPE_PLINE) return true;
         LogWarning("Contur: entity %i <%s> not supported as part of the contur", id, e->TypeName());
-        if (theISOEngine) theISOEngine->LastConturOk(false);
+        if (mriso::EngineContext* engine = mriso::ActiveEngineContext()) engine->LastConturOk(false);
         return false;
     }
-    if (ObjectGroup* g = tdb->findGroup(id)) {
+    if (std::vector<int> members; tdb->groupMembers(id, members)) {
         bool ok = true;
-        for (int i = 0; i < g->entityCount(); ++i) ok = CheckConturSegment(g->entityAt(i)->Id(), tdb) && ok;
-        for (int i = 0; i < g->groupCount(); ++i) ok = CheckConturSegment(g->groupAt(i)->Id(), tdb) && ok;
+        for (int member : members) ok = CheckConturSegment(member, tdb) && ok;
         return ok;
     }
     LogWarning("Contur: entity %i: identifier not found in TDB", id);

@@ -1,7 +1,6 @@
 #include "EntityMaterial.h"
 
 #include "CStyleSurface.h"
-#include "PartStyles.h"
 
 namespace mriso {
 

@@ -2,11 +2,14 @@
 
 #include <ostream>
 
-#include "CMRISO13584.h"
+#include "EngineContext.h"
 
 namespace {
 
-bool exportSwitch(bool (CMRISO13584::*get)() const) { return theISOEngine && (theISOEngine->*get)(); }
+bool exportSwitch(bool (mriso::EngineContext::*get)() const) {
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    return engine && (engine->*get)();
+}
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void ConnPoint::writeFrame(std::ostream& out, int code) const {
 }
 
 void ConnPoint::_exportSldWorks(std::ostream& out) {
-    if (exportSwitch(&CMRISO13584::ExportConnPoints)) writeFrame(out, 20);
+    if (exportSwitch(&mriso::EngineContext::ExportConnPoints)) writeFrame(out, 20);
 }
 
 ConnPointMF::ConnPointMF(Position* position, int number, const std::vector<Position>& snaps, int cadFlag, int id)
@@ -43,7 +46,7 @@ ConnPointMF::ConnPointMF(const ConnPointMF& other) : ConnPoint(other), m_snaps(o
 ConnPointMF::~ConnPointMF() = default;
 
 void ConnPointMF::_exportSldWorks(std::ostream& out) {
-    if (!exportSwitch(&CMRISO13584::ExportConnPoints)) return;
+    if (!exportSwitch(&mriso::EngineContext::ExportConnPoints)) return;
     writeFrame(out, 21);
     out << m_snaps.size() << '\n';
     for (const Position& p : m_snaps) out << p.O() << '\n' << p.DX() << '\n' << p.DY() << '\n';

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "CMRISO13584.h"
 #include "CSGMessageWindow.h"
+#include "CSGRun.h"
 #include "Diagnostics.h"
 #include "meru/fs.h"
 #include "meru/msgchannel.h"
@@ -42,15 +42,15 @@ private:
 // The wait: fetch a message, test the flags, dispatch it. Ends when the host has set the finished
 // or the aborted flag, or when the worker is gone (its end of the pipe closed, or the process
 // ended while the pump only had host events to report).
-void WaitForWorker(CMRISO13584& engine, CSGMessageWindow& window, mc::Reader& reader, meru::process::Child& child) {
+void WaitForWorker(mriso::CSGRun& run, CSGMessageWindow& window, mc::Reader& reader, meru::process::Child& child) {
     bool workerEnded = false;
     for (;;) {
         mc::Message message;
         const auto slice = workerEnded ? 0ms : kPumpSlice;
         const mc::ReadState state = window.Fetch(reader, message, slice);
-        if (engine.CSGFinished() || engine.CSGAborted()) return;
+        if (run.CSGFinished() || run.CSGAborted()) return;
         if (state == mc::ReadState::Message) {
-            window.Dispatch(engine, message);
+            window.Dispatch(run, message);
         } else if (state == mc::ReadState::Closed) {
             return;
         } else if (state == mc::ReadState::Timeout) {
@@ -71,9 +71,9 @@ meru::process::Status StopWorker(meru::process::Child& child) {
 
 }  // namespace
 
-std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string_view opsText) {
-    if (engine.CSGAborted()) {  // the run would end at the worker's first message
-        engine.CSGValid(false);
+std::optional<std::string> RunMeshBooleanWorker(mriso::CSGRun& run, std::string_view opsText) {
+    if (run.CSGAborted()) {  // the run would end at the worker's first message
+        run.CSGValid(false);
         return std::nullopt;
     }
     const std::filesystem::path program = meru::fs::installDir() / kWorkerProgram;
@@ -110,22 +110,22 @@ std::optional<std::string> RunMeshBooleanWorker(CMRISO13584& engine, std::string
         return std::nullopt;
     }
 
-    engine.CSGFinished(false);
+    run.CSGFinished(false);
     CSGMessageWindow defaultWindow;
-    CSGMessageWindow& window = engine.MsgHWnd() ? *engine.MsgHWnd() : defaultWindow;
+    CSGMessageWindow& window = run.MsgHWnd() ? *run.MsgHWnd() : defaultWindow;
     mc::Reader reader(readEnd.get());
-    WaitForWorker(engine, window, reader, *child);
+    WaitForWorker(run, window, reader, *child);
 
     mc::clearFlag(flag);
     readEnd.close();  // a worker blocked on a full pipe gets an error and reaches its next check
     const meru::process::Status status = StopWorker(*child);
 
-    if (engine.CSGAborted()) {
-        engine.CSGValid(false);
+    if (run.CSGAborted()) {
+        run.CSGValid(false);
         LogInfo("RunMeshBoolean: aborted");
         return std::nullopt;
     }
-    if (!engine.CSGFinished()) {
+    if (!run.CSGFinished()) {
         const bool signaled = status.state == meru::process::State::Signaled;
         LogError("RunMeshBoolean: worker ended without a result (%s %d)", signaled ? "signal" : "exit code",
                  status.code);

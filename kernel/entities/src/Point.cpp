@@ -5,16 +5,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "EngineContext.h"
 #include "EntityDrawing.h"
 
 namespace {
 
 CVec3 referenceAxis(int column) {
     CVec3 axis(column == 0 ? 1 : 0, column == 1 ? 1 : 0, column == 2 ? 1 : 0);
-    if (theISOEngine) {
-        const CMat4& r = theISOEngine->RefSystem();
+    if (const mriso::EngineContext* engine = mriso::ActiveEngineContext()) {
+        const CMat4& r = engine->RefSystem();
         axis = CVec3(r.M(0, column), r.M(1, column), r.M(2, column));
     }
     axis.Normalize();

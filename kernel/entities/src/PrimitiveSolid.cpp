@@ -8,10 +8,10 @@
 #include "CBRepContur.h"
 #include "CBRepHolePolygon.h"
 #include "CBRepNURBSTrimmedSurface.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CSldInf.h"
 #include "Contur.h"
+#include "EngineContext.h"
 
 namespace mriso {
 

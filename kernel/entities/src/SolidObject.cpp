@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 
 #include "CCSGPolyhedron.h"
-#include "CMRISO13584.h"
 #include "CMat4.h"
+#include "CSGRun.h"
 #include "CSldInf.h"
 
 namespace {
@@ -14,7 +14,10 @@ std::unique_ptr<T> copyOf(const std::unique_ptr<T>& p) {
     return p ? std::make_unique<T>(*p) : nullptr;
 }
 
-int csgAlgorithm() { return theISOEngine ? theISOEngine->CSGAlg() : 1; }
+int csgAlgorithm() {
+    const mriso::CSGRun* run = mriso::ActiveCSGRun();
+    return run ? run->CSGAlg() : 1;
+}
 
 }  // namespace
 
@@ -50,12 +53,13 @@ void SolidObject::Transform(const CMat4& m) {
 }
 
 void SolidObject::EvaluateCSG() {
-    if (theISOEngine && theISOEngine->CSGAborted()) {
-        theISOEngine->CSGValid(false);
+    mriso::CSGRun* run = mriso::ActiveCSGRun();
+    if (run && run->CSGAborted()) {
+        run->CSGValid(false);
         m_mesh.reset();
         return;
     }
-    if (!EnsurePolyhedron() && theISOEngine) theISOEngine->CSGValid(false);
+    if (!EnsurePolyhedron() && run) run->CSGValid(false);
 }
 
 void SolidObject::DrawBox() {

@@ -208,10 +208,10 @@ TEST_F(CSGEvaluateTest, LeafWithoutSurfaceGetsNoMesh) {
 // The host's progress dialog: cancels at the first progress message of the first run.
 class CancelOnProgress : public CSGMessageWindow {
 public:
-    void OnCSGProgress(CMRISO13584& engine, int) override {
+    void OnCSGProgress(mriso::CSGRun& engine, int) override {
         if (cancel) engine.CSGAborted(true);
     }
-    void OnCSGFinished(CMRISO13584& engine) override {
+    void OnCSGFinished(mriso::CSGRun& engine) override {
         ++finished;
         CSGMessageWindow::OnCSGFinished(engine);
     }

@@ -38,11 +38,11 @@ int triangleCount(const std::string& text) { return std::stoi(text); }
 
 class RecordingWindow : public CSGMessageWindow {
 public:
-    void OnCSGProgress(CMRISO13584& engine, int percent) override {
+    void OnCSGProgress(mriso::CSGRun& engine, int percent) override {
         progress.push_back(percent);
         if (abortAtFirstProgress) engine.CSGAborted(true);
     }
-    void OnCSGFinished(CMRISO13584& engine) override {
+    void OnCSGFinished(mriso::CSGRun& engine) override {
         ++finished;
         CSGMessageWindow::OnCSGFinished(engine);
     }

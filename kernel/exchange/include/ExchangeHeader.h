@@ -4,17 +4,19 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "MRISOExport.h"
 
 class BOMPoint;
-class Part;
 
 namespace meru::clock {
 class Clock;
 }
 
 namespace mriso {
+
+class SegmentSource;
 
 // The library keeps its own copy of the platform clock: hosts and tests install theirs here
 // (nullptr: the system clock); returns the previous one.
@@ -35,9 +37,11 @@ MRISO_API std::string QuotedHeaderLine(const char* key, const std::string& value
 // "Einbauraum ID_" and six characters from the minute, second and millisecond of the clock's UTC
 // time, read after a pause of 255 milliseconds.
 MRISO_API std::string InstallationSpaceName();
-// The part header ending with "EOP" (the caller checks the clip version and that the part has
-// BOM points); partNumber is the part's number in an assembly, -1 for a single part.
-MRISO_API void WritePartHeader(std::ostream& out, Part& part, int partNumber);
+// The part header ending with "EOP" of the part's BOM points (pruned here) and its CAD database
+// (the caller checks the clip version and that the part has BOM points); partNumber is the part's
+// number in an assembly, -1 for a single part.
+MRISO_API void WritePartHeader(std::ostream& out, std::vector<BOMPoint*>& bomPoints, const SegmentSource& cad,
+                               int partNumber);
 MRISO_API void WriteAssemblyHeader(std::ostream& out, const BOMPoint* asmPoint);
 
 }  // namespace mriso

@@ -4,10 +4,10 @@
 #include <ctime>
 #include <ostream>
 
-#include "CMRISO13584.h"
+#include "EngineContext.h"
 #include "InfoPoints.h"
-#include "Part.h"
 #include "STEPReadParser.h"
+#include "SegmentSource.h"
 #include "meru/clock.h"
 
 namespace mriso {
@@ -69,8 +69,8 @@ std::string InstallationSpaceName() {
     return "Einbauraum ID_" + nameField(utc.tm_min, true) + nameField(utc.tm_sec, false) + nameField(millis, false);
 }
 
-void WritePartHeader(std::ostream& out, Part& part, int partNumber) {
-    const auto& points = BOMPoint::Prune(part.m_bomPoints);
+void WritePartHeader(std::ostream& out, std::vector<BOMPoint*>& bomPoints, const SegmentSource& cad, int partNumber) {
+    const auto& points = BOMPoint::Prune(bomPoints);
     const BOMPoint* chosen = nullptr;
     bool installationSpace = false, zlt = false;
     for (auto it = points.rbegin(); it != points.rend() && !chosen; ++it) {
@@ -84,7 +84,7 @@ void WritePartHeader(std::ostream& out, Part& part, int partNumber) {
         }
     }
     if (!chosen && !points.empty()) chosen = points.front();
-    if (!chosen || !part.m_cad->findEntity(chosen->Id())) {
+    if (!chosen || !cad.findEntity(chosen->Id())) {
         out << "EOP\n";
         return;
     }
@@ -96,7 +96,7 @@ void WritePartHeader(std::ostream& out, Part& part, int partNumber) {
     std::string name = !t.text[3].empty() && zlt ? t.text[3]
                        : t.text[7].empty()       ? t.text[2]
                                                  : t.text[2] + ";;" + t.text[7];
-    if (partNumber >= 0 && theISOEngine && theISOEngine->NumberAsmParts()) {
+    if (const EngineContext* engine = ActiveEngineContext(); partNumber >= 0 && engine && engine->NumberAsmParts()) {
         name += '_';
         name += std::to_string(partNumber);
     }

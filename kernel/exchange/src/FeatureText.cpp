@@ -9,32 +9,35 @@
 #include <ostream>
 
 #include "CBRepContur.h"
-#include "CMRISO13584.h"
 #include "CMat4x3.h"
 #include "CSldInf.h"
 #include "CStyleSurface.h"
 #include "Circle_Arc.h"
 #include "Contur.h"
+#include "EngineContext.h"
 #include "EntityTransforms.h"
 #include "Line.h"
 #include "PLine.h"
 
 namespace {
 
-int cadSys() { return theISOEngine ? theISOEngine->CADSys() : 0; }
+int cadSys() {
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    return engine ? engine->CADSys() : 0;
+}
 bool isVisiOrSolidWorks(int sys) { return sys == 5 || (sys >= 45 && sys <= 48); }
 
 // The precision switches of the feature writers; each holds for the rest of the stream.
 void lengthPrecision(std::ostream& os, bool visiToo) {
     const int sys = cadSys();
     if (sys == 11)
-        os.precision(theISOEngine->CADDYLengthPrecision());
+        os.precision(mriso::ActiveEngineContext()->CADDYLengthPrecision());
     else if (visiToo && isVisiOrSolidWorks(sys))
-        os.precision(theISOEngine->VISILengthPrecision());
+        os.precision(mriso::ActiveEngineContext()->VISILengthPrecision());
 }
 
 void anglePrecision(std::ostream& os) {
-    if (cadSys() == 11) os.precision(theISOEngine->CADDYAnglePrecision());
+    if (cadSys() == 11) os.precision(mriso::ActiveEngineContext()->CADDYAnglePrecision());
 }
 
 // Fixed-point reals of the CADBAS commands; a negative zero is written as a zero.
@@ -141,7 +144,8 @@ void CSldInfSketched::WriteProESegments(std::ostream& os, Contur& contour) {
 
 void CSldInfSketched::ExportProEProfile(std::ostream& os, const CVec3& normal) {
     if (m_operation != 3) os << (m_isTool ? 0 : 1) << '\n' << m_operation << '\n';
-    if (theISOEngine && theISOEngine->ExportSolidProps() && m_property) os << m_property->Name() << '\n';
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    if (engine && engine->ExportSolidProps() && m_property) os << m_property->Name() << '\n';
     os << (m_style ? m_style->Name() : std::string("solid_surface")) << '\n';
     os << normal << '\n';
     WriteProESegments(os, *m_outerContour);

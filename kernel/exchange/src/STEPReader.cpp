@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "CBRepSimpleSolid.h"
-#include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "STEPProgress.h"
 #include "STEPReadClassTable.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadParser.h"
@@ -165,7 +165,7 @@ void CSTEPData::buildAll() {
     const int n = int(m_table.size());
     int i = 0;
     for (const auto& [number, e] : m_table) {
-        if (CMRISO13584::m_STEPProgressCallback) CMRISO13584::m_STEPProgressCallback(0, i, n);
+        if (mriso::step::progressCallback) mriso::step::progressCallback(0, i, n);
         ++i;
         try {
             e->Build(*this);

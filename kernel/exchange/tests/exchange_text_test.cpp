@@ -14,7 +14,7 @@ const std::string kEmptyInfo = "''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n''\n
 
 std::string header(Part& part, int number = -1) {
     std::ostringstream out;
-    mriso::WritePartHeader(out, part, number);
+    mriso::WritePartHeader(out, part.m_bomPoints, *part.m_cad, number);
     return out.str();
 }
 

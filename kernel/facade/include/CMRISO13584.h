@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "BuildNotes.h"
+#include "CSGRun.h"
 #include "DxfImport.h"
+#include "EngineContext.h"
 #include "ExportReport.h"
 #include "KernelSettings.h"
 #include "MRISOExport.h"
@@ -29,8 +31,9 @@ class CSGMessageWindow;
 class Line;
 class ObjectGroup;
 class Circle_Arc;
+class CStyleSurface;
 
-class MRISO_API CMRISO13584 {
+class MRISO_API CMRISO13584 final : public mriso::EngineContext, public mriso::CSGRun {
 public:
     CMRISO13584();
     ~CMRISO13584();
@@ -97,35 +100,36 @@ protected:
 public:
     static double &m_wireRed, &m_wireGreen, &m_wireBlue;
     static sense_eval_t& m_SenseEval;
-    static void (*m_STEPProgressCallback)(int, int, int);
-    static CBRepNURBSTrimmedSurface* m_currentNURBSSurface;
-    static CBRepNURBSCurve* m_currentNURBSCurve;
+    static void (*&m_STEPProgressCallback)(int, int, int);  // STEPProgress.h
+    // The NURBS drawing's state (NURBSDrawState.h), under the facade's names.
+    static CBRepNURBSTrimmedSurface*& m_currentNURBSSurface;
+    static CBRepNURBSCurve*& m_currentNURBSCurve;
     static std::set<SolidObject*>* m_deletedPrims;  // owned by the shared process objects
-    static bool m_importingSTEP;
-    static bool m_logRenderErrors;
+    static bool& m_importingSTEP;
+    static bool& m_logRenderErrors;
 
     // ---- Accessor pairs ----
-    CSGMessageWindow* MsgHWnd() const { return m_MsgHWnd; }
+    CSGMessageWindow* MsgHWnd() const override { return m_MsgHWnd; }
     void MsgHWnd(CSGMessageWindow* w) { m_MsgHWnd = w; }
-    bool CSGFinished() const { return m_CSGFinished; }
-    void CSGFinished(bool v) { m_CSGFinished = v; }
-    bool CSGAborted() const { return m_CSGAborted; }
-    void CSGAborted(bool v) { m_CSGAborted = v; }
+    bool CSGFinished() const override { return m_CSGFinished; }
+    void CSGFinished(bool v) override { m_CSGFinished = v; }
+    bool CSGAborted() const override { return m_CSGAborted; }
+    void CSGAborted(bool v) override { m_CSGAborted = v; }
     bool CSGValid() const { return m_CSGValid; }
-    void CSGValid(bool v) { m_CSGValid = v; }
+    void CSGValid(bool v) override { m_CSGValid = v; }
     bool InvertFacets() const { return m_InvertFacets; }
     void InvertFacets(bool v) { m_InvertFacets = v; }
-    bool UseOtherDisplayLists() const { return m_UseOtherDisplayLists; }
+    bool UseOtherDisplayLists() const override { return m_UseOtherDisplayLists; }
     void UseOtherDisplayLists(bool v) { m_UseOtherDisplayLists = v; }
-    bool RegenDisplayLists() const { return m_RegenDisplayLists; }
+    bool RegenDisplayLists() const override { return m_RegenDisplayLists; }
     void RegenDisplayLists(bool v) { m_RegenDisplayLists = v; }
-    bool RegenOtherDisplayLists() const { return m_RegenOtherDisplayLists; }
+    bool RegenOtherDisplayLists() const override { return m_RegenOtherDisplayLists; }
     void RegenOtherDisplayLists(bool v) { m_RegenOtherDisplayLists = v; }
     bool DrawVertexPoints() const { return m_DrawVertexPoints; }
     void DrawVertexPoints(bool v) { m_DrawVertexPoints = v; }
     bool LastConturOk() const { return m_LastConturOk; }
-    void LastConturOk(bool v) { m_LastConturOk = v; }
-    bool ExportConnPoints() const { return m_ExportConnPoints; }
+    void LastConturOk(bool v) override { m_LastConturOk = v; }
+    bool ExportConnPoints() const override { return m_ExportConnPoints; }
     void ExportConnPoints(bool v) { m_ExportConnPoints = v; }
     bool ExportVEFHeader() const { return m_ExportVEFHeader; }
     void ExportVEFHeader(bool v) { m_ExportVEFHeader = v; }
@@ -133,49 +137,52 @@ public:
     void ExportFrDes(bool v) { m_ExportFrDes = v; }
     long CollectAsmParts() const { return m_CollectAsmParts; }
     void CollectAsmParts(long v) { m_CollectAsmParts = static_cast<int32_t>(v); }
-    int CADSys() const { return m_CADSys; }
+    int CADSys() const override { return m_CADSys; }
     void CADSys(int v) { m_CADSys = v; }
     uint16_t ClipVersion() { return m_ClipVersion; }
     void ClipVersion(uint16_t v) { m_ClipVersion = v; }
-    int CADDYLengthPrecision() const { return m_CADDYLengthPrecision; }
+    int CADDYLengthPrecision() const override { return m_CADDYLengthPrecision; }
     void CADDYLengthPrecision(int v) { m_CADDYLengthPrecision = v; }
-    int CADDYAnglePrecision() const { return m_CADDYAnglePrecision; }
+    int CADDYAnglePrecision() const override { return m_CADDYAnglePrecision; }
     void CADDYAnglePrecision(int v) { m_CADDYAnglePrecision = v; }
     int CADDYAutoUNION() const { return m_CADDYAutoUNION ? 1 : 0; }
     void CADDYAutoUNION(bool v) { m_CADDYAutoUNION = v; }
-    int VISILengthPrecision() const { return m_VISILengthPrecision; }
+    int VISILengthPrecision() const override { return m_VISILengthPrecision; }
     void VISILengthPrecision(int v) { m_VISILengthPrecision = v; }
-    double Alpha() const { return m_Alpha; }
+    double Alpha() const override { return m_Alpha; }
     void Alpha(double v) { m_Alpha = v; }
     int GroupToDraw() const { return m_GroupToDraw; }
     void GroupToDraw(int v) { m_GroupToDraw = v; }
-    bool ExportBomPoints() const { return m_ExportBomPoints; }
+    bool ExportBomPoints() const override { return m_ExportBomPoints; }
     void ExportBomPoints(bool v) { m_ExportBomPoints = v; }
     bool ExportAsmBomPoints() const { return m_ExportAsmBomPoints; }
     void ExportAsmBomPoints(bool v) { m_ExportAsmBomPoints = v; }
-    bool NumberAsmParts() const { return m_NumberAsmParts; }
+    bool NumberAsmParts() const override { return m_NumberAsmParts; }
     void NumberAsmParts(bool v) { m_NumberAsmParts = v; }
-    bool ImportingTID() const { return m_ImportingTID; }
+    bool ImportingTID() const override { return m_ImportingTID; }
     void ImportingTID(bool v) { m_ImportingTID = v; }
-    bool ExportSolidProps() const { return m_ExportSolidProps; }
+    bool ExportSolidProps() const override { return m_ExportSolidProps; }
     void ExportSolidProps(bool v) { m_ExportSolidProps = v; }
-    bool UsedByPlastor() const { return m_UsedByPlastor; }
+    bool UsedByPlastor() const override { return m_UsedByPlastor; }
     void UsedByPlastor(bool v) { m_UsedByPlastor = v; }
-    int STEPAP() const { return m_STEPAP; }
+    int STEPAP() const override { return m_STEPAP; }
     void STEPAP(int v) { m_STEPAP = v; }
     int DataType() const { return m_DataType; }
     void DataType(int v) { m_DataType = v; }
-    int CSGAlg() const { return m_CSGAlg; }
+    int CSGAlg() const override { return m_CSGAlg; }
     void CSGAlg(int v) { m_CSGAlg = v; }
-    int SurfaceModel() const { return m_SurfaceModel; }
-    void SurfaceModel(int v) { m_SurfaceModel = v; }
+    int SurfaceModel() const override { return m_SurfaceModel; }
+    void SurfaceModel(int v) override { m_SurfaceModel = v; }
     bool TDBDraw() const { return m_TDBDraw; }
     bool CADDraw() const { return m_CADDraw; }
     double DefaultNURBSDeviation() const { return m_DefaultNURBSDeviation; }
     // The current reference system of the ISO operations (what the flat entry points read).
-    const CMat4& RefSystem() const { return *m_refSystem; }
+    const CMat4& RefSystem() const override { return *m_refSystem; }
+    // The current part's surface style; null without a part.
+    CStyleSurface* CurrentSurfaceStyle() const override;
+    mriso::CSGRun& CSGState() override { return *this; }
 
-    void IncrCSGWork() { ++m_CSGWork; }
+    void IncrCSGWork() override { ++m_CSGWork; }
     int DefaultSTEPAP() const { return 0; }
     int DefaultSTEPFacets() const { return 1; }
     int DefaultSegRot() const { return 20; }
@@ -530,7 +537,5 @@ MRISO_API void PlaceEntity(CMRISO13584* engine, int id, double x, double y, doub
 
 MRISO_API extern CMRISO13584* theISOEngine;
 
-// The surface model of the current engine; 1 without one.
-inline int CurrentSurfaceModel() { return theISOEngine ? theISOEngine->SurfaceModel() : 1; }
 MRISO_API extern int nMRISO13584;
 MRISO_API int fnMRISO13584();

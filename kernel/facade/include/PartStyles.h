@@ -1,4 +1,4 @@
-// The surface styles of a new part and the process-wide selection style.
+// The surface styles of a new part.
 #pragma once
 #include "MRISOExport.h"
 
@@ -11,6 +11,4 @@ namespace mriso {
 void buildPartStyles(Part& part);
 // The first style whose name equals the given one ignoring case, or null.
 MRISO_API CStyleSurface* findStyleNoCase(const Part& part, const char* name);
-// The style selected entities are drawn with (yellow by the colour rule).
-MRISO_API CStyleSurface& selectionStyle();
 }  // namespace mriso

@@ -8,8 +8,9 @@
 
 #include "MRISOExport.h"
 #include "ObjectGroup.h"
+#include "SegmentSource.h"
 
-class MRISO_API TDB {
+class MRISO_API TDB : public mriso::SegmentSource {
 public:
     static constexpr int kRootGroupId = 10000;
 
@@ -21,7 +22,8 @@ public:
     // Inserts at the front of the current open group's entity list.
     void addEntity(std::unique_ptr<BasisPrimitiv> entity);
     std::unique_ptr<BasisPrimitiv> detachEntity(BasisPrimitiv* entity);
-    BasisPrimitiv* findEntity(int id) const;
+    BasisPrimitiv* findEntity(int id) const override;
+    bool groupMembers(int id, std::vector<int>& ids) const override;
     ObjectGroup* findGroup(int id) const;
     ObjectGroup* groupOfEntity(int id) const;
     int groupIdOfEntity(const BasisPrimitiv* entity) const;

@@ -135,7 +135,7 @@ int CMRISO13584::CTR_GEN(int count, int* ids, int cad, bool reorder) {
     for (int i = 0; i < count; ++i) CheckConturSegment(ids[i], f.part().m_tdb.get());
     const int id = f.takeId();
     auto contur = std::make_unique<Contur>(cad, id, f.curveStyle());
-    for (int i = 0; i < count; ++i) contur->InsertSegment(ids[i], &f.part());
+    for (int i = 0; i < count; ++i) contur->InsertSegment(ids[i], *f.part().m_tdb);
     if (reorder) contur->SortSegments();
     if (!contur->IsClosed()) {
         LogWarning("CTR_GEN: contur %i is not closed", id);

@@ -8,7 +8,9 @@
 #include "GLMatrix.h"
 #include "InfoPoints.h"
 #include "KernelShared.h"
+#include "NURBSDrawState.h"
 #include "Part.h"
+#include "STEPProgress.h"
 
 CMRISO13584* theISOEngine = nullptr;
 int nMRISO13584 = 0;
@@ -21,17 +23,22 @@ double& CMRISO13584::m_wireRed = mriso::settings::wireRed;
 double& CMRISO13584::m_wireGreen = mriso::settings::wireGreen;
 double& CMRISO13584::m_wireBlue = mriso::settings::wireBlue;
 sense_eval_t& CMRISO13584::m_SenseEval = mriso::settings::senseEval;
-void (*CMRISO13584::m_STEPProgressCallback)(int, int, int) = nullptr;
-CBRepNURBSTrimmedSurface* CMRISO13584::m_currentNURBSSurface = nullptr;
-CBRepNURBSCurve* CMRISO13584::m_currentNURBSCurve = nullptr;
+void (*&CMRISO13584::m_STEPProgressCallback)(int, int, int) = mriso::step::progressCallback;
+CBRepNURBSTrimmedSurface*& CMRISO13584::m_currentNURBSSurface = mriso::nurbs::currentSurface;
+CBRepNURBSCurve*& CMRISO13584::m_currentNURBSCurve = mriso::nurbs::currentCurve;
 std::set<SolidObject*>* CMRISO13584::m_deletedPrims = nullptr;
-bool CMRISO13584::m_importingSTEP = false;
-bool CMRISO13584::m_logRenderErrors = false;
+bool& CMRISO13584::m_importingSTEP = mriso::nurbs::importingSTEP;
+bool& CMRISO13584::m_logRenderErrors = mriso::nurbs::logRenderErrors;
+
+namespace {
+mriso::EngineContext* activeEngine() { return theISOEngine; }
+}  // namespace
 
 CMRISO13584::CMRISO13584() {
     DebugOutput("starting program %d %.6f %s\n", 1, 2.5678, "345");
     LogOpen("MRISO13584.log");
     mriso::KernelShared::acquire();
+    mriso::InstallEngineLookup(activeEngine);
     if (!theISOEngine) theISOEngine = this;
     m_sceneBound = std::make_unique<Bound>();
     m_parts.push_back(std::make_unique<Part>());
@@ -60,6 +67,10 @@ CMRISO13584::~CMRISO13584() {
 }
 
 Part* CMRISO13584::CurrentPart() const { return m_parts.back().get(); }
+
+CStyleSurface* CMRISO13584::CurrentSurfaceStyle() const {
+    return m_parts.empty() ? nullptr : CurrentPart()->m_surfaceStyle;
+}
 
 Part* CMRISO13584::AddPart() {
     m_parts.push_back(std::make_unique<Part>());

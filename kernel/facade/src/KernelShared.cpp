@@ -9,6 +9,7 @@
 #include "CMRISO13584.h"
 #include "Diagnostics.h"
 #include "NURBSErrors.h"
+#include "NURBSRenderer.h"
 #include "PickHandles.h"
 
 namespace mriso {
@@ -27,6 +28,7 @@ void KernelShared::acquire() {
     if (g_users++ > 0) return;
     g_nurbs = gluNewNurbsRenderer();
     if (g_nurbs) gluNurbsCallback(g_nurbs, GLU_ERROR, reinterpret_cast<_GLUfuncptr>(nurbsError));
+    ShareNURBSRenderer(g_nurbs);
     g_deletedPrims = std::make_unique<std::set<SolidObject*>>();
     CMRISO13584::m_deletedPrims = g_deletedPrims.get();
     g_csgEngine = std::make_unique<CCSGEngine>();
@@ -35,6 +37,7 @@ void KernelShared::acquire() {
 
 void KernelShared::release() {
     if (g_users == 0 || --g_users > 0) return;
+    ShareNURBSRenderer(nullptr);
     if (g_nurbs) gluDeleteNurbsRenderer(g_nurbs);
     g_nurbs = nullptr;
     CMRISO13584::m_deletedPrims = nullptr;

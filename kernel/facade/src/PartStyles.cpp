@@ -9,9 +9,4 @@ void buildPartStyles(Part& part) { part.m_surfaceStyle = part.m_surfaceStyles[0]
 
 CStyleSurface* findStyleNoCase(const Part& part, const char* name) { return part.m_surfaceStyles.find(name); }
 
-CStyleSurface& selectionStyle() {
-    static CStyleSurface style(ColourRow{"", 1, 1, 0});
-    return style;
-}
-
 }  // namespace mriso

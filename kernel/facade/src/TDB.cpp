@@ -19,6 +19,14 @@ BasisPrimitiv* TDB::findEntity(int id) const { return m_root->findEntity(id); }
 
 ObjectGroup* TDB::findGroup(int id) const { return m_root->findGroup(id); }
 
+bool TDB::groupMembers(int id, std::vector<int>& ids) const {
+    const ObjectGroup* g = findGroup(id);
+    if (!g) return false;
+    for (int i = 0; i < g->entityCount(); ++i) ids.push_back(g->entityAt(i)->Id());
+    for (int i = 0; i < g->groupCount(); ++i) ids.push_back(g->groupAt(i)->Id());
+    return true;
+}
+
 ObjectGroup* TDB::groupOfEntity(int id) const { return m_root->groupOfEntity(id); }
 
 int TDB::groupIdOfEntity(const BasisPrimitiv* entity) const {

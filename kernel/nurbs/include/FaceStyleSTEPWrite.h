@@ -1,5 +1,4 @@
-// The styled item that a face's STEP output ends with. The surface style's own STEP writer comes
-// with the exchange code; until it is installed here a face is written without styled item.
+// The styled item that a face's STEP output ends with, written through the face's surface style.
 #pragma once
 #include <iosfwd>
 #include <vector>
@@ -9,8 +8,5 @@
 class CStyleSurface;
 
 // Writes the styled item of the face lastId and returns the last id used (lastId when nothing
-// is written).
-using FaceStyleWriter = int (*)(CStyleSurface* style, std::ostream& out, int lastId, std::vector<int>& styledItems);
-
-MRISO_API FaceStyleWriter SetFaceStyleWriter(FaceStyleWriter writer);
+// is written: a face without style).
 MRISO_API int WriteFaceStyle(CStyleSurface* style, std::ostream& out, int lastId, std::vector<int>& styledItems);

@@ -9,3 +9,6 @@ MRISO_API GLUnurbs* NURBSRenderer();
 // Installs a renderer in place of the kernel's (null goes back to the kernel's); returns the
 // previously installed one.
 MRISO_API GLUnurbs* SetNURBSRenderer(GLUnurbs* renderer);
+// The kernel's shared renderer (KernelShared.h sets it while a facade lives), or null.
+MRISO_API GLUnurbs* SharedNURBSRenderer();
+MRISO_API void ShareNURBSRenderer(GLUnurbs* renderer);

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "CBRepNURBSCurve.h"
-#include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "NURBSDrawState.h"
 #include "NURBSRenderer.h"
 
 void CBRepNURBSCurve::drawStrip(float u0, float u1) const {
@@ -25,11 +25,11 @@ void CBRepNURBSCurve::Draw() {
     glPushAttrib(GL_CURRENT_BIT);
     if (!m_startTrimmed && !m_endTrimmed) {
         if (GLUnurbs* renderer = NURBSRenderer()) {
-            CMRISO13584::m_currentNURBSCurve = this;
+            mriso::nurbs::currentCurve = this;
             gluBeginCurve(renderer);
             gluNurbsCurve(renderer, KnotCount(), m_knots.data(), 4, m_controls.data(), m_degree + 1, GL_MAP1_VERTEX_4);
             gluEndCurve(renderer);
-            CMRISO13584::m_currentNURBSCurve = nullptr;
+            mriso::nurbs::currentCurve = nullptr;
         }
     } else {
         const float u0 = m_startTrimmed ? m_startParam : FirstKnot();

@@ -10,8 +10,8 @@
 #include "Bound.h"
 #include "CBRepNURBSCurve.h"
 #include "CBRepNURBSSurface.h"
-#include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "NURBSDrawState.h"
 #include "NURBSKnots.h"
 #include "NURBSRenderer.h"
 
@@ -202,7 +202,7 @@ void CBRepNURBSTrimCurve::setPolyline(const std::vector<CBRepPoint>& points) {
 CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSCurve& curve, const CBRepNURBSSurface& surface)
     : m_edgeNumber(curve.EdgeNumber()) {
     takeSerial();
-    if (!CMRISO13584::m_importingSTEP && !curve.IsStartTrimmed() && !curve.IsEndTrimmed() && isBilinearPatch(surface))
+    if (!mriso::nurbs::importingSTEP && !curve.IsStartTrimmed() && !curve.IsEndTrimmed() && isBilinearPatch(surface))
         exactOnPatch(curve, surface);
     else
         setPolyline(SampleEdge(curve, surface));

@@ -1,4 +1,4 @@
-// Drawing of a face through a cached display list of the facade's display-list set in use.
+// Drawing of a face through a cached display list of the engine's display-list set in use.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -6,10 +6,10 @@
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
-#include "CMRISO13584.h"
 #include "Diagnostics.h"
+#include "EngineContext.h"
 #include "FaceMesh.h"
-#include "KernelShared.h"
+#include "NURBSDrawState.h"
 #include "NURBSRenderer.h"
 #include "PickHandles.h"
 
@@ -28,10 +28,10 @@ void drawLoop(GLUnurbs* renderer, TrimLoop& loop) {
 
 void CBRepNURBSTrimmedSurface::Draw() {
     try {
-        const bool other = theISOEngine && theISOEngine->UseOtherDisplayLists();
+        const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+        const bool other = engine && engine->UseOtherDisplayLists();
         unsigned& list = other ? m_otherDisplayList : m_displayList;
-        const bool regenerate =
-            theISOEngine && (other ? theISOEngine->RegenOtherDisplayLists() : theISOEngine->RegenDisplayLists());
+        const bool regenerate = engine && (other ? engine->RegenOtherDisplayLists() : engine->RegenDisplayLists());
         PushHighlight();
         if (list != 0 && !regenerate) {
             glCallList(list);
@@ -59,12 +59,12 @@ void CBRepNURBSTrimmedSurface::drawFace() {
     glPushName(3);
     glPushName(3);
     glPushName(mriso::PickHandles::handleOf(this));
-    CMRISO13584::m_currentNURBSSurface = this;
-    if (CMRISO13584::m_logRenderErrors) LogInfo("surface: %6d %6d", m_serial, m_sourceId);
+    mriso::nurbs::currentSurface = this;
+    if (mriso::nurbs::logRenderErrors) LogInfo("surface: %6d %6d", m_serial, m_sourceId);
     glPushAttrib(GL_POLYGON_BIT);
     glDisable(GL_CULL_FACE);
     GLUnurbs* renderer = NURBSRenderer();
-    if (renderer && renderer == mriso::KernelShared::nurbsRenderer()) {
+    if (renderer && renderer == SharedNURBSRenderer()) {
         // The kernel's own drawing: the face's triangles, the same at every view.
         Bound box;
         EncloseInto(box);
@@ -79,10 +79,10 @@ void CBRepNURBSTrimmedSurface::drawFace() {
         try {
             gluEndSurface(renderer);
         } catch (...) {
-            if (CMRISO13584::m_logRenderErrors) LogWarning("exception caught");
+            if (mriso::nurbs::logRenderErrors) LogWarning("exception caught");
         }
     }
     glPopAttrib();
-    CMRISO13584::m_currentNURBSSurface = nullptr;
+    mriso::nurbs::currentSurface = nullptr;
     for (int i = 0; i < 4; ++i) glPopName();
 }

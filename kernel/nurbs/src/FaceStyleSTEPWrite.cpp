@@ -1,16 +1,8 @@
 #include "FaceStyleSTEPWrite.h"
 
-namespace {
-FaceStyleWriter g_writer = nullptr;
-}
-
-FaceStyleWriter SetFaceStyleWriter(FaceStyleWriter writer) {
-    FaceStyleWriter previous = g_writer;
-    g_writer = writer;
-    return previous;
-}
+#include "CStyleSurface.h"
 
 int WriteFaceStyle(CStyleSurface* style, std::ostream& out, int lastId, std::vector<int>& styledItems) {
-    if (!style || !g_writer) return lastId;
-    return g_writer(style, out, lastId, styledItems);
+    if (!style) return lastId;
+    return style->ExportSTEP(out, lastId, 1, styledItems);
 }

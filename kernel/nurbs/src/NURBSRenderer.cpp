@@ -1,12 +1,15 @@
 #include "NURBSRenderer.h"
 
-#include "KernelShared.h"
-
 namespace {
 GLUnurbs* g_installed = nullptr;
-}
+GLUnurbs* g_shared = nullptr;
+}  // namespace
 
-GLUnurbs* NURBSRenderer() { return g_installed ? g_installed : mriso::KernelShared::nurbsRenderer(); }
+GLUnurbs* NURBSRenderer() { return g_installed ? g_installed : g_shared; }
+
+GLUnurbs* SharedNURBSRenderer() { return g_shared; }
+
+void ShareNURBSRenderer(GLUnurbs* renderer) { g_shared = renderer; }
 
 GLUnurbs* SetNURBSRenderer(GLUnurbs* renderer) {
     GLUnurbs* previous = g_installed;

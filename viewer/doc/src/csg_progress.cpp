@@ -69,13 +69,13 @@ meru::msgchannel::ReadState CsgProgress::Fetch(meru::msgchannel::Reader& worker,
     return CSGMessageWindow::Fetch(worker, out, std::min(slice, kPumpSlice));
 }
 
-void CsgProgress::OnCSGProgress(CMRISO13584&, int percent) {
+void CsgProgress::OnCSGProgress(mriso::CSGRun&, int percent) {
     const long long overall = 100LL * finished_ + percent;
     display_.setPercentText(CsgPercentText(overall, operations_));
     display_.setBarPosition(barPosition(overall));
 }
 
-void CsgProgress::OnCSGFinished(CMRISO13584& engine) {
+void CsgProgress::OnCSGFinished(mriso::CSGRun& engine) {
     if (!kernel_) return;
     CSGMessageWindow::OnCSGFinished(engine);
     ++finished_;

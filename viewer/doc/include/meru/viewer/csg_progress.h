@@ -8,6 +8,8 @@
 
 #include "CSGMessageWindow.h"
 
+class CMRISO13584;
+
 namespace meru::viewer {
 
 class CsgProgressDisplay {
@@ -43,8 +45,8 @@ public:
     // CSGMessageWindow: the worker's messages, and the wait that runs the window's events.
     meru::msgchannel::ReadState Fetch(meru::msgchannel::Reader& worker, meru::msgchannel::Message& out,
                                       std::chrono::milliseconds slice) override;
-    void OnCSGProgress(CMRISO13584& engine, int percent) override;
-    void OnCSGFinished(CMRISO13584& engine) override;
+    void OnCSGProgress(mriso::CSGRun& engine, int percent) override;
+    void OnCSGFinished(mriso::CSGRun& engine) override;
 
     bool started() const { return started_; }
     int operations() const { return operations_; }

@@ -108,7 +108,7 @@ bool Part::exportCAD(int cadSys, std::ostream& out, const CVec3& offset, bool gr
     if (engine) {
         applyPartPrecision(out, *engine);
         if (engine->ClipVersion() >= kHeaderVersion && !BOMPoint::Prune(m_bomPoints).empty())
-            mriso::WritePartHeader(out, *this, partNumber);
+            mriso::WritePartHeader(out, m_bomPoints, *m_cad, partNumber);
     }
     if (groupsOnly) return m_cad->exportVEF(cadSys, out, true, tempFiles);
     mriso::GLMatrix m;

@@ -4,8 +4,7 @@
 
 #include <ostream>
 
-#include "CMRISO13584.h"
-#include "FaceStyleSTEPWrite.h"
+#include "EngineContext.h"
 #include "FormatReal.h"
 
 namespace {
@@ -67,7 +66,8 @@ void CStyleSurface::applyColourRule(double r, double g, double b) {
 }
 
 void CStyleSurface::SetGLMaterial() {
-    const float alpha = static_cast<float>(theISOEngine ? theISOEngine->Alpha() : 1.0);
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    const float alpha = static_cast<float>(engine ? engine->Alpha() : 1.0);
     for (Side* s : {&m_front, &m_back}) {
         s->ambient[3] = s->diffuse[3] = s->specular[3] = s->emission[3] = alpha;
     }
@@ -84,7 +84,8 @@ void CStyleSurface::ExportVRML(std::ostream& out) const {
 
 int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vector<int>& styledItems) {
     // Colours belong to AP214 (protocols 1 and 2) only.
-    if (!theISOEngine || (theISOEngine->STEPAP() != 1 && theISOEngine->STEPAP() != 2)) return lastId;
+    const mriso::EngineContext* engine = mriso::ActiveEngineContext();
+    if (!engine || (engine->STEPAP() != 1 && engine->STEPAP() != 2)) return lastId;
     if (mode == 0) {
         const int n = lastId;
         out << '#' << n + 2 << "=COLOUR_RGB(''," << FormatReal(m_front.diffuse[0]) << ','
@@ -114,10 +115,11 @@ int CStyleSurface::ExportSTEP(std::ostream& out, int lastId, int mode, std::vect
     return -1;
 }
 
-namespace {
-// NURBS faces write their styled item through the style.
-int writeFaceStyle(CStyleSurface* style, std::ostream& out, int lastId, std::vector<int>& styledItems) {
-    return style->ExportSTEP(out, lastId, 1, styledItems);
+namespace mriso {
+
+CStyleSurface& selectionStyle() {
+    static CStyleSurface style(ColourRow{"", 1, 1, 0});
+    return style;
 }
-const bool g_faceStyleInstalled = (SetFaceStyleWriter(writeFaceStyle), true);
-}  // namespace
+
+}  // namespace mriso

@@ -1,0 +1,7 @@
+#include "STEPProgress.h"
+
+namespace mriso::step {
+
+ProgressCallback progressCallback = nullptr;
+
+}  // namespace mriso::step
