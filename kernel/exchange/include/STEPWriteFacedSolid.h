@@ -12,6 +12,7 @@
 #include "CMat4.h"
 #include "CStyleSurface.h"
 #include "ExportReport.h"
+#include "RewindableStream.h"
 #include "STEPWriteShellTopology.h"
 #include "STEPWriteSolids.h"
 
@@ -69,25 +70,32 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     // The faces meet within the precision the file declares (at least the solid's own).
     FacesTolerance(m, faces);
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
-    // The faces are held back until they are known to close; what they noted is taken back if not.
-    // A check that writes nowhere (a stream without buffer) has them write nowhere too.
+    // The faces are taken back when they turn out not to close, and what they noted with them. In
+    // a stream that may be rewound (the export's file) they are written as they come, and the
+    // stream goes back to where they began; in any other they are held until they are known to
+    // close. A check that writes nowhere (a stream without buffer) has them write nowhere too.
     // A stream swallows what its buffer throws (memory running out as it grows) and only sets its
     // bad bit: the held faces throw instead, so that a file short of faces is never finished.
+    const bool rewind = out.rdbuf() && exchange::IsRewindable(out);
+    const std::streampos start = rewind ? out.tellp() : std::streampos(-1);
     std::ostringstream held;
     held.exceptions(std::ios::badbit);
     std::ostream nowhere(nullptr);
-    std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
+    std::ostream& written = !out.rdbuf()                  ? nowhere
+                            : start != std::streampos(-1) ? out
+                                                          : static_cast<std::ostream&>(held);
     const std::size_t itemCount = items.size(), styledCount = styledItems.size();
     const int styleId = style ? style->m_stepId : -1;
     for (const auto& face : faces)
         k = face->ExportSTEP(written, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
     if (faceIds.empty() || !shell.Closed()) {
+        if (&written == &out) out.seekp(start);
         items.resize(itemCount);
         styledItems.resize(styledCount);
         if (style) style->m_stepId = styleId;
         return std::nullopt;
     }
-    if (out.rdbuf()) out << held.str();
+    if (&written == &held) out << held.str();
     return WriteShell(out, k + 1, faceIds, items);
 }
 
