@@ -59,6 +59,7 @@ private:
     };
     struct Entry {
         Coordinates point;
+        GridCell cell;  // the cell it is filed in, when it is
         Vertex ids;
     };
     struct Edge {
@@ -81,7 +82,6 @@ private:
     // p's coordinates in cells, when the grid can file it (finite, not so far out that a cell is
     // lost in the rounding).
     bool inGrid(const Coordinates& p, double t[3]) const;
-    GridCell cellOf(const Coordinates& p) const;
     std::optional<Vertex> findInGrid(const Coordinates& p, const double t[3]) const;
     // The fraction of the closed curve's parameter range nearest to p, if p lies on the curve.
     std::optional<double> onClosedCurve(const std::function<CBRepPoint(double)>& at, const CBRepPoint& p) const;

@@ -33,16 +33,12 @@ bool ShellTopology::inGrid(const Coordinates& p, double t[3]) const {
     return std::fabs(t[0]) <= kFiledCells && std::fabs(t[1]) <= kFiledCells && std::fabs(t[2]) <= kFiledCells;
 }
 
-GridCell ShellTopology::cellOf(const Coordinates& p) const {
-    return {int64_t(std::floor(p.x / m_cell)), int64_t(std::floor(p.y / m_cell)), int64_t(std::floor(p.z / m_cell))};
-}
-
 // The vertex of the lowest number within the tolerance among those filed in the cells around p:
 // the one the reading of every vertex in order finds first.
 std::optional<ShellTopology::Vertex> ShellTopology::findInGrid(const Coordinates& p, const double t[3]) const {
     int64_t lo[3], hi[3];
     for (int k = 0; k < 3; ++k) lo[k] = int64_t(std::floor(t[k] - 0.3)), hi[k] = int64_t(std::floor(t[k] + 0.3));
-    const auto cellOfVertex = [this](int n) { return cellOf(m_vertices[std::size_t(n)].point); };
+    const auto cellOfVertex = [this](int n) { return m_vertices[std::size_t(n)].cell; };
     int found = -1;
     for (int64_t x = lo[0]; x <= hi[0]; ++x)
         for (int64_t y = lo[1]; y <= hi[1]; ++y)
@@ -71,10 +67,11 @@ void ShellTopology::AddVertex(const CBRepPoint& point, int pointId, int vertexId
     const Coordinates p = coordinates(point);
     double t[3];
     const int number = int(m_vertices.size());
-    m_vertices.push_back({p, {pointId, vertexId}});
-    if (inGrid(p, t))
-        m_cells.Add({int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))}, number,
-                    [this](int n) { return cellOf(m_vertices[std::size_t(n)].point); });
+    const bool filed = inGrid(p, t);
+    const GridCell cell =
+        filed ? GridCell{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))} : GridCell{};
+    m_vertices.push_back({p, cell, {pointId, vertexId}});
+    if (filed) m_cells.Add(cell, number, [this](int n) { return m_vertices[std::size_t(n)].cell; });
 }
 
 std::optional<double> ShellTopology::onClosedCurve(const std::function<CBRepPoint(double)>& at,
