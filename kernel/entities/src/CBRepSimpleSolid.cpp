@@ -127,27 +127,18 @@ void CBRepSimpleSolid::drawSldInf() {
     for (const auto& c : m_components) c->drawSldInf();
 }
 
-namespace {
-
-// How many triangles the face's mesh has at most: a simple polygon of n corners, n - 2 (the
-// tessellator adds corners only where a loop crosses itself); another face is tessellated and
-// counted.
-std::size_t meshTrianglesAtMost(CBRepSurface& face, std::vector<CCSGTriangle>& scratch) {
-    if (const auto* polygon = dynamic_cast<const CBRepSimplePolygon*>(&face))
-        return std::size_t(std::max(polygon->PointCount() - 2, 0));
-    scratch.clear();
-    face.Triangles(scratch);
-    return scratch.size();
-}
-
-}  // namespace
-
 CCSGPolyhedron* CBRepSimpleSolid::CSGPolyhedron() const {
-    // The mesh is made in a table of its size: one grown as it fills holds up to twice the
-    // triangles, three times while it moves, and a copy of it into the mesh as much again.
+    // The faces' triangles are counted first, so that the mesh is made in a table of its size: one
+    // grown as it fills holds up to twice the triangles, three times while it moves, and a copy
+    // of it into the mesh as much again. (A polygon's corners bound its triangles only loosely:
+    // the tessellator leaves out those of no area.)
     std::size_t count = 0;
-    std::vector<CCSGTriangle> scratch;
-    for (const auto& f : m_planarFaces) count += meshTrianglesAtMost(*f, scratch);
+    std::vector<CCSGTriangle> ofFace;
+    for (const auto& f : m_planarFaces) {
+        ofFace.clear();
+        f->Triangles(ofFace);
+        count += ofFace.size();
+    }
     std::vector<CCSGTriangle> triangles;
     triangles.reserve(count);
     for (const auto& f : m_planarFaces) f->Triangles(triangles);
