@@ -2,10 +2,12 @@
 // and prints how the time grows with n, per profile: an ellipse (a polygon close to a curve), a
 // star (every other corner on an inner circle: long sides crossing one another's extents) and a
 // comb (narrow teeth on a bar). Then the model writers (STEP, SAT, VRML) on the extrusion and the
-// revolution of the ellipse, up to 64,000 points: each run builds the solid's mesh and writes the
-// file, as a run of the viewer does after reading the exchange text. It exits 1 when a writer grows
-// faster than x2.3 per doubling of the points (about n log n), judged as GrowthWithin (growth.h)
-// says on the median CPU time of five runs per size, taken in random order.
+// revolution of the ellipse, up to 256,000 points: each run builds the solid's mesh and writes the
+// file, as a run of the viewer does after reading the exchange text, and notes the most heap it
+// held (heap_meter.h) beside the file's size. It exits 1 when a writer's time or peak heap grows
+// faster than x2.1 per doubling of the points, judged as FittedWithin (growth.h) says on the
+// medians of five runs per size, taken in random order, or when a writer holds more than twice its
+// file besides the mesh the solid keeps.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +21,7 @@
 
 #include "CMRISO13584.h"
 #include "growth.h"
+#include "heap_meter.h"
 #include "median_reporter.h"
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
@@ -27,7 +30,18 @@
 namespace {
 
 const std::vector<long> kSizes = {1000, 2000, 4000, 8000, 16000, 32000};
-const std::vector<long> kWriterSizes = {1000, 2000, 4000, 8000, 16000, 32000, 64000};
+const std::vector<long> kWriterSizes = {1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000};
+// The STEP revolution up to 128,000 points: at 256,000 the ellipse's sides (0.002 mm) are shorter
+// than the precision of a file of the revolution's size (0.004 mm), its faces do not close and the
+// solid is written as its mesh, a file ten times as large.
+const std::vector<long> kStepRevolutionSizes(kWriterSizes.begin(), kWriterSizes.end() - 1);
+// The most a writer's time and peak heap grow per doubling of the points, and the most heap it
+// holds beyond the mesh it leaves with the solid, in files written.
+constexpr double kWriterGrowth = 2.1;
+constexpr double kHeldPerFile = 2.0;
+// Peaks are judged from this many MB on: below it the kernel's fixed tables weigh as much as the
+// solid.
+constexpr double kJudgedPeakMB = 10;
 std::filesystem::path g_folder;
 
 using Profile = std::vector<std::pair<double, double>>;
@@ -118,7 +132,9 @@ const Writer kWriters[] = {
 };
 
 // The exchange text is read outside the measured time, into a fresh kernel for every run (the
-// solid's mesh, made for the file, stays with it).
+// solid's mesh, made for the file, stays with it). Counters: the file's MB, the most heap held
+// during the run above what the read kernel held (peakMB), what of it stays with the kernel after
+// the write (keptMB: the solid's mesh) and the page faults (k).
 void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
     const long n = state.range(0);
     const std::string stem = std::string(revolve ? "ellipse-revolution" : "ellipse-extrusion") + std::to_string(n);
@@ -127,10 +143,14 @@ void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
         state.SkipWithError("cannot write the exchange text");
         return;
     }
+    double peak = 0, kept = 0, faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<CMRISO13584>();
         const bool read = engine->ImportCAD(in.c_str());
+        const std::size_t before = meru::bench::HeapInUse();
+        meru::bench::ResetHeapPeak();
+        const long faultsBefore = meru::bench::PageFaults();
         state.ResumeTiming();
         if (!read) {
             state.SkipWithError("the exchange text was not read");
@@ -139,15 +159,51 @@ void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
         engine->CSGCalculation();
         writer.write(*engine, out.c_str());
         state.PauseTiming();
+        faults = double(meru::bench::PageFaults() - faultsBefore) / 1e3;
+        peak = double(meru::bench::HeapPeak() - before) / 1e6;
+        kept = double(meru::bench::HeapInUse() - before) / 1e6;
         engine.reset();
         state.ResumeTiming();
     }
     std::error_code error;
     state.counters["MB"] = double(std::filesystem::file_size(out, error)) / 1e6;
+    state.counters["peakMB"] = peak;
+    state.counters["keptMB"] = kept;
+    state.counters["faults"] = faults;
+}
+
+const std::vector<long>& writerSizes(const Writer& writer, bool revolve) {
+    return revolve && std::string(writer.name) == "step" ? kStepRevolutionSizes : kWriterSizes;
 }
 
 std::string writerName(const Writer& writer, bool revolve) {
     return std::string("Write/") + writer.name + (revolve ? "/revolution" : "/extrusion");
+}
+
+// The peak heap of each size beside its file, its growth judged as the time's, and what the
+// writer held beyond the mesh it left with the solid against its file.
+bool judgeMemory(const meru::bench::MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes) {
+    std::printf("memory of %s (medians):\n", name.c_str());
+    std::vector<double> peaks;
+    bool held = true;
+    for (long n : sizes) {
+        const std::string run = name + "/" + std::to_string(n);
+        const double file = reporter.Value(run, "MB"), peak = reporter.Value(run, "peakMB"),
+                     kept = reporter.Value(run, "keptMB"), faults = reporter.Value(run, "faults");
+        peaks.push_back(peak);
+        if (!(file > 0)) continue;
+        const double perFile = (peak - kept) / file;
+        const bool ok = perFile <= kHeldPerFile;
+        std::printf(
+            "  %6ld: file %8.2f MB, peak %8.2f MB (x%.2f the file), kept %8.2f MB, held beyond it x%.2f the "
+            "file%s, %8.1f k page faults\n",
+            n, file, peak, peak / file, kept, perFile, ok ? "" : " TOO MUCH", faults);
+        held = held && ok;
+    }
+    const bool growth =
+        meru::bench::FittedWithin(name + " (median peak heap)", sizes, peaks, kJudgedPeakMB, kWriterGrowth);
+    if (!held) std::printf("%s holds more than x%.1f its file beyond its mesh\n", name.c_str(), kHeldPerFile);
+    return growth && held;
 }
 
 }  // namespace
@@ -174,7 +230,7 @@ int main(int argc, char** argv) {
     for (bool revolve : {false, true})
         for (const Writer& writer : kWriters) {
             auto* b = benchmark::RegisterBenchmark(writerName(writer, revolve).c_str(), BM_Write, writer, revolve);
-            for (long n : kWriterSizes) b->Arg(n);
+            for (long n : writerSizes(writer, revolve)) b->Arg(n);
             b->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
         }
     // The repetitions in random order: a busy spell of the machine slows different sizes in each
@@ -188,13 +244,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (bool revolve : {false, true})
         for (const Shape& shape : kShapes) meru::bench::PrintGrowth(reporter, benchmarkName(shape, revolve), kSizes);
-    // A writer's time grows no faster than n log n (x2.3 per doubling at most), judged as
-    // GrowthWithin says.
     bool near = true;
     for (bool revolve : {false, true})
         for (const Writer& writer : kWriters) {
-            meru::bench::PrintGrowth(reporter, writerName(writer, revolve), kWriterSizes);
-            near = meru::bench::GrowthWithin(reporter, writerName(writer, revolve), kWriterSizes, 2.3) && near;
+            const std::string name = writerName(writer, revolve);
+            const std::vector<long>& sizes = writerSizes(writer, revolve);
+            meru::bench::PrintGrowth(reporter, name, sizes);
+            near = meru::bench::GrowthWithin(reporter, name, sizes, kWriterGrowth) && near;
+            near = judgeMemory(reporter, name, sizes) && near;
         }
     benchmark::Shutdown();
     return near ? 0 : 1;

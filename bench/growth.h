@@ -41,28 +41,27 @@ inline double FittedPerDoubling(const std::vector<long>& n, const std::vector<do
     return std::pow(2, (count * sxy - sx * sy) / (count * sxx - sx * sx));
 }
 
-// Whether the CPU time grows by at most perDoubling per doubling of the size, on the median CPU
-// time of each size's repetitions, from the first size that takes a tenth of a second on
-// (shorter runs vary with the memory the run before left). On a shared machine one repetition of
-// a size can be a third faster or slower than the others, so a ratio of two sizes alone is noise;
-// the growth is the slope of the least-squares fit:
+// Whether values measured at growing sizes (medians, in the order of the sizes; 0 for a size not
+// run) grow by at most perDoubling per doubling of the size, from the first value of at least
+// floor on. On a shared machine one run of a size can be a third faster or slower than the
+// others, so a ratio of two sizes alone is noise; the growth is the slope of the least-squares
+// fit:
 // - over the whole range, from that size to the largest;
 // - over the last three sizes, so that a cost that grows faster only from some size on (quadratic
 //   there: x4 per doubling) is not averaged away by the linear sizes before it.
-// Prints the two fits (PrintGrowth prints the steps between sizes).
-inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes,
-                         double perDoubling) {
+// Prints the two fits under the title.
+inline bool FittedWithin(const std::string& title, const std::vector<long>& sizes, const std::vector<double>& values,
+                         double floor, double perDoubling) {
     std::vector<long> n;
     std::vector<double> t;
-    for (long size : sizes) {
-        const double median = reporter.CpuSeconds(name + "/" + std::to_string(size));
-        if (median <= 0 || (t.empty() && median < 0.1)) continue;
-        n.push_back(size);
-        t.push_back(median);
+    for (size_t i = 0; i < sizes.size() && i < values.size(); ++i) {
+        if (values[i] <= 0 || (t.empty() && values[i] < floor)) continue;
+        n.push_back(sizes[i]);
+        t.push_back(values[i]);
     }
     if (t.size() < 2) return true;
     const size_t last = t.size() - 1;
-    std::printf("judged growth of %s (median CPU time of the repetitions):\n", name.c_str());
+    std::printf("judged growth of %s:\n", title.c_str());
     bool within = true;
     const auto judge = [&](size_t from, const char* what) {
         const double fitted = FittedPerDoubling(n, t, from, last);
@@ -73,8 +72,18 @@ inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name
     };
     judge(0, "over the range");
     if (last >= 2) judge(last - 2, "over the last three sizes");
-    if (!within) std::printf("%s grows faster than x%.2f per doubling\n", name.c_str(), perDoubling);
+    if (!within) std::printf("%s grows faster than x%.2f per doubling\n", title.c_str(), perDoubling);
     return within;
+}
+
+// Whether the CPU time grows by at most perDoubling per doubling of the size, judged as
+// FittedWithin says on the median CPU time of each size's repetitions, from the first size that
+// takes a tenth of a second on (shorter runs vary with the memory the run before left).
+inline bool GrowthWithin(const MedianReporter& reporter, const std::string& name, const std::vector<long>& sizes,
+                         double perDoubling) {
+    std::vector<double> t;
+    for (long size : sizes) t.push_back(reporter.CpuSeconds(name + "/" + std::to_string(size)));
+    return FittedWithin(name + " (median CPU time of the repetitions)", sizes, t, 0.1, perDoubling);
 }
 
 }  // namespace meru::bench

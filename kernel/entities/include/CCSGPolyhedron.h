@@ -15,6 +15,8 @@ public:
     CCSGPolyhedron() = default;
     explicit CCSGPolyhedron(const std::list<CCSGTriangle>& triangles);
     explicit CCSGPolyhedron(const std::vector<CCSGTriangle>& triangles);
+    // Takes the triangles over as they are (a mesh just made is not copied).
+    explicit CCSGPolyhedron(std::vector<CCSGTriangle>&& triangles);
     CCSGPolyhedron(const CCSGPolyhedron&) = default;
     CCSGPolyhedron& operator=(const CCSGPolyhedron&) = default;
     CCSGPolyhedron(CCSGPolyhedron&&) = default;

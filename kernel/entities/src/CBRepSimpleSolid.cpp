@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "CBRepSimplePolygon.h"
 #include "CBRepSurface.h"
@@ -127,11 +129,23 @@ void CBRepSimpleSolid::drawSldInf() {
 }
 
 CCSGPolyhedron* CBRepSimpleSolid::CSGPolyhedron() const {
+    // The faces' triangles are counted first, so that the mesh is made in a table of its size: one
+    // grown as it fills holds up to twice the triangles, three times while it moves, and a copy
+    // of it into the mesh as much again. (A polygon's corners bound its triangles only loosely:
+    // the tessellator leaves out those of no area.)
+    std::size_t count = 0;
+    std::vector<CCSGTriangle> ofFace;
+    for (const auto& f : m_planarFaces) {
+        ofFace.clear();
+        f->Triangles(ofFace);
+        count += ofFace.size();
+    }
     std::vector<CCSGTriangle> triangles;
+    triangles.reserve(count);
     for (const auto& f : m_planarFaces) f->Triangles(triangles);
     const CMat4 placement = PlacementMatrix();
     for (auto& t : triangles) t.Transform(placement);
-    auto* mesh = new CCSGPolyhedron(triangles);
+    auto* mesh = new CCSGPolyhedron(std::move(triangles));
     mesh->RemoveDegenerate();
     return mesh;
 }

@@ -1,11 +1,14 @@
 #include "CCSGPolyhedron.h"
 
 #include <algorithm>
+#include <utility>
 
 CCSGPolyhedron::CCSGPolyhedron(const std::list<CCSGTriangle>& triangles)
     : m_triangles(triangles.begin(), triangles.end()) {}
 
 CCSGPolyhedron::CCSGPolyhedron(const std::vector<CCSGTriangle>& triangles) : m_triangles(triangles) {}
+
+CCSGPolyhedron::CCSGPolyhedron(std::vector<CCSGTriangle>&& triangles) : m_triangles(std::move(triangles)) {}
 
 void CCSGPolyhedron::Draw() const {
     for (const CCSGTriangle& t : m_triangles) t.Draw();

@@ -4,6 +4,7 @@
 // so that neighbouring triangles can share one edge.
 #pragma once
 #include <array>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct Piece {
     int triangle;
 };
 
+// Pieces numbered one after another.
+using PieceRun = std::ranges::iota_view<int, int>;
+
 struct TriangleSides {
     bool active = false;  // takes part in the topology
     bool folded = false;  // left out: its boundary passes one vertex twice
     int vertex[3] = {-1, -1, -1};
-    std::vector<int> pieces[3];  // piece numbers of side k (corner k to corner k + 1), in order
+    PieceRun pieces[3];  // piece numbers of side k (corner k to corner k + 1), in order
 };
 
 class MRISO_API Topology {

@@ -9,27 +9,12 @@
 #include "CVec3.h"
 #include "MRISOExport.h"
 
-class CACISVertex;
 class CACISCoedge;
-
-// A welded vertex: the mean of the corner points that fell on it.
-class MRISO_API CSATVertex {
-public:
-    explicit CSATVertex(int number) : m_number(number) {}
-    virtual ~CSATVertex() = default;
-    void AddPoint(const CVec3& p);
-    void UpdatePosition();
-    int m_number;
-    CVec3 m_position;
-    std::vector<CVec3> m_points;
-    CACISVertex* m_record = nullptr;
-};
 
 // One piece of one triangle side, between two welded vertices.
 class MRISO_API CSATEdge {
 public:
     CSATEdge(int first, int second) : m_first(first), m_second(second) {}
-    virtual ~CSATEdge() = default;
     int m_first;
     int m_second;
     CACISCoedge* m_coedge = nullptr;

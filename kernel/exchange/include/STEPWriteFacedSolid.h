@@ -12,6 +12,7 @@
 #include "CMat4.h"
 #include "CStyleSurface.h"
 #include "ExportReport.h"
+#include "RewindableStream.h"
 #include "STEPWriteShellTopology.h"
 #include "STEPWriteSolids.h"
 
@@ -54,6 +55,9 @@ bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CM
     return !triangles.empty() && Flat(triangles, thinnest);
 }
 
+// The text of faces a faced solid writes to the export's file at a time.
+constexpr std::size_t kFacedSolidChunk = 1 << 16;
+
 // Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
 // the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
 // The faces share their vertices and edges (ShellTopology). When no face wrote anything, or the
@@ -69,25 +73,36 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     // The faces meet within the precision the file declares (at least the solid's own).
     FacesTolerance(m, faces);
     ShellTopology shell(exchange::CurrentReport().stepPrecision);
-    // The faces are held back until they are known to close; what they noted is taken back if not.
-    // A check that writes nowhere (a stream without buffer) has them write nowhere too.
+    // The faces are taken back when they turn out not to close, and what they noted with them. They
+    // are written into a buffer; into a stream that may be rewound (the export's file) the buffer
+    // goes whenever it holds kFacedSolidChunk, and the stream goes back to where the faces began if
+    // they are taken back; into any other it goes once the faces are known to close. A check that
+    // writes nowhere (a stream without buffer) has them write nowhere too.
     // A stream swallows what its buffer throws (memory running out as it grows) and only sets its
     // bad bit: the held faces throw instead, so that a file short of faces is never finished.
+    const bool rewind = out.rdbuf() && exchange::IsRewindable(out);
+    const std::streampos start = rewind ? out.tellp() : std::streampos(-1);
     std::ostringstream held;
     held.exceptions(std::ios::badbit);
     std::ostream nowhere(nullptr);
     std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
     const std::size_t itemCount = items.size(), styledCount = styledItems.size();
     const int styleId = style ? style->m_stepId : -1;
-    for (const auto& face : faces)
+    for (const auto& face : faces) {
         k = face->ExportSTEP(written, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
+        if (start != std::streampos(-1) && held.tellp() >= std::streamoff(kFacedSolidChunk)) {
+            out << held.view();
+            held.str({});
+        }
+    }
     if (faceIds.empty() || !shell.Closed()) {
+        if (start != std::streampos(-1)) out.seekp(start);
         items.resize(itemCount);
         styledItems.resize(styledCount);
         if (style) style->m_stepId = styleId;
         return std::nullopt;
     }
-    if (out.rdbuf()) out << held.str();
+    if (out.rdbuf()) out << held.view();
     return WriteShell(out, k + 1, faceIds, items);
 }
 

@@ -20,16 +20,18 @@ mriso::step::Triangle corners(const CCSGTriangle& t) {
     return {{CVec3(t.Vertex(0)), CVec3(t.Vertex(1)), CVec3(t.Vertex(2))}};
 }
 
+mriso::step::Triangle placedCorners(const CCSGTriangle& t, const CMat4& placement) {
+    mriso::step::Triangle p = corners(t);
+    for (CVec3& v : p.p) v = placement * v;
+    return p;
+}
+
 }  // namespace
 
 std::vector<mriso::step::Triangle> mriso::step::PlacedTriangles(const CCSGPolyhedron& mesh, const CMat4& placement) {
     std::vector<mriso::step::Triangle> out;
     out.reserve(mesh.Triangles().size());
-    for (const CCSGTriangle& t : mesh.Triangles()) {
-        mriso::step::Triangle p = corners(t);
-        for (CVec3& v : p.p) v = placement * v;
-        out.push_back(p);
-    }
+    for (const CCSGTriangle& t : mesh.Triangles()) out.push_back(placedCorners(t, placement));
     return out;
 }
 
@@ -48,7 +50,8 @@ int CCSGPolyhedron::ExportSTEP(std::ostream& out, const CMat4& placement, int la
 }
 
 void CCSGPolyhedron::ExportVRML(std::ostream& out, const CMat4& placement) const {
-    mriso::vrml::WriteMesh(out, mriso::step::PlacedTriangles(*this, placement));
+    mriso::vrml::WriteMesh(out, m_triangles.size(),
+                           [&](std::size_t i) { return placedCorners(m_triangles[i], placement); });
 }
 
 void CCSGPolyhedron::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,

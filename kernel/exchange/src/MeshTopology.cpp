@@ -284,13 +284,13 @@ void Topology::cutPieces() {
         trimSpurs(sides);
         for (int s = 0; s < 3; ++s) {
             const auto& list = m_splits[3 * i + s];
-            for (std::size_t k = 0; k + 1 < list.size(); ++k) {
-                w.pieces[s].push_back(int(m_pieces.size()));
+            const int first = int(m_pieces.size());
+            for (std::size_t k = 0; k + 1 < list.size(); ++k)
                 m_pieces.push_back({list[k].second, list[k + 1].second, int(i)});
-            }
+            w.pieces[s] = PieceRun(first, int(m_pieces.size()));
         }
     }
-    m_splits.clear();
+    m_splits = {};
 }
 
 std::vector<std::vector<int>> Topology::Groups() const {

@@ -10,25 +10,9 @@
 #include "MeshTopology.h"
 #include "SATRecords.h"
 
-void CSATVertex::AddPoint(const CVec3& p) {
-    m_points.push_back(p);
-    UpdatePosition();
-}
-
-void CSATVertex::UpdatePosition() {
-    CVec3 sum;
-    for (const CVec3& p : m_points) sum += p;
-    m_position = sum / double(m_points.size());
-}
-
 namespace mriso::sat {
 
 namespace {
-
-// The pieces of one triangle's sides as SAT edges.
-struct TriangleWork {
-    std::vector<CSATEdge*> pieces[3];
-};
 
 class BodyBuilder {
 public:
@@ -65,33 +49,25 @@ private:
     }
     CACISEdge* edgeRecords(CSATEdge& piece);
     void vertexRecords();
-    CACISFace* faceRecords(const mesh::TriangleSides& t, const TriangleWork& w);
+    CACISFace* faceRecords(const mesh::TriangleSides& t);
     void bodyRecords(const CMat4& placement, double red, double green, double blue);
-    const CVec3& position(int number) const { return m_vertices[number]->m_position; }
+    // A welded vertex's position: the mean of the one corner point it stands for (a zero of either
+    // sign comes out as 0, as a sum from 0 has it).
+    CVec3 position(int number) const { return (CVec3() + m_topology.Vertices()[std::size_t(number)]) / 1.0; }
 
     mesh::Topology m_topology;
-    std::vector<TriangleWork> m_work;
-    std::vector<std::unique_ptr<CSATVertex>> m_vertices;
-    std::vector<std::unique_ptr<CSATEdge>> m_pieces;
+    std::vector<CACISVertex*> m_vertices;  // the record of each welded vertex
+    std::vector<CSATEdge> m_pieces;        // the topology's side pieces
     std::vector<std::pair<CSATEdge*, CSATEdge*>> m_pairs;
     std::vector<CSATEdge*> m_singles;
     std::vector<CACISFace*> m_faces;
     std::vector<std::unique_ptr<CACISGeneric>> m_created;
 };
 
-// The welded vertices and the side pieces as the SAT working types.
+// The side pieces as the SAT working type.
 void BodyBuilder::takeTopology() {
-    for (const CVec3& p : m_topology.Vertices()) {
-        m_vertices.push_back(std::make_unique<CSATVertex>(int(m_vertices.size())));
-        m_vertices.back()->AddPoint(p);
-    }
-    for (const mesh::Piece& piece : m_topology.Pieces())
-        m_pieces.push_back(std::make_unique<CSATEdge>(piece.first, piece.second));
-    const auto& triangles = m_topology.Triangles();
-    m_work.resize(triangles.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i)
-        for (int s = 0; s < 3; ++s)
-            for (int j : triangles[i].pieces[s]) m_work[i].pieces[s].push_back(m_pieces[j].get());
+    m_pieces.reserve(m_topology.Pieces().size());
+    for (const mesh::Piece& piece : m_topology.Pieces()) m_pieces.emplace_back(piece.first, piece.second);
 }
 
 // Pieces joining the same two vertices, taken from the last piece back: one alone stays a single
@@ -100,9 +76,9 @@ int BodyBuilder::pairPieces() {
     int nonManifold = 0;
     for (const std::vector<int>& group : m_topology.Groups()) {
         if (group.size() == 1)
-            m_singles.push_back(m_pieces[group[0]].get());
+            m_singles.push_back(&m_pieces[std::size_t(group[0])]);
         else if (group.size() == 2)
-            m_pairs.emplace_back(m_pieces[group[1]].get(), m_pieces[group[0]].get());
+            m_pairs.emplace_back(&m_pieces[std::size_t(group[1])], &m_pieces[std::size_t(group[0])]);
         else
             ++nonManifold;
     }
@@ -110,9 +86,10 @@ int BodyBuilder::pairPieces() {
 }
 
 void BodyBuilder::vertexRecords() {
-    for (auto& v : m_vertices) {
-        CACISPoint* point = make<CACISPoint>(v->m_position.x, v->m_position.y, v->m_position.z);
-        v->m_record = make<CACISVertex>(point);
+    m_vertices.reserve(m_topology.Vertices().size());
+    for (int v = 0; v < int(m_topology.Vertices().size()); ++v) {
+        const CVec3 p = position(v);
+        m_vertices.push_back(make<CACISVertex>(make<CACISPoint>(p.x, p.y, p.z)));
     }
 }
 
@@ -121,8 +98,8 @@ CACISEdge* BodyBuilder::edgeRecords(CSATEdge& piece) {
     const CVec3& a = position(piece.m_first);
     CVec3 direction = position(piece.m_second) - a;
     direction = direction / direction.Length();
-    CACISVertex* start = m_vertices[piece.m_first]->m_record;
-    CACISVertex* end = m_vertices[piece.m_second]->m_record;
+    CACISVertex* start = m_vertices[std::size_t(piece.m_first)];
+    CACISVertex* end = m_vertices[std::size_t(piece.m_second)];
     CACISEdge* edge = make<CACISEdge>(make<CACISStraightCurve>(a, direction), start, end);
     piece.m_coedge = make<CACISCoedge>(edge, true);
     edge->m_coedge = piece.m_coedge;
@@ -131,7 +108,7 @@ CACISEdge* BodyBuilder::edgeRecords(CSATEdge& piece) {
     return edge;
 }
 
-CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t, const TriangleWork& w) {
+CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t) {
     const CVec3& w0 = position(t.vertex[0]);
     const CVec3& w1 = position(t.vertex[1]);
     const CVec3& w2 = position(t.vertex[2]);
@@ -139,12 +116,12 @@ CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t, const Triangle
     CVec3 n = (w1 - w0) ^ (w2 - w0);
     n = n / n.Length();
     CACISPlaneSurface* surface = make<CACISPlaneSurface>(c, n, w0 - c);
-    CACISLoop* loop = make<CACISLoop>(w.pieces[0].front()->m_coedge);
+    CACISLoop* loop = make<CACISLoop>(m_pieces[std::size_t(t.pieces[0].front())].m_coedge);
     CACISFace* face = make<CACISFace>(surface, loop);
     loop->m_face = face;
     std::vector<CACISCoedge*> ring;
-    for (const auto& side : w.pieces)
-        for (CSATEdge* piece : side) ring.push_back(piece->m_coedge);
+    for (const mesh::PieceRun& side : t.pieces)
+        for (int piece : side) ring.push_back(m_pieces[std::size_t(piece)].m_coedge);
     for (std::size_t k = 0; k < ring.size(); ++k) {
         ring[k]->m_next = ring[(k + 1) % ring.size()];
         ring[k]->m_previous = ring[(k + ring.size() - 1) % ring.size()];
@@ -189,7 +166,7 @@ MeshResult BodyBuilder::build(const CMat4& placement, double red, double green, 
     for (CSATEdge* single : m_singles) edgeRecords(*single);
     const auto& triangles = m_topology.Triangles();
     for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i].active) m_faces.push_back(faceRecords(triangles[i], m_work[i]));
+        if (triangles[i].active) m_faces.push_back(faceRecords(triangles[i]));
     bodyRecords(placement, red, green, blue);
 
     std::reverse(m_created.begin(), m_created.end());

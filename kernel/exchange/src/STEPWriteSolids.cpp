@@ -142,10 +142,11 @@ struct LoopPiece {
 
 std::vector<LoopPiece> loopSide(const mesh::Topology& t, const mesh::TriangleSides& sides, int side) {
     std::vector<LoopPiece> out;
-    const auto& pieces = sides.pieces[side];
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        const mesh::Piece& p = t.Pieces()[*it];
-        out.push_back({p.second, p.first, *it});
+    const mesh::PieceRun& pieces = sides.pieces[side];
+    for (auto it = pieces.end(); it != pieces.begin();) {
+        const int j = *--it;
+        const mesh::Piece& p = t.Pieces()[j];
+        out.push_back({p.second, p.first, j});
     }
     return out;
 }

@@ -433,6 +433,9 @@ TEST_F(StepShell, FacesThatDoNotCloseAtThePrecisionAreWrittenAsTheMesh) {
         engine_->SurfaceModel(model);
         const std::string text = exportSTEP(0);
         EXPECT_EQ(text.find("B_SPLINE_SURFACE"), std::string::npos);
+        // The faces taken back leave nothing behind the file's end.
+        const std::string end = "END-ISO-10303-21;\r\n";
+        EXPECT_EQ(text.find(end), text.size() - end.size());
         for (const ShellCheck& shell : CheckShells(text)) EXPECT_TRUE(shell.problems.empty()) << Text(shell.problems);
         const OcctReport read = ReadWithOcct(path("out.stp"));
         EXPECT_EQ(read.unclosedShells, 0) << read.output;

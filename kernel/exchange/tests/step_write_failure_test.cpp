@@ -1,11 +1,12 @@
-// A STEP export that runs out of memory part way writes nothing: the growth of large text buffers
-// is refused while the export runs (the faces of a solid are held back in one until they are known
-// to close), and the export must fail and leave no file rather than finish one short of faces.
+// A STEP export that runs out of memory part way writes nothing: one allocation half way through
+// the export is refused, and the export must fail and leave no file rather than finish one short
+// of faces.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <regex>
 
@@ -14,22 +15,27 @@
 
 namespace step_write_failure_test {
 
-// Text buffers of at least this many bytes fail to grow while it is not 0. A string's buffer holds
-// its characters and a terminating zero, and grows to twice its capacity: its allocations have
-// an odd size, while those of vectors of points, triangles and ids are multiples of 8.
-std::atomic<std::size_t> g_refusedFrom{0};
+// While g_refused is not 0, allocations are counted, and the one of that number is refused.
+std::atomic<long> g_refused{0};
+std::atomic<long> g_counted{0};
 
 void* allocate(std::size_t size) {
-    const std::size_t limit = g_refusedFrom.load(std::memory_order_relaxed);
-    if (limit != 0 && size >= limit && size % 2 == 1) throw std::bad_alloc();
+    if (g_refused.load(std::memory_order_relaxed) != 0 &&
+        g_counted.fetch_add(1, std::memory_order_relaxed) + 1 == g_refused.load(std::memory_order_relaxed))
+        throw std::bad_alloc();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
-// Refuses the growth of large text buffers for the scope's life.
-struct LargeTextRefused {
-    explicit LargeTextRefused(std::size_t from) { g_refusedFrom = from; }
-    ~LargeTextRefused() { g_refusedFrom = 0; }
+// Counts the allocations for the scope's life, refusing the one of the number given (none for a
+// number beyond them).
+struct AllocationRefused {
+    explicit AllocationRefused(long number) {
+        g_counted = 0;
+        g_refused = number;
+    }
+    ~AllocationRefused() { g_refused = 0; }
+    static long Counted() { return g_counted.load(); }
 };
 
 // A whole turn of a profile with a zigzag side of many steps: one face a side, each small, a file
@@ -59,9 +65,18 @@ TEST_F(StepWriteFailure, OutOfMemoryLeavesNoFile) {
     const std::string whole = exportSTEP(1);
     ASSERT_TRUE(engine_->LastExportWritten());
     ASSERT_EQ(count(whole, "ADVANCED_FACE("), std::size_t(kSteps + 3));
+    // The second export makes what the first left behind (the mesh) no more: the third makes the
+    // same allocations, and runs out of memory half way.
+    long allocations = 0;
+    {
+        AllocationRefused counting(std::numeric_limits<long>::max());
+        exportSTEP(1);
+        allocations = AllocationRefused::Counted();
+    }
+    ASSERT_TRUE(engine_->LastExportWritten());
     std::filesystem::remove(path("out.stp"));
     {
-        LargeTextRefused refused(whole.size() / 4);
+        AllocationRefused refused(allocations / 2);
         engine_->ExportSTEP(path("out.stp").c_str(), true, false);
     }
     EXPECT_FALSE(engine_->LastExportWritten());

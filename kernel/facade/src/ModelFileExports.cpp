@@ -2,6 +2,7 @@
 // current one) add its solids.
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "ExportReport.h"
 #include "ObjectGroup.h"
 #include "Part.h"
+#include "RewindableStream.h"
 #include "SATFile.h"
 #include "STEPWriteFrame.h"
 #include "STEPWriteSolids.h"
@@ -26,19 +28,29 @@ namespace {
 
 // An export's stream on a temporary file beside the target: the target is replaced only when
 // the whole file was written, and written without a number that is not finite, so a failed
-// export leaves an earlier file as it was.
+// export leaves an earlier file as it was. A writer may take back what it wrote last by seeking
+// back (RewindableStream.h): the file ends where the stream's position ends.
 struct ExportFile {
     explicit ExportFile(const char* path) : file(path ? path : "") {
         if (file.ok()) out.open(file.path(), std::ios::binary | std::ios::trunc);
         if (!out.is_open()) LogWarning("export: cannot open %s for writing", path ? path : "(null)");
         mriso::WatchWrittenReals(out);
+        mriso::exchange::MarkRewindable(out);
     }
     // Closes the stream and puts the file in place; false when anything failed, or when the
     // writers found the file would not hold the model (the report's refusal).
     bool finish() {
         if (!out.is_open()) return false;
+        const std::streamoff end = out.tellp();
         out.close();
-        if (out.fail()) return false;
+        if (out.fail() || end < 0) return false;
+        std::error_code error;
+        if (std::filesystem::file_size(file.path(), error) != std::uintmax_t(end) || error)
+            std::filesystem::resize_file(file.path(), std::uintmax_t(end), error);
+        if (error) {
+            LogWarning("export: cannot cut %s to its length: %s", file.path().c_str(), error.message().c_str());
+            return false;
+        }
         if (nonFinite.Met()) {
             mriso::exchange::CurrentReport().refusal = "the model holds a number that is not finite";
             LogWarning("export: the model holds a number that is not finite; nothing written");

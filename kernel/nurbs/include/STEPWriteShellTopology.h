@@ -2,13 +2,14 @@
 // next face refers to them instead of writing its own: a closed shell is a solid only when each
 // edge is one EDGE_CURVE used by two faces in opposite senses.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "CBRepPoint.h"
+#include "ChainedIndex.h"
 #include "GridCell.h"
 #include "MRISOExport.h"
 
@@ -52,26 +53,39 @@ public:
     double Tolerance() const { return m_tolerance; }
 
 private:
+    // Points as their three coordinates: a vertex and an edge's samples take no more than they need.
+    struct Coordinates {
+        double x, y, z;
+    };
     struct Entry {
-        CBRepPoint point;
+        Coordinates point;
+        GridCell cell;  // the cell it is filed in, when it is
         Vertex ids;
     };
     struct Edge {
-        Curve curve;
+        int startVertex, endVertex;
+        Coordinates samples[3];
         int edgeId;
+        int closedAt;  // its curve's points (m_closedCurves), -1 for an open curve
         bool open;
     };
     struct PairHash {
         std::size_t operator()(uint64_t pair) const { return std::size_t(pair * 0x9E3779B97F4A7C15ull); }
     };
-    bool near(const CBRepPoint& a, const CBRepPoint& b) const { return (a - b).Length() <= m_tolerance; }
+    static Coordinates coordinates(const CBRepPoint& p) { return {p.X(), p.Y(), p.Z()}; }
+    // The distance as CBRepPoint::Length measures it.
+    static double distance(const Coordinates& a, const Coordinates& b) {
+        const double x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+        return std::sqrt(x * x + y * y + z * z);
+    }
+    bool near(const Coordinates& a, const Coordinates& b) const { return distance(a, b) <= m_tolerance; }
     // p's coordinates in cells, when the grid can file it (finite, not so far out that a cell is
     // lost in the rounding).
-    bool inGrid(const CBRepPoint& p, double t[3]) const;
-    std::optional<Vertex> findInGrid(const CBRepPoint& p, const double t[3]) const;
+    bool inGrid(const Coordinates& p, double t[3]) const;
+    std::optional<Vertex> findInGrid(const Coordinates& p, const double t[3]) const;
     // The fraction of the closed curve's parameter range nearest to p, if p lies on the curve.
-    std::optional<double> onClosedCurve(const Curve& curve, const CBRepPoint& p) const;
-    std::optional<bool> sameClosedCurve(const Curve& written, const Curve& c) const;
+    std::optional<double> onClosedCurve(const std::function<CBRepPoint(double)>& at, const CBRepPoint& p) const;
+    std::optional<bool> sameClosedCurve(const Edge& written, const Curve& c) const;
 
     double m_tolerance;
     // The vertex grid: cubes four times the reach of near() along each axis; 0 for none (every
@@ -79,10 +93,11 @@ private:
     double m_cell = 0;
     std::vector<Entry> m_vertices;
     // The vertices by their grid cell, in the order written.
-    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
+    ChainedIndex<GridCell, GridCellHash> m_cells;
     std::vector<Edge> m_edges;
+    std::vector<std::function<CBRepPoint(double)>> m_closedCurves;
     // The edges by the two vertices they join (either way round), in the order written.
-    std::unordered_map<uint64_t, std::vector<int>, PairHash> m_edgesByVertices;
+    ChainedIndex<uint64_t, PairHash> m_edgesByVertices;
 };
 
 }  // namespace mriso::step

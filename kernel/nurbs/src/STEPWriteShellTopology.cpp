@@ -27,33 +27,33 @@ ShellTopology::ShellTopology(double tolerance) : m_tolerance(tolerance) {
     if (tolerance >= 0 && std::isfinite(cell)) m_cell = cell;
 }
 
-bool ShellTopology::inGrid(const CBRepPoint& p, double t[3]) const {
+bool ShellTopology::inGrid(const Coordinates& p, double t[3]) const {
     if (m_cell <= 0) return false;
-    t[0] = p.X() / m_cell, t[1] = p.Y() / m_cell, t[2] = p.Z() / m_cell;
+    t[0] = p.x / m_cell, t[1] = p.y / m_cell, t[2] = p.z / m_cell;
     return std::fabs(t[0]) <= kFiledCells && std::fabs(t[1]) <= kFiledCells && std::fabs(t[2]) <= kFiledCells;
 }
 
 // The vertex of the lowest number within the tolerance among those filed in the cells around p:
 // the one the reading of every vertex in order finds first.
-std::optional<ShellTopology::Vertex> ShellTopology::findInGrid(const CBRepPoint& p, const double t[3]) const {
+std::optional<ShellTopology::Vertex> ShellTopology::findInGrid(const Coordinates& p, const double t[3]) const {
     int64_t lo[3], hi[3];
     for (int k = 0; k < 3; ++k) lo[k] = int64_t(std::floor(t[k] - 0.3)), hi[k] = int64_t(std::floor(t[k] + 0.3));
+    const auto cellOfVertex = [this](int n) { return m_vertices[std::size_t(n)].cell; };
     int found = -1;
     for (int64_t x = lo[0]; x <= hi[0]; ++x)
         for (int64_t y = lo[1]; y <= hi[1]; ++y)
-            for (int64_t z = lo[2]; z <= hi[2]; ++z) {
-                auto cell = m_cells.find({x, y, z});
-                if (cell == m_cells.end()) continue;
-                for (int n : cell->second) {
-                    if (found >= 0 && n >= found) break;
+            for (int64_t z = lo[2]; z <= hi[2]; ++z)
+                m_cells.ForEach({x, y, z}, cellOfVertex, [&](int n) {
+                    if (found >= 0 && n >= found) return false;
                     if (near(m_vertices[std::size_t(n)].point, p)) found = n;
-                }
-            }
+                    return true;
+                });
     if (found < 0) return std::nullopt;
     return m_vertices[std::size_t(found)].ids;
 }
 
-std::optional<ShellTopology::Vertex> ShellTopology::FindVertex(const CBRepPoint& p) const {
+std::optional<ShellTopology::Vertex> ShellTopology::FindVertex(const CBRepPoint& point) const {
+    const Coordinates p = coordinates(point);
     double t[3];
     if (inGrid(p, t) && std::fabs(t[0]) <= kSearchedCells && std::fabs(t[1]) <= kSearchedCells &&
         std::fabs(t[2]) <= kSearchedCells)
@@ -63,25 +63,29 @@ std::optional<ShellTopology::Vertex> ShellTopology::FindVertex(const CBRepPoint&
     return std::nullopt;
 }
 
-void ShellTopology::AddVertex(const CBRepPoint& p, int pointId, int vertexId) {
+void ShellTopology::AddVertex(const CBRepPoint& point, int pointId, int vertexId) {
+    const Coordinates p = coordinates(point);
     double t[3];
-    if (inGrid(p, t))
-        m_cells[{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))}].push_back(
-            int(m_vertices.size()));
-    m_vertices.push_back({p, {pointId, vertexId}});
+    const int number = int(m_vertices.size());
+    const bool filed = inGrid(p, t);
+    const GridCell cell =
+        filed ? GridCell{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))} : GridCell{};
+    m_vertices.push_back({p, cell, {pointId, vertexId}});
+    if (filed) m_cells.Add(cell, number, [this](int n) { return m_vertices[std::size_t(n)].cell; });
 }
 
-std::optional<double> ShellTopology::onClosedCurve(const Curve& curve, const CBRepPoint& p) const {
+std::optional<double> ShellTopology::onClosedCurve(const std::function<CBRepPoint(double)>& at,
+                                                   const CBRepPoint& p) const {
     constexpr int kSamples = 64;
     int best = 0;
     double bestDistance = -1;
     for (int i = 0; i < kSamples; ++i) {
-        const double d = (curve.at(double(i) / kSamples) - p).Length();
+        const double d = (at(double(i) / kSamples) - p).Length();
         if (bestDistance < 0 || d < bestDistance) best = i, bestDistance = d;
     }
     // Golden-section search between the neighbours of the nearest sample (across the seam).
     double lo = double(best - 1) / kSamples, hi = double(best + 1) / kSamples;
-    auto distance = [&](double f) { return (curve.at(f - std::floor(f)) - p).Length(); };
+    auto distance = [&](double f) { return (at(f - std::floor(f)) - p).Length(); };
     const double g = 0.6180339887498949;
     double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
     double da = distance(a), db = distance(b);
@@ -98,13 +102,13 @@ std::optional<double> ShellTopology::onClosedCurve(const Curve& curve, const CBR
 }
 
 // Whether the closed curve c runs along the written one, and in which sense.
-std::optional<bool> ShellTopology::sameClosedCurve(const Curve& written, const Curve& c) const {
-    if (!written.at || !c.at || written.startVertex != written.endVertex || c.startVertex != written.startVertex ||
-        c.endVertex != written.startVertex)
+std::optional<bool> ShellTopology::sameClosedCurve(const Edge& written, const Curve& c) const {
+    if (written.closedAt < 0 || !c.at || written.startVertex != written.endVertex ||
+        c.startVertex != written.startVertex || c.endVertex != written.startVertex)
         return std::nullopt;
     double f[3];
     for (int k = 0; k < 3; ++k) {
-        const auto on = onClosedCurve(written, c.samples[k]);
+        const auto on = onClosedCurve(m_closedCurves[std::size_t(written.closedAt)], c.samples[k]);
         if (!on) return std::nullopt;
         f[k] = *on;
     }
@@ -117,40 +121,55 @@ namespace {
 
 // The two vertices of an edge either way round: an edge along a curve, forwards, backwards or
 // closed, joins the curve's two vertices.
-uint64_t vertexPair(const ShellTopology::Curve& c) {
-    const auto [a, b] = std::minmax(c.startVertex, c.endVertex);
+uint64_t vertexPair(int start, int end) {
+    const auto [a, b] = std::minmax(start, end);
     return uint64_t(uint32_t(a)) << 32 | uint32_t(b);
 }
 
 }  // namespace
 
 std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
-    auto between = m_edgesByVertices.find(vertexPair(c));
-    if (between == m_edgesByVertices.end()) return std::nullopt;
-    for (int index : between->second) {
-        Edge& e = m_edges[std::size_t(index)];
-        if (!e.open) continue;
-        const Curve& w = e.curve;
-        if (const auto closedSense = sameClosedCurve(w, c)) {
+    const Coordinates s[3] = {coordinates(c.samples[0]), coordinates(c.samples[1]), coordinates(c.samples[2])};
+    std::optional<Use> use;
+    m_edgesByVertices.ForEach(
+        vertexPair(c.startVertex, c.endVertex),
+        [this](int n) { return vertexPair(m_edges[std::size_t(n)].startVertex, m_edges[std::size_t(n)].endVertex); },
+        [&](int index) {
+            Edge& e = m_edges[std::size_t(index)];
+            if (!e.open) return true;
+            if (const auto closedSense = sameClosedCurve(e, c)) {
+                e.open = false;
+                use = Use{e.edgeId, *closedSense};
+                return false;
+            }
+            const bool same = e.startVertex == c.startVertex && e.endVertex == c.endVertex &&
+                              near(e.samples[0], s[0]) && near(e.samples[1], s[1]) && near(e.samples[2], s[2]);
+            const bool reversed = e.startVertex == c.endVertex && e.endVertex == c.startVertex &&
+                                  near(e.samples[0], s[2]) && near(e.samples[1], s[1]) && near(e.samples[2], s[0]);
+            if (!same && !reversed) return true;
             e.open = false;
-            return Use{e.edgeId, *closedSense};
-        }
-        const bool same = w.startVertex == c.startVertex && w.endVertex == c.endVertex &&
-                          near(w.samples[0], c.samples[0]) && near(w.samples[1], c.samples[1]) &&
-                          near(w.samples[2], c.samples[2]);
-        const bool reversed = w.startVertex == c.endVertex && w.endVertex == c.startVertex &&
-                              near(w.samples[0], c.samples[2]) && near(w.samples[1], c.samples[1]) &&
-                              near(w.samples[2], c.samples[0]);
-        if (!same && !reversed) continue;
-        e.open = false;
-        return Use{e.edgeId, same};
-    }
-    return std::nullopt;
+            use = Use{e.edgeId, same};
+            return false;
+        });
+    return use;
 }
 
 void ShellTopology::AddEdge(const Curve& curve, int edgeId) {
-    m_edgesByVertices[vertexPair(curve)].push_back(int(m_edges.size()));
-    m_edges.push_back({curve, edgeId, true});
+    const int number = int(m_edges.size());
+    int closedAt = -1;
+    if (curve.at) {
+        closedAt = int(m_closedCurves.size());
+        m_closedCurves.push_back(curve.at);
+    }
+    m_edges.push_back({curve.startVertex,
+                       curve.endVertex,
+                       {coordinates(curve.samples[0]), coordinates(curve.samples[1]), coordinates(curve.samples[2])},
+                       edgeId,
+                       closedAt,
+                       true});
+    m_edgesByVertices.Add(vertexPair(curve.startVertex, curve.endVertex), number, [this](int n) {
+        return vertexPair(m_edges[std::size_t(n)].startVertex, m_edges[std::size_t(n)].endVertex);
+    });
 }
 
 bool ShellTopology::Closed() const {

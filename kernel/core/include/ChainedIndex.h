@@ -1,0 +1,70 @@
+// Numbered items (0, 1, 2 ...) filed under keys, each key's items in the order they were filed:
+// one flat table (open addressing, at most half full) of the first and last item of each key, and
+// one number an item for the next of its key. Takes a few bytes an item where a map of lists
+// takes a node and a list a key; the key is not stored but worked out from an item (keyOf), so
+// that an item filed by a key it lies under keeps it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mriso {
+
+template <typename Key, typename Hash>
+class ChainedIndex {
+public:
+    // Files the item under its key; keyOf(item) gives the key of any item filed. Items are filed
+    // once each.
+    template <typename KeyOf>
+    void Add(const Key& key, int item, KeyOf&& keyOf) {
+        if (2 * (m_used + 1) > m_slots.size()) grow(keyOf);
+        if (std::size_t(item) >= m_next.size()) m_next.resize(std::size_t(item) + 1, -1);
+        Slot& slot = m_slots[find(key, keyOf)];
+        if (slot.first < 0) {
+            slot.first = slot.last = item;
+            ++m_used;
+            return;
+        }
+        m_next[std::size_t(slot.last)] = item;
+        slot.last = item;
+    }
+
+    // Calls f(item) for the key's items in the order filed while f returns true.
+    template <typename KeyOf, typename F>
+    void ForEach(const Key& key, KeyOf&& keyOf, F&& f) const {
+        if (m_slots.empty()) return;
+        for (int item = m_slots[find(key, keyOf)].first; item >= 0; item = m_next[std::size_t(item)])
+            if (!f(item)) return;
+    }
+
+private:
+    struct Slot {
+        int first = -1, last = -1;
+    };
+    static std::size_t mixed(const Key& key) {
+        uint64_t h = uint64_t(Hash()(key));
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        return std::size_t(h);
+    }
+    // The slot of the key, or the empty slot where it goes.
+    template <typename KeyOf>
+    std::size_t find(const Key& key, KeyOf&& keyOf) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = mixed(key) & mask;; at = (at + 1) & mask)
+            if (m_slots[at].first < 0 || keyOf(m_slots[at].first) == key) return at;
+    }
+    template <typename KeyOf>
+    void grow(KeyOf&& keyOf) {
+        std::vector<Slot> old(m_slots.empty() ? 16 : 2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot& s : old)
+            if (s.first >= 0) m_slots[find(keyOf(s.first), keyOf)] = s;
+    }
+    std::vector<Slot> m_slots;
+    std::vector<int> m_next;
+    std::size_t m_used = 0;
+};
+
+}  // namespace mriso
