@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
@@ -57,28 +58,55 @@ bool turnOntoSeam(Frame& f, const SpaceLoop& outer) {
     return false;
 }
 
-// Below this gap between its boundary's directions from the axis a face goes all round.
-constexpr double kAllRound = 0.25 * kQuarterTurn;
+constexpr double kTurn = 4 * kQuarterTurn;
+// The boundary's directions from the axis are followed in steps of a degree; a gap of three steps
+// or less between them is none (the face goes all round).
+constexpr double kDirectionStep = kQuarterTurn / 90;
+constexpr double kAllRound = 3 * kDirectionStep;
+constexpr int kEdgeSamples = 16;
+
+double wrapped(double angle) { return angle - kTurn * std::floor((angle + 0.5 * kTurn) / kTurn); }
+
+// The directions from the axis (angles about it from the reference direction) the face's edges
+// pass, as they bound the face (a circle's edge holds its whole circle), a step apart at most.
+std::vector<double> boundaryDirections(const Frame& f, const SpaceLoop& outer) {
+    std::vector<double> angles;
+    for (const CBRepNURBSCurve& c : outer) {
+        const CBRepNURBSCurve piece = c.TrimmedPiece();
+        if (!piece.IsValid()) continue;
+        const float t0 = piece.FirstKnot(), t1 = piece.LastKnot();
+        std::optional<double> last;
+        for (int i = 0; i <= kEdgeSamples; ++i) {
+            const CBRepPoint w = fromAxis(f, piece.PointAt(t0 + (t1 - t0) * float(i) / kEdgeSamples));
+            if (!(w.Length() > kPointOnAxis)) continue;
+            const double a = std::atan2(w * f.y, w * f.x);
+            if (last) {
+                // between two samples the edge turns the shorter way round
+                const double turn = wrapped(a - *last);
+                const int steps = int(std::ceil(std::fabs(turn) / kDirectionStep));
+                for (int k = 1; k < steps; ++k) angles.push_back(wrapped(*last + turn * k / steps));
+            }
+            angles.push_back(a);
+            last = a;
+        }
+    }
+    return angles;
+}
 
 // A face that does not go all round is kept clear of the surface's seam: where the seam crosses
 // it, its trimming loop runs over the seam and encloses the rest of the surface instead. The
 // reference direction is turned into the middle of the widest gap between the boundary's directions
 // from the axis, unless it lies in that gap already.
-void turnAwayFromFace(Frame& f, const std::vector<CBRepPoint>& boundary) {
-    std::vector<double> angles;
-    for (const CBRepPoint& p : boundary) {
-        const CBRepPoint w = fromAxis(f, p);
-        if (w.Length() > kPointOnAxis) angles.push_back(std::atan2(w * f.y, w * f.x));
-    }
+void turnAwayFromFace(Frame& f, const SpaceLoop& outer) {
+    std::vector<double> angles = boundaryDirections(f, outer);
     if (angles.size() < 2) return;
     std::sort(angles.begin(), angles.end());
-    double widest = angles.front() + 4 * kQuarterTurn - angles.back(), from = angles.back();
+    double widest = angles.front() + kTurn - angles.back(), from = angles.back();
     for (std::size_t i = 1; i < angles.size(); ++i)
         if (angles[i] - angles[i - 1] > widest) widest = angles[i] - angles[i - 1], from = angles[i - 1];
-    if (widest < kAllRound) return;
+    if (widest <= kAllRound) return;
     // the reference direction (angle 0) already in the gap
-    double zero = -from;
-    while (zero < 0) zero += 4 * kQuarterTurn;
+    const double zero = -from - kTurn * std::floor(-from / kTurn);
     if (zero > 0 && zero < widest) return;
     const double middle = from + 0.5 * widest;
     turnTo(f, f.x * std::cos(middle) + f.y * std::sin(middle));
@@ -94,24 +122,11 @@ std::vector<CBRepPoint> outerControlPoints(const SpaceLoop& outer) {
     return points;
 }
 
-// Points along the edges as they bound the face (a circle's edge holds its whole circle).
-std::vector<CBRepPoint> outerSamples(const SpaceLoop& outer) {
-    constexpr int kSteps = 32;
-    std::vector<CBRepPoint> points;
-    for (const CBRepNURBSCurve& c : outer) {
-        const CBRepNURBSCurve piece = c.TrimmedPiece();
-        if (!piece.IsValid()) continue;
-        const float t0 = piece.FirstKnot(), t1 = piece.LastKnot();
-        for (int i = 0; i <= kSteps; ++i) points.push_back(piece.PointAt(t0 + (t1 - t0) * float(i) / kSteps));
-    }
-    return points;
-}
-
 // The frame of a cylinder, a cone or a torus with its parameter's start on the face's seam or clear
 // of the face.
 Frame faceFrame(const CSTEPPlacedEntity& e, const SpaceLoop& outer) {
     Frame f = frameOf(e);
-    if (!turnOntoSeam(f, outer)) turnAwayFromFace(f, outerSamples(outer));
+    if (!turnOntoSeam(f, outer)) turnAwayFromFace(f, outer);
     return f;
 }
 
