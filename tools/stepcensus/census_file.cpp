@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Bound.h"
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "ExportReport.h"
@@ -31,6 +32,34 @@ int importedSolids(const CMRISO13584& engine) {
     int solids = 0;
     for (const auto& part : engine.m_parts) solids += part->m_importedSolid ? 1 : 0;
     return solids;
+}
+
+// The box of the parts that hold imported solids, as the facade gives it; false when none does.
+bool partsBox(CMRISO13584& engine, double box[6]) {
+    Bound all;
+    for (const auto& part : engine.m_parts) {
+        if (!part->m_importedSolid) continue;
+        double b[6];
+        engine.PartBoundingBox(part.get(), b[0], b[1], b[2], b[3], b[4], b[5]);
+        all.Enclose(b[0], b[1], b[2]);
+        all.Enclose(b[3], b[4], b[5]);
+    }
+    if (all.MinX() > all.MaxX()) return false;
+    const double got[6] = {all.MinX(), all.MinY(), all.MinZ(), all.MaxX(), all.MaxY(), all.MaxZ()};
+    std::copy(got, got + 6, box);
+    return true;
+}
+
+// OpenCASCADE's box of all the solids it read.
+bool solidsBox(const occt::StepReport& report, double box[6]) {
+    if (report.solids.empty()) return false;
+    std::copy(report.solids[0].box, report.solids[0].box + 6, box);
+    for (const occt::SolidReport& s : report.solids)
+        for (int k = 0; k < 3; ++k) {
+            box[k] = std::min(box[k], s.box[k]);
+            box[k + 3] = std::max(box[k + 3], s.box[k + 3]);
+        }
+    return true;
 }
 
 // The imported solids as the kernel writes them, in one AP214 file, joined at the precision the
@@ -88,6 +117,9 @@ FileFacts ExamineFile(const std::string& path, bool check, const std::string& fo
     if (theirs.read && theirs.error.empty()) {
         facts.declared = int(theirs.solids.size());
         facts.declaredVolume = totalVolume(theirs);
+        facts.declaredValid =
+            std::all_of(theirs.solids.begin(), theirs.solids.end(), [](const occt::SolidReport& s) { return s.valid; });
+        facts.boxed = facts.accepted && partsBox(engine, facts.box) && solidsBox(theirs, facts.declaredBox);
     }
     if (!check || !facts.accepted) return facts;
     facts.checked = true;

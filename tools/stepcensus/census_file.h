@@ -12,10 +12,16 @@ struct FileFacts {
     std::string refusal;  // the kernel's refusal when not accepted
     int declared = -1;    // OpenCASCADE's solids of the file; -1 when it cannot read it
     double declaredVolume = 0;
-    bool checked = false;   // written back and read by OpenCASCADE
-    bool written = false;   // the write-back was written and OpenCASCADE read it
-    int writtenSolids = 0;  // OpenCASCADE's solids of the write-back
+    bool declaredValid = true;  // every solid OpenCASCADE reads from the file passes its check
+    bool checked = false;       // written back and read by OpenCASCADE
+    bool written = false;       // the write-back was written and OpenCASCADE read it
+    int writtenSolids = 0;      // OpenCASCADE's solids of the write-back
     double writtenVolume = 0;
+    // The box of the parts (PartBoundingBox) and OpenCASCADE's tight box of the file's solids:
+    // min x, y, z, max x, y, z; boxed when both are known.
+    bool boxed = false;
+    double box[6] = {0, 0, 0, 0, 0, 0};
+    double declaredBox[6] = {0, 0, 0, 0, 0, 0};
 };
 
 // Imports the file with the kernel; with check, writes its solids back as STEP into folder and

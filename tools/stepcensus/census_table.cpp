@@ -1,5 +1,6 @@
 #include "census_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,15 @@ Check checkOf(const FileFacts& f, double tolerance, double& deviation) {
     if (f.declaredVolume <= 0) return Check::VolumeOff;
     deviation = (f.writtenVolume - f.declaredVolume) / f.declaredVolume;
     return std::fabs(deviation) <= tolerance ? Check::VolumeOk : Check::VolumeOff;
+}
+
+// The largest difference of a coordinate between the two boxes, and the largest extent of the file's.
+void judgeBox(const FileFacts& f, double tolerance, FileResult& r) {
+    if (!f.boxed) return;
+    double size = 0;
+    for (int k = 0; k < 3; ++k) size = std::max(size, f.declaredBox[k + 3] - f.declaredBox[k]);
+    for (int k = 0; k < 6; ++k) r.boxDeviation = std::max(r.boxDeviation, std::fabs(f.box[k] - f.declaredBox[k]));
+    r.boxOff = r.boxDeviation > tolerance * size;
 }
 
 }  // namespace
@@ -62,6 +72,8 @@ FileResult Judge(const std::optional<FileFacts>& facts, double tolerance) {
     else
         r.verdict = facts->solids >= facts->declared ? Verdict::Whole : Verdict::Fewer;
     if (facts->accepted) r.check = checkOf(*facts, tolerance, r.deviation);
+    judgeBox(*facts, tolerance, r);
+    r.fileInvalid = facts->declared > 0 && !facts->declaredValid;
     return r;
 }
 
@@ -76,6 +88,12 @@ std::string FileLine(const std::string& path, const std::optional<FileFacts>& fa
         line += dev;
     }
     line += " " + path;
+    if (r.boxOff) {
+        char box[48];
+        std::snprintf(box, sizeof box, " box-off %.4g", r.boxDeviation);
+        line += box;
+    }
+    if (r.fileInvalid) line += " occt-invalid";
     if (facts && !facts->accepted) line += ": " + facts->refusal;
     return line;
 }
@@ -84,6 +102,8 @@ void Totals::Add(const FileResult& r) {
     ++m_files;
     ++m_verdicts[r.verdict];
     if (r.check != Check::None) ++m_checks[r.check];
+    if (r.boxOff) ++m_boxOff;
+    if (r.fileInvalid) ++m_fileInvalid;
 }
 
 std::string Totals::Table(bool checked) const {
@@ -97,6 +117,8 @@ std::string Totals::Table(bool checked) const {
     if (checked)
         for (Check c : kChecks)
             t += "| " + std::string(CheckName(c)) + " | " + std::to_string(count(m_checks, c)) + " |\n";
+    t += "| box-off | " + std::to_string(m_boxOff) + " |\n";
+    t += "| occt-invalid | " + std::to_string(m_fileInvalid) + " |\n";
     return t;
 }
 

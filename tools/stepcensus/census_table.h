@@ -33,12 +33,21 @@ struct FileResult {
     Verdict verdict = Verdict::Failed;
     Check check = Check::None;
     double deviation = 0;  // the write-back's volume against the file's, relative
+    // The parts' box against OpenCASCADE's box of the file: the largest difference of a coordinate
+    // (mm), off when beyond the tolerance of the file box's largest extent.
+    double boxDeviation = 0;
+    bool boxOff = false;
+    // OpenCASCADE's own solids of the file fail its check: its volume of the file, the measure
+    // of the write-back, may be wrong (a face it covers twice).
+    bool fileInvalid = false;
 };
 
 // The verdict of a file the child answered for, or of one it did not (facts empty).
 FileResult Judge(const std::optional<FileFacts>& facts, double tolerance);
 
-// The line printed for a file: verdict, solids against declared, check, path, refusal.
+// The line printed for a file: verdict, solids against declared, check, path, refusal; a box off
+// follows the path as "box-off <mm>", a file whose solids OpenCASCADE finds invalid as
+// "occt-invalid".
 std::string FileLine(const std::string& path, const std::optional<FileFacts>& facts, const FileResult& r);
 
 // The solids each file declares (by its path in the folder) as FileLine printed them; lines of
@@ -55,6 +64,8 @@ private:
     int m_files = 0;
     std::map<Verdict, int> m_verdicts;
     std::map<Check, int> m_checks;
+    int m_boxOff = 0;
+    int m_fileInvalid = 0;
 };
 
 }  // namespace meru::census

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
@@ -24,6 +25,93 @@ Frame frameOf(const CSTEPPlacedEntity& e) {
     return f;
 }
 
+constexpr double kPointOnAxis = 1e-9;
+
+CBRepPoint fromAxis(const Frame& f, const CBRepPoint& p) {
+    const CBRepPoint w = p - f.L;
+    return w - f.z * (w * f.z);
+}
+
+void turnTo(Frame& f, CBRepPoint radial) {
+    radial.Normalize();
+    f.x = radial;
+    f.y = CrossProduct(f.z, f.x);
+}
+
+// A face that goes all round a cylinder, a cone or a torus runs up and down its seam, one edge
+// twice, along the axis (a line, a tube's circle). The surface is written as a B-spline surface
+// that closes where its parameter starts; a seam elsewhere would cut it there twice. So the frame's
+// reference direction is turned onto the seam; false when the loop has none.
+bool turnOntoSeam(Frame& f, const SpaceLoop& outer) {
+    for (std::size_t i = 0; i < outer.size(); ++i)
+        for (std::size_t j = i + 1; j < outer.size(); ++j) {
+            if (outer[i].EdgeNumber() <= 0 || outer[i].EdgeNumber() != outer[j].EdgeNumber()) continue;
+            // one side of the axis, or on it at one end (a cone's seam up to its apex)
+            const CBRepPoint a = fromAxis(f, outer[i].StartPoint()), b = fromAxis(f, outer[i].EndPoint());
+            const CBRepPoint radial = a.Length() >= b.Length() ? a : b;
+            if (!(radial.Length() > kPointOnAxis)) continue;
+            const bool onAxis = std::min(a.Length(), b.Length()) <= kPointOnAxis;
+            if (!onAxis && (CrossProduct(a, b).Length() > 1e-6 * a.Length() * b.Length() || a * b < 0)) continue;
+            turnTo(f, radial);
+            return true;
+        }
+    return false;
+}
+
+constexpr double kTurn = 4 * kQuarterTurn;
+// The boundary's directions from the axis are followed in steps of a degree; a gap of three steps
+// or less between them is none (the face goes all round).
+constexpr double kDirectionStep = kQuarterTurn / 90;
+constexpr double kAllRound = 3 * kDirectionStep;
+constexpr int kEdgeSamples = 16;
+
+double wrapped(double angle) { return angle - kTurn * std::floor((angle + 0.5 * kTurn) / kTurn); }
+
+// The directions from the axis (angles about it from the reference direction) the face's edges
+// pass, as they bound the face (a circle's edge holds its whole circle), a step apart at most.
+std::vector<double> boundaryDirections(const Frame& f, const SpaceLoop& outer) {
+    std::vector<double> angles;
+    for (const CBRepNURBSCurve& c : outer) {
+        const CBRepNURBSCurve piece = c.TrimmedPiece();
+        if (!piece.IsValid()) continue;
+        const float t0 = piece.FirstKnot(), t1 = piece.LastKnot();
+        std::optional<double> last;
+        for (int i = 0; i <= kEdgeSamples; ++i) {
+            const CBRepPoint w = fromAxis(f, piece.PointAt(t0 + (t1 - t0) * float(i) / kEdgeSamples));
+            if (!(w.Length() > kPointOnAxis)) continue;
+            const double a = std::atan2(w * f.y, w * f.x);
+            if (last) {
+                // between two samples the edge turns the shorter way round
+                const double turn = wrapped(a - *last);
+                const int steps = int(std::ceil(std::fabs(turn) / kDirectionStep));
+                for (int k = 1; k < steps; ++k) angles.push_back(wrapped(*last + turn * k / steps));
+            }
+            angles.push_back(a);
+            last = a;
+        }
+    }
+    return angles;
+}
+
+// A face that does not go all round is kept clear of the surface's seam: where the seam crosses
+// it, its trimming loop runs over the seam and encloses the rest of the surface instead. The
+// reference direction is turned into the middle of the widest gap between the boundary's directions
+// from the axis, unless it lies in that gap already.
+void turnAwayFromFace(Frame& f, const SpaceLoop& outer) {
+    std::vector<double> angles = boundaryDirections(f, outer);
+    if (angles.size() < 2) return;
+    std::sort(angles.begin(), angles.end());
+    double widest = angles.front() + kTurn - angles.back(), from = angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i)
+        if (angles[i] - angles[i - 1] > widest) widest = angles[i] - angles[i - 1], from = angles[i - 1];
+    if (widest <= kAllRound) return;
+    // the reference direction (angle 0) already in the gap
+    const double zero = -from - kTurn * std::floor(-from / kTurn);
+    if (zero > 0 && zero < widest) return;
+    const double middle = from + 0.5 * widest;
+    turnTo(f, f.x * std::cos(middle) + f.y * std::sin(middle));
+}
+
 std::vector<CBRepPoint> outerControlPoints(const SpaceLoop& outer) {
     std::vector<CBRepPoint> points;
     for (const CBRepNURBSCurve& c : outer) {
@@ -32,6 +120,14 @@ std::vector<CBRepPoint> outerControlPoints(const SpaceLoop& outer) {
         points.insert(points.end(), controls.begin(), controls.end());
     }
     return points;
+}
+
+// The frame of a cylinder, a cone or a torus with its parameter's start on the face's seam or clear
+// of the face.
+Frame faceFrame(const CSTEPPlacedEntity& e, const SpaceLoop& outer) {
+    Frame f = frameOf(e);
+    if (!turnOntoSeam(f, outer)) turnAwayFromFace(f, outer);
+    return f;
 }
 
 // The largest distance from the frame's origin of the boundary's projections onto its axis.
@@ -79,7 +175,7 @@ CBRepNURBSSurface plane(const SpaceLoop& outer) {
 }
 
 CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& outer) {
-    const Frame f = frameOf(e);
+    const Frame f = faceFrame(e, outer);
     const double R = e.Radius();
     const double h = axialExtent(f, outerControlPoints(outer));
     const CBRepPoint A = f.L + f.x * R - f.z * (1.1 * h);
@@ -96,7 +192,7 @@ CBRepNURBSSurface cylinder(const CSTEPCylindricalSurface& e, const SpaceLoop& ou
 constexpr double kConeMargin = 0.1;
 
 CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, double angleFactor) {
-    const Frame f = frameOf(e);
+    const Frame f = faceFrame(e, outer);
     const double R = e.Radius();
     // A semi-angle of a quarter turn or more opens no cone; one of 0 on a reference circle of
     // radius 0 closes it onto its axis.
@@ -107,20 +203,24 @@ CBRepNURBSSurface cone(const CSTEPConicalSurface& e, const SpaceLoop& outer, dou
     // The generatrix from above the boundary's highest point along the axis to below its lowest,
     // on the boundary's nappe only: a cone placed far from its face would otherwise reach past the
     // apex onto the other nappe, where the face's edges find points as near as on their own.
-    double s0 = 0, s1 = 0;
-    bool first = true;
-    for (const CBRepPoint& p : outerControlPoints(outer)) {
-        const double s = (p - f.L) * f.z;
-        s0 = first ? s : std::min(s0, s);
-        s1 = first ? s : std::max(s1, s);
-        first = false;
+    double s0 = 0, s1 = 0, mean = 0;
+    const std::vector<CBRepPoint> boundary = outerControlPoints(outer);
+    for (std::size_t i = 0; i < boundary.size(); ++i) {
+        const double s = (boundary[i] - f.L) * f.z;
+        s0 = i ? std::min(s0, s) : s;
+        s1 = i ? std::max(s1, s) : s;
+        mean += s / double(boundary.size());
     }
     const double margin = kConeMargin * std::max({s1 - s0, std::fabs(s0), std::fabs(s1), 1e-3});
     double low = s0 - margin, high = s1 + margin;
+    // The nappe is the side of the apex the boundary lies on; a boundary that ends on the apex
+    // (a seam run up to it) may reach a rounding past it.
     if (t != 0.0) {
         const double apex = -R / t;
-        if (apex <= s0) low = std::max(low, apex);
-        if (apex >= s1) high = std::min(high, apex);
+        if (apex < mean)
+            low = std::max(low, apex);
+        else
+            high = std::min(high, apex);
     }
     const auto onCone = [&](double s) { return f.L + f.z * s + f.x * (R + t * s); };
     const CBRepPoint A = onCone(high);
@@ -142,11 +242,13 @@ CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
     return surface;
 }
 
-CBRepNURBSSurface torus(const CSTEPToroidalSurface& e) {
-    const Frame f = frameOf(e);
+CBRepNURBSSurface torus(const CSTEPToroidalSurface& e, const SpaceLoop& outer) {
+    const Frame f = faceFrame(e, outer);
     CBRepNURBSCurve generatrix(f.L + f.x * e.MajorRadius(), f.x, f.z, e.MinorRadius(), 0.0, 360.0, -1);
     CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
     surface.SetKindTorus(f.L, f.x, f.y, f.z, e.MajorRadius(), e.MinorRadius());
+    // The tube's circle closes on itself: a face may run across its start as across the turn's.
+    surface.CloseWhereBordersMeet();
     return surface;
 }
 
@@ -310,7 +412,7 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
     if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
     if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
     if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
-    if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t);
+    if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t, outer);
     if (const auto* r = dynamic_cast<const CSTEPSurfaceOfRevolution*>(&geometry)) return revolution(*r, outer);
     if (const auto* x = dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return extrusion(*x, outer);
     if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) {

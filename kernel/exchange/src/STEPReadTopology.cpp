@@ -371,10 +371,10 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     SetValid(ok && isSupportedSurface(m_geometry));
 }
 
-// The face lies on the left of a bound's edges seen from the face's normal (the surface's normal,
-// turned when same_sense is false); a bound whose orientation is false runs the other way.
-FaceSide CSTEPAdvancedFace::faceSide(const CSTEPFaceBound& bound, const CBRepNURBSSurface& surface) const {
-    const bool left = (bound.m_orientation == m_sameSense) == FollowsStepNormal(*m_geometry, surface);
+// The face lies on the left of its loops' edges, each run the way its bound says, seen from the
+// face's normal (the surface's normal, turned when same_sense is false).
+FaceSide CSTEPAdvancedFace::faceSide(const CBRepNURBSSurface& surface) const {
+    const bool left = m_sameSense == FollowsStepNormal(*m_geometry, surface);
     return left ? FaceSide::Left : FaceSide::Right;
 }
 
@@ -391,6 +391,10 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         loopBounds.push_back(bound);
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
+        // A bound whose orientation is false runs its loop the other way: the face keeps its edges
+        // the way they run round it, as its neighbours run them the other way (a plane takes its
+        // normal from them, the STEP output writes them so).
+        if (!bound->m_orientation) ReverseSpaceLoop(loop);
         loops.push_back(std::move(loop));
     }
     if (loops.empty()) {
@@ -407,8 +411,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     const SpaceLoop outer = std::move(loops[o]);
     loops.erase(loops.begin() + std::ptrdiff_t(o));
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
-    m_surface =
-        std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(*loopBounds[o], surface));
+    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(surface));
     for (CSTEPEntity* b : m_bounds) MarkValid(b);
     SetValid(true);
 }

@@ -10,6 +10,16 @@
 //     past the apex onto the other nappe; their faces came in without area (-2.4 % of volume).
 //   - faces/loft_rect_ellipse_circle (OpenCASCADE's loft, see its README): B-spline edges with
 //     knots from other than 0, reversed; left out as the fuse was.
+//   - TestPoint_Bridge (KiCad StepUp): half a torus between two of its tube's circles, joined along
+//     its inner equator; its trimming loop closed onto that line and the part's box missed the
+//     arch (0.5 mm low).
+//   - AMASS_XT60-F (ST-Developer): cones run up to their apex along a seam away from their
+//     reference direction; the cone reached a rounding past the apex onto the other nappe and the
+//     write-back lost those faces' area (-1.35 %).
+//   - BatteryHolder_Keystone_104: a cylindrical face round all but a slot of 19 degrees, its
+//     cylinder's reference direction inside the face; its trimming loop ran over the seam (+0.4 %).
+//   - faces/quarter_ring (our own, see its README): a toroidal face across the torus's reference
+//     direction: a trimming loop run over the seam would enclose the rest of the ring.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,7 +120,11 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
 INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                          ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
                                            "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step",
-                                           "faces/loft_rect_ellipse_circle.step"),
+                                           "faces/loft_rect_ellipse_circle.step",
+                                           "kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step",
+                                           "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step",
+                                           "faces/quarter_ring.step",
+                                           "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));

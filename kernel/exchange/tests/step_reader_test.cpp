@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "CMRISO13584.h"
 #include "STEPReadGeometry.h"
@@ -85,6 +88,56 @@ TEST(STEPReader, SinglePartDeliversEverySolid) {
     normal.Normalize();
     EXPECT_NEAR(std::fabs(normal.X()), std::sqrt(1.0 / 3), 1e-6);
     EXPECT_NEAR(point.X() + point.Y() + point.Z(), 10.0, 1e-6);
+}
+
+// The tetrahedron's records with every bound's orientation false, its loop listed the other way
+// round and each edge turned: the same faces, each running round the way it did.
+std::string reversedBounds(const std::string& records) {
+    static const std::regex sense(R"((=ORIENTED_EDGE\('',\*,\*,#\d+,)\.([TF])\.\))");
+    static const std::regex loop(R"(=EDGE_LOOP\('',\(([^)]*)\)\))");
+    std::istringstream in(records);
+    std::string out;
+    for (std::string line; std::getline(in, line); out += line + "\n") {
+        std::smatch m;
+        if (std::regex_search(line, m, sense)) {
+            line = m.prefix().str() + m[1].str() + (m[2] == "T" ? ".F.)" : ".T.)") + m.suffix().str();
+        } else if (std::regex_search(line, m, loop)) {
+            std::vector<std::string> edges;
+            std::istringstream list(m[1].str());
+            for (std::string e; std::getline(list, e, ',');) edges.insert(edges.begin(), e);
+            std::string joined;
+            for (const std::string& e : edges) joined += (joined.empty() ? "" : ",") + e;
+            line = m.prefix().str() + "=EDGE_LOOP('',(" + joined + "))" + m.suffix().str();
+        } else if (const auto at = line.find("=FACE_OUTER_BOUND("); at != std::string::npos) {
+            line.replace(line.rfind(".T."), 3, ".F.");
+        }
+    }
+    return out;
+}
+
+// A bound whose orientation is false runs its loop the other way round: its face comes in with
+// the edges, the plane and the normal of the same face bounded the way round it runs.
+TEST(STEPReader, BoundOrientationFalseTurnsItsLoop) {
+    int solid = 0, shell = 0;
+    const std::string records = TetraRecords(1, 10, solid, shell);
+    const std::string turnedRecords = reversedBounds(records);
+    ASSERT_FALSE(std::regex_search(turnedRecords, std::regex(R"(FACE_OUTER_BOUND\('',#\d+,\.T\.\))")));
+    Reader plain(records), reversed(turnedRecords);
+    ASSERT_TRUE(plain.data.Succeeded() && reversed.data.Succeeded()) << reversed.data.ErrorText();
+    const auto& faces = plain.data.Deliveries().at(0).shell->Surfaces();
+    const auto& turned = reversed.data.Deliveries().at(0).shell->Surfaces();
+    ASSERT_EQ(faces.size(), turned.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        SCOPED_TRACE("face " + std::to_string(i));
+        CBRepPoint p, n, q, m;
+        ASSERT_TRUE(faces[i]->PlaneParams(p, n) && turned[i]->PlaneParams(q, m));
+        n.Normalize();
+        m.Normalize();
+        expectNear(n, m);
+        ASSERT_EQ(faces[i]->OuterEdges().size(), turned[i]->OuterEdges().size());
+        for (std::size_t k = 0; k < faces[i]->OuterEdges().size(); ++k)
+            expectNear(faces[i]->OuterEdges()[k].StartPoint(), turned[i]->OuterEdges()[k].StartPoint());
+    }
 }
 
 // An assembly of one tetrahedron placed twice; the first placement of the second occurrence is

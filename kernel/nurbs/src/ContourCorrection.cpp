@@ -191,7 +191,10 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
 
     double l = uLow, r = uHigh;
     bool rectangle = false;
-    if (s.IsClosedU() && onUBound(uLow) && onUBound(uHigh)) {
+    // Two sides on one line of a closed direction are the seam of a face that goes all round it
+    // between its other two sides (each a whole turn, seen as a point in the loop's corners).
+    const bool uRound = s.IsClosedU() && uHigh - uLow < kSame;
+    if (uRound || (s.IsClosedU() && onUBound(uLow) && onUBound(uHigh))) {
         l = UMin;
         r = UMax;
         rectangle = true;
@@ -219,7 +222,7 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
         }
     } else {
         const double vLow = std::min(vs[0], vs[1]), vHigh = std::max(vs[0], vs[1]);
-        if (onVBound(vLow) && onVBound(vHigh)) {
+        if ((s.IsClosedV() && vHigh - vLow < kSame) || (onVBound(vLow) && onVBound(vHigh))) {
             b = VMin;
             t = VMax;
         } else if (!onVBound(vLow) && !onVBound(vHigh)) {

@@ -63,8 +63,45 @@ TEST(StepCensus, Verdicts) {
     }
 }
 
+// The parts' box against OpenCASCADE's: off beyond the tolerance of the file box's largest extent,
+// by the largest difference of a coordinate; unknown boxes are never off.
+TEST(StepCensus, BoxAgainstTheFile) {
+    const auto boxed = [](double dz) {
+        FileFacts f = accepted(1, 1);
+        f.boxed = true;
+        const double file[6] = {-0.25, -0.25, -3, 2.25, 0.25, 1.5};
+        for (int k = 0; k < 6; ++k) f.box[k] = f.declaredBox[k] = file[k];
+        f.box[5] += dz;
+        return f;
+    };
+    struct Case {
+        FileFacts facts;
+        bool off;
+        double deviation;
+    };
+    const Case cases[] = {
+        {boxed(0), false, 0},         {boxed(-0.5), true, 0.5},  // a face's bulge left out
+        {boxed(0.004), false, 0.004},                            // within 0.1 % of 4.5 mm
+        {boxed(0.005), true, 0.005},  {accepted(1, 1), false, 0},
+    };
+    for (const Case& c : cases) {
+        const FileResult r = Judge(c.facts, 1e-3);
+        EXPECT_EQ(r.boxOff, c.off) << c.deviation;
+        EXPECT_NEAR(r.boxDeviation, c.deviation, 1e-12);
+        EXPECT_EQ(FileLine("a.step", c.facts, r).find("box-off") != std::string::npos, c.off);
+    }
+    FileFacts invalid = accepted(1, 1);
+    invalid.declaredValid = false;
+    const FileResult r = Judge(invalid, 1e-3);
+    EXPECT_TRUE(r.fileInvalid);
+    EXPECT_NE(FileLine("a.step", invalid, r).find("occt-invalid"), std::string::npos);
+}
+
 TEST(StepCensus, FactsLineRoundTrip) {
     FileFacts f = checked(3, 12.5, true, 3, 12.25);
+    f.declaredValid = false;
+    f.boxed = true;
+    for (int k = 0; k < 6; ++k) f.box[k] = 0.5 * k, f.declaredBox[k] = -1.25 * k;
     f.refusal = "a refusal: with\ttabs";
     const std::optional<FileFacts> back = ParseFacts("noise before\n" + FormatFacts(f) + "\n");
     ASSERT_TRUE(back);
@@ -73,6 +110,12 @@ TEST(StepCensus, FactsLineRoundTrip) {
     EXPECT_DOUBLE_EQ(back->declaredVolume, 12.5);
     EXPECT_TRUE(back->written);
     EXPECT_DOUBLE_EQ(back->writtenVolume, 12.25);
+    EXPECT_FALSE(back->declaredValid);
+    EXPECT_TRUE(back->boxed);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(back->box[k], 0.5 * k);
+        EXPECT_DOUBLE_EQ(back->declaredBox[k], -1.25 * k);
+    }
     EXPECT_FALSE(ParseFacts("census\t1\tx"));
     EXPECT_FALSE(ParseFacts("nothing"));
 }
