@@ -25,7 +25,8 @@ else to its last decimal). The factors are drawn with a seed that changes from r
 prints it, and --seed repeats the run (each set draws on its own, so that --family repeats a family's
 sizes of a run of all); without --seed every run draws a seed of its own, never a fixed one. It prints,
 for each family and over all of them, the share of its runs refused (and how many failed) by kind of
-size (every length, one value, two values), and its faults by class. "ci" runs only the lengths
+size (every length, one value, two values), its faults by class and how many of its sizes some codes
+refuse and others draw ("two answers", each listed with its codes). "ci" runs only the lengths
 times 0.1 and 10, on two codes of each family (its first model code and its first view code); "ci-views" the same on the view code alone (the share of
 a build with the sanitizers, under which a model run takes seconds); both also run the runs of
 ci-runs.txt (beside this script), one for each class of fault below (a row may change several
@@ -629,9 +630,26 @@ def refused_share(runs):
     return f"{refused}/{len(served)} refused ({refused / len(served):.1%})" + (f", {failed} failed" if failed else "")
 
 
+def answers(runs):
+    """Each user size ((family, set, variant): {code: "refused" or "drawn"}) by the answer of each code
+    that served it and was judged sound (a drawn run off scale is drawn)."""
+    sizes = defaultdict(dict)
+    for r in runs:
+        if size_kind(r) and r["verdict"] in ("refused", "drawn", "off scale"):
+            sizes[(r["family"], r.get("set"), r["variant"])][r.get("code")] = \
+                "refused" if r["verdict"] == "refused" else "drawn"
+    return sizes
+
+
+def mixed_answers(runs):
+    """The user sizes some codes of a family refuse and others draw: one size, two answers."""
+    return {size: codes for size, codes in answers(runs).items() if len(set(codes.values())) > 1}
+
+
 def share_lines(runs):
     """For each family the share of its user sizes refused, by kind (every length, one value, two values),
-    and its faults by class; then the same over all families."""
+    its faults by class and how many of its sizes its codes answer differently; then the same over all
+    families."""
     by_family = defaultdict(list)
     for r in runs:
         by_family[r["family"]].append(r)
@@ -640,7 +658,10 @@ def share_lines(runs):
         kinds = [f"{kind}: {refused_share([r for r in mine if size_kind(r) == kind])}"
                  for kind in (EVERY_LENGTH, ONE_VALUE, TWO_VALUES)]
         faults = Counter(r["class"] for r in mine if r["verdict"] in ("fault", "known fault"))
-        lines.append(f"{family}: " + "; ".join(kinds) + "".join(f"; {c} {n}" for c, n in sorted(faults.items())))
+        mixed = len(mixed_answers(mine))
+        lines.append(f"{family}: " + "; ".join(kinds) + "".join(f"; {c} {n}" for c, n in sorted(faults.items())) +
+                     (f"; {mixed} of {len(answers(mine))} sizes refused in some codes and drawn in others"
+                      if mixed else ""))
     return lines
 
 
@@ -694,6 +715,9 @@ def main():
         sizes = f" ({changes_text(r['changed'])})" if size_kind(r) == EVERY_LENGTH else ""
         print(f"{r['verdict']}{kind}: {r['family']} {r['code']} {r['set']} {r['variant']}{sizes}: {r['why']}")
     if a.share == "user":
+        for (family, name, variant), codes in sorted(mixed_answers(runs).items()):
+            by = {answer: " ".join(str(c) for c, a in sorted(codes.items()) if a == answer) for answer in codes.values()}
+            print(f"two answers: {family} {name} {variant}: refused in {by['refused']}, drawn in {by['drawn']}")
         print("\n".join(share_lines(runs)))
     families = len({r["family"] for r in runs})
     print(f"sweep ({a.share}): {len(runs)} runs of {families} families: " +

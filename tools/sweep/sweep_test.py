@@ -271,6 +271,19 @@ class JudgeReports(unittest.TestCase):
             "all families: every length: 2/3 refused (66.7%); one value: 0/1 refused (0.0%); "
             "two values: 0/1 refused (0.0%), 1 failed; crash 1"])
 
+    def test_sizes_with_two_answers(self):
+        def r(code, variant, verdict):
+            return {"family": "A", "set": "A", "code": code, "variant": variant, "changed": {11: 1.0},
+                    "verdict": verdict, "class": "crash"}
+
+        # A size refused by one code and drawn (or drawn off scale) by another has two answers; one
+        # that a code fails or does not serve is judged on its sound runs alone.
+        runs = [r(11, "sizes1", "refused"), r(21, "sizes1", "off scale"), r(11, "sizes2", "refused"),
+                r(21, "sizes2", "refused"), r(11, "V11=1", "drawn"), r(21, "V11=1", "fault"),
+                r(31, "V11=1", "not served")]
+        self.assertEqual(sweep.mixed_answers(runs), {("A", "A", "sizes1"): {11: "refused", 21: "drawn"}})
+        self.assertTrue(sweep.share_lines(runs)[0].endswith("; 1 of 3 sizes refused in some codes and drawn in others"))
+
     def test_the_shares_codes(self):
         # The two models are built apart: "edges" runs the second one as well (its edge faults were
         # unseen); "ci" keeps the first model and the first view, "ci-views" the view alone.

@@ -98,6 +98,11 @@ std::vector<Row> tableRows(bool allCodes) {
     rows.push_back({"TAGH9KT", 11, 0, 2, "Installation state 0 not available for standard 'TAGH9KT'."});
     rows.push_back(
         {"TIGH3KT", 11, 1, 1, "Degree of illustration 'as Symbol' (M) not available for standard 'TIGH3KT'."});
+    // A family that draws whatever it is asked, of records in state 0 with the degree M alone: a
+    // request its records do not offer is named before its parts program is asked.
+    rows.push_back({"TEW1KT", 21, 5, 1, "Installation state 5 not available for standard 'TEW1KT'."});
+    rows.push_back({"TEW1KT", 11, 0, 2, "not available for standard 'TEW1KT'."});
+    rows.push_back({"TEW1KT", 71, 0, 0, "not available for standard 'TEW1KT'."});
     return rows;
 }
 

@@ -50,6 +50,17 @@ void checkLink(const char* model, const Link& l) {
                           " and the hub narrower than the jaws " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4 && !(l.B < l.D))
         Refuse(model, "the plate " + B + " = " + Num(l.B) + " must be narrower than the hub " + D + " = " + Num(l.D));
+    // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
+    // the hub circle D about the axis YH = A - LF, and the hub's lower arc between them. With the
+    // meeting points above the half circle's centre the hub's arc cuts the half circle: the section
+    // crosses itself and the kernel does not build the neck.
+    const double meet = (l.A - l.LF) - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
+    if (l.kind == Link::kSD4 && !(meet < 0))
+        Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
+                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(l.A - l.LF) + " at " +
+                          Num(meet) +
+                          ", which must lie below the plate's half circle's centre: above it the hub's arc cuts the "
+                          "half circle");
     if (!(l.LJ > 0 && l.T > 0 && l.X - l.LJ > l.T - 1e-9 && l.D > 0))
         Refuse(model, "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " + Num(l.X) +
                           " must stand in front of the plate " + T + " = " + Num(l.T));

@@ -106,6 +106,16 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must be narrower than the hub D = 70"},
+        // The hub's axis raised until the neck's sides meet the hub above the plate's half circle's
+        // centre (at 18.03 below the axis in the main set): the hub's arc would cut the half circle.
+        {.values = "IVSYSD4KT",
+         .label = "highaxis",
+         .changes = "V(15) = 119",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the neck's sides B = 60 apart meet the hub D = 70 about the axis A - "
+                  "LF = 19 at 0.972244, which must lie below the plate's half circle's centre"},
+        {.values = "IVSYSD4KT", .label = "highestaxis", .changes = "V(15) = 118", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
          .label = "highcut",
          .changes = "V(14) = 70",

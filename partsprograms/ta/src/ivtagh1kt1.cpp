@@ -223,19 +223,19 @@ void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) 
         Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
                             " must be below the hub's diameter V(33) = " + Num(r.V(33)));
     // The flats V(30) apart meet the hub's circle at +-s; each is drawn from its start on by the
-    // hub's radius and must end on the circle.
+    // hub's radius, or on to the centre line where it starts outside the circle, and must end on
+    // the circle: a side flat starts outside it or reaches its far side, a top flat starts above it
+    // or reaches its lower side.
     const double s = std::sqrt(radius * radius - hy * hy);
-    auto reaches = [&](double from) {
-        return (from <= -s && -s <= from + radius) || (from <= s && s <= from + radius);
-    };
     const std::string circle = " by the hub's radius V(33)/2 = " + Num(radius) +
                                " must reach its circle, which they meet at +-" + Num(s) + " (V(30) = " + Num(r.V(30)) +
                                " apart)";
-    if (!reaches(-r.V(29) / 2))
-        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(-r.V(29) / 2) + " on" + circle);
+    const double side = -r.V(29) / 2;
+    if (!(side <= -s || (side <= s && s <= side + radius)))
+        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(side) + " on" + circle);
     if (flange) return;
     const double top = radius + (r.V(29) - r.V(16)) / 2;
-    if (!reaches(top - radius))
+    if (!(top >= s || (top - radius <= -s && -s <= top)))
         Refuse(routine,
                "the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = " + Num(top) + " down" + circle);
 }

@@ -30,8 +30,9 @@ void View5(RootRequest& r);
 void RequireViewValues(const RootRequest& r);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
-// V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, each ending on the circle:
-// refused naming the values unless they do, on behalf of `routine`.
+// V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the
+// circle on to the centre line, each ending on the circle: refused naming the values unless they
+// do, on behalf of `routine`.
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange);
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.

@@ -1,6 +1,7 @@
 // IVTAGH1KT1: what view 4 adds to the end view: the hub seen end-on and the side plate above the
 // body; and the flange seen end-on with its threaded holes of IVTAGH6KT1, built on the same
 // cross.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,19 +22,21 @@ namespace {
 
 // The hub or flange seen end-on, centred on the reference point: the circle of radius r whole, and
 // the cross of flats (hx from the centre along x, hy across) whose straight edges stop on the
-// circle, the top ones running down from yTop by r; the corners bevelled. Drawn; the circle's
-// normal is returned.
+// circle, the top ones running down from yTop by r; the corners bevelled. A flat that starts
+// outside the circle and ends short of it by r is taken on to the circle's centre line, where it
+// has met the circle. Drawn; the circle's normal is returned.
 int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
-    int32_t q2 = at(ref, -hx, -hy), q3 = at(ref, -hx + r, -hy);
+    const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
+    int32_t q2 = at(ref, -hx, -hy), q3 = at(ref, sideEnd, -hy);
     int32_t c = circle(r, n);
     int32_t q4 = crossing(c, line(q2, q3));
-    int32_t q5 = at(ref, -hx, hy), q6 = at(ref, -hx + r, hy);
+    int32_t q5 = at(ref, -hx, hy), q6 = at(ref, sideEnd, hy);
     int32_t q7 = crossing(c, line(q5, q6));
-    int32_t q8 = at(ref, -hy, yTop), q9 = at(ref, -hy, yTop - r);
+    int32_t q8 = at(ref, -hy, yTop), q9 = at(ref, -hy, topEnd);
     int32_t q10 = crossing(c, line(q8, q9));
-    int32_t q11 = at(ref, hy, yTop), q12 = at(ref, hy, yTop - r);
+    int32_t q11 = at(ref, hy, yTop), q12 = at(ref, hy, topEnd);
     int32_t q13 = crossing(c, line(q11, q12));
     int32_t axisX = line(at(ref, -r, 0), at(ref, r, 0));
     int32_t axisY = line(at(ref, 0, r), at(ref, 0, -r));

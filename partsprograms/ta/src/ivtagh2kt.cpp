@@ -436,6 +436,9 @@ void RequireLugHoles(const RootRequest& r, int32_t holes) {
 
 int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
     RequireLugHoles(r, holes);
+    // The bolt holes lie inside their pads as the detailed model asks (outside them the simplified
+    // housing's lug cut was not finite).
+    RequirePadHoles(r, {0, 0, holes, holes + 1, holes + 2, holes + 3, 0, 0});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),

@@ -2,6 +2,7 @@
 // IVTAGH7KT2, IVTAGH6KT2, IVTAGH8KT2): the shaft end with its lug, tangents and collar lines in
 // five forms, the hub end-on with its slots (and the flange's threaded holes), and the four
 // mirrored profiles of view 4.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -126,14 +127,17 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     int32_t k0 = at(ref, 0, 0);
     int32_t u = normalAt(k0);
     *normal = u;
-    int32_t k1 = at(ref, -a5 / 2, -a6 / 2), k2 = at(ref, (d - a5) / 2, -a6 / 2);
+    // A flat that starts outside the circle and ends short of it by r is taken on to the circle's
+    // centre line, where it has met the circle (as the first hub's end view).
+    const double sideEnd = std::max((d - a5) / 2, 0.0), topEnd = std::min(yB, 0.0);
+    int32_t k1 = at(ref, -a5 / 2, -a6 / 2), k2 = at(ref, sideEnd, -a6 / 2);
     int32_t c = circle(r, u);
     int32_t d1 = crossing(c, line(k1, k2));
-    int32_t k3 = at(ref, -a5 / 2, a6 / 2), k4 = at(ref, (d - a5) / 2, a6 / 2);
+    int32_t k3 = at(ref, -a5 / 2, a6 / 2), k4 = at(ref, sideEnd, a6 / 2);
     int32_t d2 = crossing(c, line(k3, k4));
-    int32_t k5 = at(ref, -a6 / 2, yT), k6 = at(ref, -a6 / 2, yB);
+    int32_t k5 = at(ref, -a6 / 2, yT), k6 = at(ref, -a6 / 2, topEnd);
     int32_t d3 = crossing(c, line(k5, k6));
-    int32_t k7 = at(ref, a6 / 2, yT), k8 = at(ref, a6 / 2, yB);
+    int32_t k7 = at(ref, a6 / 2, yT), k8 = at(ref, a6 / 2, topEnd);
     int32_t d4 = crossing(c, line(k7, k8));
     int32_t k9 = at(ref, -r, 0), k10 = at(ref, r, 0), k11 = at(ref, 0, r), k12 = at(ref, 0, -r);
     int32_t xh = line(k9, k10), yv = line(k11, k12);

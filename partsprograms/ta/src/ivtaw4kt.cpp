@@ -92,9 +92,13 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
         Refuse(routine, "the bore V(18) = " + Num(v(18)) +
                             " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
     if (v(16) == 0) return;  // no keyway
-    // And inside the core.
-    if (!(depth < rc))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " must lie inside " + coreRadius);
+    // And inside the core, its corners V(16)/2 either side too: beyond the core's circle the
+    // keyway's sides cut through it and the core has no face.
+    const double corner = std::hypot(0.5 * v(16), depth);
+    if (!(corner < rc))
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                            " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
+                            " from the axis, must lie inside " + coreRadius);
 }
 
 namespace {

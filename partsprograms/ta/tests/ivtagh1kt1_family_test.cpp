@@ -137,22 +137,19 @@ const std::vector<parttest::Row> kEdgeRows{
         "IVTAGH1KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the front tip's height V(27) "
         "= 100 has no length: the two must differ"),
     drawn("pocketatboss", "V(59) = 40", 31),
-    // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it.
-    refused("lowcorners", "V(16) = 0", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = 148 down" + kToHub),
+    // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it: a
+    // flat that starts outside the circle runs on to it however far out it starts.
+    drawn("lowcorners", "V(16) = 0", 41),
     refused("highcorners", "V(16) = 600", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = -152 down" + kToHub),
     drawn("lowestcorners", "V(16) = 98.1", 41),
     drawn("highestcorners", "V(16) = 198", 41),
-    refused("wideplates", "V(29) = 784", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -392 on" + kToHub),
+    drawn("wideplates", "V(29) = 784", 41),
     drawn("widestplates", "V(29) = 197", 41),
     // Plates of no width: the side flats start on the axis and end on the circle's far side, as
     // the detailed model builds them.
     drawn("noplatewidth", "V(29) = 0", 41),
-    refused("thickplates", "V(30) = 80", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 50 "
-            "must reach its circle, which they meet at +-30 (V(30) = 80 apart)"),
+    drawn("thickplates", "V(30) = 80", 41),
     refused("thinhub", "V(33) = 0.001", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's diameter V(33) = 0.001"),
     refused("widehub", "V(33) = 400", 41,

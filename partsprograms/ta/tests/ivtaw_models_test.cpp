@@ -134,8 +134,18 @@ const parttest::Table kW4Table(
          .changes = "V(27) = 12",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 must lie inside the end "
-                  "faces' radius V(20)/2 - tan V(26) x V(27) = 28"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
+                  "7 either side, 29.6385 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) x "
+                  "V(27) = 28"},
+        // The bottom inside the end faces' radius 29.3, its corners beyond it: the core had no face
+        // ("the keyed core was not built").
+        {.values = "IVTAW4KT",
+         .label = "keywaycorners",
+         .changes = "V(27) = 10.7",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
+                  "7 either side, 29.6385 from the axis, must lie inside the end faces' radius"},
         {.values = "IVTAW4KT",
          .label = "groovethrough",
          .changes = "V(25) = 0.001",
@@ -148,8 +158,8 @@ const parttest::Table kW4Table(
          .changes = "V(25) = 56",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 must lie inside the "
-                  "reduced section's radius V(25)/2 = 28"},
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
+                  "7 either side, 29.6385 from the axis, must lie inside the reduced section's radius V(25)/2 = 28"},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",

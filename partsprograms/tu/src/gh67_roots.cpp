@@ -314,8 +314,31 @@ void checkLugTangents(const Request& r, bool gh7) {
     }
 }
 
+// A size gets one answer in every code: each code makes the checks of the views (its own view's
+// first) and of both models before it draws or builds (IVTUGH6KT hands its models V(89) to V(92)
+// as 0).
+void checkGh67Size(const Request& r, bool gh7) {
+    for (int32_t view : {r.view, 2, 3, 4, 5, 6, 7}) {
+        if (view == 1) continue;
+        Request asView = r;
+        asView.view = view;
+        checkHousingWidthForFillets(asView, gh7);
+        checkSquareFace(asView, gh7);
+        checkBodyLines(asView, gh7);
+        checkLugTangents(asView, gh7);
+    }
+    RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
+    Values v = r.v;
+    if (!gh7)
+        for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);
+    RefuseGh6Solid11Size(IVTUGH6KT_SOLID11_ARGS(v));
+    RefuseGh6Solid13Size(IVTUGH6KT_SOLID13_ARGS(v), std::string_view(PartTextAt(r.texts, 88), 3));
+}
+
 template <bool gh7>
 bool handOver(const Request& r) {
+    if (r.view < 1 || r.view > 7) return false;
+    checkGh67Size(r, gh7);
     if (r.view == 1) {
         Values v = r.v;
         const std::string_view code(PartTextAt(r.texts, 88), 3);
@@ -330,13 +353,6 @@ bool handOver(const Request& r) {
             IVTUGH6KT_VIEW11(&origin, v, code);
         return true;
     }
-    if (r.view < 2 || r.view > 7) return false;
-    checkHousingWidthForFillets(r, gh7);
-    checkSquareFace(r, gh7);
-    checkBodyLines(r, gh7);
-    checkLugTangents(r, gh7);
-    if (r.view == 2 || r.view == 7)
-        RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
     Gh67 g(r, gh7);
     switch (r.view) {
     case 2:

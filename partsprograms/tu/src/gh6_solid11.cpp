@@ -85,8 +85,17 @@ int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D) {
     return build3d::gather({disc});
 }
 
-int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
-                          std::string_view code) {
+namespace {
+
+// The upper side foot's recess stops 0.9 below a top edge that is not above the foot.
+double upperRecessTop(const Values& d) {
+    const double top = d(23) - d(1);
+    return top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
+}
+
+}  // namespace
+
+void RefuseGh6Solid11Size(const Values& d) {
     const char* routine = "IVTUGH6KT_SOLID11";
     for (auto [what, distance] : {std::pair{"bottom feet's spacing V(34) + V(35)", d(18) + d(17)},
                                   std::pair{"side feet's spacing V(31) + V(32)", d(15) + d(14)}})
@@ -104,20 +113,25 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                {"the octagonal block's depth V(57)", d(34)},
                                {"the screw's size V(78)", d(51)}})
         RequireThickness(routine, name, value, "top of the boss V(12)", d(2));
+    // The recess's top must stay above its bottom, or the body's outline runs back over itself (a
+    // fixed step, which a small housing cannot hold).
+    if (!(upperRecessTop(d) > d(14) - d(16) / 2))
+        Refuse(routine, "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
+                            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
+                            Num(d(14) - d(16) / 2));
+}
+
+int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
+                          std::string_view code) {
+    const char* routine = "IVTUGH6KT_SOLID11";
+    RefuseGh6Solid11Size(d);
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});
     // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
-    const double top = d(23) - d(1), yL = top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
-    // The upper side foot's recess stops 0.9 below a top edge that is not above the foot: its top
-    // must stay above its bottom, or the body's outline runs back over itself (a fixed step, which
-    // a small housing cannot hold).
-    if (!(yL > d(14) - d(16) / 2))
-        Refuse(routine, "the top edge V(41) - V(11) = " + Num(top) +
-                            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
-                            Num(d(14) - d(16) / 2));
+    const double top = d(23) - d(1), yL = upperRecessTop(d);
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };

@@ -77,11 +77,10 @@ Corners octagonOutline(const Values& e) {
             {u2, -e(10) / 2}, {yo, -e(11) / 2},        {yo, e(11) / 2},          {u2, e(10) / 2}};
 }
 
-// The outlines and thicknesses of the housing's pieces, and its foot holes (of no size: none): big
+// The thicknesses of the housing's pieces, and its foot holes (of no size: none): big
 // enough for the kernel and apart from each other (holes at the same place are one).
 void checkGh6Solid13Domain(const Values& e, std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID13";
-    const auto& E = kGh6Solid13Elements;
     // The side face steps V13 - V56 down from the upper side foot and up from the lower one: steps
     // that pass each other make the outline run back over itself along the side face, a slot of no
     // width the kernel does not build.
@@ -92,11 +91,6 @@ void checkGh6Solid13Domain(const Values& e, std::string_view code) {
                             ") pass each other: twice the step must not exceed the gap "
                             "V(31) + V(32) - V(33) = " +
                             Num(gap) + " between the side feet");
-    RequireOutline(routine, simplified::PieceOf(e, E, "the body", {11, 12, 42, 41, 13, 14, 46, 43, 45, 34, 35, 54,
-                                                                   55, 47, 50, 53, 56, 36, 31, 32, 33, 52, 57}),
-                   bodyOutline(e));
-    RequireOutline(routine, simplified::PieceOf(e, E, "the octagonal block", {21, 23, 25, 22, 24, 84}),
-                   octagonOutline(e));
     for (auto [name, value] : {std::pair{"the housing's width V(21)", e(10)},
                                {"the octagonal block's depth V(57)", e(19)},
                                {"the octagonal block's height V(22)", e(14)},
@@ -123,9 +117,29 @@ void RefuseChamferSize(const char* routine, double v56, double v52, double v13) 
                             " and not beyond the side face V(13) = " + Num(v13));
 }
 
-int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
+void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
     RefuseChamferSize("IVTUGH6KT_SOLID13", e(27), e(33), e(5));
     checkGh6Solid13Domain(e, code);
+}
+
+namespace {
+
+// The body's and the octagonal block's outlines, which must not cross themselves.
+void checkGh6Solid13Outlines(const Values& e) {
+    const char* routine = "IVTUGH6KT_SOLID13";
+    const auto& E = kGh6Solid13Elements;
+    RequireOutline(routine, simplified::PieceOf(e, E, "the body", {11, 12, 42, 41, 13, 14, 46, 43, 45, 34, 35, 54,
+                                                                   55, 47, 50, 53, 56, 36, 31, 32, 33, 52, 57}),
+                   bodyOutline(e));
+    RequireOutline(routine, simplified::PieceOf(e, E, "the octagonal block", {21, 23, 25, 22, 24, 84}),
+                   octagonOutline(e));
+}
+
+}  // namespace
+
+int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
+    RefuseGh6Solid13Size(e, code);
+    checkGh6Solid13Outlines(e);
     const double zm = -e(12) / 2;
     build3d::SolidFrame front(kX, kZ, {0, 0, e(10) / 2 - e(12) / 2});
     const int32_t outline = simplified::outline(front, bodyOutline(e));

@@ -231,13 +231,25 @@ const parttest::Table kGH7(
          .status = kRefused,
          .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the plate (from V(11) = 150, V(15) = 800, V(17) = 15, "
                   "V(18) = 14, V(20) = 300, V(21) = 200, V(28) = 120, V(29) = 260, V(41) = 260) was not built"},
+        // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
          .changes = "V(31) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200, V(14) = 250, V(21) = 200, "
-                  "V(25) = 70, V(31) = 0, V(32) = 70,"},
+         .fault = "IVTUGH6KT_SOLID13: the steps V(13) - V(56) = 10 on the side face (V(13) = 200, V(56) = 190) "
+                  "pass each other: twice the step must not exceed the gap V(31) + V(32) - V(33) = -10"},
+        // A size one code refuses is refused in every code, each naming the value: the chamfer size
+        // V(56) below the inner wall V(52) (views 2, 7 and the simplified model) in the detailed
+        // model and view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
+        refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must lie above the inner wall V(52)"),
+        refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 41,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must lie above the inner wall V(52)"),
+        refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 11,
+                "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
+        refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 13,
+                "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
         // An end arc too small to reach the inner lines' ends, in views 4 and 5.
         refused("IVTUGH7KT", "noendarc", "V(63) = 0", 41,
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "

@@ -149,6 +149,16 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(catalog::ViewSelec
     return std::nullopt;
 }
 
+CatalogGlue::Offered CatalogGlue::CatOfferedFor(std::string_view partName, int view, int variation, int state) const {
+    Offered o;
+    if (!table_) return o;
+    catalog::CharacteristicEngine engine(*table_, viewerEngineHost());
+    const int group = engine.GroupOfPartName(partName);
+    engine.ScanViews(2, group, 0, view, variation, -1, o.states);
+    engine.ScanViews(3, group, 0, view, variation, state, o.degrees);
+    return o;
+}
+
 int CatalogGlue::CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const {
     if (!table_) return 0;
     return catalog::CharacteristicEngine(*table_, viewerEngineHost()).ViewLink(partName, view, angles);

@@ -217,6 +217,7 @@ bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& se
     m_drawing.partAngle = r.V(8) * kRadiansPerDegree;
     m_drawing.partCos = std::cos(m_drawing.partAngle);
     m_drawing.partSin = std::sin(m_drawing.partAngle);
+    if (!SelectionOffered(selection, r)) return false;
     bool ok = CallPartsProgram(r);
     if (ok && Tessaron_addCenterLines(prefs.m_centerlineCoverage, prefs.m_centerlineMode) != 0) ok = false;
     if (in.m_b3Dats) parthost::kernel::setSupp(*m_MRISO, GetCatalogName(), m_MRISO->DataType() == 2);
@@ -298,6 +299,25 @@ bool CappDoc::CallPartsProgram(parthost::PartRequest& r) {
         return false;
     }
     return result == 0 && !messaged && (!in.m_b3Dats || ModelDelivered());
+}
+
+// An installation state or degree of illustration that the part's view records do not offer for
+// the view is named as a parts program names it (status 1 or 2) before the program is asked: a
+// program that draws in whatever state it is asked would draw it. A view without records is left
+// to the program.
+bool CappDoc::SelectionOffered(const Selection& selection, parthost::PartRequest& r) const {
+    const auto offered =
+        catalogGlue().CatOfferedFor(m_strPartName, selection.view, selection.variation, selection.state);
+    const int state = selection.state, degree = selection.degree == 0 ? 0 : selection.degree == 1 ? 1 : 2;
+    if (offered.states && !(state >= 0 && state < 32 && (offered.states & (1u << state)))) {
+        ReportPartStatus(kStatusState, r);
+        return false;
+    }
+    if (offered.degrees && !(offered.degrees & (1u << degree))) {
+        ReportPartStatus(kStatusDegree, r);
+        return false;
+    }
+    return true;
 }
 
 // The library knows the part but does not draw it as asked: the cause by the part status (1 the

@@ -56,6 +56,13 @@ public:
     std::optional<ViewOptionText> CatEnumViewOptions(catalog::ViewSelection& selection, std::string_view partName,
                                                      int& position, uint32_t offeredViews = kEveryView);
     int CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const;
+    // The installation states the part's view records offer for a view and variation, and the
+    // degrees of illustration for that state (bits as CatEnumViewOptions numbers them: E 0, M 1,
+    // S 2); none without a table or a record of the view.
+    struct Offered {
+        uint32_t states = 0, degrees = 0;
+    };
+    Offered CatOfferedFor(std::string_view partName, int view, int variation, int state) const;
     void CatCloseTable();
     void CatCloseAll();
 

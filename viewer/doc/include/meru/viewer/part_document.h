@@ -180,6 +180,7 @@ private:
     bool CallPartsProgram(parthost::PartRequest& r);
     // Names the cause of a part status other than 0 from the library that knows the part.
     void ReportPartStatus(int status, parthost::PartRequest& r) const;
+    bool SelectionOffered(const Selection& selection, parthost::PartRequest& r) const;
     // Whether the model the part just built may be shown and written; says why not, or what it lacks.
     bool ModelDelivered();
     // A request that failed leaves the empty document on the screen, with nothing to save, export
