@@ -30,9 +30,9 @@ double meshVolume(SolidObject& solid, const CMat4& m) {
     return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
 }
 
-template <typename FaceRange>
+template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
 int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
-               std::vector<int>& items, std::vector<int>& styledItems) {
+               std::vector<int>& items, std::vector<int>& styledItems, const VoidRange& voids = {}) {
     switch (CurrentSurfaceModel()) {
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
@@ -51,7 +51,7 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         if (std::any_of(faces.begin(), faces.end(),
                         [&](const auto& face) { return face->BoundaryFoldsBack(placed, precision); }))
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
-        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
             return *last;
         return meshInstead(solid, out, m, id, items, styledItems);
     }
@@ -94,7 +94,7 @@ int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<in
 
 int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                  std::vector<int>& styledItems) {
-    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems);
+    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems, m_voids);
 }
 
 double CBRepSimpleSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {

@@ -1,5 +1,6 @@
 // Point projection onto a curve: Newton iteration on the parameter from the nearest of eleven
-// samples taken at 0, 0.1 ... 1 (whatever the knot range).
+// samples spread evenly over the knot range (0, 0.1 ... 1 for the usual range), so that a curve
+// whose knots run elsewhere (a file's arc-length knots) is searched all along, not at its start.
 #include <cmath>
 #include <limits>
 
@@ -11,10 +12,12 @@ constexpr int kCurveIterations = 100;
 }  // namespace
 
 float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
-    float best = 0.0f;
+    const float a = FirstKnot(), b = LastKnot();
+    const bool unit = a == 0.0f && b == 1.0f;
+    float best = a;
     double bestDistance = std::numeric_limits<double>::max();
     for (int i = 0; i <= 10; ++i) {
-        const float u = float(i) * 0.1f;
+        const float u = unit ? float(i) * 0.1f : a + (b - a) * float(i) / 10.0f;
         const double distance = (PointAt(u) - p).Length();
         if (distance < bestDistance) {
             bestDistance = distance;
