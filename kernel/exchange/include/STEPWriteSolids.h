@@ -31,6 +31,10 @@ MRISO_API double DeclaredPrecision(int protocol, double size, double reach = 0,
 // quarter of it, so that a reader's balls of the precision about its two vertices stay half the
 // edge apart (and a boundary of the edge's length does not collapse).
 MRISO_API double EdgePrecision(double shortestEdge);
+// How many times the precision an edge is at least (EdgePrecision), and the finest precision a
+// file declares.
+MRISO_API double EdgeShare();
+MRISO_API double FinestPrecision();
 
 // The largest coordinate (in magnitude) of the box; 0 for the empty box.
 MRISO_API double LargestCoordinate(const Bound& box);

@@ -97,6 +97,10 @@ int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std:
     return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems, m_voids);
 }
 
+// A solid read face by face keeps the edges its file holds apart, also those shorter than the
+// precision a model of its size is given (a coat 0.005 mm thick on a part 35 mm long): the file
+// is written finely enough to keep every edge that any precision it can declare keeps.
 double CBRepSimpleSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    if (NoFeature()) longerThan = std::min(longerThan, mriso::step::EdgeShare() * mriso::step::FinestPrecision());
     return shortestFacedEdge(*this, m_nurbsFaces, m, longerThan);
 }

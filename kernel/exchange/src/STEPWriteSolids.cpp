@@ -366,6 +366,10 @@ double DeclaredPrecision(int protocol, double size, double reach, double edgeLim
 
 double EdgePrecision(double shortestEdge) { return shortestEdge / kEdgeShare; }
 
+double EdgeShare() { return kEdgeShare; }
+
+double FinestPrecision() { return kFinestPrecision; }
+
 double GeometrySize(const Bound& box) {
     if (box.IsEmpty()) return 0;
     const double side = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});

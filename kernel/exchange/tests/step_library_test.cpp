@@ -24,6 +24,7 @@
 #include "CMRISO13584.h"
 #include "Part.h"
 #include "exchange_fixture.h"
+#include "meru/atomic_file.h"
 #include "meru/fs.h"
 #include "meru/testing/support.h"
 #include "step_test_support.h"
@@ -125,6 +126,34 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     const double inside[6] = {sampled.MinX(), sampled.MinY(), sampled.MinZ(),
                               sampled.MaxX(), sampled.MaxY(), sampled.MaxZ()};
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(inside[k], expected[k], 1e-3 * size) << "sampled coordinate " << k;
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
+// A coat 0.005 mm thick on a part 35 mm long (the capacitors' sleeves stand so far off their
+// bodies): its edges are finer than the precision a model of the size is given, and joined at that
+// precision its faces fell together and the solid was left out of the write-back.
+TEST(StepWriteBack, CoatThinnerThanTheSizedPrecisionStaysApart) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    auto folder = meru::fs::RunFolder::create("step coat");
+    ASSERT_TRUE(folder);
+    int solid = 0;
+    const std::string records =
+        PrismRecords(1, {{0, 0}, {35, 0}, {35, 10}, {20, 10}, {20, 10.005}, {0, 10.005}}, 10, solid);
+    const auto file = folder->path() / "coat.step";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
+    CMRISO13584 engine;
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+    const auto exported = folder->path() / "export.stp";
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+    const OcctReport written = ReadWithOcct(exported.string());
+    ASSERT_EQ(written.solids.size(), 1u) << written.output;
+    EXPECT_TRUE(written.solids[0].valid) << written.output;
+    EXPECT_NEAR(volumeOf(written), 3501, 1e-3);
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
