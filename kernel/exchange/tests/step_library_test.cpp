@@ -20,6 +20,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CMRISO13584.h"
 #include "Part.h"
@@ -129,31 +131,46 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
-// A coat 0.005 mm thick on a part 35 mm long (the capacitors' sleeves stand so far off their
-// bodies): its edges are finer than the precision a model of the size is given, and joined at that
-// precision its faces fell together and the solid was left out of the write-back.
-TEST(StepWriteBack, CoatThinnerThanTheSizedPrecisionStaysApart) {
+// Imported solids with steps finer than the precision a model of their size is given, each an
+// extrusion 10 high of its profile, written through the facade's export: one valid solid of the
+// solid's volume.
+//   - a coat 0.005 mm thick on a part 35 mm long (the capacitors' sleeves stand so far off their
+//     bodies): joined at the precision sized for the part its faces fell together and the solid
+//     was left out of the write-back; it is written finely enough to keep the step;
+//   - a step of 0.0003 mm on a part 3 mm long, finer than any precision keeps apart (a switch's
+//     corners): the step's edges came out as edges closed on one vertex, which no face beside
+//     them shared, and the solid was left out; they are no edges at that precision.
+TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
         GTEST_SKIP() << "OpenCASCADE tools not built";
-    auto folder = meru::fs::RunFolder::create("step coat");
+    struct Case {
+        std::vector<std::pair<double, double>> profile;
+        double volume;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {35, 0}, {35, 10}, {20, 10}, {20, 10.005}, {0, 10.005}}, 3501},
+        {{{0, 0}, {3, 0}, {3, 2}, {1.5, 2}, {1.5, 2.0003}, {0, 2.0003}}, 60.0045},
+    };
+    auto folder = meru::fs::RunFolder::create("step steps");
     ASSERT_TRUE(folder);
-    int solid = 0;
-    const std::string records =
-        PrismRecords(1, {{0, 0}, {35, 0}, {35, 10}, {20, 10}, {20, 10.005}, {0, 10.005}}, 10, solid);
-    const auto file = folder->path() / "coat.step";
-    ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
-    CMRISO13584 engine;
     const int model = CurrentSurfaceModel();
     if (theISOEngine) theISOEngine->SurfaceModel(1);
-    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
-    const auto exported = folder->path() / "export.stp";
-    engine.STEPAP(1);
-    engine.ExportSTEP(exported.c_str(), true, false);
-    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
-    const OcctReport written = ReadWithOcct(exported.string());
-    ASSERT_EQ(written.solids.size(), 1u) << written.output;
-    EXPECT_TRUE(written.solids[0].valid) << written.output;
-    EXPECT_NEAR(volumeOf(written), 3501, 1e-3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
+        int solid = 0;
+        const auto file = folder->path() / "steps.step";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(PrismRecords(1, c.profile, 10, solid))));
+        CMRISO13584 engine;
+        ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+        const auto exported = folder->path() / "export.stp";
+        engine.STEPAP(1);
+        engine.ExportSTEP(exported.c_str(), true, false);
+        EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+        const OcctReport written = ReadWithOcct(exported.string());
+        ASSERT_EQ(written.solids.size(), 1u) << written.output;
+        EXPECT_TRUE(written.solids[0].valid) << written.output;
+        EXPECT_NEAR(volumeOf(written), c.volume, 1e-5 * c.volume);
+    }
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
