@@ -53,6 +53,13 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
         if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
             return *last;
+        // Faces that do not close and no mesh to write instead (a solid read face by face): the
+        // solid is left out, and the export reports it so (it counted it as empty, and a model of
+        // such solids alone went out as a file without solids).
+        if (const CCSGPolyhedron* mesh = solid.EnsurePolyhedron(); !mesh || mesh->Triangles().empty()) {
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Open);
+            return id;
+        }
         return meshInstead(solid, out, m, id, items, styledItems);
     }
     default: return id;

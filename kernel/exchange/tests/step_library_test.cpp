@@ -17,12 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "Part.h"
 #include "exchange_fixture.h"
@@ -171,6 +173,37 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
         EXPECT_TRUE(written.solids[0].valid) << written.output;
         EXPECT_NEAR(volumeOf(written), c.volume, 1e-5 * c.volume);
     }
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
+// An imported solid whose faces do not close (a tetrahedron short of a face) has no mesh to fall
+// back on: the export leaves it out and says so, and a model of it alone is not written (it went
+// out as a file without solids, reported as written).
+TEST(StepWriteBack, ImportThatDoesNotCloseIsLeftOutByName) {
+    auto folder = meru::fs::RunFolder::create("step open import");
+    ASSERT_TRUE(folder);
+    int solid = 0, shell = 0;
+    const auto file = folder->path() / "tetra.step";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(TetraRecords(1, 10, solid, shell))));
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    CMRISO13584 engine;
+    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+    auto& part = *engine.m_parts.front();
+    const auto& whole = dynamic_cast<const CBRepSimpleSolid&>(*part.m_importedSolid);
+    auto open = std::make_unique<CBRepSimpleSolid>();
+    for (std::size_t i = 1; i < whole.NURBSFaces().size(); ++i) open->AddNURBSSurface(whole.NURBSFaces()[i]->Clone());
+    open->UpdateBound();
+    part.m_importedSolid = std::move(open);
+    const auto exported = folder->path() / "export.stp";
+    ASSERT_TRUE(meru::fs::writeFileAtomic(exported, "earlier file"));
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_FALSE(engine.LastExportWritten());
+    EXPECT_EQ(engine.LastExportSolidsLeftOut(), 1);
+    EXPECT_EQ(engine.LastExportEmptySolids(), 0);
+    EXPECT_EQ(engine.LastExportRefusal(), "none of the model's 1 solids is a closed solid in the STEP file");
+    EXPECT_EQ(meru::fs::readFile(exported).value_or(""), "earlier file");
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
