@@ -1,11 +1,16 @@
-// Reads a large STEP file (a row of spline solids written by OpenCASCADE) with our reader and with
-// OpenCASCADE, and prints the ratio of the two times; then reads files of one long list (an
-// EDGE_LOOP of n references) and prints the growth of the time per doubling of n, which a reader
-// linear in the file's size keeps near 2.
+// Reads a large STEP file (a row of spline solids written by OpenCASCADE), and a mixed sample of
+// files of the KiCad 3D library (step_library_sample.h, beside the library's files the tests keep),
+// with our reader and with OpenCASCADE, and prints the ratio of the two times for each; then reads
+// files of one long list (an EDGE_LOOP of n references) and prints the growth of the time per
+// doubling of n, which a reader linear in the file's size keeps near 2. The library is looked for
+// in /usr/share/kicad/3dmodels (MERU_KICAD_3DMODELS names another folder); files not installed
+// are left out of the sample, saying so.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,10 +22,12 @@
 #include "meru/fs.h"
 #include "meru/process.h"
 #include "occt_read.h"
+#include "step_library_sample.h"
 
 namespace {
 
 std::string g_file;
+std::vector<std::string> g_sample;
 
 void BM_ReadSTEP_Meru(benchmark::State& state) {
     for (auto _ : state) {
@@ -36,6 +43,71 @@ void BM_ReadSTEP_OpenCascade(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(OcctReadStep(g_file.c_str(), solids, box));
 }
 BENCHMARK(BM_ReadSTEP_OpenCascade)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSample_Meru(benchmark::State& state) {
+    for (auto _ : state)
+        for (const std::string& file : g_sample) {
+            CSTEPData reader(file);
+            benchmark::DoNotOptimize(reader.Deliveries().size());
+        }
+}
+BENCHMARK(BM_ReadSample_Meru)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSample_OpenCascade(benchmark::State& state) {
+    int solids = 0;
+    double box[6];
+    for (auto _ : state)
+        for (const std::string& file : g_sample) benchmark::DoNotOptimize(OcctReadStep(file.c_str(), solids, box));
+}
+BENCHMARK(BM_ReadSample_OpenCascade)->Unit(benchmark::kMillisecond);
+
+// The files of the mixed sample that are there: the tests' library files, then the list's.
+std::vector<std::string> sampleFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const char* folder : {"kicad", "kicad_faces"})
+        for (const auto& entry : fs::directory_iterator(fs::path(MERU_STEP_FIXTURES) / folder))
+            if (entry.path().extension() == ".step") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    const char* root = std::getenv("MERU_KICAD_3DMODELS");
+    const fs::path library = root && *root ? root : "/usr/share/kicad/3dmodels";
+    int missing = 0;
+    for (const char* name : stepbench::kLibrarySample) {
+        const fs::path file = library / name;
+        if (fs::is_regular_file(file))
+            files.push_back(file.string());
+        else
+            ++missing, std::printf("not installed, left out of the sample: %s\n", file.c_str());
+    }
+    if (missing)
+        std::printf("%d of the sample's %zu library files are not installed\n", missing,
+                    std::size(stepbench::kLibrarySample));
+    return files;
+}
+
+// The solids of the sample as each reader finds them.
+void printSampleSolids() {
+    size_t ours = 0;
+    int theirs = 0;
+    for (const std::string& file : g_sample) {
+        ours += CSTEPData(file).Deliveries().size();
+        int solids = 0;
+        double box[6];
+        OcctReadStep(file.c_str(), solids, box);
+        theirs += solids;
+    }
+    std::printf("sample solids: ours %zu, OpenCASCADE %d\n", ours, theirs);
+}
+
+// "name: ratio ours / OpenCASCADE (medians): r (a s / b s), CPU time r": the CPU times are the
+// steadier on a busy machine.
+void printRatio(const meru::bench::MedianReporter& reporter, const char* what, const std::string& ours,
+                const std::string& theirs) {
+    const double a = reporter.Seconds(ours), b = reporter.Seconds(theirs);
+    const double ca = reporter.CpuSeconds(ours), cb = reporter.CpuSeconds(theirs);
+    std::printf("%s: ratio ours / OpenCASCADE (medians): %.2f (%.3f s / %.3f s), CPU time %.2f\n", what,
+                b > 0 ? a / b : 0, a, b, cb > 0 ? ca / cb : 0);
+}
 
 const std::vector<long> kListSizes = {20000, 40000, 80000, 160000, 320000};
 
@@ -73,6 +145,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("file: %.1f MB\n", double(std::filesystem::file_size(g_file)) / 1e6);
+    g_sample = sampleFiles();
+    uintmax_t bytes = 0;
+    for (const std::string& file : g_sample) bytes += std::filesystem::file_size(file);
+    std::printf("sample: %zu files, %.1f MB\n", g_sample.size(), double(bytes) / 1e6);
     benchmark::Initialize(&argc, argv);
     meru::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -80,9 +156,10 @@ int main(int argc, char** argv) {
     int theirs = 0;
     double box[6];
     OcctReadStep(g_file.c_str(), theirs, box);
-    const double a = reporter.Seconds("BM_ReadSTEP_Meru"), b = reporter.Seconds("BM_ReadSTEP_OpenCascade");
-    std::printf("solids: ours %zu, OpenCASCADE %d\nratio ours / OpenCASCADE (medians): %.2f (%.3f s / %.3f s)\n", ours,
-                theirs, b > 0 ? a / b : 0, a, b);
+    std::printf("spline file solids: ours %zu, OpenCASCADE %d\n", ours, theirs);
+    printSampleSolids();
+    printRatio(reporter, "spline file", "BM_ReadSTEP_Meru", "BM_ReadSTEP_OpenCascade");
+    printRatio(reporter, "library sample", "BM_ReadSample_Meru", "BM_ReadSample_OpenCascade");
     meru::bench::PrintGrowth(reporter, "BM_ReadSTEP_LongList", kListSizes);
     benchmark::Shutdown();
     return 0;

@@ -8,7 +8,7 @@
 #include "meru/catalog/number_text.h"
 #include "meru/catalog/rule_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 namespace {
 
 constexpr size_t kOutputValueLength = 64;
@@ -486,4 +486,4 @@ int CharacteristicEngine::ViewLink(std::string_view partName, int view, std::arr
     return linked;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

@@ -5,7 +5,7 @@
 #include "meru/catalog/catalog_format.h"
 #include "meru/catalog/number_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 namespace {
 
 using namespace wdb;
@@ -400,4 +400,4 @@ std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const ui
     return t;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

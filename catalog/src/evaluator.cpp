@@ -7,7 +7,7 @@
 #include "meru/catalog/catalog_format.h"
 #include "meru/catalog/number_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
@@ -273,4 +273,4 @@ int EvaluateCode(const CharacteristicTable& table, int64_t codeStart, ValueSet& 
     return m.run(codeStart, target);
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

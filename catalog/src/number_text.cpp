@@ -5,9 +5,9 @@
 #include <climits>
 #include <cmath>
 
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 std::optional<ParsedNumber> parseLeadingNumber(std::string_view t) {
     size_t i = 0;
     while (i < t.size() && isSpace(t[i])) ++i;
@@ -84,4 +84,4 @@ std::string formatIntPadded(long long value, int width, int minDigits) {
     return digits;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

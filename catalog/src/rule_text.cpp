@@ -5,9 +5,9 @@
 
 #include "meru/catalog/catalog_format.h"
 #include "meru/catalog/number_text.h"
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 namespace {
 
 constexpr double kTolerance = 1e-8;
@@ -288,4 +288,4 @@ AdmissibleValue FindAdmissibleValue(std::string_view rule, int valueType) {
     return r;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 void CharacteristicValue::setText(std::string_view t) {
     text.assign(t.substr(0, kMaxValueText));
@@ -17,4 +17,4 @@ int32_t truncToInt(double v) {
 
 int32_t roundToInt(double v) { return truncToInt(v <= 0 ? v - 0.5 : v + 0.5); }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

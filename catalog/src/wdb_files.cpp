@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "meru/catalog/catalog_format.h"
-#include "meru/catalog/plain_text.h"
 #include "meru/fs.h"
+#include "meru/plain_text.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -301,4 +301,4 @@ std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, st
     return table;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

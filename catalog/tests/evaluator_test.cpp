@@ -7,7 +7,7 @@
 #include "meru/catalog/catalog_format.h"
 #include "meru/catalog/evaluator.h"
 
-using namespace meru::viewer;
+using namespace meru::catalog;
 
 namespace evaluator_test {
 

@@ -3,7 +3,7 @@
 #include "meru/catalog/catalog_format.h"
 #include "meru/catalog/rule_text.h"
 
-using namespace meru::viewer;
+using namespace meru::catalog;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "gencad_impl.h"
 #include "meru/atomic_file.h"
 #include "meru/catalog/number_text.h"
-#include "meru/viewer/kernel_port.h"
+#include "meru/parthost/kernel_port.h"
 #include "messages.h"
 #include "tessaron/entrypoints.h"
 
@@ -25,7 +25,8 @@ std::recursive_mutex& actionLock() {
 
 namespace {
 
-namespace mv = meru::viewer;
+namespace mp = meru::parthost;
+namespace mc = meru::catalog;
 
 constexpr int kMinFields = 4;
 constexpr std::size_t kLastPartMargin = 8;  // fewer characters left after an entry: the group's last part
@@ -72,13 +73,13 @@ bool scanInt(std::string_view& f, int32_t& out) {
     size_t digits = i;
     while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
     if (i == digits) return false;
-    out = mv::leadingIntOr0(f.substr(start, i - start));
+    out = mc::leadingIntOr0(f.substr(start, i - start));
     f.remove_prefix(i);
     return true;
 }
 
 bool scanReal(std::string_view& f, double& out) {
-    auto n = mv::parseLeadingNumber(f);
+    auto n = mc::parseLeadingNumber(f);
     if (!n) return false;
     out = n->value;
     f.remove_prefix(n->length);
@@ -123,16 +124,16 @@ WriteResult writeModel(CMRISO13584& kernel, const std::string& path, bool step) 
     const mriso::NonFiniteWatch nonFinite;
     auto failed = [&]() -> WriteResult {
         if (nonFinite.Met()) return {Written::NoGeometry, "the model holds a number that is not finite"};
-        if (std::string why = mv::kernel::lastExportRefusal(kernel); !why.empty()) return {Written::NoGeometry, why};
-        if (mv::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0)
+        if (std::string why = mp::kernel::lastExportRefusal(kernel); !why.empty()) return {Written::NoGeometry, why};
+        if (mp::kernel::holdsSolids(kernel) && kernel.LastExportSolidsWritten() == 0)
             return {Written::NoGeometry, "none of the model's solids reached the file"};
         return {Written::Failed, {}};
     };
-    if (!step) return mv::kernel::exportExchangeText(kernel, path) ? WriteResult{Written::Done, {}} : failed();
+    if (!step) return mp::kernel::exportExchangeText(kernel, path) ? WriteResult{Written::Done, {}} : failed();
     // The kernel writes beside the output; the output is replaced once the file proves whole.
     meru::fs::AtomicFile file(path);
     if (!file.ok()) return {Written::Failed, {}};
-    if (!mv::kernel::exportSTEP(kernel, file.path().string())) return failed();
+    if (!mp::kernel::exportSTEP(kernel, file.path().string())) return failed();
     return {file.commit() ? Written::Done : Written::Failed, {}};
 }
 
@@ -231,7 +232,7 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
             break;
         }
         case State::Id:
-            request.id = mv::leadingIntOr0(f);
+            request.id = mc::leadingIntOr0(f);
             if (!catalog.HasId(request.id))
                 result = ReportActionError(msg::IdNotInStandard, {std::to_string(request.id), request.standard});
             state = State::Placement;
@@ -267,7 +268,7 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
                 betweenParts();
             break;
         case State::EntryCount: {
-            long n = mv::leadingIntOr0(f);
+            long n = mc::leadingIntOr0(f);
             // A count that never reaches 0 or that the request cannot hold is refused.
             if (n < 1 || static_cast<std::size_t>(n) > kMaxEntries) {
                 result = syntaxError();
@@ -307,7 +308,7 @@ Status GenCAD::Impl::ReadAction(std::string_view text, bool checkOnly) {
     } else if (request.threeD) {
         if (result == 0) {
             if (request.group) kernel->DataType(2);
-            mv::kernel::updateBoundingBox(*kernel);
+            mp::kernel::updateBoundingBox(*kernel);
             // The exchange text holds the model's records, in the dialect of the viewer's own.
             const auto [written, why] = writeModel(*kernel, dxfFile, stepOutput);
             if (written == Written::NoGeometry) {

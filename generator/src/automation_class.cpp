@@ -42,9 +42,9 @@ public:
         } else if (property == "DxfFile") {
             g_.DxfFile(value);
         } else if (property == "ClipVersion") {
-            g_.ClipVersion(static_cast<uint16_t>(meru::viewer::leadingIntOr0(value)));
+            g_.ClipVersion(static_cast<uint16_t>(meru::catalog::leadingIntOr0(value)));
         } else if (auto it = intProperties().find(property); it != intProperties().end()) {
-            (g_.*(it->second.set))(meru::viewer::leadingIntOr0(value));
+            (g_.*(it->second.set))(meru::catalog::leadingIntOr0(value));
         } else if (property == "Action") {
             Status s = g_.Action(value);
             if (s == 0) return true;

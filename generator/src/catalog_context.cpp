@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "meru/viewer/catalog_glue.h"
-#include "meru/viewer/characteristic_dialogs.h"
+#include "batch_engine_host.h"
+#include "meru/catalog/catalog_format.h"
 #include "messages.h"
 
 namespace mrgendxf {
 
-namespace mv = meru::viewer;
+namespace mc = meru::catalog;
 
-class CatalogContext::Reporter : public mv::WdbReporter {
+class CatalogContext::Reporter : public mc::WdbReporter {
 public:
     explicit Reporter(const Publish& publish) : publish_(publish) {}
     void cannotOpen(const std::string& path) override { say(msg::CannotOpenFile, path); }
@@ -20,7 +20,7 @@ public:
     void noDatabaseFiles(const std::string& folder) override { say(msg::NoDatabaseFiles, folder + "*.WDB"); }
     void databaseProblem() override { say(msg::DatabaseProblem); }
     void readError(const std::string& name) override { say(msg::DatabaseReadError, name); }
-    void notFound(std::string_view key, const mv::WdbMiss& m) override {
+    void notFound(std::string_view key, const mc::WdbMiss& m) override {
         // The reason names the last index search as 1 (not found) or -1 (read error).
         std::string reason = "i=" + std::to_string(m.lastResult == 0 ? 1 : -1) + ",Open=" + std::to_string(m.position) +
                              ",Cached:" + std::to_string(m.cached);
@@ -37,8 +37,8 @@ private:
 
 namespace {
 
-mv::WdbRules generatorRules(CatalogContext::Admit admit) {
-    mv::WdbRules r;
+mc::WdbRules generatorRules(CatalogContext::Admit admit) {
+    mc::WdbRules r;
     r.admitFile = std::move(admit);
     r.cacheSlots = kCacheSlots;
     r.listOnLookup = false;
@@ -52,7 +52,7 @@ mv::WdbRules generatorRules(CatalogContext::Admit admit) {
 
 CatalogContext::CatalogContext(Publish publish, Admit admit)
     : publish_(std::move(publish)), reporter_(std::make_unique<Reporter>(publish_)),
-      files_(std::make_unique<mv::WdbFiles>(*reporter_, generatorRules(std::move(admit)))) {}
+      files_(std::make_unique<mc::WdbFiles>(*reporter_, generatorRules(std::move(admit)))) {}
 
 CatalogContext::~CatalogContext() = default;
 
@@ -82,11 +82,11 @@ int CatalogContext::LoadRecord(std::string_view standard) {
     if (!files_->getCatalogFolder(standard, supplier)) return record::NotInDatabase;
     supplier_ = supplier;
     ++recordReads_;
-    mv::TableLoad outcome;
-    auto table = mv::LoadCharacteristicTable(*files_, standard, mv::CatalogTableKey(), outcome);
-    int code = outcome == mv::TableLoad::Loaded        ? record::Loaded
-               : outcome == mv::TableLoad::Malformed   ? record::SectionsPastBlock
-               : outcome == mv::TableLoad::OutOfMemory ? record::BuildFailed
+    mc::TableLoad outcome;
+    auto table = mc::LoadCharacteristicTable(*files_, standard, mc::wdb::kBlock1Key, outcome);
+    int code = outcome == mc::TableLoad::Loaded        ? record::Loaded
+               : outcome == mc::TableLoad::Malformed   ? record::SectionsPastBlock
+               : outcome == mc::TableLoad::OutOfMemory ? record::BuildFailed
                                                        : record::BlockUnreadable;
     std::string name(standard);
     if (code != record::Loaded) {
@@ -117,12 +117,12 @@ PartEvaluation CatalogContext::EvaluatePart(std::string_view standard, int32_t i
         out.status = -1;
         return out;
     }
-    std::vector<mv::Preset> presets;
+    std::vector<mc::Preset> presets;
     presets.reserve(entries.size());
     for (const auto& e : entries) presets.push_back({e.name, e.value});
     // Where a value would have to be asked of the user, the engine is declined at once.
-    mv::CharacteristicEngine engine(*record_, mv::viewerEngineHost(), /*askUser=*/false);
-    mv::Evaluation e;
+    mc::CharacteristicEngine engine(*record_, engineHost_, /*askUser=*/false);
+    mc::Evaluation e;
     try {
         e = engine.EvaluatePart(id, std::move(presets));
     } catch (const std::bad_alloc&) {
@@ -147,7 +147,7 @@ ViewEntry CatalogContext::FindView(std::string_view completePart, int view) cons
     ViewEntry v;
     if (!record_) return v;
     std::array<int32_t, 3> angles{};
-    v.view = mv::CharacteristicEngine(*record_, mv::viewerEngineHost(), false).ViewLink(completePart, view, angles);
+    v.view = mc::CharacteristicEngine(*record_, engineHost_, false).ViewLink(completePart, view, angles);
     if (v.view != 0) v.angle = angles[0], v.first = angles[1], v.second = angles[2];
     return v;
 }

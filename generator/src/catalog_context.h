@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_engine_host.h"
 #include "meru/catalog/characteristic_engine.h"
 #include "meru/catalog/characteristic_table.h"
 #include "meru/catalog/wdb_files.h"
@@ -40,7 +41,7 @@ struct CharacteristicEntry {
 
 struct PartEvaluation {
     int status = 0;  // number of parameters, or -1 (record not loaded, evaluation failed), -2
-    std::vector<meru::viewer::OutputValue> parameters;
+    std::vector<meru::catalog::OutputValue> parameters;
     std::string title, standardText, designation, completePart;
 };
 
@@ -73,18 +74,19 @@ public:
     // 0 with the eleven texts of the last evaluation (catalog order), 1 when there are none.
     int GetBomTexts(std::array<std::string, 11>& texts) const;
     const std::string& supplierCode() const { return supplier_; }
-    const meru::viewer::CharacteristicTable* record() const { return record_.get(); }
+    const meru::catalog::CharacteristicTable* record() const { return record_.get(); }
 
     // For tests.
-    meru::viewer::WdbFiles& files() { return *files_; }
+    meru::catalog::WdbFiles& files() { return *files_; }
     int recordReads() const { return recordReads_; }
 
 private:
     class Reporter;
     Publish publish_;
     std::unique_ptr<Reporter> reporter_;
-    std::unique_ptr<meru::viewer::WdbFiles> files_;
-    std::unique_ptr<meru::viewer::CharacteristicTable> record_;
+    std::unique_ptr<meru::catalog::WdbFiles> files_;
+    std::unique_ptr<meru::catalog::CharacteristicTable> record_;
+    mutable BatchEngineHost engineHost_;
     std::string supplier_;
     std::array<std::string, 11> bom_;
     bool bomValid_ = false;

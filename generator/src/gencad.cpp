@@ -9,8 +9,8 @@
 #include "action_lock.h"
 #include "gencad_impl.h"
 #include "meru/config.h"
+#include "meru/parthost/layer_scheme.h"
 #include "meru/ui.h"
-#include "meru/viewer/part_document.h"
 #include "messages.h"
 
 namespace mrgendxf {
@@ -81,7 +81,7 @@ void GenCAD::Impl::ResetDrawingDefaults() {
     // The node lists are empty here: every action empties the document when it ends.
     DxfClearFile(&drawing);
     std::memset(static_cast<void*>(&drawing), 0, sizeof drawing);
-    meru::viewer::SetFixedLayerScheme(drawing);
+    meru::parthost::SetFixedLayerScheme(drawing);
     drawing.extMin = drawing.logicalMin = {1e308, 1e308, 1e308};
     drawing.extMax = drawing.logicalMax = {-1e308, -1e308, -1e308};
     drawing.logicalCos = 0, drawing.logicalSin = 0, drawing.partAngle = 0, drawing.partCos = 1.0, drawing.partSin = 0;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalog_context.h"
-#include "meru/viewer/part_request.h"
+#include "meru/parthost/part_request.h"
 #include "mrgendxf/gencad.h"
 #include "tessaron/drawing_document.h"
 
@@ -68,10 +68,10 @@ struct GenCAD::Impl {
     // The catalog evaluation of the requested part (into out when given).
     Status EvaluateRequest(PartEvaluation* out = nullptr);
     Status GeneratePart(int32_t flags);
-    int SearchPartLibraries(const std::string& folder, meru::viewer::PartRequest& request, int depth = 0);
-    int CallPart(const std::string& library, meru::viewer::PartRequest& request);
+    int SearchPartLibraries(const std::string& folder, meru::parthost::PartRequest& request, int depth = 0);
+    int CallPart(const std::string& library, meru::parthost::PartRequest& request);
     void AppendBomText();
-    void AddBomInformation(meru::viewer::PartRequest& request, int32_t flags);
+    void AddBomInformation(meru::parthost::PartRequest& request, int32_t flags);
 
     CatalogContext catalog;
     std::unique_ptr<CMRISO13584> kernel;

@@ -10,10 +10,10 @@
 #include "CMRISO13584.h"
 #include "ModelVerdict.h"
 #include "gencad_impl.h"
-#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
-#include "meru/viewer/kernel_port.h"
-#include "meru/viewer/routines.h"
+#include "meru/parthost/bom_text.h"
+#include "meru/parthost/kernel_port.h"
+#include "meru/plain_text.h"
 #include "messages.h"
 #include "tessaron/entrypoints.h"
 #include "tessaron/part_call.h"
@@ -22,7 +22,7 @@ namespace mrgendxf {
 namespace {
 
 namespace fs = std::filesystem;
-namespace mv = meru::viewer;
+namespace mp = meru::parthost;
 
 constexpr int kDrawn = 0;
 constexpr int kPartNotInLibrary = 9;
@@ -57,13 +57,13 @@ std::string_view trimmed(std::string_view t) {
 
 }  // namespace
 
-int GenCAD::Impl::CallPart(const std::string& library, mv::PartRequest& r) {
+int GenCAD::Impl::CallPart(const std::string& library, mp::PartRequest& r) {
     kernel->ResetBuildNotes();
     return Tessaron_getPart(completePart.c_str(), library.c_str(), "", r.control.data(), r.values.data(),
                             r.texts.data(), nullptr, &drawing);
 }
 
-int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mv::PartRequest& r, int depth) {
+int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mp::PartRequest& r, int depth) {
     std::vector<fs::directory_entry> entries;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(*it);
@@ -78,7 +78,7 @@ int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mv::PartRequest
         if (e.is_directory(ec2)) {
             if (name.front() == '.' || depth >= kMaxFolderDepth) continue;
             if (auto real = RealPathUnderRoots(e.path()))
-                status = SearchPartLibraries(mv::AppendSlash(real->string()), r, depth + 1);
+                status = SearchPartLibraries(meru::AppendSlash(real->string()), r, depth + 1);
         } else if (e.is_regular_file(ec2) && isLibrary(e.path())) {
             auto real = RealPathUnderRoots(e.path());
             if (!real || meru::dynlib::checkSharedObject(*real))
@@ -94,7 +94,7 @@ int GenCAD::Impl::SearchPartLibraries(const std::string& folder, mv::PartRequest
 void GenCAD::Impl::AppendBomText() {
     std::array<std::string, 11> texts;
     bool have = catalog.GetBomTexts(texts) == 0;
-    bomTexts.push_back(mv::ComposeBomText(designation, have ? &texts : nullptr));
+    bomTexts.push_back(mp::ComposeBomText(designation, have ? &texts : nullptr));
 }
 
 Status GenCAD::Impl::EvaluateRequest(PartEvaluation* out) {
@@ -113,22 +113,22 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     title = e.title, standardText = e.standardText, designation = e.designation, completePart = e.completePart;
     AppendBomText();
 
-    mv::PartRequest r;
+    mp::PartRequest r;
     r.setText(1, std::string("Z").append(std::to_string(q.state)));
     ViewEntry v = catalog.FindView(completePart, q.view);
-    r.C(2) = mv::ViewCode(v.view != 0 ? v.view : q.view, q.variant);
+    r.C(2) = mp::ViewCode(v.view != 0 ? v.view : q.view, q.variant);
     r.C(4) = flags;
     r.C(5) = kMessageLevel;
-    r.setText(3, std::string(1, mv::DegreeLetter(q.level)));
+    r.setText(3, std::string(1, mp::DegreeLetter(q.level)));
     r.V(4) = 1.0;
     if (q.threeD) {
         for (int i = 0; i < 6; ++i) r.V(5 + i) = q.reals[static_cast<size_t>(i)];
     } else {
         r.V(5) = q.reals[0], r.V(6) = q.reals[1], r.V(7) = 0;
-        r.V(8) = mv::NormalizeAngle(v.angle + q.reals[2]);
+        r.V(8) = mp::NormalizeAngle(v.angle + q.reals[2]);
         r.V(9) = v.first, r.V(10) = v.second;
     }
-    mv::FillOutputElements(r, e.parameters);
+    mp::FillOutputElements(r, e.parameters);
 
     // A 3D part is made into the current part of the model, an assembly into those its program adds.
     const std::size_t firstPart = q.threeD ? kernel->m_parts.size() - 1 : 0;
@@ -136,7 +136,7 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     auto real = RealPathUnderRoots(catalog.basePath());
     int status = kNoLibrary;
     if (real) {
-        std::string folder = mv::AppendSlash(real->string());
+        std::string folder = meru::AppendSlash(real->string());
         status = CallPart(folder, r);
         if (status == kPartNotInLibrary) status = SearchPartLibraries(folder, r);
     }
@@ -162,7 +162,7 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     // A 3D part is a solid, or a BOM point alone where the family's model is its parts-list entry;
     // a part that left neither in the model (a part drawn in 2D only, solids the kernel refused)
     // was not made.
-    if (q.threeD && !mv::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
+    if (q.threeD && !mp::kernel::holdsSolidOrBomPoint(*kernel, firstPart))
         return ReportActionError(msg::GeometryError, {completePart});
     // Nor is a model with a solid that is not sound or that its program meant and did not get
     // (ModelVerdict.h); a piece the program let it go without is named.
@@ -176,18 +176,18 @@ Status GenCAD::Impl::GeneratePart(int32_t flags) {
     }
     if (createBomPoints != 0) AddBomInformation(r, flags);
     if (q.threeD) {
-        mv::kernel::transformParts(*kernel, q.reals[0], q.reals[1], q.reals[2], q.reals[3], q.reals[4], q.reals[5]);
-        mv::kernel::setSupp(*kernel, catalog.supplierCode(), !q.group);
+        mp::kernel::transformParts(*kernel, q.reals[0], q.reals[1], q.reals[2], q.reals[3], q.reals[4], q.reals[5]);
+        mp::kernel::setSupp(*kernel, catalog.supplierCode(), !q.group);
         if ((flags & flag::GroupPart) && !(flags & flag::LastPart)) kernel->AddPart();
     }
     return 0;
 }
 
-void GenCAD::Impl::AddBomInformation(mv::PartRequest& r, int32_t flags) {
+void GenCAD::Impl::AddBomInformation(mp::PartRequest& r, int32_t flags) {
     if (request.threeD) {
         int point = kernel->PNT_CARTESIAN_ABSOLUTE(0.0, 0.0, 0.0, 0);
         const std::string& bom = bomTexts.back();
-        mv::BomName n = mv::SplitBomText(trimmed(mv::FirstField(bom)), bom, standardText);
+        mp::BomName n = mp::SplitBomText(trimmed(mp::FirstField(bom)), bom, standardText);
         const char* N = n.name.c_str();
         const char* D = n.designation.c_str();
         if (!request.group && kernel->DataType() == 2) {
@@ -205,9 +205,9 @@ void GenCAD::Impl::AddBomInformation(mv::PartRequest& r, int32_t flags) {
     std::vector<std::string> names;
     if (request.group) {
         bomTexts.insert(bomTexts.begin(), request.groupText);
-        for (size_t i = 1; i < bomTexts.size(); ++i) names.emplace_back(mv::FirstField(bomTexts[i]));
+        for (size_t i = 1; i < bomTexts.size(); ++i) names.emplace_back(mp::FirstField(bomTexts[i]));
     }
-    std::string name(mv::FirstField(request.group ? bomTexts.front() : bomTexts.back()));
+    std::string name(mp::FirstField(request.group ? bomTexts.front() : bomTexts.back()));
     std::vector<const char*> texts;
     for (const auto& t : names) texts.push_back(t.c_str());
     r.C(4) = 2, r.C(5) = 2;

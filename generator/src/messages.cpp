@@ -3,7 +3,6 @@
 #include <map>
 
 #include "meru/strings.h"
-#include "meru/viewer/viewer_strings.h"
 #include "mrgendxf/gencad.h"
 
 namespace mrgendxf {
@@ -60,7 +59,7 @@ std::string FormatCatalogMessage(int number, std::string_view first, std::string
 }
 
 std::string FormatMessage(int number, std::initializer_list<std::string_view> args) {
-    std::string text = meru::viewer::formatLikePrintf(MessageText(number), args);
+    std::string text = meru::strings::formatLikePrintf(MessageText(number), args);
     if (text.size() > kMaxFormatted) text.resize(kMaxFormatted);
     return text;
 }

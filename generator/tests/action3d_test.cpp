@@ -9,9 +9,9 @@
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
 #include "meru/offscreen_gl.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
-#include "meru/viewer/kernel_port.h"
 #include "mrgendxf/gencad.h"
 #include "tessaron/part_call.h"
 
@@ -95,7 +95,7 @@ TEST_F(Action3DTest, SinglePartWritesTheExchangeFileAndWithTheSwitchSTEP) {
         theISOEngine = back.get();
         const fs::path again = run_ / "plate-again.stp";
         const bool read = back->ImportCAD(vef.c_str());
-        const bool written = read && meru::viewer::kernel::exportSTEP(*back, again.string());
+        const bool written = read && meru::parthost::kernel::exportSTEP(*back, again.string());
         back.reset();
         theISOEngine = engine;
         ASSERT_TRUE(read);

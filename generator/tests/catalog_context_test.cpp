@@ -110,7 +110,7 @@ TEST_F(CatalogContextTest, CacheHoldsEightEntriesAndReopensTheirFile) {
     // A ninth name overwrites the oldest slot.
     ASSERT_EQ(context_.LoadRecord("B1"), record::Loaded);
     EXPECT_EQ(files.cacheUsed(), 1);
-    EXPECT_TRUE(meru::viewer::wdbKeyMatches(files.cachedEntry(0)->key, "B1"));
+    EXPECT_TRUE(meru::catalog::wdbKeyMatches(files.cachedEntry(0)->key, "B1"));
     EXPECT_EQ(files.files()[files.openFile()].name, "b.WDB");
     // A cached name of the other file reopens it without reading an index.
     ASSERT_EQ(context_.LoadRecord("A8"), record::Loaded);

@@ -133,6 +133,14 @@ DxfPoint curveNormal(const DrawingNode* n) {
                                  : static_cast<const DxfArcNode*>(n)->normal;
 }
 
+// A polyline of a plane (not a 3D one, nor a mesh) of which a segment bulges; its vertices follow it.
+bool bulgedFlat(const DxfPolylineNode* p) {
+    if (p->polyFlags & (8 | 16 | 64)) return false;
+    for (const DrawingNode* m = p->next; m && m->kind == dk::Vertex; m = m->next)
+        if (static_cast<const DxfVertexNode*>(m)->bulge != 0) return true;
+    return false;
+}
+
 // The angle in a plane (axes of `normal`) of a direction of the world.
 double angleIn(const DxfPoint& normal, const DxfPoint& direction) {
     const Axes plane = axesOf(normal);
@@ -171,7 +179,10 @@ private:
     bool place(DrawingNode* copy, const Affine& a);
     bool placeArc(DxfArcNode* arc, const Affine& a);
     bool placeText(DxfTextNode* t, const Affine& a);
-    bool ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail);
+    bool ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail,
+                 const char* what = nullptr);
+    bool unevenPolyline(const DxfPolylineNode* p, const Affine& a, const DrawingNode& looks, DrawingNode**& tail,
+                        const DrawingNode*& last);
     bool uneven(const char* what);
     std::string blockName(const DrawingNode* entities) const {
         auto it = names_.find(entities);
@@ -279,6 +290,11 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
             if (!ellipse(n, a, looks, tail)) return false;
             continue;
         }
+        if (n->kind == dk::Polyline && bulgedFlat(static_cast<const DxfPolylineNode*>(n)) &&
+            !imageOf(a, static_cast<const DxfPolylineNode*>(n)->normal).even) {
+            if (!unevenPolyline(static_cast<const DxfPolylineNode*>(n), a, looks, tail, n)) return false;
+            continue;
+        }
         const size_t size = nodeSize(n->kind);
         if (size == 0) continue;
         DrawingNode* copy = static_cast<DrawingNode*>(std::malloc(size));
@@ -319,9 +335,60 @@ bool Expander::copyList(const DrawingNode* list, const Affine& a, const DrawingN
     return true;
 }
 
+// A polyline whose plane the map does not keep round: each bulged segment becomes the ellipse
+// its arc does, each straight one a line, with the polyline's layer, colour and line type (as
+// ezdxf draws it; its widths are not kept). `last` is set to its last node (its SEQEND).
+bool Expander::unevenPolyline(const DxfPolylineNode* p, const Affine& a, const DrawingNode& looks, DrawingNode**& tail,
+                              const DrawingNode*& last) {
+    std::vector<const DxfVertexNode*> v;
+    last = p;
+    for (const DrawingNode* m = p->next; m && m->kind == dk::Vertex; m = m->next) {
+        v.push_back(static_cast<const DxfVertexNode*>(m));
+        last = m;
+    }
+    if (last->next && last->next->kind == dk::Seqend) last = last->next;
+    const Axes plane = axesOf(normalOf(p->normal));
+    const size_t segments = v.size() < 2 ? 0 : (p->polyFlags & 1) ? v.size() : v.size() - 1;
+    for (size_t k = 0; k < segments; ++k) {
+        const DxfPoint from = given(v[k]->point), to = given(v[(k + 1) % v.size()]->point);
+        const DxfPoint pa = toPlane(plane, from), pb = toPlane(plane, to);
+        if (pa.x == pb.x && pa.y == pb.y) continue;  // a segment of no length draws nothing
+        if (v[k]->bulge != 0) {
+            DxfArcNode arc{};
+            std::memcpy(static_cast<DrawingNode*>(&arc), p, sizeof(DrawingNode));  // layer, colour, line type
+            arc.kind = dk::Arc;
+            arc.next = nullptr;
+            const Arc2d s = bulgeArc(pa.x, pa.y, pb.x, pb.y, v[k]->bulge);
+            arc.centre = toWorld(plane, {s.cx, s.cy, pa.z});
+            arc.radius = s.radius;
+            arc.startAngle = s.start;
+            arc.endAngle = s.end;
+            arc.normal = p->normal;
+            if (!ellipse(&arc, a, looks, tail, "an arc of a polyline")) return false;
+            continue;
+        }
+        auto* l = static_cast<DxfLineNode*>(allocNode(sizeof(DxfLineNode), dk::Line));
+        if (!l) {
+            error = "out of memory";
+            return false;
+        }
+        std::memcpy(static_cast<DrawingNode*>(l), p, sizeof(DrawingNode));
+        l->kind = dk::Line;
+        l->next = nullptr;
+        *tail = l;
+        tail = &l->next;
+        inherit(l, looks);
+        l->start = a.apply(from);
+        l->end = a.apply(to);
+    }
+    return true;
+}
+
 // An arc or a circle that the map does not keep round becomes the ellipse it is, drawn as an
 // ELLIPSE entity is: a chain of arcs and lines, each with the curve's layer, colour and line type.
-bool Expander::ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail) {
+// `what` names the curve in a refusal (the arc or circle by default).
+bool Expander::ellipse(const DrawingNode* n, const Affine& a, const DrawingNode& looks, DrawingNode**& tail,
+                       const char* what) {
     const bool circle = n->kind == dk::Circle;
     const auto* arc = static_cast<const DxfArcNode*>(n);
     const auto* whole = static_cast<const DxfCircleNode*>(n);
@@ -334,7 +401,7 @@ bool Expander::ellipse(const DrawingNode* n, const Affine& a, const DrawingNode&
     const DxfPoint u = times(a.turn(plane.x), radius), v = times(a.turn(plane.y), radius);
     const DxfPoint normal = cross(u, v);
     if (!(length(normal) > kEvenScale * dot(u, u) + kEvenScale * dot(v, v)))
-        return uneven(circle ? "a circle" : "an arc");
+        return uneven(what ? what : circle ? "a circle" : "an arc");
     const double t0 = 0.5 * std::atan2(2 * dot(u, v), dot(u, u) - dot(v, v));
     const DxfPoint major = add(times(u, std::cos(t0)), times(v, std::sin(t0)));
     const DxfPoint minor = add(times(u, -std::sin(t0)), times(v, std::cos(t0)));

@@ -2,12 +2,14 @@
 #include "tessaron/internal/dxf_input.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 #include "tessaron/internal/document_ops.h"
 #include "tessaron/internal/dxf_group.h"
@@ -25,11 +27,14 @@ int hexDigit(char c) {
 int16_t clamp16(long long v) { return static_cast<int16_t>(std::clamp<long long>(v, -32768, 32767)); }
 int32_t clamp32(long long v) { return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
 
-// Stores a text as an owned copy; false when out of memory.
-bool setText(DxfGroup* g, std::string_view text) {
-    g->value.text = dupText(text);
+// Stores a text as an owned copy (from `texts` when given); false when out of memory.
+bool setText(DxfGroup* g, std::string_view text, TextBlocks* texts = nullptr) {
+    g->value.text = texts ? texts->copy(text) : dupText(text);
     return g->value.text != nullptr;
 }
+
+// The most blocks kept for later groups.
+constexpr size_t kMostSpareBlocks = 4096;
 
 template <class T>
 T littleEndian(const unsigned char* p) {
@@ -39,6 +44,35 @@ T littleEndian(const unsigned char* p) {
 }
 
 }  // namespace
+
+TextBlocks::~TextBlocks() {
+    for (char* b : spare_) std::free(b);
+}
+
+char* TextBlocks::copy(std::string_view text) {
+    if (text.size() >= kSize) return dupText(text);
+    char* b;
+    if (!spare_.empty()) {
+        b = spare_.back();
+        spare_.pop_back();
+    } else {
+        b = static_cast<char*>(std::malloc(kSize));
+        if (!b) return nullptr;
+    }
+    std::memcpy(b, text.data(), text.size());
+    b[text.size()] = 0;
+    return b;
+}
+
+void TextBlocks::giveBack(char* text) {
+    if (!text) return;
+    // Whatever allocated it, a text whose room holds a block serves as one.
+    if (spare_.size() < kMostSpareBlocks && malloc_usable_size(text) >= kSize) {
+        spare_.push_back(text);
+        return;
+    }
+    std::free(text);
+}
 
 bool ByteSource::more() {
     if (eof_) return false;
@@ -101,7 +135,7 @@ bool ByteSource::cstring(std::string_view& out) {
     }
 }
 
-bool ByteSource::bytes(void* dst, size_t n) {
+bool ByteSource::moreBytes(void* dst, size_t n) {
     while (end_ - pos_ < n)
         if (!more()) return false;
     std::memcpy(dst, buf_.data() + pos_, n);
@@ -205,7 +239,7 @@ RealText readReal(std::string_view s, double& v) {
     return realHead(s.data(), s.data() + s.size(), v, stop);
 }
 
-bool decodeText(std::string_view in, std::string& out) {
+bool decodeText(std::string_view in, std::string& out, bool binary) {
     // The bytes before the first "^", "%" or byte that may lead a double-byte character (most
     // texts hold none) are taken as they stand.
     size_t n = in.size(), i = 0;
@@ -217,7 +251,7 @@ bool decodeText(std::string_view in, std::string& out) {
             out += in[i];
             out += in[i + 1];
             i += 2;
-        } else if (c == '^') {
+        } else if (c == '^' && !binary) {
             if (i + 1 >= n) return false;
             char next = in[i + 1];
             out += next == ' ' ? '^' : static_cast<char>(static_cast<unsigned char>(next) - 64);
@@ -328,9 +362,256 @@ bool readChunk(std::string_view value, DxfGroup* g) {
     return true;
 }
 
+// Eight bytes at a time: the bytes of a word equal to `byte`, each as its high bit (the lowest
+// one set marks the first; the bits above it may be wrong).
+constexpr uint64_t kEachByte = 0x0101010101010101;
+inline uint64_t bytesEqual(uint64_t word, unsigned char byte) {
+    const uint64_t x = word ^ (kEachByte * byte);
+    return (x - kEachByte) & ~x & (kEachByte * 0x80);
+}
+inline uint64_t wordAt(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);  // little-endian: the first byte is the lowest
+    return w;
+}
+
+// The first line end in [p, end); end when there is none.
+inline const char* lineEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8)
+        if (const uint64_t hit = bytesEqual(wordAt(p), '\n')) return p + std::countr_zero(hit) / 8;
+    while (p < end && *p != '\n') ++p;
+    return p;
+}
+
+// The line end at p (CR LF or LF): where the next line begins; nullptr when p stands at none or
+// the bytes read end first.
+inline const char* afterLineEnd(const char* p, const char* end) {
+    if (p < end && *p == '\r') ++p;
+    return p < end && *p == '\n' ? p + 1 : nullptr;
+}
+
+// The code line at p in the form writers give nearly every one: a code of at most five digits,
+// perhaps a minus and blanks, its line end in the bytes read. Where the value's line begins;
+// nullptr for any other form, which readAsciiGroup reads line by line.
+inline const char* quickCode(const char* p, const char* end, int16_t& code) {
+    auto digit = [](char ch) { return static_cast<unsigned char>(ch - '0') < 10; };
+    int c = 0;
+    bool negative = false;
+    // Most code lines are three columns, the code at their right ("  0", " 10", "100").
+    if (end - p >= 4 && (p[3] == '\n' || p[3] == '\r') && digit(p[2]) &&
+        (p[1] == ' ' ? p[0] == ' ' : digit(p[1]) && (p[0] == ' ' || digit(p[0])))) {
+        c = (p[0] == ' ' ? 0 : (p[0] - '0') * 100) + (p[1] == ' ' ? 0 : (p[1] - '0') * 10) + (p[2] - '0');
+        p += 3;
+    } else {
+        while (p < end && *p == ' ') ++p;
+        negative = p < end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        const char* const most = std::min(end, p + 5);
+        for (; p < most && digit(*p); ++p) c = c * 10 + (*p - '0');
+        if (p == digits) return nullptr;
+        while (p < end && blank(*p)) ++p;
+    }
+    if (negative) c = -c;
+    if (c < -32768 || c > 32767) return nullptr;
+    code = static_cast<int16_t>(c);
+    return afterLineEnd(p, end);
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A real at p of the form nearly every writer gives ("-12.375", "0.0", "7"; blanks before and
+// after it): its digits make an integer that a double holds exactly and it has at most 22 digits
+// after the point, so that one division (rounded once, as the standard's conversion rounds)
+// gives the double nearest to it. Where its blanks end; nullptr for any other form, which
+// realHead reads.
+inline const char* quickRealAt(const char* p, const char* end, double& v) {
+    while (p < end && *p == ' ') ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    uint64_t m = 0;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    if (p == first) return nullptr;
+    const char* point = p;
+    if (p < end && *p == '.') {
+        point = ++p;
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p == point) return nullptr;
+    }
+    const ptrdiff_t fraction = p - point, digits = p - first - (fraction > 0 ? 1 : 0);
+    if (digits > 19 || fraction > 22 || m > (uint64_t{1} << 53)) return nullptr;
+    while (p < end && *p == ' ') ++p;
+    double d = static_cast<double>(m);
+    if (fraction > 0) d /= kPowersOfTen[fraction];
+    v = negative ? -d : d;
+    return p;
+}
+inline bool quickReal(std::string_view s, double& v) {
+    const char* const end = s.data() + s.size();
+    return quickRealAt(s.data(), end, v) == end;
+}
+
+// A whole number at p of the form writers give ("     5", "-1"): at most nine digits, blanks
+// before and after them. Where its blanks end; nullptr for any other form, which intValue reads.
+inline const char* quickIntAt(const char* p, const char* end, long long& v) {
+    while (p < end && *p == ' ') ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    const char* const most = std::min(end, p + 9);
+    long long n = 0;
+    for (; p < most && static_cast<unsigned char>(*p - '0') < 10; ++p) n = n * 10 + (*p - '0');
+    if (p == first || (p < end && static_cast<unsigned char>(*p - '0') < 10)) return nullptr;
+    while (p < end && *p == ' ') ++p;
+    v = negative ? -n : n;
+    return p;
+}
+inline bool quickInt(std::string_view s, long long& v) {
+    const char* const end = s.data() + s.size();
+    return quickIntAt(s.data(), end, v) == end;
+}
+
+// The first line end, "^", "%" or byte from 0x80 on in [p, end) (a text without them needs no
+// decoding); end when there is none.
+inline const char* plainEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        const uint64_t w = wordAt(p);
+        const uint64_t hit = bytesEqual(w, '\n') | bytesEqual(w, '^') | bytesEqual(w, '%') | (w & (kEachByte * 0x80));
+        if (hit) return p + std::countr_zero(hit) / 8;
+    }
+    while (p < end && *p != '\n' && *p != '^' && *p != '%' && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return p;
+}
+
+// A text value with no escape and no double-byte character: taken as it stands. (A byte 0x80
+// also sends the text to decodeText, which keeps it.)
+inline bool plainText(std::string_view s) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    for (; end - p >= 8; p += 8) {
+        const uint64_t w = wordAt(p);
+        if ((w & (kEachByte * 0x80)) || bytesEqual(w, '^') || bytesEqual(w, '%')) return false;
+    }
+    for (; p < end; ++p)
+        if (*p == '^' || *p == '%' || static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
+// A text with escapes (or double-byte characters), decoded. (Apart from its callers, which run
+// for every group and most of whose texts are plain.)
+[[gnu::noinline]] int decodedText(DxfGroup* g, std::string_view text, TextBlocks* texts, bool binary) {
+    static thread_local std::string decoded;
+    if (!decodeText(text, decoded, binary)) return kGroupFailed;
+    return setText(g, decoded, texts) ? kGroupRead : kGroupFailed;
+}
+
+// A text of a binary file, its control codes decoded.
+int binaryText(DxfGroup* g, std::string_view text, TextBlocks* texts) {
+    if (!std::memchr(text.data(), '%', text.size())) return setText(g, text, texts) ? kGroupRead : kGroupFailed;
+    return decodedText(g, text, texts, true);
+}
+
+// A real or a whole number in a form other than the quick ones (the general readers), or the
+// refusal of its value.
+[[gnu::noinline]] int generalReal(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault) {
+    switch (wholeReal(value, g->value.real)) {
+    case RealText::Number: return kGroupRead;
+    case RealText::NotANumber: return refuseValue(fault, g->code, line, value, "a number");
+    case RealText::OutOfRange: return refuseNumber(fault, g->code, "line " + std::to_string(line), value);
+    }
+    return kGroupFailed;
+}
+[[gnu::noinline]] int generalInt(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault) {
+    long long v;
+    if (!intValue(value, v)) return refuseValue(fault, g->code, line, value, "a whole number");
+    if (groupClass(g->code) == GroupClass::Int16)
+        g->value.i16 = clamp16(v);
+    else
+        g->value.i32 = clamp32(v);
+    return kGroupRead;
+}
+
+// The value of the group of code g->code, read from its line (`line` its number).
+int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
+    long long v;
+    switch (groupClass(g->code)) {
+    case GroupClass::Text:
+        if (plainText(value)) return setText(g, value, texts) ? kGroupRead : kGroupFailed;
+        return decodedText(g, value, texts, false);
+    case GroupClass::Chunk:
+        if (readChunk(value, g)) return kGroupRead;
+        fault.status = kStatusBadChunk;
+        return kGroupFailed;
+    case GroupClass::Real:
+    case GroupClass::Point:
+        if (quickReal(value, g->value.real)) return kGroupRead;
+        return generalReal(value, line, g, fault);
+    case GroupClass::Int16:
+        if (!quickInt(value, v)) return generalInt(value, line, g, fault);
+        g->value.i16 = clamp16(v);
+        return kGroupRead;
+    case GroupClass::Int32:
+        if (!quickInt(value, v)) return generalInt(value, line, g, fault);
+        g->value.i32 = clamp32(v);
+        return kGroupRead;
+    case GroupClass::None: return kGroupRead;
+    }
+    return kGroupFailed;
+}
+
+// The value at p, read in place when it has a quick form and its line ends in the bytes read:
+// `next` is then set to where the next line begins (else it stays nullptr).
+inline int quickValue(const char* p, const char* end, DxfGroup* g, TextBlocks* texts, const char*& next) {
+    long long v = 0;
+    switch (groupClass(g->code)) {
+    case GroupClass::Real:
+    case GroupClass::Point:
+        if (const char* stop = quickRealAt(p, end, g->value.real)) next = afterLineEnd(stop, end);
+        return kGroupRead;
+    case GroupClass::Int16:
+    case GroupClass::Int32:
+        if (const char* stop = quickIntAt(p, end, v)) next = afterLineEnd(stop, end);
+        if (groupClass(g->code) == GroupClass::Int16)
+            g->value.i16 = clamp16(v);
+        else
+            g->value.i32 = clamp32(v);
+        return kGroupRead;
+    case GroupClass::Text: {
+        const char* const stop = plainEnd(p, end);
+        if (stop == end || *stop != '\n') return kGroupRead;
+        size_t len = stop - p;
+        if (len > 0 && p[len - 1] == '\r') --len;
+        next = stop + 1;
+        return setText(g, std::string_view(p, len), texts) ? kGroupRead : kGroupFailed;
+    }
+    case GroupClass::Chunk:
+    case GroupClass::None: break;
+    }
+    return kGroupRead;
+}
+
 }  // namespace
 
-int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
+int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
+    const char* const start = in.unread();
+    const char* const end = start + in.unreadSize();
+    // Most groups are read in place, in one pass over their bytes.
+    if (const char* p = quickCode(start, end, g->code)) {
+        const char* next = nullptr;
+        const int r = quickValue(p, end, g, texts, next);
+        if (next) {
+            in.skip(next - start, 2);
+            return r;
+        }
+        if (const char* e = lineEnd(p, end); e != end) {
+            size_t len = e - p;
+            if (len > 0 && p[len - 1] == '\r') --len;
+            in.skip(e + 1 - start, 2);
+            return readAsciiValue(std::string_view(p, len), in.lineNumber(), g, fault, texts);
+        }
+    }
     std::string_view codeLine, value;
     long long code;
     if (!in.line(codeLine)) return kGroupStopped;  // the file ends between groups
@@ -342,36 +623,7 @@ int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
         return refuse(fault, "line " + std::to_string(in.lineNumber()) + ": the file ends after group code " +
                                  std::to_string(code) + ", before its value");
     g->code = static_cast<int16_t>(code);
-    switch (groupClass(g->code)) {
-    case GroupClass::Text: {
-        static thread_local std::string decoded;
-        if (!decodeText(value, decoded)) return kGroupFailed;
-        return setText(g, decoded) ? kGroupRead : kGroupFailed;
-    }
-    case GroupClass::Chunk:
-        if (readChunk(value, g)) return kGroupRead;
-        fault.status = kStatusBadChunk;
-        return kGroupFailed;
-    case GroupClass::Real:
-    case GroupClass::Point:
-        switch (wholeReal(value, g->value.real)) {
-        case RealText::Number: return kGroupRead;
-        case RealText::NotANumber: return refuseValue(fault, g->code, in.lineNumber(), value, "a number");
-        case RealText::OutOfRange:
-            return refuseNumber(fault, g->code, "line " + std::to_string(in.lineNumber()), value);
-        }
-        return kGroupFailed;
-    case GroupClass::Int16:
-        if (!intValue(value, code)) return refuseValue(fault, g->code, in.lineNumber(), value, "a whole number");
-        g->value.i16 = clamp16(code);
-        return kGroupRead;
-    case GroupClass::Int32:
-        if (!intValue(value, code)) return refuseValue(fault, g->code, in.lineNumber(), value, "a whole number");
-        g->value.i32 = clamp32(code);
-        return kGroupRead;
-    case GroupClass::None: return kGroupRead;
-    }
-    return kGroupFailed;
+    return readAsciiValue(value, in.lineNumber(), g, fault, texts);
 }
 
 namespace {
@@ -463,7 +715,7 @@ int readDouble(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut) {
 
 // The value of a group of release 13 on, by the form its code has there.
 template <class Cut>
-int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut) {
+int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut, TextBlocks* texts) {
     unsigned char b[8];
     static constexpr size_t kSize[] = {0, 0, 1, 2, 4, 8, 8};  // by BinaryForm
     const BinaryForm form = binaryFormOf(g->code);
@@ -472,7 +724,7 @@ int readWideValue(ByteSource& in, DxfGroup* g, GroupFault& fault, const Cut& cut
         std::string_view text;
         if (!in.cstring(text)) return cut(g->code);
         if (groupClass(g->code) != GroupClass::Text) return kGroupRead;  // no text in its ASCII form
-        return setText(g, text) ? kGroupRead : kGroupFailed;
+        return binaryText(g, text, texts);
     }
     case BinaryForm::Chunk: return readChunkBytes(in, g, cut);
     case BinaryForm::Double: return readDouble(in, g, fault, cut);
@@ -497,20 +749,20 @@ int cutShort(GroupFault& fault, uint64_t at, int code) {
 }
 
 // A group of a binary file of release 13 on: a two-byte code, its value in the form it has there.
-int readWideGroup(ByteSource& in, DxfGroup* g, GroupFault& fault) {
+int readWideGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
     unsigned char b[2];
     const uint64_t at = in.offset();
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
     auto cut = [&](int code) { return cutShort(fault, at, code); };
     if (!in.bytes(b + 1, 1)) return cut(b[0]);
     g->code = littleEndian<int16_t>(b);
-    return readWideValue(in, g, fault, cut);
+    return readWideValue(in, g, fault, cut, texts);
 }
 
 }  // namespace
 
-int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes) {
-    if (wideCodes) return readWideGroup(in, g, fault);
+int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes, TextBlocks* texts) {
+    if (wideCodes) return readWideGroup(in, g, fault, texts);
     unsigned char b[8];
     const uint64_t at = in.offset();
     if (!in.bytes(b, 1)) return kGroupStopped;  // the file ends between groups
@@ -525,7 +777,7 @@ int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCod
     case GroupClass::Text: {
         std::string_view text;
         if (!in.cstring(text)) return cut(code);
-        return setText(g, text) ? kGroupRead : kGroupFailed;
+        return binaryText(g, text, texts);
     }
     case GroupClass::Chunk: return readChunkBytes(in, g, cut);
     case GroupClass::Real:

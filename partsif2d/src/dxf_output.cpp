@@ -48,16 +48,19 @@ std::string_view formatReal(double v, int decimals, std::string& buf) {
     return std::string_view(b, len);
 }
 
-// The reader decodes "^" escapes, "%%" control codes and double-byte characters; every text is
-// written so that it reads back as itself.
-void encodeText(std::string_view text, std::string& out) {
+namespace {
+
+// The reader decodes "^" escapes (not in binary files), "%%" control codes and double-byte
+// characters; every text is written so that it reads back as itself.
+template <bool binary>
+void encodeTextAs(std::string_view text, std::string& out) {
     size_t n = text.size();
     bool plainPercent = false;  // the last byte written is a "%" standing for itself
     for (size_t i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         size_t start = out.size();
         if (isLeadByte(c) && i + 1 < n) {
-            if (static_cast<unsigned char>(text[i + 1]) >= 0x20) {  // a double-byte character
+            if (binary || static_cast<unsigned char>(text[i + 1]) >= 0x20) {  // a double-byte character
                 out += text[i];
                 out += text[++i];
             } else {
@@ -66,10 +69,10 @@ void encodeText(std::string_view text, std::string& out) {
                 out += "%%";
                 out += std::to_string(c);
             }
-        } else if (c < 0x20) {
+        } else if (c < 0x20 && !binary) {
             out += '^';
             out += static_cast<char>(c + 64);
-        } else if (c == '^') {
+        } else if (c == '^' && !binary) {
             out += "^ ";
         } else {
             out += static_cast<char>(c);
@@ -79,6 +82,16 @@ void encodeText(std::string_view text, std::string& out) {
         if (plainPercent && out[start] == '%') out.insert(start, "%%");
         plainPercent = percent;
     }
+}
+
+}  // namespace
+
+void encodeText(std::string_view text, std::string& out, bool binary) {
+    // Apart, so that the ASCII writer's loop has no test of the form.
+    if (binary)
+        encodeTextAs<true>(text, out);
+    else
+        encodeTextAs<false>(text, out);
 }
 
 GroupWriter::GroupWriter(FILE* file, bool binary, int decimals)
@@ -116,12 +129,20 @@ void GroupWriter::code(int c) {
 void GroupWriter::text(int c, std::string_view s) {
     code(c);
     if (binary_) {
-        out_.append(s.data(), strnlen(s.data(), s.size()));
-        out_ += '\0';
+        binaryText(s);
         return;
     }
     encodeText(s, out_);
     lineEnd();
+}
+
+void GroupWriter::binaryText(std::string_view s) {
+    const std::string_view text = s.substr(0, strnlen(s.data(), s.size()));
+    if (text.find('%') == std::string_view::npos)
+        out_ += text;  // nothing to keep from reading as a control code
+    else
+        encodeText(text, out_, true);
+    out_ += '\0';
 }
 
 void GroupWriter::real(int c, double v) {

@@ -156,6 +156,33 @@ size_t pieceBudget(FILE* file);
 // A layout's block ("*Paper_Space", "*Paper_Space0", ...; R12 also "$PAPER_SPACE").
 bool isLayoutBlock(const char* name);
 
+// The kinds of entity object the reader tells apart; Silent: an entity that draws nothing itself
+// (an attribute's definition, whose block references carry the attributes; a paper-space
+// viewport); Other: any kind the reader leaves out.
+enum class EntityKind : uint8_t {
+    Other,
+    Silent,
+    EndBlock,
+    EndSection,
+    Line,
+    Circle,
+    Arc,
+    Trace,
+    Face,
+    Polyline,
+    Vertex,
+    Seqend,
+    Text,
+    Attrib,
+    Insert,
+    Dimension,
+    Ellipse,
+    Spline,
+    Point,
+    LwPolyline
+};
+EntityKind entityKindOf(std::string_view name);
+
 class Reader {
 public:
     // `wideCodes`: a binary file of release 13 on, whose group codes take two bytes.
@@ -185,6 +212,8 @@ private:
     void viewWindow();
 
     void commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped = true);
+    // The row of a line type's name (findLineTypeRow), remembered for the names met before.
+    const LineTypeRow* lineTypeRow(const char* name);
     void lwpolyline(DxfGroup* obj, const Fields& f);
     void trace(const Fields& f);
     void face(const Fields& f);
@@ -193,7 +222,7 @@ private:
     void polyline(const Fields& f);
     void vertex(const Fields& f);
     void seqend();
-    bool paperSpace(std::string_view name, const Fields& f);  // true: the entity is left out
+    bool paperSpace(std::string_view name, EntityKind kind, const Fields& f);  // true: the entity is left out
     void text(const Fields& f, uint8_t kind, bool attrib);
     void insert(const Fields& f, bool dimension);
     void ellipse(const Fields& f);
@@ -230,6 +259,7 @@ private:
     // The object "EOF" was read: the file ends there, whatever bytes follow.
     bool atEof_ = false;
     int status_ = 0;
+    GroupFault fault_;  // of the group being read (one object for every group: none is made each time)
     bool malformed_ = false;
     InfoCollector info_;
     std::string lastEnd_;  // name of the object that ended the last entity level
@@ -247,6 +277,7 @@ private:
     std::map<const DxfBlockNode*, std::map<std::string, int>> leftOut_;
     std::map<const DxfBlockNode*, std::string> notPlanar_;
     size_t piecesLeft_;
+    std::vector<std::pair<std::string, const LineTypeRow*>> lineTypeRows_;
     // DIMENSION nodes: their blocks are drawn where they stand, not from their base point.
     std::unordered_set<const DrawingNode*> dimensions_;
     // The plane and elevation of the POLYLINE being read; its vertices lie in that plane unless
@@ -255,13 +286,15 @@ private:
     double polyElevation_ = 0;
     // Point groups of the object being read, per point code, for merging coordinates.
     struct Track {
-        int code;
+        int code = 0;
         std::vector<DxfGroup*> points;
-        size_t next[3];
+        size_t next[3] = {};
     };
     std::vector<Track> tracks_;
-    // Groups of earlier objects, kept for the next ones.
+    size_t tracksUsed_ = 0;  // the tracks of the object being read: the first ones
+    // Groups of earlier objects and room for their texts, kept for the next ones.
     DxfGroup* spare_ = nullptr;
+    TextBlocks texts_;
     DxfGroup* takeGroup();
     void recycle(DxfGroup* g);
 };

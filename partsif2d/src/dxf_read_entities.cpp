@@ -29,10 +29,6 @@ uint8_t lineTypeIndexOf(uint8_t code) {
 }
 constexpr uint8_t kPenList[8] = {3, 1, 5, 4, 6, 2, 0, 7};
 
-// Entities that draw nothing themselves: an attribute's definition (its block references carry
-// the attributes), a paper-space viewport.
-bool drawsNothing(std::string_view name) { return name == "ATTDEF" || name == "VIEWPORT"; }
-
 }  // namespace
 
 // Start and end point and box of an arc node whose centre, radius, angles and normal are set.
@@ -42,6 +38,15 @@ void placeArcEnds(DxfArcNode* a, const Placed& at) {
     a->start = ocs::onCircle(at.axes(), a->centre, a->radius, a->startAngle);
     a->end = ocs::onCircle(at.axes(), a->centre, a->radius, a->endAngle);
     ocs::circleBox(at.axes().z, a->centre, a->radius, a->boxMin, a->boxMax);
+}
+
+const LineTypeRow* Reader::lineTypeRow(const char* name) {
+    for (const auto& [known, row] : lineTypeRows_)
+        if (known == name) return row;
+    const LineTypeRow* row = findLineTypeRow(name);
+    // A file names few line types: the first ones are kept.
+    if (lineTypeRows_.size() < 64) lineTypeRows_.emplace_back(name, row);
+    return row;
 }
 
 void Reader::commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool mapped) {
@@ -55,7 +60,7 @@ void Reader::commonStep(DrawingNode* n, const Fields& f, bool withLineType, bool
     if (withLineType) {
         uint8_t code = dl::Continuous;
         if (f.lineType) {
-            const LineTypeRow* row = findLineTypeRow(f.lineType);
+            const LineTypeRow* row = lineTypeRow(f.lineType);
             code = row ? row->code : uint8_t{dl::Continuous};
         } else if (!(d_->flagWord & dfw::MapAttributes)) {
             if (layer)
@@ -164,31 +169,58 @@ void Reader::lwpolyline(DxfGroup* obj, const Fields& f) {
     }
 }
 
+EntityKind entityKindOf(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        EntityKind kind;
+    };
+    // The kinds most files hold most of come first.
+    static constexpr Named kKinds[] = {
+        {"VERTEX", EntityKind::Vertex},     {"LINE", EntityKind::Line},
+        {"ARC", EntityKind::Arc},           {"TEXT", EntityKind::Text},
+        {"POLYLINE", EntityKind::Polyline}, {"SEQEND", EntityKind::Seqend},
+        {"CIRCLE", EntityKind::Circle},     {"LWPOLYLINE", EntityKind::LwPolyline},
+        {"INSERT", EntityKind::Insert},     {"ATTRIB", EntityKind::Attrib},
+        {"SOLID", EntityKind::Trace},       {"POINT", EntityKind::Point},
+        {"3DFACE", EntityKind::Face},       {"ENDBLK", EntityKind::EndBlock},
+        {"ENDSEC", EntityKind::EndSection}, {"ELLIPSE", EntityKind::Ellipse},
+        {"SPLINE", EntityKind::Spline},     {"DIMENSION", EntityKind::Dimension},
+        {"TRACE", EntityKind::Trace},       {"3DLINE", EntityKind::Line},
+        {"ATTDEF", EntityKind::Silent},     {"VIEWPORT", EntityKind::Silent},
+    };
+    for (const Named& k : kKinds)
+        if (k.name.size() == name.size() && std::memcmp(k.name.data(), name.data(), name.size()) == 0) return k.kind;
+    return EntityKind::Other;
+}
+
 bool Reader::entity(DxfGroup* obj) {
     std::string_view name = objectName(obj);
-    if (name == "ENDBLK" || name == "ENDSEC") {
+    const EntityKind kind = entityKindOf(name);
+    if (kind == EntityKind::EndBlock || kind == EntityKind::EndSection) {
         lastEnd_ = name;
         attribsFollow_ = false;
         return false;
     }
     Fields f(obj);
-    if (paperSpace(name, f)) return true;
+    if (paperSpace(name, kind, f)) return true;
     if (f.far()) {
         refuseBeyondReach(name);
         return false;
     }
-    if (attribsFollow_ && name != "ATTRIB") {
+    if (attribsFollow_ && kind != EntityKind::Attrib) {
         // The attributes of a block reference end with a SEQEND of their own: no node.
         attribsFollow_ = false;
-        if (name == "SEQEND") return true;
+        if (kind == EntityKind::Seqend) return true;
     }
-    if (name == "LINE" || name == "3DLINE") {
+    switch (kind) {
+    case EntityKind::Line:
         if (auto* l = append<DxfLineNode>(d_, dk::Line)) {
             l->start = scaled(f.point(10));
             l->end = scaled(f.point(11));
             commonStep(l, f, true);
         }
-    } else if (name == "CIRCLE") {
+        break;
+    case EntityKind::Circle:
         if (auto* c = append<DxfCircleNode>(d_, dk::Circle)) {
             const Placed at(f.extrusion);
             c->centre = at.point(scaled(f.point(10)));
@@ -197,7 +229,8 @@ bool Reader::entity(DxfGroup* obj) {
             ocs::circleBox(at.axes().z, c->centre, c->radius, c->boxMin, c->boxMax);
             commonStep(c, f, true);
         }
-    } else if (name == "ARC") {
+        break;
+    case EntityKind::Arc:
         if (auto* a = append<DxfArcNode>(d_, dk::Arc)) {
             const Placed at(f.extrusion);
             a->centre = at.point(scaled(f.point(10)));
@@ -210,19 +243,14 @@ bool Reader::entity(DxfGroup* obj) {
             commonStep(a, f, true);
             placeArcEnds(a, at);
         }
-    } else if (name == "TRACE" || name == "SOLID") {
-        trace(f);
-    } else if (name == "3DFACE") {
-        face(f);
-    } else if (name == "POLYLINE") {
-        polyline(f);
-    } else if (name == "VERTEX") {
-        vertex(f);
-    } else if (name == "SEQEND") {
-        seqend();
-    } else if (name == "TEXT") {
-        text(f, dk::Text, false);
-    } else if (name == "ATTRIB") {
+        break;
+    case EntityKind::Trace: trace(f); break;
+    case EntityKind::Face: face(f); break;
+    case EntityKind::Polyline: polyline(f); break;
+    case EntityKind::Vertex: vertex(f); break;
+    case EntityKind::Seqend: seqend(); break;
+    case EntityKind::Text: text(f, dk::Text, false); break;
+    case EntityKind::Attrib: {
         // An attribute of a block reference is drawn as its text unless it is invisible (flag
         // 1, or attributes off in the header); one that stands alone stays an ATTRIB node.
         const int mode = attModeRead_ ? d_->attMode : 1;
@@ -231,18 +259,18 @@ bool Reader::entity(DxfGroup* obj) {
             text(f, dk::Attrib, true);
         else if (shown)
             text(f, dk::Text, true);
-    } else if (name == "INSERT" || name == "DIMENSION") {
-        insert(f, name == "DIMENSION");
-    } else if (name == "ELLIPSE") {
-        ellipse(f);
-    } else if (name == "SPLINE") {
-        spline(obj, f);
-    } else if (name == "POINT") {
-        point(f);
-    } else if (name == "LWPOLYLINE") {
-        lwpolyline(obj, f);
-    } else if (!drawsNothing(name)) {
-        leaveOut(std::string(name));
+        break;
+    }
+    case EntityKind::Insert:
+    case EntityKind::Dimension: insert(f, kind == EntityKind::Dimension); break;
+    case EntityKind::Ellipse: ellipse(f); break;
+    case EntityKind::Spline: spline(obj, f); break;
+    case EntityKind::Point: point(f); break;
+    case EntityKind::LwPolyline: lwpolyline(obj, f); break;
+    case EntityKind::Silent: break;
+    case EntityKind::EndBlock:
+    case EntityKind::EndSection:
+    case EntityKind::Other: leaveOut(std::string(name)); break;
     }
     return true;
 }
@@ -251,15 +279,15 @@ bool Reader::entity(DxfGroup* obj) {
 // of the model's drawing: it is named as left out, with what follows its polylines and block
 // references (vertices, attributes, their SEQEND).
 // (Inline, as vertex: they run for every entity, entity() their only caller.)
-inline bool Reader::paperSpace(std::string_view name, const Fields& f) {
+inline bool Reader::paperSpace(std::string_view name, EntityKind kind, const Fields& f) {
     if (paperFollows_) {
-        if (name == "VERTEX" || name == "ATTRIB") return true;
+        if (kind == EntityKind::Vertex || kind == EntityKind::Attrib) return true;
         paperFollows_ = false;
-        if (name == "SEQEND") return true;
+        if (kind == EntityKind::Seqend) return true;
     }
-    if ((f.integer(67) != 1 && !inLayout_) || drawsNothing(name)) return false;
+    if ((f.integer(67) != 1 && !inLayout_) || kind == EntityKind::Silent) return false;
     leaveOut("paper-space " + std::string(name));
-    paperFollows_ = name == "POLYLINE" || (name == "INSERT" && f.integer(66) == 1);
+    paperFollows_ = kind == EntityKind::Polyline || (kind == EntityKind::Insert && f.integer(66) == 1);
     return true;
 }
 

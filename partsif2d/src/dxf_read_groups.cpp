@@ -35,7 +35,12 @@ DxfGroup* Reader::takeGroup() {
 }
 
 void Reader::recycle(DxfGroup* g) {
-    freeGroupValue(g);
+    if (groupClass(g->code) == GroupClass::Text) {
+        texts_.giveBack(g->value.text);
+        g->value.text = nullptr;
+    } else {
+        freeGroupValue(g);
+    }
     g->next = spare_;
     spare_ = g;
 }
@@ -45,14 +50,15 @@ int Reader::readGroup() {
     bufferAt_ = binary_ ? in_.offset() : in_.lineNumber() + 1;
     DxfGroup* g = &d_->groupBuffer;
     std::memset(g, 0, sizeof *g);
-    GroupFault fault;
-    int r = binary_ ? readBinaryGroup(in_, g, fault, wideCodes_) : readAsciiGroup(in_, g, fault);
+    GroupFault& fault = fault_;
+    int r = binary_ ? readBinaryGroup(in_, g, fault, wideCodes_, &texts_) : readAsciiGroup(in_, g, fault, &texts_);
     if (fault.status != 0) {
         status_ = fault.status;
         if (!fault.message.empty()) {
             lastReadMessage() = fault.message;
             meru::trace::printf("DXF: %s", fault.message.c_str());
         }
+        fault = GroupFault{};
     }
     if (r != kGroupRead) {
         if (r != kGroupStopped) malformed_ = true;
@@ -72,11 +78,15 @@ inline void Reader::addToObject(DxfGroup**& tail, DxfGroup* g) {
         int code = pointCode(g->code, &axis);
         double v = g->value.real;
         Track* t = nullptr;
-        for (Track& tr : tracks_)
-            if (tr.code == code) t = &tr;
+        for (size_t k = 0; k < tracksUsed_; ++k)
+            if (tracks_[k].code == code) t = &tracks_[k];
         if (!t) {
-            tracks_.push_back(Track{code, {}, {0, 0, 0}});
-            t = &tracks_.back();
+            // The tracks of earlier objects are used again, with the room their lists took.
+            if (tracksUsed_ == tracks_.size()) tracks_.emplace_back();
+            t = &tracks_[tracksUsed_++];
+            t->code = code;
+            t->points.clear();
+            t->next[0] = t->next[1] = t->next[2] = 0;
         }
         size_t& k = t->next[axis];
         while (k < t->points.size()) {
@@ -102,7 +112,7 @@ DxfGroup* Reader::readObject() {
         d_->groups = g->next;
         recycle(g);
     }
-    tracks_.clear();
+    tracksUsed_ = 0;
     if (!(d_->ioFlags & dio::Waiting) && readGroup() != kGroupRead) return nullptr;
     DxfGroup* head = nullptr;
     DxfGroup** tail = &head;
@@ -128,7 +138,8 @@ DxfGroup* Reader::readObject() {
         }
         // What follows the end of the file's objects (blank lines, a ^Z, NUL bytes of padding) is
         // not read.
-        if (head == g && g->code == 0 && g->value.text && std::strcmp(g->value.text, "EOF") == 0) {
+        if (head == g && g->code == 0 && g->value.text && g->value.text[0] == 'E' &&
+            std::strcmp(g->value.text, "EOF") == 0) {
             atEof_ = true;
             break;
         }

@@ -70,8 +70,9 @@ TEST(DxfKinds, WrittenDrawingsKeepWhatEzdxfReads) {
     MERU_EXPECT_PYTHON_OK(args);
 }
 
-// A block holding an ARC and a CIRCLE referenced scaled unevenly (turned, mirrored) was refused:
-// each becomes the ellipse it is, drawn as an ELLIPSE entity is (within b^2 / (500 a)).
+// A block holding an ARC, a CIRCLE and a POLYLINE with bulges referenced scaled unevenly (turned,
+// mirrored) was refused: each arc becomes the ellipse it is, drawn as an ELLIPSE entity is
+// (within b^2 / (500 a)), the polyline's straight segments lines.
 TEST(DxfKinds, ArcsOfUnevenlyScaledBlocksBecomeTheirEllipses) {
     auto dir = meru::fs::RunFolder::create("dxfuneven");
     ASSERT_TRUE(dir);

@@ -1,6 +1,7 @@
 // DXF reader: fixtures written by ezdxf and the edge cases of the format.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -75,17 +76,31 @@ std::string entities(std::initializer_list<std::pair<int, std::string>> body) {
     return s;
 }
 
+// A binary DXF file (release 12) of one TEXT.
+std::string binaryText(const std::string& text) {
+    using namespace std::string_literals;
+    std::string s = "AutoCAD Binary DXF\r\n\x1a\0"s + "\0SECTION\0\x02"s + "ENTITIES\0\0TEXT\0"s;
+    for (auto [code, v] : {std::pair{10, 1.0}, {20, 2.0}, {40, 2.5}}) {
+        s += static_cast<char>(code);
+        s.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    return s + "\x01"s + text + "\0\0ENDSEC\0\0EOF\0"s;
+}
+
+// The "%%" control codes read in ASCII and binary files alike (they were kept as they stand in
+// binary ones); "^" escapes only in ASCII, a binary file holding control bytes as they are.
 TEST_F(ReadText, TextEscapes) {
     struct Case {
         const char* in;
         const char* out;
+        const char* binaryOut = nullptr;  // when it differs
     } cases[] = {
         {"%%c20",
          "\xD8"
          "20"},
         {"%%176", "\xB0"},
-        {"a^Jb", "a\nb"},
-        {"x^ y", "x^y"},
+        {"a^Jb", "a\nb", "a^Jb"},
+        {"x^ y", "x^y", "x^ y"},
         {"%%%", "%"},
         {"%%d%%p", "\xBA\xB1"},
         {"%%o%%uA", "A"},
@@ -93,14 +108,19 @@ TEST_F(ReadText, TextEscapes) {
         {"5%", "5%"},
         {"%%x", "%%x"},
     };
-    for (const Case& c : cases) {
-        DxfClearFile(doc.get());
-        ASSERT_EQ(read(entities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, c.in}})), 0);
-        auto* t = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text);
-        ASSERT_NE(t, nullptr) << c.in;
-        EXPECT_STREQ(t->text, c.out) << c.in;
-        EXPECT_EQ(t->length, static_cast<int16_t>(std::strlen(c.out)));
-    }
+    for (const Case& c : cases)
+        for (bool binary : {false, true}) {
+            SCOPED_TRACE(std::string(c.in) + (binary ? " binary" : ""));
+            DxfClearFile(doc.get());
+            ASSERT_EQ(
+                read(binary ? binaryText(c.in) : entities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "2.5"}, {1, c.in}})),
+                0);
+            auto* t = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text);
+            ASSERT_NE(t, nullptr);
+            const char* out = binary && c.binaryOut ? c.binaryOut : c.out;
+            EXPECT_STREQ(t->text, out);
+            EXPECT_EQ(t->length, static_cast<int16_t>(std::strlen(out)));
+        }
 }
 
 TEST_F(ReadText, CaretAtLineEndStopsReading) {
@@ -353,6 +373,70 @@ TEST_F(ReadText, ValuesThatDoNotReadWholeAreRefused) {
     DxfClearFile(doc.get());
     ASSERT_EQ(read(before + " 20\n 1.5 \n" + tail), 0);
     EXPECT_EQ(dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line)->start.y, 1.5);
+}
+
+// Every spelling of a number reads as the double nearest to it (the standard conversion's),
+// whichever way the reader takes it: digits that a double holds exactly or not, many decimals,
+// exponents, a negative zero, blanks; whole numbers of up to nine digits and beyond.
+TEST_F(ReadText, NumbersReadAsTheirNearestDouble) {
+    const char* const reals[] = {
+        "0.654321",
+        "-123.456789",
+        "0.1",
+        "0.30000000000000004",
+        "3.14159265358979323846",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740992.5",
+        "1234567890123456789",
+        "18446744073709551616",
+        "123456789012345678901234",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "1.7976931348623157e308",
+        "2.2250738585072014e-308",
+        "4.9e-324",
+        "-0.0",
+        "  7",
+        "7  ",
+        "-.5",
+        "12.",
+        "0000000000000000000000000.5",
+    };
+    for (const char* r : reals) {
+        SCOPED_TRACE(r);
+        DxfClearFile(doc.get());
+        // A text's angle, which no bound on coordinates limits.
+        ASSERT_EQ(read(entities({{0, "LINE"},
+                                 {10, "0"},
+                                 {20, "0"},
+                                 {11, "1"},
+                                 {21, "1"},
+                                 {0, "TEXT"},
+                                 {10, "0"},
+                                 {20, "0"},
+                                 {40, "1"},
+                                 {50, r},
+                                 {1, "x"}})),
+                  0);
+        std::string_view s(r);
+        s.remove_prefix(s.find_first_not_of(' '));
+        double want = 0;
+        std::from_chars(s.data(), s.data() + s.size(), want);
+        const double got = dxftest::nthAs<DxfTextNode>(doc->entities, dk::Text)->rotation;
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got << " " << want;
+    }
+    const struct {
+        const char* value;
+        int16_t colour;
+    } colours[] = {{"     5", 5},           {"-3", -3},        {"  25  ", 25}, {"000000007", 7},
+                   {"123456789012", 32767}, {"-99999", -32768}};
+    for (const auto& c : colours) {
+        SCOPED_TRACE(c.value);
+        DxfClearFile(doc.get());
+        ASSERT_EQ(read(entities({{0, "LINE"}, {62, c.value}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}})), 0);
+        EXPECT_EQ(dxftest::nthAs<DxfLineNode>(doc->entities, dk::Line)->colour, c.colour);
+    }
 }
 
 // A real number that is not finite or beyond a double's range stops the read with status 3 and

@@ -78,6 +78,11 @@ TEST(DxfOutput, EveryTextReadsBackAsWritten) {
         ASSERT_EQ(written.find_first_of("\r\n"), std::string::npos);
         ASSERT_TRUE(tsdoc::decodeText(written, read));
         ASSERT_EQ(read, text) << "written as " << written;
+        // A binary file holds control bytes as they are: only "%" needs care.
+        written.clear();
+        tsdoc::encodeText(text, written, true);
+        ASSERT_TRUE(tsdoc::decodeText(written, read, true));
+        ASSERT_EQ(read, text) << "written in binary as " << written;
     }
 }
 
@@ -287,20 +292,27 @@ TEST_F(Cycle, ArcAnglesComeBackExactly) {
     EXPECT_EQ(static_cast<const DxfArcNode*>(first->entities)->startAngle, M_PI / 2);
 }
 
+// Written as ASCII and as binary DXF (where "%%" control codes are read too).
 TEST_F(Cycle, TextsWithPercentAndControlBytesComeBack) {
-    cycle("roundtrip_texts.dxf", 6);
     const char* expected[] = {"J%%3", "50% of %",
                               "\xD8"
                               "20 \xBA \xB1 %d",
                               "\xE4\nx", "\x81%%"};
-    int k = 0;
-    for (const DrawingNode *a = first->entities, *b = second->entities; a && b; a = a->next, b = b->next, ++k) {
-        ASSERT_LT(k, 5);
-        EXPECT_STREQ(static_cast<const DxfTextNode*>(a)->text, expected[k]) << k;
-        EXPECT_STREQ(static_cast<const DxfTextNode*>(b)->text, expected[k]) << k;
+    for (int decimals : {6, -1}) {
+        SCOPED_TRACE(decimals);
+        DxfClearFile(first.get());
+        DxfClearFile(second.get());
+        cycle("roundtrip_texts.dxf", decimals);
+        int k = 0;
+        for (const DrawingNode *a = first->entities, *b = second->entities; a && b; a = a->next, b = b->next, ++k) {
+            ASSERT_LT(k, 5);
+            EXPECT_STREQ(static_cast<const DxfTextNode*>(a)->text, expected[k]) << k;
+            EXPECT_STREQ(static_cast<const DxfTextNode*>(b)->text, expected[k]) << k;
+        }
+        EXPECT_EQ(k, 5);
+        const std::string content = dxftest::readText(written);
+        EXPECT_NE(content.find(decimals < 0 ? std::string("\1J%%%%3\0", 8) : "  1\r\nJ%%%%3\r\n"), std::string::npos);
     }
-    EXPECT_EQ(k, 5);
-    EXPECT_NE(dxftest::readText(written).find("  1\r\nJ%%%%3\r\n"), std::string::npos);
 }
 
 std::vector<tsdoc::InfoData> informationPoints(const DrawingDocument* d) {

@@ -1,6 +1,7 @@
 #include "meru/config.h"
 
 #include "meru/fs.h"
+#include "meru/plain_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,8 +57,6 @@ std::string unescape(std::string_view v) {
     }
     return out;
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A key path or value name that the file would give back changed: a line break splits its line;
 // in a value name an "=" ends the name, blanks at either end are trimmed and a leading ";" or "#"

@@ -13,13 +13,14 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "meru/plain_text.h"
+
 namespace meru::fs::parts {
 namespace {
 
 constexpr std::string_view kWriterMark = ".~";
 constexpr size_t kRandomLetters = 6;  // mkstemps' XXXXXX
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A cut of a name at most `bytes` long that does not split a UTF-8 sequence.

@@ -40,4 +40,33 @@ std::string Table::format(int id, std::initializer_list<std::string_view> args) 
     return t ? replace(*t, args) : std::string();
 }
 
+std::string formatLikePrintf(std::string_view templ, std::initializer_list<std::string_view> args) {
+    std::vector<std::string_view> a(args);
+    size_t next = 0;
+    std::string out;
+    out.reserve(templ.size() + 32);
+    for (size_t i = 0; i < templ.size(); ++i) {
+        char c = templ[i];
+        if (c != '%' || i + 1 >= templ.size()) {
+            out += c;
+            continue;
+        }
+        size_t j = i + 1;
+        if (templ[j] == '%') {
+            out += '%';
+            i = j;
+            continue;
+        }
+        if (templ[j] == 'l') ++j;
+        if (j < templ.size() && (templ[j] == 's' || templ[j] == 'd' || templ[j] == 'i' || templ[j] == 'u')) {
+            if (next < a.size()) out += a[next];
+            ++next;
+            i = j;
+            continue;
+        }
+        out += c;  // not a conversion we fill: copied as it stands
+    }
+    return out;
+}
+
 }  // namespace meru::strings

@@ -14,6 +14,7 @@
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
+using namespace meru::catalog;
 
 namespace {
 

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         for (const cw::Standard& s : cw::parseDescription(text)) {
             std::vector<uint8_t> block = cw::buildCharacteristicBlock(s);
-            if (!meru::viewer::ParseCharacteristicTable(block, s.key)) {
+            if (!meru::catalog::ParseCharacteristicTable(block, s.key)) {
                 std::fprintf(stderr, "the viewer rejects the written standard '%s'\n", s.key.c_str());
                 std::abort();
             }

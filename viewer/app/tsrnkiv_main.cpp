@@ -156,7 +156,7 @@ int run(const std::vector<std::string>& args) {
     shell.ExitInstance();
 
     sayShown();
-    bool failed = document.m_bBatchFailed || ui.unanswered() > 0;
+    bool failed = document.m_bBatchFailed || shell.commandFileFailed() || ui.unanswered() > 0;
     const DocumentInput& in = shell.document();
     if (in.m_bQuiet && !document.m_bBatchWritten) {
         std::fprintf(stderr, "tsrnkiv: no output was written to '%s'\n", in.m_strOutFile.c_str());

@@ -494,8 +494,8 @@ TEST_F(BatchRun, AFifoForAFileIsRefusedNotWaitedOn) {
         int exit = 1;
     } cases[] = {
         {"command_file", quiet(fifo, run->path() / "i.dxf"), "Cannot open file '" + f + "' !"},
-        // A run without -q ends as it does for a command file that is not there.
-        {"command_file_not_q", {"-x", f, "-k" + catalog.string()}, "Cannot open file '" + f + "' !", 0},
+        // A run without -q ends as it does for a command file that is not there: failed.
+        {"command_file_not_q", {"-x", f, "-k" + catalog.string()}, "Cannot open file '" + f + "' !"},
         {"drawing_output", quiet(file("draw.txt", drawCommand(1)), fifoAs("o.dxf")),
          "Error writing to file '" + (run->path() / "o.dxf").string() + "' !"},
         {"model_output", quiet(file("model.txt", kSolidCommand), fifoAs("o.stp")), "Error writing to file '"},

@@ -150,6 +150,24 @@ TEST(ClipboardBlock, ADrawingWithoutPartTextsStillHasItsPartRecord) {
     EXPECT_EQ(block->size(), 32u + 16 + 2 + 4 + 48 + 48);
 }
 
+// Entities of a frozen layer or of one that is off were written into the block, though the screen
+// and the clipboard's picture leave them out: only those of shown layers are.
+TEST(ClipboardBlock, FrozenAndOffLayersAreLeftOut) {
+    DrawFixture f;
+    DxfLayerNode *frozen = f.layer(1, 2), *off = f.layer(0, -3);
+    f.line(0, 0, 10, 0)->layer = frozen;
+    f.circle(5, 5, 2)->layer = off;
+    f.textNode(1, 1, 2, "OFF")->layer = off;
+    f.point(7, 8, 1, 0)->layer = frozen;
+    f.line(0, 0, 0, 10)->layer = f.layer(0, 4);
+    f.line(1, 1, 2, 2);  // no layer
+    CappPrefs prefs;
+    auto block = BuildClipboardBlock(f.doc, {}, 12, prefs);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(readBlock(*block),
+              "header 1024 0x71000 names=1\npart ''\nline 0/0/0/0 (0,0)-(0,10)\nline 0/0/0/0 (1,1)-(2,2)\nend\n");
+}
+
 // A group of two members drawn by the part call: each member's BOM text stands before that
 // member's geometry, the group's own text first.
 TEST(ClipboardBlock, EachGroupMemberKeepsItsBomText) {

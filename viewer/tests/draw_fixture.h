@@ -83,6 +83,13 @@ struct DrawFixture {
         return n;
     }
     DrawingNode* marker() { return add<DrawingNode>(dk::PartMarker); }
+    // A layer record of the flags and colour (frozen: flag 1; off: a negative colour), in no list.
+    DxfLayerNode* layer(uint16_t flags, int16_t colour) {
+        auto p = std::make_shared<DxfLayerNode>();
+        p->kind = dk::Layer, p->flags = flags, p->colour = colour;
+        keep.push_back(p);
+        return p.get();
+    }
 
     // A block's entity list, filled through its tail.
     struct Block {

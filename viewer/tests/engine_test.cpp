@@ -9,6 +9,7 @@
 #include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
+namespace catalog = meru::catalog;
 using namespace meru::viewer::testing;
 
 namespace engine_test {
@@ -64,7 +65,7 @@ cw::Characteristic list(const std::string& id, int type, std::vector<cw::Alterna
 struct Case {
     std::string name;
     cw::Standard standard;
-    std::vector<Preset> presets;
+    std::vector<catalog::Preset> presets;
     std::string script;                 // HeadlessUi script
     int status;                         // expected evaluation status
     std::vector<std::string> values;    // expected output values
@@ -399,7 +400,7 @@ TEST_F(Engine, ViewOptionsAndLinks) {
     ScopedViewerUi scoped(ui);
     writeDatabase(run_->path() / "v.WDB", {s});
     ASSERT_EQ(catalogGlue().CatOpenTable("VIEWS"), 0);
-    ViewSelection sel;
+    catalog::ViewSelection sel;
     int position = -1;
     std::vector<std::pair<int, std::string>> texts;
     while (auto t = catalogGlue().CatEnumViewOptions(sel, "PART", position)) texts.emplace_back(t->list, t->text);
@@ -419,7 +420,7 @@ TEST_F(Engine, ViewOptionsAndLinks) {
     EXPECT_EQ(sel.state, 0);
     EXPECT_EQ(sel.degree, 1);
     // A degree letter "M" in the selection gives the set {M} at once.
-    ViewSelection m;
+    catalog::ViewSelection m;
     m.degree = 1;
     m.view = 3;
     position = -1;

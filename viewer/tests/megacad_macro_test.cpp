@@ -94,6 +94,23 @@ TEST_F(MegaCadMacro, GroupBomTextsInPartOrder) {
     DxfClearFile(&doc);
 }
 
+// Entities of a frozen layer or of one that is off went into the macro, though the screen and the
+// clipboard's picture leave them out: only those of shown layers are written.
+TEST_F(MegaCadMacro, FrozenAndOffLayersAreLeftOut) {
+    DrawFixture f;
+    DxfLayerNode *frozen = f.layer(1, 2), *off = f.layer(0, -3);
+    f.line(0, 0, 10, 0)->layer = frozen;
+    f.circle(5, 5, 2)->layer = off;
+    f.textNode(1, 1, 2, "OFF")->layer = off;
+    f.point(7, 8, 1, 0)->layer = frozen;
+    f.line(0, 0, 0, 10)->layer = f.layer(0, 4);
+    f.arc(0, 0, 3, 1, 2);  // no layer
+    EXPECT_EQ(write(f.doc, {}),
+              "line lt=1 pen=1 col=1 w=1 layer=1 group=4 (0,0)-(0,10)\n"
+              "arc lt=1 pen=1 col=1 w=1 layer=1 group=4 (0,0) r=3 1..2\n"
+              "end\n");
+}
+
 TEST_F(MegaCadMacro, ASecondExportOverwritesTheFile) {
     DrawFixture f;
     f.line(0, 0, 1, 0);

@@ -7,9 +7,9 @@ namespace meru::viewer {
 namespace {
 
 TEST(PartRequest, ViewCodeIsViewThenVariation) {
-    EXPECT_EQ(ViewCode(12, 3), 123);
-    EXPECT_EQ(ViewCode(1, 0), 10);
-    EXPECT_EQ(ViewCode(2, 13), 213);
+    EXPECT_EQ(parthost::ViewCode(12, 3), 123);
+    EXPECT_EQ(parthost::ViewCode(1, 0), 10);
+    EXPECT_EQ(parthost::ViewCode(2, 13), 213);
 }
 
 TEST(PartRequest, SinglePartTable) {
@@ -19,7 +19,7 @@ TEST(PartRequest, SinglePartTable) {
         double want;
     } cases[] = {{-30, 0, 330}, {750, 0, 30}, {360, 0, 360}, {10, 20, 30}, {-400, 0, 320}};
     for (const auto& c : cases) {
-        PartRequest r;
+        parthost::PartRequest r;
         Placement p{10, 20, 0, c.angle};
         Selection s{1, 3, 2, 1, ""};
         LinkedView link{0, {c.linkAngle, 5, 7}};
@@ -36,7 +36,7 @@ TEST(PartRequest, SinglePartTable) {
         EXPECT_EQ(r.text(1), "Z2" + std::string(78, ' '));
         EXPECT_EQ(r.text(3).substr(0, 2), "M ");
     }
-    PartRequest r;
+    parthost::PartRequest r;
     FillSinglePartRequest(r, {}, Selection{2, 0, 0, 0, ""}, LinkedView{7, {}});
     EXPECT_EQ(r.C(2), 70) << "the linked view replaces the selected one";
     EXPECT_EQ(r.text(3).front(), 'E');
@@ -45,8 +45,8 @@ TEST(PartRequest, SinglePartTable) {
 }
 
 TEST(PartRequest, OutputElementsFromElementEleven) {
-    PartRequest r;
-    FillOutputElements(r, {{"D", "12.5mm", 2, 1}, {"BEZ", std::string(100, 'x'), 3, 2}, {"", "", 1, -1}});
+    parthost::PartRequest r;
+    parthost::FillOutputElements(r, {{"D", "12.5mm", 2, 1}, {"BEZ", std::string(100, 'x'), 3, 2}, {"", "", 1, -1}});
     EXPECT_EQ(r.V(11), 12.5);
     EXPECT_EQ(r.text(12), std::string(80, 'x')) << "texts are cut to 80";
     EXPECT_EQ(r.V(13), 0);
@@ -73,7 +73,7 @@ TEST(PartRequest, MemberPlacementLines) {
     EXPECT_EQ(ParseMemberPlacement("M,1,0,0,1,1,2,3,30,40,50", true, m), 11);
     EXPECT_EQ(m.reals[5], 50);
 
-    PartRequest r;
+    parthost::PartRequest r;
     ParseMemberPlacement("M,1,0,0,1,1,2,3,30,40,50", true, m);
     FillGroupMemberRequest(r, m, true, LinkedView{}, 0x27);
     EXPECT_EQ(r.V(7), 3);

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <fstream>
 
-#include "meru/catalog/plain_text.h"
 #include "meru/fs.h"
+#include "meru/parthost/bom_text.h"
+#include "meru/parthost/part_request.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
 using namespace meru::viewer;
+namespace parthost = meru::parthost;
 
 namespace {
 
@@ -80,7 +83,7 @@ TEST(Routines, NormalizeAngleTable) {
         double in, out;
     } cases[] = {{-720, 0}, {720, 360},     {360, 360},    {0, 0},    {-90, 270},
                  {725, 5},  {359.5, 359.5}, {-0.5, 359.5}, {1e9, 280}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NormalizeAngle(c.in), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(parthost::NormalizeAngle(c.in), c.out) << c.in;
 }
 
 TEST(Routines, SplitBomTextTable) {
@@ -100,7 +103,7 @@ TEST(Routines, SplitBomTextTable) {
         {"Nut ISO 4032 M8", "Nut ISO 4032 M8", "  ISO 4032   , hex nut", "Nut", "ISO 4032 M8"},
     };
     for (const auto& c : cases) {
-        BomName r = SplitBomText(c.first, c.line, c.title);
+        parthost::BomName r = parthost::SplitBomText(c.first, c.line, c.title);
         EXPECT_EQ(r.name, c.name) << c.first;
         EXPECT_EQ(r.designation, c.designation) << c.first;
     }
@@ -143,14 +146,14 @@ TEST(Routines, TextHelpers) {
     EXPECT_EQ(PadCopy(std::string(90, 'x'), 80), std::string(80, 'x'));
     EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
     EXPECT_EQ(ReplaceAll("a\nb\n", "\n", "\r\n"), "a\r\nb\r\n");
-    EXPECT_EQ(FirstField(std::string("ab\x01"
-                                     "cd")),
+    EXPECT_EQ(parthost::FirstField(std::string("ab\x01"
+                                               "cd")),
               "ab");
-    EXPECT_EQ(FirstField("abc"), "abc");
+    EXPECT_EQ(parthost::FirstField("abc"), "abc");
     EXPECT_EQ(ByteSwap32(0x11223344u), 0x44332211u);
-    EXPECT_EQ(AppendSlash(""), "/");
-    EXPECT_EQ(AppendSlash("/a"), "/a/");
-    EXPECT_EQ(AppendSlash("/a/"), "/a/");
+    EXPECT_EQ(meru::AppendSlash(""), "/");
+    EXPECT_EQ(meru::AppendSlash("/a"), "/a/");
+    EXPECT_EQ(meru::AppendSlash("/a/"), "/a/");
 }
 
 TEST(Routines, LoadTextByClass) {
@@ -192,9 +195,9 @@ TEST(Routines, EngineMessagesShowOnceInDialog108) {
 }
 
 TEST(Routines, FormatLikePrintf) {
-    EXPECT_EQ(formatLikePrintf("Class: %s Number: %d.", {"DIN912", "3"}), "Class: DIN912 Number: 3.");
-    EXPECT_EQ(formatLikePrintf("%ld%% %n %x", {"5"}), "5% %n %x");
-    EXPECT_EQ(formatLikePrintf("%s %s", {"a"}), "a ");
+    EXPECT_EQ(meru::strings::formatLikePrintf("Class: %s Number: %d.", {"DIN912", "3"}), "Class: DIN912 Number: 3.");
+    EXPECT_EQ(meru::strings::formatLikePrintf("%ld%% %n %x", {"5"}), "5% %n %x");
+    EXPECT_EQ(meru::strings::formatLikePrintf("%s %s", {"a"}), "a ");
 }
 
 TEST(Routines, Scrolling) {

@@ -226,6 +226,20 @@ protected:
     CMRISO13584& kernel() { return *doc.m_MRISO; }
 };
 
+// A print runs a due calculation; its results stand for the next print until the model changes,
+// and a cancelled one stays due.
+TEST_F(View3DCommands, ACalculationForAPrintRunsOnceUnlessCancelled) {
+    doc.m_bCSGPending = true;
+    host.abort = true;
+    view.RunCsgWhenDue();
+    EXPECT_TRUE(doc.m_bCSGPending);
+    host.abort = false;
+    view.RunCsgWhenDue();
+    view.RunCsgWhenDue();
+    EXPECT_EQ(host.runs, 2);
+    EXPECT_FALSE(doc.m_bCSGPending);
+}
+
 TEST_F(View3DCommands, PrecalculatedThenSimplified) {
     doc.m_bCSGPending = true;
     view.OnCommand(cmd::Precalculated);

@@ -456,6 +456,41 @@ TEST(ShellProcesses, AnUnconfirmedHandOverIsDoneByTheSecondInstanceItself) {
     }
 }
 
+// A refused hand-over whose command file fails in the second instance too: it names the fault and
+// ends with exit code 1 rather than open a window of its own beside the running viewer.
+TEST(ShellProcesses, ARefusedHandOverOfAFaultyCommandFileEndsTheSecondInstanceWithAFailure) {
+    auto run = fs::RunFolder::create("handover");
+    ASSERT_TRUE(run);
+    std::filesystem::path rt = run->path() / "rt";
+    ASSERT_EQ(::mkdir(rt.c_str(), 0700), 0);
+    std::string cmd = (run->path() / "cmd.txt").string();
+    ASSERT_TRUE(fs::writeFileAtomic(cmd, "#NOTHING#\n"));
+    auto first = instance::claim(rt / "meru-instance", kInstanceName);
+    ASSERT_EQ(first.role, instance::Role::First) << first.error;
+    std::string journal = (run->path() / "second.log").string();
+    process::SpawnOptions o;
+    o.env = {{"XDG_RUNTIME_DIR", rt.string()},
+             {"XDG_CONFIG_HOME", (run->path() / "cfg").string()},
+             {"MERU_PROBE_JOURNAL", journal}};
+    auto second = process::spawn(meru::testing::binDir() / "viewer_shell_probe", {"-x", cmd}, o);
+    ASSERT_TRUE(second);
+    instance::Handlers h;
+    h.record = [](const instance::Record&) { return 0u; };
+    EXPECT_EQ(first.listener->serveOne(h, 20s), instance::Served::Connection);
+    EXPECT_TRUE(second->wait(20s).exitedWith(1));
+    EXPECT_EQ(fs::readFile(journal), "message " + std::to_string(kMsgDirectAccessFaulty) + " " + cmd + "\nfailed\n");
+}
+
+// The command file's failure counts until a later request replaces it.
+TEST_F(ShellTest, AFaultyCommandFileCountsAsTheLastRequestsFailure) {
+    std::string bad = write("bad.txt", "#NOTHING#\n");
+    ViewerShell shell(hooks);
+    ASSERT_EQ(shell.InitInstance({"-x", bad}, options), ViewerShell::Start::First);
+    EXPECT_TRUE(shell.commandFileFailed());
+    EXPECT_EQ(shell.OnCopyData(kCopyDataDirect, *EncodeCopyDataDirect(false, write("good.txt", kSync), "")), 1u);
+    EXPECT_FALSE(shell.commandFileFailed());
+}
+
 // A running viewer that is there but does not answer (held in a dialog) does not hold the
 // second instance: it says so after its time-out and ends, for each way it would have served
 // (claiming or only connecting). The record it left is not acted on when the first viewer

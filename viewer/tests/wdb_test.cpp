@@ -9,6 +9,7 @@
 #include "meru/viewer/viewer_wdb.h"
 
 using namespace meru::viewer;
+namespace catalog = meru::catalog;
 using namespace meru::viewer::testing;
 namespace stdfs = std::filesystem;
 
@@ -30,8 +31,8 @@ protected:
         auto s = meru::fs::readFile(path(name));
         return std::vector<uint8_t>(s->begin(), s->end());
     }
-    std::unique_ptr<CharacteristicTable> load(const std::string& key, int& status) {
-        return LoadCharacteristicTable(key, wdb::kBlock1Key, status);
+    std::unique_ptr<catalog::CharacteristicTable> load(const std::string& key, int& status) {
+        return LoadCharacteristicTable(key, catalog::wdb::kBlock1Key, status);
     }
     std::vector<std::string> messages() const { return ui_.messages(); }
 
@@ -75,11 +76,11 @@ TEST_F(Wdb, RoundTripOfSeveralStandards) {
     }
     int status;
     auto t = load("DIN912", status);
-    const DataRecord& r = t->dataRecords[1];
+    const catalog::DataRecord& r = t->dataRecords[1];
     EXPECT_EQ(r.key, 2);
     uint32_t w = t->valueWords[r.valueFirst + 1];
     EXPECT_EQ(w >> 30, 1u);
-    EXPECT_DOUBLE_EQ(t->realPool[(w & wdb::kPayloadMask) - 1], 10.0);
+    EXPECT_DOUBLE_EQ(t->realPool[(w & catalog::wdb::kPayloadMask) - 1], 10.0);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -241,13 +242,13 @@ TEST_F(Wdb, BlockAtTheEndOfTheFileReads) {
 TEST_F(Wdb, MissingIconBlockFailsSilently) {
     auto s = simpleStandard("S1", "t");
     writeDatabase(path("a.WDB"), {s});
-    EXPECT_FALSE(wdbFiles().readBlock("S1", WdbBlock::Icons));
+    EXPECT_FALSE(wdbFiles().readBlock("S1", catalog::WdbBlock::Icons));
     EXPECT_TRUE(messages().empty());
     s.iconBlock = {1, 2, 3, 4, 5};
     resetWdbFiles();
     wdbFiles().setCatalogPath(run_->path());
     writeDatabase(path("a.WDB"), {s});
-    auto icons = wdbFiles().readBlock("S1", WdbBlock::Icons);
+    auto icons = wdbFiles().readBlock("S1", catalog::WdbBlock::Icons);
     ASSERT_TRUE(icons);
     EXPECT_EQ(*icons, s.iconBlock);
 }
@@ -263,7 +264,7 @@ Layout walk(const std::vector<uint8_t>& b) {
         return static_cast<size_t>(v);
     };
     Layout l{};
-    size_t p = wdb::kRevisionSize;
+    size_t p = catalog::wdb::kRevisionSize;
     l.header = p;
     p += at(p);
     p += at(p);  // B
@@ -297,7 +298,7 @@ Layout walk(const std::vector<uint8_t>& b) {
     p += at(p);
     l.group4 = p;
     size_t views = at(p) + at(p + 4) + at(p + 8) + at(p + 12);
-    p += 52 + views + wdb::kFixedBlockSize;
+    p += 52 + views + catalog::wdb::kFixedBlockSize;
     l.pools = p;
     return l;
 }
@@ -310,9 +311,9 @@ TEST(CharacteristicTableParse, EveryTruncationAndBadNumberIsRefused) {
     rule.rule.dependencies = {"D"};
     s.characteristics.push_back(rule);
     auto block = cw::buildCharacteristicBlock(s);
-    ASSERT_TRUE(ParseCharacteristicTable(block));
+    ASSERT_TRUE(catalog::ParseCharacteristicTable(block));
     for (size_t n = 0; n < block.size(); ++n)
-        ASSERT_FALSE(ParseCharacteristicTable(std::span(block.data(), n))) << "prefix of " << n << " bytes";
+        ASSERT_FALSE(catalog::ParseCharacteristicTable(std::span(block.data(), n))) << "prefix of " << n << " bytes";
 
     Layout l = walk(block);
     struct Case {
@@ -338,18 +339,18 @@ TEST(CharacteristicTableParse, EveryTruncationAndBadNumberIsRefused) {
         {"delimiter set outside 0..5", l.rules + 8 + 8, 6},
         {"dependency range outside", l.rules + 8 + 24, 500},
         {"data record count past the section", l.data + 4, 5},
-        {"value word pool index outside", l.values + 4 + 4, wdb::word(1, 77)},
-        {"value word text offset outside", l.values + 4, wdb::word(2, 100000)},
+        {"value word pool index outside", l.values + 4 + 4, catalog::wdb::word(1, 77)},
+        {"value word text offset outside", l.values + 4, catalog::wdb::word(2, 100000)},
         {"reference kind unknown", l.refs + 4, 9},
-        {"designation outside", l.header + wdb::kHdrDesignation, 40},
-        {"output list outside the references", l.header + wdb::kHdrOutputLists + 8, 400},
+        {"designation outside", l.header + catalog::wdb::kHdrDesignation, 40},
+        {"output list outside the references", l.header + catalog::wdb::kHdrOutputLists + 8, 400},
         {"view section size not a multiple of the record", l.group4, 5},
         {"integer pool count past the block", l.pools, 0x10000000},
     };
     for (const auto& c : cases) {
         auto bad = block;
         put32(bad, c.at, c.value);
-        EXPECT_FALSE(ParseCharacteristicTable(bad)) << c.name;
+        EXPECT_FALSE(catalog::ParseCharacteristicTable(bad)) << c.name;
     }
 }
 
@@ -360,7 +361,8 @@ TEST_F(Wdb, MalformedBlockGivesStatus3) {
     int status = 0;
     EXPECT_FALSE(load("S1", status));
     EXPECT_EQ(status, 3);
-    EXPECT_FALSE(LoadCharacteristicTable("S1", wdb::kBlock1Key ^ 1, status)) << "a wrong key descrambles to garbage";
+    EXPECT_FALSE(LoadCharacteristicTable("S1", catalog::wdb::kBlock1Key ^ 1, status))
+        << "a wrong key descrambles to garbage";
     EXPECT_EQ(status, 3);
     EXPECT_TRUE(messages().empty()) << "the caller reports status 3";
 }

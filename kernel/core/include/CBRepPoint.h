@@ -1,6 +1,8 @@
 // The point and vector type of the boundary-represented solids and the NURBS code. Each point made
 // from coordinates takes a new serial number from a process-wide counter; copies keep it.
 #pragma once
+#include <cmath>
+
 #include "MRISOExport.h"
 
 class CVec3;
@@ -8,7 +10,7 @@ class Bound;
 
 class MRISO_API CBRepPoint {
 public:
-    CBRepPoint(double x = 0, double y = 0, double z = 0);
+    CBRepPoint(double x = 0, double y = 0, double z = 0) : m_serial(++m_counter), m_x(x), m_y(y), m_z(z) {}
     explicit CBRepPoint(const CVec3& v);
     CBRepPoint(const CBRepPoint&) = default;
     CBRepPoint& operator=(const CBRepPoint&) = default;
@@ -29,7 +31,7 @@ public:
     bool Selected() const { return m_selected; }
     void Select(bool on) { m_selected = on; }
 
-    double Length() const;
+    double Length() const { return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z); }
     // Leaves points not longer than 1e-30 unchanged.
     void Normalize();
     void invert() {

@@ -12,8 +12,6 @@
 
 int CBRepPoint::m_counter = 0;
 
-CBRepPoint::CBRepPoint(double x, double y, double z) : m_serial(++m_counter), m_x(x), m_y(y), m_z(z) {}
-
 CBRepPoint::CBRepPoint(const CVec3& v) : m_serial(++m_counter), m_x(v.x), m_y(v.y), m_z(v.z) {}
 
 void CBRepPoint::Normal(double nx, double ny, double nz) {
@@ -22,8 +20,6 @@ void CBRepPoint::Normal(double nx, double ny, double nz) {
     m_nz = nz;
     m_hasNormal = true;
 }
-
-double CBRepPoint::Length() const { return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z); }
 
 void CBRepPoint::Normalize() {
     const double l = Length();

@@ -10,7 +10,8 @@ class CSTEPData;
 
 class MRISO_API CSTEPEntity {
 public:
-    CSTEPEntity(int number, std::string typeName, std::string parameters);
+    // The parameters are the subclass's to read; the base keeps none of them.
+    CSTEPEntity(int number, std::string typeName, const std::string& parameters);
     CSTEPEntity(const CSTEPEntity&) = delete;
     CSTEPEntity& operator=(const CSTEPEntity&) = delete;
     virtual ~CSTEPEntity();

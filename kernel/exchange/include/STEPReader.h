@@ -98,6 +98,7 @@ private:
     void copyWithMergedPoints(double tolerance);
     void fail(const std::string& text);
     void enter(std::unique_ptr<CSTEPEntity> entity);
+    void indexByNumber();
     void takeUnits();
     void refuseShellsWithFacesNotTaken();
     std::string whyNotTaken(int number) const;
@@ -107,6 +108,8 @@ private:
     std::ofstream m_out;
     STEPRecordReader m_records;
     std::map<int, CSTEPEntity*> m_table;
+    // The table by number where the numbers are dense enough (empty otherwise: the table answers).
+    std::vector<CSTEPEntity*> m_byNumber;
     // The table's entities by type name, in number order; rebuilt when the table has changed.
     mutable std::map<std::string, std::vector<CSTEPEntity*>> m_byType;
     mutable bool m_byTypeStale = true;

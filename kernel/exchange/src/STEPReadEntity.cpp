@@ -5,7 +5,7 @@
 #include "ExchangeText.h"
 #include "STEPReadParser.h"
 
-CSTEPEntity::CSTEPEntity(int number, std::string typeName, std::string)
+CSTEPEntity::CSTEPEntity(int number, std::string typeName, const std::string&)
     : m_number(number), m_typeName(std::move(typeName)) {}
 
 CSTEPEntity::~CSTEPEntity() = default;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -23,9 +24,33 @@ bool expectChar(std::string& text, char c) {
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// A text without its leading and trailing blanks (" " only).
+std::string_view trimmedBlanks(std::string_view text) {
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+// The value NextToken hands out, without copying it: blank-trimmed up to the first "," or ")"
+// outside quotes, which `end` is set to; the whole text (untrimmed) without a delimiter.
+std::string_view nextValue(const std::string& text, size_t& end) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && (c == ',' || c == ')')) {
+            end = i;
+            return trimmedBlanks(std::string_view(text).substr(0, i));
+        }
+    }
+    end = text.size();
+    return text;
+}
+
 // The leading number of a value after an optional sign; false when none starts there.
 template <class T>
-bool leadingNumber(const std::string& value, T& out) {
+bool leadingNumber(std::string_view value, T& out) {
     const char* first = value.data();
     const char* last = first + value.size();
     while (first != last && (*first == ' ' || *first == '\t')) ++first;
@@ -35,7 +60,7 @@ bool leadingNumber(const std::string& value, T& out) {
 }
 
 // The value read whole as a real after an optional sign: "2-0." and "0x1p2" are none.
-bool wholeNumber(const std::string& value, double& out) {
+bool wholeNumber(std::string_view value, double& out) {
     const char* first = value.data();
     const char* last = first + value.size();
     if (first != last && *first == '+') ++first;
@@ -53,7 +78,8 @@ std::string TrimBlanks(std::string text) {
 }
 
 std::string ToUpper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return text;
 }
 
@@ -68,33 +94,33 @@ bool ExpectCloseParen(std::string& text) { return expectChar(text, ')'); }
 bool ExpectComma(std::string& text) { return expectChar(text, ','); }
 
 std::string NextToken(std::string& text) {
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\'')
-            quoted = !quoted;
-        else if (!quoted && (c == ',' || c == ')')) {
-            std::string value = TrimBlanks(text.substr(0, i));
-            text.erase(0, i);
-            return value;
-        }
+    size_t end = 0;
+    const std::string_view value = nextValue(text, end);
+    if (end == text.size()) {
+        std::string whole;
+        whole.swap(text);
+        return whole;
     }
-    std::string value;
-    value.swap(text);
-    return value;
+    std::string token(value);
+    text.erase(0, end);
+    return token;
 }
 
 int ParseOptionalReference(std::string& text) {
-    std::string value = NextToken(text);
-    TrimLeading(value);
-    value = TrimBlanks(value);
-    if (value == "*") return kSTEPDerived;
-    if (value == "$") return kSTEPOmitted;
-    if (value.size() < 2 || value[0] != '#' || !std::isdigit(static_cast<unsigned char>(value[1])))
-        throw STEPParseError("'" + value + "' is no entity reference");
+    size_t end = 0;
+    std::string_view value = nextValue(text, end);
+    const size_t lead = value.find_first_not_of(" \t");
+    if (lead == std::string_view::npos) throw STEPParseError("empty value");
+    value = trimmedBlanks(value.substr(lead));
     int number = 0;
-    const auto result = std::from_chars(value.data() + 1, value.data() + value.size(), number);
-    if (result.ec != std::errc()) throw STEPParseError("'" + value + "' is no entity reference");
+    if (value == "*")
+        number = kSTEPDerived;
+    else if (value == "$")
+        number = kSTEPOmitted;
+    else if (value.size() < 2 || value[0] != '#' || !std::isdigit(static_cast<unsigned char>(value[1])) ||
+             std::from_chars(value.data() + 1, value.data() + value.size(), number).ec != std::errc())
+        throw STEPParseError("'" + std::string(value) + "' is no entity reference");
+    text.erase(0, end);
     return number;
 }
 
@@ -105,24 +131,30 @@ int ParseReference(std::string& text) {
 }
 
 bool ParseBoolean(std::string& text) {
-    const std::string value = TrimBlanks(NextToken(text));
-    return value == ".T." || value == ".t." || value == ".TRUE." || value == ".true.";
+    size_t end = 0;
+    const std::string_view value = trimmedBlanks(nextValue(text, end));
+    const bool truth = value == ".T." || value == ".t." || value == ".TRUE." || value == ".true.";
+    text.erase(0, end);  // the value's view ends here
+    return truth;
 }
 
 int ParseInteger(std::string& text) {
-    const std::string value = NextToken(text);
-    if (value.empty() || value == "$") return 0;
+    size_t end = 0;
+    const std::string_view value = nextValue(text, end);
     int number = 0;
-    if (!leadingNumber(value, number)) throw STEPParseError("'" + value + "' is no integer");
+    if (!value.empty() && value != "$" && !leadingNumber(value, number))
+        throw STEPParseError("'" + std::string(value) + "' is no integer");
+    text.erase(0, end);
     return number;
 }
 
 double ParseReal(std::string& text) {
-    const std::string value = TrimBlanks(NextToken(text));
-    if (value.empty() || value == "$") return 0.0;
+    size_t end = 0;
+    const std::string_view value = trimmedBlanks(nextValue(text, end));
     double number = 0.0;
-    if (!wholeNumber(value, number) || !std::isfinite(number))
-        throw STEPParseError("'" + value + "' is no real number");
+    if (!value.empty() && value != "$" && (!wholeNumber(value, number) || !std::isfinite(number)))
+        throw STEPParseError("'" + std::string(value) + "' is no real number");
+    text.erase(0, end);
     return number;
 }
 
@@ -133,20 +165,18 @@ std::string ParseString(std::string& text) {
         return std::string();
     }
     std::string value;
-    for (size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] != '\'') {
-            value += text[i];
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '\'') {
+    for (size_t from = open + 1;;) {
+        const size_t quote = text.find('\'', from);
+        if (quote == std::string::npos) throw STEPParseError("text without closing apostrophe");
+        value.append(text, from, quote - from);
+        if (quote + 1 < text.size() && text[quote + 1] == '\'') {
             value += '\'';
-            ++i;
+            from = quote + 2;
             continue;
         }
-        text.erase(0, i + 1);
+        text.erase(0, quote + 1);
         return value;
     }
-    throw STEPParseError("text without closing apostrophe");
 }
 
 size_t ListItemEnd(const std::string& text, size_t from) {

@@ -17,15 +17,17 @@ bool SplitSTEPRecord(const std::string& record, STEPRecord& out) {
     if (record[body] == '(') {
         out.complex = true;
         out.keyword.clear();
-        out.parameters = record.substr(body);
+        out.parameters.assign(record, body);
         return true;
     }
     const size_t open = record.find('(', body);
     if (open == std::string::npos) return false;
     out.complex = false;
-    out.keyword = TrimBlanks(record.substr(body, open - body));
+    size_t keywordEnd = open;  // the keyword starts at a non-blank
+    while (record[keywordEnd - 1] == ' ') --keywordEnd;
+    out.keyword.assign(record, body, keywordEnd - body);
     const size_t close = record.rfind(')');
-    out.parameters = close != std::string::npos && close > open ? record.substr(open + 1, close - open - 1)
-                                                                : record.substr(open + 1);
+    out.parameters.assign(record, open + 1,
+                          close != std::string::npos && close > open ? close - open - 1 : std::string::npos);
     return true;
 }

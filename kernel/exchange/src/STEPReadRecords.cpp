@@ -1,39 +1,58 @@
 #include "STEPReadRecords.h"
 
-bool STEPRecordReader::ReadRecord(std::string& record) {
-    for (;;) {
-        // Scan the pending text for a ";" outside quotes and comments, cutting the comments.
-        while (m_scan < m_pending.size()) {
-            const char c = m_pending[m_scan];
-            if (c == '\'') {
-                m_quoted = !m_quoted;
-            } else if (!m_quoted && c == '/' && m_scan + 1 < m_pending.size() && m_pending[m_scan + 1] == '*') {
-                const size_t end = m_pending.find("*/", m_scan + 2);
-                if (end == std::string::npos) break;  // the comment goes on in a later line
-                m_pending.erase(m_scan, end + 2 - m_scan);
-                continue;
-            } else if (!m_quoted && c == ';') {
-                record.assign(m_pending, m_start, m_scan - m_start);
-                m_start = ++m_scan;
-                return true;
-            }
-            ++m_scan;
-        }
-        if (m_start > 0) {
-            m_pending.erase(0, m_start);
-            m_scan -= m_start;
-            m_start = 0;
-        }
-        std::string line;
-        if (!m_in || !std::getline(*m_in, line)) {
-            const bool blank = m_pending.find_first_not_of(" \t\r\n") == std::string::npos;
-            record = blank ? std::string() : m_pending;
-            m_pending.clear();
-            m_scan = 0;
-            m_quoted = false;
-            return !blank;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        m_pending += line;
+#include <cstring>
+
+void STEPRecordReader::load() {
+    m_loaded = true;
+    m_at = 0;
+    m_text.clear();
+    if (!m_in) return;
+    char chunk[1 << 16];
+    while (m_in->read(chunk, sizeof chunk) || m_in->gcount() > 0) m_text.append(chunk, size_t(m_in->gcount()));
+    // A line ends at LF; a CR before it, and at the end of the text, belongs to the break. Each
+    // line moves down over the breaks before it.
+    const size_t n = m_text.size();
+    size_t kept = 0;
+    for (size_t from = 0; from < n;) {
+        const void* found = std::memchr(m_text.data() + from, '\n', n - from);
+        size_t end = found ? size_t(static_cast<const char*>(found) - m_text.data()) : n;
+        const size_t next = found ? end + 1 : n;
+        if (end > from && m_text[end - 1] == '\r') --end;
+        if (kept != from) std::memmove(m_text.data() + kept, m_text.data() + from, end - from);
+        kept += end - from;
+        from = next;
     }
+    m_text.resize(kept);
+}
+
+bool STEPRecordReader::ReadRecord(std::string& record) {
+    if (!m_loaded) load();
+    record.clear();
+    const size_t n = m_text.size();
+    bool quoted = false;
+    size_t from = m_at;  // the start of the piece not yet copied into the record
+    for (size_t i = m_at; i < n; ++i) {
+        const char c = m_text[i];
+        if (c != '\'' && c != ';' && c != '/') continue;  // most characters: nothing to do
+        if (c == '\'') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == ';') {
+            record.append(m_text, from, i - from);
+            m_at = i + 1;
+            return true;
+        } else if (c == '/' && i + 1 < n && m_text[i + 1] == '*') {
+            const size_t end = m_text.find("*/", i + 2);
+            if (end == std::string::npos) break;  // a comment never closed: the rest is the last record
+            record.append(m_text, from, i - from);
+            from = end + 2;
+            i = end + 1;
+        }
+    }
+    record.append(m_text, from, std::string::npos);
+    m_at = n;
+    if (record.find_first_not_of(" \t\r\n") != std::string::npos) return true;
+    record.clear();
+    return false;
 }

@@ -39,6 +39,8 @@ void CSTEPData::fail(const std::string& text) {
 bool CSTEPData::ReadRecord(std::string& record) { return m_records.ReadRecord(record); }
 
 CSTEPEntity* CSTEPData::GetEntity(int number) const {
+    if (!m_byNumber.empty())
+        return number >= 0 && size_t(number) < m_byNumber.size() ? m_byNumber[size_t(number)] : nullptr;
     const auto it = m_table.find(number);
     return it == m_table.end() ? nullptr : it->second;
 }
@@ -76,6 +78,7 @@ void CSTEPData::read() {
             return;
         }
         readDataSection();
+        indexByNumber();
         takeUnits();
         resolve();
         buildAll();
@@ -121,12 +124,24 @@ void CSTEPData::enter(std::unique_ptr<CSTEPEntity> entity) {
     m_read.push_back(e);
 }
 
+void CSTEPData::indexByNumber() {
+    m_byNumber.clear();
+    if (m_table.empty() || m_table.begin()->first < 0) return;
+    // Numbers spread wider than this are looked up in the table: the index stays a small multiple
+    // of the entities.
+    const size_t last = size_t(m_table.rbegin()->first);
+    if (last > 4 * m_table.size() + 1024) return;
+    m_byNumber.assign(last + 1, nullptr);
+    for (const auto& [n, e] : m_table) m_byNumber[size_t(n)] = e;
+}
+
 void CSTEPData::resolve() {
     const auto sweep = [this] {
         bool removed = false;
         for (auto it = m_table.begin(); it != m_table.end();) {
             if (!it->second->IsValid()) {
                 m_unusable.push_back(it->second);
+                if (!m_byNumber.empty()) m_byNumber[size_t(it->first)] = nullptr;
                 it = m_table.erase(it);
                 removed = true;
                 m_byTypeStale = true;

@@ -44,6 +44,9 @@ TEST(STEPRecordReader, CutsRecordsLinesAndComments) {
         {"comment marks inside a text", "#1=P('/*x*/');", {"#1=P('/*x*/')"}},
         {"several records on one line", "A;B;C;", {"A", "B", "C"}},
         {"empty input", "", {}},
+        {"CR inside a line kept, CR at the end dropped", "#1=P('a\rb');\nB\r", {"#1=P('a\rb')", "B"}},
+        {"comment never closed", "A;B/* c;\nd;", {"A", "B/* c;d;"}},
+        {"comment closing over a line break", "#1=X(1/* a *\n/,2);", {"#1=X(1,2)"}},
     };
     for (const Case& c : cases) EXPECT_EQ(readAll(c.text), c.expected) << c.name;
 }

@@ -20,7 +20,10 @@ public:
     CBRepNURBSTrimCurve(const CBRepPoint& a, const CBRepPoint& b, int polyline);
     // Degree-1 curve through the controls of a, then those of b (the first of b replaces the last of a).
     CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& a, const CBRepNURBSTrimCurve& b);
-    CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& other);             // new serial number
+    CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& other);  // new serial number
+    // As the copy (a new serial number), taking the other's lists: a loop that grows moves its
+    // curves instead of copying them.
+    CBRepNURBSTrimCurve(CBRepNURBSTrimCurve&& other) noexcept;
     CBRepNURBSTrimCurve& operator=(const CBRepNURBSTrimCurve& other);  // keeps serial and edge number
     virtual ~CBRepNURBSTrimCurve();
 

@@ -221,6 +221,18 @@ CBRepPoint CBRepNURBSCurve::DerivativeAt(float u, int order) const {
     return CBRepPoint(rat[4 * order], rat[4 * order + 1], rat[4 * order + 2]);
 }
 
+void CBRepNURBSCurve::DerivativesAt(float u, CBRepPoint& first, CBRepPoint& second) const {
+    if (!IsValid()) {
+        first = second = CBRepPoint();
+        return;
+    }
+    float hom[3 * 4], rat[3 * 4];
+    CNURBS::CurveDerivatives(KnotCount() - m_degree - 2, m_degree, m_knots.data(), m_controls.data(), u, 2, hom);
+    CNURBS::RationalCurveDerivatives(hom, 2, rat);
+    first = CBRepPoint(rat[4], rat[5], rat[6]);
+    second = CBRepPoint(rat[8], rat[9], rat[10]);
+}
+
 void CBRepNURBSCurve::Reverse() {
     // A parameter u maps to L - u with L the last knot before the turn (the knots of a file's
     // curve need not start at 0).

@@ -11,29 +11,46 @@ constexpr double kCurveZero = double(1e-5f);  // the tests of the iteration are 
 constexpr int kCurveIterations = 100;
 }  // namespace
 
-float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
+CBRepNURBSCurve::Samples CBRepNURBSCurve::SamplePoints() const {
+    Samples samples;
+    for (int i = 0; i <= 10; ++i) samples[std::size_t(i)] = PointAt(SampleParameter(float(i) * 0.1f));
+    return samples;
+}
+
+float CBRepNURBSCurve::SampleParameter(float share) const {
     const float a = FirstKnot(), b = LastKnot();
-    const bool unit = a == 0.0f && b == 1.0f;
-    float best = a;
+    if (a == 0.0f && b == 1.0f) return share;
+    return a + (b - a) * share;
+}
+
+float CBRepNURBSCurve::NearestSample(const Samples& samples, const CBRepPoint& p) {
+    float best = 0.0f;
     double bestDistance = std::numeric_limits<double>::max();
     for (int i = 0; i <= 10; ++i) {
-        const float u = unit ? float(i) * 0.1f : a + (b - a) * float(i) / 10.0f;
-        const double distance = (PointAt(u) - p).Length();
+        const double distance = (samples[std::size_t(i)] - p).Length();
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = u;
+            best = float(i) * 0.1f;
         }
     }
     return best;
 }
 
+float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
+    return SampleParameter(NearestSample(SamplePoints(), p));
+}
+
 bool CBRepNURBSCurve::ProjectPoint(const CBRepPoint& p, float& uOut, CBRepPoint& foot) const {
-    float u = NearestSampleParameter(p);
+    return ProjectPointFrom(p, NearestSampleParameter(p), uOut, foot);
+}
+
+bool CBRepNURBSCurve::ProjectPointFrom(const CBRepPoint& p, float start, float& uOut, CBRepPoint& foot) const {
+    float u = start;
     const float a = FirstKnot(), b = LastKnot();
     for (int iteration = 1;; ++iteration) {
         const CBRepPoint c = PointAt(u);
-        const CBRepPoint c1 = DerivativeAt(u, 1);
-        const CBRepPoint c2 = DerivativeAt(u, 2);
+        CBRepPoint c1, c2;
+        DerivativesAt(u, c1, c2);
         uOut = u;
         foot = c;
         const CBRepPoint r = c - p;

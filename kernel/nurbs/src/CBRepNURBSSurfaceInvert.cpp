@@ -39,6 +39,18 @@ float parameterOn(const CBRepNURBSCurve& circle, double a, double b) {
     return u;
 }
 
+// The whole unit circle's parameter of the point (a, b): its projection from the nearest of the circle's
+// samples, taken once.
+float unitCircleParameter(double a, double b) {
+    static const CBRepNURBSCurve::Samples samples = theUnitCircle360.SamplePoints();
+    const CBRepPoint p(a, b, 0);
+    float u = 0.0f;
+    CBRepPoint onCircle;
+    theUnitCircle360.ProjectPointFrom(p, theUnitCircle360.SampleParameter(CBRepNURBSCurve::NearestSample(samples, p)),
+                                      u, onCircle);
+    return u;
+}
+
 float clampOrWrap(float t, float first, float last, bool closed) {
     if (!closed) return std::fmin(std::fmax(t, first), last);
     if (t < first) return last - (first - t);
@@ -127,27 +139,33 @@ void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint
     const double uLo = UMin(), uHi = UMax(), vLo = VMin(), vHi = VMax();
     std::uint64_t fingerprint = 0xcbf29ce484222325ULL ^ std::uint64_t(m_uDegree * 31 + m_vDegree);
     fingerprint = mixed(mixed(mixed(fingerprint, m_uKnots), m_vKnots), m_controls);
-    if (g_grid.points.empty() || g_grid.fingerprint != fingerprint) {
-        g_grid.fingerprint = fingerprint;
-        g_grid.points.resize((kGridSteps + 1) * (kGridSteps + 1));
+    SampleGrid& grid = g_grid;  // one look-up of the thread's grid
+    if (grid.points.empty() || grid.fingerprint != fingerprint) {
+        grid.fingerprint = fingerprint;
+        grid.points.resize((kGridSteps + 1) * (kGridSteps + 1));
         for (int i = 0; i <= kGridSteps; ++i)
             for (int j = 0; j <= kGridSteps; ++j)
-                PointAt(g_grid.points[std::size_t(i * (kGridSteps + 1) + j)], float(uLo + i * (uHi - uLo) / kGridSteps),
+                PointAt(grid.points[std::size_t(i * (kGridSteps + 1) + j)], float(uLo + i * (uHi - uLo) / kGridSteps),
                         float(vLo + j * (vHi - vLo) / kGridSteps));
     }
     double best = std::numeric_limits<double>::max();
-    uv = CBRepPoint(uLo, vLo, 0);
+    int bestI = -1, bestJ = -1;
     for (int i = 0; i <= kGridSteps; ++i)
         for (int j = 0; j <= kGridSteps; ++j) {
-            const double d = (p - g_grid.points[std::size_t(i * (kGridSteps + 1) + j)]).Length();
+            const CBRepPoint& q = grid.points[std::size_t(i * (kGridSteps + 1) + j)];
+            const double dx = p.X() - q.X(), dy = p.Y() - q.Y(), dz = p.Z() - q.Z();
+            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);  // (p - q).Length()
             if (d < best) {
                 best = d;
-                uv = CBRepPoint(uLo + i * (uHi - uLo) / kGridSteps, vLo + j * (vHi - vLo) / kGridSteps, 0);
+                bestI = i;
+                bestJ = j;
             }
         }
+    uv = bestI < 0 ? CBRepPoint(uLo, vLo, 0)
+                   : CBRepPoint(uLo + bestI * (uHi - uLo) / kGridSteps, vLo + bestJ * (vHi - vLo) / kGridSteps, 0);
 }
 
-float CBRepNURBSSurface::circleParameter(double a, double b) const { return parameterOn(theUnitCircle360, a, b); }
+float CBRepNURBSSurface::circleParameter(double a, double b) const { return unitCircleParameter(a, b); }
 
 // (M·K1, M·K2) computed as the positions of M's feet on the frame's x and y axes.
 CBRepPoint CBRepNURBSSurface::frameComponents(const CBRepPoint& m) const {

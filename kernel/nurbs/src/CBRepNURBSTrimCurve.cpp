@@ -268,6 +268,12 @@ CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(const CBRepNURBSTrimCurve& other) : m_e
     *this = other;
 }
 
+CBRepNURBSTrimCurve::CBRepNURBSTrimCurve(CBRepNURBSTrimCurve&& other) noexcept
+    : m_polyline(other.m_polyline), m_degree(other.m_degree), m_knots(std::move(other.m_knots)),
+      m_controls(std::move(other.m_controls)), m_edgeNumber(other.m_edgeNumber) {
+    takeSerial();
+}
+
 CBRepNURBSTrimCurve& CBRepNURBSTrimCurve::operator=(const CBRepNURBSTrimCurve& other) {
     if (this == &other) return *this;
     m_polyline = other.m_polyline;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "WorkArray.h"
 
@@ -9,18 +10,34 @@ namespace {
 constexpr double kKnotTolerance = 1e-10;
 constexpr int kRecord = 4;  // w·x, w·y, w·z, w
 
-// Accumulates f·P into the homogeneous sum S (single precision).
-inline void addScaled(float* S, float f, const float* P) {
+// Accumulates f·P into the homogeneous sum S (single precision); the two records never overlap,
+// which lets the compiler take the four components at once.
+inline void addScaled(float* __restrict S, float f, const float* __restrict P) {
     for (int c = 0; c < kRecord; ++c) S[c] += f * P[c];
 }
 
-inline CBRepPoint dehomogenise(const float* S) {
-    const double w = S[3];
-    return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
-}
-}  // namespace
+// A homogeneous record as one value of four lanes: each lane's products and sums are those of
+// the single components.
+using Record = float __attribute__((vector_size(4 * sizeof(float))));
 
-int CNURBS::FindSpan(int n, int p, float u, const float* U) {
+inline Record recordAt(const float* P) {
+    Record r;
+    std::memcpy(&r, P, sizeof r);
+    return r;
+}
+
+// The binomial coefficient (1 where k <= 0 or k >= n), inline for the derivative routines.
+inline int binomial(int n, int k) {
+    if (k <= 0 || k >= n) return 1;
+    // The orders of the derivatives the evaluations take: a row of Pascal's triangle each.
+    static constexpr int kSmall[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
+    if (n < 5) return kSmall[n][k];
+    long long c = 1;  // C(n - k + i, i), exact at each step
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return int(c);
+}
+
+inline int findSpan(int n, int p, float u, const float* U) {
     if (std::fabs(double(u) - U[n + 1]) < kKnotTolerance) return n;
     if (u < U[0] - kKnotTolerance || u > U[n + 1] + kKnotTolerance) return p;
     if (u < U[p]) return p;
@@ -40,13 +57,8 @@ int CNURBS::FindSpan(int n, int p, float u, const float* U) {
     return mid;
 }
 
-int CNURBS::Binomial(int n, int k) {
-    if (k <= 0 || k >= n) return 1;
-    return Binomial(n - 1, k - 1) + Binomial(n - 1, k);
-}
-
-void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
-    WorkArray<float> left(p + 1), right(p + 1);
+// Piegl and Tiller's A2.2; left and right hold p + 1 values, each written before it is read.
+inline void basisFunctionsIn(int i, float u, int p, const float* U, float* N, float* left, float* right) {
     N[0] = 1.0f;
     for (int j = 1; j <= p; ++j) {
         left[j] = u - U[i + 1 - j];
@@ -61,9 +73,39 @@ void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) {
     }
 }
 
-void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+void basisFunctions(int i, float u, int p, const float* U, float* N) {
+    constexpr int kFew = 8;
+    if (p < kFew) {
+        float left[kFew] = {}, right[kFew] = {};
+        basisFunctionsIn(i, u, p, U, N, left, right);
+        return;
+    }
+    WorkArray<float> left(p + 1), right(p + 1);
+    basisFunctionsIn(i, u, p, U, N, left.data(), right.data());
+}
+
+inline CBRepPoint dehomogenise(const float* S) {
+    const double w = S[3];
+    return CBRepPoint(S[0] / w, S[1] / w, S[2] / w);
+}
+}  // namespace
+
+int CNURBS::FindSpan(int n, int p, float u, const float* U) { return findSpan(n, p, u, U); }
+
+int CNURBS::Binomial(int n, int k) { return binomial(n, k); }
+
+void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) { basisFunctions(i, u, p, U, N); }
+
+namespace {
+
+// The basis functions and their derivatives of Piegl and Tiller's A2.3 in the given work arrays
+// (zeroed, ndu w·w, left and right w, a 2·w for w = p + 1); Degree > 0 fixes p at compile time,
+// so that the loops of the usual degrees unroll.
+template <int Degree>
+void basisDerivativesIn(int i, float u, int pGiven, int k, const float* U, float* ders, float* ndu, float* left,
+                        float* right, float* a) {
+    const int p = Degree > 0 ? Degree : pGiven;
     const int w = p + 1;
-    WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
     auto NDU = [&](int r, int c) -> float& { return ndu[r * w + c]; };
     auto A = [&](int s, int c) -> float& { return a[s * w + c]; };
     auto D = [&](int r, int c) -> float& { return ders[r * w + c]; };
@@ -114,10 +156,36 @@ void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, floa
     }
 }
 
+template <int Degree>
+void basisDerivativesOf(int i, float u, int k, const float* U, float* ders) {
+    constexpr int w = Degree + 1;
+    float ndu[w * w] = {}, left[w] = {}, right[w] = {}, a[2 * w] = {};
+    basisDerivativesIn<Degree>(i, u, Degree, k, U, ders, ndu, left, right, a);
+}
+
+void basisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+    switch (p) {
+    case 1: return basisDerivativesOf<1>(i, u, k, U, ders);
+    case 2: return basisDerivativesOf<2>(i, u, k, U, ders);
+    case 3: return basisDerivativesOf<3>(i, u, k, U, ders);
+    default: {
+        const int w = p + 1;
+        WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
+        basisDerivativesIn<0>(i, u, p, k, U, ders, ndu.data(), left.data(), right.data(), a.data());
+    }
+    }
+}
+
+}  // namespace
+
+void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
+    basisDerivatives(i, u, p, k, U, ders);
+}
+
 void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, CBRepPoint& C) {
-    const int span = FindSpan(n, p, u, U);
+    const int span = findSpan(n, p, u, U);
     WorkArray<float> N(p + 1);
-    BasisFunctions(span, u, p, U, N.data());
+    basisFunctions(span, u, p, U, N.data());
     float Cw[kRecord] = {0, 0, 0, 0};
     for (int j = 0; j <= p; ++j) addScaled(Cw, N[j], P + kRecord * (span - p + j));
     C = dehomogenise(Cw);
@@ -125,11 +193,11 @@ void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, C
 
 void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u, float v,
                           CBRepPoint& S) {
-    const int uspan = FindSpan(n, p, u, U);
-    const int vspan = FindSpan(m, q, v, V);
+    const int uspan = findSpan(n, p, u, U);
+    const int vspan = findSpan(m, q, v, V);
     WorkArray<float> Nu(p + 1), Nv(q + 1);
-    BasisFunctions(uspan, u, p, U, Nu.data());
-    BasisFunctions(vspan, v, q, V, Nv.data());
+    basisFunctions(uspan, u, p, U, Nu.data());
+    basisFunctions(vspan, v, q, V, Nv.data());
     double point[3];
     SurfacePointOfBases(n, p, uspan, Nu.data(), q, vspan, Nv.data(), P, point);
     S = CBRepPoint(point[0], point[1], point[2]);
@@ -153,9 +221,9 @@ void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, floa
     const int du = std::min(d, p);
     for (int k = p + 1; k <= d; ++k)
         for (int c = 0; c < kRecord; ++c) CKw[kRecord * k + c] = 0.0f;
-    const int span = FindSpan(n, p, u, U);
+    const int span = findSpan(n, p, u, U);
     WorkArray<float> nders((du + 1) * (p + 1));
-    BasisDerivatives(span, u, p, du, U, nders.data());
+    basisDerivatives(span, u, p, du, U, nders.data());
     for (int k = 0; k <= du; ++k) {
         float* out = CKw + kRecord * k;
         for (int c = 0; c < kRecord; ++c) out[c] = 0.0f;
@@ -163,8 +231,15 @@ void CNURBS::CurveDerivatives(int n, int p, const float* U, const float* P, floa
     }
 }
 
-void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
-                                float v, int d, float* SKLw) {
+namespace {
+
+// Piegl and Tiller's A3.6 over homogeneous records, the basis derivatives in Nu and Nv (zeroed,
+// (min(d, p) + 1)·(p + 1) and (min(d, q) + 1)·(q + 1) values) and q + 1 records in temp; UDegree
+// and VDegree > 0 fix p and q at compile time, so that the loops of the usual degrees unroll.
+template <int UDegree, int VDegree>
+void surfaceDerivativesIn(int n, int pGiven, const float* U, int m, int qGiven, const float* V, const float* P, float u,
+                          float v, int d, float* SKLw, float* Nu, float* Nv, Record* temp) {
+    const int p = UDegree > 0 ? UDegree : pGiven, q = VDegree > 0 ? VDegree : qGiven;
     const int du = std::min(d, p), dv = std::min(d, q);
     const int w = d + 1;
     auto entry = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
@@ -172,27 +247,73 @@ void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, cons
         for (int l = 0; l <= d; ++l)
             for (int c = 0; c < kRecord; ++c) entry(k, l)[c] = 0.0f;
 
-    const int uspan = FindSpan(n, p, u, U);
-    const int vspan = FindSpan(m, q, v, V);
-    WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
-    BasisDerivatives(uspan, u, p, du, U, Nu.data());
-    BasisDerivatives(vspan, v, q, dv, V, Nv.data());
+    const int uspan = findSpan(n, p, u, U);
+    const int vspan = findSpan(m, q, v, V);
+    if constexpr (UDegree > 0 && VDegree > 0) {
+        basisDerivativesOf<UDegree>(uspan, u, du, U, Nu);
+        basisDerivativesOf<VDegree>(vspan, v, dv, V, Nv);
+    } else {
+        basisDerivatives(uspan, u, p, du, U, Nu);
+        basisDerivatives(vspan, v, q, dv, V, Nv);
+    }
     const int rowLength = n + 1;
-    WorkArray<float> temp(kRecord * (q + 1));
     for (int k = 0; k <= du; ++k) {
         for (int s = 0; s <= q; ++s) {
-            float* t = &temp[kRecord * s];
-            for (int c = 0; c < kRecord; ++c) t[c] = 0.0f;
-            const int row = vspan - q + s;
-            for (int r = 0; r <= p; ++r)
-                addScaled(t, Nu[k * (p + 1) + r], P + kRecord * (row * rowLength + uspan - p + r));
+            Record t = {0, 0, 0, 0};
+            const float* row = P + kRecord * ((vspan - q + s) * rowLength + uspan - p);
+            for (int r = 0; r <= p; ++r) t += Nu[k * (p + 1) + r] * recordAt(row + kRecord * r);
+            temp[s] = t;
         }
         const int dd = std::min(d - k, dv);
         for (int l = 0; l <= dd; ++l) {
-            float* out = entry(k, l);
-            for (int s = 0; s <= q; ++s) addScaled(out, Nv[l * (q + 1) + s], &temp[kRecord * s]);
+            Record out = recordAt(entry(k, l));
+            for (int s = 0; s <= q; ++s) out += Nv[l * (q + 1) + s] * temp[s];
+            std::memcpy(entry(k, l), &out, sizeof out);
         }
     }
+}
+
+// The derivatives up to the second of a surface of the given degrees, in fixed work arrays.
+template <int UDegree, int VDegree>
+void surfaceDerivativesOf(int n, const float* U, int m, const float* V, const float* P, float u, float v, int d,
+                          float* SKLw) {
+    float Nu[3 * (UDegree + 1)] = {}, Nv[3 * (VDegree + 1)] = {};
+    Record temp[VDegree + 1] = {};
+    surfaceDerivativesIn<UDegree, VDegree>(n, UDegree, U, m, VDegree, V, P, u, v, d, SKLw, Nu, Nv, temp);
+}
+
+template <int UDegree>
+bool surfaceDerivativesOfVDegree(int n, const float* U, int m, int q, const float* V, const float* P, float u, float v,
+                                 int d, float* SKLw) {
+    switch (q) {
+    case 1: surfaceDerivativesOf<UDegree, 1>(n, U, m, V, P, u, v, d, SKLw); return true;
+    case 2: surfaceDerivativesOf<UDegree, 2>(n, U, m, V, P, u, v, d, SKLw); return true;
+    case 3: surfaceDerivativesOf<UDegree, 3>(n, U, m, V, P, u, v, d, SKLw); return true;
+    default: return false;
+    }
+}
+
+// False where the degrees or the order are beyond those compiled for.
+bool fixedSurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                             float v, int d, float* SKLw) {
+    if (d > 2) return false;
+    switch (p) {
+    case 1: return surfaceDerivativesOfVDegree<1>(n, U, m, q, V, P, u, v, d, SKLw);
+    case 2: return surfaceDerivativesOfVDegree<2>(n, U, m, q, V, P, u, v, d, SKLw);
+    case 3: return surfaceDerivativesOfVDegree<3>(n, U, m, q, V, P, u, v, d, SKLw);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CNURBS::SurfaceDerivatives(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u,
+                                float v, int d, float* SKLw) {
+    if (fixedSurfaceDerivatives(n, p, U, m, q, V, P, u, v, d, SKLw)) return;
+    const int du = std::min(d, p), dv = std::min(d, q);
+    WorkArray<float> Nu((du + 1) * (p + 1)), Nv((dv + 1) * (q + 1));
+    WorkArray<Record> temp(std::size_t(q) + 1);
+    surfaceDerivativesIn<0, 0>(n, p, U, m, q, V, P, u, v, d, SKLw, Nu.data(), Nv.data(), temp.data());
 }
 
 void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
@@ -200,14 +321,20 @@ void CNURBS::RationalCurveDerivatives(const float* CKw, int d, float* CK) {
     for (int k = 0; k <= d; ++k) {
         float A[3] = {CKw[kRecord * k], CKw[kRecord * k + 1], CKw[kRecord * k + 2]};
         for (int i = 1; i <= k; ++i) {
-            const float f = float(Binomial(k, i)) * CKw[kRecord * i + 3];
+            const float f = float(binomial(k, i)) * CKw[kRecord * i + 3];
             for (int c = 0; c < 3; ++c) A[c] -= f * CK[kRecord * (k - i) + c];
         }
         for (int c = 0; c < 3; ++c) CK[kRecord * k + c] = A[c] / w0;
     }
 }
 
-void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
+namespace {
+
+// Piegl and Tiller's A4.4; Order >= 0 fixes d at compile time, so that the loops of the order the
+// projections take unroll.
+template <int Order>
+void rationalSurfaceDerivativesIn(const float* SKLw, int dGiven, float* SKL) {
+    const int d = Order >= 0 ? Order : dGiven;
     const int w = d + 1;
     auto hom = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
     auto rat = [&](int k, int l) { return SKL + kRecord * (k * w + l); };
@@ -216,22 +343,31 @@ void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
         for (int l = 0; l <= d - k; ++l) {
             float A[3] = {hom(k, l)[0], hom(k, l)[1], hom(k, l)[2]};
             for (int j = 1; j <= l; ++j) {
-                const float f = float(Binomial(l, j)) * hom(0, j)[3];
+                const float f = float(binomial(l, j)) * hom(0, j)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k, l - j)[c];
             }
             for (int i = 1; i <= k; ++i) {
-                const float f = float(Binomial(k, i)) * hom(i, 0)[3];
+                const float f = float(binomial(k, i)) * hom(i, 0)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k - i, l)[c];
                 float B[3] = {0, 0, 0};
                 for (int j = 1; j <= l; ++j) {
-                    const float g = float(Binomial(l, j)) * hom(i, j)[3];
+                    const float g = float(binomial(l, j)) * hom(i, j)[3];
                     for (int c = 0; c < 3; ++c) B[c] += g * rat(k - i, l - j)[c];
                 }
-                for (int c = 0; c < 3; ++c) A[c] -= float(Binomial(k, i)) * B[c];
+                for (int c = 0; c < 3; ++c) A[c] -= float(binomial(k, i)) * B[c];
             }
             float* out = rat(k, l);
             for (int c = 0; c < 3; ++c) out[c] = A[c] / w00;
             out[3] = 1.0f;
         }
     }
+}
+
+}  // namespace
+
+void CNURBS::RationalSurfaceDerivatives(const float* SKLw, int d, float* SKL) {
+    if (d == 2)
+        rationalSurfaceDerivativesIn<2>(SKLw, d, SKL);
+    else
+        rationalSurfaceDerivativesIn<-1>(SKLw, d, SKL);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "CBRepNURBSSurface.h"
 
@@ -49,6 +50,22 @@ double sizeOf(const CBRepNURBSSurface& s) {
             size = std::max(size, (p - first).Length());
         }
     return size;
+}
+
+// No less than sizeOf: the surface lies in the hull of its control points (weights positive), so
+// no point of it is farther from the first sampled point than the farthest control point; with a
+// margin for the single-precision evaluation. Infinite where a weight is not positive.
+double sizeBound(const CBRepNURBSSurface& s, const CBRepPoint& first) {
+    const float* controls = s.Controls();
+    double farthest = 0, reach = 0;
+    for (int k = 0; k < s.ControlPointCount(); ++k) {
+        const float* c = controls + 4 * k;
+        if (!(c[3] > 0)) return std::numeric_limits<double>::infinity();
+        const CBRepPoint p(double(c[0]) / c[3], double(c[1]) / c[3], double(c[2]) / c[3]);
+        farthest = std::max(farthest, (p - first).Length());
+        reach = std::max({reach, std::fabs(p.X()), std::fabs(p.Y()), std::fabs(p.Z())});
+    }
+    return farthest + 1e-3 * (1.0 + reach);
 }
 
 // The range of the coordinate a (u, or v when swapped) and of b.
@@ -314,13 +331,14 @@ std::vector<CBRepPoint> subdivided(const std::vector<CBRepPoint>& loop, const CB
     return fine;
 }
 
-Layout layoutOf(const CBRepNURBSSurface& s, bool swap) {
+// The lines are DegenerateLines(s, swap).
+Layout layoutOf(const CBRepNURBSSurface& s, bool swap, std::vector<double> lines) {
     Layout layout;
     layout.swap = swap;
     double bLo, bHi;
     ranges(s, swap, layout.lo, layout.hi, bLo, bHi);
     layout.closed = closedAround(s, swap);
-    layout.lines = DegenerateLines(s, swap);
+    layout.lines = std::move(lines);
     return layout;
 }
 }  // namespace
@@ -332,11 +350,19 @@ std::vector<double> DegenerateLines(const CBRepNURBSSurface& s, bool alongU) {
         if (s.HasPoles()) lines.insert(lines.end(), {s.FirstPoleParameter(), s.SecondPoleParameter()});
         if (s.HasApex()) lines.push_back(s.ApexParameter());
     }
-    const double tolerance = kSamePoint * (1.0 + sizeOf(s));
+    // The tolerance grows with the surface's size, which takes many points to sample: a border that
+    // moves farther than the widest tolerance the surface's control points allow needs none.
+    CBRepPoint first;
+    s.PointAt(first, float(s.UMin()), float(s.VMin()));
+    const double widest = kSamePoint * (1.0 + sizeBound(s, first));
+    double tolerance = -1;
     double aLo, aHi, bLo, bHi;
     ranges(s, alongU, aLo, aHi, bLo, bHi);
-    for (double b : {bLo, bHi})
+    for (double b : {bLo, bHi}) {
+        if (!degenerateAt(s, alongU, b, widest)) continue;
+        if (tolerance < 0) tolerance = kSamePoint * (1.0 + sizeOf(s));
         if (degenerateAt(s, alongU, b, tolerance)) lines.push_back(b);
+    }
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end(), [](double x, double y) { return std::fabs(x - y) < kOnLine; }),
                 lines.end());
@@ -361,9 +387,9 @@ bool CloseOverDegenerateLines(TrimLoop& loop, const CBRepNURBSSurface& surface, 
     if (uv.size() < 3) return false;
 
     // Around u when the surface has degenerate v lines or is closed in u, else around v.
-    bool swap = false;
-    if (DegenerateLines(surface, false).empty() && !closedAround(surface, false)) swap = true;
-    const Layout layout = layoutOf(surface, swap);
+    std::vector<double> lines = DegenerateLines(surface, false);
+    const bool swap = lines.empty() && !closedAround(surface, false);
+    const Layout layout = layoutOf(surface, swap, swap ? DegenerateLines(surface, true) : std::move(lines));
     if (layout.lines.empty()) return false;
     if (swap && side != FaceSide::Unknown) side = side == FaceSide::Left ? FaceSide::Right : FaceSide::Left;
 

@@ -12,6 +12,11 @@ namespace meru::strings {
 // Replaces %1..%9 in templ by args[0..8]; "%%" stays "%%"; other text is copied unchanged.
 std::string replace(std::string_view templ, std::initializer_list<std::string_view> args);
 
+// Fills "%s", "%d", "%ld", "%i" and "%u" conversions of templ with args in order (each arg is
+// already text); "%%" gives "%"; every other "%" sequence is copied unchanged. Missing args
+// fill with nothing. A safe stand-in for printf-like texts of a table, never printf itself.
+std::string formatLikePrintf(std::string_view templ, std::initializer_list<std::string_view> args);
+
 class Table {
 public:
     Table() = default;

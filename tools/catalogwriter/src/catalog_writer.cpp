@@ -21,7 +21,7 @@ void checkFits(std::string_view value, size_t size, const std::string& field) {
 
 namespace {
 
-namespace wdb = meru::viewer::wdb;
+namespace wdb = meru::catalog::wdb;
 
 class Bytes {
 public:

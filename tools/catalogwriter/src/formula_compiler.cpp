@@ -12,8 +12,8 @@
 namespace meru::catalogwriter {
 namespace {
 
-namespace op = meru::viewer::op;
-using meru::viewer::wdb::word;
+namespace op = meru::catalog::op;
+using meru::catalog::wdb::word;
 
 struct Function {
     uint32_t op;
@@ -54,9 +54,9 @@ public:
         skip();
         if (pos_ != s_.size()) error("unexpected text");
         // The viewer's evaluator holds this many values at once; deeper code faults there.
-        if (maxStack_ > meru::viewer::kEvalStackSize)
+        if (maxStack_ > meru::catalog::kEvalStackSize)
             error("needs " + std::to_string(maxStack_) + " values at once, more than " +
-                  std::to_string(meru::viewer::kEvalStackSize));
+                  std::to_string(meru::catalog::kEvalStackSize));
         code_.push_back(word(3, op::End));
         return code_;
     }

@@ -12,7 +12,7 @@ namespace meru::catalogwriter {
 namespace {
 
 using nlohmann::json;
-namespace wdb = meru::viewer::wdb;
+namespace wdb = meru::catalog::wdb;
 
 std::string str(const json& j, const char* key, const std::string& fallback = {}) {
     return j.contains(key) ? j.at(key).get<std::string>() : fallback;

@@ -19,6 +19,7 @@
 
 namespace cw = meru::catalogwriter;
 using namespace meru::viewer;
+using namespace meru::catalog;
 
 namespace {
 

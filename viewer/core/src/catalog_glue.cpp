@@ -38,7 +38,7 @@ std::string DegreeOfIllustrationText(std::string_view letter) {
     return std::string(letter);
 }
 
-uint32_t CatalogTableKey() { return wdb::kBlock1Key; }
+uint32_t CatalogTableKey() { return catalog::wdb::kBlock1Key; }
 
 int CatalogGlue::CatOpenTable(std::string_view standard) {
     if (table_ && table_->standardName == standard) return 0;
@@ -57,8 +57,8 @@ int CatalogGlue::CatOpenTable(std::string_view standard) {
     }
     if (status != 0) {
         table_.reset();
-        viewerUi().messageBox(
-            formatLikePrintf(loadString(msg::ErrorReadingDataRecords), {standard, formatInt(status)}));
+        viewerUi().messageBox(strings::formatLikePrintf(loadString(msg::ErrorReadingDataRecords),
+                                                        {standard, catalog::formatInt(status)}));
         return status;
     }
     folder_ = folder;
@@ -66,15 +66,16 @@ int CatalogGlue::CatOpenTable(std::string_view standard) {
     return 0;
 }
 
-CatEvaluation CatalogGlue::CatEvaluatePart(std::string_view standard, int32_t recordKey, std::vector<Preset> presets) {
+CatEvaluation CatalogGlue::CatEvaluatePart(std::string_view standard, int32_t recordKey,
+                                           std::vector<catalog::Preset> presets) {
     CatEvaluation out;
     bomValid_ = false;
     if (CatOpenTable(standard) != 0) {
         out.count = out.status = -1;
         return out;
     }
-    CharacteristicEngine engine(*table_, viewerEngineHost());
-    Evaluation e;
+    catalog::CharacteristicEngine engine(*table_, viewerEngineHost());
+    catalog::Evaluation e;
     try {
         e = engine.EvaluatePart(recordKey, std::move(presets));
     } catch (const std::bad_alloc&) {
@@ -102,10 +103,10 @@ int CatalogGlue::CatGetBomTexts(std::array<std::string, 11>& texts) const {
     return 0;
 }
 
-std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel, std::string_view partName,
+std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(catalog::ViewSelection& sel, std::string_view partName,
                                                               int& position, uint32_t offeredViews) {
     if (!table_) return std::nullopt;
-    CharacteristicEngine engine(*table_, viewerEngineHost());
+    catalog::CharacteristicEngine engine(*table_, viewerEngineHost());
     if (position < 0) {
         int group = engine.GroupOfPartName(partName);
         char letter = degreeLetter(sel.degree);
@@ -140,7 +141,7 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel
                     if (vt.kind == kind && vt.group == group && vt.number == bit)
                         t.text = std::string(table_->name(vt.nameOffset));
             }
-            if (t.text.empty()) t.text = formatInt(bit);
+            if (t.text.empty()) t.text = catalog::formatInt(bit);
             return t;
         }
     }
@@ -150,7 +151,7 @@ std::optional<ViewOptionText> CatalogGlue::CatEnumViewOptions(ViewSelection& sel
 
 int CatalogGlue::CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const {
     if (!table_) return 0;
-    return CharacteristicEngine(*table_, viewerEngineHost()).ViewLink(partName, view, angles);
+    return catalog::CharacteristicEngine(*table_, viewerEngineHost()).ViewLink(partName, view, angles);
 }
 
 void CatalogGlue::CatCloseTable() {

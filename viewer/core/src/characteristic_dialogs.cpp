@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "meru/catalog/plain_text.h"
 #include "meru/catalog/value_set.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
@@ -55,7 +55,7 @@ int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int v
     }
     auto answer = ui.askValue(d);
     if (!answer) return -1;
-    value = answer->substr(0, kMaxValueText);
+    value = answer->substr(0, catalog::kMaxValueText);
     return 0;
 }
 
@@ -104,7 +104,7 @@ namespace {
 
 // The engine's questions through the characteristic dialogs; its messages into the engine
 // messages that dialog 108 shows.
-class DialogEngineHost : public EngineHost {
+class DialogEngineHost : public catalog::EngineHost {
 public:
     int askValue(std::string_view prompt, std::string_view rule, int valueType, std::string_view defaultText,
                  std::string& value) override {
@@ -118,7 +118,7 @@ public:
 
 }  // namespace
 
-EngineHost& viewerEngineHost() {
+catalog::EngineHost& viewerEngineHost() {
     static DialogEngineHost host;
     return host;
 }

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 
 namespace meru::viewer {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 
 namespace meru::viewer {
 namespace {

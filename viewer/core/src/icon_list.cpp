@@ -11,7 +11,7 @@
 namespace meru::viewer {
 namespace {
 
-constexpr size_t kMagicSize = sizeof(wdb::kIconMagic);
+constexpr size_t kMagicSize = sizeof(catalog::wdb::kIconMagic);
 constexpr size_t kRecordHead = 14;
 constexpr int32_t kMaxBody = 4096;
 constexpr int32_t kMaxAttributes = 100;
@@ -119,7 +119,7 @@ bool CappIconList::LoadIcons(std::string_view standardName) {
         return true;
     }
     if (loaded_ && standard_ == standardName) return true;
-    auto block = wdbFiles().readBlock(standardName, WdbBlock::Icons);
+    auto block = wdbFiles().readBlock(standardName, catalog::WdbBlock::Icons);
     std::vector<uint8_t> none;
     return LoadIconData(standardName, block ? std::span<const uint8_t>(*block) : std::span<const uint8_t>(none),
                         block.has_value());
@@ -128,7 +128,7 @@ bool CappIconList::LoadIcons(std::string_view standardName) {
 bool CappIconList::LoadIconData(std::string_view standardName, std::span<const uint8_t> data, bool present) {
     FreeAll();
     if (!present) return false;
-    if (data.size() <= kMagicSize || std::memcmp(data.data(), wdb::kIconMagic, kMagicSize) != 0) {
+    if (data.size() <= kMagicSize || std::memcmp(data.data(), catalog::wdb::kIconMagic, kMagicSize) != 0) {
         ErrorBox(msg::NotAnIconFile, standardName);
         return false;
     }
@@ -174,9 +174,9 @@ int CappIconList::ViewIconCount() const { return made_.empty() ? selectedViews_ 
 bool CappIconList::GetIconViewOptions(int n, IconViewOptions& o) const {
     const IconRecord* r = ViewIcon(n);
     if (!r) return false;
-    if (const std::string* a = r->attribute("ans")) o.view = leadingIntOr0(*a);
-    if (const std::string* a = r->attribute("anv")) o.variation = leadingIntOr0(*a);
-    if (const std::string* a = r->attribute("ebz")) o.state = leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("ans")) o.view = catalog::leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("anv")) o.variation = catalog::leadingIntOr0(*a);
+    if (const std::string* a = r->attribute("ebz")) o.state = catalog::leadingIntOr0(*a);
     if (const std::string* a = r->attribute("dsg")) {
         char c = a->empty() ? 0 : (*a)[0];
         if (c == 'E')

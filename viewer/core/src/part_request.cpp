@@ -21,7 +21,7 @@ bool intField(std::string_view f, int& v) {
 }
 
 bool realField(std::string_view f, double& v) {
-    auto n = parseLeadingNumber(f);
+    auto n = catalog::parseLeadingNumber(f);
     if (!n) return false;
     v = n->value;
     return true;
@@ -37,26 +37,16 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
     }
 }
 
-void fillCommon(PartRequest& r, const Selection& s, const LinkedView& link) {
+void fillCommon(parthost::PartRequest& r, const Selection& s, const LinkedView& link) {
     int view = link.view != 0 ? link.view : s.view;
-    r.C(2) = ViewCode(view, s.variation);
+    r.C(2) = parthost::ViewCode(view, s.variation);
     r.C(5) = kErrorsOnly;
     r.V(4) = 1.0;
     r.setText(1, "Z" + std::to_string(s.state));
-    r.setText(3, std::string(1, DegreeLetter(s.degree)));
+    r.setText(3, std::string(1, parthost::DegreeLetter(s.degree)));
 }
 
 }  // namespace
-
-void PartRequest::setText(int i, std::string_view t) {
-    std::string padded(t.substr(0, kRequestTextWidth));
-    padded.resize(kRequestTextWidth, ' ');
-    texts.replace(static_cast<size_t>(i - 1) * kRequestTextWidth, kRequestTextWidth, padded);
-}
-
-std::string_view PartRequest::text(int i) const {
-    return std::string_view(texts).substr(static_cast<size_t>(i - 1) * kRequestTextWidth, kRequestTextWidth);
-}
 
 Selection SelectionFromPlacement(std::string_view text) {
     Selection s;
@@ -78,29 +68,11 @@ std::string PlacementOfSelection(const Selection& s) {
            std::to_string(s.degree) + "," + s.position;
 }
 
-char DegreeLetter(int degree) { return degree == 0 ? 'E' : degree == 1 ? 'M' : 'S'; }
-
-int32_t ViewCode(int view, int variation) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d%d", view, variation);
-    return static_cast<int32_t>(leadingIntOr0(buf));
-}
-
-void FillOutputElements(PartRequest& r, const std::vector<OutputValue>& elements) {
-    for (size_t k = 0; k < elements.size() && 11 + k <= kRequestSize; ++k) {
-        int i = static_cast<int>(11 + k);
-        if (elements[k].isText())
-            r.setText(i, elements[k].value);
-        else
-            r.V(i) = leadingNumberOr0(elements[k].value);
-    }
-}
-
-void FillSinglePartRequest(PartRequest& r, const Placement& p, const Selection& s, const LinkedView& link) {
+void FillSinglePartRequest(parthost::PartRequest& r, const Placement& p, const Selection& s, const LinkedView& link) {
     fillCommon(r, s, link);
     r.C(4) = kHatching;
     r.V(5) = p.x, r.V(6) = p.y, r.V(7) = p.z;
-    r.V(8) = NormalizeAngle(p.angle + link.angles[0]);
+    r.V(8) = parthost::NormalizeAngle(p.angle + link.angles[0]);
     r.V(9) = link.angles[1];
     r.V(10) = link.angles[2];
 }
@@ -127,7 +99,7 @@ int ParseMemberPlacement(std::string_view line, bool threeD, MemberPlacement& m)
     return static_cast<int>(want);
 }
 
-void FillGroupMemberRequest(PartRequest& r, const MemberPlacement& m, bool threeD, const LinkedView& link,
+void FillGroupMemberRequest(parthost::PartRequest& r, const MemberPlacement& m, bool threeD, const LinkedView& link,
                             int32_t flags) {
     fillCommon(r, m.selection, link);
     r.C(4) = flags;

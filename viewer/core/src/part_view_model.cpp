@@ -74,7 +74,7 @@ void CappPartIconsModel::Open() {
 void CappPartIconsModel::Refill(int from) {
     std::array<uint32_t, kLevels> sets{};
     std::array<std::vector<std::string>, kLevels> texts;
-    ViewSelection enumerated;
+    catalog::ViewSelection enumerated;
     auto enumerate = [&](bool degreeAsked) {
         sets = {};
         texts = {};
@@ -103,7 +103,7 @@ void CappPartIconsModel::Refill(int from) {
     // A chosen "M" always finds itself offered (the enumeration gives {M} for it): it too counts
     // as unchosen when the records of the chosen view carry other degrees only.
     if (selection_.degree > 0 && from <= kDegree) {
-        const ViewSelection kept = enumerated;
+        const catalog::ViewSelection kept = enumerated;
         const auto keptSets = sets;
         auto keptTexts = texts;
         enumerate(false);

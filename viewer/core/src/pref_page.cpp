@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "meru/catalog/number_text.h"
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 #include "meru/strings.h"
 
 namespace meru::viewer {
@@ -62,7 +62,7 @@ const char* SelectorLabel(Selector s) {
 
 std::optional<double> ParseRealField(std::string_view text) {
     text = trimBlanks(text);
-    auto n = parseLeadingNumber(text);
+    auto n = catalog::parseLeadingNumber(text);
     if (!n || n->length != text.size()) return std::nullopt;
     return n->value;
 }
@@ -89,7 +89,7 @@ std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_vie
         auto v = ParseIntegerField(text);
         bool fits = v && *v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max();
         if (fits && (!desc.ranged || (*v >= desc.minimum && *v <= desc.maximum))) {
-            stored = formatInt(*v);
+            stored = catalog::formatInt(*v);
             return std::nullopt;
         }
         if (!desc.ranged) return std::string("Please enter an integer.");
@@ -98,7 +98,7 @@ std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_vie
     case FieldKind::Unsigned: {
         auto v = ParseIntegerField(text);
         if (v && *v >= 0 && *v <= std::numeric_limits<uint32_t>::max() && trimBlanks(text).front() != '-') {
-            stored = formatInt(*v);
+            stored = catalog::formatInt(*v);
             return std::nullopt;
         }
         return std::string("Please enter a positive integer.");
@@ -115,7 +115,7 @@ std::optional<std::string> CheckFieldText(const FieldDesc& desc, std::string_vie
     }
     case FieldKind::Text:
         if (desc.maxLength > 0 && text.size() > static_cast<size_t>(desc.maxLength))
-            return fill("Please enter no more than %1 characters.", formatInt(desc.maxLength));
+            return fill("Please enter no more than %1 characters.", catalog::formatInt(desc.maxLength));
         return std::nullopt;
     default: return std::nullopt;
     }

@@ -136,7 +136,7 @@ private:
             else if (indexKind(desc.kind))
                 v.index = static_cast<int>(member);
             else
-                v.text = formatInt(static_cast<long long>(member));
+                v.text = catalog::formatInt(static_cast<long long>(member));
         }
     }
 

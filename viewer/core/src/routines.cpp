@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "meru/catalog/number_text.h"
-#include "meru/catalog/plain_text.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
 
@@ -104,7 +104,7 @@ std::string LoadTextByClass(int messageClass, int number) {
 }
 
 void MessageByClass(int messageClass, int number, std::initializer_list<std::string_view> args) {
-    std::string text = formatLikePrintf(LoadTextByClass(messageClass, number), args);
+    std::string text = strings::formatLikePrintf(LoadTextByClass(messageClass, number), args);
     if (text.size() > 255) text.resize(255);
     AppMessageBox(text);
 }
@@ -140,46 +140,6 @@ std::string PadCopy(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::string_view FirstField(std::string_view text) {
-    size_t p = text.find('\x01');
-    return p == std::string_view::npos ? text : text.substr(0, p);
-}
-
-std::string ComposeBomText(std::string line, const std::array<std::string, 11>* texts) {
-    static constexpr int kOrder[11] = {0, 4, 3, 5, 6, 7, 1, 2, 8, 9, 10};
-    if (!texts || (*texts)[0].empty() || line.empty() || line.front() == '.') return line;
-    for (int i : kOrder) line += '\x01' + (*texts)[static_cast<size_t>(i)];
-    line += '\x01';
-    return line;
-}
-
-BomName SplitBomText(std::string_view firstField, std::string_view line, std::string_view secondTitle) {
-    BomName r;
-    size_t one = line.find('\x01');
-    if (one != std::string_view::npos) {
-        r.designation = std::string(firstField);
-        std::string_view rest = line.substr(one + 1);
-        r.name = std::string(rest.substr(0, rest.find('\x01')));
-        return r;
-    }
-    std::string_view title = trimLeadingSpaces(trimTrailingSpaces(secondTitle));
-    title = trimTrailingSpaces(title.substr(0, title.find(',')));
-    size_t at = title.empty() ? std::string_view::npos : firstField.find(title);
-    if (at != std::string_view::npos) {
-        r.name = std::string(trimTrailingSpaces(firstField.substr(0, at)));
-        r.designation = std::string(firstField.substr(at));
-        return r;
-    }
-    size_t blank = firstField.find(' ');
-    if (blank != std::string_view::npos) {
-        r.name = std::string(firstField.substr(0, blank));
-        r.designation = std::string(trimLeadingSpaces(firstField.substr(blank)));
-        return r;
-    }
-    r.name = r.designation = std::string(firstField);
-    return r;
-}
-
 namespace {
 
 // Up to kFields comma-separated numbers into v (empty fields 0); the last field takes the rest
@@ -194,7 +154,7 @@ bool readPlacementFields(std::string_view text, std::array<double, kFields>& v) 
         std::string_view f = field;
         while (!f.empty() && std::isspace(static_cast<unsigned char>(f.front()))) f.remove_prefix(1);
         if (!f.empty()) {
-            auto n = parseLeadingNumber(f);
+            auto n = catalog::parseLeadingNumber(f);
             if (!n) return false;
             std::string_view after = f.substr(n->length);
             while (!after.empty() && std::isspace(static_cast<unsigned char>(after.front()))) after.remove_prefix(1);
@@ -224,16 +184,6 @@ bool ParseModelPlacement(ModelPlacement& placement, std::string_view text) {
     if (!readPlacementFields(text, v)) return false;
     placement = {v[0], v[1], v[2], v[3], v[4], v[5]};
     return true;
-}
-
-double NormalizeAngle(double angle) {
-    if (!std::isfinite(angle)) return angle;
-    // Whole turns at once for far-off angles, then step by step as the stored angles expect.
-    if (angle < -3.6e6) angle += std::floor(-angle / 360.0) * 360.0;
-    if (angle > 3.6e6) angle -= std::floor(angle / 360.0) * 360.0;
-    while (angle < 0) angle += 360.0;
-    while (angle > 360) angle -= 360.0;
-    return angle;
 }
 
 uint32_t ByteSwap32(uint32_t v) { return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24); }

@@ -55,6 +55,10 @@ ViewerShell::Start ViewerShell::InitInstance(const std::vector<std::string>& arg
     LoadPreferences(profile);
 
     if (!OnNewDocument()) return Start::Failed;
+    // A later run whose records the running viewer refused does the work itself; when its command
+    // file fails here too, it has named the fault and has nothing to show beside the running
+    // viewer: it ends, and its caller learns of the failure.
+    if (handOverRefused_ && directFailed_) return Start::Failed;
     loop_.setTimer(kGenerationTimer, generationDelay_);
     return Start::First;
 }
@@ -135,7 +139,7 @@ ViewerShell::HandOverResult ViewerShell::HandOver(instance::Sender& sender, std:
 std::optional<ViewerShell::Start> ViewerShell::EndAfterHandOver(HandOverResult result) {
     switch (result) {
     case HandOverResult::Taken: return Start::HandedOver;
-    case HandOverResult::NotTaken: return std::nullopt;
+    case HandOverResult::NotTaken: handOverRefused_ = true; return std::nullopt;
     case HandOverResult::NoAnswer: break;
     }
     if (hooks_.message)
@@ -198,6 +202,7 @@ uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
         return 0;
     case kCopyDataImport:
         if (auto r = DecodeCopyDataPath(bytes)) {
+            directFailed_ = false;
             doc_.m_bBOMMode = r->bomMode;
             doc_.m_strImportFile = r->path;
             doc_.m_b3Dats = true;
@@ -209,6 +214,7 @@ uint32_t ViewerShell::OnCopyData(uint32_t code, std::string_view bytes) {
         return 0;
     case kCopyDataDXF:
         if (auto r = DecodeCopyDataPath(bytes)) {
+            directFailed_ = false;
             doc_.m_bBOMMode = r->bomMode;
             doc_.m_b3Dats = false;
             doc_.m_nMode = ModeDxf;
@@ -230,7 +236,7 @@ void ViewerShell::OnTimer(int id) {
         if (lowColour_) ColorDepthNote();
         generate();
     } else if (hooks_.setTitle) {
-        hooks_.setTitle(formatLikePrintf(loadString(211), {m_prefs.m_defaultOutputFile}));
+        hooks_.setTitle(strings::formatLikePrintf(loadString(211), {m_prefs.m_defaultOutputFile}));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace meru::viewer {
 namespace {
 
-class ViewerReporter : public WdbReporter {
+class ViewerReporter : public catalog::WdbReporter {
 public:
     void cannotOpen(const std::string& path) override { ErrorBox(msg::CannotOpenFile, path); }
     void notADatabase(const std::string& path) override { ErrorBox(msg::NotADatabaseFile, path); }
@@ -20,18 +20,18 @@ public:
     }
     void databaseProblem() override { ErrorBox(msg::DatabaseProblem); }
     void readError(const std::string& name) override { ErrorBox(msg::DatabaseReadError, name); }
-    void notFound(std::string_view key, const WdbMiss&) override { ErrorBox(msg::StandardNotFound, key); }
+    void notFound(std::string_view key, const catalog::WdbMiss&) override { ErrorBox(msg::StandardNotFound, key); }
     void outOfMemory() override { ErrorBox(msg::NotEnoughMemory); }
 };
 }  // namespace
 
-WdbReporter& viewerWdbReporter() {
+catalog::WdbReporter& viewerWdbReporter() {
     static ViewerReporter reporter;
     return reporter;
 }
 
-WdbFiles& wdbFiles() {
-    static WdbFiles files(viewerWdbReporter());
+catalog::WdbFiles& wdbFiles() {
+    static catalog::WdbFiles files(viewerWdbReporter());
     return files;
 }
 
@@ -41,10 +41,11 @@ void resetWdbFiles() {
     wdbFiles().clearIndexReadCount();
 }
 
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status) {
-    TableLoad outcome;
+std::unique_ptr<catalog::CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key,
+                                                                      int& status) {
+    catalog::TableLoad outcome;
     auto table = LoadCharacteristicTable(wdbFiles(), standardName, key, outcome);
-    status = outcome == TableLoad::Loaded ? 0 : 3;
+    status = outcome == catalog::TableLoad::Loaded ? 0 : 3;
     return table;
 }
 

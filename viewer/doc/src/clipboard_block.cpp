@@ -7,6 +7,7 @@
 
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/clipboard_formats.h"
+#include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {
@@ -150,7 +151,7 @@ private:
         for (const DrawingNode* n = doc_.entities; n; n = n->next) {
             if (n->kind == dk::PartMarker) {
                 if (nextText < texts_.size()) partRecord(o, nextText++);
-            } else {
+            } else if (!HiddenLayer(n->layer)) {
                 geometryRecord(o, n);
             }
         }

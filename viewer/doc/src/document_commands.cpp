@@ -5,7 +5,7 @@
 #include "CMRISO13584.h"
 #include "Part.h"
 #include "TDB.h"
-#include "meru/viewer/kernel_port.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
@@ -105,15 +105,15 @@ void CappDoc::OnImport() {
     m_bFromSTEP = false;
     CMRISO13584& k = *m_MRISO;
     k.CSGAlg(1);
-    kernel::setCSGDrawMode(k, initialDrawMode());
+    parthost::kernel::setCSGDrawMode(k, initialDrawMode());
     m_bCSGPending = true;
     k.ImportingTID(false);
-    bool ok = kernel::importCAD(k, nullptr);
+    bool ok = parthost::kernel::importCAD(k, nullptr);
     host_.updateAllViews(0);
     host_.showView3D();
     if (!ok) {
         // The kernel's reason after the message, where it tells one.
-        const std::string why = kernel::cadRefusal(k);
+        const std::string why = parthost::kernel::cadRefusal(k);
         AppMessageBox(viewerStrings().format(kMsgClipboardImportFailed) + (why.empty() ? "" : " " + why + "."));
     }
 }

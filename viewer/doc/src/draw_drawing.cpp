@@ -316,10 +316,9 @@ void drawOriginMarker(DrawSurface& s, const DrawingTransform& t) {
     s.polyline(yHead);
 }
 
-// Entities of a frozen layer (flag 1) or of one that is off (a negative colour) are not drawn.
-bool hiddenLayer(const DrawingNode* layer) { return layer && ((layer->flags & 1) || layer->colour < 0); }
-
 }  // namespace
+
+bool HiddenLayer(const DrawingNode* layer) { return layer && ((layer->flags & 1) || layer->colour < 0); }
 
 int FontCache::fontFor(DrawSurface& s, const FontKey& key, bool metafile) {
     int used = metafile ? 1 : kSize;
@@ -345,7 +344,7 @@ Rgb TableColour(const DrawContext& dc, int colour) {
 }
 
 void DrawNode(DrawContext& dc, const DrawingNode* node, DrawingTransform& t) {
-    if (hiddenLayer(node->layer)) return;
+    if (HiddenLayer(node->layer)) return;
     Effective e = selectPen(dc, node, t);
     switch (node->kind) {
     case dk::Line:

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "CMRISO13584.h"
+#include "meru/parthost/bom_text.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/direct_access_file.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
@@ -48,12 +49,12 @@ void CappDoc::BuildGroup() {
         break;
     }
 
-    PartRequest r;
+    parthost::PartRequest r;
     bool failed = false;
     const size_t count = in.m_aGroupParts.size();
     for (size_t i = 0; i < count && !failed; ++i) {
         const GroupPart& m = in.m_aGroupParts[i];
-        r = PartRequest{};
+        r = parthost::PartRequest{};
         CatEvaluation e = catalogGlue().CatEvaluatePart(m.standard, m.record, PresetSlots(m.presets));
         ShowEngineMessages();
         if (e.status != 0) {
@@ -62,7 +63,7 @@ void CappDoc::BuildGroup() {
             break;
         }
         m_strPartName = e.partName, m_strTitle2 = e.secondTitle, m_strDesignation = e.designation, m_strTitle = e.title;
-        FillOutputElements(r, e.elements);
+        parthost::FillOutputElements(r, e.elements);
         MemberPlacement p;
         if (ParseMemberPlacement(m.placement, threeD, p) != fields) {
             ErrorBox(591);
@@ -90,10 +91,10 @@ void CappDoc::BuildGroup() {
         }
         const auto& t = p.reals;
         if (threeD)
-            kernel::transformParts(*m_MRISO, t[0], t[1], t[2], t[3], t[4], t[5]);
+            parthost::kernel::transformParts(*m_MRISO, t[0], t[1], t[2], t[3], t[4], t[5]);
         else
-            kernel::transformParts(*m_MRISO, 0, 0, 0, 0, 0, 0);
-        kernel::setSupp(*m_MRISO, GetCatalogName(), false);
+            parthost::kernel::transformParts(*m_MRISO, 0, 0, 0, 0, 0, 0);
+        parthost::kernel::setSupp(*m_MRISO, GetCatalogName(), false);
         in.m_strBOMDesignation = m.bomDesignation.empty() ? "#NB#" : m.bomDesignation;
         AddBOMLine(false);
         if (threeD) {
@@ -105,7 +106,7 @@ void CappDoc::BuildGroup() {
             m_MRISO->DataType(2);
         }
     }
-    if (threeD) kernel::updateBoundingBox(*m_MRISO);
+    if (threeD) parthost::kernel::updateBoundingBox(*m_MRISO);
     if (!failed && ref.found) {
         m_drawing.partPosition = {ref.x, ref.y, 0};
         m_drawing.partCos = std::cos(ref.a), m_drawing.partSin = std::sin(ref.a);
@@ -116,11 +117,11 @@ void CappDoc::BuildGroup() {
     if (in.m_bBOMMode && threeD) {
         std::vector<std::string> texts(12, " ");
         texts[2] = texts[5] = in.m_strFile;
-        kernel::createAssemblyBom(*m_MRISO, in.m_strFile, in.m_astrGroupBOM, texts);
+        parthost::kernel::createAssemblyBom(*m_MRISO, in.m_strFile, in.m_astrGroupBOM, texts);
     }
     if (in.m_bBOMMode && !threeD) {
         std::vector<std::string> others;
-        for (size_t i = 1; i < in.m_astrBOM.size(); ++i) others.emplace_back(FirstField(in.m_astrBOM[i]));
+        for (size_t i = 1; i < in.m_astrBOM.size(); ++i) others.emplace_back(parthost::FirstField(in.m_astrBOM[i]));
         AddBomPoint2D(r, others);
     }
     if (failed) {

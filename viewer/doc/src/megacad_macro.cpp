@@ -8,6 +8,7 @@
 #include "meru/fs.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/clipboard_formats.h"
+#include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {
@@ -88,6 +89,7 @@ void textEntity(MacroOut& o, const DxfTextNode* t, const CappPrefs& prefs) {
 
 void WriteMegaCadEntities(const DrawingDocument& d, MacroOut& o, const CappPrefs& prefs) {
     for (const DrawingNode* n = d.entities; n; n = n->next) {
+        if (HiddenLayer(n->layer)) continue;
         switch (n->kind) {
         case dk::Line: {
             auto* l = static_cast<const DxfLineNode*>(n);

@@ -1,6 +1,7 @@
 // The document's data, its reset, the drawing's output settings, the imports of the file modes
 // and the saves (drawing, BOM file, 3D model).
 #include "meru/viewer/part_document.h"
+#include "meru/parthost/layer_scheme.h"
 #include "meru/viewer/dde_link.h"
 #include "meru/viewer/handover_libraries.h"
 
@@ -14,9 +15,9 @@
 #include "CMRISO13584.h"
 #include "meru/atomic_file.h"
 #include "meru/fs.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/dxf_kernel_import.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/routines.h"
 #include "meru/viewer/viewer_strings.h"
 #include "meru/viewer/viewer_ui.h"
@@ -27,13 +28,8 @@ namespace meru::viewer {
 namespace {
 
 constexpr int kDxfDecimals = 12;
-constexpr uint16_t kLayerMapping = 0x10;  // the drawing's flag word: the fixed layer set
 constexpr int kFixedLayerCad = 16;
 constexpr char kBomSeparator = '\x01';
-
-const char* const kFixedLineTypes[8] = {"CONTINUOUS", "", "", "DASHED", "DASHDOT", "", "", "DASHDOT"};
-const char* const kFixedLayers[5] = {"TESSARON_SOLID", "TESSARON_SOLID_HIDDEN", "TESSARON_SOLID_SYMBOLIC",
-                                     "TESSARON_CUTTED", "TESSARON_CENTERLINE"};
 
 std::string replaced(std::string text, char from, char to) {
     for (char& c : text)
@@ -99,7 +95,7 @@ void tellLeftOut(const std::string& file, const std::string& leftOut, const char
 }
 }  // namespace
 
-void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { kernel::csgCalculation(kernel); }
+void DocumentHost::runCSGCalculation(CMRISO13584& kernel) { parthost::kernel::csgCalculation(kernel); }
 
 // "Importing data... n%" in the status bar while the kernel reads a file.
 static void StepProgressCallback(int, int done, int total) {
@@ -111,9 +107,9 @@ namespace {
 // Shows the import's progress while it lives; at its end the status bar goes back to its idle text.
 class ImportProgress {
 public:
-    explicit ImportProgress(CMRISO13584& k) : k_(k) { kernel::stepProgress(k_, StepProgressCallback); }
+    explicit ImportProgress(CMRISO13584& k) : k_(k) { parthost::kernel::stepProgress(k_, StepProgressCallback); }
     ~ImportProgress() {
-        kernel::stepProgress(k_, nullptr);
+        parthost::kernel::stepProgress(k_, nullptr);
         SetStatusText({});
     }
     ImportProgress(const ImportProgress&) = delete;
@@ -177,17 +173,10 @@ void CappDoc::ClearDrawing(bool clearBomTexts) {
     m_bBOMPending = true;
 }
 
-void SetFixedLayerScheme(DrawingDocument& d) {
-    for (int i = 0; i < 8; ++i) d.lineTypeNames[i] = kFixedLineTypes[i];
-    for (int i = 0; i < 5; ++i) d.layerNames[i] = kFixedLayers[i];
-    for (auto& c : d.colourTable) c = 6;
-    d.flagWord |= kLayerMapping;
-}
-
 void CappDoc::SetDxfPrefs(bool useImportScale) {
     DrawingDocument& d = m_drawing;
     if (prefs.m_cad2D == kFixedLayerCad) {
-        SetFixedLayerScheme(d);
+        parthost::SetFixedLayerScheme(d);
         d.defaultLayerName = "0";
     } else {
         for (size_t i = 0; i < 10; ++i)
@@ -206,16 +195,16 @@ int CappDoc::initialDrawMode() const { return prefs.m_initialRepresentation != 0
 void CappDoc::SetCSGDrawModeBySupplier() {
     if (!in.m_b3Dats || prefs.m_initialRepresentation == 0 || prefs.m_representationChosen) return;
     bool allQuorvane = true;
-    for (const auto& s : kernel::suppliersOutsideInstallationSpace(*m_MRISO))
+    for (const auto& s : parthost::kernel::suppliersOutsideInstallationSpace(*m_MRISO))
         if (strcasecmp(s.c_str(), "Quorvane") != 0) allQuorvane = false;
-    kernel::setCSGDrawMode(*m_MRISO, allQuorvane ? 0 : 3);
+    parthost::kernel::setCSGDrawMode(*m_MRISO, allQuorvane ? 0 : 3);
 }
 
 void CappDoc::LoadImports() {
     CMRISO13584& k = *m_MRISO;
     int mode = in.m_nMode;
     if (mode == ModeDraw || mode == ModeGroup) {
-        kernel::setCSGDrawMode(k, initialDrawMode());
+        parthost::kernel::setCSGDrawMode(k, initialDrawMode());
         if (mode == ModeGroup) BuildGroup();
         return;
     }
@@ -227,7 +216,7 @@ void CappDoc::LoadImports() {
         in.m_strStandard = in.m_strFile;
         if (in.m_b3Dats) {
             // Every result other than success counts as a failure.
-            int r = readable ? kernel::importDxfFile(k, in.m_strFile) : 1;
+            int r = readable ? parthost::kernel::importDxfFile(k, in.m_strFile) : 1;
             if (r != 0 && r != 4) {
                 if (readable) tellWhy(in.m_strFile, LastKernelDxfRefusal());
                 ErrorBox(548, in.m_strFile);
@@ -257,23 +246,23 @@ void CappDoc::LoadImports() {
         break;
     case ModeCadImport:
         k.CSGAlg(1);
-        kernel::setCSGDrawMode(k, initialDrawMode());
+        parthost::kernel::setCSGDrawMode(k, initialDrawMode());
         m_bCSGPending = true;
         k.ImportingTID(!in.m_bStandardImport);
-        if (!readable || !kernel::importCAD(k, in.m_strImportFile.c_str())) {
-            cadDataError(in.m_strImportFile, readable ? kernel::cadRefusal(k) : std::string());
+        if (!readable || !parthost::kernel::importCAD(k, in.m_strImportFile.c_str())) {
+            cadDataError(in.m_strImportFile, readable ? parthost::kernel::cadRefusal(k) : std::string());
             m_bBatchFailed = true;
         }
         k.ImportingTID(false);
         break;
     case ModeStep: {
         ImportProgress progress(k);
-        ok = readable && kernel::importSTEP(k, in.m_strFile);
+        ok = readable && parthost::kernel::importSTEP(k, in.m_strFile);
     }
         m_bFromSTEP = true;
         m_bImported3D = true;
         if (!ok) {
-            cadDataError(in.m_strFile, readable ? kernel::stepRefusal(k) : std::string());
+            cadDataError(in.m_strFile, readable ? parthost::kernel::stepRefusal(k) : std::string());
             m_bBatchFailed = true;
         }
         ok = true;
@@ -287,9 +276,9 @@ void CappDoc::LoadImports() {
             k.ImportingTID(true);
             // The mould-parts converter is an outside library of the maker; our kernel reads the
             // element file itself.
-            r = readable ? kernel::importKavex(k, in.m_strFile, count, record) : 1;
+            r = readable ? parthost::kernel::importKavex(k, in.m_strFile, count, record) : 1;
             if (r <= 0) {
-                kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
+                parthost::kernel::setCSGDrawMode(k, r >= -50 && prefs.m_initialRepresentation != 0 ? 0 : 3);
                 r = 0;
             }
             k.ImportingTID(false);
@@ -306,12 +295,12 @@ void CappDoc::LoadImports() {
     }
     case ModeCadbas:
         k.CSGAlg(1);
-        kernel::setCSGDrawMode(k, initialDrawMode());
+        parthost::kernel::setCSGDrawMode(k, initialDrawMode());
         m_bCSGPending = true;
         {
             ImportProgress progress(k);
             k.ImportingTID(true);
-            if (!readable || kernel::importCBMn(k, in.m_strFile) == 1) {
+            if (!readable || parthost::kernel::importCBMn(k, in.m_strFile) == 1) {
                 ErrorBox(607, in.m_strFile);
                 m_bBatchFailed = true;
             }
@@ -348,7 +337,8 @@ std::string CappDoc::QuietModelProblem(const std::string& path) const {
     if (m_bFromSTEP && format != OutputFormat::Step)
         return "The model was read from the STEP file '" + in.m_strFile +
                "' and is written only as STEP: its output file '" + path + "' must end in .stp or .step.";
-    if (!kernel::holdsSolids(*m_MRISO)) return "The model holds no solid: nothing was written to '" + path + "'.";
+    if (!parthost::kernel::holdsSolids(*m_MRISO))
+        return "The model holds no solid: nothing was written to '" + path + "'.";
     return {};
 }
 
@@ -367,7 +357,7 @@ bool CappDoc::SaveQuiet3D(const std::string& target) {
 bool CappDoc::Save3D(const std::string& path, int filter) {
     CMRISO13584& k = *m_MRISO;
     // The exchange text describes the features, not their meshes: no Booleans need computing.
-    if (filter == 4) return kernel::exportExchangeText(k, path);
+    if (filter == 4) return parthost::kernel::exportExchangeText(k, path);
     if (m_bCSGPending) host_.runCSGCalculation(*m_MRISO);
     bool written = false;
     if (k.CSGValid()) {
@@ -379,13 +369,13 @@ bool CappDoc::Save3D(const std::string& path, int filter) {
             int saved = k.SurfaceModel();
             k.SurfaceModel(prefs.m_stepSurfaces);
             k.STEPAP(prefs.m_stepProtocol);
-            written = kernel::exportSTEP(k, path);
+            written = parthost::kernel::exportSTEP(k, path);
             k.SurfaceModel(saved);
         } else if (filter == 3) {
             k.ExportVRML(path.c_str(), false);
             written = k.LastExportWritten();
         } else {
-            written = kernel::exportSAT(k, path);
+            written = parthost::kernel::exportSAT(k, path);
         }
         m_bCSGPending = false;
     }

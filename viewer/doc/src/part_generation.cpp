@@ -9,13 +9,14 @@
 #include "ModelVerdict.h"
 #include "meru/atomic_file.h"
 #include "meru/catalog/catalog_format.h"
-#include "meru/catalog/plain_text.h"
 #include "meru/dynlib.h"
+#include "meru/parthost/bom_text.h"
+#include "meru/parthost/kernel_port.h"
+#include "meru/plain_text.h"
 #include "meru/viewer/angle_factors.h"
 #include "meru/viewer/catalog_glue.h"
 #include "meru/viewer/characteristic_dialogs.h"
 #include "meru/viewer/direct_access_file.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/library_search.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/routines.h"
@@ -27,16 +28,16 @@
 namespace meru::viewer {
 namespace {}  // namespace
 
-std::vector<Preset> PresetSlots(const std::vector<std::string>& lines) {
+std::vector<catalog::Preset> PresetSlots(const std::vector<std::string>& lines) {
     constexpr std::size_t kMaxPresets = 300;
-    std::vector<Preset> out;
+    std::vector<catalog::Preset> out;
     for (const auto& l : lines) {
         if (out.size() == kMaxPresets) break;
         PresetLine p;
         if (SplitPreset(l, p))
             out.push_back({std::string(p.identifier), std::string(p.value)});
         else
-            out.push_back(Preset{});
+            out.push_back(catalog::Preset{});
     }
     return out;
 }
@@ -59,12 +60,12 @@ void CappDoc::GenerateStep() {
 
 // What is wrong with a preset line of the command file for this table; empty when nothing. A
 // line must name a characteristic of the standard, and a number characteristic takes a number.
-std::string PresetProblem(const std::string& line, const CharacteristicTable& table) {
+std::string PresetProblem(const std::string& line, const catalog::CharacteristicTable& table) {
     PresetLine p;
     if (!SplitPreset(line, p)) return "it is not of the form NAME=value";
     for (const auto& c : table.characteristics) {
         if (c.identifier != p.identifier) continue;
-        if (c.type == wdb::kTypeText) return {};
+        if (c.type == catalog::wdb::kTypeText) return {};
         std::string_view value = p.value;
         while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.remove_suffix(1);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
@@ -125,7 +126,7 @@ bool CappDoc::LoadPartRecord(int record) {
     m_strTitle = e.title;
     if (m_iconList->SelectIcons(m_strPartName) == 0 && m_iconList->selectedViews() == 0) {
         std::vector<std::string> views;
-        ViewSelection sel;
+        catalog::ViewSelection sel;
         int pos = -1;
         while (auto t = catalogGlue().CatEnumViewOptions(sel, m_strPartName, pos, ViewsOfRequest(in.m_b3Dats)))
             if (t->list == 1) views.push_back(t->text);
@@ -149,7 +150,7 @@ void CappDoc::PlacePart(bool fromGeneration) {
             FailRequest();
             return;
         }
-        placement.x = p.x, placement.y = p.y, placement.angle = NormalizeAngle(p.angle);
+        placement.x = p.x, placement.y = p.y, placement.angle = parthost::NormalizeAngle(p.angle);
         in.m_strPlacement = PlacementOfSelection(sel);
     } else {
         m_MRISO->DataType(1);
@@ -165,9 +166,9 @@ void CappDoc::PlacePart(bool fromGeneration) {
             const auto& r = m.reals;
             p = {r[0], r[1], r[2], r[3], r[4], r[5]};
         }
-        kernel::transformParts(*m_MRISO, p.x, p.y, p.z, p.aboutZ, p.aboutX, p.aboutY);
-        kernel::setCSGDrawMode(*m_MRISO, prefs.m_initialRepresentation != 0 ? 0 : 3);
-        kernel::updateBoundingBox(*m_MRISO);
+        parthost::kernel::transformParts(*m_MRISO, p.x, p.y, p.z, p.aboutZ, p.aboutX, p.aboutY);
+        parthost::kernel::setCSGDrawMode(*m_MRISO, prefs.m_initialRepresentation != 0 ? 0 : 3);
+        parthost::kernel::updateBoundingBox(*m_MRISO);
     }
 }
 
@@ -188,7 +189,7 @@ bool CappDoc::CreateGeometry(const Placement& placement, const Selection& select
 // A model request whose parts program builds no solid (a part drawn in 2D only gives its
 // parts-list point) has nothing to show: the windows say so. A q run names it with its output.
 bool CappDoc::ModelShown() {
-    if (!in.m_b3Dats || in.m_bQuiet || kernel::holdsSolids(*m_MRISO)) return true;
+    if (!in.m_b3Dats || in.m_bQuiet || parthost::kernel::holdsSolids(*m_MRISO)) return true;
     viewerUi().messageBox("The parts program of " + m_strPartName +
                           " builds no solid for its model: there is no model to show, save or export.");
     return false;
@@ -205,27 +206,27 @@ void CappDoc::FailRequest() {
 
 bool CappDoc::FillRequestAndCall(const Placement& placement, const Selection& selection) {
     Tessaron_fixBOMPoints(in.m_bBOMMode ? 0 : 1);
-    PartRequest r;
+    parthost::PartRequest r;
     LinkedView link;
     link.view = catalogGlue().CatViewLink(m_strPartName, selection.view, link.angles);
     if (link.view == 0) link.angles = {};
     FillSinglePartRequest(r, placement, selection, link);
-    std::vector<OutputValue> outputs;
+    std::vector<catalog::OutputValue> outputs;
     for (const auto& g : m_pGeoChain) outputs.push_back({g.name, g.value, g.text ? 3 : 2, g.characteristic});
-    FillOutputElements(r, outputs);
+    parthost::FillOutputElements(r, outputs);
     m_drawing.partAngle = r.V(8) * kRadiansPerDegree;
     m_drawing.partCos = std::cos(m_drawing.partAngle);
     m_drawing.partSin = std::sin(m_drawing.partAngle);
     bool ok = CallPartsProgram(r);
     if (ok && Tessaron_addCenterLines(prefs.m_centerlineCoverage, prefs.m_centerlineMode) != 0) ok = false;
-    if (in.m_b3Dats) kernel::setSupp(*m_MRISO, GetCatalogName(), m_MRISO->DataType() == 2);
+    if (in.m_b3Dats) parthost::kernel::setSupp(*m_MRISO, GetCatalogName(), m_MRISO->DataType() == 2);
     Tessaron_fixBOMPoints(1);
     if (in.m_bBOMMode && !in.m_b3Dats) AddBomPoint2D(r, {});
     if (in.m_bBOMMode && in.m_b3Dats) AddBomPoint3D(in.m_astrBOMIn, true);
     return ok;
 }
 
-void CappDoc::AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others) {
+void CappDoc::AddBomPoint2D(parthost::PartRequest& r, const std::vector<std::string>& others) {
     r.C(4) = 2, r.C(5) = 2;
     r.V(5) = m_drawing.extMin.x, r.V(6) = m_drawing.extMin.y;
     for (int i = 7; i <= 10; ++i) r.V(i) = 0;
@@ -233,7 +234,7 @@ void CappDoc::AddBomPoint2D(PartRequest& r, const std::vector<std::string>& othe
     m_drawing.logicalSin = 0, m_drawing.partAngle = 0, m_drawing.partSin = 0;
     m_drawing.logicalCos = 1, m_drawing.partCos = 1;
     m_drawing.logicalOrigin = m_drawing.extMin;
-    std::string first = in.m_astrBOM.empty() ? std::string() : std::string(FirstField(in.m_astrBOM.front()));
+    std::string first = in.m_astrBOM.empty() ? std::string() : std::string(parthost::FirstField(in.m_astrBOM.front()));
     std::vector<const char*> texts;
     for (const auto& o : others) texts.push_back(o.c_str());
     Tessaron_addBOMPoint(r.control.data(), r.values.data(), nullptr, first.c_str(), static_cast<int32_t>(texts.size()),
@@ -242,9 +243,9 @@ void CappDoc::AddBomPoint2D(PartRequest& r, const std::vector<std::string>& othe
 
 void CappDoc::AddBomPoint3D(std::vector<std::string>& lines, bool assemblyWhenHeld) {
     CMRISO13584& k = *m_MRISO;
-    int point = kernel::pointAtOrigin(k);
+    int point = parthost::kernel::pointAtOrigin(k);
     std::string bom = in.m_astrBOM.empty() ? std::string() : in.m_astrBOM.back();
-    BomName n = SplitBomText(FirstField(bom), bom, m_strTitle2);
+    parthost::BomName n = parthost::SplitBomText(parthost::FirstField(bom), bom, m_strTitle2);
     bool described = false;
     for (const auto& l : lines) described |= l.find("stl_spec_descr") != std::string::npos;
     if (!described) lines.push_back("stl_spec_descr \"" + n.name + "\"");
@@ -252,16 +253,16 @@ void CappDoc::AddBomPoint3D(std::vector<std::string>& lines, bool assemblyWhenHe
     texts[2] = n.designation;
     texts[5] = n.name;
     if (assemblyWhenHeld && k.DataType() == 2) {
-        kernel::createAssemblyBom(k, n.designation, lines, texts);
+        parthost::kernel::createAssemblyBom(k, n.designation, lines, texts);
         return;
     }
-    int id = kernel::add3DBOMPoint(k, point, lines, n.designation);
+    int id = parthost::kernel::add3DBOMPoint(k, point, lines, n.designation);
     if (id == 0) return;
-    kernel::infadBomInfo(k, id, texts);
+    parthost::kernel::infadBomInfo(k, id, texts);
     k.FIX_ENT(1, &id);
 }
 
-bool CappDoc::CallPartsProgram(PartRequest& r) {
+bool CappDoc::CallPartsProgram(parthost::PartRequest& r) {
     if (m_strPartName.size() > 79) return false;
     std::string folder = AppendSlash(catalogFolder_);
     auto search = SearchPartsLibrary(folder, GetCatalogName(), [&](const std::string& lib) {
@@ -291,7 +292,7 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
     if (messages) vdapsCatGetErrorText(nullptr);
     // A family without a model answers a model request with its parts-list point alone: that is
     // a model the part does not have, named as a view it does not have.
-    if (result == 0 && !messaged && in.m_b3Dats && !kernel::holdsSolids(*m_MRISO) &&
+    if (result == 0 && !messaged && in.m_b3Dats && !parthost::kernel::holdsSolids(*m_MRISO) &&
         m_MRISO->BuildNotesOf().IsPartsListOnly()) {
         ReportPartStatus(kStatusView, r);
         return false;
@@ -302,7 +303,7 @@ bool CappDoc::CallPartsProgram(PartRequest& r) {
 // The library knows the part but does not draw it as asked: the cause by the part status (1 the
 // installation state, 2 the degree of illustration, 3 the view or mode), as the part generator
 // names it.
-void CappDoc::ReportPartStatus(int status, PartRequest& r) const {
+void CappDoc::ReportPartStatus(int status, parthost::PartRequest& r) const {
     auto trimmed = [](std::string_view t) {
         while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
         return std::string(t);
@@ -341,7 +342,7 @@ std::string CappDoc::BomLine() const {
     std::string line = ReplaceAll(ReplaceAll(in.m_strBOMDesignation, "#NB#", m_strDesignation), "#NT#", m_strTitle);
     std::array<std::string, 11> texts;
     bool have = catalogGlue().CatGetBomTexts(texts) == 0;
-    return ComposeBomText(std::move(line), have ? &texts : nullptr);
+    return parthost::ComposeBomText(std::move(line), have ? &texts : nullptr);
 }
 
 void CappDoc::AddBOMLine(bool clear) {
@@ -396,7 +397,8 @@ void CappDoc::FinishGeneration(bool success, int kind) {
             if (m_bBatchFailed) {
                 // reported where it failed
             } else if (in.m_strOutFile.empty() || !SaveQuiet3D(in.m_strOutFile)) {
-                if (std::string why = kernel::lastExportRefusal(*m_MRISO); !why.empty() && !in.m_strOutFile.empty())
+                if (std::string why = parthost::kernel::lastExportRefusal(*m_MRISO);
+                    !why.empty() && !in.m_strOutFile.empty())
                     viewerUi().messageBox("The model cannot be written to '" + in.m_strOutFile + "': " + why + ".");
                 else
                     ErrorBox(544, in.m_strOutFile);

@@ -275,7 +275,11 @@ void View3DCore::SetCsg(int method, int drawMode, bool showBomPoints) {
 
 void View3DCore::RunCsgWhenDue() {
     CMRISO13584* k = kernel();
-    if (k && doc_->m_bCSGPending && host_) host_->runCSGCalculation(*k);
+    if (!k || !doc_->m_bCSGPending || !host_) return;
+    host_->runCSGCalculation(*k);
+    // Once computed the results stand until the model changes: the next print does not compute
+    // them again (a cancelled calculation stays due).
+    if (k->CSGValid()) doc_->m_bCSGPending = false;
 }
 
 void View3DCore::SwitchToPrecomputedWhenValid() {

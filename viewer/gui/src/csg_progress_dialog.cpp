@@ -11,7 +11,10 @@ namespace meru::viewer::gui {
 namespace {
 
 constexpr int kTimerId = 1;
-constexpr int kTickMs = 500;
+// The calculation starts from the dialog's first tick, once the dialog is up: the dialog is
+// shown at once and pumps its events while the kernel works, so the tick waits for nothing
+// (half a second before each print of a model was the wait alone).
+constexpr int kStartMs = 10;
 constexpr const char* kNote =
     "Depending on the complexity of the model and the parameter selected for the 3D representation the following "
     "computation may take some time.";
@@ -43,7 +46,7 @@ CsgProgressDialog::CsgProgressDialog(wxWindow* parent, CMRISO13584* kernel)
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         event.Skip();
         progress_.OnInitDialog();
-        timer_.Start(kTickMs);
+        timer_.StartOnce(kStartMs);
     });
     CentreOnParent();
 }

@@ -30,9 +30,7 @@ public:
     int OnExit() override {
         if (app_) {
             app_->ExitInstance();
-            const CappDoc& doc = app_->document();
-            bool failed = doc.m_bBatchFailed || (doc.in.m_bQuiet && !doc.m_bBatchWritten);
-            exitCode_ = failed ? 1 : 0;
+            exitCode_ = app_->lastRequestFailed() ? 1 : 0;
             app_.reset();
         }
         return wxApp::OnExit();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
@@ -30,6 +31,8 @@ void releaseWindowContext();
 
 namespace {
 
+constexpr int kPictureDpi = 150;  // the most a printed picture is drawn at
+
 wxGLAttributes canvasAttributes() {
     wxGLAttributes a;
     a.PlatformDefaults().RGBA().DoubleBuffer().MinRGBA(8, 8, 8, 0).Depth(kDepthBits).Stencil(kStencilBits).EndList();
@@ -42,7 +45,10 @@ wxGLAttributes canvasAttributes() {
 
 }  // namespace
 
-// One page: the picture in the window's aspect, fitted to the page.
+// One page: the picture in the window's aspect, fitted to the page. The picture is drawn at no
+// more than 150 dots per inch of the page and stretched onto it by the page's own scale: a
+// shaded picture looks no better at the printer's full resolution, which took four times the
+// pixels to draw, read back and embed (most of a print's time).
 class ModelPrintout : public wxPrintout {
 public:
     explicit ModelPrintout(Capp3DView& view) : wxPrintout("Tessaron-KIV"), view_(view) {}
@@ -53,19 +59,30 @@ public:
     bool OnPrintPage(int) override {
         wxDC* dc = GetDC();
         if (!dc) return false;
-        int pw = 0, ph = 0;
+        int pw = 0, ph = 0, ppi = 0, ppiY = 0;
         GetPageSizePixels(&pw, &ph);
-        const wxSize size = dc->GetSize();
-        if (pw > 0 && ph > 0 && size.x > 0 && size.y > 0) dc->SetUserScale(double(size.x) / pw, double(size.y) / ph);
+        GetPPIPrinter(&ppi, &ppiY);
+        if (pw <= 0 || ph <= 0) return false;
+        // The device's size where it tells one (a preview's page), else the page's pixels.
+        wxSize size = dc->GetSize();
+        if (size.x <= 0 || size.y <= 0) size = wxSize(pw, ph);
+        // The page in picture pixels.
+        const double f = ppi > kPictureDpi ? double(kPictureDpi) / ppi : 1.0;
+        const int w = std::max(1, int(std::lround(pw * f))), h = std::max(1, int(std::lround(ph * f)));
         const wxSize client = view_.GetClientSize();
-        const PrintPicture p = PrintPictureOf(client.x, client.y, pw, ph);
+        const PrintPicture p = PrintPictureOf(client.x, client.y, w, h);
         if (p.width <= 0) return false;
         std::optional<wxImage> image = view_.RenderImage(p.width, p.height, true);
         if (!image) return false;
+        const double sx = double(size.x) / w, sy = double(size.y) / h;
+        dc->SetUserScale(sx, sy);
         dc->SetBrush(*wxWHITE_BRUSH);
         dc->SetPen(*wxTRANSPARENT_PEN);
-        dc->DrawRectangle(0, 0, pw, ph);
-        dc->DrawBitmap(wxBitmap(image->Scale(p.pageWidth, p.pageHeight, wxIMAGE_QUALITY_HIGH)), p.x, p.y);
+        dc->DrawRectangle(0, 0, w, h);
+        // The picture's pixels onto its place on the page (pageWidth x pageHeight at x, y).
+        const double fx = double(p.pageWidth) / p.width, fy = double(p.pageHeight) / p.height;
+        dc->SetUserScale(sx * fx, sy * fy);
+        dc->DrawBitmap(wxBitmap(*image), int(std::lround(p.x / fx)), int(std::lround(p.y / fy)));
         return true;
     }
 
@@ -234,8 +251,15 @@ std::optional<wxImage> Capp3DView::RenderImage(int width, int height, bool print
 
 bool Capp3DView::Print(const wxPrintData& data, bool prompt) {
     if (!core_.document()) return false;
-    return PrintOnePage(
+    // A due calculation runs in its progress dialog now: the page is drawn later, by the printer
+    // or inside the preview window's paint, where a dialog of its own would leave the page blank.
+    const auto start = std::chrono::steady_clock::now();
+    core_.RunCsgWhenDue();
+    const bool printed = PrintOnePage(
         this, [this] { return std::make_unique<ModelPrintout>(*this); }, data, prompt);
+    trace::printf("3D view: printed in %.3f s",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return printed;
 }
 
 }  // namespace meru::viewer::gui

@@ -91,6 +91,10 @@ ViewerShell::Start ViewerApp::InitInstance(const std::vector<std::string>& args,
 
 void ViewerApp::ExitInstance() { shell_->ExitInstance(); }
 
+bool ViewerApp::lastRequestFailed() const {
+    return doc_->m_bBatchFailed || shell_->commandFileFailed() || (doc_->in.m_bQuiet && !doc_->m_bBatchWritten);
+}
+
 std::string ViewerApp::HelpFile() {
     std::filesystem::path p = fs::installDir() / "help" / "tsrnkiv.html";
     std::error_code ec;

@@ -15,11 +15,11 @@
 #include "export_document.h"
 #include "meru/clipboard.h"
 #include "meru/fs.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/process.h"
 #include "meru/viewer/clipboard_formats.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/desktop_clipboard.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/part_document.h"
 #include "meru/viewer/viewer_ui.h"
 #include "viewer_window.h"
@@ -191,12 +191,12 @@ TEST_F(DesktopModelClipboard, TheModelGoesBothWaysThroughTheDesktop) {
     OfferingProbe probe(run->path(), "offerfile", offered.string());
     app->document().OnClearNormOrCL(true);
     app->document().in.m_b3Dats = true;
-    ASSERT_FALSE(kernel::holdsSolids(*app->document().m_MRISO));
+    ASSERT_FALSE(parthost::kernel::holdsSolids(*app->document().m_MRISO));
     ui.clear();
     ASSERT_TRUE(frame().CommandEnabled(cmd::Import));
     frame().RunCommand(cmd::Import);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{});
-    EXPECT_TRUE(kernel::holdsSolids(*app->document().m_MRISO));
+    EXPECT_TRUE(parthost::kernel::holdsSolids(*app->document().m_MRISO));
 }
 
 }  // namespace

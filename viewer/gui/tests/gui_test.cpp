@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include <wx/app.h>
@@ -473,6 +474,13 @@ TEST_F(ViewerWindow, ModelViewPrintsToAPdfFile) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
     EXPECT_NE(bytes->find("/Subtype /Image"), std::string::npos);
+    // The picture at 150 dots per inch of the page, not the file's 300: at most the A6 page's
+    // 148 mm across, some 874 pixels.
+    const std::size_t width = bytes->find("/Width ");
+    ASSERT_NE(width, std::string::npos);
+    const int pixels = std::atoi(bytes->c_str() + width + 7);
+    EXPECT_GT(pixels, 600);
+    EXPECT_LE(pixels, 880);
     EXPECT_EQ(k.CSGAlg(), method);
     // The off-screen context is kept: the next picture of the size is the same, one of another
     // size is drawn in a new one, and the window still draws in its own in between.

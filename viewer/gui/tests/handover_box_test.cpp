@@ -17,10 +17,10 @@
 #include <wx/dialog.h>
 
 #include "CMRISO13584.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/process.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/wx_viewer_ui.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/viewer_shell.h"
 #include "meru/viewer/viewer_strings.h"
 #include "viewer_window.h"
@@ -170,7 +170,7 @@ TEST_F(HandOverBehindTheBox, TheSecondViewerEndsWithinItsTimeOutEitherWay) {
         runUntil([] { return false; }, 1s);
         EXPECT_EQ(app->document().in.m_strStandard, "VWSOLID3");
         EXPECT_EQ(frame().activeView()->kind(), ViewKind::Model);
-        EXPECT_TRUE(kernel::holdsSolids(*app->document().m_MRISO));
+        EXPECT_TRUE(parthost::kernel::holdsSolids(*app->document().m_MRISO));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "meru/testing/support.h"
 #include "meru/viewer/draw_drawing.h"
 #include "meru/viewer/gui/draw_view.h"
+#include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/printing.h"
 #include "meru/viewer/recording_surface.h"
 #include "pdf_marks.h"
@@ -110,6 +111,43 @@ private:
 
 using WindowPrinting = ViewerWindow;
 
+// The preview window the print dialog's Preview opened, raised and painted; its page canvas as
+// the screen shows it (rgb) and kept for review under the name.
+struct PreviewShot {
+    wxPreviewFrame* frame = nullptr;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+};
+PreviewShot shootPreview(const std::string& name) {
+    PreviewShot shot;
+    EXPECT_TRUE(runUntil([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) shot.frame = f;
+        return shot.frame != nullptr;
+    }));
+    if (!shot.frame) return shot;
+    wxPrintPreviewBase* preview = nullptr;
+    for (wxWindow* child : shot.frame->GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
+    EXPECT_TRUE(preview && preview->IsOk() && preview->GetCanvas());
+    if (!preview || !preview->GetCanvas()) return shot;
+    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    shot.frame->Raise();
+    settle();
+    wxWindow* canvas = preview->GetCanvas();
+    canvas->Refresh();
+    canvas->Update();
+    settle();
+    const wxRect r = canvas->GetScreenRect();
+    EXPECT_TRUE(CaptureScreen(r.x, r.y, r.width, r.height, shot.rgb));
+    shot.width = r.width, shot.height = r.height;
+    std::vector<uint8_t> rgba;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
+        rgba.insert(rgba.end(), {shot.rgb[i], shot.rgb[i + 1], shot.rgb[i + 2], 255});
+    meru::png::write(meru::testing::outputDir("viewer") / name, r.width, r.height, rgba.data());
+    return shot;
+}
+
 // The section sample (a circle, hatching, dashed hidden lines) and a drawing with a polygon, an
 // elliptic arc, a text and a circle on the page: as many strokes and texts as the drawing draws,
 // through both paths.
@@ -146,34 +184,36 @@ TEST_F(WindowPrinting, ThePrintDialogsPreviewShowsThePage) {
     PrintDialogAnswer answer(-10);
     ASSERT_TRUE(frame().drawView()->Print(pdfData(run->path() / "preview.pdf", true), true));
     EXPECT_TRUE(answer.answered);
-    wxPreviewFrame* shown = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown()) shown = f;
-        return shown != nullptr;
-    }));
-    settle();
-    wxPrintPreviewBase* preview = nullptr;
-    for (wxWindow* child : shown->GetChildren())
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
-    ASSERT_TRUE(preview && preview->IsOk());
-    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    const PreviewShot shot = shootPreview("print_preview.png");
+    ASSERT_TRUE(shot.frame && !shot.rgb.empty());
     EXPECT_FALSE(frame().IsEnabled()) << "the preview is modal to the viewer";
-    const wxRect r = shown->GetScreenRect();
-    std::vector<uint8_t> rgb;
-    ASSERT_TRUE(CaptureScreen(r.x, r.y, r.width, r.height, rgb));
-    std::vector<uint8_t> rgba;
-    for (size_t i = 0; i + 2 < rgb.size(); i += 3) rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
-    meru::png::write(meru::testing::outputDir("viewer") / "print_preview.png", r.width, r.height, rgba.data());
     // The drawing's lines on the page: marks within the page's white, inside its outline.
     int marks = 0;
-    for (int y = r.height / 5; y < r.height * 9 / 10; ++y)
-        for (int x = r.width / 5; x < r.width * 4 / 5; ++x) {
-            const uint8_t* p = &rgb[3 * (size_t(y) * r.width + x)];
+    for (int y = shot.height / 5; y < shot.height * 9 / 10; ++y)
+        for (int x = shot.width / 5; x < shot.width * 4 / 5; ++x) {
+            const uint8_t* p = &shot.rgb[3 * (size_t(y) * shot.width + x)];
             marks += p[0] < 235 && p[1] < 235 && p[2] < 235;
         }
     EXPECT_GT(marks, 200) << "the page's lines";
-    shown->Close();
+    shot.frame->Close();
+    settle();
+    EXPECT_TRUE(frame().IsEnabled());
+}
+
+// The model's page in the preview window carries the model's picture, as the printed page does:
+// the view's blue gradient fills the picture's part of the page.
+TEST_F(WindowPrinting, ThePreviewOfTheModelShowsItsPicture) {
+    startWithSolid();
+    PrintDialogAnswer answer(-10);
+    ASSERT_TRUE(frame().modelView()->Print(pdfData(run->path() / "preview.pdf", true), true));
+    EXPECT_TRUE(answer.answered);
+    const PreviewShot shot = shootPreview("print_preview_model.png");
+    ASSERT_TRUE(shot.frame && !shot.rgb.empty());
+    int blue = 0;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
+        blue += shot.rgb[i + 2] > 150 && shot.rgb[i + 2] > shot.rgb[i] + 60;
+    EXPECT_GT(blue, int(shot.rgb.size() / 3 / 20)) << "the model's picture on the page";
+    shot.frame->Close();
     settle();
     EXPECT_TRUE(frame().IsEnabled());
 }

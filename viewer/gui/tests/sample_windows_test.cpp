@@ -12,13 +12,13 @@
 
 #include "CMRISO13584.h"
 #include "meru/catalogwriter/json_description.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/png.h"
 #include "meru/testing/support.h"
 #include "meru/viewer/copy_data.h"
 #include "meru/viewer/frame_resources.h"
 #include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/part_icons_dialog.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/viewer_strings.h"
 #include "viewer_window.h"
 
@@ -121,7 +121,7 @@ TEST_F(SampleWindows, ASync3DRequestAsksWithIconsOffersTheModelAndDrawsTheShaft)
     EXPECT_EQ(statuses[statuses.size() - 2], "status: " + loadString(622));
     EXPECT_EQ(statuses.back(), "status: " + loadString(msg::IdleStatus));
 
-    EXPECT_TRUE(kernel::holdsSolids(*app->document().m_MRISO));
+    EXPECT_TRUE(parthost::kernel::holdsSolids(*app->document().m_MRISO));
     EXPECT_TRUE(frame().CommandEnabled(cmd::EditCopy));
     Capp3DView& view = *frame().modelView();
     const wxSize client = view.GetClientSize();

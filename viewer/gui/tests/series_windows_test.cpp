@@ -11,12 +11,12 @@
 #include <wx/combobox.h>
 
 #include "CMRISO13584.h"
+#include "meru/parthost/kernel_port.h"
 #include "meru/png.h"
 #include "meru/process.h"
 #include "meru/testing/support.h"
 #include "meru/viewer/gui/model_view.h"
 #include "meru/viewer/gui/part_icons_dialog.h"
-#include "meru/viewer/kernel_port.h"
 #include "meru/viewer/viewer_strings.h"
 #include "screen_capture.h"
 #include "viewer_window.h"
@@ -150,7 +150,7 @@ TEST_F(SeriesWindows, AGearedMotorsModelIsBuilt) {
     start(*command, series, [&] { return drawn(ViewKind::Model); });
     EXPECT_EQ(views, std::vector<std::string>{"Model"});
     EXPECT_EQ(variations, (std::vector<std::string>{"Detailed", "Simplified"}));
-    EXPECT_TRUE(kernel::holdsSolids(*app->document().m_MRISO));
+    EXPECT_TRUE(parthost::kernel::holdsSolids(*app->document().m_MRISO));
     EXPECT_GT(keepPicture(frame(), "series_model_TEFU1KT"), 1000);
 }
 

@@ -35,7 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace meru::viewer::wdb {
+namespace meru::catalog::wdb {
 
 inline constexpr char kSignature[] = "MeruDataBase";  // 12 characters, then a zero byte
 inline constexpr std::size_t kSignatureLength = 12;
@@ -122,4 +122,4 @@ inline constexpr int32_t kRuleFormList = 2;
 // Icon file (block 2), big-endian.
 inline constexpr uint8_t kIconMagic[10] = {0x07, 'H', 'P', ' ', 0x07, 'V', 'D', 'A', 'P', 'S'};
 
-}  // namespace meru::viewer::wdb
+}  // namespace meru::catalog::wdb

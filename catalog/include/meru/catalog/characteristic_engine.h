@@ -15,16 +15,12 @@
 #include "meru/catalog/characteristic_table.h"
 #include "meru/catalog/value_set.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 struct Preset {
     std::string name;   // up to 7 characters
     std::string value;  // up to 159 characters
 };
-
-// The preset lines as the evaluation's slots (at most 300): a line that does not qualify keeps its
-// place empty.
-std::vector<Preset> PresetSlots(const std::vector<std::string>& lines);
 
 struct OutputValue {
     std::string name;             // reported identifier, up to 6 characters; empty for constants
@@ -125,4 +121,4 @@ private:
     bool askUser_ = true;
 };
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 struct Characteristic {
     std::string identifier;  // bytes 0-7, up to 8 characters
@@ -144,4 +144,4 @@ enum class TableStatus { Ok = 0, Malformed = 3 };
 std::unique_ptr<CharacteristicTable> ParseCharacteristicTable(std::span<const uint8_t> block,
                                                               std::string_view standardName = {});
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

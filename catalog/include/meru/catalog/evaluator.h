@@ -9,7 +9,7 @@
 #include "meru/catalog/characteristic_table.h"
 #include "meru/catalog/value_set.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 inline constexpr int kEvalStackSize = 64;
 // Code that is not well formed (stack underflow or overflow, a reference operator on another
@@ -81,4 +81,4 @@ enum : uint32_t {
 };
 }  // namespace op
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

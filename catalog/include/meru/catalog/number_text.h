@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 struct ParsedNumber {
     double value = 0;
@@ -27,4 +27,4 @@ std::string formatInt(long long value);
 // "%0*.*d": at least minDigits digits (zero-padded), right-aligned in a field of width.
 std::string formatIntPadded(long long value, int width, int minDigits);
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

@@ -13,7 +13,7 @@
 #include "meru/catalog/characteristic_table.h"
 #include "meru/catalog/value_set.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 struct Interval {
     bool hasLower = false, lowerIncluded = true;
@@ -59,4 +59,4 @@ AdmissibleValue FindAdmissibleValue(std::string_view rule, int valueType);
 // Delimiter set with the defaults "$" and "." where the table holds zero bytes.
 DelimiterSet EffectiveDelimiters(const CharacteristicTable& table, const RuleRecord& rule);
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

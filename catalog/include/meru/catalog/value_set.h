@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 inline constexpr std::size_t kMaxValueText = 159;
 
@@ -31,4 +31,4 @@ int32_t roundToInt(double v);
 // Truncation towards zero; out-of-range or NaN gives INT32_MIN (as the x86 conversion does).
 int32_t truncToInt(double v);
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

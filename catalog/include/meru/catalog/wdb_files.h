@@ -16,7 +16,7 @@
 
 #include "meru/catalog/characteristic_table.h"
 
-namespace meru::viewer {
+namespace meru::catalog {
 
 struct WdbIndexEntry {
     std::array<char, 8> folder{};  // catalog folder name, zero-padded
@@ -145,4 +145,4 @@ std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(WdbFiles& files, st
 // Whether two keys agree as the index compares them (over at most 8 characters).
 bool wdbKeyMatches(const std::array<char, 8>& field, std::string_view key);
 
-}  // namespace meru::viewer
+}  // namespace meru::catalog

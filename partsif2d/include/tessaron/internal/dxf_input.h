@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,22 @@ public:
     bool line(std::string_view& out);
     // Bytes up to a NUL (consumed, not included); false when the file ends first.
     bool cstring(std::string_view& out);
-    // Exactly n bytes; false on a short read.
-    bool bytes(void* dst, size_t n);
+    // Exactly n bytes; false on a short read. (Inlined into each caller, whose sizes are
+    // constants: a group's value takes one copy of its size.)
+    [[gnu::always_inline]] bool bytes(void* dst, size_t n) {
+        if (end_ - pos_ < n) return moreBytes(dst, n);
+        std::memcpy(dst, buf_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    // The bytes read from the file and not taken yet (perhaps none), for a caller that scans them
+    // itself, and taking the first n of them, which end `lines` lines.
+    const char* unread() const { return buf_.data() + pos_; }
+    size_t unreadSize() const { return end_ - pos_; }
+    void skip(size_t n, size_t lines) {
+        pos_ += n;
+        lines_ += lines;
+    }
     // The number of the last line read (1 for the first) and the bytes read so far.
     size_t lineNumber() const { return lines_; }
     uint64_t offset() const { return dropped_ + pos_; }
@@ -28,12 +43,32 @@ public:
 private:
     // Makes at least one more byte available after the current content; false at the end.
     bool more();
+    bool moreBytes(void* dst, size_t n);
     FILE* file_;
     std::vector<char> buf_;
     size_t pos_ = 0, end_ = 0;
     size_t lines_ = 0;
     uint64_t dropped_ = 0;  // bytes moved out of the buffer's front
     bool eof_ = false;
+};
+
+// Room for the short texts of groups, used again from group to group: the text of a group read
+// is a block of kSize bytes when it fits in one, allocated alone (a text taken from its group is
+// freed as any other); a text given back is kept for a later group when its room holds a block.
+class TextBlocks {
+public:
+    static constexpr size_t kSize = 32;
+    TextBlocks() = default;
+    TextBlocks(const TextBlocks&) = delete;
+    TextBlocks& operator=(const TextBlocks&) = delete;
+    ~TextBlocks();
+    // An owned copy of the text (a C string); nullptr when out of memory.
+    char* copy(std::string_view text);
+    // Takes back a text that malloc allocated (nullptr: none).
+    void giveBack(char* text);
+
+private:
+    std::vector<char*> spare_;
 };
 
 // Results of reading a group.
@@ -57,11 +92,15 @@ struct GroupFault {
 // A binary file of release 12 gives a code in one byte (255: two follow); one of release 13 on
 // (`wideCodes`) gives every code in two bytes, and a value in the size its code has there (a
 // value is kept in the form its code has in ASCII: a number of a text's code as its digits).
-int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault);
-int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes = false);
+// Texts come from `texts` when one is given.
+int readAsciiGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, TextBlocks* texts = nullptr);
+int readBinaryGroup(ByteSource& in, DxfGroup* g, GroupFault& fault, bool wideCodes = false,
+                    TextBlocks* texts = nullptr);
 
-// Decodes the escapes of an ASCII text value; false when a "^" ends the line.
-bool decodeText(std::string_view in, std::string& out);
+// Decodes the escapes of a text value: of an ASCII file "^" escapes and "%%" control codes (false
+// when a "^" ends the line), of a binary one (`binary`, whose texts hold control bytes as they
+// are) the control codes alone.
+bool decodeText(std::string_view in, std::string& out, bool binary = false);
 
 // Locale-independent number parsing after leading blanks: the number at the head of the text,
 // what follows it ignored (the fields of comment records and slides). A group's value is read

@@ -11,8 +11,9 @@ namespace tsdoc {
 // A real as ASCII DXF writes it: fixed with the given decimals (scientific beyond
 // +-119999000000), trailing zeros removed down to one digit after the point.
 std::string_view formatReal(double v, int decimals, std::string& buf);
-// A text with the ASCII escapes: control bytes as "^" + byte + 64, "^" as "^ ".
-void encodeText(std::string_view text, std::string& out);
+// A text with the ASCII escapes: control bytes as "^" + byte + 64, "^" as "^ "; for a binary
+// file (`binary`) only what keeps a "%%" from reading as a control code.
+void encodeText(std::string_view text, std::string& out, bool binary = false);
 
 class GroupWriter {
 public:
@@ -38,6 +39,9 @@ public:
 private:
     void code(int c);
     void lineEnd() { out_ += "\r\n"; }
+    // A text of a binary file, up to a NUL it may hold, with what keeps a "%%" from reading as a
+    // control code, and its NUL. (Apart: in text() it would slow the ASCII writer's path.)
+    [[gnu::noinline]] void binaryText(std::string_view s);
     FILE* file_;
     bool binary_;
     int decimals_;

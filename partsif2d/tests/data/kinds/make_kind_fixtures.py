@@ -14,8 +14,8 @@ not depend on the installed ezdxf version:  /usr/bin/python3 make_kind_fixtures.
   the first layout, a circle on a second layout.
 - layers_<release>.dxf: entities on a frozen layer, on an off layer and on a plain one.
 - texts_<release>.dxf: only TEXT; empty_<release>.dxf: no entity.
-- uneven_<release>.dxf: a block of an ARC, a CIRCLE and a line referenced scaled unevenly,
-  turned, and mirrored.
+- uneven_<release>.dxf: a block of an ARC, a CIRCLE, a line and a POLYLINE of bulged and straight
+  segments (closed) referenced scaled unevenly, turned, and mirrored.
 """
 import os
 import sys
@@ -96,6 +96,9 @@ def uneven(doc):
     blk.add_arc((0, 0), 5, 30, 200)
     blk.add_circle((20, 0), 3)
     blk.add_line((0, 0), (20, 0))
+    # x, y, start width, end width, bulge
+    blk.add_polyline2d([(30, 0, 0, 0, 0.6), (40, 0, 0, 0, -1), (40, 8, 0, 0, 0), (30, 8, 0, 0, 2.5)], format="xyseb",
+                       close=True)
     msp = doc.modelspace()
     msp.add_blockref("ROUND", (0, 0), dxfattribs={"xscale": 2, "yscale": 1})
     msp.add_blockref("ROUND", (0, 50), dxfattribs={"xscale": 1, "yscale": 3, "rotation": 30})

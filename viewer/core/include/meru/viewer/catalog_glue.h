@@ -25,7 +25,7 @@ std::string DegreeOfIllustrationText(std::string_view letter);
 struct CatEvaluation {
     int count = 0;   // output elements, or the status when negative
     int status = 0;  // 0 success; -1 the table cannot be opened or the user cancelled; -2 no record / no output
-    std::vector<OutputValue> elements;  // names up to 6, values up to 64 characters
+    std::vector<catalog::OutputValue> elements;  // names up to 6, values up to 64 characters
     std::string title, secondTitle, designation, partName;
 };
 
@@ -48,22 +48,22 @@ public:
     // missing; 3 malformed, 300 or more columns (message 507), or out of memory. A status other
     // than 0 is reported with message 511.
     int CatOpenTable(std::string_view standard);
-    CatEvaluation CatEvaluatePart(std::string_view standard, int32_t recordKey, std::vector<Preset> presets);
+    CatEvaluation CatEvaluatePart(std::string_view standard, int32_t recordKey, std::vector<catalog::Preset> presets);
     // 0 with the eleven texts of the last evaluation, 1 when there are none.
     int CatGetBomTexts(std::array<std::string, 11>& texts) const;
     // One text per call, nullopt at the end; position -1 starts (and fills the selection's
     // defaults). Only the views of offeredViews (bit n for view n) count.
-    std::optional<ViewOptionText> CatEnumViewOptions(ViewSelection& selection, std::string_view partName, int& position,
-                                                     uint32_t offeredViews = kEveryView);
+    std::optional<ViewOptionText> CatEnumViewOptions(catalog::ViewSelection& selection, std::string_view partName,
+                                                     int& position, uint32_t offeredViews = kEveryView);
     int CatViewLink(std::string_view partName, int view, std::array<int32_t, 3>& angles) const;
     void CatCloseTable();
     void CatCloseAll();
 
-    const CharacteristicTable* table() const { return table_.get(); }
+    const catalog::CharacteristicTable* table() const { return table_.get(); }
     const std::string& catalogFolder() const { return folder_; }
 
 private:
-    std::unique_ptr<CharacteristicTable> table_;
+    std::unique_ptr<catalog::CharacteristicTable> table_;
     std::string folder_;
     std::array<std::string, 11> bom_;
     bool bomValid_ = false;

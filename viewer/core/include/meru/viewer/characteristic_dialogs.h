@@ -30,7 +30,7 @@ int AskCharacteristicValue(std::string_view prompt, std::string_view rule, int v
 int AskCharacteristicChoice(std::string_view prompt, const std::vector<std::string>& texts);
 
 // The engine's host in the viewer: these questions, and the engine messages (routines.h).
-EngineHost& viewerEngineHost();
+catalog::EngineHost& viewerEngineHost();
 
 // Dialog 105: the largest scroll position (entries with an FM icon of exactly their text, minus
 // the four cells; the scroll bar is shown only when it is above 0).

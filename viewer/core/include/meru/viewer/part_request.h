@@ -1,6 +1,6 @@
-// The part request that the viewer hands to a parts program (PartControl, PartValues, PartTexts)
-// and the selection of view, variation, installation state and degree of illustration it is
-// made from. Element numbers count from 1, as the parts programs count.
+// The viewer's side of the part request it hands to a parts program (meru/parthost/part_request.h):
+// the selection of view, variation, installation state and degree of illustration it is made
+// from, and the requests of a single part and of a group member.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,26 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "meru/catalog/characteristic_engine.h"
+#include "meru/parthost/part_request.h"
 #include "meru/viewer/routines.h"
 
 namespace meru::viewer {
-
-constexpr int kRequestSize = 311;
-constexpr int kRequestTextWidth = 80;
-
-// The three records, cleared before each part.
-struct PartRequest {
-    std::vector<int32_t> control = std::vector<int32_t>(kRequestSize, 0);
-    std::vector<double> values = std::vector<double>(kRequestSize, 0.0);
-    std::string texts = std::string(kRequestSize * kRequestTextWidth, '\0');
-
-    int32_t& C(int i) { return control[static_cast<size_t>(i - 1)]; }
-    double& V(int i) { return values[static_cast<size_t>(i - 1)]; }
-    // Text i, copied and padded with blanks to 80 characters (cut when longer).
-    void setText(int i, std::string_view text);
-    std::string_view text(int i) const;
-};
 
 // What the part view dialog chooses: one byte each (0 none), and the position text.
 struct Selection {
@@ -42,24 +26,16 @@ Selection SelectionFromPlacement(std::string_view text);
 // "%i,%i,%i,%i,%s" of the selection.
 std::string PlacementOfSelection(const Selection& s);
 
-// 0 "E", 1 "M", any other "S".
-char DegreeLetter(int degree);
-// The view and its variation written one after the other ("%d%d"): 12 and 3 give 123.
-int32_t ViewCode(int view, int variation);
-
 // The view after CatViewLink: a linked view of 0 keeps the selected view with zero angles.
 struct LinkedView {
     int view = 0;
     std::array<int32_t, 3> angles{};
 };
 
-// Output elements from element 11 on: numbers (read from the start of their value text) into
-// PartValues, texts into PartTexts.
-void FillOutputElements(PartRequest& r, const std::vector<OutputValue>& elements);
-
 // The request of a single part: view code, hatching (0x20), messages level 2, scale 1, the
 // placement, the angle brought into 0..360, "Z%d" and the degree letter.
-void FillSinglePartRequest(PartRequest& r, const Placement& placement, const Selection& s, const LinkedView& link);
+void FillSinglePartRequest(parthost::PartRequest& r, const Placement& placement, const Selection& s,
+                           const LinkedView& link);
 
 // The flag word of a group member: 0x23 for the first, 0x22 for the others, 0x4 for the last,
 // 0x10 unless hidden lines are to be dashed in groups.
@@ -78,7 +54,7 @@ int ParseMemberPlacement(std::string_view line, bool threeD, MemberPlacement& ou
 
 // A group member's request: as a single part, with its own flag word and placement reals (3D:
 // the six reals; 2D: x, y, 0, link angle + line angle, the other two link angles).
-void FillGroupMemberRequest(PartRequest& r, const MemberPlacement& m, bool threeD, const LinkedView& link,
+void FillGroupMemberRequest(parthost::PartRequest& r, const MemberPlacement& m, bool threeD, const LinkedView& link,
                             int32_t flags);
 
 }  // namespace meru::viewer

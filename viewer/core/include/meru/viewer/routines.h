@@ -1,7 +1,7 @@
 // Small routines that the viewer's parts share: message boxes and status texts from the string
 // table, the message-class texts of the characteristic engine, the error-text and note dialogs,
-// text routines for the part request and the BOM texts, catalog file lookup, code-page
-// conversion, scroll helpers and the placement and angle routines.
+// text routines (padding, replacing), catalog file lookup, code-page
+// conversion, scroll helpers and the placement routines.
 //
 // Every user text goes through viewerUi() (viewer_ui.h).
 #pragma once
@@ -58,22 +58,6 @@ bool ShowImportantNote(int textNumber, std::string_view first = {});
 std::string ReplaceAll(std::string_view text, std::string_view token, std::string_view replacement);
 // The text in a field of exactly width characters: blank-filled, cut to the width (no terminator).
 std::string PadCopy(std::string_view text, std::size_t width);
-// The part of the text before the first byte 1, or all of it.
-std::string_view FirstField(std::string_view text);
-
-// A part's BOM text: the line and, when the line is not empty and does not begin with "." and
-// the eleven BOM texts (in the catalog's order QQAM, QQCO, QQDI, QQNA, QQNR, QQST, QQSU, QQWI,
-// QQPI, QQU1, QQU2) are given with a non-empty first one, each text in the order QQAM, QQNR,
-// QQNA, QQST, QQSU, QQWI, QQCO, QQDI, QQPI, QQU1, QQU2 behind a byte 1, and a closing byte 1.
-std::string ComposeBomText(std::string line, const std::array<std::string, 11>* bomTexts);
-
-struct BomName {
-    std::string name;
-    std::string designation;
-};
-// Splits a BOM text into name and designation (see the part-generation BOM line).
-BomName SplitBomText(std::string_view firstField, std::string_view line, std::string_view secondTitle);
-
 struct Placement {
     double x = 0, y = 0, z = 0, angle = 0;
 };
@@ -87,8 +71,6 @@ struct ModelPlacement {
 // "x,y,z,about x,about y,about z" read as ParsePlacement reads its fields: empty or missing
 // fields are 0, a seventh field fails; false (placement unchanged) for a faulty text.
 bool ParseModelPlacement(ModelPlacement& placement, std::string_view text);
-// 360 added while below 0, then 360 subtracted while above 360 (so 360 stays 360).
-double NormalizeAngle(double angle);
 
 uint32_t ByteSwap32(uint32_t value);
 

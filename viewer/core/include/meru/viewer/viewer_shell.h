@@ -108,6 +108,9 @@ public:
     // Set by the 3D view when the display has too few colour, depth or stencil bits.
     void setLowColour(bool on) { lowColour_ = on; }
     bool holdsInstance() const { return listener_ != nullptr; }
+    // The last command file (of the command line or a hand-over) could not be read or was faulty:
+    // the run's exit code says so while no later request replaced it.
+    bool commandFileFailed() const { return directFailed_; }
 
 private:
     enum class HandOverResult { Taken, NotTaken, NoAnswer };
@@ -141,7 +144,8 @@ private:
     config::Store* settings_ = nullptr;  // the user's settings (one-time notes)
     std::chrono::milliseconds generationDelay_ = kGenerationDelay;
     bool lowColour_ = false;
-    bool directFailed_ = false;  // the last command file could not be read or was faulty
+    bool directFailed_ = false;     // the last command file could not be read or was faulty
+    bool handOverRefused_ = false;  // a running viewer did not take this run's records
 };
 
 }  // namespace meru::viewer

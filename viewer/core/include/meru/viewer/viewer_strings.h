@@ -1,6 +1,6 @@
 // The viewer's string table: every user text of the viewer by number. "%1" and "%2" are the
 // caller's texts (meru::strings::replace); a few texts are printf-like ("%s", "%d") and are filled
-// by formatLikePrintf, never by printf itself.
+// by strings::formatLikePrintf, never by printf itself.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -14,11 +14,6 @@ const meru::strings::Table& viewerStrings();
 
 // The text of a number, empty when the table has none.
 std::string loadString(int number);
-
-// Fills "%s", "%d", "%ld", "%i" and "%u" conversions of templ with args in order (each arg is
-// already text); "%%" gives "%"; every other "%" sequence is copied unchanged. Missing args
-// fill with nothing. A safe stand-in for the printf-like texts of the table.
-std::string formatLikePrintf(std::string_view templ, std::initializer_list<std::string_view> args);
 
 // Message numbers that the core uses by name.
 namespace msg {

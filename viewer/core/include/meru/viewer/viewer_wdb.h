@@ -11,13 +11,14 @@
 namespace meru::viewer {
 
 // The viewer's message boxes (557-561, 572, 576, 556, 505).
-WdbReporter& viewerWdbReporter();
+catalog::WdbReporter& viewerWdbReporter();
 
-WdbFiles& wdbFiles();
+catalog::WdbFiles& wdbFiles();
 void resetWdbFiles();
 
 // Reads and parses block 1 of the standard. status: 0 loaded, 3 malformed or out of memory
 // (also when the block cannot be read: the caller has reported the database failure).
-std::unique_ptr<CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key, int& status);
+std::unique_ptr<catalog::CharacteristicTable> LoadCharacteristicTable(std::string_view standardName, uint32_t key,
+                                                                      int& status);
 
 }  // namespace meru::viewer

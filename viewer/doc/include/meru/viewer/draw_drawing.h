@@ -44,6 +44,11 @@ inline constexpr Rgb kDrawingBackground{71, 128, 190};
 // The table colour of a drawing colour: (colour - 1) modulo 8.
 Rgb TableColour(const DrawContext& dc, int colour);
 
+// A frozen layer (flag 1) or one that is off (a negative colour): its entities are not drawn, on
+// the screen and in the clipboard's picture, and not exported (the clipboard block, the MegaCAD
+// macro); a DXF file keeps them with the layer's state.
+bool HiddenLayer(const DrawingNode* layer);
+
 void DrawNode(DrawContext& dc, const DrawingNode* node, DrawingTransform& t);
 
 // Draws the document with its own transform (set by the view's UpdateTransform or by the

@@ -45,10 +45,9 @@ struct ExportSetup {
 enum class OutputFormat { Dxf, Step, Sat, Vrml, ExchangeText, Other };
 OutputFormat OutputFormatOf(const std::string& path);
 
-// The fixed layer scheme of the drawing document: linetype names "CONTINUOUS", "", "", "DASHED",
-// "DASHDOT", "", "", "DASHDOT", the layers "TESSARON_SOLID" ... "TESSARON_CENTERLINE", every
-// colour 6 and the flag word's layer mapping (0x10).
-void SetFixedLayerScheme(DrawingDocument& document);
+// The command file's preset lines as the evaluation's slots (at most 300): a line that does not
+// qualify keeps its place empty.
+std::vector<catalog::Preset> PresetSlots(const std::vector<std::string>& lines);
 
 // The document's menu and accelerator commands.
 constexpr int kCmdFileOpen = 57601;      // Ctrl+O: open a DXF drawing
@@ -178,9 +177,9 @@ public:
 private:
     bool CreateGeometry(const Placement& placement, const Selection& selection);
     bool FillRequestAndCall(const Placement& placement, const Selection& selection);
-    bool CallPartsProgram(PartRequest& r);
+    bool CallPartsProgram(parthost::PartRequest& r);
     // Names the cause of a part status other than 0 from the library that knows the part.
-    void ReportPartStatus(int status, PartRequest& r) const;
+    void ReportPartStatus(int status, parthost::PartRequest& r) const;
     // Whether the model the part just built may be shown and written; says why not, or what it lacks.
     bool ModelDelivered();
     // A request that failed leaves the empty document on the screen, with nothing to save, export
@@ -189,7 +188,7 @@ private:
     // Whether a model request built something to show; says why not.
     bool ModelShown();
     std::string BomLine() const;
-    void AddBomPoint2D(PartRequest& r, const std::vector<std::string>& others);
+    void AddBomPoint2D(parthost::PartRequest& r, const std::vector<std::string>& others);
     // The BOM point of the part just generated at the origin, described by the lines (a
     // "stl_spec_descr" line is added to them when none has one); the assembly's BOM point
     // instead when asked and the kernel holds an assembly.

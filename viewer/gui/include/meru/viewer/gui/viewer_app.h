@@ -37,6 +37,9 @@ public:
     CMainFrame* frame() const { return frame_; }
     ViewerShell& shell() { return *shell_; }
     CappDoc& document() { return *doc_; }
+    // What the run's exit code tells: its last request failed (its command file, its generation,
+    // or a q run's output that was not written).
+    bool lastRequestFailed() const;
     // The main window has been closed (by the user, the exit command or the end of a q run).
     bool closed() const { return closed_; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace meru::viewer {
+namespace meru {
 
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Space, tab, line feed, carriage return, vertical tab and form feed (as isspace).
@@ -39,4 +39,4 @@ inline std::string AppendSlash(std::string_view path) {
     return out;
 }
 
-}  // namespace meru::viewer
+}  // namespace meru

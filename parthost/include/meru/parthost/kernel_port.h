@@ -1,7 +1,7 @@
-// What the part document asks of the geometry kernel, in the document's terms: paths as strings,
-// BOM texts as vectors, the results the document tests. Each call goes straight to the facade,
-// so a facade member that changes its signature breaks the build of the viewer and the
-// generator rather than turning a feature off at run time.
+// What a host of the parts programs (the viewer's part document, the generator) asks of the
+// geometry kernel, in its terms: paths as strings, BOM texts as vectors, the results it tests. Each
+// call goes straight to the facade, so a facade member that changes its signature breaks the build
+// of the viewer and the generator rather than turning a feature off at run time.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "CMRISO13584.h"
 
-namespace meru::viewer::kernel {
+namespace meru::parthost::kernel {
 
 // Whether any part of the model holds a solid in its CAD database (a CSG tree counts; a Boolean
 // result found empty does not) or read from a STEP file: a model of curves, points or BOM points
@@ -110,4 +110,4 @@ inline bool exportExchangeText(CMRISO13584& k, const std::string& path) {
 // The pending mesh Booleans; without the calculation the results count as not valid.
 inline void csgCalculation(CMRISO13584& k) { k.CSGCalculation(); }
 
-}  // namespace meru::viewer::kernel
+}  // namespace meru::parthost::kernel

@@ -8,9 +8,9 @@
 #include "ObjectGroup.h"
 #include "Part.h"
 #include "TDB.h"
-#include "meru/viewer/kernel_port.h"
+#include "meru/parthost/kernel_port.h"
 
-namespace meru::viewer::kernel {
+namespace meru::parthost::kernel {
 namespace {
 
 bool groupHolds(const ObjectGroup& g, bool bomPoints) {
@@ -39,4 +39,4 @@ bool holdsSolids(const CMRISO13584& k) { return partsHold(k, 0, false); }
 
 bool holdsSolidOrBomPoint(const CMRISO13584& k, std::size_t firstPart) { return partsHold(k, firstPart, true); }
 
-}  // namespace meru::viewer::kernel
+}  // namespace meru::parthost::kernel
