@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <limits>
-#include <sstream>
-#include <vector>
 
 #include "Bound.h"
-#include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
-#include "ExportReport.h"
 #include "Part.h"
-#include "STEPWriteFrame.h"
-#include "STEPWriteSolids.h"
-#include "meru/atomic_file.h"
-#include "meru/fs.h"
 #include "occt_step.h"
 
 namespace meru::census {
@@ -62,36 +53,12 @@ bool solidsBox(const occt::StepReport& report, double box[6]) {
     return true;
 }
 
-// The imported solids as the kernel writes them, in one AP214 file, joined at the precision the
-// facade's export declares for them; false when nothing is written.
+// The imported solids as users get them: the facade's export of the model (what the viewer's
+// STEP export writes), in AP214; false when it wrote no solid.
 bool writeBack(CMRISO13584& engine, const std::string& file) {
-    constexpr int kProtocol = 1;
-    CMat4 identity;
-    identity.identity();
-    std::vector<CBRepSimpleSolid*> solids;
-    Bound box;
-    for (const auto& part : engine.m_parts)
-        if (auto* solid = dynamic_cast<CBRepSimpleSolid*>(part->m_importedSolid.get())) {
-            solids.push_back(solid);
-            solid->EnclosePlacedFaces(box);
-        }
-    const double size = mriso::step::GeometrySize(box), reach = mriso::step::LargestCoordinate(box);
-    const double sized = mriso::step::DeclaredPrecision(kProtocol, size, reach);
-    double shortest = std::numeric_limits<double>::infinity();
-    for (const CBRepSimpleSolid* solid : solids)
-        shortest = std::min(shortest, solid->ShortestEdgeSTEP(identity, sized));
-    mriso::exchange::ExportReport& report = mriso::exchange::CurrentReport();
-    report = {};
-    report.stepEdgeLimit = mriso::step::EdgePrecision(shortest);
-    report.stepPrecision = mriso::step::DeclaredPrecision(kProtocol, size, reach, report.stepEdgeLimit);
-    std::ostringstream out;
-    const std::tm utc{};
-    mriso::step::WriteHeader(out, kProtocol, utc);
-    std::vector<int> items, styled;
-    int last = 1;
-    for (CBRepSimpleSolid* solid : solids) last = solid->ExportSTEP(out, identity, last, items, styled) + 1;
-    mriso::step::WriteClosing(out, kProtocol, last, items, styled, utc, report.stepPrecision);
-    return !items.empty() && meru::fs::writeFileAtomic(file, out.str());
+    engine.STEPAP(1);
+    engine.ExportSTEP(file.c_str(), true, false);
+    return engine.LastExportWritten() && engine.LastExportSolidsWritten() > 0;
 }
 
 // The refusal on one line, tabs and line breaks as blanks.

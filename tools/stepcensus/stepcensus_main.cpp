@@ -7,9 +7,9 @@
 //     refused-class  refused naming a class
 //     refused        refused naming none
 //     failed         the import crashed or ran out of time
-//   With --check the imported solids are written back as STEP (their own output) and OpenCASCADE's
-//   volume of the write-back is compared with its volume of the file: volume-ok (within the
-//   tolerance, 0.001 by default), volume-off, solids-lost, not-written.
+//   With --check the imported solids are written back as STEP (the facade's export of the model)
+//   and OpenCASCADE's volume of the write-back is compared with its volume of the file: volume-ok
+//   (within the tolerance, 0.001 by default), volume-off, solids-lost, not-written.
 //   With --declared CENSUS (the output of an earlier census of the folder) the solids each file
 //   declares are taken from it and, without --check, OpenCASCADE reads no file.
 // meru_stepcensus --file [--check] [--keep FOLDER] [--declared-solids N] FILE: one file in this

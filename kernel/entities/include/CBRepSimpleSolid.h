@@ -66,6 +66,17 @@ public:
     // A new box around the faces.
     virtual void UpdateBound();
 
+    // A solid with voids holds its outer shell's NURBS faces first, then each void's faces from
+    // its start (an index into NURBSFaces()). A reversed void's faces face out of the void, into
+    // the solid (as a file's void shell is written before its orientation turns it inward).
+    struct Void {
+        std::size_t start;
+        bool reversed;
+    };
+    // The NURBS faces added from now on bound a void.
+    void StartVoid(bool reversed) { m_voids.push_back({m_nurbsFaces.size(), reversed}); }
+    const std::vector<Void>& Voids() const { return m_voids; }
+
     using Faces = std::vector<std::unique_ptr<CBRepSurface>>;
     const Faces& PlanarFaces() const { return m_planarFaces; }
     const Faces& NURBSFaces() const { return m_nurbsFaces; }
@@ -102,6 +113,7 @@ private:
     int m_serial = 0;
     Faces m_planarFaces;
     Faces m_nurbsFaces;
+    std::vector<Void> m_voids;
     bool m_noFeature = false;
     std::vector<std::unique_ptr<SolidObject>> m_components;
     bool m_refused = false;

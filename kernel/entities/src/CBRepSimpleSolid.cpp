@@ -43,6 +43,7 @@ CBRepSimpleSolid& CBRepSimpleSolid::operator=(const CBRepSimpleSolid& other) {
     m_serial = other.m_serial;
     m_planarFaces.clear();
     m_nurbsFaces.clear();
+    m_voids.clear();
     m_components.clear();
     copyContents(other);
     return *this;
@@ -54,6 +55,7 @@ void CBRepSimpleSolid::copyContents(const CBRepSimpleSolid& other) {
     m_turn = other.m_turn;
     cloneFaces(other.m_planarFaces, m_planarFaces);
     cloneFaces(other.m_nurbsFaces, m_nurbsFaces);
+    m_voids = other.m_voids;
     for (const auto& c : other.m_components) m_components.emplace_back(static_cast<SolidObject*>(c->clone()));
 }
 

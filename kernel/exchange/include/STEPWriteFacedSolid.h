@@ -8,6 +8,7 @@
 
 #include "Bound.h"
 #include "CBRepPoint.h"
+#include "CBRepSimpleSolid.h"
 #include "CBRepSurface.h"
 #include "CMat4.h"
 #include "CStyleSurface.h"
@@ -60,13 +61,16 @@ constexpr std::size_t kFacedSolidChunk = 1 << 16;
 
 // Writes each face (k = id + 1, then k = face's result for the next face from k + 1) and closes
 // the written faces into CLOSED_SHELL k + 1 and MANIFOLD_SOLID_BREP k + 2, whose id is returned.
-// The faces share their vertices and edges (ShellTopology). When no face wrote anything, or the
-// faces do not close into a shell at the file's precision (a wall or step thinner than it), nothing
-// is written and the result is empty: the caller writes the solid another way, so that neither a
-// shell without faces nor an open one reaches the file.
-template <typename FaceRange>
+// With voids (each a start among the faces and whether it is reversed, as CBRepSimpleSolid::Void)
+// the faces from each void's start on close into a shell of their own, and the solid is a
+// BREP_WITH_VOIDS (WriteShell). The faces share their vertices and edges (ShellTopology). When no
+// face wrote anything, or the faces do not close into a shell at the file's precision (a wall or
+// step thinner than it), nothing is written and the result is empty: the caller writes the solid
+// another way, so that neither a shell without faces nor an open one reaches the file.
+template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
-                                   CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems) {
+                                   CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems,
+                                   const VoidRange& voids = {}) {
     int k = id + 1;
     std::vector<int> faceIds;
     int faceId = 0;
@@ -88,14 +92,20 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
     std::ostream& written = out.rdbuf() ? static_cast<std::ostream&>(held) : nowhere;
     const std::size_t itemCount = items.size(), styledCount = styledItems.size();
     const int styleId = style ? style->m_stepId : -1;
+    std::vector<VoidShell> shells;
+    auto nextVoid = std::begin(voids);
+    std::size_t index = 0;
     for (const auto& face : faces) {
+        for (; nextVoid != std::end(voids) && nextVoid->start == index; ++nextVoid)
+            shells.push_back({faceIds.size(), nextVoid->reversed});
         k = face->ExportSTEP(written, m, k + 1, items, faceIds, style, &faceId, styledItems, &shell);
+        ++index;
         if (start != std::streampos(-1) && held.tellp() >= std::streamoff(kFacedSolidChunk)) {
             out << held.view();
             held.str({});
         }
     }
-    if (faceIds.empty() || !shell.Closed()) {
+    if (faceIds.empty() || (!shells.empty() && shells.front().firstFace == 0) || !shell.Closed()) {
         if (start != std::streampos(-1)) out.seekp(start);
         items.resize(itemCount);
         styledItems.resize(styledCount);
@@ -103,7 +113,7 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
         return std::nullopt;
     }
     if (out.rdbuf()) out << held.view();
-    return WriteShell(out, k + 1, faceIds, items);
+    return WriteShell(out, k + 1, faceIds, shells, items);
 }
 
 }  // namespace mriso::step

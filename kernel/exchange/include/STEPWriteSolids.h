@@ -2,6 +2,7 @@
 // triangle, a whole mesh and the exact sphere. Ids run upward from the id each writer is given;
 // every writer returns the id from which its caller continues (see the file writer).
 #pragma once
+#include <cstddef>
 #include <iosfwd>
 #include <limits>
 #include <vector>
@@ -30,6 +31,10 @@ MRISO_API double DeclaredPrecision(int protocol, double size, double reach = 0,
 // quarter of it, so that a reader's balls of the precision about its two vertices stay half the
 // edge apart (and a boundary of the edge's length does not collapse).
 MRISO_API double EdgePrecision(double shortestEdge);
+// How many times the precision an edge is at least (EdgePrecision), and the finest precision a
+// file declares.
+MRISO_API double EdgeShare();
+MRISO_API double FinestPrecision();
 
 // The largest coordinate (in magnitude) of the box; 0 for the empty box.
 MRISO_API double LargestCoordinate(const Bound& box);
@@ -66,6 +71,21 @@ MRISO_API double ThinnestSolid(double precision);
 // "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
 // to the shape items and returned. The caller makes sure there is at least one face.
 MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems);
+
+// A void of a solid: the faces from firstFace (an index into the solid's face ids) up to the next
+// void's first; reversed when its faces face out of the void, into the solid, so that its
+// ORIENTED_CLOSED_SHELL turns them (.F.).
+struct VoidShell {
+    std::size_t firstFace;
+    bool reversed;
+};
+
+// A solid with voids: "#shellId=CLOSED_SHELL" over the outer faces (those before the first void),
+// then per void its CLOSED_SHELL and ORIENTED_CLOSED_SHELL, then the BREP_WITH_VOIDS, whose id is
+// appended to the shape items and returned. A void without faces is left out; without voids
+// (or none left) it is WriteShell's MANIFOLD_SOLID_BREP, numbered after them.
+MRISO_API int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds,
+                         const std::vector<VoidShell>& voids, std::vector<int>& shapeItems);
 
 // The 29 records of one triangle from id a (the last an ADVANCED_FACE, appended to faceIds and
 // stored in faceId), then its styled item when the style has one; returns the last id used. The

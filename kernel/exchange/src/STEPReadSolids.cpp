@@ -74,6 +74,7 @@ void CSTEPBrepWithVoids::BuildSolid(CSTEPData& data) {
         const CSTEPOrientedClosedShell* v = m_voids[i];
         if (!v || !v->m_shell || data.GetEntity(v->m_shell->Id()) != v->m_shell)
             Refuse("void #" + std::to_string(m_voidNumbers[i]) + " is no oriented closed shell the reader takes");
+        solid->StartVoid(!v->m_orientation);
         addShellFaces(*solid, *v->m_shell);
     }
     m_solid = std::move(solid);

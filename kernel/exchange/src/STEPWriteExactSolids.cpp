@@ -30,9 +30,9 @@ double meshVolume(SolidObject& solid, const CMat4& m) {
     return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
 }
 
-template <typename FaceRange>
+template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
 int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
-               std::vector<int>& items, std::vector<int>& styledItems) {
+               std::vector<int>& items, std::vector<int>& styledItems, const VoidRange& voids = {}) {
     switch (CurrentSurfaceModel()) {
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
@@ -51,8 +51,15 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         if (std::any_of(faces.begin(), faces.end(),
                         [&](const auto& face) { return face->BoundaryFoldsBack(placed, precision); }))
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
-        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems))
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
             return *last;
+        // Faces that do not close and no mesh to write instead (a solid read face by face): the
+        // solid is left out, and the export reports it so (it counted it as empty, and a model of
+        // such solids alone went out as a file without solids).
+        if (const CCSGPolyhedron* mesh = solid.EnsurePolyhedron(); !mesh || mesh->Triangles().empty()) {
+            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Open);
+            return id;
+        }
         return meshInstead(solid, out, m, id, items, styledItems);
     }
     default: return id;
@@ -94,9 +101,13 @@ int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<in
 
 int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                  std::vector<int>& styledItems) {
-    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems);
+    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems, m_voids);
 }
 
+// A solid read face by face keeps the edges its file holds apart, also those shorter than the
+// precision a model of its size is given (a coat 0.005 mm thick on a part 35 mm long): the file
+// is written finely enough to keep every edge that any precision it can declare keeps.
 double CBRepSimpleSolid::ShortestEdgeSTEP(const CMat4& m, double longerThan) const {
+    if (NoFeature()) longerThan = std::min(longerThan, mriso::step::EdgeShare() * mriso::step::FinestPrecision());
     return shortestFacedEdge(*this, m_nurbsFaces, m, longerThan);
 }

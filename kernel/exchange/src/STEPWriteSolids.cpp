@@ -367,6 +367,10 @@ double DeclaredPrecision(int protocol, double size, double reach, double edgeLim
 
 double EdgePrecision(double shortestEdge) { return shortestEdge / kEdgeShare; }
 
+double EdgeShare() { return kEdgeShare; }
+
+double FinestPrecision() { return kFinestPrecision; }
+
 double GeometrySize(const Bound& box) {
     if (box.IsEmpty()) return 0;
     const double side = std::max({box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ()});
@@ -428,15 +432,46 @@ bool Flat(const std::vector<Triangle>& triangles, double distance) {
     return Coplanar(corners, distance);
 }
 
-int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {
-    std::string s;
+namespace {
+
+void closedShell(std::string& s, int shellId, const std::vector<int>& faceIds, std::size_t from, std::size_t to) {
     record(s, "#%d=CLOSED_SHELL('',(", shellId);
-    for (std::size_t i = 0; i < faceIds.size(); ++i) record(s, i + 1 < faceIds.size() ? "#%d," : "#%d));", faceIds[i]);
-    record(s, "#%d=MANIFOLD_SOLID_BREP('',#%d);", shellId + 1, shellId);
+    for (std::size_t i = from; i < to; ++i) record(s, i + 1 < to ? "#%d," : "#%d));", faceIds[i]);
+}
+
+}  // namespace
+
+int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, std::vector<int>& shapeItems) {
+    return WriteShell(out, shellId, faceIds, {}, shapeItems);
+}
+
+int WriteShell(std::ostream& out, int shellId, const std::vector<int>& faceIds, const std::vector<VoidShell>& voids,
+               std::vector<int>& shapeItems) {
+    std::string s;
+    const std::size_t outerEnd = voids.empty() ? faceIds.size() : voids.front().firstFace;
+    closedShell(s, shellId, faceIds, 0, outerEnd);
+    int id = shellId + 1;
+    std::vector<int> oriented;
+    for (std::size_t v = 0; v < voids.size(); ++v) {
+        const std::size_t from = voids[v].firstFace;
+        const std::size_t to = v + 1 < voids.size() ? voids[v + 1].firstFace : faceIds.size();
+        if (from >= to) continue;
+        closedShell(s, id, faceIds, from, to);
+        record(s, "#%d=ORIENTED_CLOSED_SHELL('',*,#%d,%s);", id + 1, id, voids[v].reversed ? ".F." : ".T.");
+        oriented.push_back(id + 1);
+        id += 2;
+    }
+    if (oriented.empty()) {
+        record(s, "#%d=MANIFOLD_SOLID_BREP('',#%d);", id, shellId);
+    } else {
+        record(s, "#%d=BREP_WITH_VOIDS('',#%d,(", id, shellId);
+        for (std::size_t i = 0; i < oriented.size(); ++i)
+            record(s, i + 1 < oriented.size() ? "#%d," : "#%d));", oriented[i]);
+    }
     out << s;
-    shapeItems.push_back(shellId + 1);
+    shapeItems.push_back(id);
     ++exchange::CurrentReport().stepSolids;
-    return shellId + 1;
+    return id;
 }
 
 int WriteTriangle(std::ostream& out, const Triangle& t, int a, std::vector<int>& faceIds, CStyleSurface* style,

@@ -2,11 +2,13 @@
 // found by sampling its edges and its surface inside the trim loops.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GL/gl.h>
@@ -153,6 +155,82 @@ inline std::string TetraRecords(int first, double s, int& solid, int& shell) {
     solid = n + 1;
     out << "#" << shell << "=CLOSED_SHELL('',(" << shellFaces.str() << "));\n";
     out << "#" << solid << "=MANIFOLD_SOLID_BREP('',#" << shell << ");\n";
+    return out.str();
+}
+
+// Records of a prism: the profile (x, y corners, counter-clockwise) extruded along z by height,
+// planar faces bounded by line edges. Numbers start at `first`; returns the records and sets the
+// solid's number.
+inline std::string PrismRecords(int first, const std::vector<std::pair<double, double>>& profile, double height,
+                                int& solid) {
+    std::ostringstream out;
+    out.precision(17);
+    int n = first;
+    const int count = int(profile.size());
+    auto point = [&](double x, double y, double z) {
+        out << "#" << n << "=CARTESIAN_POINT('',(" << x << "," << y << "," << z << "));\n";
+        out << "#" << n + 1 << "=VERTEX_POINT('',#" << n << ");\n";
+        n += 2;
+        return n - 1;
+    };
+    std::vector<int> bottom, top;
+    for (const auto& [x, y] : profile) bottom.push_back(point(x, y, 0));
+    for (const auto& [x, y] : profile) top.push_back(point(x, y, height));
+    // Each edge: direction, vector, line, edge curve.
+    auto line = [&](int a, int b, double dx, double dy, double dz) {
+        const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        out << "#" << n << "=DIRECTION('',(" << dx / length << "," << dy / length << "," << dz / length << "));\n";
+        out << "#" << n + 1 << "=VECTOR('',#" << n << ",1.);\n";
+        out << "#" << n + 2 << "=LINE('',#" << a - 1 << ",#" << n + 1 << ");\n";
+        out << "#" << n + 3 << "=EDGE_CURVE('',#" << a << ",#" << b << ",#" << n + 2 << ",.T.);\n";
+        n += 4;
+        return n - 1;
+    };
+    std::vector<int> low(count), high(count), up(count);
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const double dx = profile[j].first - profile[i].first, dy = profile[j].second - profile[i].second;
+        low[i] = line(bottom[i], bottom[j], dx, dy, 0);
+        high[i] = line(top[i], top[j], dx, dy, 0);
+        up[i] = line(bottom[i], top[i], 0, 0, 1);
+    }
+    std::vector<int> faces;
+    // A planar face through the point (vertex id) with the normal and x direction, bounded by
+    // the oriented edges (edge id, sense).
+    auto face = [&](int at, CVec3 normal, CVec3 x, const std::vector<std::pair<int, bool>>& edges) {
+        const int start = n;
+        for (const auto& [e, sense] : edges)
+            out << "#" << n++ << "=ORIENTED_EDGE('',*,*,#" << e << "," << (sense ? ".T." : ".F.") << ");\n";
+        out << "#" << n << "=EDGE_LOOP('',(";
+        for (int k = start; k < n; ++k) out << (k > start ? ",#" : "#") << k;
+        out << "));\n";
+        out << "#" << n + 1 << "=FACE_OUTER_BOUND('',#" << n << ",.T.);\n";
+        out << "#" << n + 2 << "=DIRECTION('',(" << normal.x << "," << normal.y << "," << normal.z << "));\n";
+        out << "#" << n + 3 << "=DIRECTION('',(" << x.x << "," << x.y << "," << x.z << "));\n";
+        out << "#" << n + 4 << "=AXIS2_PLACEMENT_3D('',#" << at - 1 << ",#" << n + 2 << ",#" << n + 3 << ");\n";
+        out << "#" << n + 5 << "=PLANE('',#" << n + 4 << ");\n";
+        out << "#" << n + 6 << "=ADVANCED_FACE('',(#" << n + 1 << "),#" << n + 5 << ",.T.);\n";
+        faces.push_back(n + 6);
+        n += 7;
+    };
+    std::vector<std::pair<int, bool>> loop;
+    for (int i = count - 1; i >= 0; --i) loop.push_back({low[i], false});
+    face(bottom[0], CVec3(0, 0, -1), CVec3(1, 0, 0), loop);
+    loop.clear();
+    for (int i = 0; i < count; ++i) loop.push_back({high[i], true});
+    face(top[0], CVec3(0, 0, 1), CVec3(1, 0, 0), loop);
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const double dx = profile[j].first - profile[i].first, dy = profile[j].second - profile[i].second;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        face(bottom[i], CVec3(dy / length, -dx / length, 0), CVec3(dx / length, dy / length, 0),
+             {{low[i], true}, {up[j], true}, {high[i], false}, {up[i], false}});
+    }
+    out << "#" << n << "=CLOSED_SHELL('',(";
+    for (std::size_t k = 0; k < faces.size(); ++k) out << (k ? ",#" : "#") << faces[k];
+    out << "));\n";
+    solid = n + 1;
+    out << "#" << solid << "=MANIFOLD_SOLID_BREP('',#" << n << ");\n";
     return out.str();
 }
 

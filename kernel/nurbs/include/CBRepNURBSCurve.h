@@ -77,11 +77,15 @@ public:
     // The derivatives of order 1 and 2 of one evaluation, as DerivativeAt gives them.
     void DerivativesAt(float u, CBRepPoint& first, CBRepPoint& second) const;
     float NearestSampleParameter(const CBRepPoint& p) const;
-    // The curve's points at 0, 0.1 ... 1 (whatever the knot range), from which a projection starts.
+    // The curve's points at 0, 0.1 ... 1 of its knot range (SampleParameter), from which a
+    // projection starts.
     using Samples = std::array<CBRepPoint, 11>;
     Samples SamplePoints() const;
-    // The parameter of the sample nearest to p (the first of equally near ones).
+    // The share of the knot range (0, 0.1 ... 1) of the sample nearest to p (the first of equally
+    // near ones).
     static float NearestSample(const Samples& samples, const CBRepPoint& p);
+    // The parameter at the share of the knot range: the share itself for knots 0 to 1.
+    float SampleParameter(float share) const;
     // Newton iteration from the nearest of eleven samples; false after 101 iterations.
     bool ProjectPoint(const CBRepPoint& p, float& u, CBRepPoint& foot) const;
     // The same iteration from the given parameter.

@@ -1,5 +1,6 @@
 // Point projection onto a curve: Newton iteration on the parameter from the nearest of eleven
-// samples taken at 0, 0.1 ... 1 (whatever the knot range).
+// samples spread evenly over the knot range (0, 0.1 ... 1 for the usual range), so that a curve
+// whose knots run elsewhere (a file's arc-length knots) is searched all along, not at its start.
 #include <cmath>
 #include <limits>
 
@@ -12,8 +13,14 @@ constexpr int kCurveIterations = 100;
 
 CBRepNURBSCurve::Samples CBRepNURBSCurve::SamplePoints() const {
     Samples samples;
-    for (int i = 0; i <= 10; ++i) samples[std::size_t(i)] = PointAt(float(i) * 0.1f);
+    for (int i = 0; i <= 10; ++i) samples[std::size_t(i)] = PointAt(SampleParameter(float(i) * 0.1f));
     return samples;
+}
+
+float CBRepNURBSCurve::SampleParameter(float share) const {
+    const float a = FirstKnot(), b = LastKnot();
+    if (a == 0.0f && b == 1.0f) return share;
+    return a + (b - a) * share;
 }
 
 float CBRepNURBSCurve::NearestSample(const Samples& samples, const CBRepPoint& p) {
@@ -29,7 +36,9 @@ float CBRepNURBSCurve::NearestSample(const Samples& samples, const CBRepPoint& p
     return best;
 }
 
-float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const { return NearestSample(SamplePoints(), p); }
+float CBRepNURBSCurve::NearestSampleParameter(const CBRepPoint& p) const {
+    return SampleParameter(NearestSample(SamplePoints(), p));
+}
 
 bool CBRepNURBSCurve::ProjectPoint(const CBRepPoint& p, float& uOut, CBRepPoint& foot) const {
     return ProjectPointFrom(p, NearestSampleParameter(p), uOut, foot);

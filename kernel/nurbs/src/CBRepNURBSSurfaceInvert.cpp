@@ -46,7 +46,8 @@ float unitCircleParameter(double a, double b) {
     const CBRepPoint p(a, b, 0);
     float u = 0.0f;
     CBRepPoint onCircle;
-    theUnitCircle360.ProjectPointFrom(p, CBRepNURBSCurve::NearestSample(samples, p), u, onCircle);
+    theUnitCircle360.ProjectPointFrom(p, theUnitCircle360.SampleParameter(CBRepNURBSCurve::NearestSample(samples, p)),
+                                      u, onCircle);
     return u;
 }
 

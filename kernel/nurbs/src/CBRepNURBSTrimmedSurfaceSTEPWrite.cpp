@@ -15,10 +15,13 @@ namespace {
 // Twice the kernel's point tolerance: a curve whose controls lie within it of their centre is a
 // point (CBRepNURBSCurve::IsPoint), and two copies of one short edge round either way.
 constexpr double kAboutAPoint = 2 * 0.00001;
+// The shortest edge any precision a file declares keeps apart: four times the finest (0.0001).
+constexpr double kShortestKept = 4 * 0.0001;
 
-bool aboutAPoint(const mriso::step::ShellTopology::Curve& curve, const CBRepPoint& vertex) {
+// Whether the curve lies within the reach of the vertex all along (its samples do).
+bool aboutAPoint(const mriso::step::ShellTopology::Curve& curve, const CBRepPoint& vertex, double reach) {
     for (const CBRepPoint& p : curve.samples)
-        if ((p - vertex).Length() > kAboutAPoint) return false;
+        if ((p - vertex).Length() > std::max(reach, kAboutAPoint)) return false;
     return true;
 }
 
@@ -65,7 +68,11 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
             curves[k]->SamplePoints(m, curve.samples);
             // An edge about as short as a point, its ends one vertex: the face beside it may have
             // dropped its copy of the edge as a point (within rounding), and it is no edge here.
-            if (K > 1 && curve.startVertex == curve.endVertex && aboutAPoint(curve, m * curves[k]->StartPoint()))
+            // So is an edge that no precision keeps apart, within the shell's tolerance of its
+            // vertex all along (0.0004 mm at a corner of a file written to 0.0006 mm): a reader
+            // takes it for its vertex.
+            if (K > 1 && curve.startVertex == curve.endVertex &&
+                aboutAPoint(curve, m * curves[k]->StartPoint(), std::min(shell->Tolerance(), kShortestKept)))
                 continue;
             if (curve.startVertex == curve.endVertex)
                 curve.at = [piece = curves[k]->TrimmedPiece(), m](double f) {

@@ -193,6 +193,10 @@ std::vector<Case> cases() {
         {"ProjectOnOpenCurve", project(arc(0, 90), CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), true,
                                        CBRepPoint(2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 0), -1)},
         {"ProjectBeyondOpenEndStops", project(arc(0, 90), CBRepPoint(-1, 3, 0), true, CBRepPoint(0, 2, 0), 1.0)},
+        // Knots over the arc length, as files write them: the point is found on the far side.
+        {"ProjectOnArcLengthKnots", project(CBRepNURBSCurve(1, {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}},
+                                                            {0, 0, 1, 11, 12, 12}, {1, 1, 1, 1}, -1),
+                                            CBRepPoint(0.2, 10.5, 0), true, CBRepPoint(0.2, 10, 0), 11.8)},
         {"ProjectOnClosedCurveWraps",
          [=] {
              float u = -1;
