@@ -133,7 +133,7 @@ public:
     bool m_sameSense = true;
 
 private:
-    FaceSide faceSide(const CBRepNURBSSurface& surface) const;
+    FaceSide faceSide(const CBRepNURBSSurface& surface, bool outerTurned) const;
 
     std::unique_ptr<CBRepNURBSTrimmedSurface> m_surface;
 };

@@ -371,10 +371,11 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     SetValid(ok && isSupportedSurface(m_geometry));
 }
 
-// The face lies on the left of its loops' edges, each run the way its bound says, seen from the
-// face's normal (the surface's normal, turned when same_sense is false).
-FaceSide CSTEPAdvancedFace::faceSide(const CBRepNURBSSurface& surface) const {
-    const bool left = m_sameSense == FollowsStepNormal(*m_geometry, surface);
+// The face lies on the left of its loops' edges seen from the face's normal (the surface's normal,
+// turned when same_sense is false); an outer loop kept as listed where its bound's orientation is
+// false turns that side.
+FaceSide CSTEPAdvancedFace::faceSide(const CBRepNURBSSurface& surface, bool outerTurned) const {
+    const bool left = (m_sameSense != outerTurned) == FollowsStepNormal(*m_geometry, surface);
     return left ? FaceSide::Left : FaceSide::Right;
 }
 
@@ -382,6 +383,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     m_surface.reset();
     std::vector<SpaceLoop> loops;
     std::vector<const CSTEPFaceBound*> loopBounds;
+    const bool turnsLoops = dynamic_cast<const CSTEPPlane*>(m_geometry) != nullptr;
     for (CSTEPEntity* b : m_bounds) {
         const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
@@ -391,10 +393,11 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         loopBounds.push_back(bound);
         SpaceLoop loop;
         for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
-        // A bound whose orientation is false runs its loop the other way: the face keeps its edges
-        // the way they run round it, as its neighbours run them the other way (a plane takes its
-        // normal from them, the STEP output writes them so).
-        if (!bound->m_orientation) ReverseSpaceLoop(loop);
+        // On a plane a bound whose orientation is false runs its loop the other way: the plane
+        // takes its normal from its edges the way they run round it, as its neighbours run them the
+        // other way. A curved face keeps its loops as listed and turns its side instead (faceSide):
+        // the trimming of its loops in the surface's parameters rests on their listed sense.
+        if (!bound->m_orientation && turnsLoops) ReverseSpaceLoop(loop);
         loops.push_back(std::move(loop));
     }
     if (loops.empty()) {
@@ -411,7 +414,8 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     const SpaceLoop outer = std::move(loops[o]);
     loops.erase(loops.begin() + std::ptrdiff_t(o));
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
-    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(surface));
+    const bool outerTurned = !loopBounds[o]->m_orientation && !turnsLoops;
+    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(surface, outerTurned));
     for (CSTEPEntity* b : m_bounds) MarkValid(b);
     SetValid(true);
 }

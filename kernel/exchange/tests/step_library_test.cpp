@@ -24,6 +24,8 @@
 //     B-spline edges whose knots run over their arc length (0 to 12.9), whose end vertex was
 //     projected onto the first tenth of the curve: the edge ended short, the faces did not close
 //     and the solid was left out of the write-back.
+//   - Crystal_DS10: a face of a horn torus between two bounds of orientation false, kept as listed
+//     with its side turned; run the other way, its loops trimmed the wrong part (+1.0 %).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -225,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                                            "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step",
                                            "faces/quarter_ring.step",
                                            "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
-                                           "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step"),
+                                           "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
+                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));
