@@ -16,7 +16,10 @@ namespace {
 
 class BodyBuilder {
 public:
-    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_topology(topologyOf(triangles)) {}
+    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_topology(topologyOf(triangles)) {
+        m_shells.reserve(triangles.size());
+        for (const MeshTriangle& t : triangles) m_shells.push_back(std::max(t.shell, 0));
+    }
 
     MeshResult build(const CMat4& placement, double red, double green, double blue, SATRecords& bodies,
                      SATRecords& records, int* nonManifoldEdges);
@@ -50,6 +53,7 @@ private:
     CACISEdge* edgeRecords(CSATEdge& piece);
     void vertexRecords();
     CACISFace* faceRecords(const mesh::TriangleSides& t);
+    CACISLump* lumpRecords();
     void bodyRecords(const CMat4& placement, double red, double green, double blue);
     // A welded vertex's position: the mean of the one corner point it stands for (a zero of either
     // sign comes out as 0, as a sum from 0 has it).
@@ -61,6 +65,8 @@ private:
     std::vector<std::pair<CSATEdge*, CSATEdge*>> m_pairs;
     std::vector<CSATEdge*> m_singles;
     std::vector<CACISFace*> m_faces;
+    std::vector<int> m_shells;      // the boundary of each triangle
+    std::vector<int> m_faceShells;  // the boundary of each face record
     std::vector<std::unique_ptr<CACISGeneric>> m_created;
 };
 
@@ -130,14 +136,30 @@ CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t) {
     return face;
 }
 
-void BodyBuilder::bodyRecords(const CMat4& placement, double red, double green, double blue) {
-    CACISShell* shell = make<CACISShell>(m_faces.front());
+// The faces of each boundary chained into a shell of their own, the shells into the lump's list in
+// boundary order.
+CACISLump* BodyBuilder::lumpRecords() {
+    std::vector<CACISShell*> shells;
+    std::vector<CACISFace*> last;
     for (std::size_t k = 0; k < m_faces.size(); ++k) {
-        m_faces[k]->m_shell = shell;
-        m_faces[k]->m_next = k + 1 < m_faces.size() ? m_faces[k + 1] : nullptr;
+        const std::size_t s = std::size_t(m_faceShells[k]);
+        if (s >= shells.size()) shells.resize(s + 1, nullptr), last.resize(s + 1, nullptr);
+        if (!shells[s]) shells[s] = make<CACISShell>(m_faces[k]);
+        if (last[s]) last[s]->m_next = m_faces[k];
+        m_faces[k]->m_shell = shells[s];
+        last[s] = m_faces[k];
     }
-    CACISLump* lump = make<CACISLump>(shell);
-    shell->m_lump = lump;
+    std::erase(shells, nullptr);
+    CACISLump* lump = make<CACISLump>(shells.front());
+    for (std::size_t s = 0; s < shells.size(); ++s) {
+        shells[s]->m_lump = lump;
+        shells[s]->m_next = s + 1 < shells.size() ? shells[s + 1] : nullptr;
+    }
+    return lump;
+}
+
+void BodyBuilder::bodyRecords(const CMat4& placement, double red, double green, double blue) {
+    CACISLump* lump = lumpRecords();
     CACISTransform* transform = make<CACISTransform>(placement);
     CACISRgbColorStAttribut* attribute = make<CACISRgbColorStAttribut>(red, green, blue);
     CACISBody* body = make<CACISBody>(lump);
@@ -166,7 +188,10 @@ MeshResult BodyBuilder::build(const CMat4& placement, double red, double green, 
     for (CSATEdge* single : m_singles) edgeRecords(*single);
     const auto& triangles = m_topology.Triangles();
     for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i].active) m_faces.push_back(faceRecords(triangles[i]));
+        if (triangles[i].active) {
+            m_faces.push_back(faceRecords(triangles[i]));
+            m_faceShells.push_back(m_shells[i]);
+        }
     bodyRecords(placement, red, green, blue);
 
     std::reverse(m_created.begin(), m_created.end());
