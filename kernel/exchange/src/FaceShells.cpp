@@ -13,6 +13,10 @@ namespace mriso::mesh {
 
 namespace {
 
+// The written meshes follow the faces twice as closely as the drawn ones: a mesh's volume falls
+// short of the solid's by about its chord over the faces' radius (drawn, a sphere loses 0.4 % and
+// a torus 0.85 %; written, 0.2 % and 0.4 %).
+constexpr double kChordShare = 0.5;
 // Corners this share of the shell's size apart are one vertex.
 constexpr double kWeldShare = 1e-6;
 // A face's boundary lies within its chord of the edges it shares: boundary corners and sides this
@@ -20,7 +24,7 @@ constexpr double kWeldShare = 1e-6;
 constexpr double kSnapChords = 2.0;
 
 double chordOf(const Bound& box) {
-    return FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
+    return kChordShare * FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
 }
 
 double diagonal(const Bound& box) {
@@ -32,7 +36,7 @@ double diagonal(const Bound& box) {
 // the side of the normal its evaluators give (du x dv), which is the face's inside; a reversed
 // void's faces are turned once more.
 std::vector<step::Triangle> placedFace(CBRepNURBSTrimmedSurface& face, const CMat4& m, bool turned) {
-    const FaceMesh mesh = face.Mesh();
+    const FaceMesh mesh = face.Mesh(kChordShare);
     std::vector<step::Triangle> out;
     out.reserve(mesh.TriangleCount());
     const auto& p = mesh.points;

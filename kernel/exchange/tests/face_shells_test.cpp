@@ -14,6 +14,7 @@
 #include "CMRISO13584.h"
 #include "FaceShells.h"
 #include "Part.h"
+#include "exchange_fixture.h"
 #include "meru/fs.h"
 #include "meru/testing/support.h"
 #include "step_test_support.h"
@@ -30,13 +31,13 @@ struct Case {
 };
 
 // A library file with a void beside plain solids (the LED: a lens with a bubble and its leads),
-// one of three solids from the ST-Developer writer with cones to their apex, a half torus joined
-// along its equator (the test point), and FreeCAD's sphere (faces meeting at its poles).
+// one of three solids from the ST-Developer writer with cones to their apex, and FreeCAD's sphere
+// (faces meeting at its poles) and torus (seams both ways round).
 const Case kCases[] = {
     {"kicad/LED_D20.0mm.step", 2, 1, 6},
     {"kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step", 3, 0, 2},
-    {"kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step", 1, 0, 2},
     {"freecad/sphere.step", 1, 0, 2},
+    {"freecad/torus.step", 1, 0, 0},
 };
 
 // Per side (its two corners in order) how often the triangles run it.

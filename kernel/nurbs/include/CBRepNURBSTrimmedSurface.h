@@ -52,8 +52,9 @@ public:
 
     void Draw() override;
     // The face's triangles as the kernel draws them (TessellateFace, with the chord its box
-    // gives), each turned to the side of the surface's normal, in the face's own coordinates.
-    FaceMesh Mesh();
+    // gives, times the share), each turned to the side of the surface's normal, in the face's own
+    // coordinates.
+    FaceMesh Mesh(double chordShare = 1);
     void EncloseInto(Bound& bound) const override;
     // A trimmed face: its edges mapped (a NURBS curve's controls map with it) and the surface's points
     // inside its loops where the surface reaches past its edges.

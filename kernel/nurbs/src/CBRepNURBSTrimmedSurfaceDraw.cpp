@@ -54,13 +54,13 @@ void CBRepNURBSTrimmedSurface::drawTrimmedSurface(GLUnurbs* renderer) {
     for (TrimLoop& loop : m_innerTrims) drawLoop(renderer, loop);
 }
 
-FaceMesh CBRepNURBSTrimmedSurface::Mesh() {
+FaceMesh CBRepNURBSTrimmedSurface::Mesh(double chordShare) {
     Bound box;
     EncloseInto(box);
     const double chord = box.IsEmpty()
                              ? FaceChord(1, 1, 1)
                              : FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
-    return TessellateFace([this] { drawTrimmedSurface(NURBSRenderer()); }, chord);
+    return TessellateFace([this] { drawTrimmedSurface(NURBSRenderer()); }, chord * chordShare);
 }
 
 void CBRepNURBSTrimmedSurface::drawFace() {
