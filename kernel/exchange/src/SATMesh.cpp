@@ -16,10 +16,7 @@ namespace {
 
 class BodyBuilder {
 public:
-    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_topology(topologyOf(triangles)) {
-        m_shells.reserve(triangles.size());
-        for (const MeshTriangle& t : triangles) m_shells.push_back(std::max(t.shell, 0));
-    }
+    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_input(triangles), m_topology(topologyOf(triangles)) {}
 
     MeshResult build(const CMat4& placement, double red, double green, double blue, SATRecords& bodies,
                      SATRecords& records, int* nonManifoldEdges);
@@ -59,14 +56,13 @@ private:
     // sign comes out as 0, as a sum from 0 has it).
     CVec3 position(int number) const { return (CVec3() + m_topology.Vertices()[std::size_t(number)]) / 1.0; }
 
+    const std::vector<MeshTriangle>& m_input;  // the caller's, for the boundary of each triangle
     mesh::Topology m_topology;
     std::vector<CACISVertex*> m_vertices;  // the record of each welded vertex
     std::vector<CSATEdge> m_pieces;        // the topology's side pieces
     std::vector<std::pair<CSATEdge*, CSATEdge*>> m_pairs;
     std::vector<CSATEdge*> m_singles;
     std::vector<CACISFace*> m_faces;
-    std::vector<int> m_shells;      // the boundary of each triangle
-    std::vector<int> m_faceShells;  // the boundary of each face record
     std::vector<std::unique_ptr<CACISGeneric>> m_created;
 };
 
@@ -141,13 +137,15 @@ CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t) {
 CACISLump* BodyBuilder::lumpRecords() {
     std::vector<CACISShell*> shells;
     std::vector<CACISFace*> last;
-    for (std::size_t k = 0; k < m_faces.size(); ++k) {
-        const std::size_t s = std::size_t(m_faceShells[k]);
+    const auto& triangles = m_topology.Triangles();
+    for (std::size_t i = 0, k = 0; i < triangles.size(); ++i) {
+        if (!triangles[i].active) continue;
+        const std::size_t s = std::size_t(std::max(m_input[i].shell, 0));
         if (s >= shells.size()) shells.resize(s + 1, nullptr), last.resize(s + 1, nullptr);
         if (!shells[s]) shells[s] = make<CACISShell>(m_faces[k]);
         if (last[s]) last[s]->m_next = m_faces[k];
         m_faces[k]->m_shell = shells[s];
-        last[s] = m_faces[k];
+        last[s] = m_faces[k++];
     }
     std::erase(shells, nullptr);
     CACISLump* lump = make<CACISLump>(shells.front());
@@ -188,10 +186,7 @@ MeshResult BodyBuilder::build(const CMat4& placement, double red, double green, 
     for (CSATEdge* single : m_singles) edgeRecords(*single);
     const auto& triangles = m_topology.Triangles();
     for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i].active) {
-            m_faces.push_back(faceRecords(triangles[i]));
-            m_faceShells.push_back(m_shells[i]);
-        }
+        if (triangles[i].active) m_faces.push_back(faceRecords(triangles[i]));
     bodyRecords(placement, red, green, blue);
 
     std::reverse(m_created.begin(), m_created.end());
