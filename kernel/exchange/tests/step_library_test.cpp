@@ -23,7 +23,8 @@
 //   - CP_Axial_L10.0mm...: a solid with a void (BREP_WITH_VOIDS), written back with its void; and
 //     B-spline edges whose knots run over their arc length (0 to 12.9), whose end vertex was
 //     projected onto the first tenth of the curve: the edge ended short, the faces did not close
-//     and the solid was left out of the write-back.
+//     and the solid was left out of the write-back. The controls of those edges stand 0.7 mm off
+//     them, and the part's box took them in.
 //   - Crystal_DS10: a face of a horn torus between two bounds of orientation false, kept as listed
 //     with its side turned; run the other way, its loops trimmed the wrong part (+1.0 %).
 #include <gtest/gtest.h>
@@ -133,11 +134,7 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
     double size = 0;
     for (int k = 0; k < 3; ++k) size = std::max(size, expected[k + 3] - expected[k]);
-    // The capacitor's box still takes in the control points of an edge that runs the long way round
-    // (they stand 0.7 mm off its faces): the part's box is held for the other files.
-    if (std::string(GetParam()).find("CP_Axial") == std::string::npos) {
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-3 * size) << "coordinate " << k;
-    }
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-3 * size) << "coordinate " << k;
     // The faces sampled inside their trimming loops fill the same box: a wrong loop shows here.
     const double inside[6] = {sampled.MinX(), sampled.MinY(), sampled.MinZ(),
                               sampled.MaxX(), sampled.MaxY(), sampled.MaxZ()};
@@ -154,6 +151,9 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
 //   - a step of 0.0003 mm on a part 3 mm long, finer than any precision keeps apart (a switch's
 //     corners): the step's edges came out as edges closed on one vertex, which no face beside
 //     them shared, and the solid was left out; they are no edges at that precision.
+//   - a U whose bottom is 0.0000012 mm thick under its slot (a battery holder's clip): written
+//     with five decimals, the slot's floor fell onto the bottom face and the write-back did not
+//     close; its coordinates are written with the digits that keep them apart.
 TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
         GTEST_SKIP() << "OpenCASCADE tools not built";
@@ -164,6 +164,7 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     const Case cases[] = {
         {{{0, 0}, {35, 0}, {35, 10}, {20, 10}, {20, 10.005}, {0, 10.005}}, 3501},
         {{{0, 0}, {3, 0}, {3, 2}, {1.5, 2}, {1.5, 2.0003}, {0, 2.0003}}, 60.0045},
+        {{{0, 0}, {3, 0}, {3, 2}, {2.9, 2}, {2.9, 1.2e-6}, {0.1, 1.2e-6}, {0.1, 2}, {0, 2}}, 4.0000336},
     };
     auto folder = meru::fs::RunFolder::create("step steps");
     ASSERT_TRUE(folder);
