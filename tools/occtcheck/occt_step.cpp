@@ -1,12 +1,14 @@
 #include "occt_step.h"
 #include <cstdlib>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Interface_Check.hxx>
@@ -27,6 +29,8 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_TShape.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -139,6 +143,25 @@ std::string statusNames(const BRepCheck_ListOfStatus& list) {
     return names;
 }
 
+// Whether the face runs more than once round a periodic surface: OpenCASCADE reads some faces of
+// revolution (a fillet turned about its axis, closed along a seam) over two turns or more and
+// takes them for valid, though their area is a multiple of the face's.
+bool wrapsItsSurface(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, false);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    // A face ending a little past its seam (a hundredth of a turn) is read as it should be.
+    const auto beyond = [](double span, double period) { return span > period * 1.01; };
+    return (surface.IsUPeriodic() && beyond(u1 - u0, surface.UPeriod())) ||
+           (surface.IsVPeriodic() && beyond(v1 - v0, surface.VPeriod()));
+}
+
+bool wrapsASurface(const TopoDS_Shape& solid) {
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
+        if (wrapsItsSurface(TopoDS::Face(f.Current()))) return true;
+    return false;
+}
+
 // Each sub-shape of the solid with a status, on its own and in each shape it was checked in.
 void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, const EntityNumbers& numbers,
                 SolidReport& r) {
@@ -148,6 +171,8 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
         for (TopExp_Explorer e(solid, kind); e.More(); e.Next()) shapes.Add(e.Current());
     for (int i = 1; i <= shapes.Extent(); ++i) {
         const TopoDS_Shape& s = shapes(i);
+        if (s.ShapeType() == TopAbs_FACE && wrapsItsSurface(TopoDS::Face(s)))
+            r.faults.push_back(shapeName(s, numbers) + " runs more than once round its surface");
         const Handle(BRepCheck_Result) result = analyzer.Result(s);
         if (result.IsNull()) continue;
         const std::string own = statusNames(result->Status());
@@ -163,7 +188,7 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
 }
 
 void measure(const TopoDS_Shape& solid, SolidReport& r) {
-    r.valid = BRepCheck_Analyzer(solid).IsValid();
+    r.valid = BRepCheck_Analyzer(solid).IsValid() && !wrapsASurface(solid);
     GProp_GProps props;
     BRepGProp::VolumeProperties(solid, props, volumeAccuracy);
     r.volume = props.Mass();

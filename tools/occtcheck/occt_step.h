@@ -7,7 +7,9 @@
 namespace meru::occt {
 
 struct SolidReport {
-    bool valid = false;  // BRepCheck_Analyzer
+    // BRepCheck_Analyzer, and no face runs more than once round its periodic surface (a reading
+    // OpenCASCADE makes of some faces of revolution and takes for valid, their area doubled)
+    bool valid = false;
     double volume = 0;
     int faces = 0;
     bool hasColour = false;  // every face coloured, all alike
