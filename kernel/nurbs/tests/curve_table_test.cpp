@@ -245,6 +245,17 @@ std::vector<Case> cases() {
         {"FormatRealNegativeZero", format(-0.000001, "-0.")},
         {"FormatRealZero", format(0, "0.")},
         {"FormatRealHalf", format(2.5, "2.5")},
+        // Under KeepStoredDigits a value keeps the digits its single precision holds, a value five
+        // decimals hold is written as ever: a slit of 0.0000012 between two faces stays open.
+        {"FormatRealKeepsStoredDigits",
+         [] {
+             KeepStoredDigits keep;
+             return all({format(2.50404117166, "2.504041")(), format(double(2.50404f), "2.50404")(),
+                         format(double(0.70710678f), "0.7071068")(), format(1.2e-6, "0.0000012")(),
+                         format(1.2e-16, "0.")(), format(-1e-12, "-0.")(), format(12345.678912, "12345.67891")(),
+                         format(100, "100.")()});
+         }},
+        {"FormatRealOutsideTheScope", format(2.50404117166, "2.50404")},
     };
 }
 
