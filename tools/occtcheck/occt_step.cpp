@@ -3,12 +3,16 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Interface_Check.hxx>
@@ -22,6 +26,7 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
+#include <ShapeFix_Solid.hxx>
 #include <Standard_Failure.hxx>
 #include <StepBasic_UncertaintyMeasureWithUnit.hxx>
 #include <StepData_StepModel.hxx>
@@ -31,6 +36,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_TShape.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -44,8 +51,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 namespace meru::occt {
 
@@ -162,6 +171,47 @@ bool wrapsASurface(const TopoDS_Shape& solid) {
     return false;
 }
 
+// The face over the part of a turn it covers (its span less its whole extra turns), from where
+// it starts.
+TopoDS_Face onceRound(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, false);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const double period = surface.UPeriod(), turns = (u1 - u0) / period;
+    const double span = (turns - std::floor(turns - 0.01)) * period;
+    TopoDS_Face once = BRepBuilderAPI_MakeFace(BRep_Tool::Surface(face), u0, u0 + span, v0, v1, Precision::Confusion());
+    if (face.Orientation() == TopAbs_REVERSED) once.Reverse();
+    return once;
+}
+
+// The volume of the solid with each face that runs more than once round its surface taken once
+// round and the faces sewn again (counted in rewrapped); none when they do not close into one
+// valid solid.
+std::optional<double> rewrappedVolume(const TopoDS_Shape& solid, int& rewrapped) {
+    BRepBuilderAPI_Sewing sewing(1e-4);
+    rewrapped = 0;
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        const bool wraps = wrapsItsSurface(face) && BRepAdaptor_Surface(face, false).IsUPeriodic();
+        sewing.Add(wraps ? onceRound(face) : face);
+        rewrapped += wraps ? 1 : 0;
+    }
+    if (rewrapped == 0) return std::nullopt;
+    sewing.Perform();
+    if (sewing.NbFreeEdges() > 0) return std::nullopt;
+    BRepBuilderAPI_MakeSolid made;
+    int shells = 0;
+    for (TopExp_Explorer s(sewing.SewedShape(), TopAbs_SHELL); s.More(); s.Next(), ++shells)
+        made.Add(TopoDS::Shell(s.Current()));
+    if (shells != 1 || !made.IsDone()) return std::nullopt;
+    ShapeFix_Solid fix(made.Solid());
+    fix.Perform();
+    if (!BRepCheck_Analyzer(fix.Solid()).IsValid()) return std::nullopt;
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(fix.Solid(), props, volumeAccuracy);
+    return std::fabs(props.Mass());
+}
+
 // Each sub-shape of the solid with a status, on its own and in each shape it was checked in.
 void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, const EntityNumbers& numbers,
                 SolidReport& r) {
@@ -188,10 +238,13 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
 }
 
 void measure(const TopoDS_Shape& solid, SolidReport& r) {
-    r.valid = BRepCheck_Analyzer(solid).IsValid() && !wrapsASurface(solid);
+    const bool wraps = wrapsASurface(solid);
+    r.valid = BRepCheck_Analyzer(solid).IsValid() && !wraps;
     GProp_GProps props;
     BRepGProp::VolumeProperties(solid, props, volumeAccuracy);
     r.volume = props.Mass();
+    if (const auto once = wraps ? rewrappedVolume(solid, r.rewrapped) : std::nullopt)
+        r.readVolume = std::exchange(r.volume, std::copysign(*once, r.volume));
     r.faces = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
     Bnd_Box box;
