@@ -27,6 +27,11 @@
 //     them, and the part's box took them in.
 //   - Crystal_DS10: a face of a horn torus between two bounds of orientation false, kept as listed
 //     with its side turned; run the other way, its loops trimmed the wrong part (+1.0 %).
+//   - NXP_MPL115A1 and Potentiometer_Bourns_3299W (KiCad StepUp): fillets turned about an axis
+//     (SURFACE_OF_REVOLUTION of a B-spline quarter circle), over a quarter turn and over a full
+//     turn closed along a seam. OpenCASCADE runs them over 1.25 and two turns, with five and two
+//     times their area (meru_occtcheck measures its reading with them taken once round): against
+//     its volume as read the kernel's seemed 1.16 % and 0.30 % short.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -229,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                                            "faces/quarter_ring.step",
                                            "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
                                            "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
-                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step"),
+                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
+                                           "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
+                                           "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));
