@@ -184,31 +184,36 @@ TopoDS_Face onceRound(const TopoDS_Face& face) {
     return once;
 }
 
+int shellCount(const TopoDS_Shape& shape) {
+    int shells = 0;
+    for (TopExp_Explorer s(shape, TopAbs_SHELL); s.More(); s.Next()) ++shells;
+    return shells;
+}
+
 // The volume of the solid with each face that runs more than once round its surface taken once
-// round and the faces sewn again (counted in rewrapped); none when they do not close into one
-// valid solid.
+// round and the faces sewn again into as many shells as the solid has (the faces so taken counted
+// in rewrapped); none when they do not close into a valid solid.
 std::optional<double> rewrappedVolume(const TopoDS_Shape& solid, int& rewrapped) {
     BRepBuilderAPI_Sewing sewing(1e-4);
-    rewrapped = 0;
+    int taken = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         const bool wraps = wrapsItsSurface(face) && BRepAdaptor_Surface(face, false).IsUPeriodic();
         sewing.Add(wraps ? onceRound(face) : face);
-        rewrapped += wraps ? 1 : 0;
+        taken += wraps ? 1 : 0;
     }
-    if (rewrapped == 0) return std::nullopt;
+    if (taken == 0) return std::nullopt;
     sewing.Perform();
-    if (sewing.NbFreeEdges() > 0) return std::nullopt;
+    if (sewing.NbFreeEdges() > 0 || shellCount(sewing.SewedShape()) != shellCount(solid)) return std::nullopt;
     BRepBuilderAPI_MakeSolid made;
-    int shells = 0;
-    for (TopExp_Explorer s(sewing.SewedShape(), TopAbs_SHELL); s.More(); s.Next(), ++shells)
-        made.Add(TopoDS::Shell(s.Current()));
-    if (shells != 1 || !made.IsDone()) return std::nullopt;
+    for (TopExp_Explorer s(sewing.SewedShape(), TopAbs_SHELL); s.More(); s.Next()) made.Add(TopoDS::Shell(s.Current()));
+    if (!made.IsDone()) return std::nullopt;
     ShapeFix_Solid fix(made.Solid());
     fix.Perform();
     if (!BRepCheck_Analyzer(fix.Solid()).IsValid()) return std::nullopt;
     GProp_GProps props;
     BRepGProp::VolumeProperties(fix.Solid(), props, volumeAccuracy);
+    rewrapped = taken;
     return std::fabs(props.Mass());
 }
 
