@@ -1,12 +1,18 @@
 #include "occt_step.h"
 #include <cstdlib>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Interface_Check.hxx>
@@ -20,6 +26,7 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
+#include <ShapeFix_Solid.hxx>
 #include <Standard_Failure.hxx>
 #include <StepBasic_UncertaintyMeasureWithUnit.hxx>
 #include <StepData_StepModel.hxx>
@@ -27,6 +34,10 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_TShape.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -40,8 +51,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 namespace meru::occt {
 
@@ -139,6 +152,71 @@ std::string statusNames(const BRepCheck_ListOfStatus& list) {
     return names;
 }
 
+// Whether the face runs more than once round a periodic surface: OpenCASCADE reads some faces of
+// revolution (a fillet turned about its axis, closed along a seam) over two turns or more and
+// takes them for valid, though their area is a multiple of the face's.
+bool wrapsItsSurface(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, false);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    // A face ending a little past its seam (a hundredth of a turn) is read as it should be.
+    const auto beyond = [](double span, double period) { return span > period * 1.01; };
+    return (surface.IsUPeriodic() && beyond(u1 - u0, surface.UPeriod())) ||
+           (surface.IsVPeriodic() && beyond(v1 - v0, surface.VPeriod()));
+}
+
+bool wrapsASurface(const TopoDS_Shape& solid) {
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
+        if (wrapsItsSurface(TopoDS::Face(f.Current()))) return true;
+    return false;
+}
+
+// The face over the part of a turn it covers (its span less its whole extra turns), from where
+// it starts.
+TopoDS_Face onceRound(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, false);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const double period = surface.UPeriod(), turns = (u1 - u0) / period;
+    const double span = (turns - std::floor(turns - 0.01)) * period;
+    TopoDS_Face once = BRepBuilderAPI_MakeFace(BRep_Tool::Surface(face), u0, u0 + span, v0, v1, Precision::Confusion());
+    if (face.Orientation() == TopAbs_REVERSED) once.Reverse();
+    return once;
+}
+
+int shellCount(const TopoDS_Shape& shape) {
+    int shells = 0;
+    for (TopExp_Explorer s(shape, TopAbs_SHELL); s.More(); s.Next()) ++shells;
+    return shells;
+}
+
+// The volume of the solid with each face that runs more than once round its surface taken once
+// round and the faces sewn again into as many shells as the solid has (the faces so taken counted
+// in rewrapped); none when they do not close into a valid solid.
+std::optional<double> rewrappedVolume(const TopoDS_Shape& solid, int& rewrapped) {
+    BRepBuilderAPI_Sewing sewing(1e-4);
+    int taken = 0;
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        const bool wraps = wrapsItsSurface(face) && BRepAdaptor_Surface(face, false).IsUPeriodic();
+        sewing.Add(wraps ? onceRound(face) : face);
+        taken += wraps ? 1 : 0;
+    }
+    if (taken == 0) return std::nullopt;
+    sewing.Perform();
+    if (sewing.NbFreeEdges() > 0 || shellCount(sewing.SewedShape()) != shellCount(solid)) return std::nullopt;
+    BRepBuilderAPI_MakeSolid made;
+    for (TopExp_Explorer s(sewing.SewedShape(), TopAbs_SHELL); s.More(); s.Next()) made.Add(TopoDS::Shell(s.Current()));
+    if (!made.IsDone()) return std::nullopt;
+    ShapeFix_Solid fix(made.Solid());
+    fix.Perform();
+    if (!BRepCheck_Analyzer(fix.Solid()).IsValid()) return std::nullopt;
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(fix.Solid(), props, volumeAccuracy);
+    rewrapped = taken;
+    return std::fabs(props.Mass());
+}
+
 // Each sub-shape of the solid with a status, on its own and in each shape it was checked in.
 void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, const EntityNumbers& numbers,
                 SolidReport& r) {
@@ -148,6 +226,8 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
         for (TopExp_Explorer e(solid, kind); e.More(); e.Next()) shapes.Add(e.Current());
     for (int i = 1; i <= shapes.Extent(); ++i) {
         const TopoDS_Shape& s = shapes(i);
+        if (s.ShapeType() == TopAbs_FACE && wrapsItsSurface(TopoDS::Face(s)))
+            r.faults.push_back(shapeName(s, numbers) + " runs more than once round its surface");
         const Handle(BRepCheck_Result) result = analyzer.Result(s);
         if (result.IsNull()) continue;
         const std::string own = statusNames(result->Status());
@@ -163,10 +243,13 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
 }
 
 void measure(const TopoDS_Shape& solid, SolidReport& r) {
-    r.valid = BRepCheck_Analyzer(solid).IsValid();
+    const bool wraps = wrapsASurface(solid);
+    r.valid = BRepCheck_Analyzer(solid).IsValid() && !wraps;
     GProp_GProps props;
     BRepGProp::VolumeProperties(solid, props, volumeAccuracy);
     r.volume = props.Mass();
+    if (const auto once = wraps ? rewrappedVolume(solid, r.rewrapped) : std::nullopt)
+        r.readVolume = std::exchange(r.volume, std::copysign(*once, r.volume));
     r.faces = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
     Bnd_Box box;

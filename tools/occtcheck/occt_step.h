@@ -7,8 +7,15 @@
 namespace meru::occt {
 
 struct SolidReport {
-    bool valid = false;  // BRepCheck_Analyzer
+    // BRepCheck_Analyzer, and no face runs more than once round its periodic surface (a reading
+    // OpenCASCADE makes of some faces of revolution and takes for valid, their area doubled)
+    bool valid = false;
+    // The volume; of a solid with faces that run more than once round their surface, that of the
+    // solid with those faces taken once round (rewrapped of them), when they close so into a
+    // valid solid: OpenCASCADE's volume of its own reading (readVolume) counts their extra turns.
     double volume = 0;
+    int rewrapped = 0;
+    double readVolume = 0;
     int faces = 0;
     bool hasColour = false;  // every face coloured, all alike
     double red = 0, green = 0, blue = 0;

@@ -1,6 +1,8 @@
 // meru_occtcheck file.stp...: what OpenCASCADE reads from STEP files, one fact per line:
 //   read 1|0, load_fails N, transfer_fails N, unclosed_shells N, solids N, then per solid
 //   "solid <valid 1|0> <volume> <faces> <r g b | none>" followed by "box <min x y z> <max x y z>",
+//   a line "rewrapped <faces> <volume as read>" after a solid whose faces OpenCASCADE runs more
+//   than once round their surface (its volume is then that of the faces taken once round),
 //   and "error <text>" on failure. With more than one file, each file's facts follow a line
 //   "file <path>"; the exit code is 1 when any file failed.
 // meru_occtcheck --why file.stp...: the same, and after each invalid solid a line
@@ -26,6 +28,7 @@ bool report(const char* path, bool why) {
         else
             std::printf(" none\n");
         std::printf("box %.9g %.9g %.9g %.9g %.9g %.9g\n", s.box[0], s.box[1], s.box[2], s.box[3], s.box[4], s.box[5]);
+        if (s.rewrapped > 0) std::printf("rewrapped %d %.9g\n", s.rewrapped, s.readVolume);
         for (const auto& f : s.faults) std::printf("fault %s\n", f.c_str());
     }
     if (!r.error.empty()) std::printf("error %s\n", r.error.c_str());

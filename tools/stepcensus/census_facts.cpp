@@ -15,7 +15,7 @@ std::string FormatFacts(const FileFacts& f) {
     out.precision(12);
     out << kTag << '\t' << f.accepted << '\t' << f.solids << '\t' << f.declared << '\t' << f.declaredVolume << '\t'
         << f.checked << '\t' << f.written << '\t' << f.writtenSolids << '\t' << f.writtenVolume << '\t'
-        << f.declaredValid << '\t' << f.boxed;
+        << f.declaredValid << '\t' << f.boxed << '\t' << f.declaredRewrapped;
     for (double c : f.box) out << '\t' << c;
     for (double c : f.declaredBox) out << '\t' << c;
     out << '\t' << f.refusal;
@@ -28,7 +28,7 @@ std::optional<FileFacts> ParseFacts(const std::string& text) {
     std::istringstream in(text.substr(start + 7));
     FileFacts f;
     in >> f.accepted >> f.solids >> f.declared >> f.declaredVolume >> f.checked >> f.written >> f.writtenSolids >>
-        f.writtenVolume >> f.declaredValid >> f.boxed;
+        f.writtenVolume >> f.declaredValid >> f.boxed >> f.declaredRewrapped;
     for (double& c : f.box) in >> c;
     for (double& c : f.declaredBox) in >> c;
     if (!in) return std::nullopt;

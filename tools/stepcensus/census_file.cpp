@@ -86,6 +86,8 @@ FileFacts ExamineFile(const std::string& path, bool check, const std::string& fo
         facts.declaredVolume = totalVolume(theirs);
         facts.declaredValid =
             std::all_of(theirs.solids.begin(), theirs.solids.end(), [](const occt::SolidReport& s) { return s.valid; });
+        facts.declaredRewrapped = std::any_of(theirs.solids.begin(), theirs.solids.end(),
+                                              [](const occt::SolidReport& s) { return s.rewrapped > 0; });
         facts.boxed = facts.accepted && partsBox(engine, facts.box) && solidsBox(theirs, facts.declaredBox);
     }
     if (!check || !facts.accepted) return facts;

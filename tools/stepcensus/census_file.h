@@ -13,9 +13,12 @@ struct FileFacts {
     int declared = -1;    // OpenCASCADE's solids of the file; -1 when it cannot read it
     double declaredVolume = 0;
     bool declaredValid = true;  // every solid OpenCASCADE reads from the file passes its check
-    bool checked = false;       // written back and read by OpenCASCADE
-    bool written = false;       // the write-back was written and OpenCASCADE read it
-    int writtenSolids = 0;      // OpenCASCADE's solids of the write-back
+    // Faces of OpenCASCADE's reading ran more than once round their surface, and declaredVolume
+    // is that of its solids with those faces taken once round (occt::SolidReport::rewrapped).
+    bool declaredRewrapped = false;
+    bool checked = false;   // written back and read by OpenCASCADE
+    bool written = false;   // the write-back was written and OpenCASCADE read it
+    int writtenSolids = 0;  // OpenCASCADE's solids of the write-back
     double writtenVolume = 0;
     // The box of the parts (PartBoundingBox) and OpenCASCADE's tight box of the file's solids:
     // min x, y, z, max x, y, z; boxed when both are known.

@@ -94,6 +94,7 @@ std::string FileLine(const std::string& path, const std::optional<FileFacts>& fa
         line += box;
     }
     if (r.fileInvalid) line += " occt-invalid";
+    if (facts && facts->declaredRewrapped) line += " occt-rewrapped";
     if (facts && !facts->accepted) line += ": " + facts->refusal;
     return line;
 }

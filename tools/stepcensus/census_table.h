@@ -47,7 +47,8 @@ FileResult Judge(const std::optional<FileFacts>& facts, double tolerance);
 
 // The line printed for a file: verdict, solids against declared, check, path, refusal; a box off
 // follows the path as "box-off <mm>", a file whose solids OpenCASCADE finds invalid as
-// "occt-invalid".
+// "occt-invalid", one whose volume is that of OpenCASCADE's faces taken once round their surface
+// as "occt-rewrapped".
 std::string FileLine(const std::string& path, const std::optional<FileFacts>& facts, const FileResult& r);
 
 // The solids each file declares (by its path in the folder) as FileLine printed them; lines of

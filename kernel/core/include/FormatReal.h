@@ -13,5 +13,18 @@ constexpr int kFormatRealBufferSize = 328;
 MRISO_API char* FormatReal(double value, char* buffer);
 MRISO_API std::string FormatReal(double value);
 
+// While one lives, FormatReal in this thread writes a value that five decimals would move by more
+// than the rounding of single precision with as many more decimals as keep it (up to ten): the
+// geometry of a solid read from a file keeps the details its file held apart (a slit a
+// thousandth of a micrometre wide between two edges), and a value five decimals hold is written
+// as before. Scopes nest.
+class KeepStoredDigits {
+public:
+    MRISO_API KeepStoredDigits();
+    MRISO_API ~KeepStoredDigits();
+    KeepStoredDigits(const KeepStoredDigits&) = delete;
+    KeepStoredDigits& operator=(const KeepStoredDigits&) = delete;
+};
+
 // Every STEP record written by the NURBS classes ends its lines with this.
 constexpr const char* kStepLineEnd = "\r\n";

@@ -3,6 +3,7 @@
 // spherical surface.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
@@ -11,6 +12,7 @@
 #include "CMat4.h"
 #include "EngineContext.h"
 #include "ExportReport.h"
+#include "FormatReal.h"
 #include "Primitives.h"
 #include "STEPWriteFacedSolid.h"
 #include "STEPWriteSolids.h"
@@ -30,9 +32,12 @@ double meshVolume(SolidObject& solid, const CMat4& m) {
     return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
 }
 
+// A solid read face by face is written with the digits its faces hold (KeepStoredDigits): the
+// details its file kept apart stay apart. Other solids are written in the usual form.
 template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
 int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, const CMat4& m, int id,
-               std::vector<int>& items, std::vector<int>& styledItems, const VoidRange& voids = {}) {
+               std::vector<int>& items, std::vector<int>& styledItems, const VoidRange& voids = {},
+               bool readFaces = false) {
     switch (CurrentSurfaceModel()) {
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
@@ -51,8 +56,11 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         if (std::any_of(faces.begin(), faces.end(),
                         [&](const auto& face) { return face->BoundaryFoldsBack(placed, precision); }))
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
+        std::optional<KeepStoredDigits> digits;
+        if (readFaces) digits.emplace();
         if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
             return *last;
+        digits.reset();
         // Faces that do not close and no mesh to write instead (a solid read face by face): the
         // solid is left out, and the export reports it so (it counted it as empty, and a model of
         // such solids alone went out as a file without solids).
@@ -101,7 +109,7 @@ int Sphere::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<in
 
 int CBRepSimpleSolid::ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                                  std::vector<int>& styledItems) {
-    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems, m_voids);
+    return facedSolid(*this, m_nurbsFaces, out, m, id, items, styledItems, m_voids, true);
 }
 
 // A solid read face by face keeps the edges its file holds apart, also those shorter than the

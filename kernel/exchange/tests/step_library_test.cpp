@@ -23,9 +23,15 @@
 //   - CP_Axial_L10.0mm...: a solid with a void (BREP_WITH_VOIDS), written back with its void; and
 //     B-spline edges whose knots run over their arc length (0 to 12.9), whose end vertex was
 //     projected onto the first tenth of the curve: the edge ended short, the faces did not close
-//     and the solid was left out of the write-back.
+//     and the solid was left out of the write-back. The controls of those edges stand 0.7 mm off
+//     them, and the part's box took them in.
 //   - Crystal_DS10: a face of a horn torus between two bounds of orientation false, kept as listed
 //     with its side turned; run the other way, its loops trimmed the wrong part (+1.0 %).
+//   - NXP_MPL115A1 and Potentiometer_Bourns_3299W (KiCad StepUp): fillets turned about an axis
+//     (SURFACE_OF_REVOLUTION of a B-spline quarter circle), over a quarter turn and over a full
+//     turn closed along a seam. OpenCASCADE runs them over 1.25 and two turns, with five and two
+//     times their area (meru_occtcheck measures its reading with them taken once round): against
+//     its volume as read the kernel's seemed 1.16 % and 0.30 % short.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,11 +139,7 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
     const double got[6] = {box.MinX(), box.MinY(), box.MinZ(), box.MaxX(), box.MaxY(), box.MaxZ()};
     double size = 0;
     for (int k = 0; k < 3; ++k) size = std::max(size, expected[k + 3] - expected[k]);
-    // The capacitor's box still takes in the control points of an edge that runs the long way round
-    // (they stand 0.7 mm off its faces): the part's box is held for the other files.
-    if (std::string(GetParam()).find("CP_Axial") == std::string::npos) {
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-3 * size) << "coordinate " << k;
-    }
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], expected[k], 1e-3 * size) << "coordinate " << k;
     // The faces sampled inside their trimming loops fill the same box: a wrong loop shows here.
     const double inside[6] = {sampled.MinX(), sampled.MinY(), sampled.MinZ(),
                               sampled.MaxX(), sampled.MaxY(), sampled.MaxZ()};
@@ -154,6 +156,9 @@ TEST_P(StepLibrary, WriteBackKeepsSolidsVolumeAndBox) {
 //   - a step of 0.0003 mm on a part 3 mm long, finer than any precision keeps apart (a switch's
 //     corners): the step's edges came out as edges closed on one vertex, which no face beside
 //     them shared, and the solid was left out; they are no edges at that precision.
+//   - a U whose bottom is 0.0000012 mm thick under its slot (a battery holder's clip): written
+//     with five decimals, the slot's floor fell onto the bottom face and the write-back did not
+//     close; its coordinates are written with the digits that keep them apart.
 TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
         GTEST_SKIP() << "OpenCASCADE tools not built";
@@ -164,6 +169,7 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     const Case cases[] = {
         {{{0, 0}, {35, 0}, {35, 10}, {20, 10}, {20, 10.005}, {0, 10.005}}, 3501},
         {{{0, 0}, {3, 0}, {3, 2}, {1.5, 2}, {1.5, 2.0003}, {0, 2.0003}}, 60.0045},
+        {{{0, 0}, {3, 0}, {3, 2}, {2.9, 2}, {2.9, 1.2e-6}, {0.1, 1.2e-6}, {0.1, 2}, {0, 2}}, 4.0000336},
     };
     auto folder = meru::fs::RunFolder::create("step steps");
     ASSERT_TRUE(folder);
@@ -228,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                                            "faces/quarter_ring.step",
                                            "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
                                            "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
-                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step"),
+                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
+                                           "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
+                                           "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));

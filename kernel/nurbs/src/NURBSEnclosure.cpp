@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "Bound.h"
@@ -15,6 +16,9 @@ using Homogeneous = std::array<double, 4>;
 // its radius beyond it (the arc's own middle control reaches 41 %), none beyond where a piece ends
 // on the extreme point.
 constexpr int kHalvings = 4;
+// A curve cut into its pieces (BezierCut) is halved further: its spans are as long as its knots
+// make them, and its controls stand off it by far more than an arc's.
+constexpr int kCutHalvings = 6;
 
 // The number of Bézier pieces of a direction, or 0 when its knots are not in that form.
 int bezierPieces(const float* knots, int count, int degree, int controls) {
@@ -77,6 +81,70 @@ void enclose(const Net& net, int uHalvings, int vHalvings, Bound& bound) {
                 vHalvings - int(!alongU), bound);
 }
 
+// A curve in any other form (knots over its arc length, unclamped ends) cut into its Bézier
+// pieces: every knot of its domain is inserted (Boehm) until it stands the degree times, and each
+// span's degree + 1 controls are then its piece's.
+class BezierCut {
+public:
+    explicit BezierCut(const ControlNet& c) : m_degree(c.uDegree), m_knots(c.uKnots, c.uKnots + c.uKnotCount) {
+        m_controls.reserve(static_cast<size_t>(c.nu));
+        for (int i = 0; i < c.nu; ++i) {
+            const float* q = c.controls + 4 * i;
+            m_controls.push_back({q[0], q[1], q[2], q[3]});
+        }
+        const double first = m_knots[static_cast<size_t>(m_degree)], last = m_knots[m_controls.size()];
+        for (size_t k = static_cast<size_t>(m_degree); k <= m_controls.size(); ++k) {
+            const double u = m_knots[k];
+            if (u < first || u > last || (k > static_cast<size_t>(m_degree) && u == m_knots[k - 1])) continue;
+            while (multiplicity(u) < m_degree) insert(u);
+        }
+    }
+
+    // Each span's piece, as a net of degree + 1 controls along u.
+    template <typename Visit>
+    void ForPieces(Visit&& visit) {
+        const size_t p = static_cast<size_t>(m_degree);
+        for (size_t k = p; k + 1 < m_knots.size() && k < m_controls.size(); ++k)
+            if (m_knots[k] < m_knots[k + 1]) visit(m_controls.data() + (k - p));
+    }
+
+private:
+    int multiplicity(double u) const { return int(std::count(m_knots.begin(), m_knots.end(), u)); }
+
+    // One more knot u: the controls of the spans it falls in are blended, the others shift.
+    void insert(double u) {
+        const size_t p = static_cast<size_t>(m_degree);
+        const size_t k = size_t(std::upper_bound(m_knots.begin(), m_knots.end(), u) - m_knots.begin()) - 1;
+        const size_t s = static_cast<size_t>(multiplicity(u));
+        std::vector<Homogeneous> q(m_controls.size() + 1);
+        for (size_t i = 0; i < q.size(); ++i) {
+            if (i + p <= k) {
+                q[i] = m_controls[i];
+            } else if (i + s > k) {
+                q[i] = m_controls[i - 1];
+            } else {
+                const double a = (u - m_knots[i]) / (m_knots[i + p] - m_knots[i]);
+                for (int j = 0; j < 4; ++j) q[i][j] = (1 - a) * m_controls[i - 1][j] + a * m_controls[i][j];
+            }
+        }
+        m_controls = std::move(q);
+        m_knots.insert(m_knots.begin() + static_cast<std::ptrdiff_t>(k + 1), u);
+    }
+
+    int m_degree;
+    std::vector<double> m_knots;
+    std::vector<Homogeneous> m_controls;
+};
+
+// Whether the curve's knots and controls make a curve that BezierCut can cut.
+bool cuttable(const ControlNet& c, bool positive) {
+    if (!positive || c.nv != 1 || c.uDegree < 2 || c.uKnotCount != c.nu + c.uDegree + 1 || c.nu <= c.uDegree)
+        return false;
+    for (int i = 1; i < c.uKnotCount; ++i)
+        if (!(c.uKnots[i] >= c.uKnots[i - 1])) return false;
+    return c.uKnots[c.nu] > c.uKnots[c.uDegree];
+}
+
 }  // namespace
 
 void EncloseNet(const ControlNet& c, Bound& bound) {
@@ -85,6 +153,17 @@ void EncloseNet(const ControlNet& c, Bound& bound) {
     for (size_t i = 0; positive && i < count; ++i) positive = c.controls[4 * i + 3] > 0;
     const int pu = positive ? bezierPieces(c.uKnots, c.uKnotCount, c.uDegree, c.nu) : 0;
     const int pv = positive && c.nv > 1 ? bezierPieces(c.vKnots, c.vKnotCount, c.vDegree, c.nv) : 0;
+    if (pu == 0 && cuttable(c, positive)) {
+        BezierCut cut(c);
+        const int n = c.uDegree + 1;
+        std::vector<Homogeneous> pool(static_cast<size_t>(n) * (1 + 2 * kCutHalvings) + static_cast<size_t>(n));
+        cut.ForPieces([&](const Homogeneous* controls) {
+            std::copy(controls, controls + n, pool.begin());
+            enclose({pool.data(), n, 1, pool.data() + n, pool.data() + pool.size() - static_cast<size_t>(n)},
+                    kCutHalvings, 0, bound);
+        });
+        return;
+    }
     if (pu == 0 && pv == 0) {
         for (size_t i = 0; i < count; ++i) {
             const float* q = c.controls + 4 * i;

@@ -1,8 +1,9 @@
 // The box of a NURBS curve or surface close to its own extent: pieces in Bézier form (clamped
 // knots, every inner knot repeated the degree times, as the kernel's arcs and sweeps have them)
 // are halved a few times and the halves' controls enclosed; each half's control net holds the half
-// (positive weights), and the nets close in on the curve or surface. A direction not in Bézier form
-// keeps its controls, which hold it as well.
+// (positive weights), and the nets close in on the curve or surface. A curve in any other form is
+// cut into its Bézier pieces first (its controls stand off it: an edge whose knots run over its
+// arc length); a surface direction not in Bézier form keeps its controls, which hold it as well.
 #pragma once
 
 class Bound;

@@ -101,6 +101,34 @@ Check format(double value, const char* expected) {
     return ::testing::AssertionSuccess();
 }
 
+// The box of a curve not in Bézier form: its sampled extent, at most 0.1 % of its size beyond it
+// (its controls stand far off it).
+::testing::AssertionResult boundIsSampledExtent(const CBRepNURBSCurve& c) {
+    if (!c.IsValid()) return ::testing::AssertionFailure() << "no curve";
+    Bound b, sampled;
+    c.EncloseInto(b);
+    constexpr int kSamples = 4000;
+    const float first = c.Knot(c.Degree()), last = c.Knot(c.KnotCount() - c.Degree() - 1);
+    for (int i = 0; i <= kSamples; ++i) {
+        const CBRepPoint p = c.PointAt(first + (last - first) * float(i) / kSamples);
+        sampled.Enclose(p.X(), p.Y(), p.Z());
+    }
+    const double slack = 1e-3 * std::max(sampled.MaxX() - sampled.MinX(), sampled.MaxY() - sampled.MinY());
+    const double got[] = {-b.MinX(), -b.MinY(), b.MaxX(), b.MaxY()};
+    const double want[] = {-sampled.MinX(), -sampled.MinY(), sampled.MaxX(), sampled.MaxY()};
+    for (int i = 0; i < 4; ++i)
+        if (!(got[i] >= want[i] - 1e-5 && got[i] <= want[i] + slack))
+            return ::testing::AssertionFailure() << "side " << i << ": " << got[i] << " for " << want[i];
+    return ::testing::AssertionSuccess();
+}
+
+// A zigzag of five controls, degree 2, with the knots given (unit weights).
+CBRepNURBSCurve zigzag(const std::vector<double>& knots) {
+    const std::vector<CBRepPoint> controls = {CBRepPoint(0, 0, 0), CBRepPoint(1, 4, 0), CBRepPoint(2, 0, 0),
+                                              CBRepPoint(3, 4, 0), CBRepPoint(4, 0, 0)};
+    return CBRepNURBSCurve(2, controls, knots, std::vector<double>(controls.size(), 1.0), -1);
+}
+
 // The box of the curve placed by a turn of 30 degrees about z and a move: that of a copy of it
 // moved there, to the last bit.
 ::testing::AssertionResult placedBoundIsTheMovedCopys(const CBRepNURBSCurve& c) {
@@ -166,6 +194,12 @@ std::vector<Case> cases() {
         {"ArcOnCircle", [] { return onCircle(arc(0, 360), 2.0); }},
         {"ArcBoundIsItsExtent", [] { return boundIs(arc(30, 150), -std::sqrt(3.0), 1, std::sqrt(3.0), 2); }},
         {"CircleBoundIsItsExtent", [] { return boundIs(arc(0, 360), -2, -2, 2, 2); }},
+        // Knots over the arc length (an imported edge) and knots that leave the ends unclamped.
+        {"SplineBoundIsItsExtent",
+         [] {
+             return all({boundIsSampledExtent(zigzag({0, 0, 0, 4.3, 8.6, 12.9, 12.9, 12.9})),
+                         boundIsSampledExtent(zigzag({0, 1, 2, 3, 4, 5, 6, 7}))});
+         }},
         {"PlacedBoundIsTheMovedCopys",
          [=] {
              return all({placedBoundIsTheMovedCopys(arc(30, 150)), placedBoundIsTheMovedCopys(trimmed),
@@ -211,6 +245,17 @@ std::vector<Case> cases() {
         {"FormatRealNegativeZero", format(-0.000001, "-0.")},
         {"FormatRealZero", format(0, "0.")},
         {"FormatRealHalf", format(2.5, "2.5")},
+        // Under KeepStoredDigits a value keeps the digits its single precision holds, a value five
+        // decimals hold is written as ever: a slit of 0.0000012 between two faces stays open.
+        {"FormatRealKeepsStoredDigits",
+         [] {
+             KeepStoredDigits keep;
+             return all({format(2.50404117166, "2.504041")(), format(double(2.50404f), "2.50404")(),
+                         format(double(0.70710678f), "0.7071068")(), format(1.2e-6, "0.0000012")(),
+                         format(1.2e-16, "0.")(), format(-1e-12, "-0.")(), format(12345.678912, "12345.67891")(),
+                         format(100, "100.")()});
+         }},
+        {"FormatRealOutsideTheScope", format(2.50404117166, "2.50404")},
     };
 }
 

@@ -95,11 +95,15 @@ TEST(StepCensus, BoxAgainstTheFile) {
     const FileResult r = Judge(invalid, 1e-3);
     EXPECT_TRUE(r.fileInvalid);
     EXPECT_NE(FileLine("a.step", invalid, r).find("occt-invalid"), std::string::npos);
+    EXPECT_EQ(FileLine("a.step", invalid, r).find("occt-rewrapped"), std::string::npos);
+    invalid.declaredRewrapped = true;
+    EXPECT_NE(FileLine("a.step", invalid, Judge(invalid, 1e-3)).find("occt-invalid occt-rewrapped"), std::string::npos);
 }
 
 TEST(StepCensus, FactsLineRoundTrip) {
     FileFacts f = checked(3, 12.5, true, 3, 12.25);
     f.declaredValid = false;
+    f.declaredRewrapped = true;
     f.boxed = true;
     for (int k = 0; k < 6; ++k) f.box[k] = 0.5 * k, f.declaredBox[k] = -1.25 * k;
     f.refusal = "a refusal: with\ttabs";
@@ -111,6 +115,7 @@ TEST(StepCensus, FactsLineRoundTrip) {
     EXPECT_TRUE(back->written);
     EXPECT_DOUBLE_EQ(back->writtenVolume, 12.25);
     EXPECT_FALSE(back->declaredValid);
+    EXPECT_TRUE(back->declaredRewrapped);
     EXPECT_TRUE(back->boxed);
     for (int k = 0; k < 6; ++k) {
         EXPECT_DOUBLE_EQ(back->box[k], 0.5 * k);
