@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ivtean_housing_models.h"
-#include "tivrend/angles.h"
+#include "tivrend/math.h"
 #include "tivrend/values.h"
 
 namespace tivrend::te {
