@@ -149,8 +149,10 @@ const parttest::Table kTable(
          .changes = "V(66) = 0.001",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the housing's height V(66) = 0.001 must be above 0.008: a model whose "
-                  "shaft end to flange face V(37) = 400 holds no solid thinner"},
+         // Every code refuses the detailed housing's sizes first (the simplified model built what the
+         // detailed one refused).
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: on the side faces, V(19) = 180 high from -389.999 to -209.999, their "
+                  "lower end = -389.999 is below the base -V(65) = -150"},
         {.values = kMain,
          .label = "closedrecess13",
          .changes = "V(24) = 0",
@@ -164,8 +166,8 @@ const parttest::Table kTable(
          .changes = "V(58) = 6",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the side holes of thread V(60) = 12 must lie apart, V(58) = 6 from "
-                  "each other in a row (or on one another where V(58) = 0)"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the side holes of thread V(60) = 12, V(58) = 6 apart with the first "
+                  "V(59) + V(58) = 106 before the flange face, must lie apart on their lugs"},
         // Outlines a value of 0 leaves a side of no length in, which the 2D interface could not
         // round (error 123, naming no value): refused by name; a base recess of no width at its
         // top is a vee, drawn with its point unrounded.
