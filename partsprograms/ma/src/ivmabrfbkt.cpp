@@ -46,13 +46,22 @@ void checkEndCrossings(const char* routine, const Values& v) {
 // from the end (V18, V12/2) to the shell's edge (V13, V11/2), its centre on the side of the point
 // (V13, V12/2) + V14/2 (cos 45, sin 45). The crossing on the arc nearest the arms' end face, or NaN
 // where the line misses the arc. (On the family's own sets the centre is (V13, V12/2).)
-double armsMeetShoulder(double V11, double V12, double V13, double V14, double V18, double V19) {
+struct SideArc {
+    double cx, cy, mx, my, nx, ny, h;
+};
+SideArc sideViewShoulder(double V11, double V12, double V13, double V14, double V18) {
     const double px = V18, py = V12 / 2, qx = V13, qy = V11 / 2, mx = (px + qx) / 2, my = (py + qy) / 2;
     const double half = std::hypot(qx - px, qy - py) / 2, h = std::sqrt(std::fmax(0.0, V14 * V14 - half * half));
     double nx = -(qy - py) / (2 * half), ny = (qx - px) / (2 * half);
     const double sx = V13 + std::cos(kRad45) * V14 / 2 - mx, sy = V12 / 2 + std::sin(kRad45) * V14 / 2 - my;
     if (nx * sx + ny * sy < 0) nx = -nx, ny = -ny;
-    const double cx = mx + h * nx, cy = my + h * ny, dy = V19 / 2 - cy;
+    return {mx + h * nx, my + h * ny, mx, my, nx, ny, h};
+}
+
+double armsMeetShoulder(double V11, double V12, double V13, double V14, double V18, double V19) {
+    const auto [cx, cy, mx, my, nx, ny, h] = sideViewShoulder(V11, V12, V13, V14, V18);
+    (void)h;
+    const double dy = V19 / 2 - cy;
     if (std::fabs(dy) > V14) return std::nan("");
     // The arc is the shorter one between its ends: a point of the circle lies on it when the chord
     // is between it and the centre.
@@ -107,40 +116,44 @@ bool shellDispatch(MotorRequest& r) {
 
 }  // namespace
 
+void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                        double V18, double V19) {
+    const double half = std::fabs(V19 - V12) / 2;
+    if (V14 < half)
+        Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +
+                            ": the arms' outer line never meets the shoulder");
+    // The ribs' edge spans from the arms' outer end (V17, V19/2) to the shell's edge (V13, V11/2).
+    const double span = std::hypot(V17 - V13, (V19 - V11) / 2);
+    if (V15 != 0 && !(V15 > kKernelTolerance && V15 >= span / 2))
+        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) +
+                            " must be 0 (a straight edge) or at least half the span from the arms' outer "
+                            "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
+                            Num(span) + " apart");
+    // The shoulder arc V(14) about (V(13), V(12)/2) from the shell's edge (V(13), V(11)/2) to the end
+    // (V(18), V(12)/2); the arms' outer line V(19)/2 meets it between the two, before their end face.
+    const double chord = std::hypot(V18 - V13, (V11 - V12) / 2);
+    if (!(chord <= 2 * V14))
+        Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
+                            " must span from the shell's edge (V(13), V(11)/2) to the end (V(18), V(12)/2), " +
+                            Num(chord) + " apart");
+    if (!(V19 > V12 && V19 <= V11))
+        Refuse(routine, "the arm outer diameter V(19) = " + Num(V19) +
+                            " must lie above the shoulder's centre diameter V(12) = " + Num(V12) +
+                            " and not above the shell's V(11) = " + Num(V11));
+    const double meet = armsMeetShoulder(V11, V12, V13, V14, V18, V19);
+    if (!(V17 > meet && meet >= V13))
+        Refuse(routine, "the arms' outer line V(19)/2 = " + Num(V19 / 2) +
+                            " must meet the shoulder V(14) from (V(18), V(12)/2) to the shell's edge "
+                            "(V(13), V(11)/2) between V(13) = " +
+                            Num(V13) + " and the arms' end face V(17) = " + Num(V17) +
+                            (std::isnan(meet) ? std::string(": it misses it") : ": it meets it at " + Num(meet)));
+}
+
 void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V13,
                       double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                       double* V21) {
+    checkShellSideView("IVMABRFBKT_VIEW2", *V11, *V12, *V13, *V14, *V15, *V17, *V18, *V19);
     const double half = std::fabs(*V19 - *V12) / 2;
-    if (*V14 < half)
-        Refuse("IVMABRFBKT_VIEW2", "the shoulder radius V(14) = " + Num(*V14) + " is below |V(19) - V(12)|/2 = " +
-                                       Num(half) + ": the arms' outer line never meets the shoulder");
-    // The ribs' edge spans from the arms' outer end (V17, V19/2) to the shell's edge (V13, V11/2).
-    const double span = std::hypot(*V17 - *V13, (*V19 - *V11) / 2);
-    if (*V15 != 0 && !(*V15 > kKernelTolerance && *V15 >= span / 2))
-        Refuse("IVMABRFBKT_VIEW2", "the ribs' edge radius V(15) = " + Num(*V15) +
-                                       " must be 0 (a straight edge) or at least half the span from the arms' outer "
-                                       "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
-                                       Num(span) + " apart");
-    // The shoulder arc V(14) about (V(13), V(12)/2) from the shell's edge (V(13), V(11)/2) to the end
-    // (V(18), V(12)/2); the arms' outer line V(19)/2 meets it between the two, before their end face.
-    const double chord = std::hypot(*V18 - *V13, (*V11 - *V12) / 2);
-    if (!(chord <= 2 * *V14))
-        Refuse("IVMABRFBKT_VIEW2",
-               "the shoulder radius V(14) = " + Num(*V14) +
-                   " must span from the shell's edge (V(13), V(11)/2) to the end (V(18), V(12)/2), " + Num(chord) +
-                   " apart");
-    if (!(*V19 > *V12 && *V19 <= *V11))
-        Refuse("IVMABRFBKT_VIEW2", "the arm outer diameter V(19) = " + Num(*V19) +
-                                       " must lie above the shoulder's centre diameter V(12) = " + Num(*V12) +
-                                       " and not above the shell's V(11) = " + Num(*V11));
-    const double meet = armsMeetShoulder(*V11, *V12, *V13, *V14, *V18, *V19);
-    if (!(*V17 > meet && meet >= *V13))
-        Refuse("IVMABRFBKT_VIEW2",
-               "the arms' outer line V(19)/2 = " + Num(*V19 / 2) +
-                   " must meet the shoulder V(14) from (V(18), V(12)/2) to the shell's edge "
-                   "(V(13), V(11)/2) between V(13) = " +
-                   Num(*V13) + " and the arms' end face V(17) = " + Num(*V17) +
-                   (std::isnan(meet) ? std::string(": it misses it") : ": it meets it at " + Num(meet)));
     setDefaults(*font, *width);
     const double c = std::cos(kRad45), s = std::sin(kRad45);
     const double g = *V14 - std::sqrt(*V14 * *V14 - half * half);
@@ -149,7 +162,13 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
                   f3 = at(o, *V18, *V16 / 2), f4 = at(o, *V17, *V16 / 2), f5 = at(o, *V17, *V19 / 2),
                   t2 = at(o, *V13, *V11 / 2), t1 = at(o, 0, *V11 / 2), r = at(o, *V13, *V12 / 2),
                   sp = at(r, c * *V14 / 2, s * *V14 / 2), k = at(o, *V13, *V19 / 2), n = at(o, *V18, *V12 / 2);
-    const int32_t shoulder = arcR3(*V14, n, t2, sp);
+    // The 2D interface's arc through two points sweeps the direction of its third point from the
+    // centre: the point midway between the centre and the chord keeps it the shorter arc, which
+    // the point at 45 degrees about (V(13), V(12)/2) is only where the shoulder's values agree.
+    const SideArc arcOf = sideViewShoulder(*V11, *V12, *V13, *V14, *V18);
+    const int32_t inside =
+        arcOf.h > kKernelTolerance ? at(o, (arcOf.cx + arcOf.mx) / 2, (arcOf.cy + arcOf.my) / 2) : sp;
+    const int32_t shoulder = arcR3(*V14, n, t2, inside);
     const int32_t x = crossing(line(f5, k), shoulder);
     const int32_t w1 = at(o, *V13, *V21 / 2), w2 = at(o, *V17, *V21 / 2), w3 = at(o, *V18 - g, *V21 / 2),
                   w4 = at(o, *V18 - g, *V20 / 2);
@@ -157,6 +176,7 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     auto m = [axis](int32_t p) { return mirror(p, axis); };
     const int32_t t1m = m(t1), t2m = m(t2), spm = m(sp), f5m = m(f5), f4m = m(f4), f3m = m(f3), f2m = m(f2),
                   f1m = m(f1), xm = m(x), nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
+    const int32_t insideM = inside == sp ? spm : m(inside);
     // The ribs' edge from the arms' outer ends to the shell: an arc of radius V15, straight for 0.
     auto ribEdge = [&](int32_t from, int32_t to, int32_t side) {
         if (*V15 == 0)
@@ -172,9 +192,9 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     closeGroup(outline);
     const int32_t edge = openGroup();
     line(f3, n);
-    arcR3(*V14, n, t2, sp);
+    arcR3(*V14, n, t2, inside);
     line(f5, x);
-    arcR3(*V14, t2m, nm, spm);
+    arcR3(*V14, t2m, nm, insideM);
     line(nm, f3m);
     line(f5m, xm);
     line(w1, w3);

@@ -25,4 +25,16 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
 void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* XP, double* LB, double* WP, double* T1,
                         double* T2, double* DM);
 
+// The sizes each routine draws or builds, refused naming the values (the root runs all of them in
+// every code): the side view's shoulder V(14) from the shell's edge to the end and the arms'
+// outer line meeting it, the ribs' edge V(15); the detailed model's shoulder and ribs' edge through
+// their ends, the arms between their diameters, arm, rib and plate of some size; the simplified
+// model's shoulder reaching the end plate V(22) before the overall length V(18).
+void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                        double V18, double V19);
+void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
+                        double V17, double V18, double V19, double V20, double V21, double V22);
+void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,
+                          double T1, double T2, double DM);
+
 }  // namespace tivrend::ma

@@ -37,6 +37,59 @@ void checkArmsAndRibs(const char* routine, double V20, double V21) {
 
 }  // namespace
 
+void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
+                        double V17, double V18, double V19, double V20, double V21, double V22) {
+    checkShoulderCentre(routine, V11, V12);
+    // The fins' edge, an arc of radius V15 tangent to the shell at its edge (about (V13, V11/2 -
+    // V15)), runs to the arms' outer end (V17, V19/2): where the values put that end off the
+    // circle, the arc of radius V15 through both ends, as view 2 draws it. 0 makes it straight.
+    const double span = std::hypot(V17 - V13, (V11 - V19) / 2);
+    if (V15 != 0 && !(V15 > kKernelTolerance && V15 >= span / 2))
+        Refuse(routine, "the ribs' edge radius V(15) = " + Num(V15) +
+                            " must be 0 (a straight edge) or at least half the span from the arms' outer "
+                            "end (V(17), V(19)/2) to the shell's edge (V(13), V(11)/2), " +
+                            Num(span) + " apart");
+    // The shoulder from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), the
+    // arms between their diameters, arm, rib and plate thicker than the kernel's tolerance.
+    if (!(V18 > V13 + kKernelTolerance))
+        Refuse(routine, "the overall length V(18) = " + Num(V18) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(V13) + ": the shoulder runs from there to the end plate");
+    const double chord = std::hypot(V18 - V13, (V11 - V22) / 2);
+    if (!(chord <= 2 * V14))
+        Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
+                            " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
+                            Num(chord) + " apart");
+    if (!(V16 < V19 - 2 * kKernelTolerance))
+        Refuse(routine, "the arm inner diameter V(16) = " + Num(V16) + " must be below the outer V(19) = " + Num(V19));
+    checkArmsAndRibs(routine, V20, V21);
+    RequireAbove(routine, "the end plate diameter V(22)", V22, 2 * kKernelTolerance);
+    // The fins' edge runs from the shell's edge in to the arms' outer end.
+    if (!(V19 < V11 - 2 * kKernelTolerance))
+        Refuse(routine, "the arms' outer diameter V(19) = " + Num(V19) +
+                            " must be below the shell diameter V(11) = " + Num(V11));
+}
+
+void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,
+                          double T1, double T2, double DM) {
+    CheckShoulderReach(routine, DM, DC, RA, "V(14)");
+    checkShoulderCentre(routine, DA, DC);
+    // The ribs' plate forks at V(13)/2 round the arms' plate, which starts at V(13).
+    RequireAbove(routine, "the shoulder's start V(13)", XA, 2 * kKernelTolerance);
+    if (!(LB > XA + kKernelTolerance))
+        Refuse(routine, "the overall length V(18) = " + Num(LB) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(XA) + ": the shoulder runs from there to the end plate");
+    // The shoulder ends where its circle reaches the end plate V(22), or, where that lies beyond
+    // the overall length V(18), at the end plate's edge there, as the detailed model's does: its
+    // radius must span from the shell's edge to that end.
+    const double x4 = std::fmin(LB, XA + std::sqrt(RA * RA - (DM - DC) / 2 * ((DM - DC) / 2)));
+    ShoulderCentre(routine, DA, DC, XA, RA, {x4, DM / 2}, {"V(11)", "V(12)", "V(13)", "V(14)"});
+    // The ribs' plate spans the shell's diameter round the arms' plate.
+    if (!(WP > kKernelTolerance && WP < DA - kKernelTolerance))
+        Refuse(routine, "the arms' outer diameter V(19) = " + Num(WP) + " must lie between " + Num(kKernelTolerance) +
+                            " and the shell diameter V(11) = " + Num(DA));
+    checkArmsAndRibs(routine, T1, T2);
+}
+
 void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                        double* V17, double* V18, double* V19, double* V20, double* V21, double* V22) {
     dm::OpenSet("IVMABRFBKT");
@@ -50,35 +103,11 @@ void IVMABRFBKT_VIEW11(int32_t* origin, double* V11, double* V12, double* V13, d
 int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                            double* V17, double* V18, double* V19, double* V20, double* V21, double* V22,
                            const char* style1, const char* style2) {
-    checkShoulderCentre("IVMABRFBKT_SOLID11", *V11, *V12);
-    // The fins' edge arc about (V13, V11/2 - V15) runs from the shell to the arms' outer end.
-    const double reach = std::hypot(*V17 - *V13, *V11 / 2 - *V15 - *V19 / 2);
-    if (*V15 != 0 && !(std::fabs(reach - *V15) <= kKernelTolerance))
-        Refuse("IVMABRFBKT_SOLID11", "the fins' edge of radius V(15) = " + Num(*V15) +
-                                         " about (V(13), V(11)/2 - V(15)) must end on the arms' outer end (V(17), "
-                                         "V(19)/2), " +
-                                         Num(reach) + " from its centre; 0 makes the edge straight");
-    // The shoulder from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), the
-    // arms between their diameters, arm, rib and plate thicker than the kernel's tolerance.
-    const double chord = std::hypot(*V18 - *V13, (*V11 - *V22) / 2);
-    if (!(chord <= 2 * *V14))
-        Refuse("IVMABRFBKT_SOLID11",
-               "the shoulder radius V(14) = " + Num(*V14) +
-                   " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
-                   Num(chord) + " apart");
-    // The shoulder is the circle V(14) about (V(13), V(12)/2): the kernel puts its ends where the
-    // rays to the two edges meet it, so the radius must reach both edges or the outline is torn.
-    const double toShell = (*V11 - *V12) / 2, toPlate = std::hypot(*V18 - *V13, (*V22 - *V12) / 2);
-    if (!(std::fabs(toShell - *V14) <= kKernelTolerance && std::fabs(toPlate - *V14) <= kKernelTolerance))
-        Refuse("IVMABRFBKT_SOLID11",
-               "the shoulder arc of radius V(14) = " + Num(*V14) +
-                   " about (V(13), V(12)/2) must reach the shell's edge, (V(11) - V(12))/2 = " + Num(toShell) +
-                   " from it, and the end plate's (V(18), V(22)/2), " + Num(toPlate) + " from it");
-    if (!(*V16 < *V19 - 2 * kKernelTolerance))
-        Refuse("IVMABRFBKT_SOLID11",
-               "the arm inner diameter V(16) = " + Num(*V16) + " must be below the outer V(19) = " + Num(*V19));
-    checkArmsAndRibs("IVMABRFBKT_SOLID11", *V20, *V21);
-    RequireAbove("IVMABRFBKT_SOLID11", "the end plate diameter V(22)", *V22, 2 * kKernelTolerance);
+    checkShellDetailed("IVMABRFBKT_SOLID11", *V11, *V12, *V13, *V14, *V15, *V16, *V17, *V18, *V19, *V20, *V21, *V22);
+    const b3::Planar shoulder = ArcCentreThrough({*V13, -*V11 / 2}, {*V18, -*V22 / 2}, *V14, {*V13, -*V12 / 2});
+    const b3::Planar finsCentre =
+        *V15 == 0 ? b3::Planar{0, 0}
+                  : ArcCentreThrough({*V13, -*V11 / 2}, {*V17, -*V19 / 2}, *V15, {*V13, -*V11 / 2 + *V15});
     const double W = *V11 == 192.0 ? 1.015 * *V19 / 2 : *V19 / 2;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z = 0) { return b3::at(p1, {x, y, z}); };
@@ -89,8 +118,8 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
                   p16 = P(*V17, W, -*V20 / 2), p17 = P(*V17, W, *V20 / 2), p18 = P(*V13, -*V19 / 2, *V21 / 2),
                   p19 = P(*V13, -r11, *V21 / 2), p20 = P(*V17, -*V19 / 2, *V21 / 2);
     // The arcs' placements: axis along -z, reference along +y, about P7 and P21.
-    const int32_t q1 = b3::placement(p1, {*V13, -*V12 / 2, 0}, {0, 0, -1}, {0, 1, 0});
-    const int32_t q2 = b3::placement(p1, {*V13, -r11 + *V15, *V21 / 2}, {0, 0, -1}, {0, 1, 0});
+    const int32_t q1 = b3::placement(p1, {shoulder.u, shoulder.v, 0}, {0, 0, -1}, {0, 1, 0});
+    const int32_t q2 = b3::placement(p1, {finsCentre.u, finsCentre.v, *V21 / 2}, {0, 0, -1}, {0, 1, 0});
     const int32_t a = b3::openGroup();
     b3::line(p11, p2);
     b3::line(p2, p3);
@@ -131,26 +160,15 @@ int32_t IVMABRFBKT_SOLID11(int32_t* base, double* V11, double* V12, double* V13,
 void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* XP, double* LB, double* WP, double* T1,
                         double* T2, double* DM) {
     const char* routine = "IVMABRFBKT_SOLID13";
-    CheckShoulderReach(routine, *DM, *DC, *RA, "V(14)");
-    checkShoulderCentre(routine, *DA, *DC);
-    CheckShoulderMeetsShell(routine, *DA, *DC, *RA, {"V(11)", "V(12)", "V(13)", "V(14)"});
-    // The ribs' plate forks at V(13)/2 round the arms' plate, which starts at V(13).
-    RequireAbove(routine, "the shoulder's start V(13)", *XA, 2 * kKernelTolerance);
-    const double x4 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
-    // From the shoulder's end the body closes to the axis at the overall length.
-    if (!(x4 <= *LB + kKernelTolerance))
-        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(22) - V(12))/2)^2) = " + Num(x4) +
-                            ", which must not lie beyond the overall length V(18) = " + Num(*LB));
-    // The ribs' plate spans the shell's diameter round the arms' plate.
-    if (!(*WP > kKernelTolerance && *WP < *DA - kKernelTolerance))
-        Refuse(routine, "the arms' outer diameter V(19) = " + Num(*WP) + " must lie between " + Num(kKernelTolerance) +
-                            " and the shell diameter V(11) = " + Num(*DA));
-    checkArmsAndRibs(routine, *T1, *T2);
+    checkShellSimplified(routine, *DA, *DC, *XA, *RA, *LB, *WP, *T1, *T2, *DM);
+    const double x4 = std::fmin(*LB, *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2)));
     const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t e1 = body.point(0, *DA / 2), e2 = body.point(*LB, 0), e3 = body.point(0, 0),
                   e4 = body.point(x4, *DM / 2), e6 = body.point(*XA, *DA / 2);
-    std::vector<int32_t> outline = ShoulderArc(body, *XA, *DC, e4, {x4, *DM / 2}, e6, {*XA, *DA / 2});
+    const b3::Planar centre =
+        ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x4, *DM / 2}, {"V(11)", "V(12)", "V(13)", "V(14)"});
+    std::vector<int32_t> outline = ShoulderArc(body, centre, e4, {x4, *DM / 2}, e6, {*XA, *DA / 2});
     for (auto [from, to] : {std::pair{e2, e3}, {e1, e6}, {e4, e2}, {e3, e1}}) outline.push_back(b3::line(from, to));
     const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 112.6, zero = 0;

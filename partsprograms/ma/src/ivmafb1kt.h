@@ -22,4 +22,8 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
 // The simplified model: the half-section revolved as one solid, fixed.
 void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA);
 
+// The simplified model's sizes, refused naming the values: a shoulder V(14) that reaches the neck
+// ring V(17) and spans from the shell's edge to it, ending before the hood's end V(12).
+void checkHoodSimplified(const char* routine, double DA, double DC, double XA, double RA, double DM, double LA);
+
 }  // namespace tivrend::ma

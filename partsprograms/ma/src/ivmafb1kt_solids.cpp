@@ -30,8 +30,10 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
                   f9 = P(la - ta, ym + ta), f10 = P(la, ym), f11 = P(la, ym + ta), f12 = P(la - ta / 2, ym + ta),
                   f13 = P(la - ta / 2, 0), f14 = P(la - 5 * ta, ym + ta), f15 = P(la - 5 * ta, ym),
                   f16 = P(*XA, -*DA / 2 + ta / 2), f17 = P(0, -*DA / 2 + ta / 2);
-    // The arc's placement: centre (XA, -DC/2), axis along -z, reference along +y.
-    const int32_t pl = b3::placement(f1, {*XA, -*DC / 2, 0}, {0, 0, -1}, {0, 1, 0});
+    // The arc's placement: centre (XA, -DC/2) (or the one that takes the arc through the shell's
+    // edge and the ring's corner), axis along -z, reference along +y.
+    const b3::Planar c = HoodShoulderCentre({*DA, *LA, *XA, *RA, *TA, *DC, *DM, {}});
+    const int32_t pl = b3::placement(f1, {c.u, -c.v, 0}, {0, 0, -1}, {0, 1, 0});
     const int32_t shell = b3::openGroup();
     b3::line(f2, f3);
     b3::arc(*RA, f3, f4, pl, 0);
@@ -51,18 +53,28 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
     return b3::gather({shellSolid, ringSolid, discSolid});
 }
 
+void checkHoodSimplified(const char* routine, double DA, double DC, double XA, double RA, double DM, double LA) {
+    CheckShoulderReach(routine, DM, DC, RA, "V(14)");
+    RequireAbove(routine, "the shell's diameter V(11)", DA, kKernelTolerance);
+    RequireAbove(routine, "the neck ring's diameter V(17)", DM, kKernelTolerance);
+    RequireAbove(routine, "the shoulder's start V(13)", XA, kKernelTolerance);
+    if (!(DM < DA))
+        Refuse(routine, "the neck ring's diameter V(17) = " + Num(DM) + " must be below the shell's diameter V(11) = " +
+                            Num(DA) + ": the shoulder runs in from the shell to the ring");
+    const double x5 = XA + std::sqrt(RA * RA - (DM - DC) / 2 * ((DM - DC) / 2));
+    // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
+    ShoulderCentre(routine, DA, DC, XA, RA, {x5, DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
+    if (!(LA - x5 > kKernelTolerance))
+        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(17) - V(16))/2)^2) = " + Num(x5) +
+                            ", which must lie before the hood's end V(12) = " + Num(LA));
+}
+
 void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA) {
     const char* routine = "IVMAFB1KT_SOLID13";
-    CheckShoulderReach(routine, *DM, *DC, *RA, "V(14)");
-    RequireAbove(routine, "the shell's diameter V(11)", *DA, kKernelTolerance);
-    RequireAbove(routine, "the neck ring's diameter V(17)", *DM, kKernelTolerance);
-    RequireAbove(routine, "the shoulder's start V(13)", *XA, kKernelTolerance);
+    checkHoodSimplified(routine, *DA, *DC, *XA, *RA, *DM, *LA);
     const double x5 = *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2));
-    // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
-    CheckShoulderMeetsShell(routine, *DA, *DC, *RA, {"V(11)", "V(16)", "V(13)", "V(14)"});
-    if (!(*LA - x5 > kKernelTolerance))
-        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(17) - V(16))/2)^2) = " + Num(x5) +
-                            ", which must lie before the hood's end V(12) = " + Num(*LA));
+    const b3::Planar centre =
+        ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x5, *DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, *DM / 2);
     const int32_t l31 = b3::line(p3, p1);
@@ -71,7 +83,7 @@ void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* D
     const int32_t p7 = m.point(*XA, *DA / 2);
     const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
     std::vector<int32_t> outline{l31, l53, l14, l27};
-    for (int32_t arc : ShoulderArc(m, *XA, *DC, p5, {x5, *DM / 2}, p7, {*XA, *DA / 2})) outline.push_back(arc);
+    for (int32_t arc : ShoulderArc(m, centre, p5, {x5, *DM / 2}, p7, {*XA, *DA / 2})) outline.push_back(arc);
     outline.push_back(b3::line(p4, p2));
     const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 70.7, zero = 0;

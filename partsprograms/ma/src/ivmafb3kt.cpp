@@ -72,7 +72,8 @@ void body(MotorRequest& r) {
 }
 
 // The values every code draws or builds with: a body and (where drawn) a saddle of some size, the front
-// section (where there is one) wider than the body with its cone ending before the chamfer, and
+// section (where there is one) of another diameter than the body with its cone ending after the start
+// face and before the chamfer, and
 // the chamfer within the body's length. The model also needs the box's solids thicker than the
 // kernel's tolerance, its base V19 - V27 above the body's top (the saddle fills from the body's
 // arc up to the base: a base below the arc's top leaves the saddle crossing itself), the box wider and
@@ -95,12 +96,18 @@ void checkConedBody(const MotorRequest& r) {
     // The simplified model's body has no chamfer, the end views draw none.
     const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
     double start = 0;
-    // The end views draw the front section's and the body's circles alone.
-    if (front && r.view != 4 && r.view != 5) {
-        if (!(v(16) > v(20)))
-            Refuse(routine, "the front section's diameter V(16) = " + Num(v(16)) +
-                                " must be 0 (none) or above the body diameter V(20) = " + Num(v(20)));
+    // The end views draw the front section's and the body's circles alone, and refuse what the
+    // other codes refuse.
+    if (front) {
+        // A cone of no length leaves its outline a line of none; one narrower than the body runs
+        // back from the section's end and must end after the start face.
         start = v(21) + (v(16) - v(20)) / 2 * std::tan(kSectionCone);
+        if (!(std::fabs(v(16) - v(20)) > 2 * kKernelTolerance && start > kKernelTolerance))
+            Refuse(routine, "the front section's diameter V(16) = " + Num(v(16)) +
+                                " must be 0 (none) or differ from the body diameter V(20) = " + Num(v(20)) +
+                                ", its cone (V(16) - V(20))/2 tan 56.5 degrees long ending after the start face: "
+                                "V(21) + " +
+                                Num(start - v(21)) + " = " + Num(start));
     }
     if (!(start + c < v(11))) {
         std::string parts =
@@ -206,6 +213,11 @@ bool conedBodyDispatch(MotorRequest& r) {
         int32_t s = at(o, v(19) - v(27) - seg / 2, -v(18) / 2);
         SIL_RECT_CENTERED(&w, &f, &s, &seg, v.at(18));
         r.nextViewValue();
+        // A front section narrower than the body shows inside the body's outline.
+        if (HasFrontSection(v(16), v(21)) && v(16) < v(20)) {
+            SIL_CIRCLE(&w, &f, &o, v.at(20));
+            r.nextViewValue();
+        }
         SIL_CIRCLE(&w, &f, &o, HasFrontSection(v(16), v(21)) ? v.at(16) : v.at(20));
         return true;
     }

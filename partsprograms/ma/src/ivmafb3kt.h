@@ -34,7 +34,8 @@ int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, do
                           double* V24, double* V22, double* angle);
 
 // The front section is drawn and built for V21 != 0 and V16 != 0: a length or a diameter of 0 is
-// none.
+// none. Its cone runs (V16 - V20)/2 tan 56.5 degrees along the axis from its end V21: forward where
+// it is wider than the body, back (under the body's edge) where it is narrower.
 inline bool HasFrontSection(double V16, double V21) { return V21 != 0 && V16 != 0; }
 
 // The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to

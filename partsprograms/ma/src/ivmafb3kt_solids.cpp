@@ -56,8 +56,22 @@ int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* r
         radii = {f, f, 0, 0, f, f, 0, 0};
     } else {
         const double s = V(21), e = (V(16) - V(20)) / 2 * std::tan(kSectionCone), r16 = V(16) / 2;
-        xy = {{0, r16},      {s, r16},        {s + e, r},        {l - c, r},        {l, e17},        {l, 0},
-              {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {s + e, r - wall}, {s, r16 - wall}, {0, r16 - wall}};
+        // A cone running back (a front section narrower than the body) faces back: its inner side
+        // lies the wall on along the axis, parallel to it (wall / cos 56.5 degrees further at each
+        // height), or it crosses the shell's sides.
+        const double d = e < 0 ? wall * std::tan(kSectionCone) + wall / std::cos(kSectionCone) : 0;
+        xy = {{0, r16},
+              {s, r16},
+              {s + e, r},
+              {l - c, r},
+              {l, e17},
+              {l, 0},
+              {l - wall, 0},
+              {l - wall, e17},
+              {l - c, r - wall},
+              {s + e + d, r - wall},
+              {s + d, r16 - wall},
+              {0, r16 - wall}};
         radii = {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0};
     }
     const size_t n = xy.size();

@@ -28,19 +28,38 @@ void CheckShoulderReach(const char* routine, double DM, double DC, double RA, co
                             Num(std::fabs(DM - DC) / 2) + ": the arc never reaches the diameter DM");
 }
 
-void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double RA,
-                             const std::array<const char*, 4>& names) {
+b3::Planar ShoulderCentre(const char* routine, double DA, double DC, double XA, double RA, b3::Planar end,
+                          const std::array<const char*, 4>& names) {
     const auto [da, dc, xa, ra] = names;
-    if (!(std::fabs(std::fabs(DA - DC) / 2 - RA) <= kKernelTolerance))
-        Refuse(routine, std::string("the shoulder arc of radius ") + ra + " = " + Num(RA) + " about (" + xa + ", " +
-                            dc + "/2) must reach the shell's edge: |" + da + " - " + dc +
-                            "|/2 = " + Num(std::fabs(DA - DC) / 2));
+    const b3::Planar edge{XA, DA / 2};
+    const double span = std::hypot(end.u - edge.u, end.v - edge.v);
+    if (!(span <= 2 * RA))
+        Refuse(routine, std::string("the shoulder arc of radius ") + ra + " = " + Num(RA) +
+                            " must span from the shell's edge (" + xa + ", " + da +
+                            "/2) to where it reaches the end "
+                            "diameter about (" +
+                            xa + ", " + dc + "/2), " + Num(span) + " apart");
+    return ArcCentreThrough(edge, end, RA, {XA, DC / 2});
 }
 
-std::vector<int32_t> ShoulderArc(b3::SolidFrame& frame, double XA, double DC, int32_t from, b3::Planar fromAt,
-                                 int32_t to, b3::Planar toAt) {
+b3::Planar ArcCentreThrough(b3::Planar a, b3::Planar b, double radius, b3::Planar near) {
+    auto off = [radius](b3::Planar p, b3::Planar c) { return std::fabs(std::hypot(p.u - c.u, p.v - c.v) - radius); };
+    if (off(a, near) <= kKernelTolerance && off(b, near) <= kKernelTolerance) return near;
+    const double du = b.u - a.u, dv = b.v - a.v, chord = std::hypot(du, dv);
+    const double h = std::sqrt(std::fmax(0.0, radius * radius - chord * chord / 4));
+    const b3::Planar m{(a.u + b.u) / 2, (a.v + b.v) / 2};
+    const b3::Planar c1{m.u - dv / chord * h, m.v + du / chord * h}, c2{m.u + dv / chord * h, m.v - du / chord * h};
+    // The centre on the side of the chord `near` lies on; where it lies on the chord's line, the
+    // one behind (towards the start face: the shoulder bulges out).
+    const double side = du * (near.v - a.v) - dv * (near.u - a.u);
+    if (std::fabs(side) <= 1e-9 * chord * chord) return c1.u <= c2.u ? c1 : c2;
+    return (du * (c1.v - a.v) - dv * (c1.u - a.u)) * side > 0 ? c1 : c2;
+}
+
+std::vector<int32_t> ShoulderArc(b3::SolidFrame& frame, b3::Planar centre, int32_t from, b3::Planar fromAt, int32_t to,
+                                 b3::Planar toAt) {
     if (!(std::hypot(fromAt.u - toAt.u, fromAt.v - toAt.v) > kKernelTolerance)) return {};
-    return {frame.arc(XA, DC / 2, from, to, 1)};
+    return {frame.arc(centre.u, centre.v, from, to, 1)};
 }
 
 namespace {
@@ -65,6 +84,12 @@ void CheckHoodViews(const char* routine, const Hood& h) {
         Refuse(routine, named(h, 4, "the neck ring's corner radius") + " = " + Num(h.TA) +
                             " must be 0 (sharp) or lie between " + Num(kKernelTolerance) + " and the ring's radius " +
                             h.names[6] + "/2 = " + Num(h.DM / 2));
+    // The shoulder runs in from the shell's edge to the neck ring, whose inner step the hood's wall
+    // follows: a ring as wide as the shell or wider leaves the wall crossing the shoulder.
+    if (!(h.DM < h.DA))
+        Refuse(routine, named(h, 6, "the neck ring's diameter") + " = " + Num(h.DM) + " must be below " +
+                            named(h, 0, "the shell's diameter") + " = " + Num(h.DA) +
+                            ": the shoulder runs in from the shell to the ring");
     const double span = shoulderSpan(h);
     if (!(span > kKernelTolerance && h.RA >= span / 2))
         Refuse(routine, named(h, 3, "the shoulder radius") + " = " + Num(h.RA) +
@@ -85,14 +110,12 @@ void CheckHoodModel(const char* routine, const Hood& h) {
     if (!(h.DM / 2 - h.TA > kKernelTolerance))
         Refuse(routine, named(h, 4, "the neck ring's width") + " = " + Num(h.TA) + " must be below the ring's radius " +
                             h.names[6] + "/2 = " + Num(h.DM / 2));
-    // The arc is drawn about its placement's centre (XA, DC/2) with the radius RA; its ends must lie
-    // on the shell's edge and on the ring's corner.
-    const double toEdge = std::fabs(h.DA - h.DC) / 2, toCorner = std::hypot(h.LA - h.TA - h.XA, (h.DM - h.DC) / 2);
-    const double off = std::max(std::fabs(toEdge - h.RA), std::fabs(toCorner - h.RA));
-    if (!(off <= kKernelTolerance))
-        Refuse(routine, "the shoulder arc of radius " + std::string(h.names[3]) + " = " + Num(h.RA) + " about (" +
-                            h.names[2] + ", " + h.names[5] + "/2) must pass through the shell's edge (" + Num(toEdge) +
-                            " from its centre) and the ring's corner (" + Num(toCorner) + ")");
+}
+
+b3::Planar HoodShoulderCentre(const Hood& h) {
+    // About (XA, DC/2) where it passes through the shell's edge and the ring's corner, else the
+    // arc of the radius through both (CheckHoodViews holds it at least half their distance).
+    return ArcCentreThrough({h.XA, h.DA / 2}, {h.LA - h.TA, h.DM / 2}, h.RA, {h.XA, h.DC / 2});
 }
 
 int32_t StyledDifference(int32_t a, int32_t b, const std::string& style) {

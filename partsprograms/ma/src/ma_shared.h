@@ -37,17 +37,25 @@ double ChamferWidth(const char* routine, double H, double ALPHA);
 // The shoulder of the hood and shell models ends where the arc of radius RA about (XA, DC/2) meets
 // the diameter DM: it needs |DM - DC|/2 <= RA.
 void CheckShoulderReach(const char* routine, double DM, double DC, double RA, const char* names);
-// The simplified models' shoulder arc about (XA, DC/2) of radius RA starts at the shell's edge
-// (XA, DA/2): |DA - DC|/2 must be RA (within the kernel's tolerance). `names` are the values of
-// DA, DC, XA and RA as the message shows them ("V(11)").
-void CheckShoulderMeetsShell(const char* routine, double DA, double DC, double RA,
-                             const std::array<const char*, 4>& names);
-// The simplified models' shoulder arc about (XA, DC/2) from the point `from` at fromAt to the
+// The centre of the arc of the radius through a and b on the side of `near` (the centre the values
+// give): `near` itself where it lies the radius from both within the kernel's tolerance (the values
+// agree), else the centre that makes the arc pass through both, so that the outline stays closed
+// (the kernel puts an arc's ends where the rays from its centre to the points meet it). The radius
+// must be at least half the distance between a and b.
+build3d::Planar ArcCentreThrough(build3d::Planar a, build3d::Planar b, double radius, build3d::Planar near);
+// The simplified models' shoulder arc of radius RA from the shell's edge (XA, DA/2) to `end` (where
+// the circle about (XA, DC/2) reaches the end diameter): its centre, (XA, DC/2) where the shell's
+// edge lies on that circle, else that of the arc of radius RA through both (ArcCentreThrough);
+// refused, naming the values, where RA is less than half their distance. `names` are the values
+// of DA, DC, XA and RA as the message shows them ("V(11)").
+build3d::Planar ShoulderCentre(const char* routine, double DA, double DC, double XA, double RA, build3d::Planar end,
+                               const std::array<const char*, 4>& names);
+// The simplified models' shoulder arc about `centre` from the point `from` at fromAt to the
 // shell's edge `to` at toAt, as a contour's curves: none when the two ends meet (the end diameter
 // DM equal to the shell's DA leaves the shoulder no length), as an arc of no length is the whole
 // circle to the kernel and the outline would cross itself ("Contour is not planar").
-std::vector<int32_t> ShoulderArc(build3d::SolidFrame& frame, double XA, double DC, int32_t from, build3d::Planar fromAt,
-                                 int32_t to, build3d::Planar toAt);
+std::vector<int32_t> ShoulderArc(build3d::SolidFrame& frame, build3d::Planar centre, int32_t from,
+                                 build3d::Planar fromAt, int32_t to, build3d::Planar toAt);
 
 // The hood of IVMAFB1KT (its V11 to V17) and of IVMAIGKT's add-on (its V29 to V35): its values and
 // the names a refusal gives them, in the order DA, LA, XA, RA, TA, DC, DM.
@@ -63,9 +71,13 @@ void CheckHoodViews(const char* routine, const Hood& h);
 // The hood's end views (IVMAFB1KT_VIEW45): the shell's and the ring's circles of a diameter above 0.
 void CheckHoodEnds(const char* routine, const Hood& h);
 // The detailed model of the hood (IVMAFB1KT_SOLID11): its walls TA/2 thick, the ring's step at
-// LA - 5 TA beyond the shoulder's start XA and the ring TA high below the axis, and the shoulder arc
-// about (XA, DC/2) of radius RA through the shell's edge and the ring's corner.
+// LA - 5 TA beyond the shoulder's start XA and the ring TA high below the axis, and the views'
+// shoulder arc.
 void CheckHoodModel(const char* routine, const Hood& h);
+// The centre of the detailed hood's shoulder arc of radius RA from the shell's edge (XA, DA/2) to
+// the ring's corner (LA - TA, DM/2): (XA, DC/2) where the values put both on that circle, else
+// that of the arc of the radius through both (ArcCentreThrough), as the side view draws it.
+build3d::Planar HoodShoulderCentre(const Hood& h);
 
 // Moves the solids into the CAD table (one FIX_ENT).
 void FixSolids(std::vector<int32_t> ids);

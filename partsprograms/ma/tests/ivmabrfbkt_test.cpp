@@ -164,33 +164,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc's centre diameter V(12) = 400 must be below the "
                   "shell diameter V(11) = 200"},
-        // The kernel puts the shoulder arc's ends on its circle about (V13, V12/2): a radius that
-        // reaches neither edge (the kernel built no shell) or a centre or end moved off its circle (a
-        // torn outline delivered as a solid shell out to x = -16 or 95) is refused.
+        // The kernel puts an arc's ends where the rays from its centre meet it: where the values put
+        // the shell's edge or the end plate's off the shoulder's circle about (V13, V12/2), the model
+        // takes the arc of radius V(14) through both, as view 2 does (it was refused, a torn outline
+        // before that); an overall length before the shoulder's start is refused.
         {.values = "IVMABRFBKT",
          .label = "flatshoulder",
          .changes = "V(14) = 200",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 200 about (V(13), V(12)/2) must "
-                  "reach the shell's edge, (V(11) - V(12))/2 = 50 from it, and the end plate's (V(18), V(22)/2), 50 "
-                  "from it"},
+         .at = kBom,
+         .solids = 10},
         {.values = "IVMABRFBKT",
-         .label = "centreonaxis",
-         .changes = "V(12) = 0",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
-                  "reach the shell's edge, (V(11) - V(12))/2 = 100 from it, and the end plate's (V(18), V(22)/2), "
-                  "70.7107 from it"},
+         .label = "flatshoulder",
+         .changes = "V(14) = 200",
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVMABRFBKT", .label = "centreonaxis", .changes = "V(12) = 0", .code = 11, .at = kBom, .solids = 10},
         {.values = "IVMABRFBKT",
          .label = "nolength",
          .changes = "V(18) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
-                  "reach the shell's edge, (V(11) - V(12))/2 = 50 from it, and the end plate's (V(18), V(22)/2), 60 "
-                  "from it"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the overall length V(18) = 0 must lie beyond the shoulder's start "
+                  "V(13) = 60: the shoulder runs from there to the end plate"},
         // View 2: a shoulder that cannot span its ends, arms whose outer line misses it or ends before
         // meeting it (the view failed in the 2D interface); the model's shoulder and solids the
         // kernel cannot build.
@@ -246,23 +243,17 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the rib thickness V(21) = 0 must be above 0.001"},
         // Mode 3 keeps the same shoulder: its arc starts at the shell's edge (else the kernel built
-        // no shell or a torn one) and ends before the overall length (else the shell ran on to
+        // no shell or a torn one) and starts before the overall length (else the shell ran on to
         // x = 290 and back); its arms' plate inside the shell (else the ribs' forked plate
         // crossed itself) and of some thickness.
-        {.values = "IVMABRFBKT",
-         .label = "centreonaxis",
-         .changes = "V(12) = 0",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder arc of radius V(14) = 50 about (V(13), V(12)/2) must "
-                  "reach the shell's edge: |V(11) - V(12)|/2 = 100"},
+        simplifiedModel("centreonaxis", "V(12) = 0"),
         {.values = "IVMABRFBKT",
          .label = "lateshoulder",
          .changes = "V(13) = 240",
          .code = 13,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(22) - "
-                  "V(12))/2)^2) = 290, which must not lie beyond the overall length V(18) = 110"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID13: the overall length V(18) = 110 must lie beyond the shoulder's "
+                  "start V(13) = 240: the shoulder runs from there to the end plate"},
         {.values = "IVMABRFBKT",
          .label = "widearms",
          .changes = "V(19) = 640",

@@ -30,9 +30,14 @@ bool an1HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     if (view != 1) CheckValueRules(("IVTEAN1KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kAn1DrawnRules);
-    // The routines that do not compute with these sizes refuse them all the same.
-    if (view == 2) checkAn1Underside("IVTEAN1KT_VIEW2", c.v);
-    if (view == 3 || view == 6) checkAn1FootWidth("IVTEAN1KT_VIEW36", c.v);
+    // Every code refuses the sizes the family cannot draw alike, those its own routine does not
+    // compute with among them (each routine checks those it computes with itself).
+    if (view >= 1 && view <= 6) {
+        const std::string routine = view == 1                ? (c.mode == 1 ? "IVTEAN1KT_SOLID11" : "IVTEAN1KT_SOLID13")
+                                    : view == 3 || view == 6 ? "IVTEAN1KT_VIEW36"
+                                                             : "IVTEAN1KT_VIEW" + std::to_string(view);
+        checkAn1Size(routine.c_str(), view, c.v);
+    }
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();

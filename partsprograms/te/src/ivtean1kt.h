@@ -51,10 +51,15 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
 // foot block of variants V(42) = 4 and 5: only where the block V(19) is wider than the flat
 // underside V(12) the arc leaves. A narrower block stands on the flat whole and is the plain one.
 // Sizes outside the family, refused alike by every code, naming the routine: an underside V(12)
-// that does not cut the lower arcs V(11) below their centre V(26), and a foot block V(19) wider
-// than the lower body's arc V(24) or the lower arc V(11) its sides end on.
+// that does not cut the lower arcs V(11) below their centre V(26), a foot block V(19) of variant
+// 4 or 5 wider than the lower arc V(11) it ends on, a web V(18) wider than the lower body's arc V(24) its
+// sides end on, a web that neither touches the lower body's front fillet nor ends on its front
+// (view 2), and a variant code V(42) other than 4, 5 and 6. The root runs checkAn1Size first in
+// every code (view 1 to 6): the rules the code's own routine does not check itself.
+void checkAn1Size(const char* routine, int32_t view, const Values& V);
 void checkAn1Underside(const char* routine, const Values& V);
 void checkAn1FootWidth(const char* routine, const Values& V);
+void checkAn1WebOnArc(const char* routine, const Values& V);
 
 bool An1FootCutByArc(double v11, double v12, double v19, double v26, double v42);
 

@@ -87,7 +87,7 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         {"the shaft's length V(35)", V(35)}};
     if (detailed) thicknesses.push_back({"the screw heads' height V(40)", V(40)});
     for (const auto& [name, value] : thicknesses) RequireThickness(model, name, value, "overall length V(13)", V(13));
-    checkAn1FootWidth(model, V);
+    checkAn1WebOnArc(model, V);
 }
 
 // Both models; `screwStyle` null for the simplified one.

@@ -34,31 +34,34 @@ void an1ScrewHead(int32_t at, int32_t* width, int32_t* font, const Values& V) {
 
 bool footOnArc(const Values& V) { return An1FootCutByArc(V(11), V(12), V(19), V(26), V(42)); }
 
-// The side view's web runs from the flange's lower edge (V(36), V(20) - V(33)/2) down to the lower
+// The side view's web runs from the flange's lower edge (V(36), V(20) - V(33)/2) back to the lower
 // body's front fillet V(25) (0: a sharp corner), whose centre lies at (V(16) + V(25), -V(26) -
-// V(24) + V(25)), and touches it on the fillet's quarter that faces forward and down. From a
-// point inside the fillet's circle, or from where neither tangent touches that quarter, the web
-// has no edge (the 2D interface failed, naming no value).
-void requireWebTangent(const char* routine, const Values& V) {
+// V(24) + V(25)), along the tangent that touches the fillet's circle counterclockwise of the web's
+// start (the one the 2D interface makes): it must touch the fillet's quarter facing forward and
+// down. From a point inside the fillet's circle, from a flange behind the lower body's front or
+// from one reaching below the fillet, the web has no edge (the 2D interface failed, naming no
+// value).
+bool webTouchesFillet(const Values& V) {
     const double r = V(25);
-    if (!(r > 0)) return;
+    if (!(r > 0)) return true;
     const double dx = V(36) - V(16) - r, dy = V(20) - V(33) / 2 + V(26) + V(24) - r, d = std::hypot(dx, dy);
-    bool touches = false;
-    if (d > r) {
-        // The tangents' points at the angles phi -+ alpha about the centre; the quarter from a half
-        // turn to three quarters, its ends left out (the point where the web meets it is no corner).
-        constexpr double pi = std::numbers::pi, margin = 1e-9;
-        const double phi = std::atan2(dy, dx), alpha = std::acos(r / d);
-        for (double side : {-1.0, 1.0}) {
-            const double theta = std::fmod(phi + side * alpha + 4 * pi, 2 * pi);
-            touches = touches || (theta > pi + margin && theta < 1.5 * pi - margin);
-        }
-    }
-    if (!touches)
-        Refuse(routine, "the web from the flange's lower edge at V(36) = " + Num(V(36)) + ", V(20) - V(33)/2 = " +
-                            Num(V(20) - V(33) / 2) + " must touch the lower body's front fillet V(25) = " + Num(r) +
-                            " about V(16) + V(25) = " + Num(V(16) + r) + ", -V(26) - V(24) + V(25) = " +
-                            Num(-V(26) - V(24) + r) + " on its quarter facing forward and down");
+    if (!(d > r + 1e-9)) return false;
+    // The touching point's angle about the centre; the quarter from a half turn to three quarters,
+    // its ends left out (the point where the web meets it is no corner).
+    constexpr double pi = std::numbers::pi, margin = 1e-9;
+    const double theta = std::fmod(std::atan2(dy, dx) + std::acos(r / d) + 4 * pi, 2 * pi);
+    return theta > pi + margin && theta < 1.5 * pi - margin;
+}
+
+void requireWebTangent(const char* routine, const Values& V) {
+    if (webTouchesFillet(V)) return;
+    Refuse(routine, "the web from the flange's lower edge at V(36) = " + Num(V(36)) + ", V(20) - V(33)/2 = " +
+                        Num(V(20) - V(33) / 2) + " must touch the lower body's front fillet V(25) = " + Num(V(25)) +
+                        " about V(16) + V(25) = " + Num(V(16) + V(25)) +
+                        ", -V(26) - V(24) + V(25) = " + Num(-V(26) - V(24) + V(25)) +
+                        " on its quarter facing forward and down, from a flange before the lower body's front "
+                        "V(16) = " +
+                        Num(V(16)));
 }
 
 }  // namespace
@@ -79,7 +82,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
 
     const int32_t p = *point;
     setDefaults(*font, *width);
-    const double s24 = std::sqrt(V(24) * V(24) - half * half), s11 = std::sqrt(V(11) * V(11) - half * half);
+    // A foot block as wide as the lower body's arc V(24) or wider shows its sides up to its top, at
+    // the arcs' centre: none of the arc hides them.
+    const double s24 = std::sqrt(std::fmax(0.0, V(24) * V(24) - half * half));
+    const double s11 = std::sqrt(V(11) * V(11) - half * half);
     const double front = V(14) - V(13), flange = V(36) - V(13);
     const int32_t R = at(p, V(13), 0);
     HiddenLines hidden;
@@ -247,10 +253,29 @@ void checkAn1Underside(const char* routine, const Values& V) {
                             Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
 }
 
+void checkAn1Size(const char* routine, int32_t view, const Values& V) {
+    if (view != 2 && V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
+        Refuse(routine, "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
+    if (view == 2) checkAn1Underside(routine, V);
+    if (view != 1) checkAn1FootWidth(routine, V);
+    if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
+    if (view != 2) requireWebTangent(routine, V);
+}
+
+void checkAn1WebOnArc(const char* routine, const Values& V) {
+    if (!(V(18) / 2 < V(24)))
+        Refuse(routine, "the lower body's arc V(24) = " + Num(V(24)) + " about the point V(26) = " + Num(V(26)) +
+                            " below the axis must hold the web V(18)/2 = " + Num(V(18) / 2) +
+                            ": the web's sides end on it");
+}
+
 void checkAn1FootWidth(const char* routine, const Values& V) {
+    // The plain block (variant 6) may stand out past the housing's sides; those of variants 4 and 5
+    // end on its lower arc.
     const double half = V(19) / 2;
-    if (!(half <= V(24))) Refuse(routine, "V(19)/2 = " + Num(half) + " is greater than V(24) = " + Num(V(24)));
-    if (!(half <= V(11))) Refuse(routine, "V(19)/2 = " + Num(half) + " is greater than V(11) = " + Num(V(11)));
+    if (V(42) != 6.0 && !(half <= V(11)))
+        Refuse(routine, "the foot block's half width V(19)/2 = " + Num(half) +
+                            " is greater than the housing's lower arc V(11) = " + Num(V(11)) + " it stands under");
 }
 
 namespace {
@@ -261,10 +286,7 @@ namespace {
 // body reaching past it, below).
 void checkAn1EndSection(const char* routine, const Values& V) {
     checkAn1Underside(routine, V);
-    if (!(V(18) / 2 < V(24) && V(19) / 2 < V(24)))
-        Refuse(routine, "the lower body's arc V(24) = " + Num(V(24)) + " about the point V(26) = " + Num(V(26)) +
-                            " below the axis must hold the web V(18)/2 = " + Num(V(18) / 2) +
-                            " and the foot block V(19)/2 = " + Num(V(19) / 2));
+    checkAn1WebOnArc(routine, V);
 }
 
 }  // namespace
@@ -307,9 +329,13 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t P23 = crossing(line(P21, P22), K2), P24 = at(p, V(18) / 2, V(20) - V(33) / 2);
     const int32_t P25 = mirror(P23, A), P26 = mirror(P24, A);
     const int32_t P27 = at(p, V(19) / 2, below), P28 = at(p, V(19) / 2, 0);
+    const int32_t P28b = V(19) / 2 < V(24) ? 0 : at(p, V(19) / 2, -V(26));
     const int32_t K3 = arc(V(11), P12, P5, Wb);
     const int32_t Q = footOnArc(V) ? crossing(line(P27, P28), K3) : at(p, V(19) / 2, -V(12));
-    const int32_t P31 = crossing(line(P27, P28), K2), P32 = mirror(Q, A), P33 = mirror(P31, A);
+    // A foot block as wide as the lower body's arc or wider shows its sides up to its top, at the
+    // arc's centre, and its top out from the arc's end.
+    const bool wideFoot = !(V(19) / 2 < V(24));
+    const int32_t P31 = wideFoot ? P28b : crossing(line(P27, P28), K2), P32 = mirror(Q, A), P33 = mirror(P31, A);
 
     auto housing = [&] {
         line(P5, P4);
@@ -334,6 +360,10 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         line(P25, P26);
         line(Q, P31);
         line(P32, P33);
+        if (wideFoot && V(19) / 2 > V(24)) {
+            line(P31, P15);
+            line(P33, P16);
+        }
     }
     closeGroup(G2);
     if (end4) {

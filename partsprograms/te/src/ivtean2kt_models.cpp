@@ -1,8 +1,10 @@
 // IVTEAN2KT: the detailed model (housing with flange, waist plates, plug, inclined plates and,
 // for V(75) = 6, four side-bolt lugs with their rings) with its add-on component, and the
 // simplified model. x runs along the shaft axis from the shaft end, y up, z across.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,32 +42,16 @@ using build3d::Vec;
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
                      const std::string& Sa, const std::string& Sr, std::string* missing) {
     const bool lugs = k.lugs;
-    const double t = TanDeg(V(41)), g = V(67) / 2 - V(26) / 2;
+    const double g = V(67) / 2 - V(26) / 2;
     const double m = lugs ? 1.3 * V(60) : 0, s = std::sqrt(g * g + (V(36) - V(35)) * (V(36) - V(35)));
     const double ang1 = std::atan((V(36) - V(35)) / g) / kDegToRad, ang2 = std::atan(V(33) / g) / kDegToRad;
     const int32_t O = build3d::at(*P, {0, 0, 0});
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     const int32_t M = build3d::line(at(0, -V(65), 0), at(0, V(66) - V(65), 0));
-    const double side = V(67) / 2, cut = (V(66) - V(19)) / 2;
-    std::vector<int32_t> half{at(0, k.sideFoot, side)};
-    if (lugs)
-        for (double y : {-V(57) - m / 2, -V(57) + m / 2}) {
-            const bool up = y > -V(57);
-            half.push_back(at(0, y, up ? side - m : side));
-            half.push_back(at(0, y, up ? side : side - m));
-        }
-    half.push_back(at(0, -V(39), side));
-    half.push_back(at(0, -V(39) + t * V(33), V(26) / 2));
-    half.push_back(at(0, V(40) - t * V(33), V(26) / 2));
-    half.push_back(at(0, V(40), side));
-    if (lugs)
-        for (double y : {V(56) - m / 2, V(56) + m / 2}) {
-            const bool up = y > V(56);
-            half.push_back(at(0, y, up ? side - m : side));
-            half.push_back(at(0, y, up ? side : side - m));
-        }
-    half.push_back(at(0, V(66) - V(65) - cut, side));
-    half.push_back(at(0, V(66) - V(65), V(16) / 2));
+    const double side = V(67) / 2;
+    const std::vector<SidePoint> outline = sideOutline(V, k);
+    std::vector<int32_t> half;
+    for (const SidePoint& p : outline) half.push_back(at(0, p.y, p.z));
     std::vector<int32_t> section = half;
     for (auto p = half.rbegin(); p != half.rend(); ++p) section.push_back(mirrored(*p, M));
     const int32_t C1 = at(0, -V(65), V(24) / 2), C2 = at(0, -V(65) + V(51), V(25) / 2);
@@ -118,9 +104,10 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     if (k.cornerRadius > 0) {
         // Half of the section's points and their mirror images in reverse: the corner at
         // half[i] has its image at section[2n - 1 - i].
-        const size_t n = half.size(), waist = lugs ? 6 : 2;
-        std::vector<size_t> corners{waist, waist + 1, n - 1};
-        for (size_t i : {waist, waist + 1, n - 1}) corners.push_back(2 * n - 1 - i);
+        const size_t n = half.size();
+        std::vector<size_t> corners;
+        for (size_t i = 0; i < n; ++i)
+            if (outline[i].round) corners.insert(corners.end(), {i, 2 * n - 1 - i});
         std::vector<double> radii(section.size(), 0.0);
         for (size_t corner : corners) radii[corner - 1] = k.cornerRadius;
         Gs = build3d::openGroup();
@@ -208,39 +195,88 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 
 namespace {
 
-// The section's side faces start at the base or above it, run V(19) up from there (to the top
-// chamfer, which IVTEAN3KT makes of its own size) and carry, from their lower end up, the
-// notches of the lower pads, the waist and the notches of the upper pads: each must lie above the
-// one before, or the outline crosses itself.
+// The section's side faces start at the base or above it and run V(19) up from there to the top
+// chamfer (which IVTEAN3KT makes of its own size); the waist lies on them, its lower apex below
+// its upper one, where the end views end the waist lines.
 void checkSideFaces(const char* routine, const Values& V, const HousingModel& k) {
     struct Mark {
         const char* name;
         double y;
     };
-    const double m = 1.3 * V(60), top = k.sideFoot + V(19);
-    std::vector<Mark> marks{{"their lower end", k.sideFoot}};
-    if (k.lugs)
-        marks.insert(marks.end(), {{"the lower pads' bottom -V(57) - 0.65 V(60)", -V(57) - m / 2},
-                                   {"the lower pads' top -V(57) + 0.65 V(60)", -V(57) + m / 2}});
-    marks.insert(marks.end(), {{"the waist's lower apex -V(39)", -V(39)}, {"the waist's upper apex V(40)", V(40)}});
-    if (k.lugs)
-        marks.insert(marks.end(), {{"the upper pads' bottom V(56) - 0.65 V(60)", V(56) - m / 2},
-                                   {"the upper pads' top V(56) + 0.65 V(60)", V(56) + m / 2}});
-    marks.push_back({"their upper end", top});
+    const double top = k.sideFoot + V(19);
+    const Mark marks[] = {{"their lower end", k.sideFoot},
+                          {"the waist's lower apex -V(39)", -V(39)},
+                          {"the waist's upper apex V(40)", V(40)},
+                          {"their upper end", top}};
+    const std::string faces =
+        "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " + Num(top) + ", ";
     if (!(k.sideFoot >= -V(65)))
-        Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
-                            Num(top) + ", their lower end = " + Num(k.sideFoot) +
-                            " is below the base -V(65) = " + Num(-V(65)) +
+        Refuse(routine, faces + "their lower end = " + Num(k.sideFoot) + " is below the base -V(65) = " + Num(-V(65)) +
                             ": the side faces and the chamfers above them must fit in the housing's "
                             "height V(66) = " +
                             Num(V(66)));
-    const std::string order = k.lugs ? "the lower pads, the waist and the upper pads" : "the waist";
-    for (size_t i = 1; i < marks.size(); ++i)
+    for (size_t i = 1; i < std::size(marks); ++i)
         if (!(marks[i - 1].y < marks[i].y))
-            Refuse(routine, "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " +
-                                Num(top) + ", " + marks[i - 1].name + " = " + Num(marks[i - 1].y) + " is not below " +
-                                marks[i].name + " = " + Num(marks[i].y) + ": the side faces carry " + order +
-                                " one above the other, or the housing's section crosses itself");
+            Refuse(routine, faces + marks[i - 1].name + " = " + Num(marks[i - 1].y) + " is not below " + marks[i].name +
+                                " = " + Num(marks[i].y) +
+                                ": the waist lies on the side faces, or the housing's section crosses itself");
+}
+
+// The rows of side holes, V(56) above and V(57) below the axis, have their axes on the side faces.
+// Their pads, 1.3 V(60) square, may reach over the waist's edge or
+// onto a chamfer (the section's notches follow them) but stay within the housing's height and
+// half its width; where the waist lines lean out (V(41) below 0) they stay clear of the waist.
+void checkSidePads(const char* routine, const Values& V, const HousingModel& k) {
+    const double m = 1.3 * V(60), top = k.sideFoot + V(19), t = TanDeg(V(41));
+    const struct {
+        const char* name;
+        double y;
+    } rows[] = {{"the lower side holes at -V(57)", -V(57)}, {"the upper side holes at V(56)", V(56)}};
+    for (const auto& row : rows) {
+        const std::string hole = row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60));
+        if (!(k.sideFoot <= row.y && row.y <= top))
+            Refuse(routine, hole + " must have their axes on the side faces, from " + Num(k.sideFoot) + " to " +
+                                Num(top) + " (V(19) = " + Num(V(19)) + " high), where the end views draw them");
+        if (!(-V(65) < row.y - m / 2 && row.y + m / 2 < V(66) - V(65) && m < V(67) / 2))
+            Refuse(routine, hole + ": their pads, 1.3 V(60) = " + Num(m) +
+                                " square, must lie within the housing's height, from the base -V(65) = " + Num(-V(65)) +
+                                " to V(66) - V(65) = " + Num(V(66) - V(65)) +
+                                ", and half its width V(67) = " + Num(V(67)));
+    }
+    if (t < 0 && !(-V(57) + m / 2 <= -V(39) + t * V(33) && V(40) - t * V(33) <= V(56) - m / 2))
+        Refuse(routine,
+               "the side holes' pads, 1.3 V(60) = " + Num(m) + " square at -V(57) = " + Num(-V(57)) +
+                   " and V(56) = " + Num(V(56)) + ", must stay clear of the waist from -V(39) = " + Num(-V(39)) +
+                   " to V(40) = " + Num(V(40)) + " where its lines lean out, V(41) = " + Num(V(41)) + " below 0");
+}
+
+// The corners the model rounds by V(49) (the waist's inner corners, the top face's) need room on
+// both their edges, which the side pads' notches may shorten.
+void checkRoundedCorners(const char* routine, const Values& V, const HousingModel& k) {
+    if (!(k.cornerRadius > 0)) return;
+    std::vector<SidePoint> ring = sideOutline(V, k);
+    const SidePoint last = ring.back();
+    ring.push_back({last.y, -last.z, last.round});
+    std::vector<double> need(ring.size(), 0.0);
+    for (size_t i = 1; i + 1 < ring.size(); ++i) {
+        if (!ring[i].round) continue;
+        const double ay = ring[i - 1].y - ring[i].y, az = ring[i - 1].z - ring[i].z;
+        const double cy = ring[i + 1].y - ring[i].y, cz = ring[i + 1].z - ring[i].z;
+        const double angle =
+            std::acos(std::clamp((ay * cy + az * cz) / std::hypot(ay, az) / std::hypot(cy, cz), -1.0, 1.0));
+        need[i] = k.cornerRadius / std::tan(angle / 2);
+    }
+    need.back() = need[need.size() - 2];
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const double length = std::hypot(ring[i].y - ring[i - 1].y, ring[i].z - ring[i - 1].z);
+        if (need[i - 1] + need[i] < length || need[i - 1] + need[i] == 0) continue;
+        Refuse(routine, "the housing's corners rounded by V(49) = " + Num(V(49)) + " need " +
+                            Num(need[i - 1] + need[i]) + " of the section's edge from (" + Num(ring[i - 1].y) + ", " +
+                            Num(ring[i - 1].z) + ") to (" + Num(ring[i].y) + ", " + Num(ring[i].z) + "), " +
+                            Num(length) +
+                            " long: the waist (V(39), V(40), V(26), V(33), V(41)) and the side holes' pads "
+                            "(1.3 V(60) at V(56) and -V(57)) leave no room for them");
+    }
 }
 
 }  // namespace
@@ -252,6 +288,8 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
                             " must be greater than 0 (the inclined plates 3 and 4 "
                             "are as thick as it)");
     checkSideFaces(routine, V, k);
+    if (k.lugs) checkSidePads(routine, V, k);
+    checkRoundedCorners(routine, V, k);
 }
 
 void checkFaceWidth(const char* routine, const Values& V) {
@@ -289,12 +327,12 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     bool inside = true;
     for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
     // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
-    // the face's edge.
-    if (k.basePads && !(V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < V(16) / 2 - m / 2 && V(25) < V(16)))
+    // the face's edge, k.baseCorner from the axis.
+    if (k.basePads && !(V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
-                            " either side, must lie on the bottom face V(16) = " + Num(V(16)) +
-                            " beside the base recess V(24) = " + Num(V(24)) + " (V(25) = " + Num(V(25)) +
-                            " at its top)");
+                            " either side, must lie on the bottom face, " + Num(k.baseCorner) +
+                            " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +
+                            Num(V(24)) + " (V(25) = " + Num(V(25)) + " at its top)");
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "te_root.h"
 #include "tivrend/values.h"
@@ -21,6 +22,14 @@ struct HousingModel {
     bool lugs = false, basePads = false, plugRing = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
 };
+// A point of the section's outline (y up, z across) and whether the model rounds its corner.
+struct SidePoint {
+    double y, z;
+    bool round;
+};
+// The right half of the housing k's section, from the side faces' foot up to the top face's
+// corner, with the pads' notches cut in where k has pads: the points of the outline in order.
+std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k);
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
                      const std::string& Sa, const std::string& Sr, std::string* missing);
 // Refuses, naming it, a value that leaves a solid of the detailed housing k without a shape or

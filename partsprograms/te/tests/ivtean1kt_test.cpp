@@ -118,29 +118,38 @@ const parttest::Table kTable(
         {.values = "IVTEAN1KT", .label = "nofillet", .changes = "V(25) = 0", .code = 61, .at = kB, .extents = kPlan},
         // Values outside the family: the routine that would compute with them refuses the part with a
         // message naming itself and the value, and nothing is drawn.
-        {.values = "IVTEAN1KT-widefoot",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: V(19)/2 = 100 is greater than V(24) = 90"},
         {.values = "IVTEAN1KT-deepunder",
          .code = 31,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 must lie above 0 and below V(11) = 130"},
         // Every code refuses these sizes alike: the side view drew the underside below the lower
-        // arcs, the models and the plans built and drew the foot block wider than the lower body.
+        // arcs.
         {.values = "IVTEAN1KT-deepunder",
          .code = 21,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the underside V(12) = 170 must lie below the lower arc's centre V(26) "
                   "= 30 by less than its radius V(11) = 130"},
+        // A plain foot block wider than the lower body's arc (V(19)/2 = 100 past V(24) = 90) shows its
+        // sides up to its top at the arcs' centre in the side and end views, and the models build it
+        // 200 wide (every code refused it); one wider than the housing (V(19) = 287) stands out past
+        // its sides. The variant 4 and 5 blocks end on the housing's lower arc (below).
+        {.values = "IVTEAN1KT-widefoot", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT-widefoot", .code = 41, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT-widefoot", .code = 61, .at = kB, .extents = kPlan},
         {.values = "IVTEAN1KT-widefoot",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: V(19)/2 = 100 is greater than V(24) = 90"},
-        {.values = "IVTEAN1KT-widefoot",
-         .code = 61,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(19)/2 = 100 is greater than V(24) = 90"},
+         .at = kBom,
+         .solids = 27,
+         .boxes = {{140, -150, -100, 160, -30, 100}},
+         .whole = kWhole},
+        {.values = "IVTEAN1KT",
+         .label = "footpasthousing",
+         .changes = "V(19) = 287",
+         .code = 13,
+         .at = kBom,
+         .solids = 7,
+         .whole = Box{0, -150, -143.5, 360, 130, 143.5}},
+        {.values = "IVTEAN1KT", .label = "footpasthousing", .changes = "V(19) = 287", .code = 51, .at = kA},
         {.values = "IVTEAN1KT",
          .label = "highunderside",
          .changes = "V(12) = 0",
@@ -216,7 +225,7 @@ const parttest::Table kTable(
          .solids = 27},
         {.values = "IVTEAN1KT",
          .label = "flatlowerbody",
-         .changes = "V(24) = 0.001",
+         .changes = "V(24) = 0.001\nV(25) = 0  # no fillet for the side view's web to touch",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower body's radius V(24) = 0.001 must be above 0.0072: a model "
@@ -239,14 +248,16 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 27},
-        // A foot block as wide as the lower body's arc has no side to end on it.
+        // A foot block as wide as the lower body's arc shows its sides up to the arc's end (it was
+        // refused); a web wider than the arc has no side to end on it.
+        {.values = "IVTEAN1KT", .label = "footaslowerbody", .changes = "V(24) = 80", .code = 41, .at = kA},
         {.values = "IVTEAN1KT",
-         .label = "footaslowerbody",
-         .changes = "V(24) = 80",
-         .code = 41,
+         .label = "webpastlowerbody",
+         .changes = "V(18) = 200",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower body's arc V(24) = 80 about the point V(26) = 30 below the "
-                  "axis must hold the web V(18)/2 = 15 and the foot block V(19)/2 = 80"},
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower body's arc V(24) = 90 about the point V(26) = 30 below the "
+                  "axis must hold the web V(18)/2 = 100: the web's sides end on it"},
         // A lower arc wider or narrower than the upper half-cylinder V(17) = 130 draws the housing's
         // sides slanted from (V(17), 0) to (V(11), -V(26)), as the models build them (both views
         // were refused).

@@ -149,8 +149,10 @@ const parttest::Table kTable(
          .changes = "V(66) = 0.001",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the housing's height V(66) = 0.001 must be above 0.008: a model whose "
-                  "shaft end to flange face V(37) = 400 holds no solid thinner"},
+         // Every code refuses the detailed housing's sizes first (the simplified model built what the
+         // detailed one refused).
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: on the side faces, V(19) = 180 high from -389.999 to -209.999, their "
+                  "lower end = -389.999 is below the base -V(65) = -150"},
         {.values = kMain,
          .label = "closedrecess13",
          .changes = "V(24) = 0",
@@ -164,8 +166,8 @@ const parttest::Table kTable(
          .changes = "V(58) = 6",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the side holes of thread V(60) = 12 must lie apart, V(58) = 6 from "
-                  "each other in a row (or on one another where V(58) = 0)"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the side holes of thread V(60) = 12, V(58) = 6 apart with the first "
+                  "V(59) + V(58) = 106 before the flange face, must lie apart on their lugs"},
         // Outlines a value of 0 leaves a side of no length in, which the 2D interface could not
         // round (error 123, naming no value): refused by name; a base recess of no width at its
         // top is a vee, drawn with its point unrounded.
@@ -177,34 +179,39 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange's thickness V(32) = 0 must be above 0"},
         {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 41, .at = kBelow, .extents = kEnd4},
         {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 51, .at = kBelow, .extents = kEnd5},
-        // Side faces too short for the pads' notches or reaching below the base, and top and
-        // bottom faces no wider than the base recess, fold the housing's outline over itself.
+        // Side faces too short for the waist or reaching below the base, and top and bottom faces no
+        // wider than the base recess, fold the housing's outline over itself.
         {.values = kMain,
          .label = "noside",
          .changes = "V(19) = 0",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 90, "
-                  "their lower end = 90 is not below the lower pads' bottom -V(57) - 0.65 V(60) = "
-                  "-82.8"},
+                  "their lower end = 90 is not below the waist's lower apex -V(39) = -60: the waist lies on the "
+                  "side faces, or the housing's section crosses itself"},
+        // The side holes' pads may reach past the side faces' foot (-90) onto the lower chamfer or
+        // over the waist's edge (60): the section's notches follow them (every code refused them).
+        // A row whose holes' axes leave the side faces is refused by every code.
         {.values = kMain,
          .label = "lowpads",
          .changes = "V(57) = 88  # lower pads 80.2 to 95.8 below the axis: past the side face (-90)",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 180 high from -90 to "
-                  "90, their lower end = -90 is not below the lower pads' bottom -V(57) - 0.65 "
-                  "V(60) = -95.8: the side faces carry the lower pads, the waist and the upper pads one above "
-                  "the other, or the housing's section crosses itself"},
-        // Upper pads 57.2 to 72.8 above the axis reach into the waist (up to 60): every code refuses
-        // them as the model does.
+         .at = kBom,
+         .solids = 41},
         {.values = kMain,
          .label = "padsinwaist",
-         .changes = "V(56) = 65",
-         .code = 21,
+         .changes = "V(56) = 65  # upper pads 57.2 to 72.8 above the axis: over the waist's edge (60)",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain, .label = "padsinwaist", .changes = "V(56) = 65", .code = 21, .at = kBelow},
+        {.values = kMain,
+         .label = "holesoffside",
+         .changes = "V(57) = 95",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: on the side faces, V(19) = 180 high from -90 to 90, the waist's "
-                  "upper apex V(40) = 60 is not below the upper pads' bottom V(56) - 0.65 V(60) = 57.2"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12 must have "
+                  "their axes on the side faces, from -90 to 90 (V(19) = 180 high), where the end views draw them"},
         // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
         {.values = kMain,
          .label = "tallside",
@@ -215,15 +222,10 @@ const parttest::Table kTable(
                   "= -155 is below the base -V(65) = -150: the side faces and the chamfers above them must fit in "
                   "the housing's height V(66) = 300"},
         // The side faces run V(19) up from their foot to the top chamfer (V(67) - V(16))/2 high:
-        // narrower top faces of 150 end them at 75, below the upper pads' top 82.8 (the view drew
-        // the pads past the outline), faces of 170 at 85, above it.
-        {.values = kMain,
-         .label = "narrowtop",
-         .changes = "V(16) = 150",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW3: on the side faces, V(19) = 180 high from -105 to 75, the upper pads' "
-                  "top V(56) + 0.65 V(60) = 82.8 is not below their upper end = 75"},
+        // narrower top faces of 150 end them at 75, at the upper holes' axes (their pads reach onto
+        // the chamfer; it was refused), faces of 170 at 85.
+        {.values = kMain, .label = "narrowtop", .changes = "V(16) = 150", .code = 31, .at = kBelow},
+        {.values = kMain, .label = "narrowtop", .changes = "V(16) = 150", .code = 11, .at = kBom, .solids = 41},
         {.values = kMain, .label = "top170", .changes = "V(16) = 170", .code = 31, .at = kBelow},
         {.values = kMain,
          .label = "notop",
@@ -254,7 +256,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 90, "
-                  "their lower end = 90 is not below the lower pads' bottom"},
+                  "their lower end = 90 is not below the waist's lower apex -V(39) = -60"},
         {.values = kMain,
          .label = "nochamfer",
          .changes = "V(33) = 0",
@@ -295,8 +297,8 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
-                  "side, must lie on the bottom face V(16) = 180 beside the base recess V(24) = 120 (V(25) = "
-                  "80 at its top)"},
+                  "side, must lie on the bottom face, 90 either side of the axis (V(16), V(19), V(66), V(67)), "
+                  "beside the base recess V(24) = 120 (V(25) = 80 at its top)"},
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",

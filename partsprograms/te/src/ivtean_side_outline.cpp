@@ -1,0 +1,111 @@
+// The right half of the octagonal housing's section, from the lower chamfer up to the top face,
+// with the notches of the side pads cut in: each notch takes away what of the housing lies inside
+// its pad (1.3 V(60) square, at the side face), wherever the pad sits: on the side face alone, or
+// reaching over the waist's edge or onto a chamfer.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ivtean_housing_models.h"
+#include "tivrend/math.h"
+#include "tivrend/values.h"
+
+namespace tivrend::te {
+
+namespace {
+
+// The pad's box in the section: y0 < y < y1, z > c (open towards the side face).
+struct PadBox {
+    double y0, y1, c;
+    bool holds(const SidePoint& p) const { return y0 < p.y && p.y < y1 && p.z > c; }
+};
+
+// The part of the segment a-b inside the open box: [*lo, *hi] of its parameter, false when none.
+bool segmentInBox(const SidePoint& a, const SidePoint& b, const PadBox& box, double* lo, double* hi) {
+    *lo = 0, *hi = 1;
+    // Each side of the box as q0 + t dq > 0.
+    const double q0[3] = {a.y - box.y0, box.y1 - a.y, a.z - box.c};
+    const double dq[3] = {b.y - a.y, a.y - b.y, b.z - a.z};
+    for (int i = 0; i < 3; ++i) {
+        if (dq[i] == 0) {
+            if (!(q0[i] > 0)) return false;
+            continue;
+        }
+        const double t = -q0[i] / dq[i];
+        if (dq[i] > 0)
+            *lo = std::max(*lo, t);
+        else
+            *hi = std::min(*hi, t);
+    }
+    return *lo < *hi;
+}
+
+SidePoint along(const SidePoint& a, const SidePoint& b, double t) {
+    return {a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), false};
+}
+
+void append(std::vector<SidePoint>& out, SidePoint p) {
+    if (!out.empty() && out.back().y == p.y && out.back().z == p.z) return;
+    out.push_back(p);
+}
+
+// The outline with the box taken away: where the outline runs into the box, it follows the box's
+// inner side z = c instead, from where it enters to where it leaves. The outline rises (y never
+// falls along it), so it enters the box once for each time it leaves it.
+std::vector<SidePoint> cutBox(const std::vector<SidePoint>& outline, const PadBox& box) {
+    std::vector<SidePoint> out{outline.front()};
+    for (size_t i = 1; i < outline.size(); ++i) {
+        const SidePoint &a = outline[i - 1], &b = outline[i];
+        double lo = 0, hi = 0;
+        if (!segmentInBox(a, b, box, &lo, &hi)) {
+            append(out, b);
+            continue;
+        }
+        if (!box.holds(a)) {
+            SidePoint e = along(a, b, lo);
+            if (e.z > box.c) {  // in through the bottom y = y0
+                e.y = box.y0;
+                append(out, e);
+                append(out, {box.y0, box.c, false});
+            } else {
+                e.z = box.c;
+                append(out, e);
+            }
+        }
+        if (box.holds(b)) continue;
+        SidePoint x = along(a, b, hi);
+        if (x.z > box.c) {  // out through the top y = y1
+            x.y = box.y1;
+            append(out, {box.y1, box.c, false});
+        } else {
+            x.z = box.c;
+        }
+        append(out, x);
+        append(out, b);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
+    // The side faces run V(19) up from their foot to the top chamfer (IVTEAN3KT's chamfers are of
+    // their own sizes).
+    const double t = TanDeg(V(41)), side = V(67) / 2, upper = k.sideFoot + V(19);
+    std::vector<SidePoint> outline{{-V(65), k.baseCorner, false},
+                                   {k.sideFoot, side, false},
+                                   {-V(39), side, false},
+                                   {-V(39) + t * V(33), V(26) / 2, true},
+                                   {V(40) - t * V(33), V(26) / 2, true},
+                                   {V(40), side, false},
+                                   {upper, side, false},
+                                   {V(66) - V(65), V(16) / 2, true}};
+    if (k.lugs) {
+        const double m = 1.3 * V(60);
+        for (double y : {-V(57), V(56)}) outline = cutBox(outline, {y - m / 2, y + m / 2, side - m});
+    }
+    outline.erase(outline.begin());
+    return outline;
+}
+
+}  // namespace tivrend::te
