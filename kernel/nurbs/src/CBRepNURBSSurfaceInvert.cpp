@@ -198,20 +198,46 @@ bool CBRepNURBSSurface::ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     }
 }
 
+namespace {
+// The frame of the last bilinear patch projected onto, kept with the bits of its controls: the
+// edges of a face are projected one point after the other onto the same patch.
+struct ParallelogramFrame {
+    std::vector<float> controls;
+    bool parallelogram = false;
+    CBRepPoint q00, du, dv;
+    double a = 0, b = 0, c = 0, det = 0;
+};
+thread_local ParallelogramFrame g_parallelogram;
+}  // namespace
+
 bool CBRepNURBSSurface::projectParallelogram(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
     if (m_uDegree != 1 || m_vDegree != 1 || UControlCount() != 2 || VControlCount() != 2 || !IsValid()) return false;
-    for (int i = 1; i < 4; ++i)
-        if (m_controls[4 * i + 3] != m_controls[3]) return false;
-    const CBRepPoint q00 = ControlPoint(0, 0), q10 = ControlPoint(1, 0), q01 = ControlPoint(0, 1);
-    const CBRepPoint du = q10 - q00, dv = q01 - q00;
-    const double a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
-    if (!(det > 1e-12 * a * c) || (ControlPoint(1, 1) - (q10 + dv)).Length() > 1e-6 * std::sqrt(a + c)) return false;
+    ParallelogramFrame& frame = g_parallelogram;  // one look-up of the thread's frame
+    if (frame.controls.empty() || !sameBits(frame.controls, m_controls)) {
+        frame.controls = m_controls;
+        frame.parallelogram = parallelogramFrame(frame.q00, frame.du, frame.dv, frame.a, frame.b, frame.c, frame.det);
+    }
+    if (!frame.parallelogram) return false;
+    const double a = frame.a, b = frame.b, c = frame.c, det = frame.det;
+    const CBRepPoint &q00 = frame.q00, &du = frame.du, &dv = frame.dv;
     const CBRepPoint d = p - q00;
     const double s = std::clamp((c * (d * du) - b * (d * dv)) / det, 0.0, 1.0);
     const double t = std::clamp((a * (d * dv) - b * (d * du)) / det, 0.0, 1.0);
     footPoint = q00 + du * s + dv * t;
     uv = CBRepPoint(UMin() + s * (UMax() - UMin()), VMin() + t * (VMax() - VMin()), 0);
     return true;
+}
+
+bool CBRepNURBSSurface::parallelogramFrame(CBRepPoint& q00, CBRepPoint& du, CBRepPoint& dv, double& a, double& b,
+                                           double& c, double& det) const {
+    for (int i = 1; i < 4; ++i)
+        if (m_controls[4 * i + 3] != m_controls[3]) return false;
+    q00 = ControlPoint(0, 0);
+    const CBRepPoint q10 = ControlPoint(1, 0), q01 = ControlPoint(0, 1);
+    du = q10 - q00;
+    dv = q01 - q00;
+    a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
+    return det > 1e-12 * a * c && !((ControlPoint(1, 1) - (q10 + dv)).Length() > 1e-6 * std::sqrt(a + c));
 }
 
 bool CBRepNURBSSurface::projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {

@@ -173,11 +173,12 @@ void basisDerivativesOf(int i, float u, int k, const float* U, float* ders) {
     basisDerivativesIn<Degree, Order>(i, u, Degree, k, U, ders, ndu, left, right, a);
 }
 
+// The orders min(2, p) the curve projections take are compiled for their own.
 void basisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
     switch (p) {
-    case 1: return basisDerivativesOf<1>(i, u, k, U, ders);
-    case 2: return basisDerivativesOf<2>(i, u, k, U, ders);
-    case 3: return basisDerivativesOf<3>(i, u, k, U, ders);
+    case 1: return k == 1 ? basisDerivativesOf<1, 1>(i, u, k, U, ders) : basisDerivativesOf<1>(i, u, k, U, ders);
+    case 2: return k == 2 ? basisDerivativesOf<2, 2>(i, u, k, U, ders) : basisDerivativesOf<2>(i, u, k, U, ders);
+    case 3: return k == 2 ? basisDerivativesOf<3, 2>(i, u, k, U, ders) : basisDerivativesOf<3>(i, u, k, U, ders);
     default: {
         const int w = p + 1;
         WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
