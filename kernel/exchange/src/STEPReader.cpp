@@ -189,6 +189,7 @@ void CSTEPData::takeUnits() {
 }
 
 void CSTEPData::traceSummary() {
+    if (!meru::trace::enabled()) return;  // traces only: the counts would walk every entity for nothing
     const std::string dashes(80, '-');
     LogInfo("\n%s\n", dashes.c_str());
     LogInfo("\nSTEP imported:\n");
