@@ -13,6 +13,8 @@
 #include "CMat4.h"
 #include "CStyleSurface.h"
 #include "MRISOExport.h"
+#include "STEPEntityCast.h"
+#include "STEPEntityTable.h"
 #include "STEPReadEntity.h"
 #include "STEPReadRecords.h"
 #include "STEPReadUnits.h"
@@ -45,7 +47,7 @@ public:
     CSTEPEntity* GetEntity(int number) const;
     template <class T>
     T* GetAs(int number) const {
-        return dynamic_cast<T*>(GetEntity(number));
+        return STEPEntityAs<T>(GetEntity(number));
     }
     // The entity numbered so as a T, or null; a null is noted as the reference the user could
     // not take (CSTEPEntity::Blame).
@@ -71,7 +73,7 @@ public:
     // Millimetres per unit of the file's lengths (1 when the file names none); the lengths the
     // entities hand on are in millimetres.
     double LengthFactor() const { return m_units.MillimetresPerUnit(); }
-    const std::map<int, CSTEPEntity*>& Entities() const { return m_table; }
+    const STEPEntityTable& Entities() const { return m_table; }
     std::vector<CSTEPEntity*> UnusableEntities() const { return m_unusable; }
 
     // The solids delivered: every solid record of each representation at each of its placements
@@ -107,7 +109,7 @@ private:
     std::istream* m_in = nullptr;
     std::ofstream m_out;
     STEPRecordReader m_records;
-    std::map<int, CSTEPEntity*> m_table;
+    STEPEntityTable m_table;
     // The table by number where the numbers are dense enough (empty otherwise: the table answers).
     std::vector<CSTEPEntity*> m_byNumber;
     // The table's entities by type name, in number order; rebuilt when the table has changed.

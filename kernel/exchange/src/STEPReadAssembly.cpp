@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "CBRepSimpleSolid.h"
+#include "STEPEntityCast.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadParser.h"
 #include "STEPReadProduct.h"
@@ -78,17 +80,25 @@ struct FrameGroup {
 class AssemblyGraph {
 public:
     explicit AssemblyGraph(const CSTEPData& data) : m_data(data) {
-        for (const auto& [n, e] : data.Entities())
-            if (dynamic_cast<const CSTEPShapeRepresentation*>(e)) m_parent[n] = n;
-        for (const auto& [n, e] : data.Entities())
-            if (const auto* srr = dynamic_cast<const CSTEPShapeReprRel*>(e)) join(srr->m_rep1, srr->m_rep2);
-        for (const auto& [n, e] : data.Entities())
-            if (const auto* rep = dynamic_cast<const CSTEPShapeRepresentation*>(e)) takeItems(*rep);
-        for (const auto& [n, e] : data.Entities())
-            if (const auto* rel = dynamic_cast<const CSTEPReprRelWithTrans*>(e)) takeUse(*rel);
+        // One walk over the file's entities; the passes then take the few of each class, in
+        // number order.
+        std::vector<const CSTEPShapeRepresentation*> reps;
+        std::vector<const CSTEPShapeReprRel*> joins;
+        std::vector<const CSTEPReprRelWithTrans*> uses;
         std::size_t faces = 0;
-        for (const auto& [n, e] : data.Entities())
-            if (const auto* shell = dynamic_cast<const CSTEPClosedShell*>(e)) faces += shell->m_faces.size();
+        for (const auto& [n, e] : data.Entities()) {
+            if (const auto* rep = STEPEntityAs<const CSTEPShapeRepresentation>(e)) {
+                m_parent[n] = n;
+                reps.push_back(rep);
+            }
+            if (const auto* srr = STEPEntityAs<const CSTEPShapeReprRel>(e)) joins.push_back(srr);
+            if (const auto* rel = STEPEntityAs<const CSTEPReprRelWithTrans>(e)) uses.push_back(rel);
+            if (const auto* shell = STEPEntityAs<const CSTEPClosedShell>(e)) faces += shell->m_faces.size();
+            if (auto* msb = STEPEntityAs<CSTEPManifoldSolidBRep>(e)) m_solidRecords.push_back(msb);
+        }
+        for (const CSTEPShapeReprRel* srr : joins) join(srr->m_rep1, srr->m_rep2);
+        for (const CSTEPShapeRepresentation* rep : reps) takeItems(*rep);
+        for (const CSTEPReprRelWithTrans* rel : uses) takeUse(*rel);
         m_mostFaces = std::max(kMostPlacedFaces, kPlacedFacesPerFace * faces);
     }
 
@@ -100,9 +110,8 @@ public:
         for (const auto& [group, g] : m_groups)
             if (!m_reached.count(group) && (!g.solids.empty() || !g.uses.empty()))
                 throw STEPParseError(named(group) + ": placed only in assemblies placed in it");
-        for (const auto& [n, e] : m_data.Entities())
-            if (auto* msb = dynamic_cast<CSTEPManifoldSolidBRep*>(e); msb && !m_held.count(msb))
-                add(*msb, unitTransform());
+        for (CSTEPManifoldSolidBRep* msb : m_solidRecords)
+            if (!m_held.count(msb)) add(*msb, unitTransform());
         return std::move(m_deliveries);
     }
 
@@ -160,10 +169,11 @@ private:
     }
 
     const CSTEPData& m_data;
-    std::map<int, int> m_parent;                     // representation -> the one it joins, towards its group's number
-    std::map<int, FrameGroup> m_groups;              // by the smallest number of its representations
-    std::set<const CSTEPManifoldSolidBRep*> m_held;  // solids some representation holds
-    std::set<int> m_reached;                         // groups delivered from a root
+    std::map<int, int> m_parent;         // representation -> the one it joins, towards its group's number
+    std::map<int, FrameGroup> m_groups;  // by the smallest number of its representations
+    std::vector<CSTEPManifoldSolidBRep*> m_solidRecords;  // every solid record, in number order
+    std::set<const CSTEPManifoldSolidBRep*> m_held;       // solids some representation holds
+    std::set<int> m_reached;                              // groups delivered from a root
     std::vector<STEPDelivery> m_deliveries;
     std::size_t m_visits = 0;
     std::size_t m_placedFaces = 0, m_mostFaces = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "STEPEntityCast.h"
 #include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadOffsetSurface.h"
@@ -269,7 +270,7 @@ CBRepNURBSCurve widenedSegment(const CBRepNURBSCurve& line, double s0, double s1
 CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vector<CBRepPoint>& boundary,
                               const CBRepPoint& A, const CBRepPoint& a) {
     CBRepNURBSCurve curve = e.SweptCurve();
-    if (!dynamic_cast<const CSTEPLine*>(e.m_curve)) return curve;
+    if (!STEPEntityAs<const CSTEPLine>(e.m_curve)) return curve;
     const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
     if (!(d.Length() > 0)) e.Refuse("its line has no direction");
     const double along = d * a;
@@ -316,12 +317,12 @@ std::string curveName(const CSTEPSweptSurface& e) {
 // A curve that turns about an axis sweeps no area when it is a line on the axis or a circle about
 // it in its own plane (the surface is the curve itself).
 void refuseRevolutionWithoutArea(const CSTEPSurfaceOfRevolution& e, const CBRepPoint& A, const CBRepPoint& a) {
-    if (const auto* line = dynamic_cast<const CSTEPLine*>(e.m_curve)) {
+    if (const auto* line = STEPEntityAs<const CSTEPLine>(e.m_curve)) {
         const CBRepNURBSCurve c = line->BuildCurve();
         const CBRepPoint P = c.FirstControlPoint(), d = c.LastControlPoint() - P;
         if (d.Length() > 0 && parallel(d, a) && distanceFromLine(P, A, a) < kPointOnLine)
             e.Refuse("its line " + curveName(e) + " lies on its axis");
-    } else if (const auto* circle = dynamic_cast<const CSTEPCircle*>(e.m_curve)) {
+    } else if (const auto* circle = STEPEntityAs<const CSTEPCircle>(e.m_curve)) {
         const Frame f = frameOf(*circle);
         if (parallel(f.z, a) && distanceFromLine(f.L, A, a) < kPointOnLine)
             e.Refuse("its circle " + curveName(e) + " turns about its own axis");
@@ -331,11 +332,11 @@ void refuseRevolutionWithoutArea(const CSTEPSurfaceOfRevolution& e, const CBRepP
 // The plane of a circle, an ellipse or a B-spline curve whose controls span one; false for a curve
 // in no single plane (or on a line).
 bool curvePlaneNormal(const CSTEPSweptSurface& e, CBRepPoint& normal) {
-    if (const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(e.m_curve)) {
+    if (const auto* placed = STEPEntityAs<const CSTEPPlacedEntity>(e.m_curve)) {
         normal = frameOf(*placed).z;
         return true;
     }
-    const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(e.m_curve);
+    const auto* spline = STEPEntityAs<const CSTEPBSplineCurve>(e.m_curve);
     if (!spline) return false;
     std::vector<CBRepPoint> controls;
     spline->BuildCurve().ControlPoints(controls);
@@ -377,7 +378,7 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
     if (CBRepPoint normal; curvePlaneNormal(e, normal) && std::fabs(normal * V) < kParallelSine)
         e.Refuse("its extrusion direction lies in the plane of its curve " + curveName(e));
     CBRepNURBSCurve curve = e.SweptCurve();
-    if (dynamic_cast<const CSTEPLine*>(e.m_curve)) {
+    if (STEPEntityAs<const CSTEPLine>(e.m_curve)) {
         // the line's parameters of the boundary points p = P + s·d + v·V
         const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
         const double dd = d * d, dv = d * V, det = dd - dv * dv;
@@ -406,16 +407,16 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
 }  // namespace
 
 CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
-    if (const auto* o = dynamic_cast<const CSTEPOffsetSurface*>(&geometry))
+    if (const auto* o = STEPEntityAs<const CSTEPOffsetSurface>(&geometry))
         return o->IsFreeForm() ? o->FreeFormSurface() : ConvertFaceSurface(o->Equivalent(), outer, angleFactor);
-    if (dynamic_cast<const CSTEPPlane*>(&geometry)) return plane(outer);
-    if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(&geometry)) return cylinder(*c, outer);
-    if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(&geometry)) return cone(*c, outer, angleFactor);
-    if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) return sphere(*s);
-    if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) return torus(*t, outer);
-    if (const auto* r = dynamic_cast<const CSTEPSurfaceOfRevolution*>(&geometry)) return revolution(*r, outer);
-    if (const auto* x = dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return extrusion(*x, outer);
-    if (const auto* b = dynamic_cast<const CSTEPBSplineSurface*>(&geometry)) {
+    if (STEPEntityAs<const CSTEPPlane>(&geometry)) return plane(outer);
+    if (const auto* c = STEPEntityAs<const CSTEPCylindricalSurface>(&geometry)) return cylinder(*c, outer);
+    if (const auto* c = STEPEntityAs<const CSTEPConicalSurface>(&geometry)) return cone(*c, outer, angleFactor);
+    if (const auto* s = STEPEntityAs<const CSTEPSphericalSurface>(&geometry)) return sphere(*s);
+    if (const auto* t = STEPEntityAs<const CSTEPToroidalSurface>(&geometry)) return torus(*t, outer);
+    if (const auto* r = STEPEntityAs<const CSTEPSurfaceOfRevolution>(&geometry)) return revolution(*r, outer);
+    if (const auto* x = STEPEntityAs<const CSTEPSurfaceOfLinearExtrusion>(&geometry)) return extrusion(*x, outer);
+    if (const auto* b = STEPEntityAs<const CSTEPBSplineSurface>(&geometry)) {
         // The closure words of a file are often unset (".U.") or false on a surface that closes
         // along a seam; the trimming of its faces needs to know the seam.
         CBRepNURBSSurface surface = b->BuildSurface();
@@ -426,15 +427,15 @@ CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoo
 }
 
 bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& surface) {
-    if (const auto* o = dynamic_cast<const CSTEPOffsetSurface*>(&geometry))
+    if (const auto* o = STEPEntityAs<const CSTEPOffsetSurface>(&geometry))
         return FollowsStepNormal(o->Equivalent(), surface);
-    const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(&geometry);
-    const bool outward = dynamic_cast<const CSTEPSphericalSurface*>(&geometry) ||
-                         dynamic_cast<const CSTEPCylindricalSurface*>(&geometry) ||
-                         dynamic_cast<const CSTEPConicalSurface*>(&geometry) ||
-                         dynamic_cast<const CSTEPToroidalSurface*>(&geometry);
+    const auto* placed = STEPEntityAs<const CSTEPPlacedEntity>(&geometry);
+    const bool outward = STEPEntityAs<const CSTEPSphericalSurface>(&geometry) ||
+                         STEPEntityAs<const CSTEPCylindricalSurface>(&geometry) ||
+                         STEPEntityAs<const CSTEPConicalSurface>(&geometry) ||
+                         STEPEntityAs<const CSTEPToroidalSurface>(&geometry);
     // The kernel extrudes along u and runs the curve along v; the file runs its curve along u.
-    if (dynamic_cast<const CSTEPSurfaceOfLinearExtrusion*>(&geometry)) return false;
+    if (STEPEntityAs<const CSTEPSurfaceOfLinearExtrusion>(&geometry)) return false;
     if (!placed || !outward || !surface.IsValid()) return true;
     // A point away from the poles, the apex and the borders; on a cone on the side of the
     // reference circle's nappe.
@@ -446,13 +447,13 @@ bool FollowsStepNormal(const CSTEPEntity& geometry, const CBRepNURBSSurface& sur
     surface.DerivativeAt(dv, u, v, 0, 1);
     const Frame f = frameOf(*placed);
     CBRepPoint away;
-    if (dynamic_cast<const CSTEPSphericalSurface*>(&geometry)) {
+    if (STEPEntityAs<const CSTEPSphericalSurface>(&geometry)) {
         away = p - f.L;
     } else {
         CBRepPoint onAxis;
         ProjectPointOnLine(f.L, f.z, p, onAxis);
         away = p - onAxis;
-        if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(&geometry)) {
+        if (const auto* t = STEPEntityAs<const CSTEPToroidalSurface>(&geometry)) {
             CBRepPoint radial = away;
             radial.Normalize();
             away = p - (f.L + radial * t->MajorRadius());

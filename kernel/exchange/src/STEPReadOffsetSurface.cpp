@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "STEPEntityCast.h"
 #include "STEPReadBSpline.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadParser.h"
@@ -17,9 +18,9 @@ std::string fullPrecision(double value) {
 }
 
 bool isElementarySurface(const CSTEPEntity* e) {
-    return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
-           dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
-           dynamic_cast<const CSTEPToroidalSurface*>(e);
+    return STEPEntityAs<const CSTEPPlane>(e) || STEPEntityAs<const CSTEPCylindricalSurface>(e) ||
+           STEPEntityAs<const CSTEPConicalSurface>(e) || STEPEntityAs<const CSTEPSphericalSurface>(e) ||
+           STEPEntityAs<const CSTEPToroidalSurface>(e);
 }
 
 }  // namespace
@@ -68,20 +69,20 @@ void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
                    std::to_string(m_basisNumber) + " " + m_basis->TypeName());
         return fullPrecision(r);
     };
-    if (dynamic_cast<const CSTEPPlane*>(m_basis)) return;
-    if (const auto* c = dynamic_cast<const CSTEPCylindricalSurface*>(m_basis)) {
+    if (STEPEntityAs<const CSTEPPlane>(m_basis)) return;
+    if (const auto* c = STEPEntityAs<const CSTEPCylindricalSurface>(m_basis)) {
         m_equivalent =
             std::make_unique<CSTEPCylindricalSurface>(Id(), TypeName(), placed + radius(c->Radius() + m_distance));
-    } else if (const auto* c = dynamic_cast<const CSTEPConicalSurface*>(m_basis)) {
+    } else if (const auto* c = STEPEntityAs<const CSTEPConicalSurface>(m_basis)) {
         // Normal to the cone, the distance moves the reference circle out by d / cos(semi-angle).
         const double angle = c->SemiAngle() * data.PlaneAngleFactor();
         m_equivalent = std::make_unique<CSTEPConicalSurface>(
             Id(), TypeName(),
             placed + radius(c->Radius() + m_distance / std::cos(angle)) + "," + fullPrecision(c->SemiAngle()));
-    } else if (const auto* s = dynamic_cast<const CSTEPSphericalSurface*>(m_basis)) {
+    } else if (const auto* s = STEPEntityAs<const CSTEPSphericalSurface>(m_basis)) {
         m_equivalent =
             std::make_unique<CSTEPSphericalSurface>(Id(), TypeName(), placed + radius(s->Radius() + m_distance));
-    } else if (const auto* t = dynamic_cast<const CSTEPToroidalSurface*>(m_basis)) {
+    } else if (const auto* t = STEPEntityAs<const CSTEPToroidalSurface>(m_basis)) {
         m_equivalent = std::make_unique<CSTEPToroidalSurface>(
             Id(), TypeName(), placed + fullPrecision(t->MajorRadius()) + "," + radius(t->MinorRadius() + m_distance));
     }
@@ -91,7 +92,7 @@ void CSTEPOffsetSurface::makeEquivalent(CSTEPData& data) {
 
 const CSTEPEntity& CSTEPOffsetSurface::Equivalent() const { return m_equivalent ? *m_equivalent : *m_basis; }
 
-bool CSTEPOffsetSurface::IsFreeForm() const { return dynamic_cast<const CSTEPBSplineSurface*>(m_basis) != nullptr; }
+bool CSTEPOffsetSurface::IsFreeForm() const { return STEPEntityAs<const CSTEPBSplineSurface>(m_basis) != nullptr; }
 
 const CBRepNURBSSurface& CSTEPOffsetSurface::FreeFormSurface() const {
     if (m_freeForm) return *m_freeForm;

@@ -78,8 +78,8 @@ std::string TrimBlanks(std::string text) {
 }
 
 std::string ToUpper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    // Without a branch, so that the loop takes many characters at once.
+    for (char& c : text) c = char(c ^ (static_cast<unsigned char>(c - 'a') < 26 ? 0x20 : 0));
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CBRepSimpleSolid.h"
 
+#include "STEPEntityCast.h"
 #include "STEPReadGeometry.h"
 #include "STEPReadParser.h"
 #include "STEPReadProduct.h"
@@ -39,7 +40,7 @@ bool colourOf(const CSTEPData& data, const CSTEPStyledItem& item, double rgb[3])
 
 void CSTEPData::colourPass() {
     for (const auto& [n, e] : m_table) {
-        const auto* item = dynamic_cast<CSTEPStyledItem*>(e);
+        const auto* item = STEPEntityAs<CSTEPStyledItem>(e);
         if (!item) continue;
         const auto* msb = GetAs<CSTEPManifoldSolidBRep>(item->m_item);
         auto* shell = msb ? GetAs<CSTEPClosedShell>(msb->m_outerNumber) : nullptr;

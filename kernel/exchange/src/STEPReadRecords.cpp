@@ -1,6 +1,16 @@
 #include "STEPReadRecords.h"
 
+#include <array>
 #include <cstring>
+
+namespace {
+// The characters the record reader acts on: quotes, ends of records and the start of comments.
+constexpr std::array<bool, 256> kRecordMarks = [] {
+    std::array<bool, 256> marks{};
+    for (unsigned char c : {'\'', ';', '/'}) marks[c] = true;
+    return marks;
+}();
+}  // namespace
 
 void STEPRecordReader::load() {
     m_loaded = true;
@@ -33,7 +43,7 @@ bool STEPRecordReader::ReadRecord(std::string& record) {
     size_t from = m_at;  // the start of the piece not yet copied into the record
     for (size_t i = m_at; i < n; ++i) {
         const char c = m_text[i];
-        if (c != '\'' && c != ';' && c != '/') continue;  // most characters: nothing to do
+        if (!kRecordMarks[static_cast<unsigned char>(c)]) continue;  // most characters: nothing to do
         if (c == '\'') {
             quoted = !quoted;
         } else if (quoted) {

@@ -2,6 +2,7 @@
 // no solid, so the file is refused naming the face and what the reader could not take in it.
 #include <set>
 
+#include "STEPEntityCast.h"
 #include "STEPReadParser.h"
 #include "STEPReadTopology.h"
 #include "STEPReader.h"
@@ -50,7 +51,7 @@ std::string CSTEPData::whyNotTaken(int number) const {
 
 void CSTEPData::refuseShellsWithFacesNotTaken() {
     for (const CSTEPEntity* e : m_read) {
-        const auto* shell = dynamic_cast<const CSTEPClosedShell*>(e);
+        const auto* shell = STEPEntityAs<const CSTEPClosedShell>(e);
         const bool inTable = GetEntity(e->Id()) == e;
         if (!shell || (!inTable && !findIn(m_unusable, e->Id()))) continue;
         for (int n : shell->m_faceNumbers) {
@@ -58,7 +59,7 @@ void CSTEPData::refuseShellsWithFacesNotTaken() {
             std::string why;
             if (!face)
                 why = whyNotTaken(n);
-            else if (!dynamic_cast<const CSTEPAdvancedFace*>(face))
+            else if (!STEPEntityAs<const CSTEPAdvancedFace>(face))
                 why = named(*face) + " is no face";
             else if (!static_cast<const CSTEPAdvancedFace*>(face)->TrimmedSurface()) {
                 const auto error = m_buildErrors.find(n);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "STEPEntityCast.h"
 #include "STEPReadBSpline.h"
 #include "STEPReadParser.h"
 #include "STEPReadTopology.h"
@@ -61,8 +62,8 @@ CSTEPSweptSurface::CSTEPSweptSurface(int number, std::string typeName, std::stri
 
 void CSTEPSweptSurface::ResolveReferences(CSTEPData& data) {
     m_curve = data.GetEntity(m_curveNumber);
-    const bool curve = dynamic_cast<CSTEPLine*>(m_curve) || dynamic_cast<CSTEPCircle*>(m_curve) ||
-                       dynamic_cast<CSTEPEllipse*>(m_curve) || dynamic_cast<CSTEPBSplineCurve*>(m_curve);
+    const bool curve = STEPEntityAs<CSTEPLine>(m_curve) || STEPEntityAs<CSTEPCircle>(m_curve) ||
+                       STEPEntityAs<CSTEPEllipse>(m_curve) || STEPEntityAs<CSTEPBSplineCurve>(m_curve);
     if (!curve) Blame(m_curveNumber);
     m_sweep = resolveSweep(data);
     SetValid(curve && m_sweep);
@@ -75,13 +76,13 @@ void CSTEPSweptSurface::Build(CSTEPData&) {
 }
 
 CBRepNURBSCurve CSTEPSweptSurface::SweptCurve() const {
-    if (const auto* line = dynamic_cast<const CSTEPLine*>(m_curve)) return line->BuildCurve();
-    if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(m_curve)) return spline->BuildCurve();
-    const auto* placed = dynamic_cast<const CSTEPPlacedEntity*>(m_curve);
+    if (const auto* line = STEPEntityAs<const CSTEPLine>(m_curve)) return line->BuildCurve();
+    if (const auto* spline = STEPEntityAs<const CSTEPBSplineCurve>(m_curve)) return spline->BuildCurve();
+    const auto* placed = STEPEntityAs<const CSTEPPlacedEntity>(m_curve);
     if (!placed) throw STEPParseError("#" + std::to_string(Id()) + " " + TypeName() + ": no swept curve");
     CBRepPoint x, y, z;  // the curve's frame must have its axes
     placed->m_position->PlacingFrame(x, y, z);
-    if (const auto* circle = dynamic_cast<const CSTEPCircle*>(m_curve)) return circle->BuildCurve();
+    if (const auto* circle = STEPEntityAs<const CSTEPCircle>(m_curve)) return circle->BuildCurve();
     return static_cast<const CSTEPEllipse*>(m_curve)->BuildCurve();
 }
 

@@ -6,6 +6,7 @@
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
+#include "STEPEntityCast.h"
 #include "STEPReadBSpline.h"
 #include "STEPReadConics.h"
 #include "STEPReadFaceConversion.h"
@@ -19,21 +20,21 @@ namespace {
 constexpr double kCoincide = 0.001;
 
 bool isSupportedCurve(const CSTEPEntity* e) {
-    return dynamic_cast<const CSTEPLine*>(e) || dynamic_cast<const CSTEPCircle*>(e) ||
-           dynamic_cast<const CSTEPEllipse*>(e) || dynamic_cast<const CSTEPBSplineCurve*>(e) ||
-           dynamic_cast<const CSTEPSurfaceCurve*>(e) || dynamic_cast<const CSTEPOpenConic*>(e);
+    return STEPEntityAs<const CSTEPLine>(e) || STEPEntityAs<const CSTEPCircle>(e) ||
+           STEPEntityAs<const CSTEPEllipse>(e) || STEPEntityAs<const CSTEPBSplineCurve>(e) ||
+           STEPEntityAs<const CSTEPSurfaceCurve>(e) || STEPEntityAs<const CSTEPOpenConic>(e);
 }
 
 bool isSupportedSurface(const CSTEPEntity* e) {
-    return dynamic_cast<const CSTEPPlane*>(e) || dynamic_cast<const CSTEPCylindricalSurface*>(e) ||
-           dynamic_cast<const CSTEPConicalSurface*>(e) || dynamic_cast<const CSTEPSphericalSurface*>(e) ||
-           dynamic_cast<const CSTEPToroidalSurface*>(e) || dynamic_cast<const CSTEPBSplineSurface*>(e) ||
-           dynamic_cast<const CSTEPSweptSurface*>(e) || dynamic_cast<const CSTEPOffsetSurface*>(e);
+    return STEPEntityAs<const CSTEPPlane>(e) || STEPEntityAs<const CSTEPCylindricalSurface>(e) ||
+           STEPEntityAs<const CSTEPConicalSurface>(e) || STEPEntityAs<const CSTEPSphericalSurface>(e) ||
+           STEPEntityAs<const CSTEPToroidalSurface>(e) || STEPEntityAs<const CSTEPBSplineSurface>(e) ||
+           STEPEntityAs<const CSTEPSweptSurface>(e) || STEPEntityAs<const CSTEPOffsetSurface>(e);
 }
 
 // The curve in space of a curve on surfaces, else the curve itself.
 const CSTEPEntity* spaceCurve(const CSTEPEntity* e) {
-    const auto* onSurface = dynamic_cast<const CSTEPSurfaceCurve*>(e);
+    const auto* onSurface = STEPEntityAs<const CSTEPSurfaceCurve>(e);
     return onSurface ? onSurface->m_curve : e;
 }
 
@@ -100,7 +101,7 @@ CBRepNURBSCurve ellipseArc(const CBRepPoint& C, const CBRepPoint& x, const CBRep
 CBRepNURBSCurve conicArc(const CSTEPPlacedEntity& conic, const CBRepPoint& from, const CBRepPoint& to) {
     CBRepPoint x, y, z;
     conic.m_position->Frame(x, y, z);
-    if (const auto* circle = dynamic_cast<const CSTEPCircle*>(&conic))
+    if (const auto* circle = STEPEntityAs<const CSTEPCircle>(&conic))
         return ellipseArc(conic.m_position->Location(), x, y, circle->Radius(), circle->Radius(), from, to, conic.Id());
     const auto& ellipse = static_cast<const CSTEPEllipse&>(conic);
     return ellipseArc(conic.m_position->Location(), x, y, ellipse.SemiAxis1(), ellipse.SemiAxis2(), from, to,
@@ -150,7 +151,7 @@ CSTEPSurfaceCurve::CSTEPSurfaceCurve(int number, std::string typeName, std::stri
 
 void CSTEPSurfaceCurve::ResolveReferences(CSTEPData& data) {
     m_curve = data.GetEntity(m_curveNumber);
-    const bool ok = isSupportedCurve(m_curve) && !dynamic_cast<CSTEPSurfaceCurve*>(m_curve);
+    const bool ok = isSupportedCurve(m_curve) && !STEPEntityAs<CSTEPSurfaceCurve>(m_curve);
     if (!ok) Blame(m_curveNumber);
     SetValid(ok);
 }
@@ -192,12 +193,12 @@ void CSTEPEdgeCurve::Build(CSTEPData&) {
 CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
     CBRepNURBSCurve curve;
     const CSTEPEntity* geometry = spaceCurve(m_geometry);
-    if (const auto* line = dynamic_cast<const CSTEPLine*>(geometry)) {
+    if (const auto* line = STEPEntityAs<const CSTEPLine>(geometry)) {
         curve = m_start && m_end ? CBRepNURBSCurve(m_start->Point(), m_end->Point(), line->Id()) : line->BuildCurve();
-    } else if (dynamic_cast<const CSTEPCircle*>(geometry) || dynamic_cast<const CSTEPEllipse*>(geometry)) {
+    } else if (STEPEntityAs<const CSTEPCircle>(geometry) || STEPEntityAs<const CSTEPEllipse>(geometry)) {
         CBRepPoint x, y, z;  // the curve's frame must have its axes
         static_cast<const CSTEPPlacedEntity*>(geometry)->m_position->PlacingFrame(x, y, z);
-        const auto* circle = dynamic_cast<const CSTEPCircle*>(geometry);
+        const auto* circle = STEPEntityAs<const CSTEPCircle>(geometry);
         curve = circle ? circle->BuildCurve() : static_cast<const CSTEPEllipse*>(geometry)->BuildCurve();
         const bool closed = m_start && m_end && (m_start->Point() - m_end->Point()).Length() < kCoincide;
         const bool whole = closed && (curve.FirstControlPoint() - m_start->Point()).Length() < kCoincide &&
@@ -216,11 +217,11 @@ CBRepNURBSCurve CSTEPEdgeCurve::BuildCurve() const {
             if (m_start) curve.SetStartPoint(m_start->Point());
             if (m_end) curve.SetEndPoint(m_end->Point());
         }
-    } else if (const auto* spline = dynamic_cast<const CSTEPBSplineCurve*>(geometry)) {
+    } else if (const auto* spline = STEPEntityAs<const CSTEPBSplineCurve>(geometry)) {
         curve = spline->BuildCurve();
         if (m_start) curve.SetStartPoint(m_start->Point());
         if (m_end) curve.SetEndPoint(m_end->Point());
-    } else if (const auto* conic = dynamic_cast<const CSTEPOpenConic*>(geometry)) {
+    } else if (const auto* conic = STEPEntityAs<const CSTEPOpenConic>(geometry)) {
         // Built along the curve's sense; turned below where the edge runs against it.
         if (!m_start || !m_end) throw STEPParseError("#" + std::to_string(Id()) + " EDGE_CURVE: conic without ends");
         curve = m_sameSense ? conic->BuildArc(m_start->Point(), m_end->Point(), conic->Id())
@@ -250,7 +251,7 @@ void CSTEPOrientedEdge::ResolveReferences(CSTEPData& data) {
     m_start = data.GetAs<CSTEPVertexPoint>(m_startNumber);
     m_end = data.GetAs<CSTEPVertexPoint>(m_endNumber);
     m_element = data.GetEntity(m_elementNumber);
-    const bool ok = dynamic_cast<CSTEPEdgeCurve*>(m_element) != nullptr;
+    const bool ok = STEPEntityAs<CSTEPEdgeCurve>(m_element) != nullptr;
     if (!ok) Blame(m_elementNumber);
     SetValid(ok);
 }
@@ -263,7 +264,7 @@ void CSTEPOrientedEdge::Build(CSTEPData&) {
 }
 
 CBRepNURBSCurve CSTEPOrientedEdge::BuildCurve() const {
-    const auto* edge = dynamic_cast<const CSTEPEdgeCurve*>(m_element);
+    const auto* edge = STEPEntityAs<const CSTEPEdgeCurve>(m_element);
     if (!edge) throw STEPParseError("#" + std::to_string(Id()) + " ORIENTED_EDGE: element is no edge curve");
     CBRepNURBSCurve curve = edge->BuildCurve();
     if (m_start) curve.SetStartPoint(m_start->Point());
@@ -355,11 +356,11 @@ void CSTEPAdvancedFace::ResolveReferences(CSTEPData& data) {
     bool ok = !m_boundNumbers.empty();
     for (int n : m_boundNumbers) {
         m_bounds.push_back(data.GetEntity(n));
-        if (!dynamic_cast<CSTEPFaceBound*>(m_bounds.back())) Blame(n);
-        ok = ok && dynamic_cast<CSTEPFaceBound*>(m_bounds.back());
+        if (!STEPEntityAs<CSTEPFaceBound>(m_bounds.back())) Blame(n);
+        ok = ok && STEPEntityAs<CSTEPFaceBound>(m_bounds.back());
     }
     if (ok && m_bounds.size() > 1) {
-        const auto isOuter = [](CSTEPEntity* e) { return dynamic_cast<CSTEPFaceOuterBound*>(e) != nullptr; };
+        const auto isOuter = [](CSTEPEntity* e) { return STEPEntityAs<CSTEPFaceOuterBound>(e) != nullptr; };
         const auto outers = std::count_if(m_bounds.begin(), m_bounds.end(), isOuter);
         if (outers > 1)
             ok = false;
@@ -383,9 +384,9 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     m_surface.reset();
     std::vector<SpaceLoop> loops;
     std::vector<const CSTEPFaceBound*> loopBounds;
-    const bool turnsLoops = dynamic_cast<const CSTEPPlane*>(m_geometry) != nullptr;
+    const bool turnsLoops = STEPEntityAs<const CSTEPPlane>(m_geometry) != nullptr;
     for (CSTEPEntity* b : m_bounds) {
-        const auto* bound = dynamic_cast<CSTEPFaceBound*>(b);
+        const auto* bound = STEPEntityAs<CSTEPFaceBound>(b);
         if (!bound) throw STEPParseError("#" + std::to_string(Id()) + " ADVANCED_FACE: bound without loop");
         if (!bound->m_bound) continue;  // a vertex loop
         if (bound->m_bound->m_edges.empty())
@@ -409,7 +410,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         return;
     }
     // A face without an outer bound lists its loops in any order: the outer one holds the others.
-    const bool marked = dynamic_cast<const CSTEPFaceOuterBound*>(loopBounds.front()) != nullptr;
+    const bool marked = STEPEntityAs<const CSTEPFaceOuterBound>(loopBounds.front()) != nullptr;
     const std::size_t o = marked ? 0 : outerLoopIndex(loops);
     const SpaceLoop outer = std::move(loops[o]);
     loops.erase(loops.begin() + std::ptrdiff_t(o));

@@ -4,6 +4,7 @@
 
 #include "CBRepSimpleSolid.h"
 #include "Diagnostics.h"
+#include "STEPEntityCast.h"
 #include "STEPProgress.h"
 #include "STEPReadClassTable.h"
 #include "STEPReadGeometry.h"
@@ -41,8 +42,7 @@ bool CSTEPData::ReadRecord(std::string& record) { return m_records.ReadRecord(re
 CSTEPEntity* CSTEPData::GetEntity(int number) const {
     if (!m_byNumber.empty())
         return number >= 0 && size_t(number) < m_byNumber.size() ? m_byNumber[size_t(number)] : nullptr;
-    const auto it = m_table.find(number);
-    return it == m_table.end() ? nullptr : it->second;
+    return m_table.Find(number);
 }
 
 CSTEPEntity* CSTEPData::FindEntity(std::string typeName, int number) const {
@@ -77,7 +77,13 @@ void CSTEPData::read() {
             fail("no DATA section");
             return;
         }
-        readDataSection();
+        try {
+            readDataSection();
+        } catch (...) {
+            m_table.Settle();  // the entities read so far stay in number order for the caller
+            throw;
+        }
+        m_table.Settle();
         indexByNumber();
         takeUnits();
         resolve();
@@ -115,21 +121,21 @@ void CSTEPData::readDataSection() {
 void CSTEPData::enter(std::unique_ptr<CSTEPEntity> entity) {
     CSTEPEntity* e = entity.get();
     m_owned.push_back(std::move(entity));
-    if (dynamic_cast<CSTEPUnknown*>(e)) {
+    if (STEPEntityAs<CSTEPUnknown>(e)) {
         m_ignored.push_back(e);
         return;
     }
-    m_table.emplace(e->Id(), e);
+    m_table.Add(e->Id(), e);
     m_byTypeStale = true;
     m_read.push_back(e);
 }
 
 void CSTEPData::indexByNumber() {
     m_byNumber.clear();
-    if (m_table.empty() || m_table.begin()->first < 0) return;
+    if (m_table.empty() || m_table.FirstNumber() < 0) return;
     // Numbers spread wider than this are looked up in the table: the index stays a small multiple
     // of the entities.
-    const size_t last = size_t(m_table.rbegin()->first);
+    const size_t last = size_t(m_table.LastNumber());
     if (last > 4 * m_table.size() + 1024) return;
     m_byNumber.assign(last + 1, nullptr);
     for (const auto& [n, e] : m_table) m_byNumber[size_t(n)] = e;
@@ -137,19 +143,17 @@ void CSTEPData::indexByNumber() {
 
 void CSTEPData::resolve() {
     const auto sweep = [this] {
-        bool removed = false;
-        for (auto it = m_table.begin(); it != m_table.end();) {
-            if (!it->second->IsValid()) {
-                m_unusable.push_back(it->second);
-                if (!m_byNumber.empty()) m_byNumber[size_t(it->first)] = nullptr;
-                it = m_table.erase(it);
-                removed = true;
-                m_byTypeStale = true;
-            } else {
-                it->second->SetValid(false);
-                ++it;
+        const bool removed = m_table.RemoveIf([this](const STEPEntityTable::Entry& entry) {
+            const auto& [number, e] = entry;
+            if (e->IsValid()) {
+                e->SetValid(false);
+                return false;
             }
-        }
+            m_unusable.push_back(e);
+            if (!m_byNumber.empty()) m_byNumber[size_t(number)] = nullptr;
+            return true;
+        });
+        if (removed) m_byTypeStale = true;
         return removed;
     };
     sweep();
@@ -185,6 +189,7 @@ void CSTEPData::takeUnits() {
 }
 
 void CSTEPData::traceSummary() {
+    if (!meru::trace::enabled()) return;  // traces only: the counts would walk every entity for nothing
     const std::string dashes(80, '-');
     LogInfo("\n%s\n", dashes.c_str());
     LogInfo("\nSTEP imported:\n");

@@ -46,6 +46,24 @@ TEST(STEPReader, DataSectionBoundaries) {
     }
 }
 
+// Numbers out of order and spread too wide for the index by number: the table answers, walks in
+// number order and keeps the first entity of a number given twice.
+TEST(STEPReader, NumbersOutOfOrderAndSpreadWide) {
+    Reader r(
+        "#900000=CARTESIAN_POINT('',(3.,0.,0.));\n#7=CARTESIAN_POINT('',(1.,0.,0.));\n"
+        "#40=CARTESIAN_POINT('',(2.,0.,0.));\n#7=DIRECTION('',(1.,0.,0.));\n");
+    ASSERT_TRUE(r.data.Succeeded());
+    std::vector<int> numbers;
+    for (const auto& [n, e] : r.data.Entities()) numbers.push_back(n);
+    EXPECT_EQ(numbers, (std::vector<int>{7, 40, 900000}));
+    const auto* first = r.data.GetAs<CSTEPCartesianPoint>(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->Point().X(), 1.0);
+    EXPECT_NE(r.data.GetAs<CSTEPCartesianPoint>(900000), nullptr);
+    EXPECT_EQ(r.data.GetEntity(8), nullptr);
+    EXPECT_EQ(r.data.GetEntity(1000000), nullptr);
+}
+
 TEST(STEPReader, ResolutionRemovesWhatDependsOnMissingEntities) {
     // A cycle of references of the wrong kinds, and a loop over a missing edge.
     Reader r(

@@ -161,6 +161,10 @@ private:
     // A flat patch of one span, degree 1 both ways, whose four controls form a parallelogram:
     // the foot found in closed form, in double precision. False for any other surface.
     bool projectParallelogram(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
+    // The corner and sides of a bilinear patch that is a parallelogram of equal weights, with the
+    // sides' products (a = du·du, b = du·dv, c = dv·dv) and a·c - b²; false for another patch.
+    bool parallelogramFrame(CBRepPoint& q00, CBRepPoint& du, CBRepPoint& dv, double& a, double& b, double& c,
+                            double& det) const;
     // The rational derivatives S(k, l) up to k + l = 2, four floats each at rat[4 (3 k + l)].
     void derivativesAt(float u, float v, float* rat) const;
     bool projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;

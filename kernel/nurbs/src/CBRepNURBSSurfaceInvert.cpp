@@ -117,46 +117,54 @@ void CBRepNURBSSurface::DerivativeAt(CBRepPoint& derivative, float u, float v, i
 namespace {
 constexpr int kGridSteps = 10;
 
-std::uint64_t mixed(std::uint64_t h, const std::vector<float>& values) {
-    for (float f : values) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        h = (h ^ bits) * 0x100000001b3ULL;
-    }
-    return (h ^ values.size()) * 0x100000001b3ULL;
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
 // The surface points of the last sampled surface: the edges of a face are projected one after the
-// other onto the same surface, each of their points starting from the nearest sample.
+// other onto the same surface, each of their points starting from the nearest sample. The grid is
+// the surface's whose degrees, knots and controls are those kept, bit for bit.
 struct SampleGrid {
-    std::uint64_t fingerprint = 0;
-    std::vector<CBRepPoint> points;
+    int uDegree = -1, vDegree = -1;
+    std::vector<float> uKnots, vKnots, controls;
+    std::vector<double> points;  // x, y, z of each sample, v fastest
 };
 thread_local SampleGrid g_grid;
 }  // namespace
 
 void CBRepNURBSSurface::NearestSampleParameters(CBRepPoint& uv, const CBRepPoint& p) const {
     const double uLo = UMin(), uHi = UMax(), vLo = VMin(), vHi = VMax();
-    std::uint64_t fingerprint = 0xcbf29ce484222325ULL ^ std::uint64_t(m_uDegree * 31 + m_vDegree);
-    fingerprint = mixed(mixed(mixed(fingerprint, m_uKnots), m_vKnots), m_controls);
     SampleGrid& grid = g_grid;  // one look-up of the thread's grid
-    if (grid.points.empty() || grid.fingerprint != fingerprint) {
-        grid.fingerprint = fingerprint;
-        grid.points.resize((kGridSteps + 1) * (kGridSteps + 1));
+    if (grid.points.empty() || grid.uDegree != m_uDegree || grid.vDegree != m_vDegree ||
+        !sameBits(grid.uKnots, m_uKnots) || !sameBits(grid.vKnots, m_vKnots) || !sameBits(grid.controls, m_controls)) {
+        grid.uDegree = m_uDegree;
+        grid.vDegree = m_vDegree;
+        grid.uKnots = m_uKnots;
+        grid.vKnots = m_vKnots;
+        grid.controls = m_controls;
+        grid.points.clear();
         for (int i = 0; i <= kGridSteps; ++i)
-            for (int j = 0; j <= kGridSteps; ++j)
-                PointAt(grid.points[std::size_t(i * (kGridSteps + 1) + j)], float(uLo + i * (uHi - uLo) / kGridSteps),
-                        float(vLo + j * (vHi - vLo) / kGridSteps));
+            for (int j = 0; j <= kGridSteps; ++j) {
+                CBRepPoint q;
+                PointAt(q, float(uLo + i * (uHi - uLo) / kGridSteps), float(vLo + j * (vHi - vLo) / kGridSteps));
+                grid.points.insert(grid.points.end(), {q.X(), q.Y(), q.Z()});
+            }
     }
-    double best = std::numeric_limits<double>::max();
+    // The nearest by the distance (p - q).Length(), the first of equal ones: the square root is
+    // taken only of a square below the best one's, the root being monotonic.
+    double best = std::numeric_limits<double>::max(), bestSquare = std::numeric_limits<double>::infinity();
     int bestI = -1, bestJ = -1;
+    const double px = p.X(), py = p.Y(), pz = p.Z();
     for (int i = 0; i <= kGridSteps; ++i)
         for (int j = 0; j <= kGridSteps; ++j) {
-            const CBRepPoint& q = grid.points[std::size_t(i * (kGridSteps + 1) + j)];
-            const double dx = p.X() - q.X(), dy = p.Y() - q.Y(), dz = p.Z() - q.Z();
-            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);  // (p - q).Length()
+            const double* q = &grid.points[3 * std::size_t(i * (kGridSteps + 1) + j)];
+            const double dx = px - q[0], dy = py - q[1], dz = pz - q[2];
+            const double square = dx * dx + dy * dy + dz * dz;
+            if (!(square < bestSquare)) continue;
+            const double d = std::sqrt(square);
             if (d < best) {
                 best = d;
+                bestSquare = square;
                 bestI = i;
                 bestJ = j;
             }
@@ -190,20 +198,46 @@ bool CBRepNURBSSurface::ProjectPoint(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     }
 }
 
+namespace {
+// The frame of the last bilinear patch projected onto, kept with the bits of its controls: the
+// edges of a face are projected one point after the other onto the same patch.
+struct ParallelogramFrame {
+    std::vector<float> controls;
+    bool parallelogram = false;
+    CBRepPoint q00, du, dv;
+    double a = 0, b = 0, c = 0, det = 0;
+};
+thread_local ParallelogramFrame g_parallelogram;
+}  // namespace
+
 bool CBRepNURBSSurface::projectParallelogram(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
     if (m_uDegree != 1 || m_vDegree != 1 || UControlCount() != 2 || VControlCount() != 2 || !IsValid()) return false;
-    for (int i = 1; i < 4; ++i)
-        if (m_controls[4 * i + 3] != m_controls[3]) return false;
-    const CBRepPoint q00 = ControlPoint(0, 0), q10 = ControlPoint(1, 0), q01 = ControlPoint(0, 1);
-    const CBRepPoint du = q10 - q00, dv = q01 - q00;
-    const double a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
-    if (!(det > 1e-12 * a * c) || (ControlPoint(1, 1) - (q10 + dv)).Length() > 1e-6 * std::sqrt(a + c)) return false;
+    ParallelogramFrame& frame = g_parallelogram;  // one look-up of the thread's frame
+    if (frame.controls.empty() || !sameBits(frame.controls, m_controls)) {
+        frame.controls = m_controls;
+        frame.parallelogram = parallelogramFrame(frame.q00, frame.du, frame.dv, frame.a, frame.b, frame.c, frame.det);
+    }
+    if (!frame.parallelogram) return false;
+    const double a = frame.a, b = frame.b, c = frame.c, det = frame.det;
+    const CBRepPoint &q00 = frame.q00, &du = frame.du, &dv = frame.dv;
     const CBRepPoint d = p - q00;
     const double s = std::clamp((c * (d * du) - b * (d * dv)) / det, 0.0, 1.0);
     const double t = std::clamp((a * (d * dv) - b * (d * du)) / det, 0.0, 1.0);
     footPoint = q00 + du * s + dv * t;
     uv = CBRepPoint(UMin() + s * (UMax() - UMin()), VMin() + t * (VMax() - VMin()), 0);
     return true;
+}
+
+bool CBRepNURBSSurface::parallelogramFrame(CBRepPoint& q00, CBRepPoint& du, CBRepPoint& dv, double& a, double& b,
+                                           double& c, double& det) const {
+    for (int i = 1; i < 4; ++i)
+        if (m_controls[4 * i + 3] != m_controls[3]) return false;
+    q00 = ControlPoint(0, 0);
+    const CBRepPoint q10 = ControlPoint(1, 0), q01 = ControlPoint(0, 1);
+    du = q10 - q00;
+    dv = q01 - q00;
+    a = du * du, b = du * dv, c = dv * dv, det = a * c - b * b;
+    return det > 1e-12 * a * c && !((ControlPoint(1, 1) - (q10 + dv)).Length() > 1e-6 * std::sqrt(a + c));
 }
 
 bool CBRepNURBSSurface::projectPlane(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
@@ -343,6 +377,26 @@ bool CBRepNURBSSurface::projectTorus(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     return true;
 }
 
+namespace {
+// The Newton step's vectors as plain coordinates: the products and sums are those of CBRepPoint's
+// operators, without a point object (and its serial number) for each.
+struct NewtonVector {
+    double x, y, z;
+};
+
+double newtonDot(const NewtonVector& a, const NewtonVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+double newtonLength(const NewtonVector& a) { return std::sqrt(newtonDot(a, a)); }
+
+// The bits of a Newton step's parameters: the step depends on them alone.
+std::uint64_t newtonState(float u, float v) {
+    std::uint32_t a, b;
+    std::memcpy(&a, &u, sizeof a);
+    std::memcpy(&b, &v, sizeof b);
+    return std::uint64_t(a) << 32 | b;
+}
+}  // namespace
+
 bool CBRepNURBSSurface::projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& footPoint) const {
     if (!IsValid()) return false;
     CBRepPoint start;
@@ -350,39 +404,59 @@ bool CBRepNURBSSurface::projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRep
     float u = float(start.X()), v = float(start.Y());
     const float uFirst = m_uKnots.front(), uLast = m_uKnots.back();
     const float vFirst = m_vKnots.front(), vLast = m_vKnots.back();
-    CBRepPoint S, Su, Sv, Suu, Svv, Suv;
+    // Each step is a function of (u, v) alone. Where a step's (u, v) is one met before, the steps
+    // since then repeat without end: the iteration would stop at its last step, on the state of
+    // the cycle that step falls on, which is answered at once.
+    std::uint64_t states[kMaxIterations + 1];
+    NewtonVector points[kMaxIterations + 1];
     for (int iteration = 1;; ++iteration) {
+        const std::uint64_t state = newtonState(u, v);
+        for (int earlier = 1; earlier < iteration; ++earlier)
+            if (states[earlier - 1] == state) {
+                const int last = kMaxIterations + 1, at = earlier + (last - earlier) % (iteration - earlier);
+                float atUV[2];
+                const std::uint64_t bits = states[at - 1];
+                const std::uint32_t a = std::uint32_t(bits >> 32), b = std::uint32_t(bits);
+                std::memcpy(&atUV[0], &a, sizeof a);
+                std::memcpy(&atUV[1], &b, sizeof b);
+                uv = CBRepPoint(atUV[0], atUV[1], 0);
+                footPoint = CBRepPoint(points[at - 1].x, points[at - 1].y, points[at - 1].z);
+                return false;
+            }
         float rat[9 * 4];  // the point and all derivatives up to the second at once
         derivativesAt(u, v, rat);
         const auto derivative = [&rat](int k, int l) {
             const float* d = rat + 4 * (k * 3 + l);
-            return CBRepPoint(d[0], d[1], d[2]);
+            return NewtonVector{d[0], d[1], d[2]};
         };
-        S = derivative(0, 0);
-        Su = derivative(1, 0);
-        Sv = derivative(0, 1);
-        Suu = derivative(2, 0);
-        Svv = derivative(0, 2);
-        Suv = derivative(1, 1);
-        uv = CBRepPoint(u, v, 0);
-        footPoint = S;
+        const NewtonVector S = derivative(0, 0), Su = derivative(1, 0), Sv = derivative(0, 1);
+        const NewtonVector Suu = derivative(2, 0), Svv = derivative(0, 2), Suv = derivative(1, 1);
+        states[iteration - 1] = state;
+        points[iteration - 1] = S;
+        const auto result = [&](bool found) {
+            uv = CBRepPoint(u, v, 0);
+            footPoint = CBRepPoint(S.x, S.y, S.z);
+            return found;
+        };
 
-        const CBRepPoint r = S - p;
-        const double distance = r.Length();
-        if (distance < kZero && std::fabs(Su * r) / (Su.Length() * distance) < kZero &&
-            std::fabs(Sv * r) / (Sv.Length() * distance) < kZero)
-            return true;
+        const NewtonVector r{S.x - p.X(), S.y - p.Y(), S.z - p.Z()};
+        const double distance = newtonLength(r);
+        if (distance < kZero && std::fabs(newtonDot(Su, r)) / (newtonLength(Su) * distance) < kZero &&
+            std::fabs(newtonDot(Sv, r)) / (newtonLength(Sv) * distance) < kZero)
+            return result(true);
 
-        const double f = Su * r, g = Sv * r;
-        const double J11 = Su * Su + r * Suu, J12 = Su * Sv + r * Suv, J21 = J12, J22 = Sv * Sv + r * Svv;
+        const double f = newtonDot(Su, r), g = newtonDot(Sv, r);
+        const double J11 = newtonDot(Su, Su) + newtonDot(r, Suu), J12 = newtonDot(Su, Sv) + newtonDot(r, Suv),
+                     J21 = J12, J22 = newtonDot(Sv, Sv) + newtonDot(r, Svv);
         const double det = J11 * J22 - J12 * J21;
-        if (std::fabs(det) < 1e-10) return false;
+        if (std::fabs(det) < 1e-10) return result(false);
         const double du = (-f * J22 + g * J12) / det, dv = (-g * J11 + f * J21) / det;
         const float nextU = clampOrWrap(float(u + du), uFirst, uLast, m_closedU);
         const float nextV = clampOrWrap(float(v + dv), vFirst, vLast, m_closedV);
-        const CBRepPoint step = Su * (double(nextU) - u) + Sv * (double(nextV) - v);
-        if (step.Length() < kZero) return true;
-        if (iteration > kMaxIterations) return false;
+        const double a = double(nextU) - u, b = double(nextV) - v;
+        const NewtonVector step{Su.x * a + Sv.x * b, Su.y * a + Sv.y * b, Su.z * a + Sv.z * b};
+        if (newtonLength(step) < kZero) return result(true);
+        if (iteration > kMaxIterations) return result(false);
         u = nextU;
         v = nextV;
     }

@@ -58,7 +58,10 @@ inline int findSpan(int n, int p, float u, const float* U) {
 }
 
 // Piegl and Tiller's A2.2; left and right hold p + 1 values, each written before it is read.
-inline void basisFunctionsIn(int i, float u, int p, const float* U, float* N, float* left, float* right) {
+// Degree > 0 fixes p at compile time, so that the loops of the usual degrees unroll.
+template <int Degree = 0>
+inline void basisFunctionsIn(int i, float u, int pGiven, const float* U, float* N, float* left, float* right) {
+    const int p = Degree > 0 ? Degree : pGiven;
     N[0] = 1.0f;
     for (int j = 1; j <= p; ++j) {
         left[j] = u - U[i + 1 - j];
@@ -71,6 +74,12 @@ inline void basisFunctionsIn(int i, float u, int p, const float* U, float* N, fl
         }
         N[j] = saved;
     }
+}
+
+template <int Degree>
+inline void basisFunctionsOf(int i, float u, const float* U, float* N) {
+    float left[Degree + 1] = {}, right[Degree + 1] = {};
+    basisFunctionsIn<Degree>(i, u, Degree, U, N, left, right);
 }
 
 void basisFunctions(int i, float u, int p, const float* U, float* N) {
@@ -99,12 +108,13 @@ void CNURBS::BasisFunctions(int i, float u, int p, const float* U, float* N) { b
 namespace {
 
 // The basis functions and their derivatives of Piegl and Tiller's A2.3 in the given work arrays
-// (zeroed, ndu w·w, left and right w, a 2·w for w = p + 1); Degree > 0 fixes p at compile time,
-// so that the loops of the usual degrees unroll.
-template <int Degree>
-void basisDerivativesIn(int i, float u, int pGiven, int k, const float* U, float* ders, float* ndu, float* left,
+// (zeroed, ndu w·w, left and right w, a 2·w for w = p + 1); Degree > 0 fixes p and Order >= 0 the
+// order k at compile time, so that the loops of the usual degrees unroll into straight code.
+template <int Degree, int Order = -1>
+void basisDerivativesIn(int i, float u, int pGiven, int kGiven, const float* U, float* ders, float* ndu, float* left,
                         float* right, float* a) {
     const int p = Degree > 0 ? Degree : pGiven;
+    const int k = Order >= 0 ? Order : kGiven;
     const int w = p + 1;
     auto NDU = [&](int r, int c) -> float& { return ndu[r * w + c]; };
     auto A = [&](int s, int c) -> float& { return a[s * w + c]; };
@@ -156,18 +166,19 @@ void basisDerivativesIn(int i, float u, int pGiven, int k, const float* U, float
     }
 }
 
-template <int Degree>
+template <int Degree, int Order = -1>
 void basisDerivativesOf(int i, float u, int k, const float* U, float* ders) {
     constexpr int w = Degree + 1;
     float ndu[w * w] = {}, left[w] = {}, right[w] = {}, a[2 * w] = {};
-    basisDerivativesIn<Degree>(i, u, Degree, k, U, ders, ndu, left, right, a);
+    basisDerivativesIn<Degree, Order>(i, u, Degree, k, U, ders, ndu, left, right, a);
 }
 
+// The orders min(2, p) the curve projections take are compiled for their own.
 void basisDerivatives(int i, float u, int p, int k, const float* U, float* ders) {
     switch (p) {
-    case 1: return basisDerivativesOf<1>(i, u, k, U, ders);
-    case 2: return basisDerivativesOf<2>(i, u, k, U, ders);
-    case 3: return basisDerivativesOf<3>(i, u, k, U, ders);
+    case 1: return k == 1 ? basisDerivativesOf<1, 1>(i, u, k, U, ders) : basisDerivativesOf<1>(i, u, k, U, ders);
+    case 2: return k == 2 ? basisDerivativesOf<2, 2>(i, u, k, U, ders) : basisDerivativesOf<2>(i, u, k, U, ders);
+    case 3: return k == 2 ? basisDerivativesOf<3, 2>(i, u, k, U, ders) : basisDerivativesOf<3>(i, u, k, U, ders);
     default: {
         const int w = p + 1;
         WorkArray<float> ndu(w * w), left(w), right(w), a(2 * w);
@@ -182,7 +193,26 @@ void CNURBS::BasisDerivatives(int i, float u, int p, int k, const float* U, floa
     basisDerivatives(i, u, p, k, U, ders);
 }
 
+namespace {
+// The point of a curve of a degree fixed at compile time.
+template <int Degree>
+CBRepPoint curvePointOf(int n, const float* U, const float* P, float u) {
+    const int span = findSpan(n, Degree, u, U);
+    float N[Degree + 1] = {};
+    basisFunctionsOf<Degree>(span, u, U, N);
+    float Cw[kRecord] = {0, 0, 0, 0};
+    for (int j = 0; j <= Degree; ++j) addScaled(Cw, N[j], P + kRecord * (span - Degree + j));
+    return dehomogenise(Cw);
+}
+}  // namespace
+
 void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, CBRepPoint& C) {
+    switch (p) {
+    case 1: C = curvePointOf<1>(n, U, P, u); return;
+    case 2: C = curvePointOf<2>(n, U, P, u); return;
+    case 3: C = curvePointOf<3>(n, U, P, u); return;
+    default: break;
+    }
     const int span = findSpan(n, p, u, U);
     WorkArray<float> N(p + 1);
     basisFunctions(span, u, p, U, N.data());
@@ -191,8 +221,62 @@ void CNURBS::CurvePoint(int n, int p, const float* U, const float* P, float u, C
     C = dehomogenise(Cw);
 }
 
+namespace {
+// The homogeneous sum of A4.3 over the bases of the point's spans.
+template <int UDegree, int VDegree>
+void surfacePointOfBases(int n, int uspan, const float* Nu, int vspan, const float* Nv, const float* P, double* S) {
+    const int rowLength = n + 1;
+    float Sw[kRecord] = {0, 0, 0, 0};
+    for (int l = 0; l <= VDegree; ++l) {
+        float temp[kRecord] = {0, 0, 0, 0};
+        const int row = vspan - VDegree + l;
+        for (int k = 0; k <= UDegree; ++k)
+            addScaled(temp, Nu[k], P + kRecord * (row * rowLength + uspan - UDegree + k));
+        addScaled(Sw, Nv[l], temp);
+    }
+    const double w = Sw[3];
+    S[0] = Sw[0] / w, S[1] = Sw[1] / w, S[2] = Sw[2] / w;
+}
+
+// The point of a surface of degrees fixed at compile time.
+template <int UDegree, int VDegree>
+CBRepPoint surfacePointOf(int n, const float* U, int m, const float* V, const float* P, float u, float v) {
+    const int uspan = findSpan(n, UDegree, u, U);
+    const int vspan = findSpan(m, VDegree, v, V);
+    float Nu[UDegree + 1] = {}, Nv[VDegree + 1] = {};
+    basisFunctionsOf<UDegree>(uspan, u, U, Nu);
+    basisFunctionsOf<VDegree>(vspan, v, V, Nv);
+    double point[3];
+    surfacePointOfBases<UDegree, VDegree>(n, uspan, Nu, vspan, Nv, P, point);
+    return CBRepPoint(point[0], point[1], point[2]);
+}
+
+template <int UDegree>
+bool surfacePointOfVDegree(int n, const float* U, int m, int q, const float* V, const float* P, float u, float v,
+                           CBRepPoint& S) {
+    switch (q) {
+    case 1: S = surfacePointOf<UDegree, 1>(n, U, m, V, P, u, v); return true;
+    case 2: S = surfacePointOf<UDegree, 2>(n, U, m, V, P, u, v); return true;
+    case 3: S = surfacePointOf<UDegree, 3>(n, U, m, V, P, u, v); return true;
+    default: return false;
+    }
+}
+
+// False where the degrees are beyond those compiled for.
+bool fixedSurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u, float v,
+                       CBRepPoint& S) {
+    switch (p) {
+    case 1: return surfacePointOfVDegree<1>(n, U, m, q, V, P, u, v, S);
+    case 2: return surfacePointOfVDegree<2>(n, U, m, q, V, P, u, v, S);
+    case 3: return surfacePointOfVDegree<3>(n, U, m, q, V, P, u, v, S);
+    default: return false;
+    }
+}
+}  // namespace
+
 void CNURBS::SurfacePoint(int n, int p, const float* U, int m, int q, const float* V, const float* P, float u, float v,
                           CBRepPoint& S) {
+    if (fixedSurfacePoint(n, p, U, m, q, V, P, u, v, S)) return;
     const int uspan = findSpan(n, p, u, U);
     const int vspan = findSpan(m, q, v, V);
     WorkArray<float> Nu(p + 1), Nv(q + 1);
@@ -235,11 +319,13 @@ namespace {
 
 // Piegl and Tiller's A3.6 over homogeneous records, the basis derivatives in Nu and Nv (zeroed,
 // (min(d, p) + 1)·(p + 1) and (min(d, q) + 1)·(q + 1) values) and q + 1 records in temp; UDegree
-// and VDegree > 0 fix p and q at compile time, so that the loops of the usual degrees unroll.
-template <int UDegree, int VDegree>
+// and VDegree > 0 fix p and q, Order >= 0 the order d at compile time, so that the loops of the
+// usual degrees unroll.
+template <int UDegree, int VDegree, int Order = -1>
 void surfaceDerivativesIn(int n, int pGiven, const float* U, int m, int qGiven, const float* V, const float* P, float u,
-                          float v, int d, float* SKLw, float* Nu, float* Nv, Record* temp) {
+                          float v, int dGiven, float* SKLw, float* Nu, float* Nv, Record* temp) {
     const int p = UDegree > 0 ? UDegree : pGiven, q = VDegree > 0 ? VDegree : qGiven;
+    const int d = Order >= 0 ? Order : dGiven;
     const int du = std::min(d, p), dv = std::min(d, q);
     const int w = d + 1;
     auto entry = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
@@ -249,7 +335,10 @@ void surfaceDerivativesIn(int n, int pGiven, const float* U, int m, int qGiven, 
 
     const int uspan = findSpan(n, p, u, U);
     const int vspan = findSpan(m, q, v, V);
-    if constexpr (UDegree > 0 && VDegree > 0) {
+    if constexpr (UDegree > 0 && VDegree > 0 && Order >= 0) {
+        basisDerivativesOf<UDegree, std::min(Order, UDegree)>(uspan, u, du, U, Nu);
+        basisDerivativesOf<VDegree, std::min(Order, VDegree)>(vspan, v, dv, V, Nv);
+    } else if constexpr (UDegree > 0 && VDegree > 0) {
         basisDerivativesOf<UDegree>(uspan, u, du, U, Nu);
         basisDerivativesOf<VDegree>(vspan, v, dv, V, Nv);
     } else {
@@ -273,13 +362,17 @@ void surfaceDerivativesIn(int n, int pGiven, const float* U, int m, int qGiven, 
     }
 }
 
-// The derivatives up to the second of a surface of the given degrees, in fixed work arrays.
+// The derivatives up to the second of a surface of the given degrees, in fixed work arrays; the
+// second order, which the projections take, is compiled for its own.
 template <int UDegree, int VDegree>
 void surfaceDerivativesOf(int n, const float* U, int m, const float* V, const float* P, float u, float v, int d,
                           float* SKLw) {
     float Nu[3 * (UDegree + 1)] = {}, Nv[3 * (VDegree + 1)] = {};
     Record temp[VDegree + 1] = {};
-    surfaceDerivativesIn<UDegree, VDegree>(n, UDegree, U, m, VDegree, V, P, u, v, d, SKLw, Nu, Nv, temp);
+    if (d == 2)
+        surfaceDerivativesIn<UDegree, VDegree, 2>(n, UDegree, U, m, VDegree, V, P, u, v, d, SKLw, Nu, Nv, temp);
+    else
+        surfaceDerivativesIn<UDegree, VDegree>(n, UDegree, U, m, VDegree, V, P, u, v, d, SKLw, Nu, Nv, temp);
 }
 
 template <int UDegree>
@@ -339,17 +432,22 @@ void rationalSurfaceDerivativesIn(const float* SKLw, int dGiven, float* SKL) {
     auto hom = [&](int k, int l) { return SKLw + kRecord * (k * w + l); };
     auto rat = [&](int k, int l) { return SKL + kRecord * (k * w + l); };
     const float w00 = hom(0, 0)[3];
+#pragma GCC unroll 4
     for (int k = 0; k <= d; ++k) {
+#pragma GCC unroll 4
         for (int l = 0; l <= d - k; ++l) {
             float A[3] = {hom(k, l)[0], hom(k, l)[1], hom(k, l)[2]};
+#pragma GCC unroll 4
             for (int j = 1; j <= l; ++j) {
                 const float f = float(binomial(l, j)) * hom(0, j)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k, l - j)[c];
             }
+#pragma GCC unroll 4
             for (int i = 1; i <= k; ++i) {
                 const float f = float(binomial(k, i)) * hom(i, 0)[3];
                 for (int c = 0; c < 3; ++c) A[c] -= f * rat(k - i, l)[c];
                 float B[3] = {0, 0, 0};
+#pragma GCC unroll 4
                 for (int j = 1; j <= l; ++j) {
                     const float g = float(binomial(l, j)) * hom(i, j)[3];
                     for (int c = 0; c < 3; ++c) B[c] += g * rat(k - i, l - j)[c];

@@ -250,6 +250,7 @@ int CBRepNURBSTrimmedSurface::correctSingleLoop(TrimLoop& outer) const {
 }
 
 void CBRepNURBSTrimmedSurface::SelectOuterLoop(TrimLoop& outer, std::vector<TrimLoop>& inner) const {
+    if (inner.empty()) return;  // the one loop is the outer one
     struct Tagged {
         CBRepPoint p;
         int loop;
@@ -274,30 +275,28 @@ void CBRepNURBSTrimmedSurface::SelectOuterLoop(TrimLoop& outer, std::vector<Trim
         vMin = std::min(vMin, t.p.Y());
         vMax = std::max(vMax, t.p.Y());
     }
-    using Measure = double (*)(double u, double v, double uMin, double uMax, double vMin, double vMax);
-    const Measure measures[8] = {
-        [](double u, double, double a, double, double, double) { return std::fabs(u - a); },
-        [](double u, double, double, double b, double, double) { return std::fabs(u - b); },
-        [](double, double v, double, double, double c, double) { return std::fabs(v - c); },
-        [](double, double v, double, double, double, double d) { return std::fabs(v - d); },
-        [](double u, double v, double a, double, double c, double) { return std::fabs(u + v - a - c); },
-        [](double u, double v, double, double b, double c, double) { return std::fabs(u - v + c - b); },
-        [](double u, double v, double, double b, double, double d) { return std::fabs(u + v - b - d); },
-        [](double u, double v, double a, double, double, double d) { return std::fabs(u - v + d - a); },
-    };
+    // Each of the eight extreme directions votes for the loop of the point lying farthest out.
     std::vector<int> votes(inner.size() + 1, 0);  // index loop + 1
-    for (Measure measure : measures) {
+    const auto vote = [&](auto measure) {
         std::size_t best = 0;
-        double bestValue = measure(points[0].p.X(), points[0].p.Y(), uMin, uMax, vMin, vMax);
+        double bestValue = measure(points[0].p.X(), points[0].p.Y());
         for (std::size_t i = 1; i < points.size(); ++i) {
-            const double value = measure(points[i].p.X(), points[i].p.Y(), uMin, uMax, vMin, vMax);
+            const double value = measure(points[i].p.X(), points[i].p.Y());
             if (value < bestValue) {
                 bestValue = value;
                 best = i;
             }
         }
         ++votes[points[best].loop + 1];
-    }
+    };
+    vote([&](double u, double) { return std::fabs(u - uMin); });
+    vote([&](double u, double) { return std::fabs(u - uMax); });
+    vote([&](double, double v) { return std::fabs(v - vMin); });
+    vote([&](double, double v) { return std::fabs(v - vMax); });
+    vote([&](double u, double v) { return std::fabs(u + v - uMin - vMin); });
+    vote([&](double u, double v) { return std::fabs(u - v + vMin - uMax); });
+    vote([&](double u, double v) { return std::fabs(u + v - uMax - vMax); });
+    vote([&](double u, double v) { return std::fabs(u - v + vMax - uMin); });
     std::size_t winner = 0;
     for (std::size_t i = 1; i < votes.size(); ++i)
         if (votes[i] > votes[winner]) winner = i;
