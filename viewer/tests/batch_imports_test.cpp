@@ -45,20 +45,22 @@ struct Row {
 void PrintTo(const Row& r, std::ostream* os) { *os << static_cast<int>(r.input) << " to " << r.outName; }
 
 // The reasons, as the viewer gives them.
-constexpr const char* kOnlySTEP = "is written only as STEP: its output file";
+constexpr const char* kNoFeatures = "is written only as STEP, SAT or VRML: its output file";
 constexpr const char* kModelNotDrawing = "The part is a 3D model: its output file";
 constexpr const char* kDrawingNotModel = "The part is a 2D drawing: its output file";
 // The drawing's curves in a model are no solid.
 constexpr const char* kNoSolid = "The model holds no solid: nothing was written to";
 
 const Row kRows[] = {
-    // A STEP file's solids are its own faces, kept as read: only the STEP output takes them, as
-    // a copy of the file (which every q run refused before).
+    // A STEP file's solids are its own faces, kept as read: the STEP output is a copy of the file
+    // (which every q run refused before), SAT and VRML the meshes of its solids (refused before);
+    // the exchange text, which describes features, cannot take them.
     {Input::Step, "o.stp"},
     {Input::Step, "o.step"},
-    {Input::Step, "o.sat", kOnlySTEP},
-    {Input::Step, "o.wrl", kOnlySTEP},
-    {Input::Step, "o.vef", kOnlySTEP},
+    {Input::Step, "o.sat"},
+    {Input::Step, "o.wrl"},
+    {Input::Step, "o.vrml"},
+    {Input::Step, "o.vef", kNoFeatures},
     {Input::Step, "o.dxf", kModelNotDrawing},
     {Input::Dxf, "o.dxf"},
     {Input::Dxf, "o.stp", kDrawingNotModel},
@@ -220,7 +222,9 @@ TEST_F(BatchImports, EachImportToEachOutput) {
             ASSERT_TRUE(facts.contains(out.string())) << python.out;
             volume = volumeOf(facts.at(out.string()));
         }
-        const auto [expected, tolerance] = volumes.at(row->input);
+        auto [expected, tolerance] = volumes.at(row->input);
+        // The meshes of a STEP file's round faces lie within their chord of the faces.
+        if (row->input == Input::Step && format != OutputFormat::Step) tolerance = 5e-3;
         EXPECT_NEAR(volume, expected, tolerance * expected);
     }
 }

@@ -49,6 +49,10 @@ public:
     int ExportSTEP(std::ostream& out, const CMat4& m, int id, std::vector<int>& items,
                    std::vector<int>& styledItems) override;
     double ShortestEdgeSTEP(const CMat4& m, double longerThan) const override;
+    // A solid of NURBS faces alone (read from STEP): the closed meshes of its outer shell and of
+    // each void, stitched from its faces' triangles; any other solid: its mesh.
+    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) override;
+    void ExportVRML(std::ostream& out, const CMat4& placement) override;
     void UpdateVertexPoints() override;
     void DrawBox() override;
     // The planar faces' triangles placed in the world, degenerate ones removed.

@@ -1,6 +1,7 @@
 // A triangle mesh as one ACIS body: corners welded into shared vertices, triangle sides cut where
 // another vertex lies on them, pieces of neighbouring triangles joined into edges with two
-// coedges, one planar face per usable triangle, one lump, one shell, a colour and a transform.
+// coedges, one planar face per usable triangle, one lump, one shell per boundary of the solid (its
+// outside, then each void), a colour and a transform.
 #pragma once
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace mriso::sat {
 struct MeshTriangle {
     CVec3 p[3];
     double inradius = 0;
+    int shell = 0;  // the boundary it lies on: 0 the outside, from 1 on the voids in order
 };
 
 enum class MeshResult {

@@ -75,6 +75,7 @@ public:
     void Write(std::ostream& out) override;
     CACISFace* m_firstFace;
     CACISLump* m_lump = nullptr;
+    CACISShell* m_next = nullptr;  // the lump's next shell (a void of the solid)
 };
 
 class MRISO_API CACISFace : public CACISGeneric {

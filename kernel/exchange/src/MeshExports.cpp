@@ -1,6 +1,7 @@
 // The file output of triangle meshes and of the solids that are written as their mesh.
 #include <ostream>
 
+#include "CBRepSimpleSolid.h"
 #include "CCSGPolyhedron.h"
 #include "CCSGTriangle.h"
 #include "CMat4.h"
@@ -8,6 +9,7 @@
 #include "CStyleSurface.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
+#include "FaceShells.h"
 #include "SATMesh.h"
 #include "STEPWriteFacedSolid.h"
 #include "STEPWriteSolids.h"
@@ -24,6 +26,13 @@ mriso::step::Triangle placedCorners(const CCSGTriangle& t, const CMat4& placemen
     mriso::step::Triangle p = corners(t);
     for (CVec3& v : p.p) v = placement * v;
     return p;
+}
+
+// The radius of the triangle's inscribed circle: twice its area over its perimeter.
+double inradius(const mriso::step::Triangle& t) {
+    const double perimeter = (t.p[1] - t.p[0]).Length() + (t.p[2] - t.p[1]).Length() + (t.p[0] - t.p[2]).Length();
+    const double doubleArea = ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length();
+    return perimeter > 0 ? doubleArea / perimeter : 0;
 }
 
 }  // namespace
@@ -130,4 +139,36 @@ void CSG_Tree::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& p
 
 void CSG_Tree::ExportVRML(std::ostream& out, const CMat4& placement) {
     writeVRML(ResultMesh(), Style(), out, placement);
+}
+
+// A solid read face by face has no planar faces to make its mesh from: its faces' triangles,
+// stitched into one closed mesh per boundary, are written instead, in one shape (VRML) or as one
+// body with a shell per boundary (SAT); the outer shell's triangles face out of the solid, each
+// void's into its void.
+void CBRepSimpleSolid::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
+    if (!mriso::mesh::MeshedFromFaces(*this)) return SolidObject::ExportSAT(bodies, records, placement);
+    CMat4 identity;
+    identity.identity();
+    std::vector<mriso::sat::MeshTriangle> triangles;
+    int shell = 0;
+    for (mriso::mesh::StitchedShell& s : mriso::mesh::FaceShells(*this, identity)) {
+        for (const mriso::step::Triangle& t : s.triangles) {
+            triangles.push_back({{t.p[0], t.p[1], t.p[2]}, inradius(t), shell});
+        }
+        ++shell;
+    }
+    if (triangles.empty()) return;
+    const CStyleSurface* style = Style();
+    const float* d = style ? style->Front().diffuse : nullptr;
+    mriso::sat::AddBody(triangles, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f, bodies, records);
+}
+
+void CBRepSimpleSolid::ExportVRML(std::ostream& out, const CMat4& placement) {
+    if (!mriso::mesh::MeshedFromFaces(*this)) return SolidObject::ExportVRML(out, placement);
+    std::vector<mriso::step::Triangle> triangles;
+    for (mriso::mesh::StitchedShell& s : mriso::mesh::FaceShells(*this, placement))
+        triangles.insert(triangles.end(), s.triangles.begin(), s.triangles.end());
+    if (triangles.empty()) return;
+    ++mriso::exchange::CurrentReport().shapes;
+    mriso::vrml::WriteShape(out, triangles, Style());
 }

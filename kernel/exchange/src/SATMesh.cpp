@@ -16,7 +16,7 @@ namespace {
 
 class BodyBuilder {
 public:
-    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_topology(topologyOf(triangles)) {}
+    BodyBuilder(const std::vector<MeshTriangle>& triangles) : m_input(triangles), m_topology(topologyOf(triangles)) {}
 
     MeshResult build(const CMat4& placement, double red, double green, double blue, SATRecords& bodies,
                      SATRecords& records, int* nonManifoldEdges);
@@ -50,11 +50,13 @@ private:
     CACISEdge* edgeRecords(CSATEdge& piece);
     void vertexRecords();
     CACISFace* faceRecords(const mesh::TriangleSides& t);
+    CACISLump* lumpRecords();
     void bodyRecords(const CMat4& placement, double red, double green, double blue);
     // A welded vertex's position: the mean of the one corner point it stands for (a zero of either
     // sign comes out as 0, as a sum from 0 has it).
     CVec3 position(int number) const { return (CVec3() + m_topology.Vertices()[std::size_t(number)]) / 1.0; }
 
+    const std::vector<MeshTriangle>& m_input;  // the caller's, for the boundary of each triangle
     mesh::Topology m_topology;
     std::vector<CACISVertex*> m_vertices;  // the record of each welded vertex
     std::vector<CSATEdge> m_pieces;        // the topology's side pieces
@@ -130,14 +132,32 @@ CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t) {
     return face;
 }
 
-void BodyBuilder::bodyRecords(const CMat4& placement, double red, double green, double blue) {
-    CACISShell* shell = make<CACISShell>(m_faces.front());
-    for (std::size_t k = 0; k < m_faces.size(); ++k) {
-        m_faces[k]->m_shell = shell;
-        m_faces[k]->m_next = k + 1 < m_faces.size() ? m_faces[k + 1] : nullptr;
+// The faces of each boundary chained into a shell of their own, the shells into the lump's list in
+// boundary order.
+CACISLump* BodyBuilder::lumpRecords() {
+    std::vector<CACISShell*> shells;
+    std::vector<CACISFace*> last;
+    const auto& triangles = m_topology.Triangles();
+    for (std::size_t i = 0, k = 0; i < triangles.size(); ++i) {
+        if (!triangles[i].active) continue;
+        const std::size_t s = std::size_t(std::max(m_input[i].shell, 0));
+        if (s >= shells.size()) shells.resize(s + 1, nullptr), last.resize(s + 1, nullptr);
+        if (!shells[s]) shells[s] = make<CACISShell>(m_faces[k]);
+        if (last[s]) last[s]->m_next = m_faces[k];
+        m_faces[k]->m_shell = shells[s];
+        last[s] = m_faces[k++];
     }
-    CACISLump* lump = make<CACISLump>(shell);
-    shell->m_lump = lump;
+    std::erase(shells, nullptr);
+    CACISLump* lump = make<CACISLump>(shells.front());
+    for (std::size_t s = 0; s < shells.size(); ++s) {
+        shells[s]->m_lump = lump;
+        shells[s]->m_next = s + 1 < shells.size() ? shells[s + 1] : nullptr;
+    }
+    return lump;
+}
+
+void BodyBuilder::bodyRecords(const CMat4& placement, double red, double green, double blue) {
+    CACISLump* lump = lumpRecords();
     CACISTransform* transform = make<CACISTransform>(placement);
     CACISRgbColorStAttribut* attribute = make<CACISRgbColorStAttribut>(red, green, blue);
     CACISBody* body = make<CACISBody>(lump);

@@ -53,7 +53,7 @@ void CACISBody::Write(std::ostream& out) { line("body").refs({m_attribute, m_lum
 void CACISLump::Write(std::ostream& out) { line("lump").refs({nullptr, nullptr, m_shell, m_body}).write(out); }
 
 void CACISShell::Write(std::ostream& out) {
-    line("shell").refs({nullptr, nullptr, nullptr, m_firstFace, nullptr, m_lump}).write(out);
+    line("shell").refs({nullptr, m_next, nullptr, m_firstFace, nullptr, m_lump}).write(out);
 }
 
 void CACISFace::Write(std::ostream& out) {

@@ -1,8 +1,9 @@
 """Reads SAT files of closed meshes written by the kernel: ezdxf's ACIS loader must accept them,
 and a structural check written from the record layout must pass: every reference resolves to a
 record of the right kind, coedge partners are mutual and of opposite sense, every loop closes
-vertex to vertex, every edge has two coedges, and V - E + F is the body's Euler characteristic
-(2 unless "--euler N" precedes the files: 0 for a solid with a through hole)."""
+vertex to vertex, every edge has two coedges, and V - E + F is the bodies' Euler characteristic
+(2 for each closed shell of the file, "--shells N" (1 unless given), unless "--euler N" precedes
+the files: 0 for a solid with a through hole), and the bodies' lumps hold N shells in all."""
 import re
 import sys
 
@@ -12,7 +13,7 @@ from ezdxf.acis import api as acis
 LAYOUT = {
     "body": ["rgb_color-st-attrib", "lump", None, "transform"],
     "lump": [None, None, "shell", "body"],
-    "shell": [None, None, None, "face", None, "lump"],
+    "shell": [None, "shell", None, "face", None, "lump"],
     "face": [None, "face", "loop", "shell", None, "plane-surface"],
     "loop": [None, None, "coedge", "face"],
     "coedge": [None, "coedge", "coedge", "coedge", "edge", "#sense", "loop", None],
@@ -59,7 +60,7 @@ def check(records, euler):
             if r >= 0:
                 assert r < len(records) and records[r][0] == want, (i, kind, pos, r)
             elif not (kind == "face" and pos == 1) and not (kind == "coedge" and pos == 3) \
-                    and not (kind == "body" and pos == 0):
+                    and not (kind == "body" and pos == 0) and not (kind == "shell" and pos == 1):
                 raise AssertionError("null reference %d %s %d" % (i, kind, pos))
             refs[pos] = r
         fields[i] = (kind, refs)
@@ -92,29 +93,58 @@ def check(records, euler):
                     break
             else:
                 raise AssertionError("loop %d does not close" % i)
-    bodies = [i for i, (k, _) in fields.items() if k == "body"]
     count = {k: sum(1 for kk, _ in fields.values() if kk == k) for k in ("vertex", "edge", "face")}
-    if len(bodies) == 1:
-        assert count["vertex"] - count["edge"] + count["face"] == euler, count
+    assert count["vertex"] - count["edge"] + count["face"] == euler, count
+    # The faces of each lump's first shell, and the shells of all lumps.
+    count["first shell faces"] = 0
+    count["shells"] = 0
+    for i, (kind, refs) in fields.items():
+        if kind != "lump":
+            continue
+        shell = refs[2]
+        first = True
+        while shell >= 0:
+            count["shells"] += 1
+            face = get(shell, 3)
+            while first and face >= 0:
+                count["first shell faces"] += 1
+                face = get(face, 1)
+            first = False
+            shell = get(shell, 1)
     return count
+
+
+def without_next_shells(text):
+    """ezdxf (1.0) wants the record a shell's next-shell reference names to be of the kind
+    "next_shell" and refuses every lump of more than one shell: it reads the file with the
+    references cleared, so that it sees each lump's first shell."""
+    return re.sub(r"^(-\d+ shell \$-?\d+) \$\d+ ", r"\1 $-1 ", text, flags=re.M)
 
 
 def main():
     args = sys.argv[1:]
-    euler = 2
-    if args[:1] == ["--euler"]:
-        euler = int(args[1])
+    euler = None
+    shells = 1
+    while args[:1] in (["--euler"], ["--shells"]):
+        if args[0] == "--euler":
+            euler = int(args[1])
+        else:
+            shells = int(args[1])
         args = args[2:]
+    if euler is None:
+        euler = 2 * shells  # each closed shell a sphere's
     for path in args:
         with open(path, newline="") as f:
             text = f.read()
-        count = check(parse(text), euler)
-        bodies = acis.load(text)
-        assert len(bodies) == 1, len(bodies)
-        faces = sum(len(shell.faces()) for lump in bodies[0].lumps() for shell in lump.shells())
-        assert faces == count["face"], (faces, count)
+        records = parse(text)
+        count = check(records, euler)
+        assert count["shells"] == shells, ("shells", count, shells)
+        bodies = acis.load(without_next_shells(text))
+        assert len(bodies) >= 1, len(bodies)
+        faces = sum(len(shell.faces()) for body in bodies for lump in body.lumps() for shell in lump.shells())
+        assert faces == count["first shell faces"], (faces, count)
         # ezdxf rebuilds a polygon mesh from the faces' loops and vertices.
-        meshes = acis.mesh_from_body(bodies[0])
+        meshes = [m for body in bodies for m in acis.mesh_from_body(body)]
         assert sum(len(m.faces) for m in meshes) == faces
         print(path, count, "ezdxf faces", faces)
 

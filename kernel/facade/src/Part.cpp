@@ -99,9 +99,15 @@ void Part::exportSAT(SATRecords& bodies, SATRecords& records, bool cad) {
         m_cad->exportSAT(bodies, records, placement, true);
     else
         m_tdb->exportSAT(bodies, records, placement, false);
+    // The solid of a STEP import belongs to the part's fixed entities, as in the STEP output.
+    if (exportedImport(cad)) m_importedSolid->ExportSAT(bodies, records, placement);
 }
 
-void Part::exportVRML(std::ostream& out) { m_cad->exportVRML(out, CMat4(m_placement)); }
+void Part::exportVRML(std::ostream& out) {
+    const CMat4 placement(m_placement);
+    m_cad->exportVRML(out, placement);
+    if (exportedImport(true)) m_importedSolid->ExportVRML(out, placement);
+}
 
 const SolidObject* Part::exportedImport(bool cad) const {
     return cad ? dynamic_cast<const SolidObject*>(m_importedSolid.get()) : nullptr;

@@ -23,6 +23,7 @@ namespace mriso::step {
 class ShellTopology;
 }
 class CStyleSurface;
+struct FaceMesh;
 
 class MRISO_API CBRepNURBSTrimmedSurface : public CBRepSurface {
 public:
@@ -50,6 +51,10 @@ public:
     ~CBRepNURBSTrimmedSurface() override;
 
     void Draw() override;
+    // The face's triangles as the kernel draws them (TessellateFace, with the chord its box
+    // gives, times the share), each turned to the side of the surface's normal, in the face's own
+    // coordinates.
+    FaceMesh Mesh(double chordShare = 1);
     void EncloseInto(Bound& bound) const override;
     // A trimmed face: its edges mapped (a NURBS curve's controls map with it) and the surface's points
     // inside its loops where the surface reaches past its edges.

@@ -54,6 +54,15 @@ void CBRepNURBSTrimmedSurface::drawTrimmedSurface(GLUnurbs* renderer) {
     for (TrimLoop& loop : m_innerTrims) drawLoop(renderer, loop);
 }
 
+FaceMesh CBRepNURBSTrimmedSurface::Mesh(double chordShare) {
+    Bound box;
+    EncloseInto(box);
+    const double chord = box.IsEmpty()
+                             ? FaceChord(1, 1, 1)
+                             : FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
+    return TessellateFace([this] { drawTrimmedSurface(NURBSRenderer()); }, chord * chordShare);
+}
+
 void CBRepNURBSTrimmedSurface::drawFace() {
     glPushName(1);
     glPushName(3);
@@ -66,12 +75,7 @@ void CBRepNURBSTrimmedSurface::drawFace() {
     GLUnurbs* renderer = NURBSRenderer();
     if (renderer && renderer == SharedNURBSRenderer()) {
         // The kernel's own drawing: the face's triangles, the same at every view.
-        Bound box;
-        EncloseInto(box);
-        const double chord = box.IsEmpty()
-                                 ? FaceChord(1, 1, 1)
-                                 : FaceChord(box.MaxX() - box.MinX(), box.MaxY() - box.MinY(), box.MaxZ() - box.MinZ());
-        DrawFaceMesh(TessellateFace([this] { drawTrimmedSurface(NURBSRenderer()); }, chord));
+        DrawFaceMesh(Mesh());
     } else if (renderer) {
         // A host's or a test's renderer takes the surface and its loops as they are.
         gluBeginSurface(renderer);

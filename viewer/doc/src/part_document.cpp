@@ -334,9 +334,12 @@ std::string CappDoc::QuietModelProblem(const std::string& path) const {
     if (format == OutputFormat::Dxf || format == OutputFormat::Other)
         return "The part is a 3D model: its output file '" + path +
                "' must end in .stp, .step, .sat, .wrl, .vrml or .vef.";
-    if (m_bFromSTEP && format != OutputFormat::Step)
+    // A model read from STEP goes out as a copy of its file (STEP) or as the meshes of its solids
+    // (SAT, VRML); the exchange text describes features, which such a model has none of.
+    if (m_bFromSTEP && format == OutputFormat::ExchangeText)
         return "The model was read from the STEP file '" + in.m_strFile +
-               "' and is written only as STEP: its output file '" + path + "' must end in .stp or .step.";
+               "' and is written only as STEP, SAT or VRML: its output file '" + path +
+               "' must end in .stp, .step, .sat, .wrl or .vrml.";
     if (!parthost::kernel::holdsSolids(*m_MRISO))
         return "The model holds no solid: nothing was written to '" + path + "'.";
     return {};
