@@ -8,6 +8,10 @@
 // faster than x2.1 per doubling of the points, judged as FittedWithin (growth.h) says on the
 // medians of five runs per size, taken in random order, or when a writer holds more than twice its
 // file besides the mesh the solid keeps.
+//
+// Options of its own, besides Google Benchmark's: --writer_repetitions=N runs each writer's size N
+// times (5 unless given; 3 measures the same growth in half the time), --keep_files keeps the
+// folder of the files written and prints its path (to compare the files of two builds).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -43,6 +47,7 @@ constexpr double kHeldPerFile = 2.0;
 // solid.
 constexpr double kJudgedPeakMB = 10;
 std::filesystem::path g_folder;
+int g_writerRepetitions = 5;
 
 using Profile = std::vector<std::pair<double, double>>;
 
@@ -208,7 +213,34 @@ bool judgeMemory(const meru::bench::MedianReporter& reporter, const std::string&
 
 }  // namespace
 
+// Takes the program's own options out of the arguments; false with a message for a bad value.
+bool ownOptions(std::vector<char*>& args, bool& keepFiles) {
+    const std::string repetitions = "--writer_repetitions=";
+    for (auto it = args.begin() + 1; it != args.end();) {
+        const std::string arg = *it;
+        if (arg == "--keep_files") {
+            keepFiles = true;
+        } else if (arg.rfind(repetitions, 0) == 0) {
+            char* end = nullptr;
+            const long n = std::strtol(arg.c_str() + repetitions.size(), &end, 10);
+            if (!end || *end || n < 1 || n > 100) {
+                std::fprintf(stderr, "%s: the repetitions must be a whole number from 1 to 100\n", arg.c_str());
+                return false;
+            }
+            g_writerRepetitions = int(n);
+        } else {
+            ++it;
+            continue;
+        }
+        it = args.erase(it);
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    bool keepFiles = false;
+    if (!ownOptions(args, keepFiles)) return 2;
     auto folder = meru::fs::RunFolder::create("extrusionbench");
     if (!folder) return 1;
     g_folder = folder->path();
@@ -231,11 +263,10 @@ int main(int argc, char** argv) {
         for (const Writer& writer : kWriters) {
             auto* b = benchmark::RegisterBenchmark(writerName(writer, revolve).c_str(), BM_Write, writer, revolve);
             for (long n : writerSizes(writer, revolve)) b->Arg(n);
-            b->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+            b->Iterations(1)->Repetitions(g_writerRepetitions)->Unit(benchmark::kMillisecond);
         }
     // The repetitions in random order: a busy spell of the machine slows different sizes in each
     // round, and the median of a size's runs is left clear of it (a flag given overrides it).
-    std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
     int count = int(args.size());
@@ -254,5 +285,6 @@ int main(int argc, char** argv) {
             near = judgeMemory(reporter, name, sizes) && near;
         }
     benchmark::Shutdown();
+    if (keepFiles) std::printf("files kept in %s\n", folder->release().c_str());
     return near ? 0 : 1;
 }

@@ -34,6 +34,7 @@ public:
     void EnclosePlaced(const CMat4& m, Bound& bound) const override;
     CBRepSurface* Clone() const override;
     void Triangles(std::vector<CCSGTriangle>& list) override;
+    std::size_t ExpectedTriangles() const override;
     void VertexPoints(std::vector<CBRepPoint>& points) const override;
     void Translate(double dx, double dy, double dz) override;
     void Transform(double* m) override;

@@ -2,6 +2,7 @@
 // and no style and live inside the solids that hold them. Planar faces (CBRepPolygon and its
 // classes) and the NURBS faces (CBRepNURBSTrimmedSurface) implement it side by side.
 #pragma once
+#include <cstddef>
 #include <iosfwd>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     virtual CBRepSurface* Clone() const = 0;
     // Appends the face's triangles, in its own coordinates.
     virtual void Triangles(std::vector<CCSGTriangle>& list) = 0;
+    // The triangles Triangles appends for a face of distinct corners without collinear sides (n - 2
+    // for n corners, n + 2h - 2 with h holes); a face of repeated or collinear points may make
+    // more or fewer, some without area. A mesh of many faces is made in a table of their sum with
+    // one tessellation. 0 when the face cannot tell.
+    virtual std::size_t ExpectedTriangles() const { return 0; }
     // Writes the face's STEP entities numbered from id on and returns the running number. A face
     // without STEP output writes nothing and returns id. Within a shell the face uses the vertices
     // and edges that the shell's faces wrote before it and leaves its own for those that follow.

@@ -1,6 +1,7 @@
 // Triangulation of planar loops by the GLU polygon tessellator (odd winding rule). It needs no
 // rendering context. The planar faces build their triangles and their drawing on it.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "CVec3.h"
@@ -23,6 +24,20 @@ MRISO_API void AppendPrimitiveTriangles(unsigned primitive, const std::vector<CV
 
 // The triangles of the area inside an odd number of the loops, in the loops' plane.
 MRISO_API std::vector<TessTriangle> TessellateLoops(const std::vector<std::vector<CVec3>>& loops);
+
+// The corners of a loop of n points (point(i) the i-th) that differ from the one before them, the
+// first compared with the last. A loop of n such corners without collinear sides makes n - 2
+// triangles.
+template <typename PointAt>
+std::size_t DistinctCorners(std::size_t n, PointAt&& point) {
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = point(i);
+        const auto& q = point(i == 0 ? n - 1 : i - 1);
+        if (p.X() != q.X() || p.Y() != q.Y() || p.Z() != q.Z()) ++distinct;
+    }
+    return distinct;
+}
 
 // Appends the triangles as mesh triangles, in order.
 MRISO_API void AppendMeshTriangles(const std::vector<TessTriangle>& triangles, std::vector<CCSGTriangle>& list);

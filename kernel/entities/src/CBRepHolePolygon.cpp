@@ -137,6 +137,18 @@ void CBRepHolePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
+// A polygon of n corners with h holes makes n + 2h - 2 triangles.
+std::size_t CBRepHolePolygon::ExpectedTriangles() const {
+    std::size_t corners = 0, loops = 0;
+    forEachLoop([&](const CBRepContur& loop) {
+        corners += mriso::DistinctCorners(std::size_t(loop.PointCount()),
+                                          [&](std::size_t i) -> const CBRepPoint& { return *loop.PointAt(int(i)); });
+        ++loops;
+    });
+    const std::size_t n = corners + 2 * loops;
+    return n > 4 ? n - 4 : 0;
+}
+
 const CBRepPoint* CBRepHolePolygon::planePoint() const {
     return m_outer && m_outer->PointCount() > 0 ? m_outer->PointAt(0) : nullptr;
 }

@@ -63,6 +63,12 @@ void CBRepSimplePolygon::Triangles(std::vector<CCSGTriangle>& list) {
     mriso::AppendMeshTriangles(mriso::TessellateLoops(loops), list);
 }
 
+std::size_t CBRepSimplePolygon::ExpectedTriangles() const {
+    const std::size_t corners =
+        mriso::DistinctCorners(m_points.size(), [&](std::size_t i) -> const CBRepPoint& { return m_points[i]; });
+    return corners < 3 ? 0 : corners - 2;
+}
+
 const CBRepPoint* CBRepSimplePolygon::planePoint() const { return m_points.size() < 2 ? nullptr : &m_points[0]; }
 
 void CBRepSimplePolygon::VertexPoints(std::vector<CBRepPoint>& points) const {

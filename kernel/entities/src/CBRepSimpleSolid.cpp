@@ -131,25 +131,24 @@ void CBRepSimpleSolid::drawSldInf() {
 }
 
 CCSGPolyhedron* CBRepSimpleSolid::CSGPolyhedron() const {
-    // The faces' triangles are counted first, so that the mesh is made in a table of its size: one
-    // grown as it fills holds up to twice the triangles, three times while it moves, and a copy
-    // of it into the mesh as much again. (A polygon's corners bound its triangles only loosely:
-    // the tessellator leaves out those of no area.)
-    std::size_t count = 0;
-    std::vector<CCSGTriangle> ofFace;
-    for (const auto& f : m_planarFaces) {
-        ofFace.clear();
-        f->Triangles(ofFace);
-        count += ofFace.size();
-    }
+    // The mesh is made in a table of the size its faces expect (their count for the faces of a
+    // sweep), each face tessellated once: one grown as it fills holds up to twice the triangles,
+    // three times while it moves. A table left too large by far (faces of repeated or collinear
+    // points, triangles without area) is given back; one too small grows.
+    std::size_t expected = 0;
+    for (const auto& f : m_planarFaces) expected += f->ExpectedTriangles();
     std::vector<CCSGTriangle> triangles;
-    triangles.reserve(count);
+    triangles.reserve(expected);
     for (const auto& f : m_planarFaces) f->Triangles(triangles);
+    // Placed and measured in one pass, those without area left out (as RemoveDegenerate does).
     const CMat4 placement = PlacementMatrix();
-    for (auto& t : triangles) t.Transform(placement);
-    auto* mesh = new CCSGPolyhedron(std::move(triangles));
-    mesh->RemoveDegenerate();
-    return mesh;
+    std::erase_if(triangles, [&](CCSGTriangle& t) {
+        t.Transform(placement);
+        t.UpdateQuality();
+        return t.IsDegenerate();
+    });
+    if (triangles.capacity() - triangles.size() > triangles.size() / 4) triangles.shrink_to_fit();
+    return new CCSGPolyhedron(std::move(triangles));
 }
 
 void CBRepSimpleSolid::UpdateVertexPoints() {

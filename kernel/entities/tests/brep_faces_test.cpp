@@ -355,6 +355,31 @@ TEST(SimplePolygon, ConvexPolygonGivesNMinusTwoTrianglesCoveringItsArea) {
     EXPECT_FALSE(single.PlaneParams(p, n));  // a zero normal
 }
 
+// The count the mesh is made in a table of: exact for a loop of distinct corners without collinear
+// sides, 0 for the sides of a sweep between repeated points (which make no triangles).
+TEST(SimplePolygon, ExpectedTrianglesCountDistinctCorners) {
+    struct Case {
+        const char* name;
+        std::vector<CVec3> points;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {"triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 1},
+        {"square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 2},
+        {"pentagon", {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {1, 2, 0}, {-1, 1, 0}}, 3},
+        {"quadrilateral of two points", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}}, 0},
+        {"two points", {{0, 0, 0}, {1, 0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        CBRepSimplePolygon face;
+        for (const CVec3& p : c.points) face.AddPoint(p.x, p.y, p.z);
+        std::vector<CCSGTriangle> triangles;
+        face.Triangles(triangles);
+        EXPECT_EQ(triangles.size(), c.triangles) << c.name;
+        EXPECT_EQ(face.ExpectedTriangles(), c.triangles) << c.name;
+    }
+}
+
 TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
     auto outer = polygon(square(0, 0, 10), 1);
     auto hole = polygon(square(4, 4, 2), 2);
@@ -375,6 +400,7 @@ TEST_F(HolePolygonTest, SquareWithSquareHoleGivesEightTrianglesAroundTheHole) {
         }
         EXPECT_NEAR(sum, 96, 1e-9);
     }
+    EXPECT_EQ(face.ExpectedTriangles(), 8u);  // 8 corners, one hole
     std::vector<CCSGTriangle> list;
     face.Triangles(list);
     face.Triangles(list);

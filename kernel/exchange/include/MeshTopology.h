@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,27 @@ struct TriangleSides {
     PieceRun pieces[3];  // piece numbers of side k (corner k to corner k + 1), in order
 };
 
+// The run of one triangle side's points in the topology's table of them: (t, vertex) from its
+// start (t 0) to its end (t 1), the vertices that cut it between.
+struct SideRun {
+    int begin = 0, end = 0;
+    int size() const { return end - begin; }
+};
+
+// Groups of piece numbers, each a span of one flat table: a group a few bytes where a list a group
+// took a list's head and an allocation.
+class MRISO_API PieceGroups {
+public:
+    auto begin() const { return m_groups.begin(); }
+    auto end() const { return m_groups.end(); }
+    std::size_t size() const { return m_groups.size(); }
+
+private:
+    friend class Topology;
+    std::vector<int> m_pieces;
+    std::vector<std::span<const int>> m_groups;
+};
+
 class MRISO_API Topology {
 public:
     // usable[i] false leaves triangle i out from the start. Corners closer than weldTolerance are
@@ -43,7 +65,7 @@ public:
 
     // The pieces grouped by the two vertices they join (in either direction), each group in
     // piece order; groups ordered by their last piece, last first.
-    std::vector<std::vector<int>> Groups() const;
+    PieceGroups Groups() const;
 
 private:
     void weld(const std::vector<std::array<CVec3, 3>>& corners);
@@ -56,7 +78,8 @@ private:
     std::vector<CVec3> m_positions;  // mean of the corners welded into each vertex
     std::vector<CVec3> m_sums;
     std::vector<int> m_counts;
-    std::vector<std::vector<std::pair<double, int>>> m_splits;  // per triangle side: (t, vertex)
+    std::vector<std::pair<double, int>> m_splitPoints;  // the sides' points, side after side
+    std::vector<SideRun> m_sides;                       // three a triangle
     std::vector<Piece> m_pieces;
 };
 

@@ -38,21 +38,22 @@ void FacesTolerance(const CMat4& m, const FaceRange& faces) {
     SolidTolerance(box, stored);
 }
 
-// A solid without volume: its mesh (meshOf(), placed by meshPlacement) Flat within the thinness the
-// file holds (ThinnestSolid): its corners in one plane, or its volume on average thinner than that
-// over its faces (a solid whose faces enclose nothing, though its box is of full size, such as
-// the pieces of a sweep that folds onto itself). A solid without vertex points or mesh is not
-// taken as flat.
-template <typename FaceRange, typename MeshOf>
-bool FlatFaces(const CMat4& m, const FaceRange& faces, MeshOf&& meshOf, const CMat4& meshPlacement) {
+// A solid without volume: its mesh's triangles as the placement puts them (placedMesh(), empty
+// without a mesh) Flat within the thinness the file holds (ThinnestSolid): its corners in one
+// plane, or its volume on average thinner than that over its faces (a solid whose faces enclose
+// nothing, though its box is of full size, such as the pieces of a sweep that folds onto itself).
+// A solid without vertex points or mesh is not taken as flat.
+template <typename FaceRange, typename PlacedOf>
+bool FlatFaces(const CMat4& m, const FaceRange& faces, PlacedOf&& placedMesh) {
     FacesTolerance(m, faces);
     const double thinnest = ThinnestSolid(exchange::CurrentReport().stepPrecision);
     std::vector<CBRepPoint> vertices;
-    for (const auto& face : faces) face->VertexPoints(vertices);
+    for (const auto& face : faces) {
+        face->VertexPoints(vertices);
+        if (!vertices.empty()) break;
+    }
     if (vertices.empty()) return false;
-    const CCSGPolyhedron* mesh = meshOf();
-    if (!mesh) return false;
-    const std::vector<Triangle> triangles = PlacedTriangles(*mesh, meshPlacement);
+    const std::vector<Triangle>& triangles = placedMesh();
     return !triangles.empty() && Flat(triangles, thinnest);
 }
 

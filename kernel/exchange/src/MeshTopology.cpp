@@ -1,11 +1,10 @@
 #include "MeshTopology.h"
 
+#include "ChainedIndex.h"
+#include "GridCell.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
-
-#include "GridCell.h"
 
 namespace mriso::mesh {
 
@@ -15,16 +14,32 @@ using CellKey = GridCell;
 using CellHash = GridCellHash;
 
 // Vertex numbers filed by the grid cell of their position, so that "the first vertex within the
-// tolerance" and "every vertex near this side" look at a few cells instead of the whole table.
+// tolerance" and "every vertex near this side" look at a few cells instead of the whole table: one
+// flat table of the cells filed (open addressing, at most half full), each the head of a list of
+// its vertices through one number a vertex. The order within a cell is none that weld relies on.
 class VertexGrid {
 public:
     explicit VertexGrid(double cell) : m_cell(cell) {}
     CellKey key(const CVec3& p) const { return {coord(p.x), coord(p.y), coord(p.z)}; }
-    void insert(int number, const CellKey& k) { m_cells[k].push_back(number); }
+    void insert(int number, const CellKey& k) {
+        if (2 * (m_filed + 1) > m_slots.size()) grow();
+        if (std::size_t(number) >= m_next.size()) m_next.resize(std::size_t(number) + 1, -1);
+        Slot& slot = m_slots[find(k)];
+        if (!slot.filed) {
+            slot = {k, -1, true};
+            ++m_filed;
+        }
+        m_next[std::size_t(number)] = slot.head;
+        slot.head = number;
+    }
     void move(int number, const CellKey& from, const CellKey& to) {
         if (from == to) return;
-        auto& list = m_cells[from];
-        list.erase(std::find(list.begin(), list.end(), number));
+        Slot& slot = m_slots[find(from)];
+        for (int* at = &slot.head; *at >= 0; at = &m_next[std::size_t(*at)])
+            if (*at == number) {
+                *at = m_next[std::size_t(number)];
+                break;
+            }
         insert(number, to);
     }
     // Calls f for every vertex number filed in the 27 cells around k.
@@ -36,22 +51,43 @@ public:
     }
     template <typename F>
     void forCell(const CellKey& k, F&& f) const {
-        auto it = m_cells.find(k);
-        if (it != m_cells.end())
-            for (int n : it->second) f(n);
+        if (m_slots.empty()) return;
+        for (int n = m_slots[find(k)].head; n >= 0; n = m_next[std::size_t(n)]) f(n);
     }
 
 private:
+    // A cell once filed keeps its slot when its vertices move away, so that the cells filed after
+    // it along its run of slots are still found.
+    struct Slot {
+        CellKey key{};
+        int head = -1;
+        bool filed = false;
+    };
     int64_t coord(double v) const {
         double c = std::floor(v / m_cell);
         if (!(c == c)) c = 0;
         return int64_t(std::clamp(c, -1e15, 1e15));
     }
+    std::size_t find(const CellKey& k) const {
+        uint64_t h = uint64_t(CellHash()(k));
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = std::size_t(h) & mask;; at = (at + 1) & mask)
+            if (!m_slots[at].filed || m_slots[at].key == k) return at;
+    }
+    void grow() {
+        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot& s : old)
+            if (s.filed) m_slots[find(s.key)] = s;
+    }
     double m_cell;
-    std::unordered_map<CellKey, std::vector<int>, CellHash> m_cells;
+    std::vector<Slot> m_slots;
+    std::vector<int> m_next;
+    std::size_t m_filed = 0;
 };
-
-using SideSplits = std::vector<std::pair<double, int>>;
 
 // The vertices in a tree of boxes halved along their longest side, each box held as the sphere
 // around it, so that "every vertex near this side" visits the boxes that the side passes near
@@ -141,15 +177,17 @@ private:
 // Takes out the spurs at a triangle's corners: where the vertex before a corner is also the one
 // after it (a corner that rounding has pushed across a neighbour's side), the boundary runs there
 // and straight back. The two pieces are each other's partner, so what is left is the face's loop.
-void trimSpurs(SideSplits* sides[3]) {
+void trimSpurs(const std::vector<std::pair<double, int>>& points, SideRun* sides[3]) {
     for (bool trimmed = true; trimmed;) {
         trimmed = false;
         for (int k = 0; k < 3; ++k) {
-            SideSplits& in = *sides[k];
-            SideSplits& out = *sides[(k + 1) % 3];
-            if (in.size() < 2 || out.size() < 2 || in[in.size() - 2].second != out[1].second) continue;
-            in.pop_back();
-            out.erase(out.begin());
+            SideRun& in = *sides[k];
+            SideRun& out = *sides[(k + 1) % 3];
+            if (in.size() < 2 || out.size() < 2 ||
+                points[std::size_t(in.end - 2)].second != points[std::size_t(out.begin + 1)].second)
+                continue;
+            --in.end;
+            ++out.begin;
             trimmed = true;
         }
     }
@@ -222,30 +260,36 @@ void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
 
 void Topology::split() {
     const VertexTree tree(m_positions);
-    m_splits.assign(3 * m_triangles.size(), {});
+    m_splitPoints.clear();
+    m_splitPoints.reserve(6 * m_triangles.size());  // the two ends of every side
+    m_sides.assign(3 * m_triangles.size(), {});
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         const TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
         for (int s = 0; s < 3; ++s) {
             const int A = w.vertex[s];
             const int B = w.vertex[(s + 1) % 3];
-            auto& list = m_splits[3 * i + s];
-            list.assign({{0.0, A}, {1.0, B}});
+            SideRun& side = m_sides[3 * i + std::size_t(s)];
+            side.begin = int(m_splitPoints.size());
+            m_splitPoints.push_back({0.0, A});
+            m_splitPoints.push_back({1.0, B});
             const CVec3 a = m_positions[A];
             const CVec3 d = m_positions[B] - a;
             const double dd = d * d;
-            if (!(dd >= 1e-30)) continue;
-            // A vertex that cuts the side lies within the tolerance of it: the tree offers every
-            // such vertex once, each is tested as it stands.
-            tree.forNear(a, m_positions[B], m_tolerance, [&](int X) {
-                if (X == A || X == B) return;
-                const CVec3& x = m_positions[X];
-                const CVec3 foot = a + d * ((d * (x - a)) / dd);
-                if ((x - foot).Length() >= m_tolerance) return;
-                const double t = (d * (foot - a)) / dd;
-                if (t > 1e-6 && t < 0.999999) list.emplace_back(t, X);
-            });
-            std::sort(list.begin(), list.end());
+            if (dd >= 1e-30) {
+                // A vertex that cuts the side lies within the tolerance of it: the tree offers
+                // every such vertex once, each is tested as it stands.
+                tree.forNear(a, m_positions[B], m_tolerance, [&](int X) {
+                    if (X == A || X == B) return;
+                    const CVec3& x = m_positions[X];
+                    const CVec3 foot = a + d * ((d * (x - a)) / dd);
+                    if ((x - foot).Length() >= m_tolerance) return;
+                    const double t = (d * (foot - a)) / dd;
+                    if (t > 1e-6 && t < 0.999999) m_splitPoints.emplace_back(t, X);
+                });
+                std::sort(m_splitPoints.begin() + side.begin, m_splitPoints.end());
+            }
+            side.end = int(m_splitPoints.size());
         }
     }
 }
@@ -258,13 +302,11 @@ bool Topology::markFolded() {
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
-        SideSplits* sides[3] = {&m_splits[3 * i], &m_splits[3 * i + 1], &m_splits[3 * i + 2]};
-        trimSpurs(sides);
+        SideRun* sides[3] = {&m_sides[3 * i], &m_sides[3 * i + 1], &m_sides[3 * i + 2]};
+        trimSpurs(m_splitPoints, sides);
         numbers.clear();
-        for (int s = 0; s < 3; ++s) {
-            const auto& list = m_splits[3 * i + s];
-            for (std::size_t k = 0; k + 1 < list.size(); ++k) numbers.push_back(list[k].second);
-        }
+        for (const SideRun* side : sides)
+            for (int k = side->begin; k + 1 < side->end; ++k) numbers.push_back(m_splitPoints[std::size_t(k)].second);
         std::sort(numbers.begin(), numbers.end());
         if (numbers.size() < 3 || std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
             w.active = false;
@@ -280,35 +322,50 @@ void Topology::cutPieces() {
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
-        SideSplits* sides[3] = {&m_splits[3 * i], &m_splits[3 * i + 1], &m_splits[3 * i + 2]};
-        trimSpurs(sides);
+        SideRun* sides[3] = {&m_sides[3 * i], &m_sides[3 * i + 1], &m_sides[3 * i + 2]};
+        trimSpurs(m_splitPoints, sides);
         for (int s = 0; s < 3; ++s) {
-            const auto& list = m_splits[3 * i + s];
             const int first = int(m_pieces.size());
-            for (std::size_t k = 0; k + 1 < list.size(); ++k)
-                m_pieces.push_back({list[k].second, list[k + 1].second, int(i)});
+            for (int k = sides[s]->begin; k + 1 < sides[s]->end; ++k)
+                m_pieces.push_back(
+                    {m_splitPoints[std::size_t(k)].second, m_splitPoints[std::size_t(k + 1)].second, int(i)});
             w.pieces[s] = PieceRun(first, int(m_pieces.size()));
         }
     }
-    m_splits = {};
+    m_splitPoints = {};
+    m_sides = {};
 }
 
-std::vector<std::vector<int>> Topology::Groups() const {
+PieceGroups Topology::Groups() const {
     struct PairHash {
-        std::size_t operator()(const std::pair<int, int>& p) const {
-            return std::size_t(uint64_t(uint32_t(p.first)) << 32 | uint32_t(p.second)) * 0x9E3779B97F4A7C15ull;
-        }
+        std::size_t operator()(uint64_t pair) const { return std::size_t(pair * 0x9E3779B97F4A7C15ull); }
     };
-    auto key = [](const Piece& e) { return std::minmax(e.first, e.second); };
-    std::unordered_map<std::pair<int, int>, int, PairHash> groupOf;
-    std::vector<std::vector<int>> byFirst;
-    for (int j = 0; j < int(m_pieces.size()); ++j) {
-        auto [it, added] = groupOf.try_emplace(key(m_pieces[j]), int(byFirst.size()));
-        if (added) byFirst.emplace_back();
-        byFirst[it->second].push_back(j);
+    const auto key = [this](int j) {
+        const auto [a, b] = std::minmax(m_pieces[std::size_t(j)].first, m_pieces[std::size_t(j)].second);
+        return uint64_t(uint32_t(a)) << 32 | uint32_t(b);
+    };
+    const int count = int(m_pieces.size());
+    ChainedIndex<uint64_t, PairHash> index;
+    for (int j = 0; j < count; ++j) index.Add(key(j), j, key);
+    // From the last piece back, each piece not yet grouped is the last of its group.
+    PieceGroups groups;
+    groups.m_pieces.reserve(m_pieces.size());
+    std::vector<std::size_t> starts;
+    std::vector<bool> grouped(m_pieces.size(), false);
+    for (int j = count - 1; j >= 0; --j) {
+        if (grouped[std::size_t(j)]) continue;
+        starts.push_back(groups.m_pieces.size());
+        index.ForEach(key(j), key, [&](int item) {
+            groups.m_pieces.push_back(item);
+            grouped[std::size_t(item)] = true;
+            return true;
+        });
     }
-    std::sort(byFirst.begin(), byFirst.end(), [](const auto& a, const auto& b) { return a.back() > b.back(); });
-    return byFirst;
+    starts.push_back(groups.m_pieces.size());
+    groups.m_groups.reserve(starts.size() - 1);
+    for (std::size_t g = 0; g + 1 < starts.size(); ++g)
+        groups.m_groups.emplace_back(groups.m_pieces.data() + starts[g], starts[g + 1] - starts[g]);
+    return groups;
 }
 
 }  // namespace mriso::mesh

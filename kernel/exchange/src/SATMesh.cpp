@@ -76,7 +76,7 @@ void BodyBuilder::takeTopology() {
 // piece, two make a pair, more make a non-manifold edge (counted).
 int BodyBuilder::pairPieces() {
     int nonManifold = 0;
-    for (const std::vector<int>& group : m_topology.Groups()) {
+    for (const std::span<const int> group : m_topology.Groups()) {
         if (group.size() == 1)
             m_singles.push_back(&m_pieces[std::size_t(group[0])]);
         else if (group.size() == 2)

@@ -26,11 +26,25 @@ int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, s
     return solid.SolidObject::ExportSTEP(out, m, id + 1, items, styledItems) + 2;
 }
 
-// The signed volume of the solid's mesh as the placement puts it; 0 without a mesh.
-double meshVolume(SolidObject& solid, const CMat4& m) {
-    const CCSGPolyhedron* mesh = solid.EnsurePolyhedron();
-    return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
-}
+// The solid's mesh as the placement puts it, made once when first asked for: empty without a mesh.
+class PlacedMesh {
+public:
+    PlacedMesh(SolidObject& solid, const CMat4& m) : m_solid(solid), m_placement(m) {}
+    const std::vector<mriso::step::Triangle>& operator()() {
+        if (!m_made) {
+            if (const CCSGPolyhedron* mesh = m_solid.EnsurePolyhedron())
+                m_triangles = mriso::step::PlacedTriangles(*mesh, m_placement);
+            m_made = true;
+        }
+        return m_triangles;
+    }
+
+private:
+    SolidObject& m_solid;
+    const CMat4& m_placement;
+    std::vector<mriso::step::Triangle> m_triangles;
+    bool m_made = false;
+};
 
 // A solid read face by face is written with the digits its faces hold (KeepStoredDigits): the
 // details its file kept apart stay apart. Other solids are written in the usual form.
@@ -42,15 +56,18 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
     case 0: return meshInstead(solid, out, m, id, items, styledItems);
     case 1: {
         const CMat4 placed = Multiply(m, solid.PlacementMatrix());
-        // A solid without volume is not a solid: left out, and the export reports it.
-        if (mriso::step::FlatFaces(
-                placed, faces, [&] { return solid.EnsurePolyhedron(); }, m)) {
-            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Flat);
-            return id;
+        {
+            // The placed mesh is let go before the faces are written.
+            PlacedMesh mesh(solid, m);
+            // A solid without volume is not a solid: left out, and the export reports it.
+            if (mriso::step::FlatFaces(placed, faces, mesh)) {
+                mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::Flat);
+                return id;
+            }
+            // Nor is one whose faces face inwards: written as it is, and the export reports it.
+            if (const double volume = mriso::step::SignedVolume(mesh()); volume < 0)
+                mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::InsideOut, volume);
         }
-        // Nor is one whose faces face inwards: written as it is, and the export reports it.
-        if (const double volume = meshVolume(solid, m); volume < 0)
-            mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::InsideOut, volume);
         // Nor is one with a face whose boundary folds back on itself: a reader takes it for invalid.
         const double precision = mriso::exchange::CurrentReport().stepPrecision;
         if (std::any_of(faces.begin(), faces.end(),

@@ -105,7 +105,7 @@ struct MeshRecords {
         : topology(t), point(t.Vertices().size(), 0), vertex(t.Vertices().size(), 0), edge(t.Pieces().size(), 0),
           edgeStart(t.Pieces().size(), -1), partner(t.Pieces().size(), -1) {
         const auto& pieces = t.Pieces();
-        for (const std::vector<int>& group : t.Groups())
+        for (const std::span<const int> group : t.Groups())
             for (std::size_t i = 0; i < group.size(); ++i) {
                 const int p = group[i];
                 if (partner[p] >= 0) continue;
@@ -296,7 +296,7 @@ std::vector<bool> closedPieces(const mesh::Topology& t, const std::vector<int>& 
     std::vector<bool> closed(count, true);
     const auto& pieces = t.Pieces();
     std::vector<int> balance(count, 0);
-    for (const std::vector<int>& group : t.Groups()) {
+    for (const std::span<const int> group : t.Groups()) {
         for (int p : group)
             if (const int k = piece[pieces[p].triangle]; k >= 0)
                 balance[k] += pieces[p].first == pieces[group[0]].first ? 1 : -1;
@@ -395,14 +395,26 @@ double SolidTolerance(const Bound& placed, double storedReach) {
 
 double ThinnestSolid(double precision) { return 2 * precision; }
 
-bool Coplanar(const std::vector<CVec3>& points, double distance) {
-    if (points.empty()) return true;
-    const CVec3& p0 = points[0];
+namespace {
+
+// Coplanar over the points that forEach(f) hands to f in turn, as long as f returns true (the
+// points stay where they are while it runs).
+template <typename ForEach>
+bool coplanarPoints(ForEach&& forEach, double distance) {
+    const CVec3* first = nullptr;
+    forEach([&](const CVec3& p) {
+        first = &p;
+        return false;
+    });
+    if (!first) return true;
+    const CVec3& p0 = *first;
     auto farthest = [&](auto&& measure) {
         const CVec3* best = &p0;
         double far = 0;
-        for (const CVec3& p : points)
+        forEach([&](const CVec3& p) {
             if (const double d = measure(p); d > far) far = d, best = &p;
+            return true;
+        });
         return std::make_pair(best, far);
     };
     const auto [p1, d1] = farthest([&](const CVec3& p) { return (p - p0).Length(); });
@@ -412,8 +424,20 @@ bool Coplanar(const std::vector<CVec3>& points, double distance) {
     if (!(d2 > distance)) return true;
     CVec3 n = along ^ (*p2 - p0);
     n = n / n.Length();
-    return std::all_of(points.begin(), points.end(),
-                       [&](const CVec3& p) { return std::fabs(n * (p - p0)) <= distance; });
+    bool all = true;
+    forEach([&](const CVec3& p) { return all = std::fabs(n * (p - p0)) <= distance; });
+    return all;
+}
+
+}  // namespace
+
+bool Coplanar(const std::vector<CVec3>& points, double distance) {
+    return coplanarPoints(
+        [&](auto&& f) {
+            for (const CVec3& p : points)
+                if (!f(p)) return;
+        },
+        distance);
 }
 
 double SignedVolume(const std::vector<Triangle>& triangles) {
@@ -426,10 +450,14 @@ bool Flat(const std::vector<Triangle>& triangles, double distance) {
     double area = 0;
     for (const Triangle& t : triangles) area += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length() / 2;
     if (std::fabs(SignedVolume(triangles)) <= distance * area / 2) return true;
-    std::vector<CVec3> corners;
-    corners.reserve(3 * triangles.size());
-    for (const Triangle& t : triangles) corners.insert(corners.end(), t.p, t.p + 3);
-    return Coplanar(corners, distance);
+    // The corners in order, as they stand in the triangles.
+    return coplanarPoints(
+        [&](auto&& f) {
+            for (const Triangle& t : triangles)
+                for (const CVec3& p : t.p)
+                    if (!f(p)) return;
+        },
+        distance);
 }
 
 namespace {
