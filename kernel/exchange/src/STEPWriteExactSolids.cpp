@@ -14,6 +14,7 @@
 #include "Primitives.h"
 #include "STEPWriteFacedSolid.h"
 #include "STEPWriteSolids.h"
+#include "SolidExtent.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ int meshInstead(SolidObject& solid, std::ostream& out, const CMat4& m, int id, s
 double meshVolume(SolidObject& solid, const CMat4& m) {
     const CCSGPolyhedron* mesh = solid.EnsurePolyhedron();
     return mesh ? mriso::step::SignedVolume(mriso::step::PlacedTriangles(*mesh, m)) : 0;
+}
+
+// A solid whose written faces (the vertices and edge points they wrote, placed: reach) pass the box
+// reported for it (SolidExtent, placed by m) is not the solid reported, and the export notes it.
+void notePastBox(SolidObject& solid, const CMat4& m, const Bound& reach) {
+    Bound box = mriso::SolidExtent(solid);
+    double columnMajor[16];
+    m.Copy(columnMajor);
+    box.Transform(columnMajor);
+    auto& report = mriso::exchange::CurrentReport();
+    if (const auto past = mriso::step::PastBox(box, reach, report.stepPrecision))
+        report.Note(mriso::exchange::SolidFault::Kind::PastBox, past->reach, past->limit, past->side);
 }
 
 template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
@@ -51,8 +64,12 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
         if (std::any_of(faces.begin(), faces.end(),
                         [&](const auto& face) { return face->BoundaryFoldsBack(placed, precision); }))
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
-        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
+        Bound reach;
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids,
+                                                     &reach)) {
+            notePastBox(solid, m, reach);
             return *last;
+        }
         // Faces that do not close and no mesh to write instead (a solid read face by face): the
         // solid is left out, and the export reports it so (it counted it as empty, and a model of
         // such solids alone went out as a file without solids).
