@@ -54,6 +54,9 @@ const ValueRule kKgSharedRules[] = {
     {18, "the upper pad's top", '>', "V(37)"},
     {37, "the pads' joint", '>', "V(46)"},
     {22, "the lower pad's front", '>', "V(23)"},
+    // The web and the side plates run from the housing's front face V(32) to the shaft end's start
+    // V(21) - V(29): of no length they are not built.
+    {32, "the housing's length", '<', "V(21) - V(29)"},
 };
 const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace
