@@ -324,6 +324,8 @@ const ValueRule kFl4Rules[] = {
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
+    // The model's gussets end on the hub at -V(28), in front of the plate.
+    {26, "the overall length", '>', "V(28) + V(16) + V(15)", InViews({1})},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},
