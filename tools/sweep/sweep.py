@@ -57,6 +57,9 @@ Anything else is a fault, counted by its class:
   fails at 0       a part failed or refused naming no value where the run set a value to 0, which
                    for most values means "none": the part is drawn without that feature
   inside out       a solid of negative volume (the runner's judgement or OpenCASCADE's)
+  box differs      a model whose solids OpenCASCADE reads reaching past the box the runner reports for them
+                   (their boxes together, by more than REPORTED_BOX of its largest side), or that the
+                   runner failed because its faces reach past that box
   zero volume      a solid delivered whose volume is zero within ZERO_VOLUME of its box's largest side,
                    cubed (OpenCASCADE's), of either sign
   open solid       a solid that does not close or that OpenCASCADE reads invalid
@@ -106,6 +109,9 @@ ZERO_VOLUME = 1e-12
 # The "user" share's draws on each set: runs with every length times its own factor within ALL_LENGTHS,
 # runs with one length, picked at random, times a factor within ONE_LENGTH, and runs with two lengths,
 # picked at random, each times a factor of its own within TWO_LENGTHS.
+# How far the solids of a STEP file may reach past the box the runner reports for them, as a share of
+# its largest side: OpenCASCADE's boxes stand a little out of the faces they hold.
+REPORTED_BOX = 1e-3
 USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 4, 8, 8
 ALL_LENGTHS, ONE_LENGTH, TWO_LENGTHS = (0.8, 1.25), (0.5, 2.0), (0.67, 1.5)
 # The kinds of user sizes, by which the summary counts its shares.
@@ -452,7 +458,7 @@ def judge_steps(bin_dir, files, jobs):
 # The classes of a runner's failure (the part's status 0, not delivered), by the words of its message,
 # in the order they are looked for.
 FAILURE_CLASSES = (("inside out", "inside out"), ("does not close", "open solid"), ("do not close", "open solid"),
-                   ("holds no solid", "no solid"), ("the kernel reported", "kernel message"),
+                   ("holds no solid", "no solid"), ("past the box reported", "box differs"), ("the kernel reported", "kernel message"),
                    ("came out", "piece dropped"), ("built no solid", "piece dropped"), ("a sliver", "piece dropped"))
 
 
@@ -462,6 +468,23 @@ def fault(r, kind, why):
 
 def at_none(r):
     return bool(r["changed"]) and 0 in r["changed"].values()
+
+
+def reported_box(model):
+    """The box the runner reports for a model's solids together; None without one."""
+    boxes = [s["box"] for s in model.get("solids", []) if s.get("box")]
+    if not boxes:
+        return None
+    return [*(min(b[k] for b in boxes) for k in range(3)), *(max(b[k] for b in boxes) for k in range(3, 6))]
+
+
+def past_box(box, reported):
+    """How far the box reaches past the reported one, as a share of the reported one's largest side; 0
+    where either is missing."""
+    if not box or not reported:
+        return 0.0
+    size = max(hi - lo for lo, hi in zip(reported[:3], reported[3:])) or 1.0
+    return max(0.0, *(lo - b for lo, b in zip(reported[:3], box[:3])), *(b - hi for hi, b in zip(reported[3:], box[3:]))) / size
 
 
 def judge_report(r):
@@ -477,6 +500,7 @@ def judge_report(r):
     model = rep.get("model") or {}
     r["solids"] = len(model.get("solids", [])) if r["code"] // 10 == 1 else None
     r["note"] = rep.get("note", "")
+    r["report_box"] = reported_box(model)
     if rep["status"] == 3:
         r["verdict"], r["why"] = "not served", ""
     elif rep["status"] != 0:
@@ -549,6 +573,9 @@ def verdicts(runs, bin_dir, jobs):
                 fault(r, "inside out", f"{inside_out} of {count} solids inside out (of negative volume)")
             elif flat:
                 fault(r, "zero volume", f"{flat} of {count} solids of zero volume")
+            elif past_box(box, r.get("report_box")) > REPORTED_BOX:
+                fault(r, "box differs", f"OpenCASCADE's box {[round(v, 3) for v in box]} reaches past the "
+                      f"reported {[round(v, 3) for v in r['report_box']]}")
             else:
                 r["verdict"], r["why"] = "drawn", ""
 

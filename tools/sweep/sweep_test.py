@@ -86,6 +86,22 @@ class JudgeSteps(unittest.TestCase):
         self.assertEqual(flat[3:5], [8.0 + 1.2e-13, [0, -1, 0, 3, 2, 2]])
         self.assertEqual(flat[5:], [0, 1])
 
+    def test_a_box_past_the_reported_one(self):
+        reported = sweep.reported_box({"solids": [{"box": [-120, -120, -90, 120, 120, 0]},
+                                                  {"box": [-120, -120, -180, 120, 120, -90]}, {"kind": "BOM"}]})
+        self.assertEqual(reported, [-120, -120, -180, 120, 120, 0])
+        cases = [
+            # (OpenCASCADE's box, share of the reported box's largest side it reaches past it)
+            ([-120.0001, -120, -180, 120, 120, 1e-7], 0.0001 / 240),
+            ([-247.4, -247.4, -180, 247.4, 247.4, 0], 127.4 / 240),
+            ([-100, -100, -100, 100, 100, 0], 0.0),
+            (None, 0.0),
+        ]
+        for box, share in cases:
+            with self.subTest(box=box):
+                self.assertAlmostEqual(sweep.past_box(box, reported), share)
+        self.assertEqual(sweep.past_box([0, 0, 0, 1, 1, 1], None), 0.0)
+
     def test_scaled_runs_against_their_main_run(self):
         main = {"box": [0, 0, 0, 10, 20, 5], "volume": 100.0}
         cases = [
@@ -156,6 +172,9 @@ class JudgeReports(unittest.TestCase):
              False, "fault", "piece dropped"),
             ("no_solid", {"status": 0, "failure": "the model holds no solid"}, "", {15: 0.001}, False, "fault",
              "no solid"),
+            ("past_box", {"status": 0, "failure": "solid 312 (SimpleBoundaryRepSolid) reaches past the box reported "
+                          "for it: its faces reach x = 247.4 where the box ends at x = 120"}, "", {23: 184.0}, False,
+             "fault", "box differs"),
             ("delivered_message", {"status": 0, "kernel_message_boxes": 1, "kernel_messages": "Contour not closed\n",
                                    "model": model, "step": "x.stp", "step_solids": 1}, "", {47: 0.0}, False, "fault",
              "kernel message"),

@@ -11,11 +11,13 @@ namespace mriso::exchange {
 
 // A solid the writers could not write as a sound solid, by the entity it came from.
 struct SolidFault {
-    enum class Kind { Empty, Flat, Open, InsideOut, Sliver, FoldsBack };
+    enum class Kind { Empty, Flat, Open, InsideOut, Sliver, FoldsBack, PastBox };
     int entity = 0;  // the id of the solid (or CSG tree) the fault is in; 0 when not known
     Kind kind = Kind::Empty;
-    double volume = 0;  // the signed volume of an inside-out solid (or piece), a sliver's volume
-    double whole = 0;   // a sliver: the volume of the solid it is a piece of
+    double volume = 0;  // the signed volume of an inside-out solid (or piece), a sliver's volume; past
+                        // its box: the coordinate its faces reach
+    double whole = 0;   // a sliver: the volume of the solid it is a piece of; past its box: the box's side
+    int side = 0;       // past its box: the side the faces pass (0-2 the least x, y, z, 3-5 the largest)
 };
 
 struct ExportReport {
@@ -28,6 +30,7 @@ struct ExportReport {
                               // the solid's (a corner a Boolean left behind)
     int foldedSolids = 0;     // solids written with a face whose boundary turns straight back on itself
                               // (a cusp), which a reader takes for an invalid solid
+    int pastBox = 0;          // solids written whose faces reach past the box reported for them (SolidExtent)
     int stepSolids = 0;       // MANIFOLD_SOLID_BREPs written: a mesh solid in pieces writes one a piece
     int shapes = 0;           // VRML Shapes written, one a solid
     // The distance within which the solids of a STEP file treat points as one, declared by the
@@ -43,7 +46,7 @@ struct ExportReport {
     std::vector<SolidFault> faults;  // every solid counted above as empty, flat, left out or inside out
 
     // Counts a fault of the entity being written and keeps it.
-    MRISO_API void Note(SolidFault::Kind kind, double volume = 0, double whole = 0);
+    MRISO_API void Note(SolidFault::Kind kind, double volume = 0, double whole = 0, int side = 0);
 };
 
 MRISO_API ExportReport& CurrentReport();

@@ -67,11 +67,12 @@ constexpr std::size_t kFacedSolidChunk = 1 << 16;
 // BREP_WITH_VOIDS (WriteShell). The faces share their vertices and edges (ShellTopology). When no
 // face wrote anything, or the faces do not close into a shell at the file's precision (a wall or
 // step thinner than it), nothing is written and the result is empty: the caller writes the solid
-// another way, so that neither a shell without faces nor an open one reaches the file.
+// another way, so that neither a shell without faces nor an open one reaches the file. A solid
+// written gives reach the box of the vertices and edge points its faces wrote (ShellTopology::Reach).
 template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
 std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, const FaceRange& faces,
                                    CStyleSurface* style, std::vector<int>& items, std::vector<int>& styledItems,
-                                   const VoidRange& voids = {}) {
+                                   const VoidRange& voids = {}, Bound* reach = nullptr) {
     int k = id + 1;
     std::vector<int> faceIds;
     int faceId = 0;
@@ -114,6 +115,7 @@ std::optional<int> WriteFacedSolid(std::ostream& out, const CMat4& m, int id, co
         return std::nullopt;
     }
     if (out.rdbuf()) out << held.view();
+    if (reach) *reach = shell.Reach();
     return WriteShell(out, k + 1, faceIds, shells, items);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "CVec3.h"
@@ -67,6 +68,17 @@ MRISO_API double SignedVolume(const std::vector<Triangle>& triangles);
 // vertex a ball of the precision, and where the faces of a wall lie closer than two such balls it
 // takes their vertices for one and the shell falls apart. Such a solid is written as flat.
 MRISO_API double ThinnestSolid(double precision);
+
+// Where the points a solid's faces wrote (reach) stand out of the box reported for it by more than
+// the file's precision and the rounding of faces kept in single precision (a share of the box's
+// size): the side passed furthest (0-2 the least x, y, z, 3-5 the largest), the coordinate reached
+// and the box's. None where they keep to it, or either box is empty. A solid that passes its box
+// is not the solid reported: a face runs off where the solid ends, or the box misses a piece.
+struct BoxPassed {
+    int side;
+    double reach, limit;
+};
+MRISO_API std::optional<BoxPassed> PastBox(const Bound& box, const Bound& reach, double precision);
 
 // "#shellId=CLOSED_SHELL" over the faces and "#shellId+1=MANIFOLD_SOLID_BREP", whose id is appended
 // to the shape items and returned. The caller makes sure there is at least one face.

@@ -16,6 +16,7 @@
 #include "Primitives.h"
 #include "STEPWriteFacedSolid.h"
 #include "STEPWriteSolids.h"
+#include "SolidExtent.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ private:
     bool m_made = false;
 };
 
+// A solid whose written faces (the vertices and edge points they wrote, placed: reach) pass the box
+// reported for it (SolidExtent, placed by m) is not the solid reported, and the export notes it.
+void notePastBox(SolidObject& solid, const CMat4& m, const Bound& reach) {
+    Bound box = mriso::SolidExtent(solid);
+    double columnMajor[16];
+    m.Copy(columnMajor);
+    box.Transform(columnMajor);
+    auto& report = mriso::exchange::CurrentReport();
+    if (const auto past = mriso::step::PastBox(box, reach, report.stepPrecision))
+        report.Note(mriso::exchange::SolidFault::Kind::PastBox, past->reach, past->limit, past->side);
+}
+
 // A solid read face by face is written with the digits its faces hold (KeepStoredDigits): the
 // details its file kept apart stay apart. Other solids are written in the usual form.
 template <typename FaceRange, typename VoidRange = std::vector<CBRepSimpleSolid::Void>>
@@ -75,8 +88,12 @@ int facedSolid(SolidObject& solid, const FaceRange& faces, std::ostream& out, co
             mriso::exchange::CurrentReport().Note(mriso::exchange::SolidFault::Kind::FoldsBack);
         std::optional<KeepStoredDigits> digits;
         if (readFaces) digits.emplace();
-        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids))
+        Bound reach;
+        if (auto last = mriso::step::WriteFacedSolid(out, placed, id, faces, solid.Style(), items, styledItems, voids,
+                                                     &reach)) {
+            notePastBox(solid, m, reach);
             return *last;
+        }
         digits.reset();
         // Faces that do not close and no mesh to write instead (a solid read face by face): the
         // solid is left out, and the export reports it so (it counted it as empty, and a model of

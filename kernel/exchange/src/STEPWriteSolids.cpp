@@ -33,6 +33,10 @@ constexpr double kSizeReach = 10;
 // of faces agree in their solid's own frame (two of its last bits).
 constexpr double kPlacedRounding = 1e-12;
 constexpr double kStoredRounding = 2.4e-7;
+// The share of a solid's size by which the points its faces wrote may stand out of its box (PastBox):
+// many times the rounding of controls kept in single precision, which a box of the faces and the
+// points written round apart.
+constexpr double kBoxRounding = 1e-5;
 // The tolerance of a solid near the origin.
 constexpr double kSmallestTolerance = 1e-6;
 // The fraction under which the corners of a closed mesh, as the file holds them, are taken as
@@ -394,6 +398,22 @@ double SolidTolerance(const Bound& placed, double storedReach) {
 }
 
 double ThinnestSolid(double precision) { return 2 * precision; }
+
+std::optional<BoxPassed> PastBox(const Bound& box, const Bound& reach, double precision) {
+    if (reach.IsEmpty() || box.IsEmpty()) return std::nullopt;
+    const double lo[3] = {box.MinX(), box.MinY(), box.MinZ()}, hi[3] = {box.MaxX(), box.MaxY(), box.MaxZ()};
+    const double inLo[3] = {reach.MinX(), reach.MinY(), reach.MinZ()},
+                 inHi[3] = {reach.MaxX(), reach.MaxY(), reach.MaxZ()};
+    double size = 0;
+    for (int k = 0; k < 3; ++k) size = std::max(size, hi[k] - lo[k]);
+    std::optional<BoxPassed> past;
+    double furthest = precision + kBoxRounding * std::max(size, GeometrySize(box));
+    for (int k = 0; k < 3; ++k) {
+        if (lo[k] - inLo[k] > furthest) past = BoxPassed{k, inLo[k], lo[k]}, furthest = lo[k] - inLo[k];
+        if (inHi[k] - hi[k] > furthest) past = BoxPassed{k + 3, inHi[k], hi[k]}, furthest = inHi[k] - hi[k];
+    }
+    return past;
+}
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "Bound.h"
 #include "CMRISO13584.h"
 #include "ModelVerdict.h"
+#include "STEPWriteSolids.h"
 #include "exchange_fixture.h"
 #include "solid_models.h"
 
@@ -181,6 +183,52 @@ TEST_F(ModelVerdictTest, AFaceWhoseBoundaryFoldsBackIsRefused) {
         ASSERT_EQ(read.solids.size(), 1u) << read.output;
         EXPECT_EQ(read.solids[0].valid, !folds) << read.output;
     }
+}
+
+// A solid whose written faces reach past the box reported for it (SolidExtent: what the part runner
+// reports, and what a reader's box of the file's solid is held against) is not the solid reported.
+// The points written are held against the box within the file's precision and the rounding of
+// single-precision faces; the side passed furthest is named with both coordinates.
+TEST_F(ModelVerdictTest, ASolidWhoseFacesPassItsBoxIsRefused) {
+    const Bound box(-120, -120, -90, 120, 120, 0);
+    struct Case {
+        const char* name;
+        Bound reach;
+        int side;  // -1: within the box
+        double reached, limit;
+    };
+    const Case cases[] = {
+        {"its own faces, rounded", Bound(-120.0005, -120, -90, 120.0001, 120, 1e-6), -1, 0, 0},
+        {"a face taken the long way round", Bound(-247.4, -247.4, -90, 247.4, 247.4, 0), 0, -247.4, -120},
+        {"a face past the top", Bound(-120, -120, -90, 120, 120, 0.5), 5, 0.5, 0},
+        {"the furthest side named", Bound(-121, -120, -90, 130, 120, 0), 3, 130, 120},
+        {"nothing written", Bound(), -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto past = mriso::step::PastBox(box, c.reach, 1e-4);
+        ASSERT_EQ(past.has_value(), c.side >= 0);
+        if (!past) continue;
+        EXPECT_EQ(past->side, c.side);
+        EXPECT_EQ(past->reach, c.reached);
+        EXPECT_EQ(past->limit, c.limit);
+    }
+    // The verdict names the solid, the side and both coordinates; a sound solid's export notes nothing.
+    engine_.reset();
+    engine_ = std::make_unique<CMRISO13584>();
+    const int s = engine_->APS_GEN(Polygon(*engine_, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}), 0, nullptr, 0);
+    const int id = engine_->SLD_EXTRUSION(s, engine_->DIR_COMPONENT(0, 0, 1, 0), 3, 1);
+    engine_->SurfaceModel(1);
+    exportSTEP(1);
+    mriso::exchange::ExportReport written = engine_->LastExportReport();
+    EXPECT_EQ(written.pastBox, 0);
+    EXPECT_EQ(mriso::JudgeModel(*engine_, written).failure, "");
+    written.faults.push_back({id, mriso::exchange::SolidFault::Kind::PastBox, -247.4, -120, 0});
+    EXPECT_EQ(mriso::JudgeModel(*engine_, written).failure,
+              "solid " + std::to_string(id) +
+                  " (SimpleBoundaryRepSolid, style solid_surface) reaches past the box reported for it: its "
+                  "faces reach x = -247.4 "
+                  "where the box ends at x = -120");
 }
 
 }  // namespace model_verdict_test

@@ -23,7 +23,8 @@ struct ModelVerdict {
 //     whatever its box), a solid construction was refused, or the kernel raised a message box,
 //     outside every piece the parts program said the model may go without;
 //   - a solid does not close or faces inwards (negative volume), or is in pieces one of which is
-//     a sliver (a vanishing share of its volume), wherever it is;
+//     a sliver (a vanishing share of its volume), or its written faces reach past the box a host
+//     reports for it (SolidExtent), wherever it is;
 //   - no solid was written, unless the program said its model is its parts-list point alone.
 // A piece the model may go without that lost a solid, that the program built nothing of, or while
 // which a construction was refused or a message box raised, is named in the note.

@@ -62,6 +62,12 @@ std::string what(const exchange::SolidFault& f) {
     case Kind::Open: return "does not close";
     case Kind::InsideOut: return "is inside out (volume " + number(f.volume) + ")";
     case Kind::FoldsBack: return "is not a valid solid: a face's boundary turns straight back on itself";
+    case Kind::PastBox: {
+        const char* axis[3] = {"x", "y", "z"};
+        const std::string a = axis[f.side % 3];
+        return "reaches past the box reported for it: its faces reach " + a + " = " + number(f.volume) +
+               " where the box ends at " + a + " = " + number(f.whole);
+    }
     case Kind::Sliver:
         return "holds a sliver: a piece of volume " + number(f.volume) + ", a vanishing share of its " +
                number(f.whole);

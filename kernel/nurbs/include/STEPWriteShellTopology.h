@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Bound.h"
 #include "CBRepPoint.h"
 #include "ChainedIndex.h"
 #include "GridCell.h"
@@ -51,6 +52,9 @@ public:
     bool Closed() const;
 
     double Tolerance() const { return m_tolerance; }
+    // The box of every vertex and edge sample written: points on the shell as a reader meets it,
+    // so that the solid's box holds it.
+    const Bound& Reach() const { return m_reach; }
 
 private:
     // Points as their three coordinates: a vertex and an edge's samples take no more than they need.
@@ -88,6 +92,7 @@ private:
     std::optional<bool> sameClosedCurve(const Edge& written, const Curve& c) const;
 
     double m_tolerance;
+    Bound m_reach;
     // The vertex grid: cubes four times the reach of near() along each axis; 0 for none (every
     // search reads all vertices).
     double m_cell = 0;

@@ -71,6 +71,7 @@ void ShellTopology::AddVertex(const CBRepPoint& point, int pointId, int vertexId
     const GridCell cell =
         filed ? GridCell{int64_t(std::floor(t[0])), int64_t(std::floor(t[1])), int64_t(std::floor(t[2]))} : GridCell{};
     m_vertices.push_back({p, cell, {pointId, vertexId}});
+    m_reach.Enclose(p.x, p.y, p.z);
     if (filed) m_cells.Add(cell, number, [this](int n) { return m_vertices[std::size_t(n)].cell; });
 }
 
@@ -156,6 +157,7 @@ std::optional<ShellTopology::Use> ShellTopology::UseEdge(const Curve& c) {
 
 void ShellTopology::AddEdge(const Curve& curve, int edgeId) {
     const int number = int(m_edges.size());
+    for (const CBRepPoint& p : curve.samples) m_reach.Enclose(p.X(), p.Y(), p.Z());
     int closedAt = -1;
     if (curve.at) {
         closedAt = int(m_closedCurves.size());

@@ -70,7 +70,11 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    {30, "the flange holes' circle", '<', "V(27) - V(32) - V(33)", InViews({1})},
+    // The holes stay inside the neck's circle V(27) - V(32) by a hundredth of its radius: the
+    // kernel's faces of the neck and the disc take the circle by its chords, which a hole closer
+    // to it crosses (the neck and the disc are not built).
+    {30, "the flange holes' circle (their edge inside the neck by a hundredth of its radius)", '<',
+     "0.99 V(27) - 0.99 V(32) - V(33)", InViews({1})},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
@@ -296,10 +300,11 @@ bool fl3HandOver(const Request& r) {
 // drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
 // beyond the notches' ends, the claws between the plate's hole and the notches, the hub bore in
 // the hole and in the square hub, and notches narrow enough to cross the hole's arc between the
-// claws (half their width below V(24)/2 at 45 degrees); the end views' U-slot ends inside the
-// flange and the square hub's corners inside it.
+// claws (half their width below V(24)/2 at 45 degrees); the U-slot ends inside the flange (the
+// model's plate is not built with slots of no length, the end views' ends leave it) and the end
+// views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
-    {11, "the flange", '>', "V(14)", InViews({4, 5})},
+    {11, "the flange", '>', "V(14)", InViews({1, 4, 5})},
     {12, "the claws' outer diameter", '>', "V(24)", InViews({1, 4})},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
     {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
@@ -319,6 +324,8 @@ const ValueRule kFl4Rules[] = {
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
+    // The model's gussets end on the hub at -V(28), in front of the plate.
+    {26, "the overall length", '>', "V(28) + V(16) + V(15)", InViews({1})},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},

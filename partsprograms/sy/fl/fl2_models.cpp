@@ -98,11 +98,16 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 }
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
-// must lie between the two, or the face's contours would cross.
-void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < face / 2))
+// must lie between the two, or the face's contours would cross. The coloured model's stages keep
+// them inside the edge by a hundredth of its radius (`clear`): the kernel takes the edge's circle
+// by its chords, which a hole closer to it crosses (the stage is not built); the fixed-colour
+// model names the values of a disc the kernel did not build itself.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face, bool clear = false) {
+    const double edge = clear ? 0.99 * face : face;
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < edge / 2))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
-                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face));
+                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
+                            (clear ? ", inside it by a hundredth of its radius" : ""));
 }
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
@@ -206,6 +211,25 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     return group;
 }
 
+// The coloured model's front body runs from the disc's front face, L - TF before the origin, to
+// the front cylinder's end LH: a cylinder reaching that face or beyond it folds the body's outline
+// over itself.
+void checkFrontCylinder(const char* routine, double LH, double L, double TF) {
+    if (L - TF > 0 && !(LH < L - TF))
+        Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
+                            " must be below the disc's front V(24) - V(16) = " + Num(L - TF));
+}
+
+// The fixed-colour model's ribs run along the front body from the front cylinder's end LH to the
+// disc's front face L - TF, either way round: ending on that face they have no length (and are
+// not built).
+void checkRibLength(const char* routine, double LH, double L, double TF) {
+    if (!(std::fabs(LH - (L - TF)) >= 0.001))
+        Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
+                            " must differ from the disc's front V(24) - V(16) = " + Num(L - TF) +
+                            " by 0.001 at least: the ribs run between them");
+}
+
 }  // namespace
 
 void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* DT, double* LS, double* TF, double* DL,
@@ -213,14 +237,9 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
-    // The coloured model's front body runs from the disc's front face, L - TF before the origin, to
-    // the front cylinder's end LH: a cylinder reaching that face or beyond it folds the body's
-    // outline over itself.
-    if (*L - *TF > 0 && !(*LH < *L - *TF))
-        Refuse("IVSYFL2KT_VIEW11", "the front cylinder's length V(29) = " + Num(*LH) +
-                                       " must be below the disc's front V(24) - V(16) = " + Num(*L - *TF));
+    checkFrontCylinder("IVSYFL2KT_VIEW11", *LH, *L, *TF);
     const double H = *L - *TF + *LE;
-    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H));
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H), true);
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -238,6 +257,7 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD) {
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
+    checkRibLength("IVSYFL2KT_VIEW13", *LH, *L, *TF);
     fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF - 2 * *LE);
     fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD);
     FixInOpenSet(fl2FixedModel(

@@ -80,10 +80,13 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     if (!A && !(v.V22 > endFillets))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must exceed " + Num(endFillets) +
                           ", the room of the two fillets of radius 1 at their ends");
-    if (holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
+    // Inside the ends by a hundredth of their reach: the kernel takes the ends' arcs by their
+    // chords, which a hole closer to them crosses (the outer layers are not built).
+    if (holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
                           " must lie inside the arms: between the bore " + Num(2 * r2) + " and their ends " +
-                          Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
+                          Num(2 * reach) + " (V(21) = " + Num(v.V21) +
+                          ", less a hundredth), narrower than V(22) = " + Num(v.V22));
 }
 
 // The bore V11 runs from the body's upper face up to the bore step at V25, where the section steps

@@ -243,6 +243,12 @@ void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
 void IVSYFL4KT_VIEW13(double* V11, double* V12, double* V15, double* V16, double* V27, double* V22, double* V24,
                       double* V13, double* V14, double* V17, double* V18, double* V26, double* V19, double* V21,
                       double* V28) {
+    // The rib cross runs from -V27 back to the plate's front face, V26 - V15 - V16 from the origin:
+    // of no length it is not built.
+    if (!(*V26 - *V15 - *V16 > *V27))
+        Refuse("IVSYFL4KT_SOLID13", "the overall length V(26) = " + Num(*V26) +
+                                        " must be above V(27) + V(16) + V(15) = " + Num(*V27 + *V16 + *V15) +
+                                        ": the rib cross runs from -V(27) to the plate");
     FixInOpenSet(
         fl4FixedModel({*V11, *V12, *V15, *V16, *V27, *V22, *V24, *V13, *V14, *V17, *V18, *V26, *V19, *V21, *V28}));
 }

@@ -4,6 +4,7 @@
 // and mirror it about the axes.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -157,15 +158,28 @@ void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V2
                   P21 = P(xH, s(*V11) - s(*V17)), P22 = P(xF, s(*V11) - s(*V17)), P23 = P(xH, s(*V11) + s(*V17)),
                   P24 = P(xF, s(*V11) + s(*V17)), P25 = P(0, *V19 / 2);
     const int32_t M = draw2d::line(P1, P12);
-    std::vector<int32_t> outline{draw2d::line(P1, P2),   draw2d::line(P2, P3),  draw2d::line(P3, P4),
-                                 draw2d::line(P4, P5),   draw2d::line(P5, P6),  draw2d::line(P6, P7),
-                                 draw2d::line(P7, P8),   draw2d::line(P8, P9),  draw2d::line(P9, P10),
-                                 draw2d::line(P10, P11), draw2d::line(P11, P12)};
+    std::vector<int32_t> outline{draw2d::line(P1, P2), draw2d::line(P2, P3), draw2d::line(P3, P4),
+                                 draw2d::line(P4, P5), draw2d::line(P5, P6), draw2d::line(P6, P7)};
+    // The claws' band seen between the notch's edges, from the hole's arc plus half a notch to the
+    // claws' arc less half a notch, on the diagonal; a notch at least as wide as half the ring
+    // (V(20) >= (V(12) - V(24))/2, within the rounding of the flange's size) leaves no band between
+    // its edges, and the claws' end runs whole.
+    const bool band = s(*V12) - gap - (s(*V24) + gap) > 1e-9 * *V11;
+    if (band)
+        outline.insert(outline.end(), {draw2d::line(P7, P8), draw2d::line(P8, P9), draw2d::line(P9, P10),
+                                       draw2d::line(P10, P11), draw2d::line(P11, P12)});
+    else
+        outline.push_back(draw2d::line(P7, P12));
     outline.push_back(draw2d::fillet(outline[1], outline[2], *V23));
     int32_t L3 = outline[1], constr = kConstruction;
     const int32_t P26 = PNTEEN(&L3, &constr);
-    std::vector<int32_t> inner{draw2d::line(P9, P6),   draw2d::line(P13, P10), draw2d::line(P14, P4),
-                               draw2d::line(P15, P26), draw2d::line(P16, P17), draw2d::line(P17, P18)};
+    std::vector<int32_t> inner;
+    if (band)
+        inner = {draw2d::line(P9, P6), draw2d::line(P13, P10)};
+    else
+        inner = {draw2d::line(P13, P6)};
+    for (const auto& [from, to] : {std::pair{P14, P4}, {P15, P26}, {P16, P17}, {P17, P18}})
+        inner.push_back(draw2d::line(from, to));
     setDefaultWidth(2);
     inner.push_back(draw2d::line(P17, P25));
     setDefaultWidth(*W);

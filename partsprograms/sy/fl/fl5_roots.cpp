@@ -92,6 +92,10 @@ bool fl5HandOver1(const Request& r) {
 }
 
 const ValueRule kFl5Rules2[] = {
+    // The model's sector plates end at the top plate's bore V(12) and hold the U-notches V(17)
+    // wide, whose round ends lie on V(14): a bore reaching the notches' ends cuts the plates in two
+    // (they are not built).
+    {12, "the top plate's bore", '<', "V(14) - V(17)", InViews({1})},
     // The base plate's lobe circle crosses its square's sides (IVTUGH2KT_VIEW2_B draws no other).
     {20, "the base plate's lobe circle", '>', "V(19)", InViews({2, 7})},
     {20, "the base plate's lobe circle", '<', "1.4142 V(19)", InViews({2, 7})},

@@ -37,8 +37,8 @@ double kgFlangeEdge(const Request& r) { return -r.V(FlangeWidth) * 0.5; }
 
 namespace {
 // The rules every KG family shares: the flange, pads and housing of some length in the views that
-// draw them, then the ring bolt's (only while the ring V(48) is on; in the front view its hole, about
-// the ring's middle V(60) - V(57)/2, inside the ring and reaching the collar's line at V(59)) and
+// draw them, the pads' heights and length in all, then the ring bolt's (only while the ring V(48) is on; in the front
+// view its hole, about the ring's middle V(60) - V(57)/2, inside the ring and reaching the collar's line at V(59)) and
 // the screw heads'.
 const ValueRule kKgSharedRules[] = {
     {11, "the flange's width", '>', "0", InViews({6})},
@@ -47,6 +47,19 @@ const ValueRule kKgSharedRules[] = {
     // The top view rounds both ends of the pads' ends, V(19) wide: half the width leaves the second
     // fillet no line (the 2D routine fails), more crosses them.
     {64, "the fillets", '<', "V(19)/2", InViews({3})},
+    // The pads stand on each other in every view and model: the lower pad from the web's top V(46)
+    // up to the joint V(37) and from its rear V(23) to its front V(22), the upper pad from the joint
+    // up to its top V(18); a pad of no height or length is not built (and the top view's fillets
+    // find no line).
+    {18, "the upper pad's top", '>', "V(37)"},
+    {37, "the pads' joint", '>', "V(46)"},
+    {22, "the lower pad's front", '>', "V(23)"},
+    // The web and the side plates run from the housing's front face V(32) to the shaft end's start
+    // V(21) - V(29): of no length they are not built.
+    {32, "the housing's length", '<', "V(21) - V(29)"},
+    // The front view rounds the side plates' top corners V(64) below the housing's top face, V(12) -
+    // V(16) above the axis: a plate top within the fillet of that face leaves the fillet no line.
+    {33, "the side plates' top", '<', "V(12) - V(16) - V(64)", InViews({2})},
 };
 const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace

@@ -160,6 +160,11 @@ void checkSlantClearsHole(const Values& v) {
     const std::string slant = "the base's slanted edge from x = " + Num(x8) +
                               " (V(15)/2 and the lug flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = " + Num(slope) +
                               ") to the lugs' inner span V(14)/2";
+    // The corner B8 on its own side of the axis (x <= 0): beyond it the quarter's outline crosses
+    // its mirror image and the base is not built.
+    if (!(x8 <= 0))
+        Refuse("IVSYFP2KT_SOLID11", slant + " starts past the axis: the notch's bottom V(27)/2 = " + Num(bm) +
+                                        " before the lugs' start V(19)/2 = " + Num(ls) + " turns it across");
     if (!(std::min(distance(0, z8, x8, z8), distance(x8, z8, x2, z2)) > 0.5 * v.BoreDia))
         Refuse("IVSYFP2KT_SOLID11", slant + " runs through the bolt hole V(17) = " + Num(v.BoreDia) +
                                         " at V(18) = " + Num(v.HoleOffsetX) + ", V(23)/2 = " + Num(0.5 * v.HolePitchZ));

@@ -50,6 +50,9 @@ const ValueRule kFp2Rules[] = {
     {22, "the base's depth", '>', "0.001", InViews({1})},
     {23, "the holes' pitch along", '>', "0.001", InViews({1})},
     {23, "the holes' pitch along", '<', "V(12)", InViews({1})},
+    // The model's holes lie in the lugs, beyond their inner ends V(20)/2 (a hole across an end
+    // leaves the lug unbuilt).
+    {23, "the holes' pitch along", '>', "V(20) + V(17)", InViews({1})},
     {25, "the opening", '<', "V(14)", InViews({1})},
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},

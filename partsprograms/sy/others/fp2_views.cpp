@@ -2,6 +2,7 @@
 // mirrored about its centre line, with the hidden hole edges and the vertical centre lines of the
 // holes; the plans from above (3) and below (6) about the base centre, a quarter of the base and
 // of the opening built and mirrored about both axes, with the hole crosses.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -100,6 +101,31 @@ void checkHoleOffset(const char* routine, const Values& v) {
         Refuse(routine, "the hole offset HoleOffsetX = 0 must not be 0: the notch line takes its direction from it");
 }
 
+// The lug's inner edge from the notch line (X, at V(27)/2) to the base's end (S2, at V(12)/2)
+// holds the notch's fillet V(29) at X and the base's fillet V(28) at S2 (each taking r / tan of
+// half its corner's angle), and the lug's end S2-S3 the base's fillet: a notch line close to the
+// base's end leaves the edge too short, and the fillets' pieces no longer close the outline.
+void checkNotchCorner(const char* routine, const Values& v) {
+    const double x1 = -0.5 * v.NotchWidth, y1 = -0.5 * v.LugStart, x2 = -0.5 * v.LugSpanInner, y2 = -0.5 * v.BaseLength,
+                 ym = -0.5 * v.BaseMidLength;
+    if (y2 == y1 || !(ym > y2)) return;  // the rules on V(12), V(19) and V(27) name these
+    const double t = (ym - y1) / (y2 - y1), xx = x1 + t * (x2 - x1);
+    const double ex = x2 - xx, ey = y2 - ym, edge = std::hypot(ex, ey), end = 0.5 * (v.LugSpanOuter - v.LugSpanInner);
+    if (!(edge > 0)) return;
+    // Both corners have one angle: at X between the notch line (+x) and the edge, at S2 between the
+    // edge back (-ex, -ey) and the lug's end (-x).
+    const double corner = std::acos(std::clamp(ex / edge, -1.0, 1.0));
+    const double takeX = v.NotchRadius > 0 ? v.NotchRadius / std::tan(0.5 * corner) : 0.0;
+    const double takeS2 = v.BaseRadius > 0 ? v.BaseRadius / std::tan(0.5 * corner) : 0.0;
+    if (!(takeX + takeS2 < edge && takeS2 < end))
+        Refuse(routine, "the lug's inner edge from the notch line V(27)/2 = " + Num(-ym) +
+                            " to the base's end V(12)/2 = " + Num(-y2) + " is " + Num(edge) +
+                            " long and the lug's end V(13)/2 - V(14)/2 = " + Num(end) +
+                            ": too short for the notch's fillet V(29) = " + Num(v.NotchRadius) +
+                            " and the base's fillet V(28) = " + Num(v.BaseRadius) + ", which take " + Num(takeX) +
+                            " and " + Num(takeS2));
+}
+
 }  // namespace
 
 void checkOpening(const char* routine, const Values& v) {
@@ -191,6 +217,7 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkHoleOffset("IVSYFP2KT_VIEW3", v);
     checkOpening("IVSYFP2KT_VIEW3", v);
+    checkNotchCorner("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
     const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
     const Plan p = planPoints(B, v, M2);
@@ -225,6 +252,7 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
 void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkHoleOffset("IVSYFP2KT_VIEW6", v);
     checkOpening("IVSYFP2KT_VIEW6", v);
+    checkNotchCorner("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
     const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;

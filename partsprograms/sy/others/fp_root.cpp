@@ -23,12 +23,15 @@ namespace {
 // below half its thickness, the arms inside the holes' pitch, and the model's pieces of some size
 // (a recess or arms of width 0 are none), the plate, its window and thickness of some size in the
 // views that draw them, the holes along apart (at a pitch of 0 they are one), and the arms' end
-// fillets, 0.6 V(22) each, on the arms' end.
+// fillets, 0.6 V(22) each, on the arms' end with some straight end between them.
 const ValueRule kFpRules[] = {
     {11, "the plate's width", '>', "0", InViews({2, 7})},
     {12, "the plate's length", '>', "0", InViews({2, 7})},
     {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
-    {22, "the arms' end radius", '<', "V(21)/1.2", InViews({1}), false, 21},
+    // The two fillets take 1.2 V(22) of the end; the model's plate halves need a quarter of the
+    // radius of straight end between them to close (at V(21) = 7.2 with V(22) = 5 the lower half
+    // was not built, at 7.5 it builds).
+    {22, "the arms' end radius", '<', "V(21)/1.45", InViews({1}), false, 21},
     {25, "the plate's thickness", '>', "0", InViews({5})},
     {28, "the window's width", '>', "0", InViews({2, 7})},
     {31, "the window's length", '>', "0", InViews({2, 7})},

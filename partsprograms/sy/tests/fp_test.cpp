@@ -162,7 +162,7 @@ const parttest::Table kTable(
          .changes = "V(22) = 20",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.2 = 8.33333"},
+         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.45 = 6.89655"},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
         // The simplified model's window through the plate: of some width and inside the plate (the
         // kernel left the plate out); the detailed model does not read V(28).

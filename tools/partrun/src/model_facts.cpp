@@ -1,49 +1,20 @@
 #include "model_facts.h"
 
 #include "BOMInfo.h"
-#include "CBRepNURBSTrimmedSurface.h"
-#include "CCSGPolyhedron.h"
-#include "CCSGTriangle.h"
 #include "CMRISO13584.h"
-#include "CMat4.h"
-#include "CSG_Tree.h"
 #include "CStyleSurface.h"
 #include "InfoPoints.h"
 #include "ObjectGroup.h"
 #include "Part.h"
-#include "PrimitiveSolid.h"
+#include "SolidExtent.h"
 
 namespace partrun {
 
 namespace {
 
-// The solid's own extent, as its STEP file holds it: a primitive's exact faces under its
-// placement (the scene bound, which the file's precision follows, is its local box placed, which a
-// turn widens by up to 41 % of a cylinder's radius), a CSG tree's result mesh (the scene bound
-// holds every operand, those cut away too), the scene bound for every other solid (a B-rep
-// solid's faces already).
-Bound solidBox(BasisPrimitiv& e) {
-    Bound b;
-    if (const auto* primitive = dynamic_cast<const PrimitiveSolid*>(&e)) {
-        const CMat4 placement = primitive->PlacementMatrix();
-        // An untrimmed face's own box is its surface's box placed; its controls placed hold it closer.
-        for (const auto& face : primitive->NURBSFaces()) {
-            if (face->IsTrimmed())
-                face->EnclosePlaced(placement, b);
-            else
-                face->Surface().EnclosePlaced(placement, b);
-        }
-    } else if (auto* tree = dynamic_cast<CSG_Tree*>(&e)) {
-        if (const CCSGPolyhedron* mesh = tree->ResultMesh())
-            for (const CCSGTriangle& t : mesh->Triangles())
-                for (int k = 0; k < 3; ++k) b.Enclose(CVec3(t.Vertex(k)));
-    }
-    return b.IsEmpty() ? EntityBound(e) : b;
-}
-
 // The solid's box placed by the part.
 bool boxOf(BasisPrimitiv& e, const Part& part, std::array<double, 6>& out) {
-    Bound b = solidBox(e);
+    Bound b = mriso::SolidExtent(e);
     if (b.IsEmpty()) return false;
     b.Transform(part.m_placement);
     out = {b.MinX(), b.MinY(), b.MinZ(), b.MaxX(), b.MaxY(), b.MaxZ()};
