@@ -103,6 +103,16 @@ void RefuseGh6Solid11Size(const Values& d) {
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
     checkInnerWall(routine, d);
+    // Between the side feet the side face's outline runs in from the lower foot's top by V53 - V52
+    // while it rises V13 - V52, and down from the upper foot's bottom at 45 degrees by V53 - V52:
+    // the two must not pass each other in the gap V31 + V32 - V33 between the feet.
+    const double rise = d(3) - d(32), fall = d(33) - d(32), gap = d(14) + d(15) - d(16);
+    if (!(rise + fall <= gap))
+        Refuse(routine, "the side face's steps between the side feet, V(13) - V(52) = " + Num(rise) +
+                            " and V(53) - V(52) = " + Num(fall) +
+                            ", pass each other: together they must not exceed "
+                            "the gap V(31) + V(32) - V(33) = " +
+                            Num(gap) + " between the feet");
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
     // ribs and the screw at 0 with the kernel's message that their outline is not planar).
     for (auto [name, value] : {std::pair{"the housing's width V(21)", d(9)},
