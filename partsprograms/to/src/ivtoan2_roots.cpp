@@ -22,6 +22,7 @@
 #include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_drivers.h"
+#include "to_models.h"
 
 namespace tivrend::to {
 
