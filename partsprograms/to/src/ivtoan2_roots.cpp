@@ -239,15 +239,28 @@ const ValueRule kAn2Kt2SimplifiedRules[] = {
 };
 
 // Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
-// V(39), to the housing's ends -V(87) and V(86), filleted there by V(50): a slot at the end leaves
-// that piece no length and the fillet no corner (the 2D interface failed, naming no value). Every
-// code checks it, so that a size gets one answer.
+// V(39), to the housing's ends -V(87) and V(86), and its bottom face between the lip, the pads and
+// the boss, each side filleted by V(50): a side of no length, or as long as its fillet, leaves the
+// fillet no corner (the 2D interface failed, naming no value). Every code checks it, so that a
+// size gets one answer.
 void checkTopEdgeEnds(const te::Request& r) {
     const double fillet = r.V(50);
     RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end V(86)", r.V(86)},
                 {"pin 7's slot V(39) + 4", r.V(39) + 4}, {"the fillet V(50)", fillet});
     RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end -V(87)", -r.V(87)},
                 {"the pin row's slot -V(37) - 4", -r.V(37) - 4}, {"the fillet V(50)", fillet});
+    // The bottom face runs from the lip's inside to the pads V(60) wide at -V(89) and V(88) and the
+    // boss V(93) between them, each side filleted by V(50) at one end.
+    const double lipL = -r.V(87) + r.V(94), lipR = r.V(86) - r.V(94), pad = r.V(60) / 2, boss = r.V(93) / 2;
+    const StepFillet f{"the fillet V(50)", fillet};
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the lip's inside -V(87) + V(94)", lipL},
+                {"the pad's edge -V(89) - V(60)/2", -r.V(89) - pad}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge -V(89) + V(60)/2", -r.V(89) + pad},
+                {"the boss's edge -V(93)/2", -boss}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the boss's edge V(93)/2", boss},
+                {"the pad's edge V(88) - V(60)/2", r.V(88) - pad}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge V(88) + V(60)/2", r.V(88) + pad},
+                {"the lip's inside V(86) - V(94)", lipR}, f);
 }
 
 // Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),

@@ -298,6 +298,17 @@ std::vector<parttest::Row> kt1Rows() {
                      .status = kRefused,
                      .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the top edge's end from the housing's end V(86) = 134 "
                               "to pin 7's slot V(39) + 4 = 134 has no length"});
+    // Its bottom face likewise from the lip's inside -V(87) + V(94) = -140 to the pad's edge
+    // -V(89) - V(60)/2 (error 123 in ARCF2E, a user's sizes of IVTOAN2KT2); a pad past it draws.
+    for (int code : {61, 11})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "padAtLip",
+                     .changes = "V(89) = 130",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the bottom face's side from the lip's inside -V(87) + "
+                              "V(94) = -140 to the pad's edge -V(89) - V(60)/2 = -140 has no length"});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
     // The plate's four holes sit on the bolt circle 95 whatever the plate: a bore that reaches them
     // (90 + 14 > 95), a plate too small for them (their edges 33.6 + 7 from the middle along each
     // side against 40) and corners rounded past them (radius 90 sqrt 2 - 87.28 = 40 about (5, 5):

@@ -338,8 +338,9 @@ void checkGh67Size(const Request& r, bool gh7) {
     Values v = r.v;
     if (!gh7)
         for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);
-    RefuseGh6Solid11Size(IVTUGH6KT_SOLID11_ARGS(v));
     const std::string_view code(PartTextAt(r.texts, 88), 3);
+    RefuseGh6Solid11Size(IVTUGH6KT_SOLID11_ARGS(v));
+    RefuseGh6FootHoles(IVTUGH6KT_SOLID11_ARGS(v), code);
     RefuseGh6Solid13Size(IVTUGH6KT_SOLID13_ARGS(v), code);
     RefuseGh6Solid13Part1Size(IVTUGH6KT_SOLID13_PART1_ARGS(v), code);
 }

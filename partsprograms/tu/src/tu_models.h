@@ -95,6 +95,8 @@ void RefuseChamferSize(const char* routine, double v56, double v52);
 // simplified body's outline, which crosses itself where the top edge V(41) - V(11) falls below
 // V(47), is checked by the simplified model alone: the detailed model cuts its ribs away there).
 void RefuseGh6Solid11Size(const Values& d);
+// Refuses (naming the values) foot holes of the arrangement code over their feet's edges.
+void RefuseGh6FootHoles(const Values& d, std::string_view code);
 void RefuseGh6Solid13Size(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy);

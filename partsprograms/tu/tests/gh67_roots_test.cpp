@@ -264,6 +264,21 @@ const parttest::Table kGH7(
         // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
         refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
                 "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
+        // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
+        // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
+        // refused in every code; holes just inside build.
+        refused("IVTUGH7KT", "footholeoveredge", "V(89) = 76", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 76 must lie inside the bottom "
+                "foot about V(35) = 115, V(36) = 80 wide"),
+        {.values = "IVTUGH7KT",
+         .label = "footholeinside",
+         .changes = "V(89) = 83",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        refused("IVTUGH7KT", "narrowsidefeet", "V(33) = 63", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 95 must lie inside the side foot "
+                "about V(32) = 70, V(33) = 63 wide"),
         // The end flange's holes on a circle four times its size lie outside the plate: refused in
         // every code as the simplified flange refuses them; the body without the side feet's
         // spacing, as the detailed model refuses it.
