@@ -286,7 +286,15 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     CheckValueRules(family, r.v, view, kAn2Rules);
     if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
     if (view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
-    if (view == 3 || view == 6) checkTopEdgeEnds(r);
+    if (view == 3 || view == 6) {
+        checkTopEdgeEnds(r);
+        // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
+        // the cylinders' end V(31) + V(114) from the wall: at one place its lines overlap (error 97
+        // in SORT_EL).
+        RequireStep("IVTOAN2KT1_VIEW3", "the side component's outline",
+                    {"the main cylinder's second step V(21) + V(20)", r.V(21) + r.V(20)},
+                    {"the cylinders' end V(31) + V(114)", r.V(31) + r.V(114)});
+    }
     if (view == 4 || view == 5) {
         checkEndPlate(r);
         CheckAn2BodyAcross(An2Args(r.point2d, r.v, kView4), view == 4);

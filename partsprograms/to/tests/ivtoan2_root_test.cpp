@@ -309,6 +309,23 @@ std::vector<parttest::Row> kt1Rows() {
                      .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the bottom face's side from the lip's inside -V(87) + "
                               "V(94) = -140 to the pad's edge -V(89) - V(60)/2 = -140 has no length"});
     r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
+    // The side component's steps at the main cylinder's second step V(21) + V(20) = 30 and at the
+    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes) refused in
+    // every code; half a unit apart they draw.
+    for (int code : {31, 13})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "cylindersAtStep",
+                     .changes = "V(114) = 10",
+                     .code = code,
+                     .status = kRefused,
+                     .fault =
+                         "IVTOAN2KT1: IVTOAN2KT1_VIEW3: the side component's outline from the main cylinder's "
+                         "second step V(21) + V(20) = 30 to the cylinders' end V(31) + V(114) = 30 has no length"});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "cylindersBesideStep",
+                 .changes = "V(114) = 10.5",
+                 .code = 61,
+                 .at = kOrigin});
     // The plate's four holes sit on the bolt circle 95 whatever the plate: a bore that reaches them
     // (90 + 14 > 95), a plate too small for them (their edges 33.6 + 7 from the middle along each
     // side against 40) and corners rounded past them (radius 90 sqrt 2 - 87.28 = 40 about (5, 5):
