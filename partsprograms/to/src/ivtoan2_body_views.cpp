@@ -171,15 +171,17 @@ void checkTopBlockStep(const char* routine, const An2Args& a) {
 
 // The top face XT runs from the upper edge step to the upper pad's top (L17) and from the lower
 // pad's foot to the lower edge step (L27), each filleted into the edge step by V(50): where pad
-// and step lie at one place, that side has no length and the fillet no corner (the 2D interface
-// failed, naming no value). Refused naming both places; a side of any other length draws.
+// and step lie at one place, or as far apart as the fillet, that side has no length left and the
+// fillet no corner (the 2D interface failed, naming no value). Refused naming both places; a side
+// of any other length draws.
 void checkPadSteps(const char* routine, const An2Args& a) {
+    const StepFillet fillet{"the fillet V(50)", a(32)};
     RequireStep(routine, "the top face's side",
                 {"the upper edge step V(46) + V(47) + V(48) + V(33) - V(94)", a(9) + a(16) + a(17) + a(18) - a(21)},
-                {"the upper pad's top V(121) + V(60)/2", a(24) + a(25) / 2});
+                {"the upper pad's top V(121) + V(60)/2", a(24) + a(25) / 2}, fillet);
     RequireStep(routine, "the top face's side",
                 {"the lower pad's foot V(121) - V(60)/2 - V(104)", a(24) - a(25) / 2 - a(30)},
-                {"the lower edge step V(94) - V(44) - V(33) - V(45)", a(21) - a(10) - a(18) - a(31)});
+                {"the lower edge step V(94) - V(44) - V(33) - V(45)", a(21) - a(10) - a(18) - a(31)}, fillet);
 }
 
 }  // namespace

@@ -73,6 +73,16 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "the top face's side from the upper edge step V(46) + V(47) + V(48) + V(33) - V(94) = 120 to "
                      "the upper pad's top V(121) + V(60)/2 = 120 has no length: the two must differ by more than "
                      "0.001"),
+        // A side as long as the fillet V(50) = 4 left it no side either (error 123 in ARCF2E, a
+        // user's V(45) = 54): refused in every code; half a unit more draws.
+        modelRefused(family, "lowerPadFilletFromStep", "V(45) = 54", 21, "IVTOAN2KT1_VIEW4",
+                     "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -110 to the lower "
+                     "edge step V(94) - V(44) - V(33) - V(45) = -114 is as long as the fillet V(50) = 4 at its end"),
+        {.values = family,
+         .label = "lowerPadBesideFillet",
+         .changes = "V(45) = 54.5",
+         .code = 51,
+         .at = Point{0, -124.5}},
         {.values = family, .label = "lowerPadBesideStep", .changes = "V(104) = 209.5", .code = 41, .at = kBelow},
         {.values = family, .label = "upperPadBesideStep", .changes = "V(121) = 110.5", .code = 51, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at the
