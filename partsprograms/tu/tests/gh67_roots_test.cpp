@@ -264,6 +264,11 @@ const parttest::Table kGH7(
         // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
         refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
                 "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
+        // The boss's side from the top pad V(42) to the boss's top V(12): at one level (error 123 in
+        // ARCF2E in view 4, the web not built) refused in every code; a pad just below draws.
+        refused("IVTUGH7KT", "padatbosstop", "V(42) = 300", 41,
+                "IVTUGH7KT: the boss's side from the top pad V(42) = 300 to the boss's top V(12) = 300 has no length"),
+        {.values = "IVTUGH7KT", .label = "padbelowbosstop", .changes = "V(42) = 299", .code = 41, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
         // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
         // refused in every code; holes just inside build.
