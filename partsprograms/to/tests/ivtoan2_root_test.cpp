@@ -171,6 +171,11 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "largeSocketHeads", "V(60) = 80", 11, "IVTOAN2KT1_SOLID11",
                      "the second socket head's socket V(97) = 8 across flats is 9.2376 across corners, which "
                      "must be below 7.90151"),
+        // The coloured model's socket heads in every code: sockets that leave the faces no area
+        // (narrower heads V(60) = 13.5 of a user's) refuse every view too.
+        modelRefused(family, "narrowSocketHeads", "V(60) = 13.5", 31, "IVTOAN2KT1_SOLID11",
+                     "the socket heads' socket V(59) = 10 across flats is 11.547 across corners, which must be "
+                     "below 10.667"),
         modelRefused(family, "wideEndPlate", "V(123) = 280", 11, "IVTOAN2KT1_SOLID11_PART2",
                      "the main cylinder's second step V(123) = 280 must be below 138.4"),
         modelRefused(family, "wideEndPlate", "V(123) = 139", 13, "IVTOAN2KT1_SOLID13_PART1",
