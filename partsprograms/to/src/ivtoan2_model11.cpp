@@ -36,6 +36,13 @@ void requireSocketInFace(const char* model, const std::string& socket, double s,
 
 }  // namespace
 
+void RefuseAn2SocketHeads(const Values& v) {
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", v(59), "the socket heads V(60)", v(60),
+                        kSingle0p1 * v(60));
+    requireSocketInFace("IVTOAN2KT1_SOLID11", "the second socket head's socket V(97)", v(97),
+                        "the second socket head V(96)", v(96), kSingle0p05 * v(60));
+}
+
 int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle) {
     const int32_t Q0 = build3d::at(*Q, {-*h, 0, 0});
     int32_t axis = build3d::axis(Q0, {-2 * *h, 0, 0});

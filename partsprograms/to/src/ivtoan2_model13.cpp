@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
+#include "to_arguments.h"
 #include "to_construction.h"
 #include "to_models.h"
 
@@ -27,13 +28,20 @@ struct Shaft {
     const char* span;    // what the length is made of, as the note of a stub of no length names it
 };
 
-// a[n] is the value of argument n.
-int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::string* missing) {
+// The shafts of the two families from the arguments a[n].
+Shaft kt1Shaft(const double* a) {
+    return {(130 - a[28]) / 4 + a[28] / 2, a[13] + a[29] - a[1], false, "(130 - V(108))/4 + V(108)/2",
+            "V(94) + V(115) - V(86)"};
+}
+Shaft kt2Shaft(const double* a) { return {a[31] / 2, a[33], true, "V(107)/2", "V(116)"}; }
+
+// What the simplified model cannot build, refused naming the values: the shaft profile, the plate's
+// holes, the arc of the upper block and the flats.
+void checkSimplified(const char* model, const double* a, const Shaft& shaft) {
     const double half = a[28] / 2;
-    if (!(shaft.R > half && shaft.R < half * std::sqrt(2.0)))
-        Refuse(model, std::string("the shaft profile's radius ") + shaft.radius + " = " + Num(shaft.R) +
-                          " does not lie between V(108)/2 = " + Num(half) +
-                          " and V(108)/sqrt 2, where the circle cuts the square's corners");
+    if (!(shaft.R > 0))
+        Refuse(model,
+               std::string("the shaft profile's radius ") + shaft.radius + " = " + Num(shaft.R) + " must be above 0");
     RequirePlateHoles(model, a[5], 0, a[4], a[24]);
     const double drop = a[11] - a[21] + a[22];
     if (a[17] < std::fabs(drop))
@@ -41,6 +49,12 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
                           Num(drop) + " from its centre (V(67) - V(81) + V(78))");
     if (shaft.flattened && a[32] > half)
         Refuse(model, "the flats' distance V(112) = " + Num(a[32]) + " is greater than the shaft radius " + Num(half));
+}
+
+// a[n] is the value of argument n.
+int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::string* missing) {
+    checkSimplified(model, a, shaft);
+    const double half = a[28] / 2, drop = a[11] - a[21] + a[22];
     const double Z1 = -(a[14] + a[15]), Z3 = -(a[12] + a[14] + a[15] + a[16]), Z5 = Z3 - a[19] - a[20];
     const double yP = a[8] + a[9] + a[10] + a[23], yN = -(a[6] + a[7] + a[8]);
     const double vT = a[27] - (a[14] + a[15] + a[16]), vB = Z3 - a[11];
@@ -93,12 +107,24 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
     }
     // The shaft stub: the square of side a28 cut by the circle of radius R; of no length it is none.
     SolidFrame F(alongY, alongX, {a[29], a[30], Z3 - a[19]});
-    const double h = std::sqrt(shaft.R * shaft.R - half * half);
-    const std::vector<int32_t> G = points(
-        F, {{0, 0}, {h, half}, {h, -half}, {-h, half}, {-half, -h}, {-half, h}, {half, -h}, {half, h}, {-h, -half}});
-    const int32_t stubOutline = build3d::contour(
-        {F.arc(0, 0, G[7], G[1]), build3d::line(G[3], G[1]), F.arc(0, 0, G[2], G[6]), build3d::line(G[7], G[6]),
-         build3d::line(G[4], G[5]), F.arc(0, 0, G[3], G[5]), build3d::line(G[2], G[8]), F.arc(0, 0, G[4], G[8])});
+    // A circle that reaches the square's corners cuts none of them: the profile is the square; one
+    // inside the square's sides is the circle alone.
+    int32_t stubOutline = 0;
+    if (shaft.R >= half * std::sqrt(2.0)) {
+        const std::vector<int32_t> S = points(F, {{half, half}, {-half, half}, {-half, -half}, {half, -half}});
+        stubOutline = build3d::contour({build3d::line(S[0], S[1]), build3d::line(S[1], S[2]), build3d::line(S[2], S[3]),
+                                        build3d::line(S[3], S[0])});
+    } else if (shaft.R <= half) {
+        stubOutline = build3d::contour({F.circle(2 * shaft.R, 0, 0)});
+    } else {
+        const double h = std::sqrt(shaft.R * shaft.R - half * half);
+        const std::vector<int32_t> G = points(
+            F,
+            {{0, 0}, {h, half}, {h, -half}, {-h, half}, {-half, -h}, {-half, h}, {half, -h}, {half, h}, {-h, -half}});
+        stubOutline = build3d::contour({F.arc(0, 0, G[7], G[1]), build3d::line(G[3], G[1]), F.arc(0, 0, G[2], G[6]),
+                                        build3d::line(G[7], G[6]), build3d::line(G[4], G[5]), F.arc(0, 0, G[3], G[5]),
+                                        build3d::line(G[2], G[8]), F.arc(0, 0, G[4], G[8])});
+    }
     const int32_t stub = shaft.length == 0 ? 0 : extrudeSimplified(F, build3d::surface(stubOutline), -1, shaft.length);
     std::vector<Built> solids = {
         {"collar", collar}, {"plate", plate}, {"upper housing block", upper}, {"lower housing block", lower}};
@@ -131,10 +157,7 @@ int32_t IVTOAN2KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double a[] = {0,    *a1,  *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, 0,    0,    0};
-    return simplified("IVTOAN2KT1_SOLID13", a,
-                      {(130 - *a28) / 4 + *a28 / 2, *a13 + *a29 - *a1, false, "(130 - V(108))/4 + V(108)/2",
-                       "V(94) + V(115) - V(86)"},
-                      missing);
+    return simplified("IVTOAN2KT1_SOLID13", a, kt1Shaft(a), missing);
 }
 
 int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -145,7 +168,16 @@ int32_t IVTOAN2KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double a[] = {0,    *a1,  *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
                         *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
                         *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33};
-    return simplified("IVTOAN2KT2_SOLID13", a, {*a31 / 2, *a33, true, "V(107)/2", "V(116)"}, missing);
+    return simplified("IVTOAN2KT2_SOLID13", a, kt2Shaft(a), missing);
+}
+
+void RefuseAn2Solid13Size(const Values& v, bool kt2) {
+    double a[34] = {};
+    int32_t n = 1;
+    for (int32_t k : elements::kAN2Solid13) a[n++] = v(k);
+    if (kt2)
+        for (int32_t k : elements::kKT2Solid13Extra) a[n++] = v(k);
+    checkSimplified(kt2 ? "IVTOAN2KT2_SOLID13" : "IVTOAN2KT1_SOLID13", a, kt2 ? kt2Shaft(a) : kt1Shaft(a));
 }
 
 }  // namespace tivrend::to

@@ -22,6 +22,7 @@
 #include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_drivers.h"
+#include "to_models.h"
 
 namespace tivrend::to {
 
@@ -237,18 +238,105 @@ const ValueRule kAn2Kt2SimplifiedRules[] = {
     {116, "the lug section's length", '>', "0.001", 0, true},
 };
 
-bool handOver(const te::Request& r, bool kt2) {
+// Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
+// V(39), to the housing's ends -V(87) and V(86), and its bottom face between the lip, the pads and
+// the boss, each side filleted by V(50): a side of no length, or as long as its fillet, leaves the
+// fillet no corner (the 2D interface failed, naming no value). Every code checks it, so that a
+// size gets one answer.
+void checkTopEdgeEnds(const te::Request& r) {
+    const double fillet = r.V(50);
+    RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end V(86)", r.V(86)},
+                {"pin 7's slot V(39) + 4", r.V(39) + 4}, {"the fillet V(50)", fillet});
+    RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end -V(87)", -r.V(87)},
+                {"the pin row's slot -V(37) - 4", -r.V(37) - 4}, {"the fillet V(50)", fillet});
+    // The bottom face runs from the lip's inside to the pads V(60) wide at -V(89) and V(88) and the
+    // boss V(93) between them, each side filleted by V(50) at one end.
+    const double lipL = -r.V(87) + r.V(94), lipR = r.V(86) - r.V(94), pad = r.V(60) / 2, boss = r.V(93) / 2;
+    const StepFillet f{"the fillet V(50)", fillet};
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the lip's inside -V(87) + V(94)", lipL},
+                {"the pad's edge -V(89) - V(60)/2", -r.V(89) - pad}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge -V(89) + V(60)/2", -r.V(89) + pad},
+                {"the boss's edge -V(93)/2", -boss}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the boss's edge V(93)/2", boss},
+                {"the pad's edge V(88) - V(60)/2", r.V(88) - pad}, f);
+    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge V(88) + V(60)/2", r.V(88) + pad},
+                {"the lip's inside V(86) - V(94)", lipR}, f);
+}
+
+// Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),
+// whose axes lie sqrt(31^2 + V(23)^2) apart, by the end plate's tangents: one circle may not hold
+// the other. They draw the dome's lower part V(62) across, ended by a half circle of radius V(62)/2:
+// at 0 its outline runs back along itself.
+void checkEndPlate(const te::Request& r) {
+    const double apart = std::hypot(31.0, r.V(23));
+    if (!(std::fabs(r.V(124) - r.V(71)) / 2 < apart))
+        Refuse("IVTOAN2KT1_VIEW45", "the main cylinder's first and third steps V(124) = " + Num(r.V(124)) +
+                                        " and the second cylinder's wide steps V(71) = " + Num(r.V(71)) +
+                                        " must differ by less than twice their axes' distance sqrt(31^2 + "
+                                        "V(23)^2) = " +
+                                        Num(apart) + ": the end plate's tangents join the two circles");
+    if (!(r.V(62) > 0))
+        Refuse("IVTOAN2KT1_VIEW45",
+               "the dome's lower part's diameter V(62) = " + Num(r.V(62)) + " must be greater than 0");
+}
+
+// The checks of one view of both families.
+void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
-    CheckValueRules(family, r.v, r.view, kAn2Rules);
-    if (kt2) CheckValueRules(family, r.v, r.view, kAn2Kt2Rules);
-    if (r.view == 1 && r.mode == 1) {
-        CheckValueRules(family, r.v, r.view, kAn2ModelRules);
-        CheckValueRules(family, r.v, r.view, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
+    CheckValueRules(family, r.v, view, kAn2Rules);
+    if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
+    if (view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
+    if (view == 3 || view == 6) {
+        checkTopEdgeEnds(r);
+        // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
+        // the cylinders' end V(31) + V(114) from the wall: at one place its lines overlap (error 97
+        // in SORT_EL).
+        RequireStep("IVTOAN2KT1_VIEW3", "the side component's outline",
+                    {"the main cylinder's second step V(21) + V(20)", r.V(21) + r.V(20)},
+                    {"the cylinders' end V(31) + V(114)", r.V(31) + r.V(114)});
     }
+    if (view == 4 || view == 5) {
+        checkEndPlate(r);
+        CheckAn2BodyAcross(An2Args(r.point2d, r.v, kView4), view == 4);
+    }
+    if (view == 5 && !kt2) CheckKt1Notches(r.V(108), 130.0);
+}
+
+// The checks of both models: the coloured model's, the solids' of both, the simplified model's.
+void checkAn2Models(const te::Request& r, bool kt2) {
+    const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
+    CheckValueRules(family, r.v, 1, kAn2ModelRules);
+    CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
+    CheckValueRules(family, r.v, 1, kAn2SolidRules);
+    if (kt2) {
+        CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
+        CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
+    }
+    const bool simplifiedFirst = r.view == 1 && r.mode != 1;
+    if (simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
+    RequirePlateCorners("IVTOAN2KT1_SOLID11", r.V(36), r.V(40));
+    RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), std::sqrt(2.0) * r.V(36) - r.V(40), r.V(42), r.V(43));
+    RefuseAn2SocketHeads(r.v);
+    if (!simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
+}
+
+// A size gets one answer in every code: each code makes its own checks first, then those of both
+// models and of every view, before it draws or builds. A boss V(93) or a lug section V(116) of 0
+// is none in the models, which build without it; the views refuse it.
+void checkAn2Size(const te::Request& r, bool kt2) {
+    if (r.view != 1) checkAn2View(r, kt2, r.view);
+    checkAn2Models(r, kt2);
+    te::Request asView = r;
+    if (r.view == 1)
+        for (int32_t none : {93, 116})
+            if (r.V(none) == 0) asView.v.set(none, 1.0);
+    for (int32_t view = 2; view <= 7; ++view) checkAn2View(asView, kt2, view);
+}
+
+bool handOver(const te::Request& r, bool kt2) {
+    if (r.view < 1 || r.view > 7) return false;
+    checkAn2Size(r, kt2);
     if (r.view == 1) {
-        CheckValueRules(family, r.v, r.view, kAn2SolidRules);
-        if (kt2) CheckValueRules(family, r.v, r.view, kAn2Kt2SolidRules);
-        if (kt2 && r.mode != 1) CheckValueRules(family, r.v, r.view, kAn2Kt2SimplifiedRules);
         int32_t ref = Origin3d();
         if (r.mode == 1)
             (kt2 ? IVTOAN2KT2_VIEW11 : IVTOAN2KT1_VIEW11)(&ref, r.v);
@@ -256,25 +344,6 @@ bool handOver(const te::Request& r, bool kt2) {
             (kt2 ? IVTOAN2KT2_VIEW13 : IVTOAN2KT1_VIEW13)(&ref, r.v);
         return true;
     }
-    if (r.view < 2 || r.view > 7) return false;
-    if (r.view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
-    // Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),
-    // whose axes lie sqrt(31^2 + V(23)^2) apart, by the end plate's tangents: one circle may not
-    // hold the other.
-    if (r.view == 4 || r.view == 5) {
-        const double apart = std::hypot(31.0, r.V(23));
-        if (!(std::fabs(r.V(124) - r.V(71)) / 2 < apart))
-            Refuse("IVTOAN2KT1_VIEW45", "the main cylinder's first and third steps V(124) = " + Num(r.V(124)) +
-                                            " and the second cylinder's wide steps V(71) = " + Num(r.V(71)) +
-                                            " must differ by less than twice their axes' distance sqrt(31^2 + "
-                                            "V(23)^2) = " +
-                                            Num(apart) + ": the end plate's tangents join the two circles");
-    }
-    // Views 4 and 5 draw the dome's lower part V(62) across, ended by a half circle of radius
-    // V(62)/2: at 0 its outline runs back along itself. Refused before the view draws.
-    if ((r.view == 4 || r.view == 5) && !(r.V(62) > 0))
-        Refuse("IVTOAN2KT1_VIEW45",
-               "the dome's lower part's diameter V(62) = " + Num(r.V(62)) + " must be greater than 0");
     const SquarePlateAnchors A = squarePlateAnchors(r, kt2);
     const int32_t* P = A.P;
     auto args = [&](int32_t anchor, std::span<const An2Arg> list, std::initializer_list<An2Arg> more = {}) {

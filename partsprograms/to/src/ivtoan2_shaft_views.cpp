@@ -183,16 +183,20 @@ std::pair<int32_t, int32_t> fourQuarters(const An2Args& a, int32_t G1, int32_t P
 
 }  // namespace
 
+void CheckKt1Notches(double D, double E) {
+    // The notches are arcs of radius (E - D)/4 about the shaft's edge, E the fixed 130 the root
+    // hands over: they cross the shaft's circle only for 0 < r < D, that is E/5 < D < E.
+    if (!(D > E / 5 && D < E))
+        Refuse("IVTOAN2KT1_VIEW5_B", "the shaft V(108) = " + Num(D) + " must lie strictly between " + Num(E / 5) +
+                                         " and " + Num(E) + ": its notches, arcs of radius (" + Num(E) +
+                                         " - V(108))/4 = " + Num(0.25 * (E - D)) + " about its edge (" + Num(E) +
+                                         " fixed), must cross its circle");
+}
+
 void IVTOAN2KT1_VIEW5_B(const An2Args& a) {
     const int32_t w = a.w, f = a.f;
     const double D = a(4), r = 0.25 * (a(5) - D);
-    // The notches are arcs of radius (E - D)/4 about the shaft's edge, E the fixed 130 the root
-    // hands over: they cross the shaft's circle only for 0 < r < D, that is E/5 < D < E.
-    if (!(D > a(5) / 5 && D < a(5)))
-        Refuse("IVTOAN2KT1_VIEW5_B", "the shaft V(108) = " + Num(D) + " must lie strictly between " + Num(a(5) / 5) +
-                                         " and " + Num(a(5)) + ": its notches, arcs of radius (" + Num(a(5)) +
-                                         " - V(108))/4 = " + Num(r) + " about its edge (" + Num(a(5)) +
-                                         " fixed), must cross its circle");
+    CheckKt1Notches(D, a(5));
     setDefaults(f, w);
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1);
     const int32_t P3 = at(a.Q, 0, D / 2), N3 = normalAt(P3);

@@ -52,6 +52,13 @@ SideBulge SideFaceBulge(double rise, double radius);
 void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view);
 // The body turned for views 4 and 5 (view 4 with the bulge of the side face and the circle).
 void IVTOAN2KT1_VIEW4(const An2Args& a);
+// Refuses (naming the values) what views 4 and 5 cannot draw of the body across (the top block's
+// and the pads' steps, view 4's bulge), with the arguments of view 4 (or 5, the same up to the
+// bulge's): the check every code of both families makes.
+void CheckAn2BodyAcross(const An2Args& a, bool four);
+// Refuses (naming the value) a shaft V(108) whose notches in IVTOAN2KT1's view 5, arcs of radius
+// (E - V(108))/4 about its edge (E the fixed 130), do not cross its circle.
+void CheckKt1Notches(double D, double E);
 void IVTOAN2KT1_VIEW5(const An2Args& a);
 // The side outline with the arm of views 3 and 6.
 void IVTOAN2KT1_VIEW3(const An2Args& a);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tivrend/values.h"
+
 namespace tivrend::to {
 
 // The detailed model of IVTOAN1KT1 at the point P: housing, feet, hub, collar, flanges, webs and
@@ -93,6 +95,12 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 // A slotted head about the x axis through Q: a cone (diameter d at Q, height h towards -x,
 // half angle in degrees) less the slot w wide and t deep across its end face.
 int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle);
+// Refuses (naming the values) socket heads whose sockets leave their faces no area in the coloured
+// model of IVTOAN2KT1 and IVTOAN2KT2: the check every code of the two families makes.
+void RefuseAn2SocketHeads(const Values& v);
+// Refuses (naming the values) what the simplified model of IVTOAN2KT1 or IVTOAN2KT2 cannot build:
+// the check every code of the two families makes.
+void RefuseAn2Solid13Size(const Values& v, bool kt2);
 // The simplified models of IVTOAN2KT1 (6 solids) and IVTOAN2KT2 (7) from absolute points, the boss
 // left out where its diameter V(93) is 0 and the shaft stub where its length is; a shaft profile or
 // housing arc the square roots cannot make is refused.

@@ -56,14 +56,14 @@ const parttest::Table kKT1(
          .solids = 13,
          .styles = {{"solid_surface_deepskyblue4", 6}, {"solid_surface_gray", 7}},
          .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub1, kCylinder}},
-        // The shaft's chords 140 apart: R = 32.5 + 35 = 67.5 lies inside the square's half-side 70.
+        // The shaft's chords 140 apart: R = 32.5 + 35 = 67.5 lies inside the square's half-side 70,
+        // and the stub is the circle alone (its stub 135 across, from x = 140 to 250).
         {.values = "IVTOAN2KT1",
          .label = "wideStub",
          .changes = "V(108) = 140",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13: the shaft profile's radius (130 - V(108))/4 + V(108)/2 = 67.5 does "
-                  "not lie between V(108)/2 = 70 and V(108)/sqrt 2, where the circle cuts the square's corners"},
+         .solids = 13,
+         .boxes = {Box{140, -67.5, -207.5, 250, 67.5, -72.5}}},
         // The arc of radius 4 about a centre 5 above the block's bottom edge does not reach it.
         {.values = "IVTOAN2KT1",
          .label = "shortArc",
@@ -142,14 +142,13 @@ const parttest::Table kKT2(
          .status = kRefused,
          .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' flank angle V(111) = 90 is not 0 to below 90"},
         // The simplified stub's circle is the lugs' V(107): one wider than the square's corners cuts
-        // nothing from it, and the refusal names it.
+        // nothing from it, and the stub is the square of side V(108) = 120.
         {.values = "IVTOAN2KT2",
          .label = "wideStubCircle",
          .changes = "V(107) = 200",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID13: the shaft profile's radius V(107)/2 = 100 does not lie between "
-                  "V(108)/2 = 60 and V(108)/sqrt 2, where the circle cuts the square's corners"},
+         .solids = 14,
+         .boxes = {kStub2}},
         // The simplified end's flats 140 apart on a shaft 120 across.
         {.values = "IVTOAN2KT2",
          .label = "flatsOutside",

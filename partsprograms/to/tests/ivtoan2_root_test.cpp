@@ -73,6 +73,16 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "the top face's side from the upper edge step V(46) + V(47) + V(48) + V(33) - V(94) = 120 to "
                      "the upper pad's top V(121) + V(60)/2 = 120 has no length: the two must differ by more than "
                      "0.001"),
+        // A side as long as the fillet V(50) = 4 left it no side either (error 123 in ARCF2E, a
+        // user's V(45) = 54): refused in every code; half a unit more draws.
+        modelRefused(family, "lowerPadFilletFromStep", "V(45) = 54", 21, "IVTOAN2KT1_VIEW4",
+                     "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -110 to the lower "
+                     "edge step V(94) - V(44) - V(33) - V(45) = -114 is as long as the fillet V(50) = 4 at its end"),
+        {.values = family,
+         .label = "lowerPadBesideFillet",
+         .changes = "V(45) = 54.5",
+         .code = 51,
+         .at = Point{0, -124.5}},
         {.values = family, .label = "lowerPadBesideStep", .changes = "V(104) = 209.5", .code = 41, .at = kBelow},
         {.values = family, .label = "upperPadBesideStep", .changes = "V(121) = 110.5", .code = 51, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at the
@@ -144,20 +154,14 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "wideSteps", "V(124) = 240", 51, "IVTOAN2KT1_VIEW45",
                      "the main cylinder's first and third steps V(124) = 240"),
         {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
-        // The simplified level's joined plate follows the end plate's tangent from the first step to
-        // the bracket's side, which rises from the foot plate to the axis: steps of 240 put the
-        // crossing above the axis (the plate was not built, naming no value); 230 still builds.
-        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
-                     "the main cylinder's first and third steps V(124) = 240 are too wide for the joined plate: "
-                     "its tangent from the first step to the round end V(123) = 70 about the second axis (V(23) = "
-                     "60, V(71) = 40) meets the bracket's side V(124)/2 beside the axis 9.69502 above the axis, not "
-                     "below it"),
-        {.values = family,
-         .label = "widerSteps",
-         .changes = "V(124) = 230",
-         .code = 13,
-         .at = kBom,
-         .solids = solids13},
+        // The models refuse the steps the views 4 and 5 cannot join, so that the size has one answer
+        // (the simplified level's joined plate would still build steps of 230).
+        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 240 and the second cylinder's wide steps "
+                     "V(71) = 40 must differ by less than twice their axes' distance"),
+        modelRefused(family, "widerSteps", "V(124) = 230", 13, "IVTOAN2KT1_VIEW45",
+                     "the main cylinder's first and third steps V(124) = 230 and the second cylinder's wide steps "
+                     "V(71) = 40 must differ by less than twice their axes' distance"),
         modelRefused(family, "wideSockets", "V(59) = 40", 11, "IVTOAN2KT1_SOLID11",
                      "the socket heads' socket V(59) = 40 across flats is 46.188 across corners, which must be "
                      "below 15.803: the face of the socket heads V(60) = 20 inside its rounded edge"),
@@ -167,6 +171,11 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "largeSocketHeads", "V(60) = 80", 11, "IVTOAN2KT1_SOLID11",
                      "the second socket head's socket V(97) = 8 across flats is 9.2376 across corners, which "
                      "must be below 7.90151"),
+        // The coloured model's socket heads in every code: sockets that leave the faces no area
+        // (narrower heads V(60) = 13.5 of a user's) refuse every view too.
+        modelRefused(family, "narrowSocketHeads", "V(60) = 13.5", 31, "IVTOAN2KT1_SOLID11",
+                     "the socket heads' socket V(59) = 10 across flats is 11.547 across corners, which must be "
+                     "below 10.667"),
         modelRefused(family, "wideEndPlate", "V(123) = 280", 11, "IVTOAN2KT1_SOLID11_PART2",
                      "the main cylinder's second step V(123) = 280 must be below 138.4"),
         modelRefused(family, "wideEndPlate", "V(123) = 139", 13, "IVTOAN2KT1_SOLID13_PART1",
@@ -271,21 +280,67 @@ std::vector<parttest::Row> kt1Rows() {
                           "130: its notches, arcs of radius (130 - V(108))/4 = 0 about its edge (130 fixed), must "
                           "cross its circle"});
     // The top block stands the fixed 10 above the body's bottom: the step from the pads' top to it
-    // must be longer than its fillet V(50) = 4 (ten times the main set turns it back on itself).
-    r.push_back({.values = "IVTOAN2KT1",
-                 .label = "tallPads",
-                 .changes = "V(63) = 206",
-                 .code = 41,
-                 .status = kRefused,
-                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the top block's step V(105) + V(106) + 10 - V(63) = 4 (the "
-                          "block is the fixed 10 high) must be longer than the fillet V(50) = 4 at its end"});
+    // must have a length and one other than its fillet V(50) = 4 (error 123 in ARCF2E), in every
+    // code (ten times the main set makes it -40 against the fillet 40); pads reaching past the
+    // block, or a step shorter than the fillet, draw.
+    for (int code : {41, 11})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "tallPads",
+                     .changes = "V(63) = 206",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the top block's step from the block's top V(105) + V(106) "
+                              "+ 10 = 210 to the pads' top V(63) = 206 is as long as the fillet V(50) = 4 at its end"});
+    r.push_back(to_test::refusedRun("IVTOAN2KT1", "padsAtBlock", "V(63) = 210", 51,
+                                    "IVTOAN2KT1_VIEW5: the top block's step from the block's top V(105) + V(106) + 10 "
+                                    "= 210 to the pads' top V(63) = 210 has no length"));
+    r.push_back({.values = "IVTOAN2KT1", .label = "padsPastBlock", .changes = "V(63) = 215", .code = 41, .at = kBelow});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padsNearBlock", .changes = "V(63) = 207", .code = 51, .at = kBelow});
     r.push_back(parttest::scaledCopy(
         {.values = "IVTOAN2KT1",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5: the top block's step V(105) + V(106) + 10 - V(63) = -40 (the block "
-                  "is the fixed 10 high) must be longer than the fillet V(50) = 40 at its end"},
+         .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5: the top block's step from the block's top V(105) + V(106) + 10 = 2010 "
+                  "to the pads' top V(63) = 2050 is as long as the fillet V(50) = 40 at its end"},
         parttest::kTenfold, {}, to_test::roots()));
+    // Views 3 and 6 run the top edge from the slot at pin 7, 4 beyond V(39), to the housing's end
+    // V(86): at one place the fillet V(50) there has no corner (error 123 in ARCF2E), in every code.
+    for (int code : {31, 13})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "slotAtEnd",
+                     .changes = "V(86) = 134",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the top edge's end from the housing's end V(86) = 134 "
+                              "to pin 7's slot V(39) + 4 = 134 has no length"});
+    // Its bottom face likewise from the lip's inside -V(87) + V(94) = -140 to the pad's edge
+    // -V(89) - V(60)/2 (error 123 in ARCF2E, a user's sizes of IVTOAN2KT2); a pad past it draws.
+    for (int code : {61, 11})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "padAtLip",
+                     .changes = "V(89) = 130",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the bottom face's side from the lip's inside -V(87) + "
+                              "V(94) = -140 to the pad's edge -V(89) - V(60)/2 = -140 has no length"});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
+    // The side component's steps at the main cylinder's second step V(21) + V(20) = 30 and at the
+    // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes) refused in
+    // every code; half a unit apart they draw.
+    for (int code : {31, 13})
+        r.push_back({.values = "IVTOAN2KT1",
+                     .label = "cylindersAtStep",
+                     .changes = "V(114) = 10",
+                     .code = code,
+                     .status = kRefused,
+                     .fault =
+                         "IVTOAN2KT1: IVTOAN2KT1_VIEW3: the side component's outline from the main cylinder's "
+                         "second step V(21) + V(20) = 30 to the cylinders' end V(31) + V(114) = 30 has no length"});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "cylindersBesideStep",
+                 .changes = "V(114) = 10.5",
+                 .code = 61,
+                 .at = kOrigin});
     // The plate's four holes sit on the bolt circle 95 whatever the plate: a bore that reaches them
     // (90 + 14 > 95), a plate too small for them (their edges 33.6 + 7 from the middle along each
     // side against 40) and corners rounded past them (radius 90 sqrt 2 - 87.28 = 40 about (5, 5):
@@ -402,13 +457,14 @@ std::vector<parttest::Row> kt2Rows() {
                              "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -113 to the "
                              "lower edge step V(94) - V(44) - V(33) - V(45) = -113 has no length: the two must differ "
                              "by more than 0.001"));
-    // The body views are IVTOAN2KT1's: the set ten times larger turns the top block's step back.
+    // The body views are IVTOAN2KT1's: the set ten times larger makes the top block's step as long
+    // as its fillet.
     r.push_back(parttest::scaledCopy(
         {.values = "IVTOAN2KT2",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTOAN2KT2: IVTOAN2KT1_VIEW4: the top block's step V(105) + V(106) + 10 - V(63) = -40 (the block "
-                  "is the fixed 10 high) must be longer than the fillet V(50) = 40 at its end"},
+         .fault = "IVTOAN2KT2: IVTOAN2KT1_VIEW4: the top block's step from the block's top V(105) + V(106) + 10 = 2010 "
+                  "to the pads' top V(63) = 2050 is as long as the fillet V(50) = 40 at its end"},
         parttest::kTenfold, {111}, to_test::roots()));
     // The shaft's lugs widen by their flank angle V(111) towards the root, in the model and in the
     // views 4 and 5 alike: both refuse 90 degrees by the same rule; straight flanks (0) draw.

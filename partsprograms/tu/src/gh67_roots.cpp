@@ -264,8 +264,9 @@ void checkBodyLines(const Request& r, bool gh7) {
 }
 
 // The square face of views 2 and 7 ends its outline where the lines from the square's sides,
-// V(26)/2 off the axes, and from size 30 on (V(87)) its flat V(28) above the axis, cross the circle
-// V(29): each must cross it, and inside the square V(27) (the 2D interface failed, naming no value).
+// V(26)/2 off the axes, cross the circle V(29): each must cross it, and inside the square V(27)
+// (the 2D interface failed, naming no value). From size 30 on it shows the circle up to its flat
+// V(28): at or above the circle's top the circle shows whole; a flat must leave some of the plate.
 void checkSquareFace(const Request& r, bool gh7) {
     if (r.view != 2 && r.view != 7) return;
     const char* routine = gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27";
@@ -277,11 +278,9 @@ void checkSquareFace(const Request& r, bool gh7) {
         Refuse(routine, "the square face's circle V(29) = " + Num(d) + " must not exceed sqrt(V(27)^2 + V(26)^2) = " +
                             Num(std::hypot(side, band)) + " (V(27) = " + Num(side) +
                             "): the lines from the square's sides must cross it inside the square");
-    if (r.v(87) < 30) return;
-    if (!(d > 2 * std::fabs(flat) && d * d <= side * side + 4 * flat * flat))
-        Refuse(routine, "the square face's flat V(28) = " + Num(flat) + " must cross the circle V(29) = " + Num(d) +
-                            " inside the square V(27) = " + Num(side) + ": |V(28)| below V(29)/2 = " + Num(d / 2) +
-                            " and V(29)^2 - 4 V(28)^2 not above V(27)^2");
+    if (r.v(87) >= 30 && !(flat > -d / 2))
+        Refuse(routine, "the square face's flat V(28) = " + Num(flat) + " must lie above -V(29)/2 = " + Num(-d / 2) +
+                            ": below the circle it cuts the whole plate away");
 }
 
 // The end flanges of views 3 to 5 draw tangents to their lugs, circles of radius V(64) about
@@ -314,25 +313,40 @@ void checkLugTangents(const Request& r, bool gh7) {
     }
 }
 
+// From size 30 on the end flanges' plate is cut by the flat V(28); a flat at or above the plate's
+// top V(29)/2 cuts nothing, and the views draw the plate up to its top.
+Request asDrawn(const Request& r) {
+    Request q = r;
+    if (r.v(87) >= 30 && r.v(28) > r.v(29) / 2) q.v.set(28, r.v(29) / 2);
+    return q;
+}
+
 // A size gets one answer in every code: each code makes the checks of the views (its own view's
 // first) and of both models before it draws or builds (IVTUGH6KT hands its models V(89) to V(92)
 // as 0).
 void checkGh67Size(const Request& r, bool gh7) {
     for (int32_t view : {r.view, 2, 3, 4, 5, 6, 7}) {
         if (view == 1) continue;
-        Request asView = r;
+        Request asView = asDrawn(r);
         asView.view = view;
         checkHousingWidthForFillets(asView, gh7);
         checkSquareFace(asView, gh7);
         checkBodyLines(asView, gh7);
         checkLugTangents(asView, gh7);
     }
-    RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52), r.v(13));
+    RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52));
+    // The boss rises from the top pad V(42) to its top V(12) (view 4's outline, the detailed web): at
+    // one level that side has no length (error 123 in ARCF2E, the web not built).
+    RequireStep(gh7 ? "IVTUGH7KT" : "IVTUGH6KT", "the boss's side", {"the top pad V(42)", r.v(42)},
+                {"the boss's top V(12)", r.v(12)});
     Values v = r.v;
     if (!gh7)
         for (int32_t k = 89; k <= 92; ++k) v.set(k, 0.0);
+    const std::string_view code(PartTextAt(r.texts, 88), 3);
     RefuseGh6Solid11Size(IVTUGH6KT_SOLID11_ARGS(v));
-    RefuseGh6Solid13Size(IVTUGH6KT_SOLID13_ARGS(v), std::string_view(PartTextAt(r.texts, 88), 3));
+    RefuseGh6FootHoles(IVTUGH6KT_SOLID11_ARGS(v), code);
+    RefuseGh6Solid13Size(IVTUGH6KT_SOLID13_ARGS(v), code);
+    RefuseGh6Solid13Part1Size(IVTUGH6KT_SOLID13_PART1_ARGS(v), code);
 }
 
 template <bool gh7>
@@ -353,7 +367,8 @@ bool handOver(const Request& r) {
             IVTUGH6KT_VIEW11(&origin, v, code);
         return true;
     }
-    Gh67 g(r, gh7);
+    const Request drawn = asDrawn(r);
+    Gh67 g(drawn, gh7);
     switch (r.view) {
     case 2:
     case 7: g.front(r.view); return true;

@@ -5,6 +5,7 @@
 // (the chord routine); below it only three arcs of the circle show, inside a band and a strip,
 // and the outline closes in a lug (the band routine). The left half is made and mirrored about
 // the vertical axis.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -103,16 +104,26 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     const bool holes = holesDrawn(code, *view);
     if (holes) requireHoleCount("IVTUGH6KT_VIEW27_B", f.N);
     const double Y = a(7), top = a(8) - a(9), T2 = a(10), r = f.D / 2;
+    // A flat at or above the circle's top cuts nothing: the circle shows whole, with no chord, and
+    // the gable runs from the square's side straight to the top level on the axis.
+    const bool chord = Y < r;
     const int32_t base = *point;
     auto Q = [&](double dx, double dy) { return at(base, dx, dy); };
     setDefaults(*font, *width);
     const int32_t P1 = Q(0, 0), V = normalAt(base, 1.0), Z = circle(r, V);
     const Sides s = sidesOf(base, Z, f);
-    const int32_t P14 = Q(0, Y), P15 = Q(-f.A / 2, Y), P16 = crossing(Z, line(P14, P15));
-    const Offset2d p16 = OffsetFrom(base, P16);
-    const double d = Y - top;
-    const int32_t P17 = Q(p16.x + d, p16.y - d), P18 = Q(0, top);
-    const int32_t X = line(P1, s.P3), P19 = mirror(P16, X);
+    int32_t P16 = 0, P17 = 0;
+    if (chord) {
+        // The chord's end may lie beyond the square's side: the construction line reaches the circle.
+        const int32_t P14 = Q(0, Y), P15 = Q(-std::max(f.A / 2, r), Y);
+        P16 = crossing(Z, line(P14, P15));
+        const Offset2d p16 = OffsetFrom(base, P16);
+        const double d = Y - top;
+        P17 = Q(p16.x + d, p16.y - d);
+    }
+    const int32_t P18 = Q(0, top);
+    if (!chord) P17 = P18;
+    const int32_t X = line(P1, s.P3), P19 = chord ? mirror(P16, X) : 0;
     const int32_t P20 = Q(-f.A / 2 - 3, 0), P21 = Q(f.A / 2 + 3, 0), P22 = Q(0, T2 - a(9) + 3),
                   P23 = Q(0, -f.A / 2 - 3);
 
@@ -122,18 +133,22 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     line(s.P8, s.P11);
     mirror(side, X);
     mirror(corner, X);
-    const int32_t ridge = line(P17, P18);
-    mirror(ridge, X);
+    if (chord) mirror(line(P17, P18), X);
     mirror(gable, X);
     setDefaultWidth(1);
     closeGroup(G1);
     contourSilhouette(G1);
 
     const int32_t G2 = openGroup();
-    arc(r, P16, P19, V);
+    if (chord)
+        arc(r, P16, P19, V);
+    else
+        circle(r, V);
     sideLines(s, X);
-    line(P16, P19);
-    mirror(line(P16, P17), X);
+    if (chord) {
+        line(P16, P19);
+        mirror(line(P16, P17), X);
+    }
     setDefaults(kCentreFont, kCentreWidth);
     line(P20, P21);
     line(P22, P23);

@@ -103,6 +103,16 @@ void RefuseGh6Solid11Size(const Values& d) {
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
     checkInnerWall(routine, d);
+    // Between the side feet the side face's outline runs in from the lower foot's top by V53 - V52
+    // while it rises V13 - V52, and down from the upper foot's bottom at 45 degrees by V53 - V52:
+    // the two must not pass each other in the gap V31 + V32 - V33 between the feet.
+    const double rise = d(3) - d(32), fall = d(33) - d(32), gap = d(14) + d(15) - d(16);
+    if (!(rise + fall <= gap))
+        Refuse(routine, "the side face's steps between the side feet, V(13) - V(52) = " + Num(rise) +
+                            " and V(53) - V(52) = " + Num(fall) +
+                            ", pass each other: together they must not exceed "
+                            "the gap V(31) + V(32) - V(33) = " +
+                            Num(gap) + " between the feet");
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
     // ribs and the screw at 0 with the kernel's message that their outline is not planar).
     for (auto [name, value] : {std::pair{"the housing's width V(21)", d(9)},
@@ -121,10 +131,29 @@ void RefuseGh6Solid11Size(const Values& d) {
                             Num(d(14) - d(16) / 2));
 }
 
+void RefuseGh6FootHoles(const Values& d, std::string_view code) {
+    // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
+    // and into the lower side foot about y = -V(32), V(33) wide: a hole over a foot's edge leaves
+    // the foot's face no outline the kernel builds (the foot was not built).
+    const bool holes = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}) && d(6) > 0;
+    if (!holes) return;
+    const char* routine = "IVTUGH6KT_SOLID11";
+    const double reach = d(6) / 2;
+    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) + reach < d(19) / 2))
+        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
+                            " must lie inside the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
+                            " wide: |V(89) - V(35)| + V(90)/2 below V(36)/2");
+    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !(std::fabs(d(5) - d(15)) + reach < d(16) / 2))
+        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
+                            " must lie inside the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
+                            " wide: |V(89) - V(32)| + V(90)/2 below V(33)/2");
+}
+
 int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
                           std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID11";
     RefuseGh6Solid11Size(d);
+    RefuseGh6FootHoles(d, code);
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});

@@ -36,15 +36,33 @@ int32_t bore(int32_t body, Vec x, Vec z, const std::vector<Vec>& origins, double
 
 using Corners = std::vector<std::pair<double, double>>;
 
+// The side face x = -V13 steps by V13 - V56 from the side feet towards each other: a lower edge V56
+// beyond the side face makes no step, and steps that would pass each other meet halfway in the gap
+// V31 + V32 - V33 between the feet.
+double sideStep(const Values& e) {
+    const double gap = e(30) + e(31) - e(32);
+    return std::clamp(e(5) - e(27), 0.0, std::max(gap, 0.0) / 2);
+}
+
 // The body's outline in the plane of the housing's front face, feet included.
+// The step at y = V47 rises at 45 degrees to the top edge at the top pad's side x = V14 - V46; a
+// top edge below the step (deep feet V11) leaves the step running on to the pad's side, down which
+// the outline goes past the top edge.
 Corners bodyOutline(const Values& e) {
-    const double xs = e(6) - e(7), x0 = e(6) - e(19);
+    const double xs = e(6) - e(7), x0 = e(6) - e(19), top = e(4) - e(1);
+    const double step = sideStep(e);
+    // Between the bottom feet the outline rises at 45 degrees from their inner edges to the
+    // underside y = -V55; feet so deep that the two rises meet below it end in their meeting point.
+    const double left = e(1) - e(16) - e(21) + e(29) / 2, right = -e(1) + e(17) + e(21) - e(29) / 2;
+    const double xm = (e(17) - e(16)) / 2, ym = -e(1) + (e(17) + e(16) - e(29)) / 2;
+    const std::pair<double, double> between[2] = {left <= right ? std::pair{left, -e(21)} : std::pair{xm, ym},
+                                                  left <= right ? std::pair{right, -e(21)} : std::pair{xm, ym}};
     return {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
             {x0 - e(27) / 2 + e(33) / 2, -e(20)},
             {x0, -e(20) + e(27) / 2 - e(33) / 2},
             {x0, e(23)},
             {x0 - e(22) + e(23), e(22)},
-            {e(4) - e(1) + xs - e(22), e(22)},
+            {top >= e(22) ? top + xs - e(22) : xs, e(22)},
             {xs, e(4) - e(1)},
             {xs, e(3) - e(1)},
             {xs - e(9) / 2 + e(8) / 2, e(2) - e(1)},
@@ -53,18 +71,18 @@ Corners bodyOutline(const Values& e) {
             {xs - e(9), e(4) - e(1)},
             {-e(5), e(4) - e(1)},
             {-e(5), e(30) - e(32) / 2},
-            {-e(5), e(30) - e(32) / 2 + e(27) - e(5)},
-            {-e(5), e(5) - e(27) - e(31) + e(32) / 2},
+            {-e(5), e(30) - e(32) / 2 - step},
+            {-e(5), step - e(31) + e(32) / 2},
             {-e(5), -e(31) + e(32) / 2},
             {-e(5), -e(31) - e(32) / 2},
-            {-e(26), -e(5) + e(27) - e(31) - e(32) / 2},
+            {-e(26), -step - e(31) - e(32) / 2},
             {-e(26), -e(20) + e(27) / 2 - e(33) / 2},
             {-e(26) + e(27) / 2 - e(33) / 2, -e(20)},
             {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
             {-e(16) - e(29) / 2, -e(1)},
             {-e(16) + e(29) / 2, -e(1)},
-            {e(1) - e(16) - e(21) + e(29) / 2, -e(21)},
-            {-e(1) + e(17) + e(21) - e(29) / 2, -e(21)},
+            between[0],
+            between[1],
             {e(17) - e(29) / 2, -e(1)},
             {e(17) + e(29) / 2, -e(1)}};
 }
@@ -81,16 +99,6 @@ Corners octagonOutline(const Values& e) {
 // enough for the kernel and apart from each other (holes at the same place are one).
 void checkGh6Solid13Domain(const Values& e, std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID13";
-    // The side face steps V13 - V56 down from the upper side foot and up from the lower one: steps
-    // that pass each other make the outline run back over itself along the side face, a slot of no
-    // width the kernel does not build.
-    const double step = e(5) - e(27), gap = e(30) + e(31) - e(32);
-    if (!(2 * step <= gap))
-        Refuse(routine, "the steps V(13) - V(56) = " + Num(step) + " on the side face (V(13) = " + Num(e(5)) +
-                            ", V(56) = " + Num(e(27)) +
-                            ") pass each other: twice the step must not exceed the gap "
-                            "V(31) + V(32) - V(33) = " +
-                            Num(gap) + " between the side feet");
     for (auto [name, value] : {std::pair{"the housing's width V(21)", e(10)},
                                {"the octagonal block's depth V(57)", e(19)},
                                {"the octagonal block's height V(22)", e(14)},
@@ -108,18 +116,15 @@ void checkGh6Solid13Domain(const Values& e, std::string_view code) {
 
 }  // namespace
 
-// The chamfers (V56 - V52)/2 at the body's lower corners and the steps V13 - V56 on its side face
-// keep the outline's corners in order only with V52 < V56 <= V13; views 2 and 7 draw the housing's
-// lower edge at the depth V56 between the same lines.
-void RefuseChamferSize(const char* routine, double v56, double v52, double v13) {
-    if (!(v56 > v52 && v56 <= v13))
-        Refuse(routine, "the chamfer size V(56) = " + Num(v56) + " must lie above the inner wall V(52) = " + Num(v52) +
-                            " and not beyond the side face V(13) = " + Num(v13));
-}
-
-void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
-    RefuseChamferSize("IVTUGH6KT_SOLID13", e(27), e(33), e(5));
-    checkGh6Solid13Domain(e, code);
+// The chamfers (V56 - V52)/2 at the body's lower corners keep the outline's corners in order only
+// with V52 <= V56 (a chamfer of no size is a sharp corner; a negative one runs the outline back
+// over itself); views 2 and 7 draw the housing's wall V56 - V52 thick at its lower edge.
+void RefuseChamferSize(const char* routine, double v56, double v52) {
+    if (!(v56 >= v52))
+        Refuse(routine, "the chamfer size V(56) = " + Num(v56) +
+                            " must not lie below the inner wall V(52) = " + Num(v52) +
+                            ": the chamfers (V(56) - V(52))/2 and the wall V(56) - V(52) must not be "
+                            "negative");
 }
 
 namespace {
@@ -137,9 +142,14 @@ void checkGh6Solid13Outlines(const Values& e) {
 
 }  // namespace
 
+void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
+    RefuseChamferSize("IVTUGH6KT_SOLID13", e(27), e(33));
+    checkGh6Solid13Domain(e, code);
+    checkGh6Solid13Outlines(e);
+}
+
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     RefuseGh6Solid13Size(e, code);
-    checkGh6Solid13Outlines(e);
     const double zm = -e(12) / 2;
     build3d::SolidFrame front(kX, kZ, {0, 0, e(10) / 2 - e(12) / 2});
     const int32_t outline = simplified::outline(front, bodyOutline(e));
@@ -167,70 +177,113 @@ int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     return simplified::gatherAll("IVTUGH6KT_SOLID13", {{"octagonal block", block}, {"body", body}});
 }
 
-int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy) {
+namespace {
+
+// The end flange of the simplified model as one copy builds it, after the checks that it can: the
+// full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
+// outlines of the slabs and the wedge.
+struct Flange13 {
+    bool cut, full, holed;
+    double T0, T, zp, w7;
+    std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
+    std::vector<build3d::Planar> centres;
+};
+
+Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
     const char* routine = "IVTUGH6KT_SOLID13_PART1";
     if (f(14) == 0) Refuse(routine, "the number of holes V(19) is 0: their pitch 360/V(19) does not exist");
-    if (!(std::fabs(f(7)) < f(3) / 2))
-        Refuse(routine,
-               "the flat at V(28) = " + Num(f(7)) + " does not cut the plate of diameter V(29) = " + Num(f(3)));
+    // A flat at or above the plate's top cuts nothing: the plate stays round and has no wedge on it.
+    // Below the plate's bottom it would cut the whole plate away.
+    if (!(f(7) > -f(3) / 2))
+        Refuse(routine, "the flat at V(28) = " + Num(f(7)) + " cuts away the whole plate of diameter V(29) = " +
+                            Num(f(3)) + ": it must lie above -V(29)/2");
     if (!(f(5) < f(3)))
         Refuse(routine, "the slabs V(26) = " + Num(f(5)) + " are not narrower than the plate V(29) = " + Num(f(3)));
-    const bool full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
-    const double T0 = (f(8) - f(9)) / 2, T = full ? T0 - f(10) : T0, zp = full ? -f(10) : 0;
+    Flange13 x{};
+    x.cut = f(7) < f(3) / 2;
+    x.full = copy == 1 ? oneOf(code, {"7VH", " 8 ", "7V "}) : oneOf(code, {"7VH", " 8 ", "7H "});
+    x.T0 = (f(8) - f(9)) / 2;
+    x.T = x.full ? x.T0 - f(10) : x.T0;
+    x.zp = x.full ? -f(10) : 0;
+    const double T0 = x.T0;
     const double alpha = 360 / f(14) * 0.5 * kDegToRad, hs = std::sin(alpha) * f(2) / 2,
                  hc = std::cos(alpha) * f(2) / 2;
-    const double w7 = std::sqrt(f(3) * f(3) / 4 - f(7) * f(7)), g = std::sqrt(f(3) * f(3) / 4 - f(5) * f(5) / 4);
+    x.w7 = x.cut ? std::sqrt(f(3) * f(3) / 4 - f(7) * f(7)) : 0.0;
+    const double g = std::sqrt(f(3) * f(3) / 4 - f(5) * f(5) / 4);
     const auto& E = kGh6Solid13Part1Elements;
-    const std::vector<std::pair<double, double>> sixCorners{{-f(13), -g}, {-T0 + kSingle0p2, -g}, {-T0 + kSingle0p2, g},
-                                                            {-f(13), g},  {-T0, f(4) / 2},        {-T0, -f(4) / 2}},
-        threeCorners{{-f(13), g}, {-T0, f(4) / 2}, {-T0, g}},
-        wedgeCorners{{f(7), -T0}, {f(7), -f(13)}, {f(11) - f(12), -T0}};
-    RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}), sixCorners);
-    RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}), threeCorners);
-    RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), wedgeCorners);
+    x.sixCorners = {{-f(13), -g}, {-T0 + kSingle0p2, -g}, {-T0 + kSingle0p2, g},
+                    {-f(13), g},  {-T0, f(4) / 2},        {-T0, -f(4) / 2}};
+    x.threeCorners = {{-f(13), g}, {-T0, f(4) / 2}, {-T0, g}};
+    x.wedgeCorners = {{f(7), -T0}, {f(7), -f(13)}, {f(11) - f(12), -T0}};
+    RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}), x.sixCorners);
+    RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
+                   x.threeCorners);
+    if (x.cut)
+        RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
     for (auto [name, value] : {std::pair{"the collar's diameter V(16)", f(1)},
                                {"the slabs' width V(26)", f(5)},
-                               {"the plate's thickness (V(20) - V(21))/2 less a full flange's collar V(17)", T},
-                               {"the wedge's width 2 sqrt(V(29)^2/4 - V(28)^2)", 2 * w7}})
+                               {"the plate's thickness (V(20) - V(21))/2 less a full flange's collar V(17)", x.T},
+                               {"the wedge's width 2 sqrt(V(29)^2/4 - V(28)^2)", x.cut ? 2 * x.w7 : f(3)}})
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
     // The holes of a full flange: big enough for the kernel (of no size: none) and inside the plate,
     // below its flat.
-    const bool holed = full && f(6) != 0;
-    if (holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
+    x.holed = x.full && f(6) != 0;
+    if (x.holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
     const double reach = std::hypot(hs, hc) + f(6) / 2, top = std::max(hc, 0.0) + f(6) / 2;
-    if (holed && !(reach < f(3) / 2 && top < f(7)))
+    if (x.holed && !(reach < f(3) / 2 && (!x.cut || top < f(7))))
         Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
                             " do not lie inside the plate of diameter V(29) = " + Num(f(3)) +
                             " below its flat V(28) = " + Num(f(7)));
+    x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
+    // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
+    // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
+    if (x.holed && !build3d::holesApart(x.centres, f(6)))
+        Refuse(routine, "the holes V(18) = " + Num(f(6)) + " at the pitch 360/V(19) = " + Num(360 / f(14)) +
+                            " degrees on the circle V(15) = " + Num(f(2)) + " run into each other");
+    return x;
+}
+
+}  // namespace
+
+void RefuseGh6Solid13Part1Size(const Values& f, std::string_view code) {
+    for (int32_t copy : {1, 2}) flange13Of(f, code, copy);
+}
+
+int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy) {
+    const char* routine = "IVTUGH6KT_SOLID13_PART1";
+    const Flange13 x = flange13Of(f, code, copy);
     build3d::SolidFrame base(kX, kZ, {0, 0, 0});
     const int32_t collar = simplified::extrude(base, build3d::surface(simplified::circleContour(base, f(1))), -1,
                                                f(10) + simplified::kBeyond);
-    build3d::SolidFrame face(kX, kZ, {0, 0, zp});
+    build3d::SolidFrame face(kX, kZ, {0, 0, x.zp});
     std::vector<int32_t> holes;
-    const std::vector<build3d::Planar> centres{{-hs, hc},       {hs, hc},   {-f(2) / 2, 0.0},
-                                               {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
-    // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
-    // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
-    if (holed && !build3d::holesApart(centres, f(6)))
-        Refuse(routine, "the holes V(18) = " + Num(f(6)) + " at the pitch 360/V(19) = " + Num(360 / f(14)) +
-                            " degrees on the circle V(15) = " + Num(f(2)) + " run into each other");
-    if (holed)
-        for (const build3d::Planar& c : centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
-    const int32_t J1 = face.point(w7, f(7)), J2 = face.point(-w7, f(7));
-    const int32_t rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
-    const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, T);
+    if (x.holed)
+        for (const build3d::Planar& c : x.centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
+    int32_t rim = 0;
+    if (x.cut) {
+        const int32_t J1 = face.point(x.w7, f(7)), J2 = face.point(-x.w7, f(7));
+        rim = build3d::contour({face.arc(0, 0, J2, J1), build3d::line(J2, J1)});
+    } else {
+        rim = simplified::circleContour(face, f(3));
+    }
+    const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, x.T);
 
     build3d::SolidFrame level(kZ, kY, {0, -f(5) / 2, 0});
-    const int32_t six = simplified::extrude(level, simplified::outline(level, sixCorners), 1, f(5));
+    const int32_t six = simplified::extrude(level, simplified::outline(level, x.sixCorners), 1, f(5));
     build3d::SolidFrame below(kZ, kX, {-f(5) / 2, 0, 0});
-    const int32_t three = simplified::extrude(below, simplified::outline(below, threeCorners), 1, f(5));
-    build3d::SolidFrame flat(kY, kX, {-w7, 0, 0});
-    const int32_t wedge = simplified::extrude(flat, simplified::outline(flat, wedgeCorners), 1, 2 * w7);
-    return simplified::gatherAll(routine, {{"collar", collar},
-                                           {"plate", plate},
-                                           {"six-corner slab", six},
-                                           {"three-corner slab", three},
-                                           {"wedge", wedge}});
+    const int32_t three = simplified::extrude(below, simplified::outline(below, x.threeCorners), 1, f(5));
+    std::vector<Built> solids = {
+        {"collar", collar}, {"plate", plate}, {"six-corner slab", six}, {"three-corner slab", three}};
+    if (x.cut) {
+        build3d::SolidFrame flat(kY, kX, {-x.w7, 0, 0});
+        solids.push_back({"wedge", simplified::extrude(flat, simplified::outline(flat, x.wedgeCorners), 1, 2 * x.w7)});
+    } else {
+        build3d::optionalPiece(copy == 1 ? "the first flange's wedge" : "the second flange's wedge",
+                               "its flat V(28) = " + Num(f(7)) +
+                                   " at or above the plate's top V(29)/2 = " + Num(f(3) / 2),
+                               [] { return int32_t{0}; });
+    }
+    return simplified::gatherAll(routine, solids);
 }
 
 }  // namespace tivrend::tu

@@ -87,17 +87,22 @@ int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y
 int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D);
 int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
                                 const std::string& style);
-// Refuses (naming the values) a chamfer size V(56) outside V(52) < V(56) <= V(13): the check of
-// every code of IVTUGH6KT and IVTUGH7KT that reads V(56).
-void RefuseChamferSize(const char* routine, double v56, double v52, double v13);
+// Refuses (naming the values) a chamfer size V(56) below the inner wall V(52): the check of every
+// code of IVTUGH6KT and IVTUGH7KT.
+void RefuseChamferSize(const char* routine, double v56, double v52);
 // The up-front checks of the detailed and the simplified housing on their arguments (naming the
 // values), which every code of IVTUGH6KT and IVTUGH7KT makes so that a size gets one answer (the
 // simplified body's outline, which crosses itself where the top edge V(41) - V(11) falls below
 // V(47), is checked by the simplified model alone: the detailed model cuts its ribs away there).
 void RefuseGh6Solid11Size(const Values& d);
+// Refuses (naming the values) foot holes of the arrangement code over their feet's edges.
+void RefuseGh6FootHoles(const Values& d, std::string_view code);
 void RefuseGh6Solid13Size(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy);
+// Refuses (naming the values) what the simplified end flange cannot build, in either copy: the
+// checks that every code of IVTUGH6KT and IVTUGH7KT makes.
+void RefuseGh6Solid13Part1Size(const Values& f, std::string_view code);
 // Their arguments as the drivers hand them over; the detailed housing's d5 .. d8 and the simplified
 // housing's g values from V(89) to V(92).
 Values IVTUGH6KT_SOLID11_ARGS(const Values& v);

@@ -455,6 +455,13 @@ bool fuHandOver(const Request& r) {
     int32_t W = r.width, F = r.font, O = r.point2d;
     double* total = r.viewValueAdded;
     const ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
+    // The flange circle V(18) cuts the flange square's sides V(17) in every code (view 2 draws the
+    // square's corners off it, the models' lugs stand in them): a circle that only touches them left
+    // view 2 lines it could not sort (error 97 in SORT_EL).
+    if (!(v(17) < v(18)))
+        Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
+                               " must be narrower than the flange circle V(18) = " + Num(v(18)) +
+                               ": the circle cuts the square's sides");
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));

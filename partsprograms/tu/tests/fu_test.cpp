@@ -200,9 +200,12 @@ const parttest::Table kFU(
                     "by V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 160 across about the "
                     "shaft axis"),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
+        // The flange circle must cut the square's sides, in every code: a square as wide as the circle
+        // left view 2 lines it could not sort (error 97 in SORT_EL).
         refusedView("squareinsidecircle", "V(17) = 520", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-260, 0) to (-260, 260), placed by "
-                    "V(17), does not meet the circle V(18) = 160"),
+                    "IVTUFUKT: the flange square V(17) = 520 must be narrower than the flange circle V(18) = 160"),
+        refusedView("squareascircle", "V(17) = 160", 41,
+                    "IVTUFUKT: the flange square V(17) = 160 must be narrower than the flange circle V(18) = 160"),
         refusedView("circlebeyondcorners", "V(18) = 640", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-65, 0) to (-65, 65), placed by "
                     "V(17), does not meet the circle V(18) = 640"),

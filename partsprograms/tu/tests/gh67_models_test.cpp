@@ -189,8 +189,8 @@ const parttest::Table
               .changes = "V(56) = 0",
               .code = 13,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the chamfer size V(56) = 0 must lie above the "
-                       "inner wall V(52) = 170 and not beyond the side face V(13) = 200"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the chamfer size V(56) = 0 must not lie below the "
+                       "inner wall V(52) = 170"},
              // Outlines and thicknesses the simplified model checks before it builds them.
              {.values = "IVTUGH6KT",
               .label = "bodycrossing",
@@ -218,7 +218,8 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_VIEW13: the motor cylinder's diameter V(78) = 0 must be above"},
              // The side face steps V(13) - V(56) down from the upper side foot and up from the lower
-             // one: at half the gap between the feet (60) they meet, beyond it they pass each other.
+             // one: at half the gap between the feet (60) they meet; steps that would pass each
+             // other meet there too, and a lower edge V(56) beyond the side face makes none.
              {.values = "IVTUGH6KT",
               .label = "sidestepsmeet",
               .changes = "V(13) = 220",
@@ -229,10 +230,14 @@ const parttest::Table
               .label = "sidestepspass",
               .changes = "V(13) = 221",
               .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the steps V(13) - V(56) = 31 on the side face (V(13) = 221, "
-                       "V(56) = 190) pass each other: twice the step must not exceed the gap V(31) + V(32) - V(33) = "
-                       "60 between the side feet"},
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             {.values = "IVTUGH6KT",
+              .label = "edgebeyondside",
+              .changes = "V(56) = 210",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              // The end flanges' cut starts at the flat V(28) in the end face: at the axis height its
              // edge lies where a cut no wider than the plate touches the plate's rim.
              {.values = "IVTUGH6KT",

@@ -59,115 +59,158 @@ parttest::Row refused(const char* values, const char* label, const char* changes
 
 // IVTUGH6KT: "7V " and size 30 in the main set; the other sizes and the codes that switch its views.
 // The detailed model: the first end flange full (12 solids), the second plain (5), the housing 48.
-const parttest::Table
-    kGH6("IVTUGH6KT",
-         {
-             {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
-             // Bottom feet 201.5 below the axis bring the top edge V(41) - V(11) down to 58.5: the
-             // flanges' cut takes their top ribs whole (they came out empty, naming no value): the
-             // model goes without them and says so.
-             {.values = "IVTUGH6KT",
-              .label = "ribscutaway",
-              .changes = "V(11) = 201.5",
-              .code = 11,
-              .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 58.5); left "
-                      "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 58.5)",
-              .at = Point{0, -201.5, -50},
-              .solids = 12 + 5 + 48,
-              .stepSolids = 12 + 5 + 48 - 2},
-             {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
-             {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
-             {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
-             view("IVTUGH6KT", 21, &kFront6),
-             view("IVTUGH6KT", 23, &kFront6),
-             view("IVTUGH6KT", 71, &kRear6),
-             view("IVTUGH6KT", 31, &kPlan),
-             view("IVTUGH6KT", 33, &kPlan),
-             view("IVTUGH6KT", 41),
-             view("IVTUGH6KT", 43),
-             view("IVTUGH6KT", 51),
-             view("IVTUGH6KT", 53),
-             view("IVTUGH6KT", 61),
-             view("IVTUGH6KT", 63),
-             {.values = "IVTUGH6KT", .code = 81, .status = kNotServed, .at = kBase},
-             view("IVTUGH6KT-S10", 21, &kFront6),
-             view("IVTUGH6KT-S20", 21, &kFront6),
-             view("IVTUGH6KT-S40", 21, &kFront6),
-             view("IVTUGH6KT-S10", 31, &kPlan),
-             view("IVTUGH6KT-S10", 41),
-             view("IVTUGH6KT-S10", 51),
-             view("IVTUGH6KT-S10", 61),
-             view("IVTUGH6KT-S20", 31, &kPlan),
-             view("IVTUGH6KT-7H", 21),
-             view("IVTUGH6KT-7H", 71),
-             view("IVTUGH6KT-7H", 31, &kPlan),
-             view("IVTUGH6KT-7H", 41),
-             view("IVTUGH6KT-7H", 51),
-             view("IVTUGH6KT-7H", 61),
-             view("IVTUGH6KT-7VH", 71),
-             view("IVTUGH6KT-7VH", 31, &kPlan),
-             view("IVTUGH6KT-8", 21),
-             view("IVTUGH6KT-8", 41),
-             view("IVTUGH6KT-8", 51),
-             view("IVTUGH6KT-8", 61),
-             {.values = "IVTUGH6KT", .label = "N4", .changes = "V(19) = 4", .code = 21, .at = kInfo},
-             {.values = "IVTUGH6KT", .label = "N6.5", .changes = "V(19) = 6.5", .code = 21, .at = kInfo},
-             refused("IVTUGH6KT", "flat", "V(39) = 0", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             refused("IVTUGH6KT", "flat", "V(39) = 180", 31,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 180 must lie strictly between 0 and "
-                     "180 degrees"),
-             refused("IVTUGH6KT", "flat", "V(39) = 0", 41,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW4: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
-                     "180 degrees"),
-             // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
-             // the side face V(13) = 200, as the simplified model asks.
-             {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
-             refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
-                     "170 and not beyond the side face V(13) = 200"),
-             refused("IVTUGH6KT", "edgeatwall", "V(56) = 170", 71,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 170 must lie above"),
-             refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
-             refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27_C: the hole count N = 0.5 is outside 1 to 8"),
-             // Views 3 to 6 round both ends of the housing's width with the fixed radius 2.
-             refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
-                     "IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
-                     "its ends with the fixed radius 2"),
-             // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
-             refused("IVTUGH6KT", "nooctagon", "V(22) = 0", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW2: the octagon's height V(22) = 0 must be above 0"),
-             // The square face's circle V(29) ends the lines from the square's sides V(26)/2 off the
-             // axes and its flat V(28) inside the square V(27) (the 2D interface failed, naming no
-             // value); a circle reaching nearly the corners of the lines still draws.
-             refused("IVTUGH6KT", "circlewithinlines", "V(29) = 0.001", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 0.001 must be above V(26) = 20"),
-             refused("IVTUGH6KT", "circlebeyondsquare", "V(29) = 1040", 71,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 1040 must not exceed "
-                     "sqrt(V(27)^2 + V(26)^2) = 300.666"),
-             refused("IVTUGH6KT", "squarewithincircle", "V(27) = 0.001", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 260 must not exceed"),
-             refused("IVTUGH6KT", "flatbeyondcircle", "V(28) = 480", 21,
-                     "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's flat V(28) = 480 must cross the circle"),
-             {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
-             // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
-             // their tangents outside (the 2D interface failed, naming no value).
-             refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 31,
-                     "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
-                     "must leave its tangent's start at V(62) = 20 and the flange's edge V(29)/2 = 130 outside"),
-             refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 31,
-                     "IVTUGH6KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) "
-                     "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
-             refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
-                     "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
-             {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
-         });
+const parttest::Table kGH6(
+    "IVTUGH6KT",
+    {
+        {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
+        // Bottom feet 201.5 below the axis bring the top edge V(41) - V(11) down to 58.5: the
+        // flanges' cut takes their top ribs whole (they came out empty, naming no value): the
+        // model goes without them and says so.
+        {.values = "IVTUGH6KT",
+         .label = "ribscutaway",
+         .changes = "V(11) = 201.5",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 58.5); left "
+                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 58.5)",
+         .at = Point{0, -201.5, -50},
+         .solids = 12 + 5 + 48,
+         .stepSolids = 12 + 5 + 48 - 2},
+        {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
+        {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
+        {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
+        view("IVTUGH6KT", 21, &kFront6),
+        view("IVTUGH6KT", 23, &kFront6),
+        view("IVTUGH6KT", 71, &kRear6),
+        view("IVTUGH6KT", 31, &kPlan),
+        view("IVTUGH6KT", 33, &kPlan),
+        view("IVTUGH6KT", 41),
+        view("IVTUGH6KT", 43),
+        view("IVTUGH6KT", 51),
+        view("IVTUGH6KT", 53),
+        view("IVTUGH6KT", 61),
+        view("IVTUGH6KT", 63),
+        {.values = "IVTUGH6KT", .code = 81, .status = kNotServed, .at = kBase},
+        view("IVTUGH6KT-S10", 21, &kFront6),
+        view("IVTUGH6KT-S20", 21, &kFront6),
+        view("IVTUGH6KT-S40", 21, &kFront6),
+        view("IVTUGH6KT-S10", 31, &kPlan),
+        view("IVTUGH6KT-S10", 41),
+        view("IVTUGH6KT-S10", 51),
+        view("IVTUGH6KT-S10", 61),
+        view("IVTUGH6KT-S20", 31, &kPlan),
+        view("IVTUGH6KT-7H", 21),
+        view("IVTUGH6KT-7H", 71),
+        view("IVTUGH6KT-7H", 31, &kPlan),
+        view("IVTUGH6KT-7H", 41),
+        view("IVTUGH6KT-7H", 51),
+        view("IVTUGH6KT-7H", 61),
+        view("IVTUGH6KT-7VH", 71),
+        view("IVTUGH6KT-7VH", 31, &kPlan),
+        view("IVTUGH6KT-8", 21),
+        view("IVTUGH6KT-8", 41),
+        view("IVTUGH6KT-8", 51),
+        view("IVTUGH6KT-8", 61),
+        {.values = "IVTUGH6KT", .label = "N4", .changes = "V(19) = 4", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "N6.5", .changes = "V(19) = 6.5", .code = 21, .at = kInfo},
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH6KT", "flat", "V(39) = 180", 31,
+                "IVTUGH6KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 180 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 41,
+                "IVTUGH6KT: IVTUGH6KT_VIEW4: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        refused("IVTUGH6KT", "flat", "V(39) = 0", 71,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the flank angle V(39) = 0 must lie strictly between 0 and "
+                "180 degrees"),
+        // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
+        // the side face V(13) = 200, as the simplified model asks.
+        {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
+        refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 0 must not lie below the inner wall "
+                "V(52) = 170"),
+        // A lower edge at the inner wall makes chamfers and a wall of no size; one beyond the side
+        // face makes its steps point out.
+        {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
+        // The detailed body's side face runs in V(53) - V(52) while it rises V(13) - V(52) from the
+        // lower side foot, and falls V(53) - V(52) from the upper one: together at most the gap 60
+        // between the feet, in every code.
+        {.values = "IVTUGH6KT",
+         .label = "sidestepsmeet",
+         .changes = "V(13) = 210",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        refused("IVTUGH6KT", "sidestepspass", "V(13) = 211", 21,
+                "IVTUGH6KT: IVTUGH6KT_SOLID11: the side face's steps between the side feet, V(13) - V(52) = 41 "
+                "and V(53) - V(52) = 20, pass each other: together they must not exceed the gap V(31) + V(32) - "
+                "V(33) = 60 between the feet"),
+        refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
+        refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
+                "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch 360/V(19) = 720 degrees on the "
+                "circle V(15) = 200 run into each other"),
+        // Views 3 to 6 round both ends of the housing's width with the fixed radius 2.
+        refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
+                "IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "
+                "its ends with the fixed radius 2"),
+        // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
+        refused("IVTUGH6KT", "nooctagon", "V(22) = 0", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW2: the octagon's height V(22) = 0 must be above 0"),
+        // The square face's circle V(29) ends the lines from the square's sides V(26)/2 off the
+        // axes inside the square V(27) (the 2D interface failed, naming no value); a flat V(28) at
+        // or above the circle's top leaves it whole, without a chord (the simplified flanges
+        // without their wedges); a flat below the circle cuts the whole plate away.
+        refused("IVTUGH6KT", "circlewithinlines", "V(29) = 0.001", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 0.001 must be above V(26) = 20"),
+        refused("IVTUGH6KT", "circlebeyondsquare", "V(29) = 1040", 71,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 1040 must not exceed "
+                "sqrt(V(27)^2 + V(26)^2) = 300.666"),
+        refused("IVTUGH6KT", "squarewithincircle", "V(27) = 0.001", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 260 must not exceed"),
+        {.values = "IVTUGH6KT", .label = "flatbeyondcircle", .changes = "V(28) = 480", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "flatatcircle", .changes = "V(28) = 130", .code = 71, .at = kInfo},
+        {.values = "IVTUGH6KT",
+         .label = "flatatcircle",
+         .changes = "V(28) = 130",
+         .code = 13,
+         .note = "left out the first flange's wedge (its flat V(28) = 130 at or above the plate's top V(29)/2 = "
+                 "130); left out the second flange's wedge (its flat V(28) = 130 at or above the plate's top "
+                 "V(29)/2 = 130)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTUGH6KT",
+         .label = "flatatcircle",
+         .changes = "V(28) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        refused("IVTUGH6KT", "flatbelowcircle", "V(28) = -130", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's flat V(28) = -130 must lie above -V(29)/2 = "
+                "-130"),
+        // Bottom feet so deep that the top edge V(41) - V(11) = 56 sinks below the step V(47) = 100
+        // and the rises between the feet meet below V(55): the simplified body still holds.
+        {.values = "IVTUGH6KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 204",
+         .code = 13,
+         .at = Point{0, -204, -50},
+         .solids = 13},
+        {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
+        // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
+        // their tangents outside (the 2D interface failed, naming no value).
+        refused("IVTUGH6KT", "lugoveredge", "V(64) = 100", 31,
+                "IVTUGH6KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65)) = (-50, 70) "
+                "must leave its tangent's start at V(62) = 20 and the flange's edge V(29)/2 = 130 outside"),
+        refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 31,
+                "IVTUGH6KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) "
+                "must leave its tangent's start at V(17) = 15 and the inner line V(26)/2 = 10 outside"),
+        refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
+                "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
+        {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
+    });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
 // IVTUGH7KT: " 8 " and size 30 in the main set, holes and taper parts in every foot of the model.
@@ -213,39 +256,59 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
         refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must lie above the inner wall V(52) = "
-                "170 and not beyond the side face V(13) = 200"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must not lie below the inner wall V(52) = "
+                "170"),
         refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
                 "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
         // Sizes of 0 the views draw a line or circle of (the 2D interface failed, naming no value).
         refused("IVTUGH7KT", "nofootholes", "V(90) = 0", 41,
                 "IVTUGH7KT: IVTUGH7KT_VIEW4: the foot holes' diameter V(90) = 0 must be above 0"),
-        // A piece the kernel does not build is named with the values it is built from: the end
-        // flange's plate cut by the housing's top when it is four times its size, the body
-        // without the side feet's spacing.
+        // The boss's side from the top pad V(42) to the boss's top V(12): at one level (error 123 in
+        // ARCF2E in view 4, the web not built) refused in every code; a pad just below draws.
+        refused("IVTUGH7KT", "padatbosstop", "V(42) = 300", 41,
+                "IVTUGH7KT: the boss's side from the top pad V(42) = 300 to the boss's top V(12) = 300 has no length"),
+        {.values = "IVTUGH7KT", .label = "padbelowbosstop", .changes = "V(42) = 299", .code = 41, .at = kInfo},
+        // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
+        // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
+        // refused in every code; holes just inside build.
+        refused("IVTUGH7KT", "footholeoveredge", "V(89) = 76", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 76 must lie inside the bottom "
+                "foot about V(35) = 115, V(36) = 80 wide"),
+        {.values = "IVTUGH7KT",
+         .label = "footholeinside",
+         .changes = "V(89) = 83",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        refused("IVTUGH7KT", "narrowsidefeet", "V(33) = 63", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 95 must lie inside the side foot "
+                "about V(32) = 70, V(33) = 63 wide"),
+        // The end flange's holes on a circle four times its size lie outside the plate: refused in
+        // every code as the simplified flange refuses them; the body without the side feet's
+        // spacing, as the detailed model refuses it.
         {.values = "IVTUGH7KT",
          .label = "bigplate",
          .changes = "V(15) = 800",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11_PART1: the plate (from V(11) = 150, V(15) = 800, V(17) = 15, "
-                  "V(18) = 14, V(20) = 300, V(21) = 200, V(28) = 120, V(29) = 260, V(41) = 260) was not built"},
+         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 800 do not lie "
+                  "inside the plate of diameter V(29) = 260 below its flat V(28) = 120"},
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
          .changes = "V(31) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH6KT_SOLID13: the steps V(13) - V(56) = 10 on the side face (V(13) = 200, V(56) = 190) "
-                  "pass each other: twice the step must not exceed the gap V(31) + V(32) - V(33) = -10"},
+         .fault = "IVTUGH6KT_SOLID11: the side face's steps between the side feet, V(13) - V(52) = 30 and V(53) - "
+                  "V(52) = 20, pass each other: together they must not exceed the gap V(31) + V(32) - V(33) = -10"},
         // A size one code refuses is refused in every code, each naming the value: the chamfer size
         // V(56) below the inner wall V(52) (views 2, 7 and the simplified model) in the detailed
         // model and view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
         refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must lie above the inner wall V(52)"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must not lie below the inner wall V(52)"),
         refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 41,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must lie above the inner wall V(52)"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must not lie below the inner wall V(52)"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 11,
                 "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 13,
@@ -257,6 +320,13 @@ const parttest::Table kGH7(
         // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
         refused("IVTUGH7KT", "circlebeyondsquare", "V(29) = 1040", 21,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's circle V(29) = 1040 must not exceed"),
+        {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 222.5",
+         .code = 13,
+         .at = Point{0, -222.5, -50},
+         .solids = 13},
         refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
                 "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
                 "leave its tangent's start"),
