@@ -187,6 +187,9 @@ void RequireThinnestPieces(RootRequest& r) {
     // A front tip of no height is none (its two pieces are not made).
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
+    // the main block's start V(58) before it.
+    RequireThickness(routine, "the corner blocks' length V(59) - V(58)", r.V(59) - r.V(58), length, largest);
     RequireSlopedWebPieces(r, length, largest);
     // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
     // ribs' (V(15) - V(37))/2 tan (V(82)/2).

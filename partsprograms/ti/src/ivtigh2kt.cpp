@@ -145,7 +145,6 @@ struct Gh2Drawing {
     }
 
     void view4() {
-        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
@@ -161,7 +160,6 @@ struct Gh2Drawing {
     }
 
     void view5() {
-        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
@@ -180,7 +178,6 @@ struct Gh2Drawing {
     }
 
     void view3() {
-        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
@@ -196,7 +193,6 @@ struct Gh2Drawing {
     }
 
     void view6() {
-        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();
@@ -306,10 +302,21 @@ const ValueRule kGh2DetailedRules[] = {
     {99, "the longer hexagon body's length", '>', "0.001"},
 };
 
+// The housing's shape, which every code checks (the models, every view) before it draws, so that
+// one size has one answer: the view-5 body's end face no wider than the body (its chamfers (V31 - V33)/2
+// turn outwards and cross its outline), the foot plate wider than the top face and the foot holes'
+// span, the lug's lobes clear of its corner and the band end.
+const ValueRule kGh2SizeRules[] = {
+    {33, "the body's end face", '<', "V(31)"},
+};
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
+    CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2SizeRules);
+    CheckFootPlate("IVTIGH2KT", r);
+    CheckLugLobes("IVTIGH2KT", r.V(67), r.V(69), r.V(70), r.V(71));
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:
