@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "draw2d.h"
-#include "ivtigh3kt_front.h"
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "ti_constants.h"
@@ -46,9 +45,10 @@ const ValueRule kGh3Rules[] = {
 };
 
 // The housing's shape, which every code checks (the models, every view) before it draws, so that
-// one size has one answer: the feet below the output axis, the side plates (V71 - V70)/2 thick, the drum's
-// collars narrowing from V77 to V76 towards its waist; the drum meeting the square plate's sides
-// and the shaft sector's chord (CheckDrumMeetsPlate, CheckSectorChord).
+// one size has one answer: the feet below the output axis, the side plates (V71 - V70)/2 thick, the
+// drum's collars narrowing from V77 to V76 towards its waist. (The front views' own needs, the drum
+// meeting the square plate's sides and the shaft sector's chord, stay theirs: the other codes draw
+// those sizes.)
 const ValueRule kGh3SizeRules[] = {
     {95, "the feet's underside below the output axis", '>', "V(12)"},
     {71, "the drum's edges across", '>', "V(70)"},
@@ -107,8 +107,6 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
     CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3SizeRules);
-    CheckDrumMeetsPlate("IVTIGH3KT", r.v);
-    CheckSectorChord("IVTIGH3KT", r.v);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -10,14 +10,10 @@ namespace tivrend::ti {
 
 using namespace draw2d;
 
-void CheckDrumMeetsPlate(const char* routine, const Values& V) {
+HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V) {
     if (!(V(48) > V(45) && V(48) < V(45) * std::sqrt(2.0)))
         Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be wider than the square plate V45 = " + Num(V(45)) +
                             " and narrower than its diagonal, or it misses the square's sides");
-}
-
-HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V) {
-    CheckDrumMeetsPlate(routine, V);
     // The diagonal from the output axis to (-V49, V49) meets the plate's corner, rounded by V47/2,
     // (V45/2 - V47/2 (1 - 1/sqrt 2)) out along each axis.
     const double corner = V(45) / 2 - V(47) / 2 * (1 - 1 / std::sqrt(2.0));

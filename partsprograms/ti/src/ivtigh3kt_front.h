@@ -22,8 +22,6 @@ struct HousingFront {
     int32_t ay = 0, ax = 0;
 };
 HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V);
-// Refuses a drum that misses the square's sides (V48 <= V45, or V48 at least V45 sqrt 2).
-void CheckDrumMeetsPlate(const char* routine, const Values& V);
 
 // The closed foot profile P1 .. P21 with its three arches of radius V95 - V12 (a closed group).
 int32_t FootProfile(const HousingFront& f, const Values& V);

@@ -160,12 +160,10 @@ const parttest::Table kTable(
         // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
         refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
         // The housing's shape rules hold in every code: the views refuse the same sizes as the
-        // models, and the models those of the front views.
+        // models.
         refused("thinside", "V(70) = 90", 41, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
         refused("flatcollars", "V(77) = 110", 31, "the drum's collars V(77) = 110 must be above V(76) = 110"),
-        refused("drum", "V(48) = 250", 13,
-                "the drum V48 = 250 must be wider than the square plate V45 = 260 and "
-                "narrower than its diagonal, or it misses the square's sides"),
+
         // The models refuse the same taper angles before they build anything.
         refused("flat", "V(16) = 180", 13,
                 "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
@@ -236,10 +234,10 @@ const parttest::Table kTable(
                 "V47/2 (1 - 1/sqrt 2) = 121.213 along each axis"),
         refused("shortdiagonal", "V(49) = 121", 71, "IVTIGH3KT_VIEW7: the diagonal's end V49 = 121 must lie beyond"),
         refused("drum", "V(48) = 250", 21,
-                "the drum V48 = 250 must be wider than the square plate V45 = 260 and "
+                "IVTIGH3KT_VIEW2: the drum V48 = 250 must be wider than the square plate V45 = 260 and "
                 "narrower than its diagonal, or it misses the square's sides"),
         refused("sector", "V(31) = 100", 71,
-                "the shaft sector V31 = 100 must be wider than the square plate's length "
+                "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
                 "V27 = 100, or its chord at x = V27/2 does not exist"),
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
