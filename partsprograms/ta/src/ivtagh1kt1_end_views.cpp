@@ -80,12 +80,14 @@ EndBody endPoints(int32_t ref, const double* a) {
 void endOutline(EndBody& b, double r19) {
     b.axis = line(b.p[1], b.p[2]);
     std::vector<int32_t> l;
-    for (int i = 2; i < 15; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
+    // A side of no length (two stations of a size between the family's sets alike) is left out and
+    // its corners take no fillet.
+    for (int i = 2; i < 15; ++i) l.push_back(lineOrNone(b.p[i], b.p[i + 1]));
     b.outline = l;
-    b.outline.push_back(fillet(l[3], l[4], r19));
-    b.outline.push_back(fillet(l[4], l[5], r19));
-    b.outline.push_back(fillet(l[7], l[8], r19));
-    b.outline.push_back(fillet(l[8], l[9], r19));
+    b.outline.push_back(filletOrNone(l[3], l[4], r19));
+    b.outline.push_back(filletOrNone(l[4], l[5], r19));
+    b.outline.push_back(filletOrNone(l[7], l[8], r19));
+    b.outline.push_back(filletOrNone(l[8], l[9], r19));
 }
 
 // The thirteen inner edges, appended to the detail list.

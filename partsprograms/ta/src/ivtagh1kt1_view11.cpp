@@ -188,11 +188,13 @@ void RequireThinnestPieces(RootRequest& r) {
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
     // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
-    // the main block's start V(58) before it.
-    RequireThickness(routine, "the corner blocks' length V(59) - V(58)", r.V(59) - r.V(58), length, largest);
-    // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58).
-    RequireThickness(routine, "chamfered plate 3's length V(60) - V(58) - V(80) + V(14) - V(64)",
-                     r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64), length, largest);
+    // the main block's start V(58) before it, either way: at one station they have no length.
+    RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
+                     largest);
+    // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
+    // way: at that station it has no length.
+    RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
+                     std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
     RequireSlopedWebPieces(r, length, largest);
     // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
     // ribs' (V(15) - V(37))/2 tan (V(82)/2).

@@ -145,6 +145,7 @@ struct Gh2Drawing {
     }
 
     void view4() {
+        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         view45(p.p4, 4);
         lug(p.p4);
@@ -160,6 +161,7 @@ struct Gh2Drawing {
     }
 
     void view5() {
+        CheckFootPlate("IVTIGH2KT_VIEW45", r);
         const Gh2Points& p = g_gh2Points;
         Mirror(180);
         view45(p.p5, 5);
@@ -178,6 +180,7 @@ struct Gh2Drawing {
     }
 
     void view3() {
+        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36b(p.p3, exchanged(pos3));
         r.nextViewValue();
@@ -193,6 +196,7 @@ struct Gh2Drawing {
     }
 
     void view6() {
+        CheckFootPlate("IVTIGH2KT_VIEW36_B", r);
         const Gh2Points& p = g_gh2Points;
         view36(p.p6, exchanged(pos3));
         r.nextViewValue();
@@ -237,6 +241,9 @@ const ValueRule kGh2Rules[] = {
     {20, "the flange holes", '>', "0", InViews({2, 7})},
     {40, "the lower circle", '>', "0", InViews({2, 7})},
     {14, "the middle band", '>', "0", InViews({3, 6})},
+    // The view-5 body is chamfered from V31 down to its end face V33: a wider face turns the
+    // chamfers outwards across the outline (views 2 and 7 draw the body's edges too).
+    {33, "the body's end face", '<', "V(31)", InViews({2, 5, 7})},
     {38, "the circle C2", '>', "0", InViews({3, 6})},
     {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
     {21, "the foot holes", '>', "0", InViews({6})},
@@ -302,21 +309,10 @@ const ValueRule kGh2DetailedRules[] = {
     {99, "the longer hexagon body's length", '>', "0.001"},
 };
 
-// The housing's shape, which every code checks (the models, every view) before it draws, so that
-// one size has one answer: the view-5 body's end face no wider than the body (its chamfers (V31 - V33)/2
-// turn outwards and cross its outline), the foot plate wider than the top face and the foot holes'
-// span, the lug's lobes clear of its corner and the band end.
-const ValueRule kGh2SizeRules[] = {
-    {33, "the body's end face", '<', "V(31)"},
-};
-
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
-    CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2SizeRules);
-    CheckFootPlate("IVTIGH2KT", r);
-    CheckLugLobes("IVTIGH2KT", r.V(67), r.V(69), r.V(70), r.V(71));
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

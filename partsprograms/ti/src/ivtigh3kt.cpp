@@ -30,6 +30,7 @@ const ValueRule kGh3Rules[] = {
     // The shaft sector's ellipses end at the ribs' set-back: their smaller half-axis,
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
     {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3", InViews({2, 7})},
+    {95, "the feet's underside below the output axis", '>', "V(12)", InViews({2, 7})},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
@@ -44,17 +45,6 @@ const ValueRule kGh3Rules[] = {
     {121, "the foot holes", '>', "0", InViews({6})},
 };
 
-// The housing's shape, which every code checks (the models, every view) before it draws, so that
-// one size has one answer: the feet below the output axis, the side plates (V71 - V70)/2 thick, the
-// drum's collars narrowing from V77 to V76 towards its waist. (The front views' own needs, the drum
-// meeting the square plate's sides and the shaft sector's chord, stay theirs: the other codes draw
-// those sizes.)
-const ValueRule kGh3SizeRules[] = {
-    {95, "the feet's underside below the output axis", '>', "V(12)"},
-    {71, "the drum's edges across", '>', "V(70)"},
-    {77, "the drum's collars", '>', "V(76)"},
-};
-
 // What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat
 // one. These hold in both models (the simplified one reads these values as the coloured one does).
 const ValueRule kGh3ModelRules[] = {
@@ -64,6 +54,10 @@ const ValueRule kGh3ModelRules[] = {
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
     {70, "the drum's width", '>', "0"},
+    // The side plates are (V71 - V70)/2 thick.
+    {71, "the drum's edges across", '>', "V(70)"},
+    // The drum's collars narrow from V77 to V76 towards its waist.
+    {77, "the drum's collars", '>', "V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
 };
 
@@ -106,7 +100,6 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
-    CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3SizeRules);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

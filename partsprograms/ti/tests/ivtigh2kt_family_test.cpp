@@ -178,17 +178,15 @@ const parttest::Table kTable(
                 "length: the two must differ"),
         {.values = "IVTIGH2KT", .label = "shortstep", .changes = "V(62) = 160.5", .code = 31, .at = kSideInfo},
         side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
-        // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by every
-        // code, the front views too, so that one size has one answer.
-        refused("nofoot", "V(25) = 0", 31, "the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
+        // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
+        // views that draw it as by the simplified model.
+        refused("nofoot", "V(25) = 0", 31,
+                "IVTIGH2KT_VIEW36_B: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
         refused("nofoot", "V(25) = 120", 51,
-                "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
-        refused("nofoot", "V(25) = 120", 21,
-                "the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
+                "IVTIGH2KT_VIEW45: the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
         // The view-5 body's end face wider than the body: its chamfers (V31 - V33)/2 would turn
-        // outwards across its outline; refused in every code, the models too.
+        // outwards across its outline.
         refused("wideface", "V(33) = 210", 51, "the body's end face V(33) = 210 must be below V(31) = 200"),
-        refused("wideface", "V(33) = 210", 13, "the body's end face V(33) = 210 must be below V(31) = 200"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
         // share it (error 123 in ARCF2E once); the spigot edge's drop V51 - V61 of no length is
         // drawn without its line and fillet.
@@ -291,9 +289,8 @@ const parttest::Table kTable(
         // have no volume: refused before anything is built.
         refused("noendplate", "V(54) = 0", 11,
                 "IVTIGH2KT_SOLID11: the end plate's thickness V(54) = 0 must be greater than 0"),
-        // (The foot plate's rule, which every code checks first, refuses these pads' sizes.)
         refused("flatpads", "V(25) = 0", 11,
-                "the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
+                "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
         // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
         // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
         // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
@@ -315,8 +312,8 @@ const parttest::Table kTable(
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds.
         refused("padholesapart", "V(17) = 800", 11,
-                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
-                "divided, and than the foot holes' span V17 + V21 = 814"),
+                "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
+                "V25 = 260"),
         refused("widepadholes", "V(21) = 56", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must lie inside the right "
                 "lower-face pad, V47 = 30 long about x = 90"),
@@ -386,14 +383,14 @@ const parttest::Table kTable(
         // The lobes take tangents from the lug's corner and the band end: taking either in, they
         // have none (the 2D interface failed); lobes just clear of both draw.
         refused("widelobes", "V(70) = 60", 41,
-                "the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
                 "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
         refused("thinpads", "V(25) = 0.001", 11,
-                "the foot plate's width at the feet V25 = 0.001 must be greater than V51 = 120"),
+                "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0.001 must be greater than 0 and than 0.001"),
         refused("twelveholes", "V(30) = 12", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
@@ -401,7 +398,7 @@ const parttest::Table kTable(
                 "all clear of the flat"),
         // The simplified foot plate is divided at +-V51/2 and holds its holes V17 apart at the feet.
         refused("nofoot", "V(25) = 0", 13,
-                "the foot plate's width at the feet V25 = 0 must be greater than V51 = 120, "
+                "IVTIGH2KT_SOLID13: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120, "
                 "where its first edge is divided, and than the foot holes' span V17 + V21 = 214"),
     });
 PARTTEST_FAMILY_TABLE(IVTIGH2KT, kTable);

@@ -159,11 +159,6 @@ const parttest::Table kTable(
                 "200, V(57) = 32, V(58) = 64, V(59) = 80, V(64) = 76, V(101) = 40, V(102) = 500) was not built"),
         // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
         refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
-        // The housing's shape rules hold in every code: the views refuse the same sizes as the
-        // models.
-        refused("thinside", "V(70) = 90", 41, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
-        refused("flatcollars", "V(77) = 110", 31, "the drum's collars V(77) = 110 must be above V(76) = 110"),
-
         // The models refuse the same taper angles before they build anything.
         refused("flat", "V(16) = 180", 13,
                 "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
