@@ -30,6 +30,17 @@ void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis);
 int32_t tangentFrom(int32_t from, int32_t circle);
 int32_t endOf(int32_t entity);
 
+// The line from a to b, none (0) where the two points coincide: a side of no length, which a size
+// between the family's own sets can give (two diameters alike), is left out of the drawing.
+int32_t lineOrNone(int32_t a, int32_t b);
+// The fillet of the radius between two entities, none where either is none (a side left out):
+// a fillet on a line of no length folds back (error 123 in ARCF2E).
+int32_t filletOrNone(int32_t first, int32_t second, double radius);
+// The fillet between the line `first` from `from` to `corner` and the line `second` from `corner`
+// to `to`; none where either is none or the three points lie on one line, where the outline runs
+// straight on or turns back and has no corner to round.
+int32_t filletAtCorner(int32_t from, int32_t corner, int32_t to, int32_t first, int32_t second, double radius);
+
 // A pair of small triangles: the upper one a, b, c and the lower one d, e, f; the lines c-a and
 // d-e in width 2, the others in width 1, the corner at b and the corner at f filleted by r. Its
 // eight entities (six lines, two fillets); the default width is 1 afterwards. Triangles of no

@@ -80,18 +80,20 @@ EndBody endPoints(int32_t ref, const double* a) {
 void endOutline(EndBody& b, double r19) {
     b.axis = line(b.p[1], b.p[2]);
     std::vector<int32_t> l;
-    for (int i = 2; i < 15; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
+    // A side of no length (two stations of a size between the family's sets alike) is left out and
+    // its corners take no fillet.
+    for (int i = 2; i < 15; ++i) l.push_back(lineOrNone(b.p[i], b.p[i + 1]));
     b.outline = l;
-    b.outline.push_back(fillet(l[3], l[4], r19));
-    b.outline.push_back(fillet(l[4], l[5], r19));
-    b.outline.push_back(fillet(l[7], l[8], r19));
-    b.outline.push_back(fillet(l[8], l[9], r19));
+    b.outline.push_back(filletOrNone(l[3], l[4], r19));
+    b.outline.push_back(filletOrNone(l[4], l[5], r19));
+    b.outline.push_back(filletOrNone(l[7], l[8], r19));
+    b.outline.push_back(filletOrNone(l[8], l[9], r19));
 }
 
 // The thirteen inner edges, appended to the detail list.
 void innerEdges(EndBody& b, double r19, std::vector<int32_t>& d) {
     auto L = [&](int i, int j) {
-        d.push_back(line(b.p[i], b.p[j]));
+        d.push_back(lineOrNone(b.p[i], b.p[j]));
         return d.back();
     };
     b.edge5to25 = L(5, 25);
@@ -100,9 +102,9 @@ void innerEdges(EndBody& b, double r19, std::vector<int32_t>& d) {
     L(16, 17);
     L(19, 20);
     int32_t foot = L(21, 22), chamfer = L(22, 12), e23 = L(23, 24), e24 = L(24, 8);
-    d.push_back(b.chamferFits ? fillet(foot, chamfer, r19) : foot);
-    d.push_back(fillet(e9, e23, r19));
-    d.push_back(fillet(e23, e24, r19));
+    d.push_back(b.chamferFits ? filletOrNone(foot, chamfer, r19) : foot);
+    d.push_back(filletOrNone(e9, e23, r19));
+    d.push_back(filletOrNone(e23, e24, r19));
     b.edge25to26 = L(25, 26);
 }
 
@@ -189,7 +191,12 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     // Where the foot's chamfer does not fit, P21 and P22 are one point: the groove ends on the
     // chamfer line P22-P12 whatever the code.
     const bool onChamfer = b.chamferFits && (slotTwoFromFifty ? code >= 50 : code == 70 || code == 50);
-    p[53] = crossing(line(p[51], p[52]), onChamfer ? line(p[21], p[22]) : line(p[22], p[12]));
+    // Crossed with the unbounded lines: the foot chamfer P21-P22 is the vertical x = A17/2 and the
+    // chamfer P22-P12 runs at 45 degrees through P12, both drawn through a second point of their own
+    // (P21 and P22, or P22 and P12, are one point at the limits of the chamfer's fit).
+    const int32_t chamferLine =
+        onChamfer ? line(p[21], at(ref, a[17] / 2, yb + 1)) : line(at(ref, a[10] / 2 - 1, -a[12] - 1), p[12]);
+    p[53] = crossing(line(p[51], p[52]), chamferLine);
     const double half = (a[36] - a[33]) / 2;
     upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);
     upperGroove(58, -a[14] + a[37], a[39], a[36], 40);
@@ -205,7 +212,7 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     int32_t e2640 = line(p[26], p[40]);
     d.push_back(e2640);
     d.push_back(line(p[26], p[43]));
-    d.push_back(fillet(b.edge5to25, b.edge25to26, a[19]));
+    d.push_back(filletOrNone(b.edge5to25, b.edge25to26, a[19]));
     edges45(b, d);
     setDefaultWidth(2);
     d.push_back(line(p[40], p[41]));
@@ -329,7 +336,7 @@ void IVTAGH1KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
     std::vector<int32_t> d;
     innerEdges(b, a[19], d);
     d.push_back(line(p[26], p[27]));
-    d.push_back(fillet(b.edge5to25, b.edge25to26, a[19]));
+    d.push_back(filletOrNone(b.edge5to25, b.edge25to26, a[19]));
     edges45(b, d);
     d.push_back(line(p[40], p[41]));
     d.push_back(line(p[42], p[43]));

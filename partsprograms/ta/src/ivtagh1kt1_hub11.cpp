@@ -33,7 +33,9 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
                                  const char* a14, int32_t a15, int32_t* a16, std::string* missing) {
     const char* model = "IVTAGH1KT1_SOLID11_PART1";
     const bool flanged = *a16 == 7 || *a16 == 8;
-    if (*a10 > *a11) Refuse(model, "the rib thickness " + Num(*a10) + " is greater than the hub diameter " + Num(*a11));
+    if (*a10 > *a11)
+        Refuse(model,
+               "the rib thickness V(30) = " + Num(*a10) + " is greater than the hub diameter V(33) = " + Num(*a11));
     // The sleeve list holds eleven sleeves, and the bolt circle needs a hole.
     const double count = std::trunc(*a6);
     if (flanged && !(count >= 1 && count <= kMostSleeves))
@@ -50,7 +52,9 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
     if (flanged) {
         setStyle(a14, a15, true);
         int32_t cylinder = CYL_DIAMETER_GEN(&P0, a3, a8), one = 1;
-        if (cylinder == 0) Refuse(model, "the shaft cylinder was not built");
+        if (cylinder == 0)
+            Refuse(model,
+                   "the shaft cylinder of diameter V(16) = " + Num(*a3) + ", " + Num(*a8) + " long, was not built");
         FIX_ENT(&one, &cylinder);
     }
     // 3. The hub's circle in the plane x = A8 about the axis (its placement's axis along +x, so

@@ -254,10 +254,10 @@ void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
 
     std::vector<int32_t> d;
     auto L = [&](int i, int j) {
-        d.push_back(line(p[i], p[j]));
+        d.push_back(lineOrNone(p[i], p[j]));
         return d.back();
     };
-    auto F = [&](int32_t e, int32_t f) { d.push_back(fillet(e, f, a[13])); };
+    auto F = [&](int32_t e, int32_t f) { d.push_back(filletOrNone(e, f, a[13])); };
     int32_t l1 = L(4, 13);
     L(7, 10);
     L(11, 12);
@@ -328,15 +328,15 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
 
     std::vector<int32_t> d;
     auto L = [&](int i, int j) {
-        d.push_back(line(p[i], p[j]));
+        d.push_back(lineOrNone(p[i], p[j]));
         return d.back();
     };
     const int pairs[14][2] = {{7, 10},  {11, 12}, {13, 14}, {14, 15}, {14, 17}, {14, 19}, {15, 18},
                               {15, 21}, {16, 17}, {17, 18}, {17, 20}, {18, 22}, {19, 4},  {20, 7}};
     int32_t l[14];
     for (int i = 0; i < 14; ++i) l[i] = L(pairs[i][0], pairs[i][1]);
-    d.push_back(fillet(l[5], l[12], a[13]));
-    d.push_back(fillet(l[10], l[13], a[13]));
+    d.push_back(filletAtCorner(p[14], p[19], p[4], l[5], l[12], a[13]));
+    d.push_back(filletAtCorner(p[17], p[20], p[7], l[10], l[13], a[13]));
     L(23, 19);
     L(24, 21);
     L(25, 22);

@@ -187,6 +187,14 @@ void RequireThinnestPieces(RootRequest& r) {
     // A front tip of no height is none (its two pieces are not made).
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
+    // the main block's start V(58) before it, either way: at one station they have no length.
+    RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
+                     largest);
+    // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
+    // way: at that station it has no length.
+    RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
+                     std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
     RequireSlopedWebPieces(r, length, largest);
     // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
     // ribs' (V(15) - V(37))/2 tan (V(82)/2).
@@ -279,6 +287,19 @@ void RequireFlangeHub(RootRequest& r) {
         Refuse(routine, "the V(95) = " + Num(r.V(95)) + " bolt holes of diameter V(94) = " + Num(r.V(94)) +
                             ", V(96) = " + Num(r.V(96)) + " degrees apart on the bolt circle V(93) = " + Num(r.V(93)) +
                             ", must lie clear of each other (or on each other)");
+    // The kernel makes the flange's rim a polygon of 20 sides, 18 degrees each from the top: a hole
+    // must lie clear of the sides about it, which stand cos 9 degrees of V(33)/2 from the axis.
+    constexpr double kSide = 18;
+    const double side = 0.5 * r.V(33) * std::cos(0.5 * kSide * kDegToRad);
+    for (double turn : turns) {
+        const double nearest = (std::floor(turn / kSide) + 0.5) * kSide;
+        for (double middle : {nearest - kSide, nearest, nearest + kSide})
+            if (!(side - 0.5 * r.V(93) * std::cos((turn - middle) * kDegToRad) > 0.5 * r.V(94)))
+                Refuse(routine, "the bolt holes of diameter V(94) = " + Num(r.V(94)) + " on the circle V(93) = " +
+                                    Num(r.V(93)) + ", the first at the top and each V(96) = " + Num(r.V(96)) +
+                                    " degrees on, must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
+                                    ", which the model makes of 20 sides " + Num(side) + " from the axis");
+    }
 }
 
 }  // namespace

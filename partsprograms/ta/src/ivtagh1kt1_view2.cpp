@@ -213,12 +213,14 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
 
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
+    // A side of no length (two points of a size between the family's sets alike) is left out, and
+    // its corners take no fillet.
     for (int i = 2; i <= 16; ++i)
-        if (!form.secondOutline || i < 15) outline.push_back(line(p[i], p[i + 1]));
-    if (form.secondOutline) outline.push_back(line(p[15], p[17]));
-    outline.push_back(line(p[17], p[2]));
-    fillet(outline[0], outline[1], a[28]);
-    if (!form.secondOutline) fillet(outline[12], outline[13], a[28]);
+        if (!form.secondOutline || i < 15) outline.push_back(lineOrNone(p[i], p[i + 1]));
+    if (form.secondOutline) outline.push_back(lineOrNone(p[15], p[17]));
+    outline.push_back(lineOrNone(p[17], p[2]));
+    filletOrNone(outline[0], outline[1], a[28]);
+    if (!form.secondOutline) filletOrNone(outline[12], outline[13], a[28]);
     closeGroup(g1);
     contourSilhouette(g1);
 

@@ -174,6 +174,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
     // span the inner height V(37), the flat gusset the height V(91).
     const char* housing = "IVTAGH2KT_SOLID11";
+    // The ridge bar's section runs from the width 2 V(40) at its top to 2 (V(40) - V(62)) at its
+    // foot, its sides crossing where V(62) is more than V(40): with V(62) = 2 V(40) its two halves
+    // are alike, the section encloses no area and the kernel finds its contour not planar.
+    if (std::fabs(2 * r.V(40) - r.V(62)) < 1e-9 * std::max(1.0, std::fabs(r.V(62))))
+        Refuse(housing,
+               "the ridge bar's section, from 2 V(40) = " + Num(2 * r.V(40)) + " wide at its top to 2 (V(40) - " +
+                   "V(62)) at its foot, encloses no area: V(62) = " + Num(r.V(62)) + " must differ from 2 V(40)");
     if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20)))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) + " must lie above " + Num(kKernelTolerance) +
                             " and below the bored plate's thickness V(20) = " + Num(r.V(20)));

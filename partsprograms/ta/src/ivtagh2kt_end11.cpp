@@ -40,9 +40,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     const bool first = *index == 1;
     const bool flange = *familyCode == 8 || (*familyCode == 7 && first);
     const double sigma = first ? 1.0 : -1.0;
-    if (*a10 > *a11) Refuse(model, "the arm width " + Num(*a10) + " is greater than the disc diameter " + Num(*a11));
+    if (*a10 > *a11)
+        Refuse(model, "the arm width V(30) = " + Num(*a10) + " is greater than the disc diameter V(33) = " + Num(*a11));
     const double H = 0.5 * *a2 - 0.5 * *a13 - *a12;
-    if (H == 0) Refuse(model, "the arms have no length: 0.5 A2 - 0.5 A13 - A12 = 0");
+    if (H == 0) Refuse(model, "the arms have no length: V(14)/2 - V(79)/2 - V(71) = 0");
     if (flange && !(*a6 >= 1)) Refuse(model, "the flange needs at least one bolt hole, not " + Num(*a6));
     const int n = flange ? static_cast<int>(*a6) : 0;
     const double x0 = flange ? sigma * *a8 : 0;
@@ -57,7 +58,9 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
         setStyle(style, styleLength, true);
         int32_t base = first ? R : build3d::at(R, {-*a8, 0, 0});
         int32_t cylinder = CYL_DIAMETER_GEN(&base, a3, a8), one = 1;
-        if (cylinder == 0) Refuse(model, "the flange cylinder was not built");
+        if (cylinder == 0)
+            Refuse(model,
+                   "the flange cylinder of diameter V(16) = " + Num(*a3) + ", " + Num(*a8) + " long, was not built");
         FIX_ENT(&one, &cylinder);
     }
     // 3 to 5. The notch circle about the second shaft, the disc circle and, at the first end, the

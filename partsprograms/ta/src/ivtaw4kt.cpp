@@ -12,6 +12,7 @@
 #include "ta_root.h"
 #include "ta_views.h"
 #include "tivrend/angles.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
@@ -54,6 +55,19 @@ constexpr ValueRule kW4Rules[] = {
 
 }  // namespace
 
+namespace {
+
+// The share of a circle's radius at which the kernel's polygon of 20 sides, its corners 18 degrees
+// apart from the reference direction y, passes the point (y, z): cos 9 degrees at a side's middle,
+// 1 at its corners.
+double CoreSideReach(double y, double z) {
+    constexpr double kSide = 18.0;
+    const double angle = std::atan2(z, y) / kDegToRad, middle = (std::floor(angle / kSide) + 0.5) * kSide;
+    return std::cos(0.5 * kSide * kDegToRad) / std::cos((angle - middle) * kDegToRad);
+}
+
+}  // namespace
+
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     // The end faces inside the chamfers: the ring's inner radius and the core's outer one.
     const double r0 = 0.5 * v(20) - tanDeg(v(26)) * v(27);
@@ -93,12 +107,15 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
                             " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
     if (v(16) == 0) return;  // no keyway
     // And inside the core, its corners V(16)/2 either side too: beyond the core's circle the
-    // keyway's sides cut through it and the core has no face.
-    const double corner = std::hypot(0.5 * v(16), depth);
-    if (!(corner < rc))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                            " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
-                            " from the axis, must lie inside " + coreRadius);
+    // keyway's sides cut through it and the core has no face. The kernel makes that circle of 20
+    // straight sides from its reference direction y, each 18 degrees wide: a corner past the side
+    // at its angle cuts it (the keyed core was not built).
+    const double corner = std::hypot(0.5 * v(16), depth), sides = rc * CoreSideReach(0.5 * v(16), -depth);
+    if (!(corner < sides))
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " with its corners V(16)/2 = " +
+                            Num(0.5 * v(16)) + " either side, " + Num(corner) + " from the axis, must lie inside " +
+                            coreRadius + ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
+                            " from the axis");
 }
 
 namespace {

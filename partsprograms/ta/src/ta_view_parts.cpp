@@ -1,10 +1,21 @@
 // Small pieces that several TA views draw alike.
 #include "ta_view_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta {
+
+namespace {
+
+// Two points closer than this are one: the line between them has no length.
+constexpr double kViewPartsNoLength = 1e-9;
+
+}  // namespace
 
 void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis) {
     if (!elements.empty()) draw2d::mirror(draw2d::gather(elements), axis);
@@ -18,6 +29,23 @@ int32_t tangentFrom(int32_t from, int32_t circle) {
 int32_t endOf(int32_t entity) {
     int32_t mode = draw2d::kConstruction;
     return PNTEEN(&entity, &mode);
+}
+
+int32_t lineOrNone(int32_t a, int32_t b) {
+    const auto [dx, dy] = draw2d::offsetFrom(b, a);
+    return std::hypot(dx, dy) < kViewPartsNoLength ? 0 : draw2d::line(a, b);
+}
+
+int32_t filletOrNone(int32_t first, int32_t second, double radius) {
+    return first == 0 || second == 0 ? 0 : draw2d::fillet(first, second, radius);
+}
+
+int32_t filletAtCorner(int32_t from, int32_t corner, int32_t to, int32_t first, int32_t second, double radius) {
+    const auto [ax, ay] = draw2d::offsetFrom(from, corner);
+    const auto [bx, by] = draw2d::offsetFrom(to, corner);
+    const double cross = ax * by - ay * bx, scale = std::hypot(ax, ay) * std::hypot(bx, by);
+    if (!(std::fabs(cross) > kViewPartsNoLength * std::max(1.0, scale))) return 0;
+    return filletOrNone(first, second, radius);
 }
 
 }  // namespace tivrend::ta

@@ -219,13 +219,14 @@ const parttest::Table kEnd11Table(
          .changes = "V(300) = 2\nV(301) = 0\nV(30) = 400",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width 400 is greater than the disc diameter 360"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arm width V(30) = 400 is greater than the disc diameter "
+                  "V(33) = 360"},
         {.values = "IVTAGH4KT",
          .label = "noarm",
          .changes = "V(300) = 2\nV(301) = 0\nV(71) = 50",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arms have no length: 0.5 A2 - 0.5 A13 - A12 = 0"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the arms have no length: V(14)/2 - V(79)/2 - V(71) = 0"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(END11, kEnd11Table);

@@ -146,6 +146,16 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
                   "7 either side, 29.6385 from the axis, must lie inside the end faces' radius"},
+        // Corners inside the end faces' radius 37 but past the side of the 20 that the model makes
+        // of its circle there, 36.57 from the axis: the core had no face.
+        {.values = "IVTAW4KT",
+         .label = "keywaypastside",
+         .changes = "V(17) = 61.1",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 36.1 with its corners V(16)/2 = "
+                  "7 either side, 36.7724 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) x "
+                  "V(27) = 37, a circle the model makes of 20 sides, whose side there lies 36.5662 from the axis"},
         {.values = "IVTAW4KT",
          .label = "groovethrough",
          .changes = "V(25) = 0.001",

@@ -306,7 +306,18 @@ const ValueRule kGh1DetailedRules[] = {
     {69, "the step's width", '>', "0.001"},
 };
 
+// The front views' left rib runs from the side x = -V15 through the boss edge x = -V67 on to the
+// boss's end x = -V66: with V67 = V15 it runs parallel to that end and never meets it. Every code
+// refuses that size, so that one size has one answer.
+void checkLeftRib(const RootRequest& r) {
+    if (std::fabs(r.V(15) - r.V(67)) < 1e-9)
+        Refuse("IVTIGH1KT", "the left rib from the side V(15) = " + Num(r.V(15)) +
+                                " to the boss edge V(67) = " + Num(r.V(67)) +
+                                " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
+}
+
 bool gh1Dispatch(RootRequest& r) {
+    checkLeftRib(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);

@@ -8,6 +8,7 @@
 
 #include "draw2d.h"
 #include "ivtigh1kt_views.h"
+#include "ta_view_parts.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -93,14 +94,14 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     line(p3, p4);
     const int32_t l45 = line(p4, p5), l59 = line(p5, p9), l810 = line(p8, p10), l1012 = line(p10, p12);
     line(p12, p13);
-    const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16), l1617 = line(p16, p17),
-                  l1721 = line(p17, p21);
+    const int32_t l1314 = line(p13, p14), l1415 = line(p14, p15), l1516 = line(p15, p16),
+                  l1617 = ta::lineOrNone(p16, p17), l1721 = ta::lineOrNone(p17, p21);
     fillet(l45, l59, *v60);
     fillet(l98, l810, *v60);
     fillet(l810, l1012, *v60);
     fillet(l1314, l1415, *v60);
     fillet(l1415, l1516, *v60);
-    fillet(l1516, l1617, *v61);
+    ta::filletOrNone(l1516, l1617, *v61);
     const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = line(p33, p34), l3435 = line(p34, p35),
                   l3536 = line(p35, p36);
     line(p36, p37);
@@ -121,11 +122,13 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     line(p40, p42);
     line(p42, p43);
     line(p43, p44);
-    const int32_t l4546 = line(p45, p46), l4647 = line(p46, p47);
-    fillet(l4546, l4647, *v61);
-    const int32_t l4849 = line(p48, p49), l4950 = line(p49, p50);
-    fillet(l4849, l4950, *v61);
-    fillet(l1617, l1721, *v61);
+    // The notches (V25 - V27)/2 deep at the right side: none where V25 = V27, the line across
+    // without a fillet.
+    const int32_t l4546 = ta::lineOrNone(p45, p46), l4647 = line(p46, p47);
+    ta::filletOrNone(l4546, l4647, *v61);
+    const int32_t l4849 = ta::lineOrNone(p48, p49), l4950 = line(p49, p50);
+    ta::filletOrNone(l4849, l4950, *v61);
+    ta::filletOrNone(l1617, l1721, *v61);
     fillet(l3132, l3233, *v61);
     fillet(l3233, l3334, *v61);
     fillet(l3334, l3435, *v59);

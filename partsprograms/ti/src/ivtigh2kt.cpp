@@ -241,6 +241,9 @@ const ValueRule kGh2Rules[] = {
     {20, "the flange holes", '>', "0", InViews({2, 7})},
     {40, "the lower circle", '>', "0", InViews({2, 7})},
     {14, "the middle band", '>', "0", InViews({3, 6})},
+    // The view-5 body is chamfered from V31 down to its end face V33: a wider face turns the
+    // chamfers outwards across the outline (views 2 and 7 draw the body's edges too).
+    {33, "the body's end face", '<', "V(31)", InViews({2, 5, 7})},
     {38, "the circle C2", '>', "0", InViews({3, 6})},
     {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
     {21, "the foot holes", '>', "0", InViews({6})},

@@ -41,6 +41,23 @@ std::vector<int32_t> filletedBox(int32_t a, int32_t b, int32_t c, int32_t d, dou
 
 }  // namespace
 
+void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71) {
+    // The lobes, of radius V70 about (x0 + V70/3, -V69), take tangents from the lug's corner
+    // (x0, -V71/2) and the band end (x0, -V67/2): both must lie outside them.
+    for (const double y : {v71 / 2, v67 / 2})
+        if (!(std::hypot(v70 / 3, y - v69) > v70))
+            Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
+                                " below the axis must leave the lug's corner at V71/2 = " + Num(v71 / 2) +
+                                " and the band end at V67/2 = " + Num(v67 / 2) + " outside them");
+}
+
+double FilletOnStep(double radius, double step) {
+    const double length = std::fabs(step);
+    return 2 * radius < length ? radius : 0.45 * length;
+}
+
+bool StepOfNoLength(double step) { return std::fabs(step) < 1e-9; }
+
 void RequireEdgeSlant(const char* routine, double v60) {
     RequireAngleBetween(routine, "outer edges' slant V(60)", v60, -90, 90);
 }
@@ -163,13 +180,7 @@ void IVTIGH2KT_VIEW345(int32_t* width, int32_t* font, int32_t* point, double* v5
     const int32_t W = *width, o = *point;
     setDefaults(*font, W);
     const double x0 = -*v14 / 2 + *v72, h = (*v71 / 2 - *v69) / 2, r = *v70;
-    // The lobes, of radius V70 about (x0 + V70/3, -V69), take tangents from the lug's corner
-    // (x0, -V71/2) and the band end (x0, -V67/2): both must lie outside them.
-    for (const double y : {*v71 / 2, *v67 / 2})
-        if (!(std::hypot(r / 3, y - *v69) > r))
-            Refuse("IVTIGH2KT_VIEW345", "the lobes V70 = " + Num(r) + " about V69 = " + Num(*v69) +
-                                            " below the axis must leave the lug's corner at V71/2 = " + Num(*v71 / 2) +
-                                            " and the band end at V67/2 = " + Num(*v67 / 2) + " outside them");
+    CheckLugLobes("IVTIGH2KT_VIEW345", *v67, *v69, *v70, *v71);
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(-*v50 / 2, -*v38 / 2), p3 = P(x0, -*v71 / 2), p4 = P(x0 + r / 3, -*v69);
     const int32_t n1 = normalAt(p4, 1.0), n2 = normalAt(p4, -1.0);
@@ -211,9 +222,11 @@ void IVTIGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v26,
                   p7 = P(x31, y1 - c), p8 = P(x33, y1), p9 = P(0, y1), p10 = P(x31, (2 * y1 + *v55) / 3),
                   p11 = P(-*v51 / 2, *v55), p12 = P(-*v61 / 2, y1), p13 = P(-*v61 / 2, *v80), p14 = P(0, *v80);
     const int32_t l1 = line(p2, p6), l2 = line(p2, p3), l3 = line(p3, p4), l4 = line(p4, p5), l5 = line(p5, p6);
-    const int32_t l6 = line(p7, p8), l7 = line(p8, p9), l8 = line(p8, p12), l9 = line(p10, p11), l10 = line(p12, p13),
-                  l11 = line(p13, p14);
-    const int32_t f1 = fillet(l8, l10, *v89), f2 = fillet(l10, l11, *v89);
+    // The shoulder's step from y1 up (or down) to V80 is rounded at both ends.
+    const double step = *v80 - y1, r = FilletOnStep(*v89, step);
+    const int32_t l6 = line(p7, p8), l7 = line(p8, p9), l8 = line(p8, p12), l9 = line(p10, p11),
+                  l10 = StepOfNoLength(step) ? 0 : line(p12, p13), l11 = line(p13, p14);
+    const int32_t f1 = fillet(l8, l10, r), f2 = fillet(l10, l11, r);
 
     const int32_t ga = openGroup();
     mirror(gather({l2, l3, l4, l5}), l1);

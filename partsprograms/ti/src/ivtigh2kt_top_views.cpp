@@ -1,6 +1,7 @@
 // IVTIGH2KT_VIEW36 and IVTIGH2KT_VIEW36_B: the two outlines of IVTIGH2KT in the views 3 and 6, the
 // bore along x: the housing V50 wide with the middle band V14 across, and the foot V25 wide that
 // narrows to the housing at the right end face along the slant V85.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -97,13 +98,18 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     const int32_t l17 = line(p26, p27), l18 = line(p28, p29), l19 = line(p30, p31), l20 = line(p32, p33);
     setDefaultWidth(1);
     const int32_t l21 = line(p33, p36), l22 = line(p37, p38), l23 = line(p38, p39), f5 = fillet(l22, l23, *v54);
-    const int32_t l24 = line(p13, p14), l25 = line(p13, p15), l26 = line(p13, p18), l27 = line(p14, p16),
-                  l28 = line(p15, p17);
+    // The spigot edge's drop from -V51/2 to the bore area's -V61/2, the bore area's edge on to the
+    // slant and the slant: each rounded where it fits (a drop of no length is no line).
+    const double drop = y51 - y61, run = -*v59 / 2 + T + *v57 / 2, slant = std::hypot(T, y50 - y61);
+    const double r8 = std::min(FilletOnStep(V89, drop), FilletOnStep(V89, run)),
+                 r9 = std::min(FilletOnStep(V89, run), FilletOnStep(V89, slant));
+    const int32_t l24 = line(p13, p14), l25 = line(p13, p15), l26 = StepOfNoLength(drop) ? 0 : line(p13, p18),
+                  l27 = line(p14, p16), l28 = line(p15, p17);
     const int32_t f6 = fillet(l24, l27, V89), f7 = fillet(l25, l28, V89), l29 = line(p18, p23);
     setDefaultWidth(2);
     const int32_t l30 = line(p19, p20), l31 = line(p21, p22);
     setDefaultWidth(1);
-    const int32_t l32 = line(p23, p21), f8 = fillet(l26, l29, V89), f9 = fillet(l29, l32, V89);
+    const int32_t l32 = line(p23, p21), f8 = fillet(l26, l29, r8), f9 = fillet(l29, l32, r9);
     const int32_t l33 = line(p40, p41), l34 = line(p41, p42), l35 = line(p41, p43), l36 = line(p43, p44),
                   l37 = line(p42, p45), l38 = line(p44, p46), l39 = line(p45, p46), l40 = line(p46, p47);
     std::vector<int32_t> endEdges;

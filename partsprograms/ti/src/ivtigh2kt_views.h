@@ -60,6 +60,18 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
                         double* v93, std::string_view pos3);
 
+// Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the lug's corner V71/2
+// or the band end V67/2, from which the lug's tangents start.
+void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71);
+
+// The radius of the fillets at both ends of a step `step` long (of either sign): `radius` where the
+// two fit, else 0.45 of the step's length, which leaves a tenth of it straight (two fillets of the
+// full radius on a shorter step would run past each other and leave a line of no length between
+// them, error 123 in ARCF2E); 0 on a step of no length, which is drawn without its line.
+double FilletOnStep(double radius, double step);
+// A step of no length: its line is not drawn and its corners take no fillet.
+bool StepOfNoLength(double step);
+
 // Refuses a slant V60 of the outer vertical edges of 90 degrees or more either way: every view
 // draws the slant's run as its tangent, which has no value there.
 void RequireEdgeSlant(const char* routine, double v60);

@@ -4,6 +4,7 @@
 // representation "S" (else status 2). The root leaves the hidden-line mode and the view value to
 // the views. VARIANT, the first 7 characters of PartTexts(124), adds the foot holes when it is
 // exactly "5, 6, 8".
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@
 #include "draw2d.h"
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
+#include "ti_constants.h"
 #include "ti_root.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
@@ -69,6 +72,19 @@ const ValueRule kGh3DetailedRules[] = {
     {115, "the foot pads' height", '>', "0.001"},
 };
 
+// The coloured model's left plate rises from the ribs' root level V60 - V61/2 - V101, past the
+// 3 fillet there, to the near end's top V97: a root at or above the top leaves the plate's outline
+// crossing itself (the left plate was not built).
+void checkLeftPlate(const RootRequest& r) {
+    const double fillet = 3 / std::tan(kRad67p5), root = r.V(60) - r.V(61) / 2 - r.V(101),
+                 reach = root + fillet * std::sin(kRad45) + 1;
+    if (!(reach < r.V(97)))
+        Refuse("IVTIGH3KT_SOLID11", "the left plate from the ribs' root level V(60) - V(61)/2 - V(101) = " + Num(root) +
+                                        ", past its fillet to " + Num(reach) +
+                                        ", must rise to the near end's top V(97) = " + Num(r.V(97)) +
+                                        ": the root must lie below it");
+}
+
 bool gh3Dispatch(RootRequest& r) {
     if (ShortText(r, 1, 2) != "Z1") {
         r.refusal = 1;
@@ -83,6 +99,7 @@ bool gh3Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3Rules);
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
+    if (r.code == 11) checkLeftPlate(r);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -184,6 +184,15 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW36_B: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
         refused("nofoot", "V(25) = 120", 51,
                 "IVTIGH2KT_VIEW45: the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
+        // The view-5 body's end face wider than the body: its chamfers (V31 - V33)/2 would turn
+        // outwards across its outline.
+        refused("wideface", "V(33) = 210", 51, "the body's end face V(33) = 210 must be below V(31) = 200"),
+        // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
+        // share it (error 123 in ARCF2E once); the spigot edge's drop V51 - V61 of no length is
+        // drawn without its line and fillet.
+        side("IVTIGH2KT", 51, "shortshoulder", "V(80) = 33"),
+        side("IVTIGH2KT", 31, "flushspigot", "V(61) = 120"),
+        side("IVTIGH2KT", 61, "flushspigot", "V(61) = 120"),
         // The position codes, the second code and the hexagon end view's size.
         front("IVTIGH2KT-6L", 21),
         side("IVTIGH2KT-6L", 41),
