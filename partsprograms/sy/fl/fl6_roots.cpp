@@ -154,6 +154,9 @@ const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
     {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
+    // length leaves the side views' corner fillets between two lines on one line.
+    {25, "the flange's inner face", '>', "V(26)"},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
@@ -196,6 +199,9 @@ const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
     {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
+    // length leaves the side views' corner fillets between two lines on one line.
+    {25, "the flange's inner face", '>', "V(26)"},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
@@ -234,6 +240,9 @@ const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
     {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
+    // length leaves the side views' corner fillets between two lines on one line.
+    {25, "the flange's inner face", '>', "V(26)"},
     {12, "the spigot's length", '>', "0.001", InViews({1})},
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},

@@ -66,6 +66,16 @@ std::vector<Row> rows(const Family& f) {
         {.values = v, .code = 81, .status = kNotServed, .at = Point{0, 0}},
         {.values = v, .code = 20, .status = kNotServed},
     };
+    // A collar of no length (the flange's inner face V(25) on the first step's end V(26)): the side
+    // views failed in a 2D routine and the model left the collar out, naming no value; every code
+    // refuses it by name.
+    for (int code : {11, 21, 41})
+        r.push_back({.values = v,
+                     .label = "nocollar",
+                     .changes = "V(25) = 20",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = v + ": the flange's inner face V(25) = 20 must be above V(26) = 20"});
     // Mode 3 draws the same views.
     std::vector<Row> modeThree;
     for (const Row& row : r)
