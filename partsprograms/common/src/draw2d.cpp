@@ -47,13 +47,17 @@ class DrawnLines {
 public:
     void forget() {
         ends_.clear();
+        points_.clear();
         last_ = 0;
     }
     int32_t add(int32_t id, Ends e) {
         if (id <= 0) return id;
         if (id <= last_) forget();
         last_ = id;
-        if (length(e.end - e.begin) == 0) return id;
+        if (length(e.end - e.begin) == 0) {
+            points_.push_back(id);
+            return id;
+        }
         if (ends_.size() <= static_cast<size_t>(id)) ends_.resize(static_cast<size_t>(id) + 1);
         ends_[static_cast<size_t>(id)] = e;
         return id;
@@ -63,9 +67,14 @@ public:
         const Ends& e = ends_[static_cast<size_t>(id)];
         return length(e.end - e.begin) == 0 ? nullptr : &e;
     }
+    // A line drawn between two points at one place.
+    bool noLength(int32_t id) const {
+        return id > 0 && id <= last_ && std::find(points_.begin(), points_.end(), id) != points_.end();
+    }
 
 private:
     std::vector<Ends> ends_;
+    std::vector<int32_t> points_;
     int32_t last_ = 0;
 };
 
@@ -136,9 +145,11 @@ int32_t lineW(int32_t width, int32_t a, int32_t b) {
 
 int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
 // A radius of 0 is no fillet: the two entities keep the corner they meet in, and no arc is made.
-// Nor is a fillet between two lines in line: they meet in no corner.
+// Nor is a fillet between two lines in line, or beside a line of no length (where two corners of
+// an outline meet in one point): they meet in no corner to round.
 int32_t fillet(int32_t first, int32_t second, double radius) {
     if (radius == 0 || inLine(first, second)) return 0;
+    if (drawnLines().noLength(first) || drawnLines().noLength(second)) return 0;
     return ARCF2E(&first, &second, &radius, &constr);
 }
 

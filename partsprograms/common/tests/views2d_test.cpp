@@ -464,20 +464,23 @@ TEST(Views2DDxf, EveryRoutineWritesAValidDrawing) {
 
 // A fillet between two lines in line rounds nothing (a step of 0 leaves them so): the lines keep
 // their ends and no arc is made. Lines that run back over each other are still an error of the
-// fillet routine, and a real corner is still rounded.
+// fillet routine, and a real corner is still rounded. Nor does a fillet beside a line of no length
+// (two corners of an outline at one point), which meets the other in no corner.
 TEST(Views2DFillet, LinesInLineMeetInNoCorner) {
     namespace d2 = tivrend::draw2d;
     const std::string first = "LINE f1 w1 (0, 0)-(10, 0)";  // each case's first line
     const Nodes rounded{"LINE f1 w1 (0, 0)-(8, 0)", "LINE f1 w1 (10, 2)-(10, 10)", "ARC f1 w1 (8, 2) 2 (8, 0)-(10, 2)"};
     const struct {
         const char* name;
-        double x2, y2, x3, y3;  // the second line (none: the first mirrored in x = 10)
+        double x2, y2, x3, y3;  // the second line
         bool fails;
         Nodes nodes;
+        bool mirrored = false;  // the second line is the first mirrored in x = 10 instead
     } cases[] = {
         {"in line", 10, 0, 20, 0, false, {first, "LINE f1 w1 (10, 0)-(20, 0)"}},
         {"in line, drawn back", 20, 0, 10, 0, false, {first, "LINE f1 w1 (20, 0)-(10, 0)"}},
-        {"in line, mirrored", 0, 0, 0, 0, false, {first, "LINE f1 w1 (20, 0)-(10, 0)"}},
+        {"in line, mirrored", 0, 0, 0, 0, false, {first, "LINE f1 w1 (20, 0)-(10, 0)"}, true},
+        {"beside a line of no length", 10, 0, 10, 0, false, {first, "LINE f1 w1 (10, 0)-(10, 0)"}},
         {"corner", 10, 0, 10, 10, false, rounded},
         {"running back", 10, 0, 5, 0, true, {}},
     };
@@ -487,8 +490,8 @@ TEST(Views2DFillet, LinesInLineMeetInNoCorner) {
         int32_t arc = -1;
         ASSERT_EQ(s.draw([&] {
             const int32_t one = d2::line(Point(0, 0), Point(10, 0));
-            const int32_t two = c.x2 == c.x3 && c.y2 == c.y3 ? d2::mirror(one, d2::line(Point(10, -5), Point(10, 5)))
-                                                             : d2::line(Point(c.x2, c.y2), Point(c.x3, c.y3));
+            const int32_t two = c.mirrored ? d2::mirror(one, d2::line(Point(10, -5), Point(10, 5)))
+                                           : d2::line(Point(c.x2, c.y2), Point(c.x3, c.y3));
             arc = d2::fillet(one, two, 2);
             d2::fixAll({one, two, arc});
         }),

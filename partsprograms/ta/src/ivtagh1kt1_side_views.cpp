@@ -290,6 +290,14 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     TwinBody b = twinPoints(ref, a, second);
     const double m = a[6] - (a[7] - a[16]) / 2, n = a[6] - a[7] + (a[7] - a[16]) / 2;
     const double yq = a[19] / 2 - (a[18] - a[19]) / 2, back = a[6] - a[7];
+    // The lug's left edge V(76) before the foot lines' right end m stands on the housing, which
+    // begins at its rear edge V(14) - V(64): an edge before it draws the lug's lines across the
+    // housing's edge, out in the air.
+    if (m - a[17] < back - kKernelTolerance)
+        Refuse(second ? "IVTAGH6KT1_VIEW6" : "IVTAGH1KT1_VIEW6",
+               "the lug's left edge V(14) - (V(64) - V(65))/2 - V(76) = " + Num(m - a[17]) +
+                   " must not lie before the housing's rear edge V(14) - V(64) = " + Num(back) +
+                   ": V(76) = " + Num(a[17]) + " may be at most (V(64) + V(65))/2 = " + Num((a[7] + a[16]) / 2));
     const double xy[29][2] = {{0, 0},
                               {0, 0},
                               {0, 0},

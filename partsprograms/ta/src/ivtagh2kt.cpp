@@ -247,6 +247,19 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
             build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
+        // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
+        // width and the model goes without it, saying so.
+        if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)
+            build3d::optionalPiece("the bored plate", "V(69) = V(59) = " + Num(r.V(59)) + ": a plate of no width",
+                                   [] { return 0; });
+        // The flange end's corner ribs rise from the outer section's full height V(28) - V(17) by
+        // V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28): of no rise their upper wedges have no
+        // volume and the model goes without them, saying so.
+        const double rise = r.V(17) + r.V(18) + r.V(19) - 0.5 * r.V(37) + 0.5 * r.V(27) - r.V(28);
+        if (std::fabs(rise) < kKernelTolerance)
+            build3d::optionalPiece("the corner ribs' upper wedges",
+                                   "V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = " + Num(rise) + ": no rise",
+                                   [] { return 0; });
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
         int32_t a = build3d::at(*origin, {0, 0, 0});
         int32_t b = build3d::at(*origin, {r.V(14), 0, 0});

@@ -11,6 +11,7 @@
 #include "ta_construction.h"
 #include "ta_models.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -67,7 +68,8 @@ public:
         blocksAndBar(s);
         endPieces(s);
         std::vector<Built> solids;
-        for (int k = 1; k <= 71; ++k) solids.push_back({componentName(k), s[k]});
+        for (int k = 1; k <= 71; ++k)
+            if (k != 2 || !platelessEnd_) solids.push_back({componentName(k), s[k]});
         return solids;
     }
 
@@ -79,6 +81,9 @@ private:
     int32_t D[9] = {};
     double E = 0, L = 0;
     int32_t B2 = 0, X1 = 0, X2 = 0;
+    // The bored plate spans x from E - A58 to E - A48: where those meet it has no width and the
+    // housing goes without it (the driver says so).
+    bool platelessEnd_ = false;
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -136,6 +141,8 @@ private:
                      D[1], A(46));
         const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
         B2 = p(x0, y1p, z);
+        platelessEnd_ = std::fabs(x1 - x0) < kKernelTolerance;
+        if (platelessEnd_) return;
         int32_t outline = build3d::polygonGroup({p(x0, y0p, z), B2, p(x1, y1p, z), p(x1, y0p, z)});
         // The hole (A11 across; 0: none) is bored only where it lies inside the plate: the values
         // place it apart from the plate's edges, and one beside the plate or across its edge would

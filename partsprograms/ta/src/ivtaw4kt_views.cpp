@@ -1,4 +1,5 @@
 // IVTAW4KT: the side view, the longitudinal section and the end view of the hollow output shaft.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -119,6 +120,20 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
         corners = {0, 1, 2, 6, 7, 8, 9, 10, 14, 15};
         edgeAt = {1, 2, 6, 9, 10, 14};
     }
+    // Corners at one place are one corner, and a step out and back along one line (a middle relief
+    // of no length, V(11) at half the shaft's length) is none: a side of no length or one drawn
+    // twice breaks the hatched section's contour.
+    auto same = [&bore](int a, int c) { return bore[a][0] == bore[c][0] && bore[a][1] == bore[c][1]; };
+    std::vector<int> kept;
+    for (int c : corners) {
+        if (!kept.empty() && same(kept.back(), c)) continue;
+        if (kept.size() >= 2 && same(kept[kept.size() - 2], c)) {
+            kept.pop_back();
+            continue;
+        }
+        kept.push_back(c);
+    }
+    corners = kept;
     const double edge = *a17 / 2;
     std::vector<int32_t> t;
     for (int i : edgeAt) t.push_back(at(p, bore[i][0], edge));
