@@ -40,7 +40,7 @@ int32_t mirror(int32_t entity, int32_t line);
 // The crossing point of two entities (of two lines: their unbounded lines).
 int32_t crossing(int32_t a, int32_t b);
 // The fillet arc of the radius between two entities; none (0) for a radius of 0, between two
-// lines in line or beside a line of no length, which meet in no corner.
+// lines in line or beside a line of no length or an entity not made (0), which meet in no corner.
 int32_t fillet(int32_t first, int32_t second, double radius);
 // Starts a part's list of the lines drawn (a fillet tells two lines in line from it).
 void forgetLines();

@@ -146,9 +146,10 @@ int32_t lineW(int32_t width, int32_t a, int32_t b) {
 int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
 // A radius of 0 is no fillet: the two entities keep the corner they meet in, and no arc is made.
 // Nor is a fillet between two lines in line, or beside a line of no length (where two corners of
-// an outline meet in one point): they meet in no corner to round.
+// an outline meet in one point) or one not made at all (0, a side of no length left out): they
+// meet in no corner to round.
 int32_t fillet(int32_t first, int32_t second, double radius) {
-    if (radius == 0 || inLine(first, second)) return 0;
+    if (radius == 0 || first == 0 || second == 0 || inLine(first, second)) return 0;
     if (drawnLines().noLength(first) || drawnLines().noLength(second)) return 0;
     return ARCF2E(&first, &second, &radius, &constr);
 }

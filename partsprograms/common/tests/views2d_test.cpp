@@ -480,7 +480,7 @@ TEST(Views2DFillet, LinesInLineMeetInNoCorner) {
         {"in line", 10, 0, 20, 0, false, {first, "LINE f1 w1 (10, 0)-(20, 0)"}},
         {"in line, drawn back", 20, 0, 10, 0, false, {first, "LINE f1 w1 (20, 0)-(10, 0)"}},
         {"in line, mirrored", 0, 0, 0, 0, false, {first, "LINE f1 w1 (20, 0)-(10, 0)"}, true},
-        {"beside a line of no length", 10, 0, 10, 0, false, {first, "LINE f1 w1 (10, 0)-(10, 0)"}},
+        {"beside a line of no length", 10, 0, 10, 0, false, {first}},
         {"corner", 10, 0, 10, 10, false, rounded},
         {"running back", 10, 0, 5, 0, true, {}},
     };
@@ -500,7 +500,7 @@ TEST(Views2DFillet, LinesInLineMeetInNoCorner) {
             EXPECT_NE(s.messages().find("ARCF2E"), std::string::npos) << s.messages();
             continue;
         }
-        EXPECT_EQ(arc == 0, c.nodes.size() == 2);
+        EXPECT_EQ(arc == 0, c.nodes.size() != rounded.size());
         EXPECT_EQ(s.nodes(), c.nodes);
         EXPECT_EQ(s.messages(), "");
     }

@@ -96,7 +96,9 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     add(l(11, 12));
     const int32_t l1213 = add(l(12, 13)), l138 = add(l(13, 8));
     addFillet(l310, l1011);
-    addFillet(l1213, l138);
+    // The small triangle from x = r - V(58) to the face: of no width its edge runs up the face
+    // itself, in line with the outline's corner line or back over it, and there is no corner.
+    if (r - *a14 != xr) addFillet(l1213, l138);
     add(l(14, 15));
     add(l(16, 17));
     const int32_t l1819 = add(l(18, 19)), l1823 = add(l(18, 23)), l1912 = add(l(19, 12));
