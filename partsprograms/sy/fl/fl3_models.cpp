@@ -4,6 +4,7 @@
 // A), a dark cap in the bore. The driver adds four socket heads on the lugs. Variant B (any other
 // V11) has wider bore radii, arms from z = 0 whose flanks widen towards the axis by 15 degrees and
 // whose ends are straight, and no cap. The modes 2 and 4 leave out the tapped holes and the marks.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -116,6 +117,18 @@ void fl3CheckCap(const char* model, const Values3& v) {
 }
 
 // `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
+// The kernel builds an arc of less than kOneChordArc degrees from one chord: a round arm end (variant
+// A) that narrow runs as a chord across the arm's axis, nearer the axis than the arc. Where the
+// tapped hole reaches past that chord, the end is built as two arcs meeting on the axis (the same
+// circle), so that the hole stays inside the arm as it does on the arc.
+constexpr double kOneChordArc = 36;
+
+bool endInTwo(const Values3& v) {
+    const double r = v.V21 / 2, half = std::asin(std::min(1.0, v.V22 / 2 / r)) * 180 / M_PI;
+    const double chord = r * std::cos(half * M_PI / 180), tip = (v.V12 + v.V14) / 2;
+    return 2 * half < kOneChordArc && tip + 1e-3 * r >= chord;
+}
+
 // `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
 // lugs. The style of the body and arms is set by the caller.
 int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, bool holes, bool marks, bool lugs,
@@ -162,9 +175,13 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     }
 
     const int32_t G1 = polygonGroup({P1, P2, P3, P4, P5, P6, P7, P8});
+    const int32_t E = A && endInTwo(v) ? P(0, v.V21 / 2, zK) : 0;  // the end arc's middle, outside the group
     const int32_t G2 = build3d::openGroup();
     const int32_t flank1 = build3d::line(Q1, Q3), flank2 = build3d::line(Q4, Q2);
-    if (A) {
+    if (E != 0) {
+        arc(v.V21 / 2, E, Q1, Y1, 1);  // the contour takes the group's elements last first
+        arc(v.V21 / 2, Q2, E, Y1, 1);
+    } else if (A) {
         arc(v.V21 / 2, Q2, Q1, Y1, 1);
     } else {
         const int32_t M = build3d::line(Q2, Q1);
