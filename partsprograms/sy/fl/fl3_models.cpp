@@ -4,6 +4,7 @@
 // A), a dark cap in the bore. The driver adds four socket heads on the lugs. Variant B (any other
 // V11) has wider bore radii, arms from z = 0 whose flanks widen towards the axis by 15 degrees and
 // whose ends are straight, and no cap. The modes 2 and 4 leave out the tapped holes and the marks.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -30,19 +31,26 @@ struct Values3 {
     double V11, V12, V13, V14, V15, V16, V17, V18, V21, V22, V24, V25, V26;
 };
 
-// The arms' flanks must cross the arms' end circle and the bore, the lugs' sides the body circle;
-// a line that misses its circle leaves an open contour. The lugs' corner fillet must leave some of
-// their sides.
+// The arms' flanks must cross the arms' end circle and the bore; a line that misses its circle
+// leaves an open contour. Each lug fills a corner of the square V16 outside the body V17: its sides
+// run along the square's edges from where they meet the body circle to the corner, its inner side
+// the chord between those points; for a square as wide as the body or wider, from the edges'
+// middles, its inner side along the axes and round the body. The lugs' corner fillet must leave
+// some of their sides.
+bool lugsFromMiddles(const Values3& v) { return v.V16 >= v.V17; }
+
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
-    if (!(v.V16 < v.V17 && v.V16 * std::sqrt(2.0) > v.V17))
-        Refuse(model, "the lugs' width V(16) = " + Num(v.V16) + " must lie between V(17)/sqrt(2) = " +
-                          Num(v.V17 / std::sqrt(2.0)) + " and the body V(17) = " + Num(v.V17));
-    // Each lug's two sides run from the body circle to the square's corner, where their fillet V18
-    // takes V18 of each.
-    const double lugSide = v.V16 / 2 - std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4);
+    if (!(v.V16 * std::sqrt(2.0) > v.V17))
+        Refuse(model, "the lugs' width V(16) = " + Num(v.V16) +
+                          " must be above V(17)/sqrt(2) = " + Num(v.V17 / std::sqrt(2.0)) +
+                          ", where the square's corners leave the body V(17) = " + Num(v.V17));
+    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
+    // where their fillet V18 takes V18 of each.
+    const double lugSide = v.V16 / 2 - (lugsFromMiddles(v) ? 0.0 : std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4));
     if (lugs && !(v.V18 < lugSide))
-        Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) +
-                          " must be below their sides V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = " + Num(lugSide));
+        Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) + " must be below their sides " +
+                          (lugsFromMiddles(v) ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " +
+                          Num(lugSide));
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
                           " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));
@@ -109,6 +117,18 @@ void fl3CheckCap(const char* model, const Values3& v) {
 }
 
 // `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
+// The kernel builds an arc of less than kOneChordArc degrees from one chord: a round arm end (variant
+// A) that narrow runs as a chord across the arm's axis, nearer the axis than the arc. Where the
+// tapped hole reaches past that chord, the end is built as two arcs meeting on the axis (the same
+// circle), so that the hole stays inside the arm as it does on the arc.
+constexpr double kOneChordArc = 36;
+
+bool endInTwo(const Values3& v) {
+    const double r = v.V21 / 2, half = std::asin(std::min(1.0, v.V22 / 2 / r)) * 180 / M_PI;
+    const double chord = r * std::cos(half * M_PI / 180), tip = (v.V12 + v.V14) / 2;
+    return 2 * half < kOneChordArc && tip + 1e-3 * r >= chord;
+}
+
 // `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
 // lugs. The style of the body and arms is set by the caller.
 int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, bool holes, bool marks, bool lugs,
@@ -139,15 +159,29 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
                   Q4 = build3d::crossing(C2, L2);
     const int32_t Y2 = shifted(Y1, {0, v.V12 / 2, Hi});
     const int32_t C3 = circle(v.V14 / 2, Y2, 0);
-    const int32_t L3 = build3d::line(P16, P17), L4 = build3d::line(P16, P18);
-    const int32_t Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
-    const int32_t C4 = circle(v.V17 / 2, Y3, 0);
-    const int32_t Q5 = build3d::crossing(C4, L3), Q6 = build3d::crossing(C4, L4);
+    // A square as wide as the body or wider: its edges meet the body circle nowhere, and each lug
+    // fills its quarter of the square outside the body, from the edges' middles P17 and P18 in
+    // along the axes to the body circle (B, C) and round it.
+    const bool middles = lugsFromMiddles(v);
+    int32_t Q5 = P17, Q6 = P18, Y3 = 0, B = 0, C = 0;
+    if (!middles) {
+        const int32_t L3 = build3d::line(P16, P17), L4 = build3d::line(P16, P18);
+        Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+        const int32_t C4 = circle(v.V17 / 2, Y3, 0);
+        Q5 = build3d::crossing(C4, L3), Q6 = build3d::crossing(C4, L4);
+    } else {
+        Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+        B = P(0, v.V17 / 2, 0), C = P(-v.V17 / 2, 0, 0);
+    }
 
     const int32_t G1 = polygonGroup({P1, P2, P3, P4, P5, P6, P7, P8});
+    const int32_t E = A && endInTwo(v) ? P(0, v.V21 / 2, zK) : 0;  // the end arc's middle, outside the group
     const int32_t G2 = build3d::openGroup();
     const int32_t flank1 = build3d::line(Q1, Q3), flank2 = build3d::line(Q4, Q2);
-    if (A) {
+    if (E != 0) {
+        arc(v.V21 / 2, E, Q1, Y1, 1);  // the contour takes the group's elements last first
+        arc(v.V21 / 2, Q2, E, Y1, 1);
+    } else if (A) {
         arc(v.V21 / 2, Q2, Q1, Y1, 1);
     } else {
         const int32_t M = build3d::line(Q2, Q1);
@@ -158,7 +192,14 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     closeGroup();
     const int32_t G3 = build3d::openGroup();
     const int32_t side1 = build3d::line(Q5, P16), side2 = build3d::line(P16, Q6);
-    build3d::line(Q6, Q5);
+    if (middles) {
+        const bool wider = v.V16 > v.V17;  // else the edges touch the body at their middles
+        if (wider) build3d::line(Q6, B);
+        arc(v.V17 / 2, C, B, Y3, 0);
+        if (wider) build3d::line(C, Q5);
+    } else {
+        build3d::line(Q6, Q5);
+    }
     build3d::fillet(side1, side2, v.V18);
     closeGroup();
     int32_t G4 = 0;

@@ -88,13 +88,14 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     setDefaults(*F, *W);
     const Slotted o(*R, *V11, *V14, *V17);
     const double g = *V20 / 2;
-    const int32_t T1 = o.diagonal(*V13 / 2, -g), T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g),
-                  T4 = o.diagonal(*V13 / 2, g);
+    const int32_t T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g);
     const int32_t X12 = o.P(*V12 / 2, 0), X24 = o.P(*V24 / 2, 0), Y24 = o.P(0, *V24 / 2), Y12 = o.P(0, *V12 / 2);
     const int32_t H = o.P(*V21 / 2 * fl4C45, *V21 / 2 * fl4C45), NH = normalAt(H);
     const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
-    const int32_t K3 = draw2d::line(T3, T4), K4 = draw2d::line(T1, T2);
+    // The notches' sides as construction lines from the axis out, so that they reach the claws' inner
+    // circle V24 and the circle V12 however near the bore V13 comes to V24.
+    const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
     const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, K3), U3 = draw2d::crossing(C3, K4),
                   U4 = draw2d::crossing(C4, K4);
     const std::vector<int32_t> outer = o.quarter();

@@ -3,6 +3,7 @@
 // the base plate from a quarter of its outline turned three times, the top plate with its slots
 // (IVSYFL5KT1) or as four overlapping sector plates, each with one U-notch (IVSYFL5KT2), and four
 // ribs. Both families build into the 3D set "IVSYFL5KT1".
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -80,11 +81,31 @@ struct TopPlate {
     }
 };
 
+// The kernel builds an arc's faces from chords, an arc of less than kOneChordArc degrees from one:
+// the cut corner's arc then runs as a chord across the diagonal, nearer the axis than the circle.
+// Where a slot's end reaches past that chord the corner is built as two arcs that meet on the
+// diagonal, the same circle, so that the slot stays inside the plate as it does on the circle.
+constexpr double kOneChordArc = 36;
+
+bool cornerInTwo(const Fl5Flange& f) {
+    const double r = f.V11 / 2, h = f.V32 / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
+    const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
+    const double chord = r * std::cos(half * M_PI / 180), tip = (f.V14 + f.V17) / 2;
+    return 2 * half < kOneChordArc && tip + 1e-3 * r >= chord;
+}
+
 // IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
 int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+    const double m = f.V11 / 2 / std::sqrt(2.0);
+    const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
     build3d::line(t.T4, t.T6);
-    arc(f.V11 / 2, t.T5, t.T4, t.Z1, 0);
+    if (M != 0) {
+        arc(f.V11 / 2, M, t.T4, t.Z1, 0);  // the contour takes the group's elements last first
+        arc(f.V11 / 2, t.T5, M, t.Z1, 0);
+    } else {
+        arc(f.V11 / 2, t.T5, t.T4, t.Z1, 0);
+    }
     closeGroup();
     const int32_t g1 = rotated(g0, t.T0, 90, 0, 0), g2 = rotated(g1, t.T0, 90, 0, 0);
     const int32_t g3 = rotated(g2, t.T0, 90, 0, 0);

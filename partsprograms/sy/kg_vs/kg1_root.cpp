@@ -1,5 +1,7 @@
 // IVSYKGKT1: the root of the KG housing with shaft, answering "IVSYKGKT1" and "IVSYKGKT1O" alike,
 // and its hand-over to the view routines and 3D drivers. View 7 and others are not served.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "fillet_rules.h"
@@ -68,6 +70,11 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, r.v, r.view, own);
     CheckValueRules(family, r.v, r.view, kKgSharedRules);
     CheckValueRules(family, r.v, r.view, kKgRing.rules());
+    // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
+    // views that draw it: of no length it is not built and the views find no line to round.
+    if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))
+        Refuse(family, "the rib's end V(25) = " + Num(r.V(25)) + " must differ from the housing's length V(32) = " +
+                           Num(r.V(32)) + ": a rib of no length is not built");
     // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
     // filleted at both ends.
     if (r.view == 3) {

@@ -16,6 +16,9 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size.
 const ValueRule kSd4Rules[] = {
+    // The jaws' circle V(18) lies outside the hub V(17): the model is built so, and the end views'
+    // fillets find no crossing where the two circles are one; every code refuses the same.
+    {18, "the jaws", '>', "V(17)"},
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},

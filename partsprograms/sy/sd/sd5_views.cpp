@@ -128,6 +128,12 @@ void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
         const std::vector<int32_t> L = closedLines({U2, U5, U6, U9});
         for (auto [a, b] : {std::pair{0, 1}, {1, 2}}) filletIf(L[a], L[b], *V18);
     } else {
+        // The step between body and boss carries a fillet at each of its ends: one as large as the
+        // step takes all of it (the second finds no line), a larger one overshoots the boss.
+        if (*V18 != 0 && !(*V18 < std::fabs(h - d)))
+            Refuse("IVSYSD5KT_VIEW3", "the fillets V(18) = " + Num(*V18) +
+                                          " must be below the step between the body and the boss |V(11) - V(16)|/2 = " +
+                                          Num(std::fabs(h - d)));
         const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
         for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
     }

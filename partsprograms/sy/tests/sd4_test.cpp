@@ -84,8 +84,14 @@ std::vector<Row> rows() {
          .changes = "V(18) = 50",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_VIEW45: the corners' circle V(18) = 50 must not be smaller than the square "
-                  "V(16) = 60"},
+         .fault = "IVSYSD4KT: the jaws V(18) = 50 must be above V(17) = 70"},
+        // The jaws' circle on the hub's: the end views' fillets failed (error 49 in ARCF2E).
+        {.values = "IVSYSD4KT",
+         .label = "jawsonhub",
+         .changes = "V(18) = 70",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the jaws V(18) = 70 must be above V(17) = 70"},
         {.values = "IVSYSD4KT",
          .label = "deepbase",
          .changes = "V(13) = 60",
@@ -128,8 +134,7 @@ std::vector<Row> rows() {
          .changes = "V(18) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID13: the corners' circle DJ = 60 must lie between the bar D = 70 and D "
-                  "times the root of 5"},
+         .fault = "IVSYSD4KT: the jaws V(18) = 60 must be above V(17) = 70"},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD4KT",

@@ -110,8 +110,22 @@ std::vector<Row> rows() {
          .changes = "V(13) = 30",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW4: the base line V(14) = 90 misses the lower arcs of radius V(11)/2 = "
-                  "40 about V(13) = 30"},
+         .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
+        // Fillets as large as the step between body and boss in the top view (error 123 in ARCF2E).
+        {.values = "IVSYSD5KT",
+         .label = "stepfillets",
+         .changes = "V(18) = 5",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 must be below the step between the body and "
+                  "the boss |V(11) - V(16)|/2 = 5"},
+        // The side view, which draws no lower arcs, refuses the same size as the end views and the model.
+        {.values = "IVSYSD5KT",
+         .label = "deepbase",
+         .changes = "V(13) = 30",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD5KT",

@@ -73,17 +73,15 @@ std::vector<Row> rows() {
          .changes = "V(14) = 60\nV(15) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the cut V(14) = 60 must lie between the second half circle's "
-                  "centre V(13) = 60 and its end V(13) + V(11)/2 = 100, beyond the centre"},
+         .fault = "IVSYSD7KT: the base V(14) = 60 must be above V(13) = 60"},
         // The end views' base on the lower arcs' centre left the arcs no length (error 97 in
-        // SORT_EL, naming no value): refused by name; half a unit below draws.
+        // SORT_EL, naming no value): refused by name in every code; half a unit below draws.
         {.values = "IVSYSD7KT",
          .label = "cutatcentre",
          .changes = "V(14) = 60\nV(15) = 60",
          .code = 51,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_VIEW5: the base V(14) - V(13) = 0 must lie between 0 and the lower arcs' "
-                  "radius V(11)/2 = 40 (the base V(14) below the arcs' centre V(13))"},
+         .fault = "IVSYSD7KT: the base V(14) = 60 must be above V(13) = 60"},
         {.values = "IVSYSD7KT",
          .label = "cutpastcentre",
          .changes = "V(14) = 60.5\nV(15) = 60",
