@@ -19,6 +19,10 @@ const ValueRule kSd4Rules[] = {
     // The jaws' circle V(18) lies outside the hub V(17): the model is built so, and the end views'
     // fillets find no crossing where the two circles are one; every code refuses the same.
     {18, "the jaws", '>', "V(17)"},
+    // The lower edge V(14) cuts the plate's lower half circle (radius V(11)/2 about V(13)) below its
+    // centre: the model's profile and the side and end views need the cut.
+    {14, "the lower edge", '>', "V(13)"},
+    {14, "the lower edge", '<', "V(13) + V(11)/2"},
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},

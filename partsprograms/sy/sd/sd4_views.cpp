@@ -2,6 +2,7 @@
 // below across the width, and the end views 4 and 5. The shaft end's outline joins the circle V17
 // with the square V16 whose corners the circle V18 cuts: k = V16/2, t and u where the circles V17
 // and V18 cross the square's sides, t2 = 0.7 k + 0.3 t the line between k and t.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,10 @@ namespace tivrend::sy::sd {
 namespace {
 
 using namespace tivrend::draw2d;
+
+// The radius of the two fillets on a step of the outline: the hub's shoulder takes both, so a step
+// lower than two radii takes two that meet on its middle rather than one running past the other.
+double stepFillet(double r, double step) { return std::min(r, std::fabs(step) / 2); }
 
 struct Shaft {
     double k, t, u, t2;
@@ -110,8 +115,9 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
 
     const int32_t outline = openGroup();
     const std::vector<int32_t> o = closedLines({P8, P1, P2, P3, P4, P5, P6, P7});
-    fillet(o[1], o[2], r);
-    fillet(o[2], o[3], r);
+    const double rs = tivrend::sy::sd::stepFillet(r, *V15 - *V14 + *V17 / 2 - top);
+    fillet(o[1], o[2], rs);
+    fillet(o[2], o[3], rs);
     fillet(o[5], o[6], r / 3);
     closeGroup(outline);
 
@@ -161,7 +167,8 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
 
     const int32_t outline = openGroup();
     const std::vector<int32_t> o = closedLines({P1.m, P1.p, P2.p, P3.p, P4.p, P4.m, P3.m, P2.m});
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {5, 6}, {6, 7}}) fillet(o[a], o[b], r);
+    const double rs = tivrend::sy::sd::stepFillet(r, (*V17 - *V11) / 2);
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {5, 6}, {6, 7}}) fillet(o[a], o[b], rs);
     closeGroup(outline);
 
     const int32_t edges = openGroup();
