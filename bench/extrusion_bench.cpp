@@ -137,10 +137,10 @@ const Writer kWriters[] = {
     {"vrml", [](CMRISO13584& e, const char* path) { e.ExportVRML(path, false); }},
 };
 
-// The exchange text is read outside the measured time, into a fresh kernel for every run (the
-// solid's mesh, made for the file, stays with it). Counters: the file's MB, the most heap held
+// The exchange text is read outside the measured time, into a fresh kernel for every run (a mesh
+// cached for the solid during the run stays with it). Counters: the file's MB, the most heap held
 // during the run above what the read kernel held (peakMB), what of it stays with the kernel after
-// the write (keptMB: the solid's mesh) and the page faults (k).
+// the write (keptMB: a mesh cached for the solid) and the page faults (k).
 void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
     const long n = state.range(0);
     const std::string stem = std::string(revolve ? "ellipse-revolution" : "ellipse-extrusion") + std::to_string(n);
