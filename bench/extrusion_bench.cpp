@@ -48,6 +48,7 @@ constexpr double kHeldPerFile = 2.0;
 constexpr double kJudgedPeakMB = 10;
 std::filesystem::path g_folder;
 int g_writerRepetitions = 5;
+bool g_keepFiles = false;
 
 using Profile = std::vector<std::pair<double, double>>;
 
@@ -136,10 +137,10 @@ const Writer kWriters[] = {
     {"vrml", [](CMRISO13584& e, const char* path) { e.ExportVRML(path, false); }},
 };
 
-// The exchange text is read outside the measured time, into a fresh kernel for every run (the
-// solid's mesh, made for the file, stays with it). Counters: the file's MB, the most heap held
+// The exchange text is read outside the measured time, into a fresh kernel for every run (a mesh
+// cached for the solid during the run stays with it). Counters: the file's MB, the most heap held
 // during the run above what the read kernel held (peakMB), what of it stays with the kernel after
-// the write (keptMB: the solid's mesh) and the page faults (k).
+// the write (keptMB: a mesh cached for the solid) and the page faults (k).
 void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
     const long n = state.range(0);
     const std::string stem = std::string(revolve ? "ellipse-revolution" : "ellipse-extrusion") + std::to_string(n);
@@ -148,7 +149,7 @@ void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
         state.SkipWithError("cannot write the exchange text");
         return;
     }
-    double peak = 0, kept = 0, faults = 0;
+    double peak = 0, kept = 0, faults = 0, size = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<CMRISO13584>();
@@ -168,10 +169,14 @@ void BM_Write(benchmark::State& state, const Writer& writer, bool revolve) {
         peak = double(meru::bench::HeapPeak() - before) / 1e6;
         kept = double(meru::bench::HeapInUse() - before) / 1e6;
         engine.reset();
+        // The files of a whole run would take several times the largest (2.8 GB): each goes once
+        // measured, unless kept to compare.
+        std::error_code error;
+        size = double(std::filesystem::file_size(out, error)) / 1e6;
+        if (!g_keepFiles) std::filesystem::remove(out, error);
         state.ResumeTiming();
     }
-    std::error_code error;
-    state.counters["MB"] = double(std::filesystem::file_size(out, error)) / 1e6;
+    state.counters["MB"] = size;
     state.counters["peakMB"] = peak;
     state.counters["keptMB"] = kept;
     state.counters["faults"] = faults;
@@ -239,8 +244,7 @@ bool ownOptions(std::vector<char*>& args, bool& keepFiles) {
 
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
-    bool keepFiles = false;
-    if (!ownOptions(args, keepFiles)) return 2;
+    if (!ownOptions(args, g_keepFiles)) return 2;
     auto folder = meru::fs::RunFolder::create("extrusionbench");
     if (!folder) return 1;
     g_folder = folder->path();
@@ -285,6 +289,6 @@ int main(int argc, char** argv) {
             near = judgeMemory(reporter, name, sizes) && near;
         }
     benchmark::Shutdown();
-    if (keepFiles) std::printf("files kept in %s\n", folder->release().c_str());
+    if (g_keepFiles) std::printf("files kept in %s\n", folder->release().c_str());
     return near ? 0 : 1;
 }

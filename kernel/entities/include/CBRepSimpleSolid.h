@@ -38,6 +38,10 @@ public:
 
     BasisPrimitiv* clone() const override { return new CBRepSimpleSolid(*this); }
     void DrawDaten() override;
+    // The planar faces always make a mesh: the run leaves it to be made when first asked for (the
+    // file writers make their compact one instead, about a thirteenth of its size); an aborted run
+    // releases a mesh made.
+    void EvaluateCSG() override;
     void _exportProE(std::ostream& out, bool operand, int operation) override;
     void _exportSldWorks(std::ostream& out) override;
     void _exportCadBas(std::ostream& out, int& number, CMat4 m) override;
@@ -57,6 +61,9 @@ public:
     void DrawBox() override;
     // The planar faces' triangles placed in the world, degenerate ones removed.
     CCSGPolyhedron* CSGPolyhedron() const override;
+    // The cached mesh's corners, or the planar faces' triangles made as CSGPolyhedron makes them,
+    // one face at a time, without caching a mesh.
+    CompactMesh WriterMesh() override;
     // A revolution: the mesh of its side loops widened to enclose the turned surface (the
     // planar faces' mesh lies inside it); any other solid: the planar faces' mesh.
     CCSGPolyhedron* CSGRemovedPolyhedron() const override;
@@ -92,6 +99,8 @@ public:
     static int m_counter;
 
 private:
+    // The sum of the planar faces' expected triangles.
+    std::size_t expectedTriangles() const;
     void buildExtrusion(CBRepHolePolygon& profile, const Direction& direction, double length, bool endFace,
                         bool startFace);
     void buildRevolution(CBRepHolePolygon& profile, const SAxis& axis, double angle, bool startFace, bool endFace,

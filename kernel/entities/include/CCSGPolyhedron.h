@@ -57,13 +57,11 @@ public:
     void AddTorus(const CCSGPoint& centre, const CCSGPoint& axisPoint, double ringRadius, double tubeRadius, int steps,
                   int tubeSteps);
 
-    // File output (the solids call these once they have a mesh with triangles). STEP drops the
-    // degenerate triangles from the mesh first and returns the id of the MANIFOLD_SOLID_BREP (last
-    // when no triangle is left); SAT appends one body, or nothing for a mesh that cannot be written.
+    // STEP output (the solids call it once they have a mesh with triangles): drops the degenerate
+    // triangles from the mesh first and returns the id of the MANIFOLD_SOLID_BREP (last when no
+    // triangle is left). SAT and VRML write a solid's CompactMesh.
     int ExportSTEP(std::ostream& out, const CMat4& placement, int last, std::vector<int>& shapeItems,
                    CStyleSurface* style, std::vector<int>& styledItems);
-    void ExportVRML(std::ostream& out, const CMat4& placement) const;
-    void ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green, float blue);
 
 private:
     std::vector<CCSGTriangle> m_triangles;

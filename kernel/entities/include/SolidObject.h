@@ -6,6 +6,7 @@
 
 #include "BasisPrimitiv.h"
 #include "Bound.h"
+#include "CompactMesh.h"
 #include "MRISOExport.h"
 
 class CCSGPolyhedron;
@@ -49,6 +50,10 @@ public:
     // The mesh for a Boolean that removes the solid: it must hold the whole true surface, so that
     // nothing of what the solid covers stays behind. The plain mesh where it already does.
     virtual CCSGPolyhedron* CSGRemovedPolyhedron() const { return CSGPolyhedron(); }
+    // The mesh the file writers take, the same triangles as the cached mesh: its corners when it is
+    // cached (built first when missing); a solid whose faces mesh themselves makes it from them
+    // without caching a mesh.
+    virtual CompactMesh WriterMesh();
     virtual void drawSldInf();
 
     // The local box placed; the empty box for a solid without one.
@@ -82,6 +87,9 @@ public:
     CMat4 PlacementMatrix() const;
 
 protected:
+    // In an aborted run: releases the mesh, clears CSGValid and returns true.
+    bool releasedByAbort();
+
     bool m_transformed = false;
     std::unique_ptr<Bound> m_box;
     std::unique_ptr<CSldInfExtrusion> m_extrusion;

@@ -114,6 +114,8 @@ void CBRepSimpleSolid::DrawDaten() {
     PopPickNames();
 }
 
+void CBRepSimpleSolid::EvaluateCSG() { releasedByAbort(); }
+
 // The box draw variant shows every solid's local box; otherwise a revolution shows its sweep.
 void CBRepSimpleSolid::DrawBox() {
     if (GetCSGDrawMode() == CCSGEngine::BOXES || Extrusion())
@@ -130,25 +132,52 @@ void CBRepSimpleSolid::drawSldInf() {
     for (const auto& c : m_components) c->drawSldInf();
 }
 
+namespace {
+
+// Places a face's triangle and measures it: false for one without area (as RemoveDegenerate
+// finds them), which the mesh leaves out.
+bool placedWithArea(CCSGTriangle& t, const CMat4& placement) {
+    t.Transform(placement);
+    t.UpdateQuality();
+    return !t.IsDegenerate();
+}
+
+}  // namespace
+
 CCSGPolyhedron* CBRepSimpleSolid::CSGPolyhedron() const {
     // The mesh is made in a table of the size its faces expect (their count for the faces of a
     // sweep), each face tessellated once: one grown as it fills holds up to twice the triangles,
     // three times while it moves. A table left too large by far (faces of repeated or collinear
     // points, triangles without area) is given back; one too small grows.
-    std::size_t expected = 0;
-    for (const auto& f : m_planarFaces) expected += f->ExpectedTriangles();
     std::vector<CCSGTriangle> triangles;
-    triangles.reserve(expected);
+    triangles.reserve(expectedTriangles());
     for (const auto& f : m_planarFaces) f->Triangles(triangles);
-    // Placed and measured in one pass, those without area left out (as RemoveDegenerate does).
     const CMat4 placement = PlacementMatrix();
-    std::erase_if(triangles, [&](CCSGTriangle& t) {
-        t.Transform(placement);
-        t.UpdateQuality();
-        return t.IsDegenerate();
-    });
+    std::erase_if(triangles, [&](CCSGTriangle& t) { return !placedWithArea(t, placement); });
     if (triangles.capacity() - triangles.size() > triangles.size() / 4) triangles.shrink_to_fit();
     return new CCSGPolyhedron(std::move(triangles));
+}
+
+CompactMesh CBRepSimpleSolid::WriterMesh() {
+    if (const CCSGPolyhedron* mesh = Polyhedron()) return CompactMesh::Of(*mesh);
+    CompactMesh mesh;
+    mesh.Reserve(expectedTriangles());
+    const CMat4 placement = PlacementMatrix();
+    std::vector<CCSGTriangle> face;
+    for (const auto& f : m_planarFaces) {
+        face.clear();
+        f->Triangles(face);
+        for (CCSGTriangle& t : face)
+            if (placedWithArea(t, placement)) mesh.Add(t);
+    }
+    mesh.Finish();
+    return mesh;
+}
+
+std::size_t CBRepSimpleSolid::expectedTriangles() const {
+    std::size_t expected = 0;
+    for (const auto& f : m_planarFaces) expected += f->ExpectedTriangles();
+    return expected;
 }
 
 void CBRepSimpleSolid::UpdateVertexPoints() {

@@ -52,14 +52,17 @@ void SolidObject::Transform(const CMat4& m) {
     m_transformed = true;
 }
 
-void SolidObject::EvaluateCSG() {
+bool SolidObject::releasedByAbort() {
     mriso::CSGRun* run = mriso::ActiveCSGRun();
-    if (run && run->CSGAborted()) {
-        run->CSGValid(false);
-        m_mesh.reset();
-        return;
-    }
-    if (!EnsurePolyhedron() && run) run->CSGValid(false);
+    if (!run || !run->CSGAborted()) return false;
+    run->CSGValid(false);
+    m_mesh.reset();
+    return true;
+}
+
+void SolidObject::EvaluateCSG() {
+    if (releasedByAbort()) return;
+    if (mriso::CSGRun* run = mriso::ActiveCSGRun(); !EnsurePolyhedron() && run) run->CSGValid(false);
 }
 
 void SolidObject::DrawBox() {
@@ -71,6 +74,11 @@ void SolidObject::DrawBox() {
 }
 
 CCSGPolyhedron* SolidObject::CSGPolyhedron() const { return nullptr; }
+
+CompactMesh SolidObject::WriterMesh() {
+    const CCSGPolyhedron* mesh = EnsurePolyhedron();
+    return mesh ? CompactMesh::Of(*mesh) : CompactMesh();
+}
 
 void SolidObject::drawSldInf() {
     if (m_extrusion)

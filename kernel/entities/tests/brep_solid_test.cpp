@@ -589,4 +589,45 @@ TEST_F(BRepSolid, CachedMeshFollowsMoveMirrorAndTransform) {
     }
 }
 
+// The writers' mesh of a B-rep solid holds the cached mesh's corners in its order, whether the
+// cached mesh is there or not; a run does not make the cached mesh, an aborted one releases it.
+TEST_F(BRepSolid, WriterMeshIsTheCachedMeshWithoutCachingIt) {
+    auto engine = std::make_unique<CMRISO13584>();  // the run
+    struct Case {
+        const char* what;
+        std::unique_ptr<CBRepSimpleSolid> solid;
+    } cases[] = {
+        {"extrusion with a hole", Extrude({Rectangle(0, 0, 4, 4), Rectangle(1, 1, 2, 2)}, CVec3(0, 0, 1), 2)},
+        {"revolution", Revolve({RectangleXZ(1, 0, 2, 1)}, 90)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBRepSimpleSolid& solid = *c.solid;
+        const double shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0.25, 0, 1};
+        solid.Transform(CMat4(shift));
+        engine->CSGValid(true);
+        solid.EvaluateCSG();
+        EXPECT_TRUE(engine->CSGValid());
+        EXPECT_EQ(solid.Polyhedron(), nullptr);
+        const CompactMesh made = solid.WriterMesh();
+        EXPECT_EQ(solid.Polyhedron(), nullptr);
+        const CCSGPolyhedron* cached = solid.EnsurePolyhedron();
+        ASSERT_NE(cached, nullptr);
+        const CompactMesh ofCached = solid.WriterMesh();
+        ASSERT_EQ(made.Size(), cached->Triangles().size());
+        ASSERT_EQ(ofCached.Size(), made.Size());
+        for (std::size_t i = 0; i < made.Size(); ++i)
+            for (int k = 0; k < 3; ++k) {
+                const CVec3 corner(cached->Triangles()[i].Vertex(k));
+                ASSERT_TRUE(made.At(i)[k] == corner && ofCached.At(i)[k] == corner) << i << " " << k;
+            }
+        EXPECT_LT(made.PointCount(), 3 * made.Size());  // the corners share points
+        engine->CSGAborted(true);
+        solid.EvaluateCSG();
+        EXPECT_FALSE(engine->CSGValid());
+        EXPECT_EQ(solid.Polyhedron(), nullptr);
+        engine->CSGAborted(false);
+    }
+}
+
 }  // namespace brep_solid_test

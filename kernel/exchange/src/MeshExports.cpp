@@ -7,6 +7,7 @@
 #include "CMat4.h"
 #include "CSG_Tree.h"
 #include "CStyleSurface.h"
+#include "CompactMesh.h"
 #include "ExchangeText.h"
 #include "ExportReport.h"
 #include "FaceShells.h"
@@ -58,25 +59,6 @@ int CCSGPolyhedron::ExportSTEP(std::ostream& out, const CMat4& placement, int la
                                   styledItems);
 }
 
-void CCSGPolyhedron::ExportVRML(std::ostream& out, const CMat4& placement) const {
-    mriso::vrml::WriteMesh(out, m_triangles.size(),
-                           [&](std::size_t i) { return placedCorners(m_triangles[i], placement); });
-}
-
-void CCSGPolyhedron::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement, float red, float green,
-                               float blue) {
-    std::vector<mriso::sat::MeshTriangle> triangles;
-    triangles.reserve(m_triangles.size());
-    for (CCSGTriangle& t : m_triangles) {
-        t.UpdateQuality();
-        const auto c = corners(t);
-        triangles.push_back({{c.p[0], c.p[1], c.p[2]}, t.Inradius()});
-    }
-    std::vector<bool> folded;
-    mriso::sat::AddBody(triangles, placement, red, green, blue, bodies, records, &folded);
-    for (std::size_t i = 0; i < m_triangles.size(); ++i) m_triangles[i].SetFolded(folded[i]);
-}
-
 namespace {
 
 CCSGPolyhedron* nonEmpty(CCSGPolyhedron* mesh) { return mesh && !mesh->Triangles().empty() ? mesh : nullptr; }
@@ -93,23 +75,42 @@ int writeSTEP(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, con
     return mesh->ExportSTEP(out, placement, id, items, style, styledItems);
 }
 
-void writeSAT(CCSGPolyhedron* mesh, const CStyleSurface* style, SATRecords& bodies, SATRecords& records,
-              const CMat4& placement) {
-    mesh = nonEmpty(mesh);
-    if (!mesh) return;
-    const float* d = style ? style->Front().diffuse : nullptr;
-    mesh->ExportSAT(bodies, records, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f);
+// The inscribed circle's radius as the mesh's triangles measure it (CCSGTriangle::UpdateQuality).
+double measuredInradius(const CompactMesh::Corners& c) {
+    CCSGTriangle t{CCSGPoint(c[0]), CCSGPoint(c[1]), CCSGPoint(c[2])};
+    t.UpdateQuality();
+    return t.Inradius();
 }
 
-void writeVRML(CCSGPolyhedron* mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement) {
-    mesh = nonEmpty(mesh);
-    if (!mesh) return;
+// The mesh as one body, its corners placed by the body. The mesh is let go of before the body is
+// built: its triangles go on in the body's own list.
+void writeSAT(CompactMesh mesh, const CStyleSurface* style, SATRecords& bodies, SATRecords& records,
+              const CMat4& placement) {
+    if (mesh.Empty()) return;
+    std::vector<mriso::sat::MeshTriangle> triangles;
+    triangles.reserve(mesh.Size());
+    for (std::size_t i = 0; i < mesh.Size(); ++i) {
+        const CompactMesh::Corners c = mesh.At(i);
+        triangles.push_back({{c[0], c[1], c[2]}, measuredInradius(c)});
+    }
+    mesh = {};
+    const float* d = style ? style->Front().diffuse : nullptr;
+    mriso::sat::AddBody(triangles, placement, d ? d[0] : 0.f, d ? d[1] : 0.f, d ? d[2] : 0.f, bodies, records);
+}
+
+void writeVRML(const CompactMesh& mesh, CStyleSurface* style, std::ostream& out, const CMat4& placement) {
+    if (mesh.Empty()) return;
     ++mriso::exchange::CurrentReport().shapes;
     out << "Shape {" << mriso::text::kLineEnd;
     if (style) style->ExportVRML(out);
-    mesh->ExportVRML(out, placement);
+    mriso::vrml::WriteMesh(out, mesh.Size(), [&](std::size_t i) {
+        const CompactMesh::Corners c = mesh.At(i);
+        return mriso::step::Triangle{{placement * c[0], placement * c[1], placement * c[2]}};
+    });
     out << "}" << mriso::text::kLineEnd;
 }
+
+CompactMesh compactOf(const CCSGPolyhedron* mesh) { return mesh ? CompactMesh::Of(*mesh) : CompactMesh(); }
 
 }  // namespace
 
@@ -119,11 +120,11 @@ int SolidObject::ExportSTEP(std::ostream& out, const CMat4& placement, int id, s
 }
 
 void SolidObject::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
-    writeSAT(EnsurePolyhedron(), Style(), bodies, records, placement);
+    writeSAT(WriterMesh(), Style(), bodies, records, placement);
 }
 
 void SolidObject::ExportVRML(std::ostream& out, const CMat4& placement) {
-    writeVRML(EnsurePolyhedron(), Style(), out, placement);
+    writeVRML(WriterMesh(), Style(), out, placement);
 }
 
 // A tree is written as the mesh of its as-built root, evaluated first when not cached (which runs
@@ -134,11 +135,11 @@ int CSG_Tree::ExportSTEP(std::ostream& out, const CMat4& placement, int id, std:
 }
 
 void CSG_Tree::ExportSAT(SATRecords& bodies, SATRecords& records, const CMat4& placement) {
-    writeSAT(ResultMesh(), Style(), bodies, records, placement);
+    writeSAT(compactOf(ResultMesh()), Style(), bodies, records, placement);
 }
 
 void CSG_Tree::ExportVRML(std::ostream& out, const CMat4& placement) {
-    writeVRML(ResultMesh(), Style(), out, placement);
+    writeVRML(compactOf(ResultMesh()), Style(), out, placement);
 }
 
 // A solid read face by face has no planar faces to make its mesh from: its faces' triangles,

@@ -33,8 +33,12 @@ public:
     PlacedMesh(SolidObject& solid, const CMat4& m) : m_solid(solid), m_placement(m) {}
     const std::vector<mriso::step::Triangle>& operator()() {
         if (!m_made) {
-            if (const CCSGPolyhedron* mesh = m_solid.EnsurePolyhedron())
-                m_triangles = mriso::step::PlacedTriangles(*mesh, m_placement);
+            const CompactMesh mesh = m_solid.WriterMesh();
+            m_triangles.reserve(mesh.Size());
+            for (std::size_t i = 0; i < mesh.Size(); ++i) {
+                const CompactMesh::Corners c = mesh.At(i);
+                m_triangles.push_back({{m_placement * c[0], m_placement * c[1], m_placement * c[2]}});
+            }
             m_made = true;
         }
         return m_triangles;
