@@ -40,6 +40,10 @@
 //   - Sharp_IS485: a half sphere on a plane, bounded by one great circle through its poles, its
 //     bound of orientation false: written with its bound as listed, OpenCASCADE turned the dome
 //     into the body (-7.8 %).
+//   - Fuseholder_TR5_Littelfuse: a flat ring whose holes meet its outer loop at vertices, tangent
+//     to it. Written as a B-spline patch, OpenCASCADE approximated the face's curves on it, the
+//     loops crossed at those vertices and it took the face for invalid (volume -10.6 %, or right
+//     by chance, with each change of the digits written); it is written as a plane.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -235,16 +239,15 @@ TEST(StepWriteBack, ImportThatDoesNotCloseIsLeftOutByName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StepLibrary,
-    ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
-                      "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step", "faces/loft_rect_ellipse_circle.step",
-                      "kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step",
-                      "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step", "faces/quarter_ring.step",
-                      "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
-                      "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
-                      "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
-                      "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
-                      "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step",
-                      "kicad_faces/RV_Disc_D12mm_W3.9mm_P7.5mm.step", "kicad_faces/Sharp_IS485.step"),
+    ::testing::Values(
+        "kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
+        "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step", "faces/loft_rect_ellipse_circle.step",
+        "kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step", "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step",
+        "faces/quarter_ring.step", "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
+        "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
+        "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step", "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
+        "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step", "kicad_faces/RV_Disc_D12mm_W3.9mm_P7.5mm.step",
+        "kicad_faces/Sharp_IS485.step", "kicad_faces/Fuseholder_TR5_Littelfuse_No560_No460.step"),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param).stem().string();
         name = name.substr(0, name.find('.'));

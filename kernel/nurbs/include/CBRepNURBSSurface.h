@@ -156,6 +156,7 @@ private:
                                          double gLow, double gHigh, double fLow, double fHigh,
                                          const CBRepPoint& normal);
     void writeSurfaceRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const;
+    bool writePlaneRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const;
     CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
     void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
