@@ -265,15 +265,18 @@ CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
 // Where the tube's circle starts, as an angle from the outer equator towards the axis: a face that
 // goes round the tube in part is kept clear of the circle's seam as one that goes round the axis
 // in part is kept clear of the turn's (a varistor's rim, from the outer equator up to the disc's
-// face, had its equator on the seam, and a reader put that edge on the seam's other side); 0 where
-// the face goes all round the tube or the seam lies well clear of it.
+// face, began on the seam, and its trimming lost the hole of the wire through it); 0 where the
+// face goes all round the tube, its loop runs along one of the tube's circles or the seam lies
+// well clear of it.
 double tubeStart(const Frame& f, double major, const SpaceLoop& outer) {
     const std::vector<double> angles = boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
         return std::atan2((p - f.L) * f.z, fromAxis(f, p).Length() - major);
     });
     if (angles.size() < 2) return 0.0;
     const auto [from, widest] = widestGap(angles);
-    if (widest <= kAllRound) return 0.0;
+    // A loop along one of the tube's circles (a band between two of them) says nothing of the
+    // side the face lies on.
+    if (widest <= kAllRound || widest >= kTurn - kAllRound) return 0.0;
     const double zero = zeroInGap(from);
     if (zero > kAllRound && zero < widest - kAllRound) return 0.0;
     return wrapped(from + 0.5 * widest);
