@@ -68,9 +68,10 @@ constexpr int kEdgeSamples = 16;
 
 double wrapped(double angle) { return angle - kTurn * std::floor((angle + 0.5 * kTurn) / kTurn); }
 
-// The directions from the axis (angles about it from the reference direction) the face's edges
-// pass, as they bound the face (a circle's edge holds its whole circle), a step apart at most.
-std::vector<double> boundaryDirections(const Frame& f, const SpaceLoop& outer) {
+// The angles the face's edges pass, as they bound the face (a circle's edge holds its whole
+// circle), a step apart at most; angleOf gives a point's angle, or none where it has none.
+template <typename AngleOf>
+std::vector<double> boundaryAngles(const SpaceLoop& outer, const AngleOf& angleOf) {
     std::vector<double> angles;
     for (const CBRepNURBSCurve& c : outer) {
         const CBRepNURBSCurve piece = c.TrimmedPiece();
@@ -78,36 +79,54 @@ std::vector<double> boundaryDirections(const Frame& f, const SpaceLoop& outer) {
         const float t0 = piece.FirstKnot(), t1 = piece.LastKnot();
         std::optional<double> last;
         for (int i = 0; i <= kEdgeSamples; ++i) {
-            const CBRepPoint w = fromAxis(f, piece.PointAt(t0 + (t1 - t0) * float(i) / kEdgeSamples));
-            if (!(w.Length() > kPointOnAxis)) continue;
-            const double a = std::atan2(w * f.y, w * f.x);
+            const std::optional<double> a = angleOf(piece.PointAt(t0 + (t1 - t0) * float(i) / kEdgeSamples));
+            if (!a) continue;
             if (last) {
                 // between two samples the edge turns the shorter way round
-                const double turn = wrapped(a - *last);
+                const double turn = wrapped(*a - *last);
                 const int steps = int(std::ceil(std::fabs(turn) / kDirectionStep));
                 for (int k = 1; k < steps; ++k) angles.push_back(wrapped(*last + turn * k / steps));
             }
-            angles.push_back(a);
+            angles.push_back(*a);
             last = a;
         }
     }
     return angles;
 }
 
+// The directions from the axis (angles about it from the reference direction) the face's edges
+// pass.
+std::vector<double> boundaryDirections(const Frame& f, const SpaceLoop& outer) {
+    return boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
+        const CBRepPoint w = fromAxis(f, p);
+        if (!(w.Length() > kPointOnAxis)) return std::nullopt;
+        return std::atan2(w * f.y, w * f.x);
+    });
+}
+
+// The widest gap between the angles (at least two), as the angle it starts from and its width.
+std::pair<double, double> widestGap(std::vector<double> angles) {
+    std::sort(angles.begin(), angles.end());
+    double widest = angles.front() + kTurn - angles.back(), from = angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i)
+        if (angles[i] - angles[i - 1] > widest) widest = angles[i] - angles[i - 1], from = angles[i - 1];
+    return {from, widest};
+}
+
+// Where angle 0 lies in the gap that starts at `from`, counted from the gap's start.
+double zeroInGap(double from) { return -from - kTurn * std::floor(-from / kTurn); }
+
 // A face that does not go all round is kept clear of the surface's seam: where the seam crosses
 // it, its trimming loop runs over the seam and encloses the rest of the surface instead. The
 // reference direction is turned into the middle of the widest gap between the boundary's directions
 // from the axis, unless it lies in that gap already.
 void turnAwayFromFace(Frame& f, const SpaceLoop& outer) {
-    std::vector<double> angles = boundaryDirections(f, outer);
+    const std::vector<double> angles = boundaryDirections(f, outer);
     if (angles.size() < 2) return;
-    std::sort(angles.begin(), angles.end());
-    double widest = angles.front() + kTurn - angles.back(), from = angles.back();
-    for (std::size_t i = 1; i < angles.size(); ++i)
-        if (angles[i] - angles[i - 1] > widest) widest = angles[i] - angles[i - 1], from = angles[i - 1];
+    const auto [from, widest] = widestGap(angles);
     if (widest <= kAllRound) return;
     // the reference direction (angle 0) already in the gap
-    const double zero = -from - kTurn * std::floor(-from / kTurn);
+    const double zero = zeroInGap(from);
     if (zero > 0 && zero < widest) return;
     const double middle = from + 0.5 * widest;
     turnTo(f, f.x * std::cos(middle) + f.y * std::sin(middle));
@@ -243,11 +262,34 @@ CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
     return surface;
 }
 
+// Where the tube's circle starts, as an angle from the outer equator towards the axis: a face that
+// goes round the tube in part is kept clear of the circle's seam as one that goes round the axis
+// in part is kept clear of the turn's (a varistor's rim, from the outer equator up to the disc's
+// face, began on the seam, and its trimming lost the hole of the wire through it); 0 where the
+// face goes all round the tube, its loop runs along one of the tube's circles or the seam lies
+// well clear of it.
+double tubeStart(const Frame& f, double major, const SpaceLoop& outer) {
+    const std::vector<double> angles = boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
+        return std::atan2((p - f.L) * f.z, fromAxis(f, p).Length() - major);
+    });
+    if (angles.size() < 2) return 0.0;
+    const auto [from, widest] = widestGap(angles);
+    // A loop along one of the tube's circles (a band between two of them) says nothing of the
+    // side the face lies on.
+    if (widest <= kAllRound || widest >= kTurn - kAllRound) return 0.0;
+    const double zero = zeroInGap(from);
+    if (zero > kAllRound && zero < widest - kAllRound) return 0.0;
+    return wrapped(from + 0.5 * widest);
+}
+
 CBRepNURBSSurface torus(const CSTEPToroidalSurface& e, const SpaceLoop& outer) {
     const Frame f = faceFrame(e, outer);
-    CBRepNURBSCurve generatrix(f.L + f.x * e.MajorRadius(), f.x, f.z, e.MinorRadius(), 0.0, 360.0, -1);
+    const double start = tubeStart(f, e.MajorRadius(), outer);
+    const CBRepPoint x = f.x * std::cos(start) + f.z * std::sin(start);
+    const CBRepPoint z = f.z * std::cos(start) - f.x * std::sin(start);
+    CBRepNURBSCurve generatrix(f.L + f.x * e.MajorRadius(), x, z, e.MinorRadius(), 0.0, 360.0, -1);
     CBRepNURBSSurface surface(&generatrix, f.L, f.z, 360.0);
-    surface.SetKindTorus(f.L, f.x, f.y, f.z, e.MajorRadius(), e.MinorRadius());
+    surface.SetKindTorus(f.L, f.x, f.y, f.z, e.MajorRadius(), e.MinorRadius(), start);
     // The tube's circle closes on itself: a face may run across its start as across the turn's.
     surface.CloseWhereBordersMeet();
     return surface;

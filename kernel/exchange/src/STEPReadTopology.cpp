@@ -416,7 +416,13 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
     loops.erase(loops.begin() + std::ptrdiff_t(o));
     const CBRepNURBSSurface surface = ConvertFaceSurface(*m_geometry, outer, data.PlaneAngleFactor());
     const bool outerTurned = !loopBounds[o]->m_orientation && !turnsLoops;
-    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), faceSide(surface, outerTurned));
+    // An inner loop runs against the outer one as listed where its bound's orientation differs.
+    std::vector<bool> innerTurned;
+    for (std::size_t i = 0; i < loopBounds.size(); ++i)
+        if (i != o) innerTurned.push_back(!turnsLoops && loopBounds[i]->m_orientation != loopBounds[o]->m_orientation);
+    // A plane takes its normal from its outer loop, run as its bound has it: the face lies on its left.
+    const FaceSide side = turnsLoops ? FaceSide::Left : faceSide(surface, outerTurned);
+    m_surface = std::make_unique<CBRepNURBSTrimmedSurface>(surface, outer, loops, Id(), side, std::move(innerTurned));
     for (CSTEPEntity* b : m_bounds) MarkValid(b);
     SetValid(true);
 }

@@ -283,6 +283,18 @@ TEST_F(FaceAreas, EdgesOnAClosedSplineRunFromVertexToVertex) {
     }
 }
 
+// Files of the KiCad 3D library (data/kicad_faces; step_library_test.cpp says what each shows),
+// face by face:
+//   - RV_Disc_D12mm_W3.9mm: a torus face from the outer equator to the top, its tube's circle
+//     begun on the equator: the face was drawn without the hole its wire makes.
+TEST_F(FaceAreas, LibraryFilesComeBackFaceByFace) {
+    if (OcctMissing()) GTEST_SKIP() << "meru_occtfixture not built";
+    for (const char* name : {"RV_Disc_D12mm_W3.9mm_P7.5mm.step"}) {
+        SCOPED_TRACE(name);
+        compare((meru::testing::sourceDir() / "kernel/exchange/tests/data/kicad_faces" / name).string(), std::nullopt);
+    }
+}
+
 struct FixtureRow {
     const char* file;
     double area;                  // worked out from the sizes in tools/occtfixture

@@ -32,6 +32,18 @@
 //     turn closed along a seam. OpenCASCADE runs them over 1.25 and two turns, with five and two
 //     times their area (meru_occtcheck measures its reading with them taken once round): against
 //     its volume as read the kernel's seemed 1.16 % and 0.30 % short.
+//   - RV_Disc_D12mm_W3.9mm (KiCad StepUp): the disc's rim, two tori from the outer equator up and
+//     down to the disc's faces, each with a wire's hole, their bounds of orientation false. Written
+//     with the bounds as listed, the face lay on their right, and OpenCASCADE, mending the sense,
+//     took the hole for a second outer loop (-44 % of volume); the tube's circle began on the
+//     equator, a trimming loop along it, and the kernel drew the rim without its holes.
+//   - Sharp_IS485: a half sphere on a plane, bounded by one great circle through its poles, its
+//     bound of orientation false: written with its bound as listed, OpenCASCADE turned the dome
+//     into the body (-7.8 %).
+//   - Fuseholder_TR5_Littelfuse: a flat ring whose holes meet its outer loop at vertices, tangent
+//     to it. Written as a B-spline patch, OpenCASCADE approximated the face's curves on it, the
+//     loops crossed at those vertices and it took the face for invalid (volume -10.6 %, or right
+//     by chance, with each change of the digits written); it is written as a plane.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -225,24 +237,23 @@ TEST(StepWriteBack, ImportThatDoesNotCloseIsLeftOutByName) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
-                         ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
-                                           "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step",
-                                           "faces/loft_rect_ellipse_circle.step",
-                                           "kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step",
-                                           "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step",
-                                           "faces/quarter_ring.step",
-                                           "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
-                                           "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
-                                           "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
-                                           "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
-                                           "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step"),
-                         [](const auto& info) {
-                             std::string name = std::filesystem::path(info.param).stem().string();
-                             name = name.substr(0, name.find('.'));
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, StepLibrary,
+    ::testing::Values(
+        "kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
+        "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step", "faces/loft_rect_ellipse_circle.step",
+        "kicad_faces/TestPoint_Bridge_Pitch2.0mm_Drill0.7mm.step", "kicad_faces/AMASS_XT60-F_1x02_P7.2mm_Vertical.step",
+        "faces/quarter_ring.step", "kicad_faces/BatteryHolder_Keystone_104_1x23mm.step",
+        "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
+        "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step", "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
+        "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step", "kicad_faces/RV_Disc_D12mm_W3.9mm_P7.5mm.step",
+        "kicad_faces/Sharp_IS485.step", "kicad_faces/Fuseholder_TR5_Littelfuse_No560_No460.step"),
+    [](const auto& info) {
+        std::string name = std::filesystem::path(info.param).stem().string();
+        name = name.substr(0, name.find('.'));
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 }  // namespace step_library_test

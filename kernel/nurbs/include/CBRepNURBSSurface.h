@@ -74,8 +74,9 @@ public:
                      const CBRepPoint& lineStart, const CBRepPoint& lineEnd);
     void SetKindSphere(const CBRepPoint& centre, const CBRepPoint& x, const CBRepPoint& y, const CBRepPoint& axis,
                        double radius);
+    // The tube's circle starts tubeStart radians from the outer equator, turned towards the axis.
     void SetKindTorus(const CBRepPoint& centre, const CBRepPoint& x, const CBRepPoint& y, const CBRepPoint& axis,
-                      double distance, double tubeRadius);
+                      double distance, double tubeRadius, double tubeStart = 0.0);
     void SetApexParameter(double v);
     void SetPoleParameters(double first, double second);
 
@@ -155,6 +156,7 @@ private:
                                          double gLow, double gHigh, double fLow, double fHigh,
                                          const CBRepPoint& normal);
     void writeSurfaceRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const;
+    bool writePlaneRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const;
     CBRepPoint boundaryPoint(int e, const CMat4& m, double f) const;
     void boundarySamples(int e, const CMat4& m, CBRepPoint samples[3]) const;
     bool projectNewton(const CBRepPoint& p, CBRepPoint& uv, CBRepPoint& foot) const;
@@ -198,6 +200,7 @@ private:
     double m_R = 0.0;
     double m_tubeRadius = 0.0;
     double m_tubeDistance = 0.0;
+    double m_tubeStart = 0.0;
     bool m_planarRevolution = false;
     CBRepPoint m_planarNormal;
     bool m_cylindricalRevolution = false;

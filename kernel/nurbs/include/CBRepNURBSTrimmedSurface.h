@@ -30,10 +30,14 @@ public:
     // Untrimmed face: the whole parameter rectangle of a copy of the surface.
     CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, int sourceId);
     // Face from a surface and its boundary loops in space (STEP); the trim loops are projected and
-    // corrected. `side`: where the face lies along the loops' direction in (u, v), which decides
-    // over which pole or apex line a loop going around the surface is closed.
+    // corrected. `side`: where the face lies along the outer loop's direction, seen from the
+    // surface's normal, which decides over which pole or apex line a loop going around the surface
+    // is closed; `innerTurned`: the inner loops that run the other way to the outer one as their
+    // face has them (their file's bound turned them against the outer loop's). The face writes its
+    // loops as given, each bound turned so that the face lies on its left.
     CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
-                             const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side = FaceSide::Unknown);
+                             const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side = FaceSide::Unknown,
+                             std::vector<bool> innerTurned = {});
     // Planar face of an outline (its points and normal give the square patch) with its edge loops;
     // the loops are oriented counter-clockwise (outer) and clockwise (inner) in (u, v) and about
     // the patch normal.
@@ -124,6 +128,8 @@ private:
     std::vector<SpaceLoop> m_innerEdges;
     TrimLoop m_outerTrim;
     std::vector<TrimLoop> m_innerTrims;
+    FaceSide m_side = FaceSide::Unknown;
+    std::vector<bool> m_innerTurned;
     unsigned m_displayList = 0;
     unsigned m_otherDisplayList = 0;
     // The face does not change once built, and every export, report and drawing asks for its box:

@@ -263,6 +263,7 @@ CBRepNURBSSurface::CBRepNURBSSurface(const CBRepNURBSSurface& other) : CBRepNURB
     m_R = other.m_R;
     m_tubeRadius = other.m_tubeRadius;
     m_tubeDistance = other.m_tubeDistance;
+    m_tubeStart = other.m_tubeStart;
     m_hasAxis = other.m_hasAxis;
     m_axisPoint = other.m_axisPoint;
     m_axisDirection = other.m_axisDirection;
@@ -336,11 +337,12 @@ void CBRepNURBSSurface::SetKindSphere(const CBRepPoint& c, const CBRepPoint& x, 
 }
 
 void CBRepNURBSSurface::SetKindTorus(const CBRepPoint& c, const CBRepPoint& x, const CBRepPoint& y,
-                                     const CBRepPoint& axis, double distance, double tubeRadius) {
+                                     const CBRepPoint& axis, double distance, double tubeRadius, double tubeStart) {
     const CBRepPoint k[4] = {c, x, y, axis};
     setKind(KindTorus, k, 4);
     m_tubeDistance = distance;
     m_tubeRadius = tubeRadius;
+    m_tubeStart = tubeStart;
 }
 
 void CBRepNURBSSurface::SetApexParameter(double v) {

@@ -372,7 +372,15 @@ bool CBRepNURBSSurface::projectTorus(const CBRepPoint& p, CBRepPoint& uv, CBRepP
     const CBRepPoint F = C + N * m_tubeRadius;
     const double c = LineParameter(C - M, C + M, foot(C, M, F));
     const double e = LineParameter(C - m_K[3], C + m_K[3], foot(C, m_K[3], F));
-    uv = CBRepPoint(u, circleParameter(2 * c - 1, 2 * e - 1), 0);
+    double a = 2 * c - 1, b = 2 * e - 1;
+    if (m_tubeStart != 0.0) {
+        // the tube's angle from where its circle starts
+        const double cs = std::cos(m_tubeStart), sn = std::sin(m_tubeStart);
+        const double turned = a * cs + b * sn;
+        b = b * cs - a * sn;
+        a = turned;
+    }
+    uv = CBRepPoint(u, circleParameter(a, b), 0);
     footPoint = F;
     return true;
 }

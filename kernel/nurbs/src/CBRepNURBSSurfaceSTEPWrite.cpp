@@ -130,6 +130,34 @@ bool CBRepNURBSSurface::CollapsesInSTEP(const CMat4& m, const mriso::step::Shell
     return everyLine(true) || everyLine(false);
 }
 
+// A plane read from a file, a flat parallelogram of four controls (placed: points), as the PLANE
+// #a + 4 through its first control, its normal along the patch's: #a the point, #a + 1 and #a + 2
+// the normal and the reference direction, #a + 3 the placement. A reader works out a face's
+// curves on a plane exactly; on a patch it approximates them, and two loops that touch (a hole
+// meeting the outer loop at a vertex, tangent to it) crossed there: the face did not read back.
+// False (nothing written) for any other surface.
+bool CBRepNURBSSurface::writePlaneRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const {
+    if (m_kind != KindPlane || m_uDegree != 1 || m_vDegree != 1 || points.size() != 4) return false;
+    if (Weight(0, 0) != Weight(0, 1) || Weight(0, 0) != Weight(1, 0) || Weight(0, 0) != Weight(1, 1)) return false;
+    CBRepPoint du = points[2] - points[0], dv = points[1] - points[0];
+    CBRepPoint normal = CrossProduct(du, dv);
+    const double size = std::max(du.Length(), dv.Length());
+    if (!(normal.Length() > 1e-12 * size * size)) return false;
+    normal.Normalize();
+    du.Normalize();
+    if (std::fabs((points[3] - points[0]) * normal) > kSingleRounding * std::max(1.0, size)) return false;
+    const CBRepPoint& o = points[0];
+    out << '#' << a << "=CARTESIAN_POINT('',(" << FormatReal(o.X()) << ',' << FormatReal(o.Y()) << ','
+        << FormatReal(o.Z()) << "));" << kStepLineEnd;
+    out << '#' << a + 1 << "=DIRECTION('',(" << FormatReal(normal.X()) << ',' << FormatReal(normal.Y()) << ','
+        << FormatReal(normal.Z()) << "));" << kStepLineEnd;
+    out << '#' << a + 2 << "=DIRECTION('',(" << FormatReal(du.X()) << ',' << FormatReal(du.Y()) << ','
+        << FormatReal(du.Z()) << "));" << kStepLineEnd;
+    out << '#' << a + 3 << "=AXIS2_PLACEMENT_3D('',#" << a << ",#" << a + 1 << ",#" << a + 2 << ");" << kStepLineEnd;
+    out << '#' << a + 4 << "=PLANE('',#" << a + 3 << ");" << kStepLineEnd;
+    return true;
+}
+
 // The controls' CARTESIAN_POINTs #a, #a + 1, ... (placed: points) and the surface #a + n.
 void CBRepNURBSSurface::writeSurfaceRecords(std::ostream& out, const std::vector<CBRepPoint>& points, int a) const {
     const int nu = UControlCount(), nv = VControlCount(), n = nu * nv;
@@ -193,7 +221,7 @@ int CBRepNURBSSurface::ExportSTEPFace(std::ostream& out, const CMat4& m, int a, 
     const int S = a + n;
     if (surfaceId) *surfaceId = S;
     // A check that writes nowhere (a stream without buffer) formats no text.
-    if (out.rdbuf()) writeSurfaceRecords(out, points, a);
+    if (out.rdbuf() && (asFace || !writePlaneRecords(out, points, a))) writeSurfaceRecords(out, points, a);
     if (!asFace) return a + n + 1;
 
     Boundary boundaries[4];

@@ -33,9 +33,11 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surf
     : m_serial(++m_counter), m_sourceId(sourceId), m_surface(surface) {}
 
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSSurface& surface, const SpaceLoop& outer,
-                                                   const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side)
+                                                   const std::vector<SpaceLoop>& inner, int sourceId, FaceSide side,
+                                                   std::vector<bool> innerTurned)
     : m_serial(++m_counter), m_sourceId(sourceId), m_trimmed(true), m_surface(surface), m_outerEdges(outer),
-      m_innerEdges(inner) {
+      m_innerEdges(inner), m_side(side), m_innerTurned(std::move(innerTurned)) {
+    m_innerTurned.resize(m_innerEdges.size(), false);
     m_outerTrim = projectLoop(m_outerEdges, m_surface);
     for (const SpaceLoop& loop : m_innerEdges) m_innerTrims.push_back(projectLoop(loop, m_surface));
     if (CorrectContour(m_outerTrim, m_innerTrims) == 1) return;
@@ -93,7 +95,8 @@ CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepPoint& centre, con
 CBRepNURBSTrimmedSurface::CBRepNURBSTrimmedSurface(const CBRepNURBSTrimmedSurface& other)
     : CBRepSurface(other), m_serial(other.m_serial), m_sourceId(other.m_sourceId), m_trimmed(other.m_trimmed),
       m_surface(other.m_surface), m_outerEdges(other.m_outerEdges), m_innerEdges(other.m_innerEdges),
-      m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims) {}
+      m_outerTrim(other.m_outerTrim), m_innerTrims(other.m_innerTrims), m_side(other.m_side),
+      m_innerTurned(other.m_innerTurned) {}
 
 CBRepNURBSTrimmedSurface::~CBRepNURBSTrimmedSurface() = default;
 

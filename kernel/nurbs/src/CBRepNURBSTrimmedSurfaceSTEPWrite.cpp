@@ -230,15 +230,21 @@ int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int 
         return result;
     }
     int next = m_surface.ExportSTEPFace(out, m, id, items, false, &surfaceId, style, nullptr, styledItems);
+    // The face lies on the left of its bounds seen from the surface's normal: a face on the right
+    // of its loops (read from a file whose bounds turned them) turns its bounds. A reader left to
+    // mend the sense itself took a hole's loop for a second outer one (a varistor's rim).
+    const bool outerSense = m_side != FaceSide::Right;
+    const auto sense = [](bool forward) { return forward ? ".T." : ".F."; };
     int loopId = 0;
     next = writeLoop(out, m, next, items, m_outerEdges, &loopId, shell);
     const int outerBound = next + 1;
-    out << '#' << outerBound << "=FACE_OUTER_BOUND('',#" << loopId << ",.T.);" << kStepLineEnd;
+    out << '#' << outerBound << "=FACE_OUTER_BOUND('',#" << loopId << ',' << sense(outerSense) << ");" << kStepLineEnd;
     next += 2;
     std::vector<int> innerBounds;
-    for (const SpaceLoop& loop : m_innerEdges) {
-        next = writeLoop(out, m, next, items, loop, &loopId, shell);
-        out << '#' << next + 1 << "=FACE_BOUND('',#" << loopId << ",.T.);" << kStepLineEnd;
+    for (std::size_t i = 0; i < m_innerEdges.size(); ++i) {
+        next = writeLoop(out, m, next, items, m_innerEdges[i], &loopId, shell);
+        out << '#' << next + 1 << "=FACE_BOUND('',#" << loopId << ','
+            << sense(outerSense != (i < m_innerTurned.size() && m_innerTurned[i])) << ");" << kStepLineEnd;
         innerBounds.push_back(next + 1);
         next += 2;
     }
