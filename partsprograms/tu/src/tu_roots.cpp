@@ -381,8 +381,15 @@ struct Gh1Front {
     }
 };
 
+// The foot plates stand from the foot face V(13) to their top V(66): at one level they have no
+// height (view 2's flank has no direction, the models' plates no thickness). Every code checks it.
+void requireFootPlates(const Values& v) {
+    RequireStep("IVTUGH1KT", "the foot plates' height", {"the foot face V(13)", v(13)}, {"their top V(66)", v(66)});
+}
+
 bool gh1HandOver(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
+    requireFootPlates(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();

@@ -220,9 +220,9 @@ struct Rounding {
 // The lines through the points in order and the fillets of the radius at the corners listed (the
 // index of the corner's point in the chain); the lines and then the fillets, in the order made.
 // Fillets that do not fit a side of the chain are refused before anything is drawn, naming the
-// value of the first named radius (RequireFilletsFit).
-std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, Rounding>>& corners);
+// value of the first named radius (RequireFilletsFit). A last side of no length is left out with
+// the fillet at its corner.
+std::vector<int32_t> FilletedChain(std::vector<int32_t> points, std::vector<std::pair<int, Rounding>> corners);
 // A copy of the entity moved by the vector; the vector from the point by (dx, dy).
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);

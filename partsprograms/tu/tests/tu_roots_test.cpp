@@ -598,6 +598,20 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
                     "of a side 10 long"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
+        // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
+        // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
+        gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Foot plates of no height are refused in every code, naming V(13) and V(66) (view 2 failed,
+        // naming no value, where the model refused the plate).
+        refusedView("IVTUGH1KT-views", "footplatesflat", "V(13) = 144.5\nV(66) = 144.5", 21,
+                    "IVTUGH1KT: the foot plates' height from the foot face V(13) = 144.5 to their top V(66) = 144.5 "
+                    "has no length"),
+        {.values = "IVTUGH1KT",
+         .label = "footplatesflat",
+         .changes = "V(13) = 144.5\nV(66) = 144.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the foot plates' height from the foot face V(13) = 144.5"},
         {.values = "IVTUGH1KT-views", .label = "nofillets", .changes = "V(48) = 0", .code = 31, .at = kBase},
         // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64).
         refusedView("IVTUGH1KT-views", "blocksatband", "V(64) = 80", 31,
