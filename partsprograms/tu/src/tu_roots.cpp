@@ -265,10 +265,10 @@ struct GroupView {
 // The end views 4 and 5 show the input-side hub V(30) with four jaws between the crossing slots
 // V(29) wide, each closed by a flat V(31)/2 from the centre on its diagonal: the slots' edges cut
 // the hub, and each flat cuts both edges beyond the hub, or the jaw's outline has no flat. Where
-// the slots' corner lies inside the hub (V(30) < V(29) sqrt 2) the flat must also cut the edges
-// short of that corner, or the jaw's outline runs back over itself; where the corner lies outside
-// the hub, a flat beyond the hub is beyond the corner too, and the jaws stand in the quarters
-// between the slots (as the SD8 couplings have them).
+// the slots' corner lies outside the hub (V(30) < V(29) sqrt 2) a flat at or beyond that corner
+// cuts nothing and the jaw ends in the corner; where the corner lies inside the hub, a flat beyond
+// the hub is beyond the corner too, and the jaws stand in the quarters between the slots (as the
+// SD8 couplings have them).
 void refuseJawFlats(const Values& v) {
     const char* routine = "IVTUGH2KT_VIEW45";
     const double hub = v(30), slot = v(29), flat = v(31) / std::sqrt(2.0);
@@ -276,17 +276,11 @@ void refuseJawFlats(const Values& v) {
     if (!(slot > 0 && slot < hub))
         Refuse(routine, "the jaws' slots V(29) = " + Num(slot) +
                             " must be wider than 0 and narrower than the hub V(30) = " + Num(hub) + " (views 4 and 5)");
-    const bool cornerInsideHub = hub < slot * std::sqrt(2.0);
-    if (!(flat > beyondHub && (!cornerInsideHub || flat < slot))) {
-        const std::string rule = cornerInsideHub
-                                     ? "V(31)/sqrt 2 = " + Num(flat) +
-                                           " must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
-                                           " and V(29) = " + Num(slot)
-                                     : "V(31)/sqrt 2 = " + Num(flat) +
-                                           " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub);
-        Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) + " must cut the slots' edges beyond the hub" +
-                            (cornerInsideHub ? " and short of their corner" : "") + ": " + rule + " (views 4 and 5)");
-    }
+    if (!(flat > beyondHub))
+        Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) +
+                            " must cut the slots' edges beyond the hub: V(31)/sqrt 2 = " + Num(flat) +
+                            " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
+                            " (views 4 and 5)");
 }
 
 template <Detailed detailed, bool withRearView, GroupViews how>

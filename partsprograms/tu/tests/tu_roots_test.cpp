@@ -81,8 +81,8 @@ const char* kRibBelowCircle =
     "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats =
-    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub and short of "
-    "their corner: V(31)/sqrt 2 = 0 must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129 and V(29) = 100";
+    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub: V(31)/sqrt 2 = "
+    "0 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -148,13 +148,12 @@ const parttest::Table kGH2(
          .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
          .at = kGroupInfo},
         view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
-        {.values = "IVTUGH2KT",
-         .label = "flatsbeyondcorner",
-         .changes = "V(31) = 142",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
-         .at = kGroupInfo},
+        // Flats 142/sqrt 2 = 100.4 from the centre, just past the slots' corner at 100 (outside the
+        // hub 110), 150/sqrt 2 = 106.1 and exactly at the corner: each jaw ends in its corner (its
+        // outline ran back over itself; refused before).
+        view("IVTUGH2KT", 51, "flatsbeyondcorner", "V(31) = 142"),
+        view("IVTUGH2KT", 41, "flatsbeyondcorner", "V(31) = 150"),
+        view("IVTUGH2KT", 51, "flatsatcorner", "V(31) = 141.4213562373095"),
         // The side face V(14) = 120 on the hubs' side V(24)/2 = 120: the plan views' step between
         // them has no length and the face runs straight on into the hub (the fillet on the step
         // failed in the 2D interface, naming no value).
