@@ -35,6 +35,17 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
                        bool closed, const std::vector<std::pair<int, double>>& corners);
 
+// The closed outline through the points without its sides of no length: a point at the place of
+// the one before it is left out and, where any is, so is each point that then lies straight on
+// between its neighbours (side pads of no depth leave a straight face). The corners to round keep
+// their radii, renumbered to the points kept; those of points left out go with them.
+struct KeptOutline {
+    std::vector<int32_t> points;
+    std::vector<std::pair<int, double>> rounded;
+};
+KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
+                              const std::vector<std::pair<int, double>>& rounded);
+
 // Why the closed outline through the points cannot bound a face, or nothing when it can: fewer than
 // three corners apart (corners within the kernel's tolerance of each other are one, and a spike out
 // and back along one line is left out), a corner where the outline turns back past the corner it

@@ -157,6 +157,7 @@ const parttest::Table kGH2(
         // The side face V(14) = 120 on the hubs' side V(24)/2 = 120: the plan views' step between
         // them has no length and the face runs straight on into the hub (the fillet on the step
         // failed in the 2D interface, naming no value).
+        view("IVTUGH2KT", 21, "padsflush", "V(43) = 150"),
         view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
@@ -441,6 +442,10 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71),
                                             view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                                            // The body face V(43) on the side feet's face V(14): the
+                                            // side pads have no depth and the face runs straight past
+                                            // them (the 2D interface failed, naming no value).
+                                            view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
