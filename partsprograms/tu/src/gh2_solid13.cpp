@@ -8,7 +8,6 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
-#include "tivrend/values.h"
 #include "tu_models.h"
 #include "tu_simplified3d.h"
 
@@ -30,18 +29,12 @@ int32_t roundedSquare(SolidFrame& f, double side, double c) {
     return build3d::surface(build3d::contour(edges));
 }
 
-// The square of side `side` about the frame origin cut by the circle of the diameter about it, as
-// its corners are rounded: a circle not wider than the side cuts the whole square away and the
-// section is the circle; one that reaches the corners cuts nothing and the section is the square.
-// Flats or arcs shorter than the kernel's tolerance are taken as none.
+// The square of side `side` about the frame origin cut by the circle of the diameter about it:
+// the circle or the square where the cut leaves no corner to round, else the rounded square.
 int32_t squareCutByCircle(SolidFrame& f, double side, double diameter) {
+    if (const auto plain = CircleOrSquare(f, side, diameter)) return *plain;
     const double h = side / 2, r = diameter / 2;
-    const double c = r > h ? std::sqrt(r * r - h * h) : 0;
-    if (!(2 * c > kKernelTolerance)) return build3d::surface(build3d::contour({f.circle(diameter, 0, 0)}));
-    if (h - c > kKernelTolerance) return roundedSquare(f, side, c);
-    const int32_t p1 = f.point(h, h), p2 = f.point(-h, h), p3 = f.point(-h, -h), p4 = f.point(h, -h);
-    return build3d::surface(
-        build3d::contour({build3d::line(p1, p2), build3d::line(p2, p3), build3d::line(p3, p4), build3d::line(p4, p1)}));
+    return roundedSquare(f, side, std::sqrt(r * r - h * h));
 }
 
 using Corners = std::vector<std::pair<double, double>>;
