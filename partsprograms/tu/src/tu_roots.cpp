@@ -613,6 +613,9 @@ constexpr ValueRule kGh1ViewRules[] = {
     {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
     {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
+    // Views 4 and 5 draw a row of hole slots V(30) wide at the pitch V(31) in the top edge: slots as
+    // wide as their pitch leave no wall between them.
+    {30, "the hole slots' width", '<', "V(31)", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
     {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
     // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64) and round

@@ -605,6 +605,10 @@ const parttest::Table kGH1(
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
+        // failed in SORT_EL, naming no value).
+        refusedView("IVTUGH1KT-views", "slotstouch", "V(30) = 30", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW5: the hole slots' width V(30) = 30 must be below V(31) = 30"),
         // Foot plates of no height are refused in every code, naming V(13) and V(66) (view 2 failed,
         // naming no value, where the model refused the plate).
         refusedView("IVTUGH1KT-views", "footplatesflat", "V(13) = 144.5\nV(66) = 144.5", 21,
