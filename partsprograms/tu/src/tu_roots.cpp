@@ -380,10 +380,18 @@ struct Gh1Front {
 void requireFootPlates(const Values& v) {
     RequireStep("IVTUGH1KT", "the foot plates' height", {"the foot face V(13)", v(13)}, {"their top V(66)", v(66)});
 }
+// The cone and flange ring run from the left end face V(11) to the ring's inner face V(59): at one
+// place the cone has no length (the views' cone lines no direction, the detailed block B2's
+// slanted edge no run). Every code checks it.
+void requireConeLength(const Values& v) {
+    RequireStep("IVTUGH1KT", "the cone's length", {"the left end face V(11)", v(11)},
+                {"the flange ring's inner face V(59)", v(59)});
+}
 
 bool gh1HandOver(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
     requireFootPlates(r.v);
+    requireConeLength(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();

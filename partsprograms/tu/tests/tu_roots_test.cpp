@@ -609,6 +609,14 @@ const parttest::Table kGH1(
         // failed in SORT_EL, naming no value).
         refusedView("IVTUGH1KT-views", "slotstouch", "V(30) = 30", 51,
                     "IVTUGH1KT: IVTUGH1KT_VIEW5: the hole slots' width V(30) = 30 must be below V(31) = 30"),
+        // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
+        // drawn (the 2D interface failed, naming no value).
+        gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
+        // A cone of no length is refused in every code, naming V(11) and V(59) (the views failed,
+        // naming no value, where the detailed model refused it).
+        refusedView("IVTUGH1KT-views", "conenolength", "V(11) = 245\nV(59) = 245", 31,
+                    "IVTUGH1KT: the cone's length from the left end face V(11) = 245 to the flange ring's inner face "
+                    "V(59) = 245 has no length"),
         // Foot plates of no height are refused in every code, naming V(13) and V(66) (view 2 failed,
         // naming no value, where the model refused the plate).
         refusedView("IVTUGH1KT-views", "footplatesflat", "V(13) = 144.5\nV(66) = 144.5", 21,
