@@ -283,6 +283,13 @@ void refuseJawFlats(const Values& v) {
                             " (views 4 and 5)");
 }
 
+// Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
+// face -V(13): at one level the feet's sides have no length.
+void refuseFlatFeet(const Values& v) {
+    RequireStep("IVTUGH2KT_VIEW45", "the feet's side (views 4 and 5)", {"the base V(15) - V(33)", v(15) - v(33)},
+                {"the bottom face -V(13)", -v(13)});
+}
+
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     if (r.view == 1) {
@@ -295,7 +302,10 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 4 || r.view == 5) refuseJawFlats(r.v);
+    if (r.view == 4 || r.view == 5) {
+        refuseJawFlats(r.v);
+        refuseFlatFeet(r.v);
+    }
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;

@@ -158,6 +158,11 @@ const parttest::Table kGH2(
         // them has no length and the face runs straight on into the hub (the fillet on the step
         // failed in the 2D interface, naming no value).
         view("IVTUGH2KT", 21, "padsflush", "V(43) = 150"),
+        // The base V(15) - V(33) on the bottom face -V(13): the feet's sides in views 4 and 5 have no
+        // length (the 2D interface failed, naming no value).
+        refusedView("IVTUGH2KT", "flatfeet", "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5", 51,
+                    "IVTUGH2KT: IVTUGH2KT_VIEW45: the feet's side (views 4 and 5) from the base V(15) - V(33) = -153 "
+                    "to the bottom face -V(13) = -153 has no length"),
         view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
