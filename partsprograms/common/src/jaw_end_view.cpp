@@ -8,6 +8,7 @@
 
 #include "draw2d.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 using namespace tivrend::draw2d;
 
@@ -31,8 +32,17 @@ void IVTUGH2KT_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, 
     const int32_t Z1 = at(O, -(d / 2) - 3, 0), Z2 = at(O, d / 2 + 3, 0), Z3 = at(O, 0, d / 2 + 3),
                   Z4 = at(O, 0, -(d / 2) - 3);
     const int32_t MV = line(P0, A0), MH = line(P0, B0);
-    const std::vector<int32_t> quarter{arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N), line(I1, I2), line(I2, I3),
-                                       line(I3, I4)};
+    // A hub narrower than the slots' square across its corners (d < s sqrt 2) shows the jaws as that
+    // square's corners outside the hub; a flat at or beyond such a corner cuts nothing, and the
+    // jaw ends in its corner.
+    const bool jawEndsInCorner = d < s * std::sqrt(2.0) && !(s - 2 * h > tivrend::kKernelTolerance);
+    std::vector<int32_t> quarter{arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N)};
+    if (jawEndsInCorner) {
+        const int32_t C = at(O, -s / 2, s / 2);
+        quarter.insert(quarter.end(), {line(I1, C), line(C, I4)});
+    } else {
+        quarter.insert(quarter.end(), {line(I1, I2), line(I2, I3), line(I3, I4)});
+    }
 
     const int32_t G1 = openGroup();
     const int32_t Q = gather(quarter);

@@ -274,12 +274,16 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
 
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2) {
     const double a = *D / 2, R = *b / 2 + *r;
-    if (!(R > a && R < a * std::sqrt(2.0)))
-        Refuse("IVTUFUKT_SOLID13_SUB1", "the corner circle of radius V(20)/2 + V(19) = " + Num(R) +
-                                            " cuts the square's corners only between V(18)/2 = " + Num(a) +
-                                            " and V(18)/sqrt 2 = " + Num(a * std::sqrt(2.0)));
-    const double q = std::sqrt(R * R - a * a);
+    // The corner circle R cuts the square's corners between a and a sqrt 2; inside the square it
+    // leaves the block its circle, beyond the corners its square.
+    RequireThickness("IVTUFUKT_SOLID13_SUB1", "the corner circle's radius V(20)/2 + V(19)", R,
+                     "flange block's side V(18)", *D);
     build3d::SolidFrame f = simplified::modelFrame({0, 0, 0});
+    if (const auto plain = simplified::CircleOrSquare(f, *D, 2 * R)) {
+        const int32_t block = simplified::extrude(f, *plain, 1, *h1 + *h2);
+        return simplified::gatherAll("IVTUFUKT_SOLID13_SUB1", {{"flange block", block}});
+    }
+    const double q = std::sqrt(R * R - a * a);
     const int32_t F1 = f.point(-q, a), F2 = f.point(-q, -a), F3 = f.point(a, -q), F4 = f.point(-a, -q),
                   F5 = f.point(a, q), F6 = f.point(q, a), F7 = f.point(q, -a), F8 = f.point(-a, q);
     const int32_t arc42 = f.arc(0, 0, F4, F2), arc73 = f.arc(0, 0, F7, F3), arc56 = f.arc(0, 0, F5, F6),

@@ -10,12 +10,28 @@
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
 
-std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, Rounding>>& corners) {
+namespace {
+
+// A chain whose last side has no length ends at the corner before it: that corner has no second
+// side to round, and its fillet is left out (a step that reaches the axis exactly).
+void dropEmptyLastSide(std::vector<int32_t>& points, std::vector<std::pair<int, Rounding>>& corners) {
+    if (points.size() < 3) return;
+    const XY end = OffsetsFrom({points[points.size() - 2], points.back()}, points[points.size() - 2])[1];
+    if (std::hypot(end.x, end.y) > kKernelTolerance) return;
+    points.pop_back();
+    const int corner = static_cast<int>(points.size()) - 1;
+    std::erase_if(corners, [corner](const auto& c) { return c.first == corner; });
+}
+
+}  // namespace
+
+std::vector<int32_t> FilletedChain(std::vector<int32_t> points, std::vector<std::pair<int, Rounding>> corners) {
+    dropEmptyLastSide(points, corners);
     if (!points.empty() && !corners.empty()) {
         const std::vector<XY> xy = OffsetsFrom(points, points.front());
         std::vector<std::pair<int, double>> radii;

@@ -8,6 +8,7 @@
 
 #include "draw2d.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -110,8 +111,12 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     append(inner, FilletedChain({P(-a11 / 2, a10 / 2 - c), P(xk, a10 / 2 - c)}, {}));
     append(inner, FilletedChain({P(-a11 / 2, -a10 / 2 + c), P(xk, -a10 / 2 + c)}, {}));
 
+    // Bottom slots from the lower plate's corner V(40) to their depth V(72): at one level there is
+    // no slot to draw.
+    const bool bottomSlots = std::fabs(a20 - a32) > kKernelTolerance;
     const std::vector<int32_t> bottomSlot =
-        FilletedChain({P(s, -a20), P(s, -a32), P(-s, -a32), P(-s, -a20)}, {{1, s}, {2, s}});
+        bottomSlots ? FilletedChain({P(s, -a20), P(s, -a32), P(-s, -a32), P(-s, -a20)}, {{1, s}, {2, s}})
+                    : std::vector<int32_t>{};
     const std::vector<int32_t> sideSlot =
         FilletedChain({P(-a29 / 2, -s), P(-a35, -s), P(-a35, s), P(-a29 / 2, s)}, {{1, s}, {2, s}});
     const int32_t shifts[4] = {Offset(R, -a21, 0), Offset(R, -2 * a21, 0), Offset(R, a21, 0), Offset(R, 2 * a21, 0)};
@@ -125,8 +130,10 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     contourSilhouette(outline);
     const int32_t details = openGroup();
     mirror(gather(inner), axis);
-    const int32_t slot = gather(bottomSlot);
-    for (int32_t v : shifts) Moved(slot, v);
+    if (bottomSlots) {
+        const int32_t slot = gather(bottomSlot);
+        for (int32_t v : shifts) Moved(slot, v);
+    }
     const int32_t side = gather(sideSlot);
     for (int32_t copy : {side, Moved(side, up), Moved(side, down)}) mirror(copy, axis);
     circle(a37 / 2, normal);

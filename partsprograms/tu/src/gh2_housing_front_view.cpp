@@ -66,10 +66,15 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
     std::vector<std::pair<int, double>> rounded = {{1, a21 - 1}};
     for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) rounded.push_back({corner - 1, a21});
     rounded.push_back({23, a21 - 1});
-    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, OffsetsFrom(corners, c), true, rounded);
+    // A body face V(43) on the side feet's face V(14) leaves the side pads no depth: the face runs
+    // straight past them.
+    const KeptOutline drawn = WithoutEmptySides(corners, c, rounded);
+    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, OffsetsFrom(drawn.points, c), true, drawn.rounded);
     const int32_t outline = openGroup();
-    const std::vector<int32_t> lines = closedLines(corners);
-    for (const auto& [k, r] : rounded) fillet(lines[static_cast<size_t>(k - 1)], lines[static_cast<size_t>(k)], r);
+    const std::vector<int32_t> lines = closedLines(drawn.points);
+    const size_t n = lines.size();
+    for (const auto& [k, r] : drawn.rounded)
+        fillet(lines[(static_cast<size_t>(k) + n - 1) % n], lines[static_cast<size_t>(k)], r);
     closeGroup(outline);
     contourSilhouette(outline);
 

@@ -29,6 +29,14 @@ int32_t roundedSquare(SolidFrame& f, double side, double c) {
     return build3d::surface(build3d::contour(edges));
 }
 
+// The square of side `side` about the frame origin cut by the circle of the diameter about it:
+// the circle or the square where the cut leaves no corner to round, else the rounded square.
+int32_t squareCutByCircle(SolidFrame& f, double side, double diameter) {
+    if (const auto plain = CircleOrSquare(f, side, diameter)) return *plain;
+    const double h = side / 2, r = diameter / 2;
+    return roundedSquare(f, side, std::sqrt(r * r - h * h));
+}
+
 using Corners = std::vector<std::pair<double, double>>;
 
 // The outline of a foot plate in the plane of the output axis: the bottom pads, the side pads
@@ -100,22 +108,13 @@ void checkGh2Holes(const Values& a, std::string_view position) {
 
 void checkGh2Solid13Domain(const Values& a) {
     const char* routine = "IVTUGH2KT_SOLID13";
-    // Both rounded squares: the arcs about the centre cut the corners only when the circle lies
-    // between the square's side and its diagonal.
-    if (!(a(1) >= a(2)))
-        Refuse(routine, "the rounding diameter of the input-side body a1 = V(31) = " + Num(a(1)) +
-                            " is smaller than its side a2 = V(30) = " + Num(a(2)));
-    if (!(a(1) < std::sqrt(2.0) * a(2)))
-        Refuse(routine, "the rounding diameter of the input-side body V(31) = " + Num(a(1)) +
-                            " must be below its side V(30) = " + Num(a(2)) + " times sqrt 2, or it cuts no corner");
-    // A corner radius up to half the side rounds the square away: the housing is its circle.
+    // Both sections are squares cut by a circle about their centre (squareCutByCircle): any circle
+    // of some size makes one.
+    RequireThickness(routine, "the input-side body's rounding diameter V(31)", a(1),
+                     "length over the side feet and the input end V(14) + V(16)", a(18) + a(4));
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
     RequireThickness(routine, "the housing's corner radius V(23)/sqrt(2) - V(25)", R2,
                      "length over the side feet and the input end V(14) + V(16)", a(18) + a(4));
-    if (!(R2 < a(7) / std::sqrt(2.0)))
-        Refuse(routine, "the housing's corner radius V(23)/sqrt(2) - V(25) = " + Num(R2) +
-                            " must be below half the diagonal of its side V(24) = " + Num(a(7)) +
-                            ", or it cuts no corner");
     if (!(std::fabs(a(24)) <= a(25) / 2))
         Refuse(routine, "the half-disc segment's width a24 = V(38) = " + Num(a(24)) +
                             " is greater than its radius V(46)/2 = " + Num(a(25) / 2));
@@ -147,19 +146,15 @@ void checkGh2Solid13Domain(const Values& a) {
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     checkGh2Solid13Domain(a);
     checkGh2Holes(a, position);
-    const double c1 = std::sqrt((a(1) / 2) * (a(1) / 2) - (a(2) / 2) * (a(2) / 2));
     const double R2 = std::sqrt(0.5 * a(6) * a(6)) - a(8);
-    const double c2 = R2 > a(7) / 2 ? std::sqrt(R2 * R2 - (a(7) / 2) * (a(7) / 2)) : 0;
     const double r6 = a(25) / 2, h6 = 0.5 * std::sqrt(8 * (r6 - (r6 - a(24)) / 2) * (r6 - a(24)));
     const double w = a(30) / 2;
     const double mid = -a(9) / 2;
 
     SolidFrame input = sideFrame({a(4), a(5), mid});
-    const int32_t B1 = extrude(input, roundedSquare(input, a(2), c1), -1, a(3));
+    const int32_t B1 = extrude(input, squareCutByCircle(input, a(2), a(1)), -1, a(3));
     SolidFrame housing = modelFrame({0, 0, 0});
-    const int32_t housingArea =
-        c2 > 0 ? roundedSquare(housing, a(7), c2) : build3d::surface(build3d::contour({housing.circle(2 * R2, 0, 0)}));
-    const int32_t B2 = extrude(housing, housingArea, -1, a(9));
+    const int32_t B2 = extrude(housing, squareCutByCircle(housing, a(7), 2 * R2), -1, a(9));
 
     const Corners foot = footOutline(a);
     SolidFrame upper = modelFrame({0, 0, -a(15)});

@@ -3,6 +3,7 @@
 // block and of the right-hand part, whose ends run into the long edges in arcs of radius 2; the
 // inner lines; from size 30 on eight circles; the centre lines; the widening details on both long
 // edges (the upper ones under a half turn); last, one level in front, the hexagon in its circle.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -11,6 +12,7 @@
 #include "root_frame.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::tu {
 
@@ -55,9 +57,19 @@ void IVTUGH6KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     const int32_t P45 = Q(-a(4) - 3, m), P46 = Q(a(7) + 3, m), P47 = Q(0, a(5) + 3), P48 = Q(0, -3);
     const int32_t P49 = Q(a(7), m - a(25) / 2 + a(31)), P50 = Q(xRight, m - a(25) / 2 + a(31)),
                   P51 = Q(a(7), m + a(25) / 2 - a(31)), P52 = Q(xRight, m + a(25) / 2 - a(31));
-    // The stretches of the long edges that the cross lines' fillets run into; never drawn.
-    const int32_t e67 = line(P6, P7), e89 = line(P8, P9), e1011 = line(P10, P11), e1014 = line(P10, P14),
-                  e1213 = line(P12, P13), e1513 = line(P15, P13);
+    // The stretches of the long edges that the cross lines' fillets run into; never drawn. A detail
+    // standing at a cross line's place leaves its stretch no direction: it is taken 2 long from the
+    // side the set has it on (the block's lines round into it inside the block, the right-hand
+    // part's line from the left).
+    auto stretchEnd = [&](int32_t end, double x, double corner, double y, double side) {
+        return std::fabs(x - corner) > kKernelTolerance ? end : Q(corner + 2 * side, y);
+    };
+    const int32_t e67 = line(stretchEnd(P6, -a(8), xBlock, y1, 1), P7),
+                  e89 = line(P8, stretchEnd(P9, -a(8), xBlock, y2, 1)),
+                  e1011 = line(stretchEnd(P10, a(11), xBlockRight, y1, -1), P11),
+                  e1014 = line(stretchEnd(P10, a(11), xRight, y1, -1), P14),
+                  e1213 = line(P12, stretchEnd(P13, a(11), xBlockRight, y2, -1)),
+                  e1513 = line(P15, stretchEnd(P13, a(11), xRight, y2, -1));
 
     const int32_t G1 = openGroup();
     const int32_t left = line(P2, P3), top = line(P3, P4);

@@ -147,3 +147,46 @@ void RequireFilletsFit(const char* routine, const std::string& name, double valu
 }
 
 }  // namespace tivrend::tu
+
+namespace tivrend::tu {
+
+namespace {
+
+bool samePlace(const XY& a, const XY& b) { return std::hypot(a.x - b.x, a.y - b.y) <= kKernelTolerance; }
+
+// The corner b between a and c turns by nothing: c lies straight on beyond b.
+bool straightOn(const XY& a, const XY& b, const XY& c) {
+    const XY u{b.x - a.x, b.y - a.y}, w{c.x - b.x, c.y - b.y};
+    const double lu = std::hypot(u.x, u.y), lw = std::hypot(w.x, w.y);
+    return std::fabs(u.x * w.y - u.y * w.x) <= kKernelTolerance * std::max(lu, lw) && u.x * w.x + u.y * w.y > 0;
+}
+
+}  // namespace
+
+KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
+                              const std::vector<std::pair<int, double>>& rounded) {
+    const std::vector<XY> xy = OffsetsFrom(points, ref);
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < xy.size(); ++i)
+        if (kept.empty() || !samePlace(xy[kept.back()], xy[i])) kept.push_back(i);
+    while (kept.size() > 1 && samePlace(xy[kept.back()], xy[kept.front()])) kept.pop_back();
+    if (kept.size() == xy.size()) return {points, rounded};
+    for (bool dropped = true; dropped && kept.size() > 3;) {
+        dropped = false;
+        for (size_t k = 0; k < kept.size() && kept.size() > 3; ++k) {
+            const size_t before = kept[(k + kept.size() - 1) % kept.size()], after = kept[(k + 1) % kept.size()];
+            if (!straightOn(xy[before], xy[kept[k]], xy[after])) continue;
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
+            dropped = true;
+        }
+    }
+    KeptOutline out;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        out.points.push_back(points[kept[k]]);
+        for (const auto& [corner, r] : rounded)
+            if (static_cast<size_t>(corner) == kept[k]) out.rounded.push_back({static_cast<int>(k), r});
+    }
+    return out;
+}
+
+}  // namespace tivrend::tu

@@ -265,10 +265,10 @@ struct GroupView {
 // The end views 4 and 5 show the input-side hub V(30) with four jaws between the crossing slots
 // V(29) wide, each closed by a flat V(31)/2 from the centre on its diagonal: the slots' edges cut
 // the hub, and each flat cuts both edges beyond the hub, or the jaw's outline has no flat. Where
-// the slots' corner lies inside the hub (V(30) < V(29) sqrt 2) the flat must also cut the edges
-// short of that corner, or the jaw's outline runs back over itself; where the corner lies outside
-// the hub, a flat beyond the hub is beyond the corner too, and the jaws stand in the quarters
-// between the slots (as the SD8 couplings have them).
+// the slots' corner lies outside the hub (V(30) < V(29) sqrt 2) a flat at or beyond that corner
+// cuts nothing and the jaw ends in the corner; where the corner lies inside the hub, a flat beyond
+// the hub is beyond the corner too, and the jaws stand in the quarters between the slots (as the
+// SD8 couplings have them).
 void refuseJawFlats(const Values& v) {
     const char* routine = "IVTUGH2KT_VIEW45";
     const double hub = v(30), slot = v(29), flat = v(31) / std::sqrt(2.0);
@@ -276,17 +276,18 @@ void refuseJawFlats(const Values& v) {
     if (!(slot > 0 && slot < hub))
         Refuse(routine, "the jaws' slots V(29) = " + Num(slot) +
                             " must be wider than 0 and narrower than the hub V(30) = " + Num(hub) + " (views 4 and 5)");
-    const bool cornerInsideHub = hub < slot * std::sqrt(2.0);
-    if (!(flat > beyondHub && (!cornerInsideHub || flat < slot))) {
-        const std::string rule = cornerInsideHub
-                                     ? "V(31)/sqrt 2 = " + Num(flat) +
-                                           " must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
-                                           " and V(29) = " + Num(slot)
-                                     : "V(31)/sqrt 2 = " + Num(flat) +
-                                           " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub);
-        Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) + " must cut the slots' edges beyond the hub" +
-                            (cornerInsideHub ? " and short of their corner" : "") + ": " + rule + " (views 4 and 5)");
-    }
+    if (!(flat > beyondHub))
+        Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) +
+                            " must cut the slots' edges beyond the hub: V(31)/sqrt 2 = " + Num(flat) +
+                            " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
+                            " (views 4 and 5)");
+}
+
+// Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
+// face -V(13): at one level the feet's sides have no length.
+void refuseFlatFeet(const Values& v) {
+    RequireStep("IVTUGH2KT_VIEW45", "the feet's side (views 4 and 5)", {"the base V(15) - V(33)", v(15) - v(33)},
+                {"the bottom face -V(13)", -v(13)});
 }
 
 template <Detailed detailed, bool withRearView, GroupViews how>
@@ -301,7 +302,10 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 4 || r.view == 5) refuseJawFlats(r.v);
+    if (r.view == 4 || r.view == 5) {
+        refuseJawFlats(r.v);
+        refuseFlatFeet(r.v);
+    }
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;
@@ -381,8 +385,23 @@ struct Gh1Front {
     }
 };
 
+// The foot plates stand from the foot face V(13) to their top V(66): at one level they have no
+// height (view 2's flank has no direction, the models' plates no thickness). Every code checks it.
+void requireFootPlates(const Values& v) {
+    RequireStep("IVTUGH1KT", "the foot plates' height", {"the foot face V(13)", v(13)}, {"their top V(66)", v(66)});
+}
+// The cone and flange ring run from the left end face V(11) to the ring's inner face V(59): at one
+// place the cone has no length (the views' cone lines no direction, the detailed block B2's
+// slanted edge no run). Every code checks it.
+void requireConeLength(const Values& v) {
+    RequireStep("IVTUGH1KT", "the cone's length", {"the left end face V(11)", v(11)},
+                {"the flange ring's inner face V(59)", v(59)});
+}
+
 bool gh1HandOver(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
+    requireFootPlates(r.v);
+    requireConeLength(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();
@@ -612,6 +631,9 @@ constexpr ValueRule kGh1ViewRules[] = {
     {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
     {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
+    // Views 4 and 5 draw a row of hole slots V(30) wide at the pitch V(31) in the top edge: slots as
+    // wide as their pitch leave no wall between them.
+    {30, "the hole slots' width", '<', "V(31)", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
     {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
     // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64) and round

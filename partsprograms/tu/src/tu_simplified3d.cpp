@@ -1,5 +1,7 @@
 #include "tu_simplified3d.h"
 
+#include <cmath>
+
 #include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -72,6 +74,16 @@ int32_t extrudeAlong(int32_t area, int32_t direction, double depth) {
 
 int32_t copyAlong(int32_t entity, int32_t direction, double distance) {
     return DUP_SHIFT_DIR_ENT(&entity, &direction, &distance, &cad);
+}
+
+std::optional<int32_t> CircleOrSquare(SolidFrame& f, double side, double diameter) {
+    const double h = side / 2, r = diameter / 2;
+    const double c = r > h ? std::sqrt(r * r - h * h) : 0;
+    if (!(2 * c > kKernelTolerance)) return build3d::surface(build3d::contour({f.circle(diameter, 0, 0)}));
+    if (h - c > kKernelTolerance) return std::nullopt;
+    const int32_t p1 = f.point(h, h), p2 = f.point(-h, h), p3 = f.point(-h, -h), p4 = f.point(h, -h);
+    return build3d::surface(
+        build3d::contour({build3d::line(p1, p2), build3d::line(p2, p3), build3d::line(p3, p4), build3d::line(p4, p1)}));
 }
 
 }  // namespace tivrend::tu::simplified

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,13 @@ void RequireOutline(const char* routine, const std::string& piece,
 // piece and V(k) = x for each listed element k.
 std::string PieceOf(const Values& args, const std::vector<int32_t>& elements, const std::string& piece,
                     std::initializer_list<int32_t> ks);
+
+// The square of side `side` about the frame origin cut by the circle of the diameter about it,
+// where the cut leaves no corner to round: the circle, where it is not wider than the side (it
+// cuts the whole square away), or the plain square, where it reaches the corners (it cuts nothing);
+// flats or arcs shorter than the kernel's tolerance count as none. Nothing where the circle cuts
+// the corners: the caller rounds them its own way.
+std::optional<int32_t> CircleOrSquare(SolidFrame& f, double side, double diameter);
 
 // The area extruded, and the entity copied, the distance along a direction entity.
 int32_t extrudeAlong(int32_t area, int32_t direction, double depth);

@@ -35,6 +35,17 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
 void RequireFilletsFit(const char* routine, const std::string& name, double value, const std::vector<XY>& points,
                        bool closed, const std::vector<std::pair<int, double>>& corners);
 
+// The closed outline through the points without its sides of no length: a point at the place of
+// the one before it is left out and, where any is, so is each point that then lies straight on
+// between its neighbours (side pads of no depth leave a straight face). The corners to round keep
+// their radii, renumbered to the points kept; those of points left out go with them.
+struct KeptOutline {
+    std::vector<int32_t> points;
+    std::vector<std::pair<int, double>> rounded;
+};
+KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
+                              const std::vector<std::pair<int, double>>& rounded);
+
 // Why the closed outline through the points cannot bound a face, or nothing when it can: fewer than
 // three corners apart (corners within the kernel's tolerance of each other are one, and a spike out
 // and back along one line is left out), a corner where the outline turns back past the corner it
@@ -220,9 +231,9 @@ struct Rounding {
 // The lines through the points in order and the fillets of the radius at the corners listed (the
 // index of the corner's point in the chain); the lines and then the fillets, in the order made.
 // Fillets that do not fit a side of the chain are refused before anything is drawn, naming the
-// value of the first named radius (RequireFilletsFit).
-std::vector<int32_t> FilletedChain(const std::vector<int32_t>& points,
-                                   const std::vector<std::pair<int, Rounding>>& corners);
+// value of the first named radius (RequireFilletsFit). A last side of no length is left out with
+// the fillet at its corner.
+std::vector<int32_t> FilletedChain(std::vector<int32_t> points, std::vector<std::pair<int, Rounding>> corners);
 // A copy of the entity moved by the vector; the vector from the point by (dx, dy).
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);

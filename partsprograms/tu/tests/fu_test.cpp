@@ -175,9 +175,22 @@ const parttest::Table kFU(
         refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
                 "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
                 "not exist from the base block's edge (-100, -110)"),
-        refused("smallcorner", "V(19) = 5  # corner circle 70 + 5, inside the square's 80", 13,
-                "IVTUFUKT: IVTUFUKT_SOLID13_SUB1: the corner circle of radius V(20)/2 + V(19) = 75 "
-                "cuts the square's corners only between V(18)/2 = 80 and V(18)/sqrt 2 = 113.137"),
+        // The simplified flange block is its square cut by the corner circle V(20)/2 + V(19): inside
+        // the square's 80 the block is that circle, beyond its corners (113.1) the square.
+        {.values = "IVTUFUKT",
+         .label = "smallcorner",
+         .changes = "V(19) = 5  # corner circle 70 + 5, inside the square's 80",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {Box{-75, -75, 0, 75, 75, 30}}},
+        {.values = "IVTUFUKT",
+         .label = "cornerbeyond",
+         .changes = "V(19) = 50  # corner circle 70 + 50, beyond the square's corners",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {kFlangeBlock}},
         refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
                 "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
                 "V(22) = 20"),

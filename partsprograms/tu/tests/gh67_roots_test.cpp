@@ -152,6 +152,10 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
                 "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch 360/V(19) = 720 degrees on the "
                 "circle V(15) = 200 run into each other"),
+        // The top pad's left edge V(14) - V(46) - V(45) = -80 on the detail at -V(68): the cross line
+        // rounds into the edge inside the block as in the set (the 2D interface failed, naming no
+        // value, on the edge's stretch of no length).
+        {.values = "IVTUGH6KT", .label = "padondetail", .changes = "V(14) = 270", .code = 31, .at = kBase},
         // Views 3 to 6 round both ends of the housing's width with the fixed radius 2.
         refused("IVTUGH6KT", "narrow", "V(21) = 4", 51,
                 "IVTUGH6KT: the housing's width V(21) = 4 must exceed 4: views 3 to 6 round both "

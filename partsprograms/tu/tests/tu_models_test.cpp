@@ -69,7 +69,10 @@ const parttest::Table kGH2(
                 "IVTUGH2KT_SOLID11: the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2)"),
         refused("ribsmeet", "V(22) = 20", 11,
                 "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
-        refused("narrowround", "V(31) = 100", 13, "IVTUGH2KT_SOLID13: the rounding diameter of the input-side body"),
+        // The simplified model's sections are squares cut by a circle: a rounding diameter below the
+        // side makes the input-side body its circle (a cylinder 100 across), one past the diagonal
+        // its square; a housing corner radius past half its diagonal makes the housing its square.
+        simplified("IVTUGH2KT", "narrowround", "V(31) = 100"),
         // Fillets longer than the straight piece between the bulge and the corner (184/2 -
         // sqrt(120^2 - 92^2) = 14.95 < 15) run from the circle to the circle; fillets of 60 on the
         // square 200 lie inside the circle 240 and round the corners away: the housing is the circle
@@ -87,10 +90,10 @@ const parttest::Table kGH2(
                 "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 480, V(14) = "
                 "150) cannot be built: its outline has the side"),
         refused("webinverted", "V(15) = 0", 13, "IVTUGH2KT_SOLID13: the web (from V(14) = 150"),
-        refused("roundingnocorner", "V(31) = 480", 13,
-                "the rounding diameter of the input-side body V(31) = 480 must be below its side V(30) = 110 times"),
-        refused("housingnocorner", "V(23) = 800", 13,
-                "the housing's corner radius V(23)/sqrt(2) - V(25) = 550.685 must be below half the diagonal"),
+        simplified("IVTUGH2KT", "roundingnocorner", "V(31) = 480"),
+        simplified("IVTUGH2KT", "housingnocorner", "V(23) = 800"),
+        refused("noround", "V(31) = 0.001", 13,
+                "IVTUGH2KT_SOLID13: the input-side body's rounding diameter V(31) = 0.001 must be above 0.009"),
         refused("thinweb", "V(37) = 0.001", 13, "IVTUGH2KT_SOLID13: the web's width V(37) = 0.001 must be above 0.009"),
         refused("lugupsidedown", "V(11) = 0", 13, "the lug's thickness V(11) - V(12) = -310 must be above 0.009"),
         refused("holesmeet", "V(18) = 120", 13,

@@ -81,8 +81,8 @@ const char* kRibBelowCircle =
     "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats =
-    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub and short of "
-    "their corner: V(31)/sqrt 2 = 0 must lie between V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129 and V(29) = 100";
+    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub: V(31)/sqrt 2 = "
+    "0 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -148,16 +148,21 @@ const parttest::Table kGH2(
          .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
          .at = kGroupInfo},
         view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
-        {.values = "IVTUGH2KT",
-         .label = "flatsbeyondcorner",
-         .changes = "V(31) = 142",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 142 must cut",
-         .at = kGroupInfo},
+        // Flats 142/sqrt 2 = 100.4 from the centre, just past the slots' corner at 100 (outside the
+        // hub 110), 150/sqrt 2 = 106.1 and exactly at the corner: each jaw ends in its corner (its
+        // outline ran back over itself; refused before).
+        view("IVTUGH2KT", 51, "flatsbeyondcorner", "V(31) = 142"),
+        view("IVTUGH2KT", 41, "flatsbeyondcorner", "V(31) = 150"),
+        view("IVTUGH2KT", 51, "flatsatcorner", "V(31) = 141.4213562373095"),
         // The side face V(14) = 120 on the hubs' side V(24)/2 = 120: the plan views' step between
         // them has no length and the face runs straight on into the hub (the fillet on the step
         // failed in the 2D interface, naming no value).
+        view("IVTUGH2KT", 21, "padsflush", "V(43) = 150"),
+        // The base V(15) - V(33) on the bottom face -V(13): the feet's sides in views 4 and 5 have no
+        // length (the 2D interface failed, naming no value).
+        refusedView("IVTUGH2KT", "flatfeet", "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5", 51,
+                    "IVTUGH2KT: IVTUGH2KT_VIEW45: the feet's side (views 4 and 5) from the base V(15) - V(33) = -153 "
+                    "to the bottom face -V(13) = -153 has no length"),
         view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
@@ -442,6 +447,10 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71),
                                             view("IVTUGH5KT", 21, "code7", "V(50) = 7"),
                                             view("IVTUGH5KT", 71, "code7", "V(50) = 7"),
+                                            // The body face V(43) on the side feet's face V(14): the
+                                            // side pads have no depth and the face runs straight past
+                                            // them (the 2D interface failed, naming no value).
+                                            view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
@@ -598,6 +607,32 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
                     "of a side 10 long"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
+        // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
+        // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
+        gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
+        // failed in SORT_EL, naming no value).
+        refusedView("IVTUGH1KT-views", "slotstouch", "V(30) = 30", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW5: the hole slots' width V(30) = 30 must be below V(31) = 30"),
+        // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
+        // drawn (the 2D interface failed, naming no value).
+        gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
+        // A cone of no length is refused in every code, naming V(11) and V(59) (the views failed,
+        // naming no value, where the detailed model refused it).
+        refusedView("IVTUGH1KT-views", "conenolength", "V(11) = 245\nV(59) = 245", 31,
+                    "IVTUGH1KT: the cone's length from the left end face V(11) = 245 to the flange ring's inner face "
+                    "V(59) = 245 has no length"),
+        // Foot plates of no height are refused in every code, naming V(13) and V(66) (view 2 failed,
+        // naming no value, where the model refused the plate).
+        refusedView("IVTUGH1KT-views", "footplatesflat", "V(13) = 144.5\nV(66) = 144.5", 21,
+                    "IVTUGH1KT: the foot plates' height from the foot face V(13) = 144.5 to their top V(66) = 144.5 "
+                    "has no length"),
+        {.values = "IVTUGH1KT",
+         .label = "footplatesflat",
+         .changes = "V(13) = 144.5\nV(66) = 144.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the foot plates' height from the foot face V(13) = 144.5"},
         {.values = "IVTUGH1KT-views", .label = "nofillets", .changes = "V(48) = 0", .code = 31, .at = kBase},
         // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64).
         refusedView("IVTUGH1KT-views", "blocksatband", "V(64) = 80", 31,
