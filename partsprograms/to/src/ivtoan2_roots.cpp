@@ -237,6 +237,12 @@ const ValueRule kAn2Kt2SolidRules[] = {
 const ValueRule kAn2Kt2SimplifiedRules[] = {
     {116, "the lug section's length", '>', "0.001", 0, true},
 };
+// The coloured model's shaft runs from the housing's end V(86): the lugs V(118) long, the
+// cylinder to V(116), the flattened end to the shaft's end V(115); each a solid of some length.
+const ValueRule kAn2Kt2ShaftRules[] = {
+    {116, "the cylinder's end", '>', "V(118) + 0.001", 0, true},
+    {115, "the shaft's end, where the flattened end ends,", '>', "V(86) + V(116) + 0.001"},
+};
 
 // Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
 // V(39), to the housing's ends -V(87) and V(86), and its bottom face between the lip, the pads and
@@ -311,6 +317,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     if (kt2) {
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
+        CheckValueRules(family, r.v, 1, kAn2Kt2ShaftRules);
     }
     const bool simplifiedFirst = r.view == 1 && r.mode != 1;
     if (simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
