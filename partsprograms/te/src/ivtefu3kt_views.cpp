@@ -110,15 +110,9 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     // The top steps down from the far end's height V(43) to the face's V(68) at the step V(57):
     // where the two are level, the top runs straight on to the face.
     const bool level = std::fabs(V(43) - V(68)) <= kKernelTolerance;
-    if (!level)
-        RequireStep(routine, "the top step", {"the far end's height V(43)", V(43)}, {"the face's height V(68)", V(68)},
-                    {"the fillet V(51)", V(51)});
     // The step line V(18) meets the line V(68) - V(56) below the top at the step V(57): where
     // the two are level it runs straight on.
     const bool lineLevel = std::fabs(lowered - (V(18) - V(67))) <= kKernelTolerance;
-    if (!lineLevel)
-        RequireStep(routine, "the step line's step", {"V(68) - V(56) below the top V(43)", lowered + V(67)},
-                    {"the step line V(18)", V(18)}, {"the fillet V(51)", V(51)});
     const int32_t B2 = at(P, end, variant ? lowered : top), B3 = at(P, section, top), B4 = at(P, step, top);
     const int32_t B5 = at(P, face, V(68) - V(67)), B6 = at(P, face, underside + r), B7 = at(P, footEnd, underside + r);
     const int32_t B8 = at(P, footEnd, -V(67)), B9 = at(P, section, -V(67)), B10 = at(P, section, -V(16));

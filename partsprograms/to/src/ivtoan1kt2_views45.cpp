@@ -102,10 +102,6 @@ void sideStubViews45(const An1View& call, bool four) {
     // The left lower part ends V(80) below the axis, stepping from the bottom step -V(39): where
     // the two are level, the bottom runs straight on.
     const bool level = std::fabs(V(80) - V(39)) <= kKernelTolerance;
-    if (!level)
-        RequireStep(four ? "IVTOAN1KT2_VIEW4" : "IVTOAN1KT2_VIEW5", "the left lower part's step",
-                    {"the bottom step -V(39)", -V(39)}, {"the left lower part's end -V(80)", -V(80)},
-                    {"its fillet", 2.0});
     for (auto [a, b] : {std::pair{P8, P9}, {P9, P10}, {P10, P11}, {P11, P12}}) lower.push_back(line(a, b));
     if (level) {
         for (auto [a, b] : {std::pair{L1, L3}, {L3, L4}, {L4, L5}}) lower.push_back(line(a, b));
