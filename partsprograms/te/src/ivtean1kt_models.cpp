@@ -84,7 +84,7 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         {"the lower arc's radius V(11)", V(11)},  {"the hub's diameter V(15)", V(15)},
         {"the web's thickness V(18)", V(18)},     {"the foot block's width V(19)", V(19)},
         {"the lower body's radius V(24)", V(24)}, {"the shaft's diameter V(34)", V(34)},
-        {"the shaft's length V(35)", V(35)}};
+        {"the shaft's length V(35)", V(35)},      {"the flange's thickness V(36) - V(35)", V(36) - V(35)}};
     if (detailed) thicknesses.push_back({"the screw heads' height V(40)", V(40)});
     for (const auto& [name, value] : thicknesses) RequireThickness(model, name, value, "overall length V(13)", V(13));
     checkAn1WebOnArc(model, V);
@@ -300,6 +300,7 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
                        {33, v33},
                        {34, v34},
                        {35, v35},
+                       {36, v36},
                        {37, v37},
                        {38, v38},
                        {40, v40}},
@@ -333,6 +334,7 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
                        {33, v33},
                        {34, v34},
                        {35, v35},
+                       {36, v36},
                        {37, v37},
                        {38, v38}},
                 false);
