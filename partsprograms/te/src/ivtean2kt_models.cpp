@@ -304,6 +304,9 @@ void checkFaceWidth(const char* routine, const Values& V) {
 }
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
+    // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
+    // length its pieces are not built, and the views' mirror lines along it have no direction.
+    RequireAbove(routine, "the shaft's length to the housing face V(37) - V(36)", V(37) - V(36), kKernelTolerance);
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }
