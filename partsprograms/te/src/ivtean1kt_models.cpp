@@ -84,9 +84,13 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         {"the lower arc's radius V(11)", V(11)},  {"the hub's diameter V(15)", V(15)},
         {"the web's thickness V(18)", V(18)},     {"the foot block's width V(19)", V(19)},
         {"the lower body's radius V(24)", V(24)}, {"the shaft's diameter V(34)", V(34)},
-        {"the shaft's length V(35)", V(35)},      {"the flange's thickness V(36) - V(35)", V(36) - V(35)}};
+        {"the shaft's length V(35)", V(35)}};
     if (detailed) thicknesses.push_back({"the screw heads' height V(40)", V(40)});
     for (const auto& [name, value] : thicknesses) RequireThickness(model, name, value, "overall length V(13)", V(13));
+    // The flange runs from its front face V(35) to its rear face V(36): level, it is no solid.
+    if (!(std::fabs(V(36) - V(35)) > kKernelTolerance))
+        Refuse(model, "the flange's rear face V(36) = " + Num(V(36)) + " must differ from its front face V(35) = " +
+                          Num(V(35)) + " by more than " + Num(kKernelTolerance) + ": the flange has no thickness");
     checkAn1WebOnArc(model, V);
 }
 

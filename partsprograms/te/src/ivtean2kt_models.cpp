@@ -306,7 +306,11 @@ void checkFaceWidth(const char* routine, const Values& V) {
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
     // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
     // length its pieces are not built, and the views' mirror lines along it have no direction.
-    RequireAbove(routine, "the shaft's length to the housing face V(37) - V(36)", V(37) - V(36), kKernelTolerance);
+    if (!(std::fabs(V(37) - V(36)) > kKernelTolerance))
+        Refuse(routine, "the shaft's end V(37) = " + Num(V(37)) +
+                            " must differ from the housing and flange's length V(36) = " + Num(V(36)) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ": the shaft ends at the housing face, with no length");
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }
