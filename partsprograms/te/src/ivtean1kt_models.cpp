@@ -87,6 +87,10 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         {"the shaft's length V(35)", V(35)}};
     if (detailed) thicknesses.push_back({"the screw heads' height V(40)", V(40)});
     for (const auto& [name, value] : thicknesses) RequireThickness(model, name, value, "overall length V(13)", V(13));
+    // The flange runs from its front face V(35) to its rear face V(36): level, it is no solid.
+    if (!(std::fabs(V(36) - V(35)) > kKernelTolerance))
+        Refuse(model, "the flange's rear face V(36) = " + Num(V(36)) + " must differ from its front face V(35) = " +
+                          Num(V(35)) + " by more than " + Num(kKernelTolerance) + ": the flange has no thickness");
     checkAn1WebOnArc(model, V);
 }
 
@@ -300,6 +304,7 @@ void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double
                        {33, v33},
                        {34, v34},
                        {35, v35},
+                       {36, v36},
                        {37, v37},
                        {38, v38},
                        {40, v40}},
@@ -333,6 +338,7 @@ void IVTEAN1KT_VIEW13(int32_t* p3, double* v11, double* v12, double* v13, double
                        {33, v33},
                        {34, v34},
                        {35, v35},
+                       {36, v36},
                        {37, v37},
                        {38, v38}},
                 false);

@@ -24,6 +24,23 @@ namespace {
 
 using namespace tivrend::draw2d;
 
+struct SectionXY {
+    double x, y;
+};
+
+// The outer end of a waist line seen end-on, from its inner end a to b on the side plane: b where
+// b lies on the side face, else (b past the side face's end e) where the line crosses the chamfer
+// from c to e.
+SectionXY endViewWaistEnd(SectionXY a, SectionXY b, SectionXY c, SectionXY e, bool below) {
+    if (below ? b.y >= e.y : b.y <= e.y) return b;
+    const double dx = b.x - a.x, dy = b.y - a.y, ex = e.x - c.x, ey = e.y - c.y;
+    const double det = dx * ey - dy * ex;
+    if (det == 0) return b;
+    const double s = ((c.x - a.x) * ey - (c.y - a.y) * ex) / det;
+    if (!(s > 0 && s <= 1)) return b;
+    return {a.x + s * dx, a.y + s * dy};
+}
+
 }  // namespace
 
 Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY) {
@@ -49,14 +66,27 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.M7 = mirror(s.P8, L1);
     s.M8 = mirror(s.P7, L1);
     s.P13 = at(R, 0, V(51) - V(65));
+    // The band edges and waist lines end on the side faces, or on a chamfer where the waist
+    // reaches past the faces' ends.
+    const SectionXY lowCorner{shape.cornerX, -V(65)}, foot{V(67) / 2, yl};
+    const SectionXY topCorner{V(16) / 2, V(66) - V(65)}, head{V(67) / 2, yu};
+    auto onSection = [&](SectionXY a, SectionXY b) {
+        return b.y < yl ? endViewWaistEnd(a, b, lowCorner, foot, true) : endViewWaistEnd(a, b, topCorner, head, false);
+    };
+    // A band's edge from a at the inner end to b on the side plane, and its mirror image about
+    // the band's middle height y.
+    auto band = [&](SectionXY a, SectionXY b, double y, int32_t axis, int32_t* edge, int32_t* mirrored) {
+        const SectionXY c = onSection(a, b), d = onSection({a.x, 2 * y - a.y}, {b.x, 2 * y - b.y});
+        *edge = at(R, c.x, c.y);
+        *mirrored = c.y == b.y && d.y == 2 * y - b.y ? mirror(*edge, axis) : at(R, d.x, d.y);
+    };
     s.P14 = at(R, inner / 2, V(30) - V(28) - V(27));
-    s.P15 = at(R, V(67) / 2, V(30) - V(28) - V(27) - t31);
+    band({inner / 2, V(30) - V(28) - V(27)}, {V(67) / 2, V(30) - V(28) - V(27) - t31}, V(30) - V(28) - V(27) / 2, L3,
+         &s.P15, &s.M10);
     s.M9 = mirror(s.P14, L3);
-    s.M10 = mirror(s.P15, L3);
     s.P16 = at(R, inner / 2, V(30));
-    s.P17 = at(R, V(67) / 2, V(30) - t31);
+    band({inner / 2, V(30)}, {V(67) / 2, V(30) - t31}, V(30) + V(29) / 2, L2, &s.P17, &s.M12);
     s.M11 = mirror(s.P16, L2);
-    s.M12 = mirror(s.P17, L2);
     s.M13 = mirror(s.P15, L1);
     s.M14 = mirror(s.P14, L1);
     s.M15 = mirror(s.M10, L1);
@@ -65,12 +95,14 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.M18 = mirror(s.P16, L1);
     s.M19 = mirror(s.M12, L1);
     s.M20 = mirror(s.M11, L1);
+    const SectionXY upper = onSection({inner / 2, V(40)}, {V(67) / 2, V(40) + t41});
+    const SectionXY lower = onSection({inner / 2, -V(39)}, {V(67) / 2, -V(39) - t41});
     s.P18 = at(R, inner / 2, V(40));
-    s.P19 = at(R, V(67) / 2, V(40) + t41);
+    s.P19 = at(R, upper.x, upper.y);
     s.M21 = mirror(s.P19, L1);
     s.M22 = mirror(s.P18, L1);
     s.P20 = at(R, inner / 2, -V(39));
-    s.P21 = at(R, V(67) / 2, -V(39) - t41);
+    s.P21 = at(R, lower.x, lower.y);
     s.M23 = mirror(s.P21, L1);
     s.M24 = mirror(s.P20, L1);
     return s;

@@ -196,18 +196,11 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 namespace {
 
 // The section's side faces start at the base or above it and run V(19) up from there to the top
-// chamfer (which IVTEAN3KT makes of its own size); the waist lies on them, its lower apex below
-// its upper one, where the end views end the waist lines.
+// chamfer (which IVTEAN3KT makes of its own size); the waist cuts into them, its lower apex below
+// its upper one, or into a chamfer where an apex lies past them: its corner on the waist's face
+// must then lie inside the section, for its line to cross the chamfer.
 void checkSideFaces(const char* routine, const Values& V, const HousingModel& k) {
-    struct Mark {
-        const char* name;
-        double y;
-    };
     const double top = k.sideFoot + V(19);
-    const Mark marks[] = {{"their lower end", k.sideFoot},
-                          {"the waist's lower apex -V(39)", -V(39)},
-                          {"the waist's upper apex V(40)", V(40)},
-                          {"their upper end", top}};
     const std::string faces =
         "on the side faces, V(19) = " + Num(V(19)) + " high from " + Num(k.sideFoot) + " to " + Num(top) + ", ";
     if (!(k.sideFoot >= -V(65)))
@@ -215,11 +208,22 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
                             ": the side faces and the chamfers above them must fit in the housing's "
                             "height V(66) = " +
                             Num(V(66)));
-    for (size_t i = 1; i < std::size(marks); ++i)
-        if (!(marks[i - 1].y < marks[i].y))
-            Refuse(routine, faces + marks[i - 1].name + " = " + Num(marks[i - 1].y) + " is not below " + marks[i].name +
-                                " = " + Num(marks[i].y) +
-                                ": the waist lies on the side faces, or the housing's section crosses itself");
+    // The section's outline and the views' band lines run along the side faces.
+    RequireAbove(routine, "the side faces' height V(19)", V(19), kKernelTolerance);
+    const WaistEnds e = waistEnds(V, k);
+    const std::string waist = "the waist's lines from its face V(26)/2 = " + Num(V(26) / 2) + " at " +
+                              Num(e.lowerCorner.y) + " and " + Num(e.upperCorner.y) + " (V(33), V(41)) to the apexes ";
+    if (!e.lowerFits)
+        Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + ", below the side faces' foot " + Num(k.sideFoot) +
+                            ", must cross the lower chamfer above the base -V(65) = " + Num(-V(65)) +
+                            ": the waist's corner must lie inside the housing's section");
+    if (!e.upperFits)
+        Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
+                            ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) +
+                            ": the waist's corner must lie inside the housing's section");
+    if (!(e.lower.y < e.upper.y && e.lowerCorner.y < e.upperCorner.y))
+        Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + " and V(40) = " + Num(V(40)) +
+                            " must leave the lower one below the upper one: the housing's section crosses itself");
 }
 
 // The rows of side holes, V(56) above and V(57) below the axis, have their axes on the side faces.
@@ -300,6 +304,13 @@ void checkFaceWidth(const char* routine, const Values& V) {
 }
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
+    // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
+    // length its pieces are not built, and the views' mirror lines along it have no direction.
+    if (!(std::fabs(V(37) - V(36)) > kKernelTolerance))
+        Refuse(routine, "the shaft's end V(37) = " + Num(V(37)) +
+                            " must differ from the housing and flange's length V(36) = " + Num(V(36)) +
+                            " by more than " + Num(kKernelTolerance) +
+                            ": the shaft ends at the housing face, with no length");
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }

@@ -30,12 +30,21 @@ struct SidePoint {
 // The right half of the housing k's section, from the side faces' foot up to the top face's
 // corner, with the pads' notches cut in where k has pads: the points of the outline in order.
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k);
+// The waist's ends on the section: its corners on its face V(26)/2 and the ends of its lines, at
+// the apexes -V(39) and V(40) on the side faces, or, for an apex at or past the side faces' foot
+// or upper end, where the line crosses the chamfer there (fits false: it does not cross it).
+struct WaistEnds {
+    SidePoint lowerCorner{}, upperCorner{}, lower{}, upper{};
+    bool lowerOnChamfer = false, upperOnChamfer = false, lowerFits = true, upperFits = true;
+};
+WaistEnds waistEnds(const Values& V, const HousingModel& k);
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
                      const std::string& Sa, const std::string& Sr, std::string* missing);
 // Refuses, naming it, a value that leaves a solid of the detailed housing k without a shape or
 // volume, before anything is built: the waist lines' angle V(41), whose tangent places the
-// section's corners, the chamfers' run V(33), as thick as the inclined plates 3 and 4, and side
-// faces (V(19) high) too short for the pads' notches and the waist they carry.
+// section's corners, the chamfers' run V(33), as thick as the inclined plates 3 and 4, side faces
+// of no height V(19), a waist whose lines past the side faces' ends cross no chamfer, and pads
+// whose holes leave the side faces.
 void checkHousingModel(const char* routine, const Values& V, const HousingModel& k);
 // Refuses, naming them, top and bottom faces V(16) of no width or no wider than the base recess
 // V(24) they carry: the bottom face's outline folds over itself.

@@ -86,20 +86,56 @@ std::vector<SidePoint> cutBox(const std::vector<SidePoint>& outline, const PadBo
     return out;
 }
 
+// Where the line from the waist's corner w to its apex a on the side plane leaves the section
+// across the chamfer from c0 to c1: the parameter along w-a of the crossing, NaN where the line
+// does not cross the chamfer between its ends.
+double chamferCrossing(const SidePoint& w, const SidePoint& a, const SidePoint& c0, const SidePoint& c1) {
+    const double dy = a.y - w.y, dz = a.z - w.z, ey = c1.y - c0.y, ez = c1.z - c0.z;
+    const double det = dz * ey - dy * ez;
+    if (det == 0) return std::nan("");
+    const double qy = c0.y - w.y, qz = c0.z - w.z;
+    const double s = (qz * ey - qy * ez) / det, u = (qz * dy - qy * dz) / det;
+    return s > 0 && s <= 1 && u >= 0 && u <= 1 ? s : std::nan("");
+}
+
 }  // namespace
+
+WaistEnds waistEnds(const Values& V, const HousingModel& k) {
+    const double t = TanDeg(V(41)), side = V(67) / 2, upper = k.sideFoot + V(19);
+    WaistEnds e;
+    e.lowerCorner = {-V(39) + t * V(33), V(26) / 2, true};
+    e.upperCorner = {V(40) - t * V(33), V(26) / 2, true};
+    e.lower = {-V(39), side, false};
+    e.upper = {V(40), side, false};
+    // An apex past the side faces' end leaves the section across the chamfer there: the waist's
+    // line ends where it crosses the chamfer.
+    const SidePoint base{-V(65), k.baseCorner, false}, foot{k.sideFoot, side, false};
+    const SidePoint top{upper, side, false}, corner{V(66) - V(65), V(16) / 2, false};
+    if (!(e.lower.y > k.sideFoot)) {
+        const double s = chamferCrossing(e.lowerCorner, e.lower, base, foot);
+        e.lowerOnChamfer = true;
+        e.lowerFits = std::isfinite(s);
+        if (e.lowerFits) e.lower = along(e.lowerCorner, e.lower, s);
+    }
+    if (!(e.upper.y < upper)) {
+        const double s = chamferCrossing(e.upperCorner, e.upper, top, corner);
+        e.upperOnChamfer = true;
+        e.upperFits = std::isfinite(s);
+        if (e.upperFits) e.upper = along(e.upperCorner, e.upper, s);
+    }
+    return e;
+}
 
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     // The side faces run V(19) up from their foot to the top chamfer (IVTEAN3KT's chamfers are of
-    // their own sizes).
-    const double t = TanDeg(V(41)), side = V(67) / 2, upper = k.sideFoot + V(19);
-    std::vector<SidePoint> outline{{-V(65), k.baseCorner, false},
-                                   {k.sideFoot, side, false},
-                                   {-V(39), side, false},
-                                   {-V(39) + t * V(33), V(26) / 2, true},
-                                   {V(40) - t * V(33), V(26) / 2, true},
-                                   {V(40), side, false},
-                                   {upper, side, false},
-                                   {V(66) - V(65), V(16) / 2, true}};
+    // their own sizes); the waist cuts into them, or into a chamfer where its apex lies past them.
+    const double side = V(67) / 2, upper = k.sideFoot + V(19);
+    const WaistEnds e = waistEnds(V, k);
+    std::vector<SidePoint> outline{{-V(65), k.baseCorner, false}};
+    if (!e.lowerOnChamfer) outline.push_back({k.sideFoot, side, false});
+    outline.insert(outline.end(), {e.lower, e.lowerCorner, e.upperCorner, e.upper});
+    if (!e.upperOnChamfer) outline.push_back({upper, side, false});
+    outline.push_back({V(66) - V(65), V(16) / 2, true});
     if (k.lugs) {
         const double m = 1.3 * V(60);
         for (double y : {-V(57), V(56)}) outline = cutBox(outline, {y - m / 2, y + m / 2, side - m});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -85,6 +86,18 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
 int32_t fu3Outline(const EndSection& e, const Values& V) {
     const int32_t g = openGroup();
     polygon({e.O_[3], e.O_[2], e.O_[1], e.O[1], e.O[2], e.O[3]});
+    // The foot as wide as the housing (V(11) = V(28)): its side runs straight on up the housing's.
+    if (std::fabs(V(11) - V(28)) <= kKernelTolerance) {
+        for (auto [a, b] : {std::pair{e.O[3], e.O[6]},
+                            {e.O[6], e.O[7]},
+                            {e.O[7], e.M1},
+                            {e.O_[6], e.O_[7]},
+                            {e.O_[3], e.O_[6]},
+                            {e.O_[7], e.M1}})
+            line(a, b);
+        closeGroup(g);
+        return g;
+    }
     const int32_t a1 = line(e.O[3], e.O[4]), a2 = line(e.O[4], e.O[5]), a3 = line(e.O[5], e.O[6]);
     line(e.O[6], e.O[7]);
     line(e.O[7], e.M1);

@@ -12,6 +12,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -106,6 +107,12 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t MA = line(A1, A2), MB = line(A3, A4);
     const int32_t C1 = at(P, V(40) / 2, 0), B1 = at(P, end, V(31) - V(32));
     const double lowered = top - (V(68) - V(56));
+    // The top steps down from the far end's height V(43) to the face's V(68) at the step V(57):
+    // where the two are level, the top runs straight on to the face.
+    const bool level = std::fabs(V(43) - V(68)) <= kKernelTolerance;
+    // The step line V(18) meets the line V(68) - V(56) below the top at the step V(57): where
+    // the two are level it runs straight on.
+    const bool lineLevel = std::fabs(lowered - (V(18) - V(67))) <= kKernelTolerance;
     const int32_t B2 = at(P, end, variant ? lowered : top), B3 = at(P, section, top), B4 = at(P, step, top);
     const int32_t B5 = at(P, face, V(68) - V(67)), B6 = at(P, face, underside + r), B7 = at(P, footEnd, underside + r);
     const int32_t B8 = at(P, footEnd, -V(67)), B9 = at(P, section, -V(67)), B10 = at(P, section, -V(16));
@@ -179,12 +186,13 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         line(B2, B3);
     }
     line(B3, B4);
-    const int32_t o1 = line(B4, B12), o2 = line(B12, B5), o3 = line(B5, B6), o4 = line(B6, B7), o5 = line(B7, B8);
+    const int32_t o1 = level ? 0 : line(B4, B12), o2 = level ? line(B4, B5) : line(B12, B5), o3 = line(B5, B6),
+                  o4 = line(B6, B7), o5 = line(B7, B8);
     line(B8, B9);
     line(B9, B10);
     line(B10, B11);
     line(B11, B1);
-    fillet(o1, o2, V(51));
+    if (!level) fillet(o1, o2, V(51));
     fillet(o2, o3, V(51));
     fillet(o4, o5, V(51));
     closeGroup(outline);
@@ -238,9 +246,9 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t m1 = line(B10, M1), m2 = line(B3, M2);
     fillet(m1, LM1, V(52));
     fillet(m2, LM2, V(52));
-    const int32_t d89 = line(D8, D9), d911 = line(D9, D11);
+    const int32_t d89 = line(D8, D9), d911 = lineLevel ? 0 : line(D9, D11);
     fillet(LD4, d89, V(51));
-    fillet(d89, d911, V(51));
+    if (!lineLevel) fillet(d89, d911, V(51));
     const bool thirdHole = V(75) >= 80;
     if (thirdHole) restyle({line(N1, N2), line(N3, N4)}, 3, 4);
     closeGroup(details);

@@ -191,15 +191,25 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the waist lines' angle V(41) = 90 must lie strictly "
                   "between -90 and 90 degrees"},
-        // Side faces of no height leave no room for the waist between their ends, and top and
+        // Side faces of no height leave the section's outline without its sides, and top and
         // bottom faces no wider than the base recess fold the prism's outline over itself.
         {.values = kMain,
          .label = "noside",
          .changes = "V(19) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: on the side faces, V(19) = 0 high from 0 to 0, their lower "
-                  "end = 0 is not below the waist's lower apex -V(39) = -60"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_ALT: the side faces' height V(19) = 0 must be above 0.001"},
+        // Side faces of 20 (-10 to 10) end inside the waist (-60 to 60): its lines cross the
+        // chamfers, where the model's section and the end views' lines end (every code refused it).
+        {.values = kMain,
+         .label = "waistonchamfers",
+         .changes = "V(19) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0",
@@ -245,14 +255,13 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: on the side faces, V(19) = 0 high from 0 to 0, their lower "
-                  "end = 0 is not below the waist's lower apex -V(39) = -60"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the side faces' height V(19) = 0 must be above 0.001"},
         {.values = kMain,
          .label = "noside",
          .changes = "V(19) = 0",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW5: on the side faces, V(19) = 0 high"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW5: the side faces' height V(19) = 0 must be above 0.001"},
         {.values = kMain,
          .label = "nochamfer",
          .changes = "V(33) = 0",

@@ -186,9 +186,12 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: on the side faces, V(19) = 0 high from 90 to 90, "
-                  "their lower end = 90 is not below the waist's lower apex -V(39) = -60: the waist lies on the "
-                  "side faces, or the housing's section crosses itself"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the side faces' height V(19) = 0 must be above 0.001"},
+        // The waist's lower apex at -95, past the side faces' foot (-90): its lines cross the lower
+        // chamfer, where the section and the end views' lines end (every code refused it).
+        {.values = kMain, .label = "apexonchamfer", .changes = "V(39) = 95", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "apexonchamfer", .changes = "V(39) = 95", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "apexonchamfer", .changes = "V(39) = 95", .code = 51, .at = kBelow},
         // The side holes' pads may reach past the side faces' foot (-90) onto the lower chamfer or
         // over the waist's edge (60): the section's notches follow them (every code refused them).
         // A row whose holes' axes leave the side faces is refused by every code.
@@ -255,8 +258,7 @@ const parttest::Table kTable(
          .changes = "V(19) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: on the side faces, V(19) = 0 high from 90 to 90, "
-                  "their lower end = 90 is not below the waist's lower apex -V(39) = -60"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the side faces' height V(19) = 0 must be above 0.001"},
         {.values = kMain,
          .label = "nochamfer",
          .changes = "V(33) = 0",

@@ -1,6 +1,7 @@
 // IVTOAN1KT2 views 4 and 5: the housing from its ends, the upper half outline mirrored about the
 // y axis above a lower part that differs left and right; each view its own edges, view 4 also the
 // two circles of the bracket's bore.
+#include <cmath>
 #include <vector>
 
 #include "draw2d.h"
@@ -98,10 +99,18 @@ void sideStubViews45(const An1View& call, bool four) {
         upper.push_back(line(a, b));
     upper.push_back(fillet(upper[2], upper[3], 2.0));
     std::vector<int32_t> lower;
-    for (auto [a, b] : {std::pair{P8, P9}, {P9, P10}, {P10, P11}, {P11, P12}, {L1, L2}, {L2, L3}, {L3, L4}, {L4, L5}})
-        lower.push_back(line(a, b));
-    lower.push_back(fillet(lower[2], lower[3], 2.0));
-    lower.push_back(fillet(lower[4], lower[5], 2.0));
+    // The left lower part ends V(80) below the axis, stepping from the bottom step -V(39): where
+    // the two are level, the bottom runs straight on.
+    const bool level = std::fabs(V(80) - V(39)) <= kKernelTolerance;
+    for (auto [a, b] : {std::pair{P8, P9}, {P9, P10}, {P10, P11}, {P11, P12}}) lower.push_back(line(a, b));
+    if (level) {
+        for (auto [a, b] : {std::pair{L1, L3}, {L3, L4}, {L4, L5}}) lower.push_back(line(a, b));
+        lower.push_back(fillet(lower[2], lower[3], 2.0));
+    } else {
+        for (auto [a, b] : {std::pair{L1, L2}, {L2, L3}, {L3, L4}, {L4, L5}}) lower.push_back(line(a, b));
+        lower.push_back(fillet(lower[2], lower[3], 2.0));
+        lower.push_back(fillet(lower[4], lower[5], 2.0));
+    }
 
     std::vector<int32_t> inner;
     auto add = [&](int32_t width, int32_t a, int32_t b) {

@@ -16,6 +16,7 @@
 #include "te_root.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
@@ -237,6 +238,19 @@ const ValueRule kAn2Kt2SolidRules[] = {
 const ValueRule kAn2Kt2SimplifiedRules[] = {
     {116, "the lug section's length", '>', "0.001", 0, true},
 };
+// The coloured model's shaft runs from the housing's end V(86): the lugs V(118) long, the
+// cylinder to V(116), the flattened end to the shaft's end V(115); each a solid of some length
+// (a lug section V(116) of 0 is none).
+void checkKt2ShaftPieces(const Values& v) {
+    if (v(116) != 0 && !(std::fabs(v(116) - v(118)) > kKernelTolerance))
+        Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
+                                 " must differ from the lugs' end V(118) = " + Num(v(118)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the cylinder has no length");
+    if (!(std::fabs(v(115) - v(86) - v(116)) > kKernelTolerance))
+        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
+                                 " must differ from V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the flattened end has no length");
+}
 
 // Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
 // V(39), to the housing's ends -V(87) and V(86), and its bottom face between the lip, the pads and
@@ -311,6 +325,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     if (kt2) {
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
+        checkKt2ShaftPieces(r.v);
     }
     const bool simplifiedFirst = r.view == 1 && r.mode != 1;
     if (simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
