@@ -32,6 +32,10 @@
 //     turn closed along a seam. OpenCASCADE runs them over 1.25 and two turns, with five and two
 //     times their area (meru_occtcheck measures its reading with them taken once round): against
 //     its volume as read the kernel's seemed 1.16 % and 0.30 % short.
+//   - Diode_Bridge_GeneSiC_KBPC_T: planar faces whose loops list an arc the other way round (it
+//     begins where the next edge begins and ends where the one before it ends); taken as listed,
+//     the loop jumped back along it, the faces did not close and the solid was left out of the
+//     write-back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "Part.h"
@@ -225,6 +230,44 @@ TEST(StepWriteBack, ImportThatDoesNotCloseIsLeftOutByName) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// A face whose loop is left without edges (each of its curves a point, as a toroidal winding's
+// corner of a library file came in) bounds nothing and is left out: it went out as an EDGE_LOOP
+// without edges, which OpenCASCADE's reader crashed on. The solid beside it is written whole.
+TEST(StepWriteBack, FaceOfPointsIsLeftOut) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    auto folder = meru::fs::RunFolder::create("step point face");
+    ASSERT_TRUE(folder);
+    int solid = 0;
+    const auto file = folder->path() / "prism.step";
+    ASSERT_TRUE(
+        meru::fs::writeFileAtomic(file, StepFile(PrismRecords(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10, solid))));
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    CMRISO13584 engine;
+    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+    auto& part = *engine.m_parts.front();
+    const auto& whole = dynamic_cast<const CBRepSimpleSolid&>(*part.m_importedSolid);
+    auto withPoint = std::make_unique<CBRepSimpleSolid>();
+    for (const auto& face : whole.NURBSFaces()) withPoint->AddNURBSSurface(face->Clone());
+    const auto& first = dynamic_cast<const CBRepNURBSTrimmedSurface&>(*whole.NURBSFaces().front());
+    const CBRepPoint corner = first.OuterEdges().front().StartPoint();
+    const SpaceLoop points(3, CBRepNURBSCurve(corner, corner, 0));
+    withPoint->AddNURBSSurface(new CBRepNURBSTrimmedSurface(first.Surface(), points, std::vector<SpaceLoop>{}, 0));
+    withPoint->UpdateBound();
+    part.m_importedSolid = std::move(withPoint);
+    const auto exported = folder->path() / "export.stp";
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+    EXPECT_EQ(meru::fs::readFile(exported).value_or("").find("EDGE_LOOP('',())"), std::string::npos);
+    const OcctReport written = ReadWithOcct(exported.string());
+    ASSERT_EQ(written.solids.size(), 1u) << written.output;
+    EXPECT_TRUE(written.solids[0].valid) << written.output;
+    EXPECT_NEAR(volumeOf(written), 1000, 1e-3);
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                          ::testing::Values("kicad_faces/Fuse_BelFuse_0ZRE_0ZRE0150FF_L23.4mm_W5.3mm.step",
                                            "kicad_faces/AMASS_XT60-M_1x02_P7.2mm_Vertical.step",
@@ -236,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                                            "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
                                            "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
                                            "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
-                                           "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step"),
+                                           "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step",
+                                           "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));

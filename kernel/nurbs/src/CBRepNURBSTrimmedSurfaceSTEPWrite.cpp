@@ -86,6 +86,12 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
         if (shell && !use) shell->AddEdge(curve, oriented - 1);
         edges.push_back(oriented);
     }
+    // A loop left without edges (every curve of it a point) bounds nothing: an EDGE_LOOP holds at
+    // least one edge, and a reader may fail on one without.
+    if (edges.empty()) {
+        *loopId = 0;
+        return next;
+    }
     out << '#' << next << "=EDGE_LOOP('',(";
     for (std::size_t i = 0; i < edges.size(); ++i) out << (i ? ",#" : "#") << edges[i];
     out << "));" << kStepLineEnd;
@@ -232,12 +238,16 @@ int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int 
     int next = m_surface.ExportSTEPFace(out, m, id, items, false, &surfaceId, style, nullptr, styledItems);
     int loopId = 0;
     next = writeLoop(out, m, next, items, m_outerEdges, &loopId, shell);
+    // Without an outer loop the face has no area: it is left out (what it wrote before stays
+    // unreferenced), and the shell closes without it or not at all.
+    if (loopId == 0) return next;
     const int outerBound = next + 1;
     out << '#' << outerBound << "=FACE_OUTER_BOUND('',#" << loopId << ",.T.);" << kStepLineEnd;
     next += 2;
     std::vector<int> innerBounds;
     for (const SpaceLoop& loop : m_innerEdges) {
         next = writeLoop(out, m, next, items, loop, &loopId, shell);
+        if (loopId == 0) continue;
         out << '#' << next + 1 << "=FACE_BOUND('',#" << loopId << ",.T.);" << kStepLineEnd;
         innerBounds.push_back(next + 1);
         next += 2;
