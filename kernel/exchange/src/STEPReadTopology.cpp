@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "Bound.h"
@@ -137,6 +138,23 @@ std::vector<bool> edgesListedAgainstLoop(const std::vector<CSTEPOrientedEdge*>& 
         turned[i] = sameVertex(before.second, to) && sameVertex(from, after.first);
     }
     return turned;
+}
+
+// Where an edge of a loop ends away from the start of the next (a writer left the edge between
+// them out, in both faces beside it), the two points the loop jumps between: the loop is closed
+// by a line there, the same line in both faces, so that they still meet along it.
+std::optional<std::pair<CBRepPoint, CBRepPoint>> loopGap(const std::vector<CSTEPOrientedEdge*>& edges,
+                                                         const std::vector<bool>& turned, std::size_t i) {
+    const std::size_t n = edges.size();
+    if (n < 2) return std::nullopt;
+    auto ends = [&](std::size_t k) {
+        const auto e = runEnds(*edges[k]);
+        return turned[k] ? std::pair{e.second, e.first} : e;
+    };
+    const auto* to = ends(i).second;
+    const auto* next = ends((i + 1) % n).first;
+    if (!to || !next || sameVertex(to, next)) return std::nullopt;
+    return std::pair{to->Point(), next->Point()};
 }
 
 }  // namespace
@@ -429,6 +447,7 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
         for (std::size_t i = 0; i < edges.size(); ++i) {
             loop.push_back(edges[i]->BuildCurve());
             if (turned[i]) loop.back().Reverse();
+            if (const auto gap = loopGap(edges, turned, i)) loop.emplace_back(gap->first, gap->second, Id());
         }
         // On a plane a bound whose orientation is false runs its loop the other way: the plane
         // takes its normal from its edges the way they run round it, as its neighbours run them the

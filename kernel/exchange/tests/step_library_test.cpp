@@ -199,6 +199,72 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// The oriented edges of a record text that run along the edge curve, by their numbers.
+std::vector<int> usesOfEdge(const std::string& records, int edge) {
+    std::vector<int> uses;
+    const std::string tail = "=ORIENTED_EDGE('',*,*,#" + std::to_string(edge) + ",";
+    for (auto at = records.find(tail); at != std::string::npos; at = records.find(tail, at + 1))
+        uses.push_back(std::stoi(records.substr(records.rfind('#', at) + 1)));
+    return uses;
+}
+
+// Loops as some writers leave them, each in a cube 10 on a side: imported and written back through
+// the facade's export, one valid solid of the cube's volume. Taken as listed, the loops jumped
+// back along an edge or across a gap, the faces did not close, and the solid was left out.
+//   - an edge of a loop listed the other way round (it begins where the next edge begins and ends
+//     where the one before ends), as a library diode's arcs are;
+//   - an edge left out of both loops beside it (a fuse holder's mitred corner): the loops are
+//     closed by the line between its vertices.
+TEST(StepWriteBack, LoopsAsWritersLeaveThem) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    int solid = 0;
+    const std::string cube = PrismRecords(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10, solid);
+    const int upright = 28;  // the edge curve of the cube's first upright edge
+    ASSERT_EQ(usesOfEdge(cube, upright).size(), 2u);
+    const auto turned = [&] {
+        std::string text = cube;
+        const std::string use = "#" + std::to_string(usesOfEdge(cube, upright)[0]) + "=ORIENTED_EDGE";
+        const std::string edge = ",#" + std::to_string(upright) + ",.";
+        char& sense = text[text.find(edge, text.find(use)) + edge.size()];
+        sense = sense == 'T' ? 'F' : 'T';
+        return text;
+    };
+    const auto leftOut = [&] {
+        std::string text = cube;
+        for (int use : usesOfEdge(cube, upright)) {
+            const std::string id = "#" + std::to_string(use);
+            const std::pair<std::string, std::string> listings[] = {
+                {"," + id + ",", ","}, {"," + id + ")", ")"}, {"(" + id + ",", "("}};
+            for (const auto& [listed, left] : listings)
+                if (const auto at = text.find(listed); at != std::string::npos) text.replace(at, listed.size(), left);
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string> cases[] = {{"turned", turned()}, {"left out", leftOut()}};
+    auto folder = meru::fs::RunFolder::create("step loops");
+    ASSERT_TRUE(folder);
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    for (const auto& [name, records] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(records, cube);
+        const auto file = folder->path() / "loops.step";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
+        CMRISO13584 engine;
+        ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+        const auto exported = folder->path() / "export.stp";
+        engine.STEPAP(1);
+        engine.ExportSTEP(exported.c_str(), true, false);
+        EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+        const OcctReport written = ReadWithOcct(exported.string());
+        ASSERT_EQ(written.solids.size(), 1u) << written.output;
+        EXPECT_TRUE(written.solids[0].valid) << written.output;
+        EXPECT_NEAR(volumeOf(written), 1000, 1e-3);
+    }
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 // An imported solid whose faces do not close (a tetrahedron short of a face) has no mesh to fall
 // back on: the export leaves it out and says so, and a model of it alone is not written (it went
 // out as a file without solids, reported as written).
