@@ -36,6 +36,10 @@
 //     begins where the next edge begins and ends where the one before it ends); taken as listed,
 //     the loop jumped back along it, the faces did not close and the solid was left out of the
 //     write-back.
+//   - faces/thin_wire (OpenCASCADE's fuse, see its README): a wire 0.005 mm thick on a part 40 mm
+//     wide (a library valve's filament), its ends circles of one closed edge each: written at the
+//     precision sized for the part, the circles' sides fell together and the solid was left out;
+//     the file is written finely enough to keep the wire.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -346,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StepLibrary,
                                            "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step",
                                            "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
                                            "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step",
-                                           "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step"),
+                                           "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step", "faces/thin_wire.step"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem().string();
                              name = name.substr(0, name.find('.'));

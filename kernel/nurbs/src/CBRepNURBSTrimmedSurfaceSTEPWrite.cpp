@@ -118,11 +118,17 @@ double CBRepNURBSTrimmedSurface::ShortestEdge(const CMat4& m, double longerThan)
         return shortest;
     }
     // As writeLoop numbers them: vertex k is the start of the loop's k-th curve that is no point.
+    // A loop of one closed edge (a circle round a thin wire) is as short as it is wide: from its
+    // vertex to the point half way round.
     auto loopEdges = [&](const SpaceLoop& loop) {
         std::vector<CBRepPoint> starts;
+        const CBRepNURBSCurve* only = nullptr;
         for (const CBRepNURBSCurve& c : loop)
-            if (!c.IsPoint()) starts.push_back(m * c.StartPoint());
+            if (!c.IsPoint()) starts.push_back(m * c.StartPoint()), only = &c;
         for (std::size_t k = 0; k < starts.size(); ++k) edge(starts[k], starts[(k + 1) % starts.size()]);
+        if (starts.size() != 1) return;
+        const CBRepNURBSCurve piece = only->TrimmedPiece();
+        edge(starts[0], m * piece.PointAt((piece.FirstKnot() + piece.LastKnot()) / 2));
     };
     loopEdges(m_outerEdges);
     for (const SpaceLoop& loop : m_innerEdges) loopEdges(loop);
