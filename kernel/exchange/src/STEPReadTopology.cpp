@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "Bound.h"
 #include "CBRepNURBSTrimmedSurface.h"
@@ -106,6 +108,53 @@ CBRepNURBSCurve conicArc(const CSTEPPlacedEntity& conic, const CBRepPoint& from,
     const auto& ellipse = static_cast<const CSTEPEllipse&>(conic);
     return ellipseArc(conic.m_position->Location(), x, y, ellipse.SemiAxis1(), ellipse.SemiAxis2(), from, to,
                       conic.Id());
+}
+
+// The vertices an oriented edge runs from and to, as its loop lists it; null where its edge curve
+// has none.
+std::pair<const CSTEPVertexPoint*, const CSTEPVertexPoint*> runEnds(const CSTEPOrientedEdge& edge) {
+    const auto* curve = STEPEntityAs<const CSTEPEdgeCurve>(edge.m_element);
+    if (!curve) return {nullptr, nullptr};
+    return edge.m_orientation ? std::pair{curve->m_start, curve->m_end} : std::pair{curve->m_end, curve->m_start};
+}
+
+bool sameVertex(const CSTEPVertexPoint* a, const CSTEPVertexPoint* b) {
+    return a && b && (a == b || (a->Point() - b->Point()).Length() < kCoincide);
+}
+
+// The edges of a loop listed against the way the loop runs: each begins where the next one begins
+// and ends where the one before it ends, as though its orientation were the other one (some
+// writers turn an arc so). Taken as listed, the loop jumps back and forth along them and the face
+// is trimmed wrong; turned, the loop closes.
+std::vector<bool> edgesListedAgainstLoop(const std::vector<CSTEPOrientedEdge*>& edges) {
+    std::vector<bool> turned(edges.size(), false);
+    const std::size_t n = edges.size();
+    if (n < 2) return turned;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [from, to] = runEnds(*edges[i]);
+        const auto before = runEnds(*edges[(i + n - 1) % n]);
+        const auto after = runEnds(*edges[(i + 1) % n]);
+        if (sameVertex(from, to) || sameVertex(before.second, from) || sameVertex(to, after.first)) continue;
+        turned[i] = sameVertex(before.second, to) && sameVertex(from, after.first);
+    }
+    return turned;
+}
+
+// Where an edge of a loop ends away from the start of the next (a writer left the edge between
+// them out, in both faces beside it), the two points the loop jumps between: the loop is closed
+// by a line there, the same line in both faces, so that they still meet along it.
+std::optional<std::pair<CBRepPoint, CBRepPoint>> loopGap(const std::vector<CSTEPOrientedEdge*>& edges,
+                                                         const std::vector<bool>& turned, std::size_t i) {
+    const std::size_t n = edges.size();
+    if (n < 2) return std::nullopt;
+    auto ends = [&](std::size_t k) {
+        const auto e = runEnds(*edges[k]);
+        return turned[k] ? std::pair{e.second, e.first} : e;
+    };
+    const auto* to = ends(i).second;
+    const auto* next = ends((i + 1) % n).first;
+    if (!to || !next || sameVertex(to, next)) return std::nullopt;
+    return std::pair{to->Point(), next->Point()};
 }
 
 }  // namespace
@@ -393,7 +442,13 @@ void CSTEPAdvancedFace::Build(CSTEPData& data) {
             bound->m_bound->Refuse("bounds face #" + std::to_string(Id()) + " without edges");
         loopBounds.push_back(bound);
         SpaceLoop loop;
-        for (const CSTEPOrientedEdge* edge : bound->m_bound->m_edges) loop.push_back(edge->BuildCurve());
+        const std::vector<CSTEPOrientedEdge*>& edges = bound->m_bound->m_edges;
+        const std::vector<bool> turned = edgesListedAgainstLoop(edges);
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            loop.push_back(edges[i]->BuildCurve());
+            if (turned[i]) loop.back().Reverse();
+            if (const auto gap = loopGap(edges, turned, i)) loop.emplace_back(gap->first, gap->second, Id());
+        }
         // On a plane a bound whose orientation is false runs its loop the other way: the plane
         // takes its normal from its edges the way they run round it, as its neighbours run them the
         // other way. A curved face keeps its loops as listed and turns its side instead (faceSide):

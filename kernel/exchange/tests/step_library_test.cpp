@@ -44,6 +44,14 @@
 //     to it. Written as a B-spline patch, OpenCASCADE approximated the face's curves on it, the
 //     loops crossed at those vertices and it took the face for invalid (volume -10.6 %, or right
 //     by chance, with each change of the digits written); it is written as a plane.
+//   - Diode_Bridge_GeneSiC_KBPC_T: planar faces whose loops list an arc the other way round (it
+//     begins where the next edge begins and ends where the one before it ends); taken as listed,
+//     the loop jumped back along it, the faces did not close and the solid was left out of the
+//     write-back.
+//   - faces/thin_wire (OpenCASCADE's fuse, see its README): a wire 0.005 mm thick on a part 40 mm
+//     wide (a library valve's filament), its ends circles of one closed edge each: written at the
+//     precision sized for the part, the circles' sides fell together and the solid was left out;
+//     the file is written finely enough to keep the wire.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +62,7 @@
 #include <utility>
 #include <vector>
 
+#include "CBRepNURBSTrimmedSurface.h"
 #include "CBRepSimpleSolid.h"
 #include "CMRISO13584.h"
 #include "Part.h"
@@ -206,6 +215,72 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// The oriented edges of a record text that run along the edge curve, by their numbers.
+std::vector<int> usesOfEdge(const std::string& records, int edge) {
+    std::vector<int> uses;
+    const std::string tail = "=ORIENTED_EDGE('',*,*,#" + std::to_string(edge) + ",";
+    for (auto at = records.find(tail); at != std::string::npos; at = records.find(tail, at + 1))
+        uses.push_back(std::stoi(records.substr(records.rfind('#', at) + 1)));
+    return uses;
+}
+
+// Loops as some writers leave them, each in a cube 10 on a side: imported and written back through
+// the facade's export, one valid solid of the cube's volume. Taken as listed, the loops jumped
+// back along an edge or across a gap, the faces did not close, and the solid was left out.
+//   - an edge of a loop listed the other way round (it begins where the next edge begins and ends
+//     where the one before ends), as a library diode's arcs are;
+//   - an edge left out of both loops beside it (a fuse holder's mitred corner): the loops are
+//     closed by the line between its vertices.
+TEST(StepWriteBack, LoopsAsWritersLeaveThem) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    int solid = 0;
+    const std::string cube = PrismRecords(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10, solid);
+    const int upright = 28;  // the edge curve of the cube's first upright edge
+    ASSERT_EQ(usesOfEdge(cube, upright).size(), 2u);
+    const auto turned = [&] {
+        std::string text = cube;
+        const std::string use = "#" + std::to_string(usesOfEdge(cube, upright)[0]) + "=ORIENTED_EDGE";
+        const std::string edge = ",#" + std::to_string(upright) + ",.";
+        char& sense = text[text.find(edge, text.find(use)) + edge.size()];
+        sense = sense == 'T' ? 'F' : 'T';
+        return text;
+    };
+    const auto leftOut = [&] {
+        std::string text = cube;
+        for (int use : usesOfEdge(cube, upright)) {
+            const std::string id = "#" + std::to_string(use);
+            const std::pair<std::string, std::string> listings[] = {
+                {"," + id + ",", ","}, {"," + id + ")", ")"}, {"(" + id + ",", "("}};
+            for (const auto& [listed, left] : listings)
+                if (const auto at = text.find(listed); at != std::string::npos) text.replace(at, listed.size(), left);
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string> cases[] = {{"turned", turned()}, {"left out", leftOut()}};
+    auto folder = meru::fs::RunFolder::create("step loops");
+    ASSERT_TRUE(folder);
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    for (const auto& [name, records] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(records, cube);
+        const auto file = folder->path() / "loops.step";
+        ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
+        CMRISO13584 engine;
+        ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+        const auto exported = folder->path() / "export.stp";
+        engine.STEPAP(1);
+        engine.ExportSTEP(exported.c_str(), true, false);
+        EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+        const OcctReport written = ReadWithOcct(exported.string());
+        ASSERT_EQ(written.solids.size(), 1u) << written.output;
+        EXPECT_TRUE(written.solids[0].valid) << written.output;
+        EXPECT_NEAR(volumeOf(written), 1000, 1e-3);
+    }
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 // An imported solid whose faces do not close (a tetrahedron short of a face) has no mesh to fall
 // back on: the export leaves it out and says so, and a model of it alone is not written (it went
 // out as a file without solids, reported as written).
@@ -237,6 +312,44 @@ TEST(StepWriteBack, ImportThatDoesNotCloseIsLeftOutByName) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// A face whose loop is left without edges (each of its curves a point, as a toroidal winding's
+// corner of a library file came in) bounds nothing and is left out: it went out as an EDGE_LOOP
+// without edges, which OpenCASCADE's reader crashed on. The solid beside it is written whole.
+TEST(StepWriteBack, FaceOfPointsIsLeftOut) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    auto folder = meru::fs::RunFolder::create("step point face");
+    ASSERT_TRUE(folder);
+    int solid = 0;
+    const auto file = folder->path() / "prism.step";
+    ASSERT_TRUE(
+        meru::fs::writeFileAtomic(file, StepFile(PrismRecords(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10, solid))));
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    CMRISO13584 engine;
+    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+    auto& part = *engine.m_parts.front();
+    const auto& whole = dynamic_cast<const CBRepSimpleSolid&>(*part.m_importedSolid);
+    auto withPoint = std::make_unique<CBRepSimpleSolid>();
+    for (const auto& face : whole.NURBSFaces()) withPoint->AddNURBSSurface(face->Clone());
+    const auto& first = dynamic_cast<const CBRepNURBSTrimmedSurface&>(*whole.NURBSFaces().front());
+    const CBRepPoint corner = first.OuterEdges().front().StartPoint();
+    const SpaceLoop points(3, CBRepNURBSCurve(corner, corner, 0));
+    withPoint->AddNURBSSurface(new CBRepNURBSTrimmedSurface(first.Surface(), points, std::vector<SpaceLoop>{}, 0));
+    withPoint->UpdateBound();
+    part.m_importedSolid = std::move(withPoint);
+    const auto exported = folder->path() / "export.stp";
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+    EXPECT_EQ(meru::fs::readFile(exported).value_or("").find("EDGE_LOOP('',())"), std::string::npos);
+    const OcctReport written = ReadWithOcct(exported.string());
+    ASSERT_EQ(written.solids.size(), 1u) << written.output;
+    EXPECT_TRUE(written.solids[0].valid) << written.output;
+    EXPECT_NEAR(volumeOf(written), 1000, 1e-3);
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, StepLibrary,
     ::testing::Values(
@@ -247,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
         "kicad_faces/CP_Axial_L10.0mm_D4.5mm_P15.00mm_Horizontal.step",
         "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step", "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
         "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step", "kicad_faces/RV_Disc_D12mm_W3.9mm_P7.5mm.step",
-        "kicad_faces/Sharp_IS485.step", "kicad_faces/Fuseholder_TR5_Littelfuse_No560_No460.step"),
+        "kicad_faces/Sharp_IS485.step", "kicad_faces/Fuseholder_TR5_Littelfuse_No560_No460.step",
+        "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step", "faces/thin_wire.step"),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param).stem().string();
         name = name.substr(0, name.find('.'));

@@ -185,10 +185,34 @@ float CBRepNURBSCurve::LastKnot() const { return m_knots.empty() ? 0.0f : m_knot
 CBRepPoint CBRepNURBSCurve::StartPoint() const { return m_startTrimmed ? m_startPoint : FirstControlPoint(); }
 CBRepPoint CBRepNURBSCurve::EndPoint() const { return m_endTrimmed ? m_endPoint : LastControlPoint(); }
 
+namespace {
+
+// The curve's parameter and point nearest to a trim point p: the projection from the nearest of
+// its eleven samples, or, where that fails or stops on an end of an open curve short of p, the
+// nearest of the projections from each knot span's middle. Near the end of a curve that slows
+// down to it (a file's B-spline with its last controls close together) Newton's step from the end
+// sample runs past the end and stops there: the edge was trimmed to a sliver at the curve's end.
+void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, CBRepPoint& foot) {
+    const bool found = curve.ProjectPoint(p, u, foot);
+    const bool atEnd = !curve.IsClosed() && (u == curve.FirstKnot() || u == curve.LastKnot());
+    if (found && (!atEnd || (foot - p).Length() < kTrimTolerance)) return;
+    double nearest = (foot - p).Length();
+    for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
+        const float a = curve.Knot(i), b = curve.Knot(i + 1);
+        if (!(b > a)) continue;
+        float spanU = 0;
+        CBRepPoint spanFoot;
+        curve.ProjectPointFrom(p, a + (b - a) / 2, spanU, spanFoot);
+        if (const double d = (spanFoot - p).Length(); d < nearest) nearest = d, u = spanU, foot = spanFoot;
+    }
+}
+
+}  // namespace
+
 void CBRepNURBSCurve::SetStartPoint(const CBRepPoint& p) {
     const CBRepPoint first = FirstControlPoint();
     if ((first - p).Length() >= kTrimTolerance) {
-        ProjectPoint(p, m_startParam, m_startPoint);
+        trimParameter(*this, p, m_startParam, m_startPoint);
     } else {
         m_startParam = FirstKnot();
         m_startPoint = first;
@@ -199,7 +223,7 @@ void CBRepNURBSCurve::SetStartPoint(const CBRepPoint& p) {
 void CBRepNURBSCurve::SetEndPoint(const CBRepPoint& p) {
     const CBRepPoint last = LastControlPoint();
     if ((last - p).Length() >= kTrimTolerance) {
-        ProjectPoint(p, m_endParam, m_endPoint);
+        trimParameter(*this, p, m_endParam, m_endPoint);
     } else {
         m_endParam = LastKnot();
         m_endPoint = last;

@@ -86,6 +86,12 @@ int CBRepNURBSTrimmedSurface::writeLoop(std::ostream& out, const CMat4& m, int n
         if (shell && !use) shell->AddEdge(curve, oriented - 1);
         edges.push_back(oriented);
     }
+    // A loop left without edges (every curve of it a point) bounds nothing: an EDGE_LOOP holds at
+    // least one edge, and a reader may fail on one without.
+    if (edges.empty()) {
+        *loopId = 0;
+        return next;
+    }
     out << '#' << next << "=EDGE_LOOP('',(";
     for (std::size_t i = 0; i < edges.size(); ++i) out << (i ? ",#" : "#") << edges[i];
     out << "));" << kStepLineEnd;
@@ -112,11 +118,17 @@ double CBRepNURBSTrimmedSurface::ShortestEdge(const CMat4& m, double longerThan)
         return shortest;
     }
     // As writeLoop numbers them: vertex k is the start of the loop's k-th curve that is no point.
+    // A loop of one closed edge (a circle round a thin wire) is as short as it is wide: from its
+    // vertex to the point half way round.
     auto loopEdges = [&](const SpaceLoop& loop) {
         std::vector<CBRepPoint> starts;
+        const CBRepNURBSCurve* only = nullptr;
         for (const CBRepNURBSCurve& c : loop)
-            if (!c.IsPoint()) starts.push_back(m * c.StartPoint());
+            if (!c.IsPoint()) starts.push_back(m * c.StartPoint()), only = &c;
         for (std::size_t k = 0; k < starts.size(); ++k) edge(starts[k], starts[(k + 1) % starts.size()]);
+        if (starts.size() != 1) return;
+        const CBRepNURBSCurve piece = only->TrimmedPiece();
+        edge(starts[0], m * piece.PointAt((piece.FirstKnot() + piece.LastKnot()) / 2));
     };
     loopEdges(m_outerEdges);
     for (const SpaceLoop& loop : m_innerEdges) loopEdges(loop);
@@ -237,12 +249,16 @@ int CBRepNURBSTrimmedSurface::ExportSTEP(std::ostream& out, const CMat4& m, int 
     const auto sense = [](bool forward) { return forward ? ".T." : ".F."; };
     int loopId = 0;
     next = writeLoop(out, m, next, items, m_outerEdges, &loopId, shell);
+    // Without an outer loop the face has no area: it is left out (what it wrote before stays
+    // unreferenced), and the shell closes without it or not at all.
+    if (loopId == 0) return next;
     const int outerBound = next + 1;
     out << '#' << outerBound << "=FACE_OUTER_BOUND('',#" << loopId << ',' << sense(outerSense) << ");" << kStepLineEnd;
     next += 2;
     std::vector<int> innerBounds;
     for (std::size_t i = 0; i < m_innerEdges.size(); ++i) {
         next = writeLoop(out, m, next, items, m_innerEdges[i], &loopId, shell);
+        if (loopId == 0) continue;
         out << '#' << next + 1 << "=FACE_BOUND('',#" << loopId << ','
             << sense(outerSense != (i < m_innerTurned.size() && m_innerTurned[i])) << ");" << kStepLineEnd;
         innerBounds.push_back(next + 1);

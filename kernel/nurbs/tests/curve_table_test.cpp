@@ -231,6 +231,17 @@ std::vector<Case> cases() {
         {"ProjectOnArcLengthKnots", project(CBRepNURBSCurve(1, {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}},
                                                             {0, 0, 1, 11, 12, 12}, {1, 1, 1, 1}, -1),
                                             CBRepPoint(0.2, 10.5, 0), true, CBRepPoint(0.2, 10, 0), 11.8)},
+        // A trim point near the end of a curve that slows down to its end (its last controls close
+        // together, as a file's B-spline had them): Newton's step from the end sample ran past the
+        // end, stopped there and was taken for the foot, and the edge was trimmed to a sliver.
+        {"TrimNearEndOfCurveSlowingDown",
+         [=] {
+             CBRepNURBSCurve c(2, {{0, 0, 0}, {9.99, 0, 0}, {10, 0, 0}}, {0, 0, 0, 1, 1, 1}, {1, 1, 1}, -1);
+             const CBRepPoint p = c.PointAt(0.95f);
+             c.SetStartPoint(p);
+             return all(
+                 {expectEqual((c.StartPoint() - p).Length(), 0, 1e-4), expectEqual(c.StartParameter(), 0.95, 1e-4)});
+         }},
         {"ProjectOnClosedCurveWraps",
          [=] {
              float u = -1;
