@@ -15,6 +15,8 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <Interface_InterfaceModel.hxx>
@@ -55,6 +57,7 @@
 #include <sstream>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace meru::occt {
 
@@ -242,7 +245,68 @@ void listFaults(const TopoDS_Shape& solid, const BRepCheck_Analyzer& analyzer, c
     }
 }
 
-void measure(const TopoDS_Shape& solid, SolidReport& r) {
+// Whether OpenCASCADE's optimal box of the face takes a costly search: a face on a plane, cylinder,
+// cone or extrusion (or a B-spline or Bezier surface straight in one direction) has the box of its
+// edges; on any other surface the box comes from a search over the surface, and one on a torus,
+// sphere, B-spline or Bezier surface also has a cheap box that surely holds it (from the surface's
+// exact form or its poles).
+enum class FaceBoxCost { edges, search, searchWithHull };
+
+FaceBoxCost faceBoxCost(const TopoDS_Face& face) {
+    const BRepAdaptor_Surface surface(face, false);
+    switch (surface.GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_SurfaceOfExtrusion: return FaceBoxCost::edges;
+    case GeomAbs_Torus:
+    case GeomAbs_Sphere: return FaceBoxCost::searchWithHull;
+    case GeomAbs_BSplineSurface: {
+        const Handle(Geom_BSplineSurface) s = surface.BSpline();
+        const bool straight = (s->UDegree() == 1 && s->NbUKnots() == 2) || (s->VDegree() == 1 && s->NbVKnots() == 2);
+        return straight ? FaceBoxCost::edges : FaceBoxCost::searchWithHull;
+    }
+    case GeomAbs_BezierSurface: {
+        const Handle(Geom_BezierSurface) s = surface.Bezier();
+        return s->UDegree() == 1 || s->VDegree() == 1 ? FaceBoxCost::edges : FaceBoxCost::searchWithHull;
+    }
+    default: return FaceBoxCost::search;
+    }
+}
+
+bool within(const Bnd_Box& inner, const Bnd_Box& outer) {
+    double a[6], b[6];
+    inner.Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+    outer.Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+    return a[0] >= b[0] && a[1] >= b[1] && a[2] >= b[2] && a[3] <= b[3] && a[4] <= b[4] && a[5] <= b[5];
+}
+
+// OpenCASCADE's optimal box of the solid without tolerances (BRepBndLib::AddOptimal), which is the
+// union of its faces' optimal boxes: the faces whose boxes come from their edges first, then the
+// others, leaving out a face whose cheap box (enlarged by its tolerance, so surely holding its
+// optimal box) lies inside the box so far, as it cannot widen it. The result is the same; the
+// searches over tori, spheres and B-splines inside the solid's outline are saved.
+Bnd_Box tightBox(const TopoDS_Shape& solid) {
+    Bnd_Box box;
+    std::vector<TopoDS_Face> searched, hulled;
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        switch (faceBoxCost(face)) {
+        case FaceBoxCost::edges: BRepBndLib::AddOptimal(face, box, false, false); break;
+        case FaceBoxCost::search: searched.push_back(face); break;
+        case FaceBoxCost::searchWithHull: hulled.push_back(face); break;
+        }
+    }
+    for (const TopoDS_Face& face : searched) BRepBndLib::AddOptimal(face, box, false, false);
+    for (const TopoDS_Face& face : hulled) {
+        Bnd_Box hull;
+        BRepBndLib::Add(face, hull, false);
+        if (box.IsVoid() || hull.IsVoid() || !within(hull, box)) BRepBndLib::AddOptimal(face, box, false, false);
+    }
+    return box;
+}
+
+void measure(const TopoDS_Shape& solid, bool withBox, SolidReport& r) {
     const bool wraps = wrapsASurface(solid);
     r.valid = BRepCheck_Analyzer(solid).IsValid() && !wraps;
     GProp_GProps props;
@@ -252,14 +316,14 @@ void measure(const TopoDS_Shape& solid, SolidReport& r) {
         r.readVolume = std::exchange(r.volume, std::copysign(*once, r.volume));
     r.faces = 0;
     for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) ++r.faces;
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(solid, box, false, false);
+    if (!withBox) return;
+    const Bnd_Box box = tightBox(solid);
     if (!box.IsVoid()) box.Get(r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
 }
 
 }  // namespace
 
-StepReport CheckStep(const std::string& path, bool why) {
+StepReport CheckStep(const std::string& path, const CheckOptions& options) {
     quiet();
     StepReport report;
     try {
@@ -287,8 +351,8 @@ StepReport CheckStep(const std::string& path, bool why) {
                 faceColours(
                     b.Current(), [&](const TopoDS_Shape& f, Quantity_Color& c) { return faceColour(f, colours, c); },
                     r);
-                measure(b.Current(), r);
-                if (why && !r.valid) {
+                measure(b.Current(), options.box, r);
+                if (options.why && !r.valid) {
                     if (numbers.empty()) numbers = entityNumbers(reader.ChangeReader().WS());
                     listFaults(b.Current(), BRepCheck_Analyzer(b.Current()), numbers, r);
                 }

@@ -35,10 +35,15 @@ struct StepReport {
     std::string error;
 };
 
+struct CheckOptions {
+    bool why = false;  // each invalid solid lists the sub-shapes that fail and how (SolidReport::faults)
+    bool box = true;   // each solid's tight box (SolidReport::box; else left zero): after the transfer
+                       // the costliest fact, the search over each curved face
+};
+
 // Reads the file as it stands: a solid counts only when OpenCASCADE reads it as one, with no
 // sewing or other repair of ours.
-// With `why`, each invalid solid lists the sub-shapes that fail and how (SolidReport::faults).
-StepReport CheckStep(const std::string& path, bool why = false);
+StepReport CheckStep(const std::string& path, const CheckOptions& options = {});
 
 // Reads the file and writes OpenCASCADE's own STEP file of the shapes read; false on failure.
 // writeSeconds receives the time OpenCASCADE took to translate and write the file.

@@ -36,10 +36,11 @@ inline std::map<std::string, std::string> factsByFile(const std::string& text, c
     return facts;
 }
 
-// What OpenCASCADE reads from each STEP file, as "solids N volume V valid 0|1" by path.
+// What OpenCASCADE reads from each STEP file, as "solids N volume V valid 0|1" by path (no boxes:
+// they are the checker's costliest fact after the transfer).
 inline std::map<std::string, std::string> readWithOcct(const std::vector<std::filesystem::path>& files,
                                                        std::chrono::seconds timeout = std::chrono::minutes(2)) {
-    std::vector<std::string> args;
+    std::vector<std::string> args{"--no-box"};
     for (const auto& f : files) args.push_back(f.string());
     auto r = process::run(meru::testing::binDir() / "meru_occtcheck", args, {}, timeout);
     EXPECT_TRUE(r.status.exitedWith(0)) << r.out << r.err;
