@@ -100,6 +100,22 @@ double volumeOf(const OcctReport& r) {
     return v;
 }
 
+// The solid a one-solid file's kernel import gives, written back as STEP and read by OpenCASCADE:
+// it must come back as one valid solid of the volume given, within the tolerance.
+void ExpectWrittenBack(const std::filesystem::path& folder, const std::filesystem::path& file, double volume,
+                       double tolerance) {
+    CMRISO13584 engine;
+    ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
+    const auto exported = folder / "export.stp";
+    engine.STEPAP(1);
+    engine.ExportSTEP(exported.c_str(), true, false);
+    EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
+    const OcctReport written = ReadWithOcct(exported.string());
+    ASSERT_EQ(written.solids.size(), 1u) << written.output;
+    EXPECT_TRUE(written.solids[0].valid) << written.output;
+    EXPECT_NEAR(volumeOf(written), volume, tolerance);
+}
+
 // The box of the parts as the facade gives it.
 Bound partsBox(CMRISO13584& engine) {
     Bound box;
@@ -201,16 +217,7 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
         int solid = 0;
         const auto file = folder->path() / "steps.step";
         ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(PrismRecords(1, c.profile, 10, solid))));
-        CMRISO13584 engine;
-        ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
-        const auto exported = folder->path() / "export.stp";
-        engine.STEPAP(1);
-        engine.ExportSTEP(exported.c_str(), true, false);
-        EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
-        const OcctReport written = ReadWithOcct(exported.string());
-        ASSERT_EQ(written.solids.size(), 1u) << written.output;
-        EXPECT_TRUE(written.solids[0].valid) << written.output;
-        EXPECT_NEAR(volumeOf(written), c.volume, 1e-5 * c.volume);
+        ExpectWrittenBack(folder->path(), file, c.volume, 1e-5 * c.volume);
     }
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
@@ -267,16 +274,7 @@ TEST(StepWriteBack, LoopsAsWritersLeaveThem) {
         ASSERT_NE(records, cube);
         const auto file = folder->path() / "loops.step";
         ASSERT_TRUE(meru::fs::writeFileAtomic(file, StepFile(records)));
-        CMRISO13584 engine;
-        ASSERT_TRUE(engine.ImportSTEP(file.c_str())) << engine.LastSTEPRefusal();
-        const auto exported = folder->path() / "export.stp";
-        engine.STEPAP(1);
-        engine.ExportSTEP(exported.c_str(), true, false);
-        EXPECT_TRUE(engine.LastExportWritten()) << engine.LastExportRefusal();
-        const OcctReport written = ReadWithOcct(exported.string());
-        ASSERT_EQ(written.solids.size(), 1u) << written.output;
-        EXPECT_TRUE(written.solids[0].valid) << written.output;
-        EXPECT_NEAR(volumeOf(written), 1000, 1e-3);
+        ExpectWrittenBack(folder->path(), file, 1000, 1e-3);
     }
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
