@@ -139,6 +139,12 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     if (!holes) return;
     const char* routine = "IVTUGH6KT_SOLID11";
     const double reach = d(6) / 2;
+    // The two holes of a foot lie V(92) apart about the middle of the housing's width V(21), which
+    // the feet span: a hole over a foot's end leaves the foot out as well.
+    if (!(d(8) / 2 + reach < d(9) / 2))
+        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " V(92) = " + Num(d(8)) +
+                            " apart must lie inside the feet across the housing's width V(21) = " + Num(d(9)) +
+                            ": V(92)/2 + V(90)/2 below V(21)/2");
     if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) + reach < d(19) / 2))
         Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
                             " must lie inside the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +

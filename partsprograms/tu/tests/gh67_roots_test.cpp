@@ -285,6 +285,11 @@ const parttest::Table kGH7(
          .code = 11,
          .at = kBom,
          .solids = 24 + 48 + 8},
+        // Holes V(92) apart reaching past the feet's ends across a narrow housing: the detailed model
+        // left the feet out while the views drew; refused in every code.
+        refused("IVTUGH7KT", "holesbeyondwidth", "V(21) = 115.5", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 V(92) = 120 apart must lie inside the feet "
+                "across the housing's width V(21) = 115.5"),
         refused("IVTUGH7KT", "narrowsidefeet", "V(33) = 63", 11,
                 "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 95 must lie inside the side foot "
                 "about V(32) = 70, V(33) = 63 wide"),
