@@ -185,11 +185,36 @@ CBRepPoint polygonNormal(const std::vector<CBRepPoint>& points) {
     return n;
 }
 
-CBRepNURBSSurface plane(const SpaceLoop& outer) {
+// Points along the loop: each curve's start and, on a curve that is not straight, kLoopSamples - 1
+// more between its ends.
+constexpr int kLoopSamples = 16;
+std::vector<CBRepPoint> loopPoints(const SpaceLoop& outer) {
+    std::vector<CBRepPoint> points;
+    for (const CBRepNURBSCurve& c : outer) {
+        const int n = c.Degree() > 1 ? kLoopSamples : 1;
+        const float first = c.FirstKnot(), last = c.LastKnot();
+        for (int i = 0; i < n; ++i) points.push_back(c.PointAt(first + (last - first) * float(i) / float(n)));
+    }
+    return points;
+}
+
+// The controls' polygon gives a plane face its normal where it lies along the plane's axis (to
+// within about a degree). The controls of a curve may enclose as much as the rest of the loop (a
+// half circle as a rational cubic, its controls on the three sides of the square it bites into):
+// their polygon has no area and no normal, and the points along the loop give it instead.
+constexpr double kAxisAgreement = 0.9998;
+
+CBRepNURBSSurface plane(const CSTEPPlane& e, const SpaceLoop& outer) {
     std::vector<CBRepPoint> points = outerControlPoints(outer);
     removeDuplicatePoints(points, 1e-10);
     if (points.size() < 3) throw STEPParseError("plane face without boundary");
-    CBRepNURBSSurface surface = CBRepNURBSSurface::FittedPlanarPatch(points, polygonNormal(points));
+    CBRepPoint normal = polygonNormal(points);
+    if (!(std::fabs(normal * frameOf(e).z) >= kAxisAgreement)) {
+        std::vector<CBRepPoint> along = loopPoints(outer);
+        removeDuplicatePoints(along, 1e-10);
+        if (along.size() >= 3) normal = polygonNormal(along);
+    }
+    CBRepNURBSSurface surface = CBRepNURBSSurface::FittedPlanarPatch(points, normal);
     surface.SetKindPlane();
     return surface;
 }
@@ -451,7 +476,7 @@ CBRepNURBSSurface extrusion(const CSTEPSurfaceOfLinearExtrusion& e, const SpaceL
 CBRepNURBSSurface ConvertFaceSurface(const CSTEPEntity& geometry, const SpaceLoop& outer, double angleFactor) {
     if (const auto* o = STEPEntityAs<const CSTEPOffsetSurface>(&geometry))
         return o->IsFreeForm() ? o->FreeFormSurface() : ConvertFaceSurface(o->Equivalent(), outer, angleFactor);
-    if (STEPEntityAs<const CSTEPPlane>(&geometry)) return plane(outer);
+    if (const auto* p = STEPEntityAs<const CSTEPPlane>(&geometry)) return plane(*p, outer);
     if (const auto* c = STEPEntityAs<const CSTEPCylindricalSurface>(&geometry)) return cylinder(*c, outer);
     if (const auto* c = STEPEntityAs<const CSTEPConicalSurface>(&geometry)) return cone(*c, outer, angleFactor);
     if (const auto* s = STEPEntityAs<const CSTEPSphericalSurface>(&geometry)) return sphere(*s);

@@ -188,14 +188,15 @@ CBRepPoint CBRepNURBSCurve::EndPoint() const { return m_endTrimmed ? m_endPoint 
 namespace {
 
 // The curve's parameter and point nearest to a trim point p: the projection from the nearest of
-// its eleven samples, or, where that fails or stops on an end of an open curve short of p, the
-// nearest of the projections from each knot span's middle. Near the end of a curve that slows
-// down to it (a file's B-spline with its last controls close together) Newton's step from the end
-// sample runs past the end and stops there: the edge was trimmed to a sliver at the curve's end.
+// its eleven samples, or, where that fails or stops short of p, the nearest of the projections from
+// each knot span's middle. Near the end of a curve that slows down to it (a file's B-spline with
+// its last controls close together) Newton's step from the end sample runs past the end and stops
+// there: the edge was trimmed to a sliver at the curve's end. On a curve of many spans that winds
+// back past p (a logo's outline) the nearest sample lies on another turn, Newton's steps settle on
+// a point of it level with p, and the edge ended 0.4 mm off its vertex.
 void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, CBRepPoint& foot) {
     const bool found = curve.ProjectPoint(p, u, foot);
-    const bool atEnd = !curve.IsClosed() && (u == curve.FirstKnot() || u == curve.LastKnot());
-    if (found && (!atEnd || (foot - p).Length() < kTrimTolerance)) return;
+    if (found && (foot - p).Length() < kTrimTolerance) return;
     double nearest = (foot - p).Length();
     for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
         const float a = curve.Knot(i), b = curve.Knot(i + 1);

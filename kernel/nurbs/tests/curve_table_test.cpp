@@ -242,6 +242,18 @@ std::vector<Case> cases() {
              return all(
                  {expectEqual((c.StartPoint() - p).Length(), 0, 1e-4), expectEqual(c.StartParameter(), 0.95, 1e-4)});
          }},
+        // A trim point on a curve that turns back close beside itself (a hairpin 0.1 wide): the
+        // nearest sample lies on the other leg, Newton's steps settle on that leg level with the
+        // point, and the edge ended 0.1 off its vertex.
+        {"TrimOnCurveTurningBackBesideIt",
+         [=] {
+             CBRepNURBSCurve c(1, {{0, 0, 0}, {10, 0, 0}, {10, 0.1, 0}, {-2, 0.1, 0}}, {0, 0, 1, 2, 3, 3}, {1, 1, 1, 1},
+                               -1);
+             const CBRepPoint p(5.2, 0, 0);
+             c.SetStartPoint(p);
+             return all(
+                 {expectEqual((c.StartPoint() - p).Length(), 0, 1e-4), expectEqual(c.StartParameter(), 0.52, 1e-4)});
+         }},
         {"ProjectOnClosedCurveWraps",
          [=] {
              float u = -1;
