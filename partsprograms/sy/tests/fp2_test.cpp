@@ -124,11 +124,17 @@ const parttest::Table kTable(
                 "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 0 across"),
         refused("holesoutside", "V(16) = 190", 13,
                 "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 95 across"),
+        // Holes across the base's ends: the model left the lugs unbuilt, naming no value, while views
+        // 2 and 4 drew them; refused in every code.
+        refused("holesacrossend", "V(12) = 205", 11,
+                "IVSYFP2KT: the holes' pitch along V(23) = 200 must be below V(12) - V(17) = 191"),
+        refused("holesacrossend", "V(12) = 205", 21,
+                "IVSYFP2KT: the holes' pitch along V(23) = 200 must be below V(12) - V(17) = 191"),
         refused("longmiddle", "V(27) = 800", 61,
                 "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
         refused("thinplates", "V(37) = 0.001", 11,
                 "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
-        refused("flatbase", "V(12) = 160\nV(23) = 150", 11,
+        refused("flatbase", "V(12) = 160\nV(23) = 140", 11,
                 "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
                 "must differ from LugStart = 160"),
         // Plates of no thickness have no volume: refused by name in both models
