@@ -140,6 +140,11 @@ void RequireSeatPieces(RootRequest& r) {
     RequireStep(routine, "the seat pieces' side",
                 {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
                 {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
+    // Piece 29 runs from that face to where the chamfered plates meet, V(12) - V(60) beyond the
+    // inner plane: where the two meet it has no depth and is not built.
+    RequireStep(routine, "seat piece 29's depth",
+                {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
+                {"the chamfered plates' meeting V(12) - V(60)", r.V(12) - r.V(60)});
 }
 
 // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
