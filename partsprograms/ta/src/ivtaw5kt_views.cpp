@@ -18,9 +18,18 @@ namespace {
 bool stepped(double s) { return s == 1.0; }
 
 // The upper outer profile P1 .. P13 (p[1] .. p[13]) from the left end face at x = -A4.
+// The outer profile's corners; 5 to 7 are the recess's, none where the recess has no length (its
+// end V(28) - V(17) on its start V(23)): the outline then runs on from corner 4 along the section.
 struct Profile {
     int32_t p[14]{};
+    bool recess = true;
 };
+
+// The chain of corners without the recess's where it has none.
+std::vector<int> corners(const Profile& o, std::vector<int> chain) {
+    if (!o.recess) std::erase_if(chain, [](int i) { return i >= 5 && i <= 7; });
+    return chain;
+}
 
 Profile outerProfile(int32_t ref, const double* a /* a[4] .. a[16] */) {
     const double x0 = -a[4], t7 = std::tan(a[7] * kDegToRad), t16 = std::tan(a[16] * kDegToRad);
@@ -41,6 +50,7 @@ Profile outerProfile(int32_t ref, const double* a /* a[4] .. a[16] */) {
                               {x0 + a[14], 0}};
     Profile o;
     for (int i = 1; i <= 13; ++i) o.p[i] = at(ref, xy[i][0], xy[i][1]);
+    o.recess = std::fabs(xy[7][0] - xy[4][0]) > 1e-9;
     return o;
 }
 
@@ -52,6 +62,7 @@ int32_t outerOutline(const Profile& o, int32_t axis, double form) {
         chain.insert(chain.end(), {8, 9, 10, 11, 12, 13});
     else
         chain.insert(chain.end(), {11, 12, 13});
+    chain = corners(o, chain);
     std::vector<int32_t> lines;
     for (size_t i = 0; i + 1 < chain.size(); ++i) lines.push_back(line(o.p[chain[i]], o.p[chain[i + 1]]));
     int32_t g1 = openGroup();
@@ -95,7 +106,7 @@ void IVTAW5KT_VIEW21(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     int32_t g2 = openGroup();
     line(o.p[3], q[19]);
     line(o.p[4], q[18]);
-    line(o.p[7], q[17]);
+    if (o.recess) line(o.p[7], q[17]);
     if (stepped(*a17)) {
         line(o.p[8], q[16]);
         line(o.p[10], q[15]);
@@ -148,8 +159,8 @@ void IVTAW5KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 
     // The boundary of the upper cut face, always through the chamfer and the step.
     int32_t g4 = openGroup();
-    std::vector<int32_t> chain = {o.p[2], o.p[3], o.p[4],  o.p[5],  o.p[6], o.p[7],
-                                  o.p[8], o.p[9], o.p[10], o.p[11], o.p[12]};
+    std::vector<int32_t> chain;
+    for (int i : corners(o, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) chain.push_back(o.p[i]);
     for (int i = 14; i <= 21; ++i) chain.push_back(b[i]);
     closedLines(chain);
     closeGroup(g4);
