@@ -243,6 +243,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    // The plate stiffeners and the seat piece beside them rise from the step V(66) to the shoulder
+    // V(68): where the two meet they have no area and are not built.
+    RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
+                {"the shoulder V(68)", r.V(68)});
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -259,6 +263,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(rise) < kKernelTolerance)
             build3d::optionalPiece("the corner ribs' upper wedges",
                                    "V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = " + Num(rise) + ": no rise",
+                                   [] { return 0; });
+        // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
+        // volume and the model goes without them, saying so.
+        if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
+            build3d::optionalPiece("the web plate",
+                                   "2 V(82) - V(37) = 0 with V(82) = " + Num(r.V(82)) + ": plates of no thickness",
                                    [] { return 0; });
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
         int32_t a = build3d::at(*origin, {0, 0, 0});

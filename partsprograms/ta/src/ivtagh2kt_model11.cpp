@@ -69,7 +69,7 @@ public:
         endPieces(s);
         std::vector<Built> solids;
         for (int k = 1; k <= 71; ++k)
-            if (k != 2 || !platelessEnd_) solids.push_back({componentName(k), s[k]});
+            if (!leftOut_[k]) solids.push_back({componentName(k), s[k]});
         return solids;
     }
 
@@ -81,9 +81,10 @@ private:
     int32_t D[9] = {};
     double E = 0, L = 0;
     int32_t B2 = 0, X1 = 0, X2 = 0;
-    // The bored plate spans x from E - A58 to E - A48: where those meet it has no width and the
-    // housing goes without it (the driver says so).
-    bool platelessEnd_ = false;
+    // Components of no size the housing goes without (the driver says so): the bored plate (2)
+    // spanning x from E - A58 to E - A48 where those meet, the web plates 68 to 71 of thickness
+    // 2 A70 - A25 where that is 0.
+    bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -141,8 +142,8 @@ private:
                      D[1], A(46));
         const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
         B2 = p(x0, y1p, z);
-        platelessEnd_ = std::fabs(x1 - x0) < kKernelTolerance;
-        if (platelessEnd_) return;
+        leftOut_[2] = std::fabs(x1 - x0) < kKernelTolerance;
+        if (leftOut_[2]) return;
         int32_t outline = build3d::polygonGroup({p(x0, y0p, z), B2, p(x1, y1p, z), p(x1, y0p, z)});
         // The hole (A11 across; 0: none) is bored only where it lies inside the plate: the values
         // place it apart from the plate's edges, and one beside the plate or across its edge would
@@ -374,6 +375,8 @@ private:
         s[66] = shifted(s[64], D[1], A(67) - 51.8);
         s[67] = shifted(s[65], D[1], A(67) - 51.8);
         const double xw = 2 * (E - A(48)) - 103.6;
+        for (int k = 68; k <= 71; ++k) leftOut_[k] = std::fabs(2 * A(70) - A(25)) < kKernelTolerance;
+        if (leftOut_[68]) return;
         s[68] = prism({p(51.8, yA, z25), p(xw, yA, z25), p(xw, -A(49), z25), p(51.8, -A(49), z25)}, D[3],
                       2 * A(70) - A(25));
         s[69] = shifted(s[68], D[5], 2 * A(70));
