@@ -3,14 +3,7 @@
 # half circles of its flat faces run inside the square they bite into; converted to NURBS their
 # controls lie on its three other sides, so the controls' polygon encloses no area.
 import math
-lines, n = [], [0]
-def add(text):
-    n[0] += 1
-    lines.append("#%d=%s;" % (n[0], text))
-    return n[0]
-def pt(p): return add("CARTESIAN_POINT('',(%s))" % ",".join("%.12g" % c for c in p))
-def dr(d): return add("DIRECTION('',(%s))" % ",".join("%.12g" % c for c in d))
-def ax(o, z, x): return add("AXIS2_PLACEMENT_3D('',#%d,#%d,#%d)" % (pt(o), dr(z), dr(x)))
+from step_records import add, pt, dr, ax, write_file
 corners = {"A": (1, 0), "B": (1, 2), "C": (-1, 2), "D": (-1, 0)}
 V = {(k, z): add("VERTEX_POINT('',#%d)" % pt((x, y, z))) for k, (x, y) in corners.items() for z in (0, 1)}
 def line(a, b, z0, z1):
@@ -44,19 +37,4 @@ faces = [
 ]
 shell = add("CLOSED_SHELL('',(%s))" % ",".join("#%d" % f for f in faces))
 solid = add("MANIFOLD_SOLID_BREP('bitten block',#%d)" % shell)
-origin = ax((0, 0, 0), (0, 0, 1), (1, 0, 0))
-units = [add("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))"), add("(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))"),
-         add("(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT())")]
-unc = add("UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#%d,'distance_accuracy_value','confusion accuracy')" % units[0])
-ctx = add("(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#%d))GLOBAL_UNIT_ASSIGNED_CONTEXT((#%d,#%d,#%d))REPRESENTATION_CONTEXT('',''))" % (unc, *units))
-rep = add("ADVANCED_BREP_SHAPE_REPRESENTATION('',(#%d,#%d),#%d)" % (origin, solid, ctx))
-app = add("APPLICATION_CONTEXT('core data for automotive mechanical design processes')")
-add("APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,#%d)" % app)
-prod = add("PRODUCT('block','block','',(#%d))" % add("PRODUCT_CONTEXT('',#%d,'mechanical')" % app))
-pdf = add("PRODUCT_DEFINITION_FORMATION('','',#%d)" % prod)
-pd = add("PRODUCT_DEFINITION('design','',#%d,#%d)" % (pdf, add("PRODUCT_DEFINITION_CONTEXT('part definition',#%d,'design')" % app)))
-pds = add("PRODUCT_DEFINITION_SHAPE('','',#%d)" % pd)
-add("SHAPE_DEFINITION_REPRESENTATION(#%d,#%d)" % (pds, rep))
-print("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('bitten block'),'2;1');\nFILE_NAME('bitten_block.step','2026-12-31T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;")
-print("\n".join(lines))
-print("ENDSEC;\nEND-ISO-10303-21;")
+write_file(solid, "bitten block", "bitten_block.step", "block", "2026-12-31T00:00:00")
