@@ -10,17 +10,6 @@
 #include "CVec3.h"
 #include "MRISOExport.h"
 
-class CACISCoedge;
-
-// One piece of one triangle side, between two welded vertices.
-class MRISO_API CSATEdge {
-public:
-    CSATEdge(int first, int second) : m_first(first), m_second(second) {}
-    int m_first;
-    int m_second;
-    CACISCoedge* m_coedge = nullptr;
-};
-
 namespace mriso::sat {
 
 // A mesh triangle as the SAT output sees it: its corners and its inscribed-circle radius.
@@ -36,10 +25,10 @@ enum class MeshResult {
     NonManifold,  // an edge on more than two triangle sides: nothing appended
 };
 
-// Builds the records of one body; on success the body goes to bodies and every other record,
-// in file order, to records (the caller owns them). nonManifoldEdges receives the count of edges
-// on more than two triangle sides, folded whether each triangle was left out because its boundary
-// passes one vertex twice.
+// Builds the records of one body; on success the body goes to bodies and one CACISMeshRecords
+// standing for every other record, in file order, to records (the caller owns them). nonManifoldEdges receives the
+// count of edges on more than two triangle sides, folded whether each triangle was left out because its boundary passes
+// one vertex twice.
 MRISO_API MeshResult BuildBody(const std::vector<MeshTriangle>& triangles, const CMat4& placement, double red,
                                double green, double blue, SATRecords& bodies, SATRecords& records,
                                int* nonManifoldEdges = nullptr, std::vector<bool>* folded = nullptr);

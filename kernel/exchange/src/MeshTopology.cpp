@@ -13,6 +13,10 @@ namespace {
 using CellKey = GridCell;
 using CellHash = GridCellHash;
 
+// CVec3::Length inline, the same value bit for bit: the tree walk and the weld call it for every
+// box and every neighbour, where the call took a tenth of a large mesh's whole export.
+double vectorLength(const CVec3& v) { return std::sqrt(v * v); }
+
 // Vertex numbers filed by the grid cell of their position, so that "the first vertex within the
 // tolerance" and "every vertex near this side" look at a few cells instead of the whole table: one
 // flat table of the cells filed (open addressing, at most half full), each the head of a list of
@@ -135,7 +139,7 @@ private:
         const CVec3 d = b - a;
         const double dd = d * d;
         const double s = dd > 0 ? std::clamp((d * (c - a)) / dd, 0.0, 1.0) : 0.0;
-        return (c - (a + d * s)).Length();
+        return vectorLength(c - (a + d * s));
     }
     // Fills node `at` with m_order[begin, end), its two children (side by side) after it. The
     // depth stays below 64: each half holds at most half the vertices, plus one.
@@ -239,7 +243,7 @@ void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
             const CellKey key = grid.key(q);
             int found = -1;
             grid.forNeighbours(key, [&](int n) {
-                if ((found < 0 || n < found) && (m_positions[n] - q).Length() < m_tolerance) found = n;
+                if ((found < 0 || n < found) && vectorLength(m_positions[n] - q) < m_tolerance) found = n;
             });
             if (found < 0) {
                 found = int(m_positions.size());
@@ -283,7 +287,7 @@ void Topology::split() {
                     if (X == A || X == B) return;
                     const CVec3& x = m_positions[X];
                     const CVec3 foot = a + d * ((d * (x - a)) / dd);
-                    if ((x - foot).Length() >= m_tolerance) return;
+                    if (vectorLength(x - foot) >= m_tolerance) return;
                     const double t = (d * (foot - a)) / dd;
                     if (t > 1e-6 && t < 0.999999) m_splitPoints.emplace_back(t, X);
                 });

@@ -18,8 +18,11 @@ void WriteFile(std::ostream& out, const SATRecords& bodies, const SATRecords& re
         << (stamp.empty() ? stamp : stamp.substr(0, stamp.size() - 1)) << end;
     out << "1 9.9999999999999995e-007 1e-10" << end;
     int index = 0;
-    for (CACISGeneric* r : bodies) r->SetIndex(index++);
-    for (CACISGeneric* r : records) r->SetIndex(index++);
+    for (const SATRecords* list : {&bodies, &records})
+        for (CACISGeneric* r : *list) {
+            r->SetIndex(index);
+            index += r->Count();
+        }
     for (CACISGeneric* r : bodies) r->Write(out);
     for (CACISGeneric* r : records) r->Write(out);
     out << "End-of-ACIS-data" << end;

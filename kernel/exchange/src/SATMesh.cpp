@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <utility>
 
 #include "Diagnostics.h"
 #include "ExportReport.h"
@@ -38,162 +37,102 @@ private:
         }
         return mesh::Topology(corners, usable, kWeldTolerance);
     }
-    void takeTopology();
-    int pairPieces();
-    template <typename T, typename... Args>
-    T* make(Args&&... args) {
-        auto r = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = r.get();
-        m_created.push_back(std::move(r));
-        return raw;
-    }
-    CACISEdge* edgeRecords(CSATEdge& piece);
-    void vertexRecords();
-    CACISFace* faceRecords(const mesh::TriangleSides& t);
-    CACISLump* lumpRecords();
-    void bodyRecords(const CMat4& placement, double red, double green, double blue);
-    // A welded vertex's position: the mean of the one corner point it stands for (a zero of either
-    // sign comes out as 0, as a sum from 0 has it).
-    CVec3 position(int number) const { return (CVec3() + m_topology.Vertices()[std::size_t(number)]) / 1.0; }
+    int takeEdges(CACISMeshRecords& out) const;
+    void takeVertices(CACISMeshRecords& out) const;
+    void takeFaces(CACISMeshRecords& out) const;
 
     const std::vector<MeshTriangle>& m_input;  // the caller's, for the boundary of each triangle
     mesh::Topology m_topology;
-    std::vector<CACISVertex*> m_vertices;  // the record of each welded vertex
-    std::vector<CSATEdge> m_pieces;        // the topology's side pieces
-    std::vector<std::pair<CSATEdge*, CSATEdge*>> m_pairs;
-    std::vector<CSATEdge*> m_singles;
-    std::vector<CACISFace*> m_faces;
-    std::vector<std::unique_ptr<CACISGeneric>> m_created;
 };
 
-// The side pieces as the SAT working type.
-void BodyBuilder::takeTopology() {
-    m_pieces.reserve(m_topology.Pieces().size());
-    for (const mesh::Piece& piece : m_topology.Pieces()) m_pieces.emplace_back(piece.first, piece.second);
-}
-
-// Pieces joining the same two vertices, taken from the last piece back: one alone stays a single
-// piece, two make a pair, more make a non-manifold edge (counted).
-int BodyBuilder::pairPieces() {
+// Pieces joining the same two vertices, taken from the last piece back: one alone is a single
+// piece's edge, two make a pair's edge (led by the later piece), more make a non-manifold edge
+// (counted, and then nothing is taken).
+int BodyBuilder::takeEdges(CACISMeshRecords& out) const {
+    const mesh::PieceGroups groups = m_topology.Groups();
     int nonManifold = 0;
-    for (const std::span<const int> group : m_topology.Groups()) {
-        if (group.size() == 1)
-            m_singles.push_back(&m_pieces[std::size_t(group[0])]);
-        else if (group.size() == 2)
-            m_pairs.emplace_back(&m_pieces[std::size_t(group[1])], &m_pieces[std::size_t(group[0])]);
-        else
-            ++nonManifold;
+    std::size_t pairs = 0;
+    for (const std::span<const int> group : groups) {
+        if (group.size() > 2) ++nonManifold;
+        if (group.size() == 2) ++pairs;
     }
-    return nonManifold;
+    if (nonManifold) return nonManifold;
+    out.m_edges.resize(groups.size());
+    std::size_t pair = 0, single = pairs;
+    for (const std::span<const int> group : groups)
+        out.m_edges[group.size() == 2 ? pair++ : single++] =
+            group.size() == 2 ? CACISMeshRecords::Edge{group[1], group[0]} : CACISMeshRecords::Edge{group[0], -1};
+    out.m_pairs = int(pairs);
+    return 0;
 }
 
-void BodyBuilder::vertexRecords() {
-    m_vertices.reserve(m_topology.Vertices().size());
-    for (int v = 0; v < int(m_topology.Vertices().size()); ++v) {
-        const CVec3 p = position(v);
-        m_vertices.push_back(make<CACISVertex>(make<CACISPoint>(p.x, p.y, p.z)));
+// A welded vertex's position: the mean of the one corner point it stands for (a zero of either
+// sign comes out as 0, as a sum from 0 has it). Its edge is the first edge that meets it.
+void BodyBuilder::takeVertices(CACISMeshRecords& out) const {
+    out.m_points.reserve(m_topology.Vertices().size());
+    for (const CVec3& p : m_topology.Vertices()) out.m_points.push_back((CVec3() + p) / 1.0);
+    out.m_vertexEdge.assign(out.m_points.size(), -1);
+    for (std::size_t e = 0; e < out.m_edges.size(); ++e) {
+        const mesh::Piece& lead = m_topology.Pieces()[std::size_t(out.m_edges[e].leading)];
+        for (int v : {lead.first, lead.second})
+            if (out.m_vertexEdge[std::size_t(v)] < 0) out.m_vertexEdge[std::size_t(v)] = int(e);
     }
 }
 
-// The curve, the edge and the first piece's forward coedge of a pair or a single piece.
-CACISEdge* BodyBuilder::edgeRecords(CSATEdge& piece) {
-    const CVec3& a = position(piece.m_first);
-    CVec3 direction = position(piece.m_second) - a;
-    direction = direction / direction.Length();
-    CACISVertex* start = m_vertices[std::size_t(piece.m_first)];
-    CACISVertex* end = m_vertices[std::size_t(piece.m_second)];
-    CACISEdge* edge = make<CACISEdge>(make<CACISStraightCurve>(a, direction), start, end);
-    piece.m_coedge = make<CACISCoedge>(edge, true);
-    edge->m_coedge = piece.m_coedge;
-    if (!start->m_edge) start->m_edge = edge;
-    if (!end->m_edge) end->m_edge = edge;
-    return edge;
-}
-
-CACISFace* BodyBuilder::faceRecords(const mesh::TriangleSides& t) {
-    const CVec3& w0 = position(t.vertex[0]);
-    const CVec3& w1 = position(t.vertex[1]);
-    const CVec3& w2 = position(t.vertex[2]);
-    const CVec3 c = (w0 + w1 + w2) / 3.0;
-    CVec3 n = (w1 - w0) ^ (w2 - w0);
-    n = n / n.Length();
-    CACISPlaneSurface* surface = make<CACISPlaneSurface>(c, n, w0 - c);
-    CACISLoop* loop = make<CACISLoop>(m_pieces[std::size_t(t.pieces[0].front())].m_coedge);
-    CACISFace* face = make<CACISFace>(surface, loop);
-    loop->m_face = face;
-    std::vector<CACISCoedge*> ring;
-    for (const mesh::PieceRun& side : t.pieces)
-        for (int piece : side) ring.push_back(m_pieces[std::size_t(piece)].m_coedge);
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        ring[k]->m_next = ring[(k + 1) % ring.size()];
-        ring[k]->m_previous = ring[(k + ring.size() - 1) % ring.size()];
-        ring[k]->m_loop = loop;
-    }
-    return face;
-}
-
-// The faces of each boundary chained into a shell of their own, the shells into the lump's list in
-// boundary order.
-CACISLump* BodyBuilder::lumpRecords() {
-    std::vector<CACISShell*> shells;
-    std::vector<CACISFace*> last;
+// One face per active triangle, its loop the triangle's pieces in order. The faces of each
+// boundary are chained into a shell of their own, the shells in boundary order.
+void BodyBuilder::takeFaces(CACISMeshRecords& out) const {
     const auto& triangles = m_topology.Triangles();
-    for (std::size_t i = 0, k = 0; i < triangles.size(); ++i) {
-        if (!triangles[i].active) continue;
+    std::vector<int> faceOf(triangles.size(), -1);
+    std::vector<int> first, last;  // each boundary's first and last face so far
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        const mesh::TriangleSides& t = triangles[i];
+        if (!t.active) continue;
         const std::size_t s = std::size_t(std::max(m_input[i].shell, 0));
-        if (s >= shells.size()) shells.resize(s + 1, nullptr), last.resize(s + 1, nullptr);
-        if (!shells[s]) shells[s] = make<CACISShell>(m_faces[k]);
-        if (last[s]) last[s]->m_next = m_faces[k];
-        m_faces[k]->m_shell = shells[s];
-        last[s] = m_faces[k++];
+        if (s >= first.size()) first.resize(s + 1, -1), last.resize(s + 1, -1);
+        const int f = int(out.m_faces.size());
+        out.m_faces.push_back(
+            {{t.vertex[0], t.vertex[1], t.vertex[2]}, *t.pieces[0].begin(), *t.pieces[2].end(), int(s), -1});
+        if (first[s] < 0) first[s] = f;
+        if (last[s] >= 0) out.m_faces[std::size_t(last[s])].next = f;
+        last[s] = f;
+        faceOf[i] = f;
     }
-    std::erase(shells, nullptr);
-    CACISLump* lump = make<CACISLump>(shells.front());
-    for (std::size_t s = 0; s < shells.size(); ++s) {
-        shells[s]->m_lump = lump;
-        shells[s]->m_next = s + 1 < shells.size() ? shells[s + 1] : nullptr;
-    }
-    return lump;
-}
+    std::vector<int> chain(first.size(), -1);
+    for (std::size_t s = 0; s < first.size(); ++s)
+        if (first[s] >= 0) chain[s] = int(out.m_shellFaces.size()), out.m_shellFaces.push_back(first[s]);
+    for (CACISMeshRecords::Face& f : out.m_faces) f.shell = chain[std::size_t(f.shell)];
 
-void BodyBuilder::bodyRecords(const CMat4& placement, double red, double green, double blue) {
-    CACISLump* lump = lumpRecords();
-    CACISTransform* transform = make<CACISTransform>(placement);
-    CACISRgbColorStAttribut* attribute = make<CACISRgbColorStAttribut>(red, green, blue);
-    CACISBody* body = make<CACISBody>(lump);
-    body->m_attribute = attribute;
-    body->m_transform = transform;
-    lump->m_body = body;
-    attribute->m_owner = body;
+    out.m_pieces.reserve(m_topology.Pieces().size());
+    for (const mesh::Piece& p : m_topology.Pieces())
+        out.m_pieces.push_back({p.first, p.second, faceOf[std::size_t(p.triangle)], -1, false});
+    for (std::size_t e = 0; e < out.m_edges.size(); ++e) {
+        const CACISMeshRecords::Edge& edge = out.m_edges[e];
+        out.m_pieces[std::size_t(edge.leading)].edge = int(e);
+        out.m_pieces[std::size_t(edge.leading)].leading = true;
+        if (edge.other >= 0) out.m_pieces[std::size_t(edge.other)].edge = int(e);
+    }
 }
 
 MeshResult BodyBuilder::build(const CMat4& placement, double red, double green, double blue, SATRecords& bodies,
                               SATRecords& records, int* nonManifoldEdges) {
     if (nonManifoldEdges) *nonManifoldEdges = 0;
     if (!m_topology.AnyActive()) return MeshResult::Empty;
-    takeTopology();
-    if (const int count = pairPieces()) {
+    auto mesh = std::make_unique<CACISMeshRecords>();
+    if (const int count = takeEdges(*mesh)) {
         if (nonManifoldEdges) *nonManifoldEdges = count;
         return MeshResult::NonManifold;
     }
-    vertexRecords();
-    for (auto& [first, second] : m_pairs) {
-        CACISEdge* edge = edgeRecords(*first);
-        second->m_coedge = make<CACISCoedge>(edge, second->m_first == first->m_first);
-        first->m_coedge->m_partner = second->m_coedge;
-        second->m_coedge->m_partner = first->m_coedge;
-    }
-    for (CSATEdge* single : m_singles) edgeRecords(*single);
-    const auto& triangles = m_topology.Triangles();
-    for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i].active) m_faces.push_back(faceRecords(triangles[i]));
-    bodyRecords(placement, red, green, blue);
-
-    std::reverse(m_created.begin(), m_created.end());
+    takeVertices(*mesh);
+    takeFaces(*mesh);
+    mesh->m_colour = {red, green, blue};
+    mesh->m_transform = placement;
+    auto body = std::make_unique<CACISBody>(*mesh);
+    mesh->m_body = body.get();
     bodies.reserve(bodies.size() + 1);
-    records.reserve(records.size() + m_created.size() - 1);
-    bodies.push_back(m_created.front().release());
-    for (std::size_t k = 1; k < m_created.size(); ++k) records.push_back(m_created[k].release());
+    records.reserve(records.size() + 1);
+    bodies.push_back(body.release());
+    records.push_back(mesh.release());
     return MeshResult::Written;
 }
 

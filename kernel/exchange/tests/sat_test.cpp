@@ -57,11 +57,12 @@ std::string Kinds(const SATRecords& records) {
         {"loop", 'O'},     {"coedge", 'C'},         {"edge", 'E'},          {"vertex", 'V'},
         {"point", 'P'},    {"straight-curve", 'Q'}, {"plane-surface", 'A'}, {"rgb_color-st-attrib", 'R'},
         {"transform", 'T'}};
+    std::ostringstream text;
+    for (CACISGeneric* r : records) r->Write(text);
     std::string kinds;
-    for (CACISGeneric* r : records) {
-        std::ostringstream line;
-        r->Write(line);
-        std::istringstream words(line.str());
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
         std::string number, kind;
         words >> number >> kind;
         kinds += letter.at(kind);
@@ -149,10 +150,11 @@ TEST(SatMesh, WeldedVertexSitsAtTheMeanOfItsCorners) {
     std::vector<MeshTriangle> tris = ForSAT({{{O, X, Y}}, {{CVec3(2e-7, 0, 0), CVec3(0, -10, 0), X}}});
     SATRecords bodies, records;
     mriso::sat::BuildBody(tris, Identity(), 0, 0, 0, bodies, records);
+    ASSERT_EQ(records.size(), 1u);
     bool found = false;
-    for (CACISGeneric* r : records)
-        if (auto* p = dynamic_cast<CACISPoint*>(r); p && p->m_p.x > 0 && p->m_p.x < 1) {
-            EXPECT_DOUBLE_EQ(p->m_p.x, 1e-7);
+    for (const CVec3& p : dynamic_cast<const CACISMeshRecords&>(*records[0]).m_points)
+        if (p.x > 0 && p.x < 1) {
+            EXPECT_DOUBLE_EQ(p.x, 1e-7);
             found = true;
         }
     EXPECT_TRUE(found);
