@@ -47,14 +47,16 @@ const ValueRule kDsRules[] = {
     {18, "the screws' pitch circle", '>', "0", InViews({2})},
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
-    {20, "the arm's root", '>', "V(16)/2", InViews({2, 7})},
+    // The arm's root and the web's rims, which the front views and the models build, hold in every
+    // view, so that a size one of them cannot take is refused by all.
+    {20, "the arm's root", '>', "V(16)/2"},
     // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
     // views drew the window across the root; the models check it after their own rules).
-    {20, "the arm's root", '>', "V(26)", InViews({2, 7})},
-    {21, "the web's rim at the faces", '>', "V(16)/2", InViews({1, 2, 7})},
-    {21, "the web's rim at the faces", '<', "V(20)", InViews({2, 7})},
-    {22, "the web's rim in the middle", '>', "V(16)/2", InViews({1, 2, 7})},
-    {22, "the web's rim in the middle", '<', "V(20)", InViews({2, 7})},
+    {20, "the arm's root", '>', "V(26)"},
+    {21, "the web's rim at the faces", '>', "V(16)/2"},
+    {21, "the web's rim at the faces", '<', "V(20)"},
+    {22, "the web's rim in the middle", '>', "V(16)/2"},
+    {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0", InViews({4, 5})},
@@ -109,6 +111,8 @@ bool handOver(const Request& r) {
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
+            checkHubEndFaces(v, "IVSYDSKT_SOLID13");
+            checkHubChamfers(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
         }
@@ -116,6 +120,7 @@ bool handOver(const Request& r) {
     case 2:
         checkScrewCountForFrontView(v);
         checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         turn(180.0);
         view27(W, F, O, v, 2);
         turn(-180.0);
@@ -124,20 +129,24 @@ bool handOver(const Request& r) {
     case 3:
         checkHubOverArm(v);
         checkHubEndFaces(v, "IVSYDSKT_VIEW3");
+        checkHubChamfers(v, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;
     case 4:
         checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         view45(W, F, O, v, 4, r.viewValueAdded);
         return true;
     case 5:
         checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         turn(180.0);
         view45(W, F, O, v, 5, r.viewValueAdded);
         turn(-180.0);
         return true;
     case 7:
         checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         view27(W, F, O, v, 7);
         return true;
     default: return false;
