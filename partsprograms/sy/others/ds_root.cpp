@@ -35,15 +35,20 @@ void turn(double degrees) {
 // end) and within the arm's height, the arm's root and the web rims lie beyond the hub, the rims
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
-    {11, "the cross bore's place", '>', "V(26) + V(14)/2", InViews({1})},
-    {11, "the cross bore's place", '<', "V(12) - V(14)/2", InViews({1})},
+    // The cross bore lies in the arm plate and through its thickness in every code: the views drew
+    // a bore off the arm that the models refused.
+    {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
+    {11, "the cross bore's place", '<', "V(12) - V(14)/2"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},
     {14, "the cross bore", '>', "0", InViews({3})},
-    {14, "the cross bore", '<', "V(13)", InViews({1})},
+    {14, "the cross bore", '<', "V(13)"},
     {15, "the arm's thickness", '>', "0.001", InViews({1})},
     {15, "the arm's thickness", '>', "0", InViews({3, 4, 5})},
+    // The cross bore runs through the arm's height inside its thickness, off each face by more than
+    // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
+    {15, "the arm's thickness", '>', "V(14) + 0.002"},
     {18, "the screws' pitch circle", '>', "0", InViews({2})},
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
@@ -74,16 +79,12 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
-// Both models' arm plate starts at V(26), before the arm's root (it was not built), and holds the
-// cross bore.
+// Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
     {20, "the arm's root", '>', "V(26)", InViews({1})},
     // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
     // web were not built).
     {27, "the spigot", '>', "V(19)", InViews({1})},
-    // The cross bore runs through the arm's height inside its thickness, off each face by more than
-    // the kernel's tolerance (a wider one crossed the plate's outline: the arm was not built).
-    {15, "the arm's thickness", '>', "V(14) + 0.002", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the

@@ -24,7 +24,9 @@ const ValueRule kSd7Rules[] = {
     {14, "the base", '>', "V(13)"},
     {14, "the base", '<', "V(13) + V(11)/2"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
-    {16, "the square section", '<', "V(17)", InViews({2, 3, 4, 5, 6})},
+    // The shaft crosses the square section's sides in every code (the detailed model's slots lie
+    // within its hub the same way).
+    {16, "the square section", '<', "V(17)"},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
     {19, "the square section's length", '>', "0", InViews({2, 3, 6})},

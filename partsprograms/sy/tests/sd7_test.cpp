@@ -138,8 +138,7 @@ std::vector<Row> rows() {
          .changes = "V(16) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID11: the slots V(16) = 70 must be narrower than the hub V(17) = 70 and "
-                  "the hub narrower than the jaws V(18) = 80"},
+         .fault = "IVSYSD7KT: the square section V(16) = 70 must be below V(17) = 70"},
         // The screw heads V(32) across and V(31) high: a rounding V(32)/20 within the kernel's
         // tolerance came out flat, a socket V(31)/2 no deeper than it left each head a piece short.
         {.values = "IVSYSD7KT",
