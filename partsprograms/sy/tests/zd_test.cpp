@@ -106,25 +106,32 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 20 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
                   "at most D2 = 50"},
+        // Flats as wide as the core circle left the end views' outline arcs between them of no length
+        // (error 97 in SORT_EL, naming no value): refused by name in every code.
+        {.values = "IVSYZDKT",
+         .label = "flatsascore",
+         .changes = "V(12) = 40",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYZDKT: the flats V(12) = 40 must be below V(13) = 40"},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 44 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
-                  "at most D2 = 50"},
+         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW236: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
+         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW4: the flats B1 = 44 must be wider than 0 and at most D1 = 40 and D2 = 50"},
+         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
         // The detailed model's corners stand out of the core only below the corner circle (a core of
         // 160 left the four corner prisms not built, naming no value); just inside it builds.
         {.values = "IVSYZDKT",
