@@ -103,8 +103,7 @@ const parttest::Table kTable(
         // A type outside the tables draws the main view alone.
         {.values = "IVSYAHKT", .label = "typ85", .changes = "V(11) = 85", .code = 21, .at = kInfoA, .extents = kFront},
         // The crossings of the front and rear views with the disc and the hub must exist.
-        refused("flats", "V(18) = 220", 21,
-                "IVSYAHKT: IVSYAHKT_VIEW2: the flats S = 220 must lie inside the disc D1 = 200"),
+        refused("flats", "V(18) = 220", 21, "IVSYAHKT: the flats V(18) = 220 must be below V(13) = 200"),
         // A third flat past the hub's near side leaves the hub whole; past its far side it would cut
         // the hub away from the disc's centre.
         {.values = "IVSYAHKT", .label = "thirdflatpasthub", .changes = "V(25) = 60", .code = 21, .at = kInfoA},

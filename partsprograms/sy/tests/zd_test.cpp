@@ -139,7 +139,7 @@ const parttest::Table kTable(
          .changes = "V(13) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the core circle D1 = 160 must be below the corner circle D2 = 50"},
+         .fault = "IVSYZDKT: the core circle V(13) = 160 must be below V(11) = 50"},
         {.values = "IVSYZDKT",
          .label = "core49",
          .changes = "V(13) = 49",
@@ -157,8 +157,7 @@ const parttest::Table kTable(
          .changes = "V(11) = 38\nV(12) = 30",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 38 must lie between D1 = 40 and sqrt(2) * D1 = "
-                  "56.5685"},
+         .fault = "IVSYZDKT: the core circle V(13) = 40 must be below V(11) = 38"},
         {.values = "IVSYZDKT",
          .label = "noendsection",
          .changes = "V(15) = 0",
