@@ -158,6 +158,8 @@ int TsKrnlFla(int mode, TsPoint* e1, int32_t k1, TsPoint* e2, int32_t k2, double
     bool checks = false;
     int lineErr = 78, cirErr = 79;
     double g;
+    // The inner candidate's centre lies sqrt(innerReach) along the line from the circle's.
+    const double innerReach = (R - r) * (R - r) - (r + cy) * (r + cy);
     if (cy < -(R + tc::Tol) && r > (R - cy) / 2) {
         if (!sqrtOf((r - R) * (r - R) - (r + cy) * (r + cy), &g) || !build(cx - side * g, -r, 3, &chosen))
             return fail77();
@@ -166,7 +168,9 @@ int TsKrnlFla(int mode, TsPoint* e1, int32_t k1, TsPoint* e2, int32_t k2, double
     } else if (cy <= -R || r <= (cy - R) / 2) {
         TsKrnlReport(tl::Error, 91, name);
         return 1;
-    } else if (cy >= R || r >= (R - cy) / 2) {
+    } else if (cy >= R || r >= (R - cy) / 2 || !(innerReach > 0)) {
+        // Where the inner candidate would be a half turn (2r as deep as the cap the line cuts off,
+        // to the rounding), only the outer fillet is one.
         if (!sqrtOf((R + r) * (R + r) - (cy - r) * (cy - r), &g) || !build(cx - side * g, r, 1, &chosen))
             return fail77();
         checks = mode == tfm::Check;
@@ -175,7 +179,7 @@ int TsKrnlFla(int mode, TsPoint* e1, int32_t k1, TsPoint* e2, int32_t k2, double
         Fillet V, W;
         double gv, gw;
         if (!sqrtOf((R + r) * (R + r) - (cy - r) * (cy - r), &gv) || !build(cx - side * gv, r, 1, &V) ||
-            !sqrtOf((R - r) * (R - r) - (r + cy) * (r + cy), &gw) || !build(cx + side * gw, -r, 2, &W))
+            !sqrtOf(innerReach, &gw) || !build(cx + side * gw, -r, 2, &W))
             return fail77();
         TsPoint pv[4], pw[4];
         if (!packet(V, pv) || !packet(W, pw)) return fail77();

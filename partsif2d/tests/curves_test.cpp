@@ -134,6 +134,12 @@ TEST_F(Curves, EveryFilletIsTangentAndBelowHalfATurn) {
         {{-10, 0, 0}, {10, 0, 0}, 0, -3, 1, 1.5, false},
         {{-10, 0, 0}, {10, 0, 0}, 0, 0.5, 1, 0.2, true},  // the line crosses the circle
         {{-10, 0, 0}, {10, 0, 0}, 0, -0.5, 1, 0.2, false},
+        // The fillet as wide as the cap the line cuts off (2r = R - cy): the inner candidate is a
+        // half turn, so the fillet is the outer one, whichever way the rounding falls.
+        {{-10, 0, 0}, {10, 0, 0}, 0, -0.5, 1, 0.25, true},
+        {{-10, 0, 0}, {10, 0, 0}, 0, -0.5, 1, std::nextafter(0.25, 0.0), true},
+        {{-10, 0, 0}, {10, 0, 0}, 0, 0.5, 1, 0.25, false},
+        {{-10, 0, 0}, {10, 0, 0}, 0, 0.5, 1, std::nextafter(0.25, 0.0), false},
     };
     for (const auto& c : lc) {
         SCOPED_TRACE(c.cy);

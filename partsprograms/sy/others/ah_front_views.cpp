@@ -51,7 +51,12 @@ void checkFlats(const char* routine, const Values& v, double thirdFlatWithin, co
         Refuse(routine, "the third flat E = " + Num(v.E) + " must cut the " + within + " = " + Num(thirdFlatWithin));
 }
 void checkView2(const Values& v) {
-    checkFlats("IVSYAHKT_VIEW2", v, v.D2, "hub D2");
+    // A third flat past the hub's near side leaves the hub whole (drawn as its circle); one past its
+    // far side would cut the hub away from the disc's centre.
+    checkFlats("IVSYAHKT_VIEW2", v, v.D1, "disc D1");
+    if (!(v.E > -v.D2 / 2))
+        Refuse("IVSYAHKT_VIEW2",
+               "the third flat E = " + Num(v.E) + " must lie beyond the hub's far side -D2/2 = " + Num(-v.D2 / 2));
     if (!(v.B2 < v.D2 && v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2))
         Refuse("IVSYAHKT_VIEW2", "the hub slots B2 = " + Num(v.B2) + " wide must cut the hub D2 = " + Num(v.D2) +
                                      " and reach to D4 = " + Num(v.D4));
@@ -77,6 +82,7 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     const int32_t M = draw2d::line(A1, A2);
     const int32_t K1 = draw2d::circle(r1, V), K2 = draw2d::circle(v.D2 / 2, V);
     const int32_t LG2 = draw2d::line(G1, G2), LG3 = draw2d::line(G1, G3);
+    const bool cutsHub = v.E < v.D2 / 2;
     const int32_t X[10] = {0,
                            draw2d::crossing(draw2d::line(F1, F2), K1),
                            draw2d::crossing(draw2d::line(F1, F3), K1),
@@ -84,8 +90,8 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
                            draw2d::crossing(draw2d::line(F4, F6), K1),
                            draw2d::crossing(LG2, K1),
                            draw2d::crossing(LG3, K1),
-                           draw2d::crossing(LG2, K2),
-                           draw2d::crossing(LG3, K2),
+                           cutsHub ? draw2d::crossing(LG2, K2) : 0,
+                           cutsHub ? draw2d::crossing(LG3, K2) : 0,
                            draw2d::crossing(draw2d::line(N1, N2), K2)};
     const int32_t N4 = draw2d::mirror(X[9], M), N5 = draw2d::mirror(N2, M), N6 = draw2d::mirror(N3, M);
     int32_t T[6] = {};
@@ -108,8 +114,8 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     const int32_t Go = discOutline(r1, V, X, t);
     const int32_t C1 = draw2d::contour(Go);
     const int32_t Gh = draw2d::openGroup();
-    if (t.pos1()) draw2d::circle(v.D2 / 2, V);
-    if (t.pos2()) draw2d::arc(v.D2 / 2, X[8], X[7], V);
+    if (t.pos1() || (t.pos2() && !cutsHub)) draw2d::circle(v.D2 / 2, V);
+    if (t.pos2() && cutsHub) draw2d::arc(v.D2 / 2, X[8], X[7], V);
     draw2d::closeGroup(Gh);
     const int32_t Gs = draw2d::openGroup();
     draw2d::line(N4, N5);

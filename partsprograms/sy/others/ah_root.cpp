@@ -68,6 +68,8 @@ void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
 // the pieces of some size (fillets of 0 are none).
 const ValueRule kAhRules[] = {
+    // The flats cut the disc, as the front and rear views draw them; every view refuses the same.
+    {18, "the flats", '<', "V(13)"},
     {12, "the hub", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the disc", '>', "0", InViews({3, 6})},
     {14, "the disc's length", '>', "0", InViews({3, 4, 5, 6})},

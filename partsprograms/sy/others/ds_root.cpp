@@ -35,26 +35,33 @@ void turn(double degrees) {
 // end) and within the arm's height, the arm's root and the web rims lie beyond the hub, the rims
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
-    {11, "the cross bore's place", '>', "V(26) + V(14)/2", InViews({1})},
-    {11, "the cross bore's place", '<', "V(12) - V(14)/2", InViews({1})},
+    // The cross bore lies in the arm plate and through its thickness in every code: the views drew
+    // a bore off the arm that the models refused.
+    {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
+    {11, "the cross bore's place", '<', "V(12) - V(14)/2"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},
     {14, "the cross bore", '>', "0", InViews({3})},
-    {14, "the cross bore", '<', "V(13)", InViews({1})},
+    {14, "the cross bore", '<', "V(13)"},
     {15, "the arm's thickness", '>', "0.001", InViews({1})},
     {15, "the arm's thickness", '>', "0", InViews({3, 4, 5})},
+    // The cross bore runs through the arm's height inside its thickness, off each face by more than
+    // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
+    {15, "the arm's thickness", '>', "V(14) + 0.002"},
     {18, "the screws' pitch circle", '>', "0", InViews({2})},
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
-    {20, "the arm's root", '>', "V(16)/2", InViews({2, 7})},
+    // The arm's root and the web's rims, which the front views and the models build, hold in every
+    // view, so that a size one of them cannot take is refused by all.
+    {20, "the arm's root", '>', "V(16)/2"},
     // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
     // views drew the window across the root; the models check it after their own rules).
-    {20, "the arm's root", '>', "V(26)", InViews({2, 7})},
-    {21, "the web's rim at the faces", '>', "V(16)/2", InViews({1, 2, 7})},
-    {21, "the web's rim at the faces", '<', "V(20)", InViews({2, 7})},
-    {22, "the web's rim in the middle", '>', "V(16)/2", InViews({1, 2, 7})},
-    {22, "the web's rim in the middle", '<', "V(20)", InViews({2, 7})},
+    {20, "the arm's root", '>', "V(26)"},
+    {21, "the web's rim at the faces", '>', "V(16)/2"},
+    {21, "the web's rim at the faces", '<', "V(20)"},
+    {22, "the web's rim in the middle", '>', "V(16)/2"},
+    {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0", InViews({4, 5})},
@@ -72,16 +79,12 @@ const ValueRule kDsRules[] = {
     {37, "the arm's end height", '>', "0", InViews({2, 7})},
 };
 
-// Both models' arm plate starts at V(26), before the arm's root (it was not built), and holds the
-// cross bore.
+// Both models' arm plate starts at V(26), before the arm's root (it was not built).
 const ValueRule kDsModelArmRules[] = {
     {20, "the arm's root", '>', "V(26)", InViews({1})},
     // The spigot around the hub's bore: a narrower one crossed the hub's section (the hub and the
     // web were not built).
     {27, "the spigot", '>', "V(19)", InViews({1})},
-    // The cross bore runs through the arm's height inside its thickness, off each face by more than
-    // the kernel's tolerance (a wider one crossed the plate's outline: the arm was not built).
-    {15, "the arm's thickness", '>', "V(14) + 0.002", InViews({1})},
 };
 
 // The simplified model bores the spigot and the hub alike (the detailed model's end faces keep the
@@ -109,6 +112,8 @@ bool handOver(const Request& r) {
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
+            checkHubEndFaces(v, "IVSYDSKT_SOLID13");
+            checkHubChamfers(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
         }
@@ -116,6 +121,7 @@ bool handOver(const Request& r) {
     case 2:
         checkScrewCountForFrontView(v);
         checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         turn(180.0);
         view27(W, F, O, v, 2);
         turn(-180.0);
@@ -124,20 +130,24 @@ bool handOver(const Request& r) {
     case 3:
         checkHubOverArm(v);
         checkHubEndFaces(v, "IVSYDSKT_VIEW3");
+        checkHubChamfers(v, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;
     case 4:
         checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         view45(W, F, O, v, 4, r.viewValueAdded);
         return true;
     case 5:
         checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         turn(180.0);
         view45(W, F, O, v, 5, r.viewValueAdded);
         turn(-180.0);
         return true;
     case 7:
         checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         view27(W, F, O, v, 7);
         return true;
     default: return false;

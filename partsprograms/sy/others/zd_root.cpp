@@ -18,6 +18,12 @@ namespace {
 // building it concerns: the end section within the step's length, and the pieces of some size (a
 // step or end section of 0 is none).
 const ValueRule kZdRules[] = {
+    // The flats lie inside the core circle: flats as wide as it leave the end views' outline arcs
+    // between them of no length (error 97 in SORT_EL); every code refuses the same.
+    {12, "the flats", '<', "V(13)"},
+    // The corners stand out of the core only while the core circle is below the corner circle, as
+    // both models build them; every code refuses the same.
+    {13, "the core circle", '<', "V(11)"},
     {14, "the step", '>', "0.001", InViews({1}), true},
     {15, "the end section", '>', "0.001", InViews({1}), true},
     {16, "the bar's length", '>', "0", InViews({2, 3, 6})},

@@ -27,6 +27,9 @@ const ValueRule kSd1BodyRules[] = {
     {21, "the gusset's foot", '>', "0", InViews({5})},
     {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
     {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
+    // The jaws reach beyond the hub, as the end views and the models build them: every code refuses
+    // a size they cannot take.
+    {19, "the jaws", '>', "V(18)"},
     // The boss stands on the body's top, V(12) - V(16) above the axis: a top no higher leaves it
     // no height (the model's boss is not built, the views draw it flat).
     {30, "the boss's top above the axis", '>', "V(12) - V(16)"},

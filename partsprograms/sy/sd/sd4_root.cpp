@@ -23,6 +23,9 @@ const ValueRule kSd4Rules[] = {
     // centre: the model's profile and the side and end views need the cut.
     {14, "the lower edge", '>', "V(13)"},
     {14, "the lower edge", '<', "V(13) + V(11)/2"},
+    // The slots V(16) lie within the hub V(17): the model cuts them there and the views draw the
+    // shaft end's square inside its circle; every code refuses the same.
+    {16, "the slots", '<', "V(17)"},
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},

@@ -3,6 +3,7 @@
 // and 5 draw in hidden-line mode 2 one view value up, the second layer one more; views 3 and 6
 // change neither. The crossings the views need of the circles and the base line are worked out
 // here and refused where they do not exist.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -71,13 +72,14 @@ struct RaisedFrame {
 
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
-                     double* V15, double* V11) {
+                     double* V15, double* /*V11*/) {
     const char* routine = "IVSYSD5KT_VIEW2";
-    const double rise = (*V15 + *V16 / 2) - (*V11 / 2 + *V14);
-    if (!(rise >= 0))
+    // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it.
+    const double rise = (*V15 + *V16 / 2) - *V12;
+    if (rise == 0)
         Refuse(routine, "the boss's top V(15) + V(16)/2 = " + Num(*V15 + *V16 / 2) +
-                            " lies below the body's top V(11)/2 + V(14) = " + Num(*V11 / 2 + *V14));
-    const double r = *V18 <= rise ? *V18 : rise;
+                            " must not be level with the body's top V(12) = " + Num(*V12) + ": the step has no height");
+    const double r = std::min(*V18, std::fabs(rise));
     const Crossing I = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(12) - V(14)", *V12 - *V14}, {"V(13)", *V13});
     RaisedFrame frame(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -87,7 +89,7 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     const int32_t T13 = P(*V20, *V26 / 2 - *V24), T14 = P(*V20 + *V25, *V26 / 2 - *V24),
                   T15 = P(*V20 + *V25, -*V26 / 2 - *V24), T16 = P(*V20, -*V26 / 2 - *V24);
     const int32_t T17 = P(*V17 - *V19 / 2, axis), T18 = P(xb / 2, 0), T19 = P(xb, I.y), T20 = P(*V20, I.y),
-                  T21 = P(xb, top + r / 2);
+                  T21 = P(xb, std::min(top, axis + *V16 / 2) + r / 2);
 
     const int32_t g1 = openGroup();
     const std::vector<int32_t> L = closedLines({T3, T4, T5, T6, T7, T8, T9, T10});

@@ -24,7 +24,12 @@ const ValueRule kSd7Rules[] = {
     {14, "the base", '>', "V(13)"},
     {14, "the base", '<', "V(13) + V(11)/2"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
-    {16, "the square section", '<', "V(17)", InViews({2, 3, 4, 5, 6})},
+    // The shaft crosses the square section's sides in every code (the detailed model's slots lie
+    // within its hub the same way).
+    {16, "the square section", '<', "V(17)"},
+    // The corners' circle beyond the shaft, as both models build the square section's corners
+    // about it; every code refuses the same.
+    {18, "the corners' circle", '>', "V(17)"},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
     {19, "the square section's length", '>', "0", InViews({2, 3, 6})},

@@ -26,7 +26,8 @@ struct Sd8Call {
 };
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the slots inside the hub and the jaws beyond it (end views),
+// drawing or building it concerns: the slots inside the hub and the jaws beyond it (the end views
+// and the model build them; every view refuses a size they cannot take, so all codes answer alike),
 // the model's plate, cylinder, hub, ribs and screw heads of some size (a plate's straight part or
 // back edge of 0 is none) and its tab's root wider than a point (the tab would hang on an edge), and the sizes whose
 // filleted outline or lines the views draw of some size (the end views' plate straight part, back edge and tab end; the
@@ -137,10 +138,10 @@ const ValueRule kSd8Rules3[] = {
     {11, "the plate's straight part", '>', "0", InViews({4, 5})},
     {12, "the plate's length", '>', "0.001", InViews({1})},
     {17, "the slots", '>', "0.001", InViews({4, 5})},
-    {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
-    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)"},
+    {19, "the jaws", '>', "V(18)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},
     {21, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
@@ -201,10 +202,10 @@ const ValueRule kSd8Rules4[] = {
     {13, "the plate's back edge", '>', "0.001", InViews({1}), true},
     {13, "the plate's back edge", '>', "0", InViews({4, 5})},
     {17, "the slots", '>', "0.001", InViews({4, 5})},
-    {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
-    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)"},
+    {19, "the jaws", '>', "V(18)"},
     {20, "the cylinder's length", '>', "0.001", InViews({1})},
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     {21, "the overall length", '>', "0", InViews({2})},
@@ -262,10 +263,10 @@ const ValueRule kSd8Rules5[] = {
     {13, "the plate's back edge", '>', "0.001", InViews({1}), true},
     {13, "the plate's back edge", '>', "0", InViews({4, 5})},
     {17, "the slots", '>', "0.001", InViews({4, 5})},
-    {17, "the slots", '<', "V(18)", InViews({4, 5})},
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
-    {19, "the jaws", '>', "V(18)", InViews({4, 5})},
+    {17, "the slots", '<', "V(18)"},
+    {19, "the jaws", '>', "V(18)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},
     {21, "the cylinder's length", '>', "0", InViews({2, 3, 6})},

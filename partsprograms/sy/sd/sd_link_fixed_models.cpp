@@ -36,12 +36,15 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
         Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the second half circle's centre " + A +
                           " = " + Num(f.A) + " and its end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2) +
                           ", beyond the centre");
-    if (f.kind == Link::kSD4 || f.kind == Link::kSD7) {
-        const double limit = f.kind == Link::kSD4 ? std::sqrt(5.0) : std::sqrt(2.0);
-        if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * limit))
+    if (f.kind == Link::kSD4) {
+        if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * std::sqrt(5.0)))
             Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie between the bar " + D + " = " +
-                              Num(f.D) + " and " + D + " times " +
-                              (f.kind == Link::kSD4 ? "the root of 5" : "the root of 2"));
+                              Num(f.D) + " and " + D + " times the root of 5");
+    } else if (f.kind == Link::kSD7) {
+        // A circle past the square's corners cuts none of them: the bar is a plain square.
+        if (!(f.D > 0 && f.D < f.DJ))
+            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must be wider than the bar " + D + " = " +
+                              Num(f.D) + ", whose corners it cuts");
     }
     const double width = f.kind == Link::kSD6 ? f.D1 : f.D;
     if ((f.kind == Link::kSD6 || f.kind == Link::kSD7) && !(width >= f.TR && f.TR > 0))
@@ -61,7 +64,8 @@ int32_t plate(const LinkFixed& f) {
 }
 
 // The square bar D with its corners on the circle of radius rc, half-chord c at the sides; the
-// curves in the order of IVSYSD4KT (four) or IVSYSD7KT (seven).
+// curves in the order of IVSYSD4KT (four) or IVSYSD7KT (seven). An IVSYSD7KT circle reaching the
+// corners or past them leaves the square whole.
 int32_t bar(const LinkFixed& f) {
     SolidFrame b({0, 1, 0}, {1, 0, 0}, {f.X, f.YA - f.F, 0});
     const double a = f.D / 2, s = std::sqrt(f.DJ * f.DJ / 4 - a * a);
@@ -72,6 +76,9 @@ int32_t bar(const LinkFixed& f) {
                       K5 = b.point(-a, -c), K6 = b.point(-c, a), K7 = b.point(a, -c), K8 = b.point(a, c);
         curves = {build3d::line(K2, K1), b.arc(0, 0, K2, K7),   build3d::line(K8, K7), b.arc(0, 0, K5, K1),
                   build3d::line(K5, K4), build3d::line(K6, K3), b.arc(0, 0, K6, K4),   b.arc(0, 0, K8, K3)};
+    } else if (s >= a) {
+        const int32_t K1 = b.point(-a, -a), K2 = b.point(a, -a), K3 = b.point(a, a), K4 = b.point(-a, a);
+        curves = {build3d::line(K1, K2), build3d::line(K2, K3), build3d::line(K3, K4), build3d::line(K4, K1)};
     } else {
         const int32_t K1 = b.point(-a, s), K2 = b.point(s, -a), K3 = b.point(-a, -s), K4 = b.point(-s, -a),
                       K5 = b.point(a, -s), K6 = b.point(s, a), K7 = b.point(-s, a), K8 = b.point(a, s);

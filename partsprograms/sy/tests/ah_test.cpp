@@ -103,10 +103,12 @@ const parttest::Table kTable(
         // A type outside the tables draws the main view alone.
         {.values = "IVSYAHKT", .label = "typ85", .changes = "V(11) = 85", .code = 21, .at = kInfoA, .extents = kFront},
         // The crossings of the front and rear views with the disc and the hub must exist.
-        refused("flats", "V(18) = 220", 21,
-                "IVSYAHKT: IVSYAHKT_VIEW2: the flats S = 220 must lie inside the disc D1 = 200"),
-        refused("thirdflat", "V(25) = 60", 21,
-                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
+        refused("flats", "V(18) = 220", 21, "IVSYAHKT: the flats V(18) = 220 must be below V(13) = 200"),
+        // A third flat past the hub's near side leaves the hub whole; past its far side it would cut
+        // the hub away from the disc's centre.
+        {.values = "IVSYAHKT", .label = "thirdflatpasthub", .changes = "V(25) = 60", .code = 21, .at = kInfoA},
+        refused("thirdflat", "V(25) = -60", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = -60 must lie beyond the hub's far side -D2/2 = -55"),
         refused("outsidedisc", "V(25) = 120", 71,
                 "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
         refused("slots", "V(17) = 80", 21,
@@ -153,8 +155,9 @@ const parttest::Table kWatch("IVSYAHKT",
                                  view("IVSYAHKT-50", 41, kInfoA, std::nullopt),
                                  view("IVSYAHKT", 51, kInfoA, kSide5),
                                  {.values = "IVSYAHKT", .code = 25, .status = kNotServed},
-                                 refused("thirdflat", "V(25) = 60", 21,
-                                         "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 60 must cut the hub D2 = 110"),
+                                 refused("thirdflat", "V(25) = -60", 21,
+                                         "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = -60 must lie beyond the hub's "
+                                         "far side -D2/2 = -55"),
                              },
                              modesOneThreeFour(sywatch::watched()));
 PARTTEST_FAMILY_TABLE(IVSYAHKT_Watched, kWatch);

@@ -129,9 +129,7 @@ const parttest::Table kTable(
         // a bore as wide as the hub and an arm root on the axis are refused by name.
         {.values = "IVSYDSKT", .label = "nobore", .changes = "V(19) = 0", .code = 13, .at = kBom, .solids = 4},
         refused("widebore", "V(19) = 120", 13, "IVSYDSKT: the hub's bore V(19) = 120 must be below V(16) = 60"),
-        refused("armrootonaxis", "V(20) = 0", 13,
-                "IVSYDSKT: IVSYDSKT_SOLID13: the hub HUB_D = 60 must be greater than 0 and the tangent from the arm "
-                "root (ARM_X = 0, ARM_H = 30) must touch it off the arm's axis"),
+        refused("armrootonaxis", "V(20) = 0", 13, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
         refused("wideweb", "V(21) = 144", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),

@@ -117,8 +117,7 @@ const parttest::Table kTable(
              .changes = "V(19) = 70",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the "
-                      "hub V(18) = 80"},
+             .fault = "IVSYSD1KT: the jaws V(19) = 70 must be above V(18) = 80"},
             // Jaws' circle beyond the end piece's diagonal 80 sqrt 2: it cuts no corner, the end
             // piece is the whole square (it was not built); a hub of no size is refused by name.
             {.values = "IVSYSD1KT",
@@ -160,7 +159,7 @@ const parttest::Table kTable(
              .changes = "V(19) = 80",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the jaws V(19) = 80 must reach beyond the hub V(18) = 80"},
+             .fault = "IVSYSD1KT: the jaws V(19) = 80 must be above V(18) = 80"},
             // A gusset without thickness is refused by name in both models (it was reported
             // as a piece not built).
             {.values = "IVSYSD1KT",
@@ -225,8 +224,7 @@ const parttest::Table kTable(
                 {"gussetbelowhub", "V(22) = 34.7", 41, "", kInfo},
                 {"gussetbelowhub", "V(22) = 34.7", 51, "", kInfo},
                 {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
-                {"largehub", "V(18) = 320", 41,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},
+                {"largehub", "V(18) = 320", 41, "IVSYSD1KT: the jaws V(19) = 100 must be above V(18) = 320"},
                 {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
                 // A body too low for the hub: the boss's foot runs down from the body's top and
                 // finds the hub's circle above it (error 86 in the 2D routine at 165.5). The side
@@ -316,9 +314,7 @@ const parttest::Table kTableO(
              .changes = "V(19) = 70",
              .code = 13,
              .status = kRefused,
-             .fault =
-                 "IVSYSD1KTO: IVSYSD1KTO_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub V(18) = "
-                 "80"},
+             .fault = "IVSYSD1KTO: the jaws V(19) = 70 must be above V(18) = 80"},
             {.values = "IVSYSD1KTO",
              .label = "wideslots",
              .changes = "V(17) = 90",
@@ -330,7 +326,7 @@ const parttest::Table kTableO(
              .changes = "V(17) = 70\nV(19) = 60",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the slots V(17) = 70 must lie within the jaws V(19) = 60"},
+             .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above V(18) = 80"},
             {.values = "IVSYSD1KTO",
              .label = "wideboss",
              .changes = "V(26) = 80",

@@ -142,8 +142,7 @@ const parttest::Table kTable(
              .changes = "V(19) = 70",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub "
-                      "V(18) = 80"},
+             .fault = "IVSYSD2KT: the jaws V(19) = 70 must be above V(18) = 80"},
             {.values = "IVSYSD2KT",
              .label = "widegusset",
              .changes = "V(20) = 70",
@@ -162,7 +161,7 @@ const parttest::Table kTable(
              .changes = "V(19) = 80",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the jaws V(19) = 80 must reach beyond the hub V(18) = 80"},
+             .fault = "IVSYSD2KT: the jaws V(19) = 80 must be above V(18) = 80"},
             // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
             {.values = "IVSYSD2KT",
              .label = "widebore",
@@ -198,8 +197,7 @@ const parttest::Table kTable(
                 {"noneck", "V(33) = 0", 31, "IVSYSD2KT: the neck V(33) = 0 must be above 0"},
                 {"wideneck", "V(33) = 240", 61, "IVSYSD2KT: the neck V(33) = 240 must be below V(11) = 160"},
                 {"neck", "V(33) = 150", 61, "", kHalfWidth},
-                {"largehub", "V(18) = 320", 51,
-                 "IVSYSD2KT: IVSYSD2KT_VIEW45: the hub V(18) = 320 must be smaller than the jaws V(19) = 100"},
+                {"largehub", "V(18) = 320", 51, "IVSYSD2KT: the jaws V(19) = 100 must be above V(18) = 320"},
                 {"widejaws", "V(19) = 400", 41, "", kInfo},
                 {"widejaws", "V(19) = 400", 51, "", kInfo},
                 {"widegusset", "V(20) = 160", 51, "IVSYSD2KT: the gusset V(20) = 160 must be below V(18) = 80"},
@@ -260,9 +258,7 @@ const parttest::Table kTableO(
              .changes = "V(19) = 70",
              .code = 13,
              .status = kRefused,
-             .fault =
-                 "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the jaws' circle V(19) = 70 must not be smaller than the hub V(18) = "
-                 "80"},
+             .fault = "IVSYSD2KTO: the jaws V(19) = 70 must be above V(18) = 80"},
             // A body too low for the hub: the end views' boss's foot runs down from the body's top
             // and finds the hub's circle above it (error 86 in the 2D routine at 125.5).
             {.values = "IVSYSD2KTO",

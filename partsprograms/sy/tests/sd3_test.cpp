@@ -132,16 +132,15 @@ const parttest::Table kTable(
              .changes = "V(19) = 100",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + "
-                      "V(17)^2) = 85.44, "
-                      "where the slots' sides end"},
+             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
+                      "the slots' sides end"},
             {.values = "IVSYSD3KT",
              .label = "widejaws",
              .changes = "V(19) = 100",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the jaws V(19) = 100 must lie between the slots V(17) = 30 and "
-                      "sqrt(V(18)^2 + V(17)^2) = 85.44"},
+             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
+                      "the slots' sides end"},
             {.values = "IVSYSD3KT",
              .label = "thickcheeks",
              .changes = "V(20) = 90",
@@ -174,15 +173,14 @@ const parttest::Table kTable(
              .changes = "V(19) = 70",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the jaws' circle DJ = 70 must lie between the bar D = 80 and its "
-                      "diagonal D sqrt 2 = 113.137"},
+             .fault = "IVSYSD3KT: the jaws V(19) = 70 must be above V(18) = 80"},
             {.values = "IVSYSD3KT",
              .label = "widebar",
              .changes = "V(19) = 113.2",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the jaws' circle DJ = 113.2 must lie between the bar D = 80 and "
-                      "its diagonal D sqrt 2 = 113.137"},
+             .fault = "IVSYSD3KT: the jaws V(19) = 113.2 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
+                      "the slots' sides end"},
             // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
             {.values = "IVSYSD3KT",
              .label = "widebore",
@@ -312,9 +310,8 @@ const parttest::Table kTableO(
              .changes = "V(19) = 100",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = "
-                 "85.44, where the slots' sides end"},
+             .fault = "IVSYSD3KTO: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
+                      "the slots' sides end"},
             {.values = "IVSYSD3KTO",
              .label = "thinneck",
              .changes = "V(31) = 30",

@@ -77,8 +77,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 50",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_VIEW2: the shaft end V(17) = 50 must not be narrower than its square V(16) = "
-                  "60"},
+         .fault = "IVSYSD4KT: the slots V(16) = 60 must be below V(17) = 50"},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",

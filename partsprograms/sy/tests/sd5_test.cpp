@@ -76,15 +76,18 @@ std::vector<Row> rows() {
          .code = 31,
          .at = Point{0, -45},
          .counts = {{"ARC", 2}, {"LINE", 6}}},
-        // Values outside the family: the boss's top below the body's (the side view's fillets would
-        // take a negative radius), the circles of the side view apart, the base below the lower arcs.
+        // The boss's top below the body's V(12): the side view's step runs down, its fillets within
+        // it (it was refused, where the model and the other views draw); level with it the step has
+        // no height. Values outside the family: the circles of the side view apart, the base below
+        // the lower arcs.
+        {.values = "IVSYSD5KT", .label = "lowboss", .changes = "V(16) = 70", .code = 21, .at = kInfo},
         {.values = "IVSYSD5KT",
-         .label = "lowboss",
-         .changes = "V(16) = 70",
+         .label = "levelboss",
+         .changes = "V(16) = 80",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the boss's top V(15) + V(16)/2 = 125 lies below the body's top "
-                  "V(11)/2 + V(14) = 130"},
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the boss's top V(15) + V(16)/2 = 130 must not be level with the body's "
+                  "top V(12) = 130: the step has no height"},
         {.values = "IVSYSD5KT",
          .label = "tall",
          .changes = "V(12) = 200",

@@ -92,8 +92,9 @@ std::vector<Row> rows() {
          .changes = "V(14) = 60.5\nV(15) = 60",
          .code = 13,
          .at = Point{0, -60.5, 0}},
-        // Values outside the family: the shaft inside the square, the corners' circle beyond
-        // the bar's diagonal, the ribs thicker than the bar.
+        // Values outside the family: the shaft inside the square, the ribs thicker than the bar.
+        // The corners' circle beyond the bar's diagonal cuts no corner: the simplified model's bar
+        // is the plain square 70 (it was refused, where the detailed model and the views draw).
         {.values = "IVSYSD7KT",
          .label = "thinshaft",
          .changes = "V(17) = 50",
@@ -104,9 +105,9 @@ std::vector<Row> rows() {
          .label = "widecorners",
          .changes = "V(18) = 100",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID13: the corners' circle V(18) = 100 must lie between the bar V(17) = 70 "
-                  "and V(17) times the root of 2"},
+         .at = kBom,
+         .solids = 4,
+         .boxes = {Box{28, -35, -35, 120, 35, 35}}},
         {.values = "IVSYSD7KT",
          .label = "thickribs",
          .changes = "V(25) = 80",
@@ -137,8 +138,7 @@ std::vector<Row> rows() {
          .changes = "V(16) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD7KT: IVSYSD7KT_SOLID11: the slots V(16) = 70 must be narrower than the hub V(17) = 70 and "
-                  "the hub narrower than the jaws V(18) = 80"},
+         .fault = "IVSYSD7KT: the square section V(16) = 70 must be below V(17) = 70"},
         // The screw heads V(32) across and V(31) high: a rounding V(32)/20 within the kernel's
         // tolerance came out flat, a socket V(31)/2 no deeper than it left each head a piece short.
         {.values = "IVSYSD7KT",

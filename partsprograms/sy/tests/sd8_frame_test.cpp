@@ -39,7 +39,7 @@ const parttest::Table kWatch3("IVSYSD8KT3",
                                    .changes = "V(17) = 50",
                                    .code = 11,
                                    .status = kRefused,
-                                   .fault = "IVSYSD8KT3: IVSYSD8KT3_SOLID11: the slot S = 50 must be wider than 0"},
+                                   .fault = "IVSYSD8KT3: the slots V(17) = 50 must be below V(18) = 50"},
                               },
                               watched());
 const parttest::Table kWatch4("IVSYSD8KT4",
