@@ -149,6 +149,9 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)", InViews({1})},
+    // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
+    // has no height (the models' ribs were not built) or points in from it.
+    {30, "the small ribs' outer diameter", '>', "V(23)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
