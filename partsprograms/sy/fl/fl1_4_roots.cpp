@@ -308,7 +308,8 @@ bool fl3HandOver(const Request& r) {
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
     {11, "the flange", '>', "V(14)", InViews({1, 4, 5})},
-    {12, "the claws' outer diameter", '>', "V(24)", InViews({1, 4})},
+    // Claws no thicker than nothing cannot exist: refused in every code.
+    {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
     {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
     {13, "the hub bore", '>', "0.001", InViews({1})},

@@ -31,7 +31,8 @@ struct Fl5Call {
 };
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the top plate's corner circle between its square and the
+// drawing or building it concerns (the spigot around its recesses, which no part can be without, in
+// every code): the top plate's corner circle between its square and the
 // square's diagonal, the spigot around the recesses and inside the top plate, the slot or notch
 // ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
@@ -41,10 +42,10 @@ const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)", InViews({1})},
     {13, "the recess", '>', "0", InViews({2, 7})},
-    {13, "the recess", '<', "V(12)", InViews({1})},
+    {13, "the recess", '<', "V(12)"},
     {14, "the slot ends' outer circle", '>', "0", InViews({2, 7})},
     {14, "the slot ends' outer circle", '>', "0.001", InViews({1})},
     {14, "the slot ends' outer circle", '<', "V(11) - V(17)", InViews({1})},
@@ -105,10 +106,10 @@ const ValueRule kFl5Rules2[] = {
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)", InViews({1})},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
-    {13, "the recess", '<', "V(12)", InViews({1, 2, 7})},
+    {13, "the recess", '<', "V(12)"},
     // The notches' inner edges, V(13)/2 from the axis, beyond where the corner circle crosses the
     // top plate's edges.
     {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)", InViews({2, 7})},

@@ -146,14 +146,15 @@ bool handOver(const Request& r, Fl6Kind kind) {
 }
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the model's pieces of some size, the tapped holes inside the
-// flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
+// drawing or building it concerns, and a shape no part can have in every code (a flange of no
+// thickness, tapped holes past the flange's rim): the model's pieces of some size, the tapped holes
+// inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
 // collar, the washer seats inside the first step; the end view's shaft inside its collar with its
 // key, IVSYFL6KT2's corner circle between its flats and their diagonal.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -162,7 +163,7 @@ const ValueRule kFl6Rules1[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the flange", '>', "0.001", InViews({1, 5})},
-    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the flange", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
@@ -198,7 +199,7 @@ const ValueRule kFl6Rules1[] = {
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -207,7 +208,7 @@ const ValueRule kFl6Rules2[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the corner circle", '>', "0.001", InViews({5})},
-    {17, "the corner circle", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the corner circle", '>', "V(18) + V(19)"},
     {17, "the corner circle", '<', "1.4142 V(31)", InViews({5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
@@ -239,7 +240,7 @@ const ValueRule kFl6Rules2[] = {
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -250,7 +251,7 @@ const ValueRule kFl6Rules3[] = {
     {16, "the spigot", '>', "V(28)", InViews({1})},
     {16, "the spigot", '<', "V(17)", InViews({1})},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
-    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the flange", '>', "V(18) + V(19)"},
     {17, "the flange", '>', "V(24)", InViews({4, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
