@@ -248,7 +248,8 @@ const ValueRule kFl3Rules[] = {
 // flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them, the tapped holes
 // V(14) on the circle V(12) within the arms or the square.
 void checkFl3EndViews(const Request& r) {
-    RequireLugFlanks("IVSYFL3KT", r.v, {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27});
+    RequireLugFlanks("IVSYFL3KT", r.v,
+                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
