@@ -328,7 +328,8 @@ bool fl3HandOver(const Request& r) {
 // model's plate is not built with slots of no length, the end views' ends leave it) and the end
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
-    {11, "the flange", '>', "V(14)", InViews({1, 4, 5})},
+    // The U-slots' round ends lie inside the flange, or the slots are none: every code.
+    {11, "the flange", '>', "V(14)"},
     // Claws no thicker than nothing cannot exist: refused in every code.
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
