@@ -3,7 +3,6 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -84,27 +83,8 @@ const ValueRule kFl1Rules[] = {
     {36, "the screw heads", '>', "0", InViews({4})},
 };
 
-// The front ring's notch between two lobes ends in a chord from the slot V(13)'s side to the slot
-// V(14)'s, both on the lobes' circle V(12): a front ring's bore V(29) reaching the chords cuts the
-// ring into four lobes, which no code draws or builds as one ring (slots as wide as the circle are
-// refused by the views' own rules).
-void checkFl1FrontRing(const Request& r) {
-    const double DL = r.V(12), WY = r.V(13), WZ = r.V(14), DI = r.V(29);
-    if (!(WY < DL && WZ < DL)) return;
-    const double y3 = std::sqrt(DL * DL / 4 - WY * WY / 4), z4 = std::sqrt(DL * DL / 4 - WZ * WZ / 4);
-    const double dy = WZ / 2 - y3, dz = WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
-    if (std::hypot(dy, dz) == 0) return;
-    const double chord = std::fabs(y3 * dz + WY / 2 * dy) / std::hypot(dy, dz);
-    if (!(chord > DI / 2))
-        Refuse("IVSYFL1KT", "the front ring's bore V(29) = " + Num(DI) + " must be below " + Num(2 * chord) +
-                                ", where the chords between the lobes on V(12) = " + Num(DL) +
-                                " across the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) +
-                                " pass: a wider bore cuts the ring into four lobes");
-}
-
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
-    checkFl1FrontRing(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -20,8 +20,7 @@ const ValueRule kFl7Rules[] = {
     {11, "the lugs' end radius", '>', "0.001", InViews({2})},
     {12, "the hole circle", '>', "0", InViews({2})},
     {12, "the hole circle", '>', "0.001", InViews({7})},
-    // Holes past the notched disc's rim stand in the air: refused in every view.
-    {12, "the hole circle", '<', "V(20)"},
+    {12, "the hole circle", '<', "V(20)", InViews({2, 7})},
     {13, "the holes", '>', "0", InViews({2, 7})},
     {16, "the inclined bore", '>', "0", InViews({3, 5})},
     {18, "the flange", '>', "0", InViews({2, 7})},
