@@ -26,12 +26,13 @@ void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k) {
     // sqrt((D1/2 + RF)^2 - (s + RL + RF)^2) from the axis, which must stay short of the lug at s.
     const double room = std::sqrt(s * s + (start + rf) * (start + rf)) - rf;
     const double body = v(k.body) / 2;
-    if (!(body > start && body < room))
-        Refuse(routine, "the flange body " + named(v, k.body) + " must be above 2 (" + key(k.lugCircle) + "/sqrt 8 + " +
-                            key(k.lugRadius) + ") = " + Num(2 * start) + ", where the lugs' flanks start, and below " +
-                            Num(2 * room) + ", where the flanks still hold their fillets " + named(v, k.fillet) +
-                            " before they touch the lugs (" + named(v, k.lugRadius) + ", " + named(v, k.lugCircle) +
-                            ")");
+    if ((k.bodyInside ? body > 0 : body > start) && body < room) return;
+    const std::string above = k.bodyInside ? ""
+                                           : " above 2 (" + key(k.lugCircle) + "/sqrt 8 + " + key(k.lugRadius) +
+                                                 ") = " + Num(2 * start) + ", where the lugs' flanks start, and";
+    Refuse(routine, "the flange body " + named(v, k.body) + " must be" + above + " below " + Num(2 * room) +
+                        ", where the flanks still hold their fillets " + named(v, k.fillet) +
+                        " before they touch the lugs (" + named(v, k.lugRadius) + ", " + named(v, k.lugCircle) + ")");
 }
 
 void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k) {

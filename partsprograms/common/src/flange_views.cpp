@@ -41,7 +41,9 @@ double filletNudge(double RF) { return RF == 0 ? 0.0 : 0.001; }
 // The four-lug flange: the body circle D1 with four lugs of radius RL about the corners of the
 // square whose diagonal is the bolt circle D2, the bore DB and the diagonal centre lines; the
 // holes DH on the lug centres when `holes`. A lug of no radius has no circle to draw the outline's
-// tangents to, so it is refused by name rather than failing in the circle it cannot make.
+// tangents to, so it is refused by name rather than failing in the circle it cannot make. A body
+// inside the flanks (D1/2 <= s + RL) leaves them meeting on the axes: the outline is the square
+// of the flanks round the lugs.
 void lugFlange(const char* routine, int32_t W, int32_t F, int32_t R, double D1, double D2, double RL, double RF,
                double DH, double DB, bool holes) {
     if (!(RL > 0)) Refuse(routine, "the lug radius RL = " + Num(RL) + " must be above 0 (the lugs' round ends)");
@@ -54,15 +56,18 @@ void lugFlange(const char* routine, int32_t W, int32_t F, int32_t R, double D1, 
     const int32_t T1 = at(R0, -e, -e), T2 = at(R0, -e, e), T3 = at(R0, e, e), T4 = at(R0, e, -e);
     const int32_t C1 = circle(RL, N1o), C0 = circle(D1 / 2, N0), C2 = circle(RL, N1);
     const int32_t U1 = tangentEnd(E1, C2), U2 = tangentEnd(E2, C1);
-    const int32_t V1 = crossing(line(E1, U1), C0), V2 = crossing(line(E2, U2), C0);
+    const bool inside = D1 / 2 <= s + RL;
+    const int32_t V1 = inside ? E1 : crossing(line(E1, U1), C0), V2 = inside ? E2 : crossing(line(E2, U2), C0);
     const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
 
     const int32_t G1 = openGroup();
     arc(RL, U1, U2, N1);
     const int32_t F1 = line(V1, U1), F2 = line(U2, V2);
-    const int32_t B1 = arc(D1 / 2, X1, V1, N0), B2 = arc(D1 / 2, V2, Y1, N0);
-    fillet(B1, F1, RF);
-    fillet(F2, B2, RF);
+    if (!inside) {
+        const int32_t B1 = arc(D1 / 2, X1, V1, N0), B2 = arc(D1 / 2, V2, Y1, N0);
+        fillet(B1, F1, RF);
+        fillet(F2, B2, RF);
+    }
     closeGroup(G1);
     const int32_t G2 = mirror(G1, Hx), G3 = mirror(G1, Hy), G4 = mirror(G2, Hy);
     const int32_t K = contour({G1, G2, G3, G4});

@@ -65,6 +65,24 @@ inline void refuseHoleCircle00(const char* routine, double S13, double lo, doubl
                             ", where " + circles);
 }
 
+// Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
+// S13, the front view's grooves running from 5 below the rim, 4 from the hole's axis, down to the
+// pocket (the rear view's line 25 from it to the lug's circle 30 needs less), and (in the front and
+// rear views, which draw them) holds the large holes 36 on the circle S26: the 2D interface failed
+// naming no value on a smaller plate, or drew the pockets and holes past the rim. Each view checks
+// it after its holes' circle.
+inline void refusePlate00(const char* routine, double S13, double S19, const double* S26 = nullptr) {
+    const double least = S13 + 2 * std::sqrt(30.0 * 30.0 - 4.0 * 4.0) + 10;
+    if (!(S19 > least))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 2 sqrt(884) + 10 = " + Num(least) +
+                            ", where the grooves from 5 below its rim reach the pockets of radius 30 about the holes "
+                            "on the circle S13 = " +
+                            Num(S13));
+    if (S26 && !(S19 > *S26 + 36))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + 36 = " + Num(*S26 + 36) +
+                            ", where it holds the large holes 36 on the circle S26 = " + Num(*S26));
+}
+
 // Front view of "00": the pocket's circles 30 and 28 about the hole meet the circles 134.5 to 170.
 inline void refuseFront00(const char* routine, double S13) {
     refuseHoleCircle00(routine, S13, 280, 325,

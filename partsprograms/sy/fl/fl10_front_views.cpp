@@ -296,6 +296,7 @@ struct FrontOther : Frame {
 void IVSYFL10KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S14, double* S19, double* S36,
                       double* S26, double* S27, double* S33, double* S34, double* S16, double* S18, double* VV) {
     fl10::refuseFront00("IVSYFL10KT_VIEW2", *S13);
+    fl10::refusePlate00("IVSYFL10KT_VIEW2", *S13, *S19, S26);
     Front00{{*W, *F, *R, VV}, *S13, *S14, *S19, *S36, *S26, *S27, *S33, *S34, *S16, *S18}.draw();
 }
 

@@ -115,12 +115,14 @@ struct Side00 : Frame {
 void IVSYFL10KT_VIEW46(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S19, double* S22, double* S24,
                        double* S23, double* VV) {
     fl10::refuseSide00("IVSYFL10KT_VIEW46", *S13, *S22, *S24);
+    fl10::refusePlate00("IVSYFL10KT_VIEW46", *S13, *S19);
     Side00{{*W, *F, *R, VV}, *S13, *S19, *S22, *S24, *S23, Side::left}.draw();
 }
 
 void IVSYFL10KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S19, double* S22, double* S24,
                       double* S23, double* S32, double* VV) {
     fl10::refuseSide00("IVSYFL10KT_VIEW3", *S13, *S22, *S24);
+    fl10::refusePlate00("IVSYFL10KT_VIEW3", *S13, *S19);
     Side00 v{{*W, *F, *R, VV}, *S13, *S19, *S22, *S24, *S23, Side::top};
     v.S32 = *S32;
     v.draw();
@@ -129,6 +131,7 @@ void IVSYFL10KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S
 void IVSYFL10KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S19, double* S22, double* S24,
                       double* S23, double* S30, double* S16, double* VV) {
     fl10::refuseSide00("IVSYFL10KT_VIEW5", *S13, *S22, *S24);
+    fl10::refusePlate00("IVSYFL10KT_VIEW5", *S13, *S19);
     Side00 v{{*W, *F, *R, VV}, *S13, *S19, *S22, *S24, *S23, Side::right};
     v.S30 = *S30;
     v.S16 = *S16;

@@ -149,6 +149,9 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)", InViews({1})},
+    // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
+    // has no height (the models' ribs were not built) or points in from it.
+    {30, "the small ribs' outer diameter", '>', "V(23)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
@@ -245,7 +248,8 @@ const ValueRule kFl3Rules[] = {
 // flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them, the tapped holes
 // V(14) on the circle V(12) within the arms or the square.
 void checkFl3EndViews(const Request& r) {
-    RequireLugFlanks("IVSYFL3KT", r.v, {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27});
+    RequireLugFlanks("IVSYFL3KT", r.v,
+                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
@@ -304,8 +308,10 @@ bool fl3HandOver(const Request& r) {
 // model's plate is not built with slots of no length, the end views' ends leave it) and the end
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
-    {11, "the flange", '>', "V(14)", InViews({1, 4, 5})},
-    {12, "the claws' outer diameter", '>', "V(24)", InViews({1, 4})},
+    // The U-slots' round ends lie inside the flange, or the slots are none: every code.
+    {11, "the flange", '>', "V(14)"},
+    // Claws no thicker than nothing cannot exist: refused in every code.
+    {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
     {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
     {13, "the hub bore", '>', "0.001", InViews({1})},

@@ -68,6 +68,16 @@ void checkWidths(const Fl1Coloured& v) {
                                         " from the axis: within the front ring's bore DI/2 = " + Num(v.DI / 2));
 }
 
+// A spoke's outer edge runs from the front ring's bore DI at the front ring's back -TP to DW at the
+// claw face -LC, its inner edge along the hub bore DB. With the front ring's bore inside the hub
+// bore (DI <= DB) the edge rises past the bore only at this x: the spoke starts there as a triangle
+// (a quadrangle from -TP would cross itself and fill the bore before the crossing). The model
+// checks DB < DW first.
+double spokeStart(double TP, double LC, double DI, double DB, double DW) {
+    if (DI > DB) return -TP;
+    return -TP - (LC - TP) * (DB - DI) / (DW - DI);
+}
+
 int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& style, std::string* missing) {
     checkWidths(v);
     const double h = v.LH / 2;
@@ -121,7 +131,9 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     closeGroup();
     const int32_t G3 = polygonGroup({T1, T2, T3});
     const int32_t G4 = polygonGroup({U1, U2, U3, U4});
-    const int32_t G5 = polygonGroup({V1, V2, V3, V4});
+    const double x0 = spokeStart(v.TP, v.LC, v.DI, v.DB, v.DW);
+    const int32_t G5 =
+        v.DI > v.DB ? polygonGroup({V1, V2, V3, V4}) : polygonGroup({pt(x0, v.DB / 2, -v.TW / 2), V3, V4});
     const int32_t G6 = build3d::openGroup();
     build3d::line(K3, K4);
     build3d::line(S2, K1);
@@ -224,12 +236,21 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
                  {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
     const FramePoints ribUp{{-v.TP, hr}, {-v.TP, disc}, {0, hr}}, ribDown{{0, -hr}, {-v.TP, -disc}, {-v.TP, -hr}};
     const FrameLines upLines{{2, 1}, {1, 3}, {3, 2}}, downLines{{1, 2}, {3, 1}, {2, 3}};
-    const FramePoints spokeUp{{-v.TP, v.DI / 2}, {-v.LC, v.DB / 2}, {-v.LC, v.DW / 2}, {-v.TP, v.DB / 2}};
-    const FramePoints spokeDown{{-v.TP, -v.DI / 2}, {-v.LC, -v.DW / 2}, {-v.LC, -v.DB / 2}, {-v.TP, -v.DB / 2}};
+    const bool spokeQuad = v.DI > v.DB;
+    const double x0 = spokeStart(v.TP, v.LC, v.DI, v.DB, v.DW);
+    const FramePoints spokeUp =
+        spokeQuad ? FramePoints{{-v.TP, v.DI / 2}, {-v.LC, v.DB / 2}, {-v.LC, v.DW / 2}, {-v.TP, v.DB / 2}}
+                  : FramePoints{{x0, v.DB / 2}, {-v.LC, v.DB / 2}, {-v.LC, v.DW / 2}};
+    const FramePoints spokeDown =
+        spokeQuad ? FramePoints{{-v.TP, -v.DI / 2}, {-v.LC, -v.DW / 2}, {-v.LC, -v.DB / 2}, {-v.TP, -v.DB / 2}}
+                  : FramePoints{{x0, -v.DB / 2}, {-v.LC, -v.DW / 2}, {-v.LC, -v.DB / 2}};
     const int32_t ribPY = Extruded(FC, ribUp, upLines, v.TR), ribMY = Extruded(FC, ribDown, downLines, v.TR);
     const int32_t ribMZ = Extruded(FD, ribUp, upLines, v.TR), ribPZ = Extruded(FD, ribDown, downLines, v.TR);
-    const int32_t spokeUpId = Extruded(FE, spokeUp, {{1, 3}, {2, 3}, {4, 1}, {2, 4}}, v.TW);
-    const int32_t spokeDownId = Extruded(FE, spokeDown, {{1, 2}, {3, 2}, {4, 1}, {3, 4}}, v.TW);
+    const int32_t spokeUpId = Extruded(
+        FE, spokeUp, spokeQuad ? FrameLines{{1, 3}, {2, 3}, {4, 1}, {2, 4}} : FrameLines{{1, 3}, {2, 3}, {1, 2}}, v.TW);
+    const int32_t spokeDownId =
+        Extruded(FE, spokeDown,
+                 spokeQuad ? FrameLines{{1, 2}, {3, 2}, {4, 1}, {3, 4}} : FrameLines{{1, 2}, {3, 2}, {3, 1}}, v.TW);
     const std::vector<Built> solids{{"body", body},
                                     {"flange disc", flangeDisc},
                                     {"flange ring", ring},

@@ -176,6 +176,13 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
         Refuse("IVSYFL4KT_SOLID13",
                "the plate's hole V(21) - V(28) = " + Num(hole) +
                    " must lie above 0.001 and inside the U-slots' inner ends V(14) - V(17) = " + Num(v.V14 - v.V17));
+    // The rib cross's inner corners between its arms are cut at 45 degrees, (V18 + V19)/sqrt 8 from
+    // the axis: a hub bore reaching past them opens the cross's outline.
+    if (!(v.V18 + v.V19 > std::sqrt(2.0) * v.V13))
+        Refuse("IVSYFL4KT_SOLID13",
+               "the square hub V(18) = " + Num(v.V18) + " and the ribs V(19) = " + Num(v.V19) +
+                   " must together be above sqrt 2 times the hub bore V(13) = " + Num(std::sqrt(2.0) * v.V13) +
+                   ": the rib cross's corners between its arms stay outside the bore");
     const double X1 = -v.V26 + v.V15 + v.V16;
     double s = v.V18 / 2, r = v.V22;
     // A corner radius of 0 is none: the hub is the sharp square.

@@ -22,6 +22,12 @@ void IVSYFL5KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 void IVSYFL5KT2_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V14, double* V32, double* V17, double* V29, double* V30);
 
+// The base plate end-on (V20 the lobe circle D, V19 the square B, V21 the corner radius r): the
+// square united with the circle, which crosses its sides only for B < D < B sqrt 2; a circle past
+// the square's corners is the plate alone, one inside the square leaves the filleted square.
+bool Fl5LobesCrossSides(double D, double B);
+void Fl5BasePlateView(int32_t* W, int32_t* F, int32_t* R, double* D, double* B, double* r);
+
 // Left view (4): the part across its axis, the base plate at R; IVSYFL5KT2 draws it towards -x.
 void IVSYFL5KT1_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V20, double* V22, double* V23, double* V16,
                       double* V32, double* V12, double* V15, double* V24, double* V27, double* V26, double* V31,

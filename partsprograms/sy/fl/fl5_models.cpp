@@ -41,11 +41,23 @@ int32_t fl5Hub(int32_t P, const Fl5Flange& f) {
     return revolve(polygonSurface(points), axis(P, {0, 0, 1}));
 }
 
-// The base plate: the square V19 with corners filleted V21 and the lobes of the circle V20.
+// The base plate: the square V19 with corners filleted V21 and the lobes of the circle V20; a
+// circle past the square's corners is the plate alone, one inside the square leaves the filleted
+// square.
 int32_t basePlate(int32_t P, const Fl5Flange& f) {
     const int32_t Z0 = placement(P, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+    if (!Fl5LobesCrossSides(f.V20, f.V19) && f.V20 > f.V19)
+        return extrude(surface(build3d::contour({circle(f.V20 / 2, Z0, 0)})), {0, 0, 1}, f.V22);
     const double h = f.V19 / 2;
     const int32_t B1 = at(P, {-h, h, 0}), B2 = at(P, {0, h, 0}), B3 = at(P, {-h, 0, 0});
+    if (!Fl5LobesCrossSides(f.V20, f.V19)) {
+        const int32_t q0 = build3d::openGroup();
+        const int32_t left = build3d::line(B3, B1), top = build3d::line(B1, B2);
+        build3d::fillet(left, top, f.V21);
+        closeGroup();
+        const int32_t q1 = rotated(q0, P, 90, 0, 0), q2 = rotated(q1, P, 90, 0, 0), q3 = rotated(q2, P, 90, 0, 0);
+        return extrude(surface(build3d::contour({q0, q1, q2, q3})), {0, 0, 1}, f.V22);
+    }
     const int32_t K20 = circle(f.V20 / 2, Z0, 0);
     const int32_t B4 = build3d::crossing(K20, build3d::line(B1, B2)),
                   B5 = build3d::crossing(K20, build3d::line(B1, B3));
@@ -167,8 +179,8 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
 int32_t fl5Rib(int32_t P, const Fl5Flange& f) {
     const double top = f.V23 - f.V16, x = -f.V29;
     auto R = [&](double y, double z) { return at(P, {x, y, z}); };
-    const int32_t s =
-        polygonSurface({R(f.V32 / 2, top), R(f.V20 / 2 - 1, f.V22), R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
+    const int32_t s = polygonSurface(
+        {R(f.V32 / 2, top), R(std::max(f.V20, f.V19) / 2 - 1, f.V22), R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
     return extrude(s, {-1, 0, 0}, f.V30);
 }
 
@@ -193,7 +205,7 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
-// The plates' circles cut their squares' corners: each must cross the square's edges, so lie
+// The top plate's circle cuts its square's corners: it must cross the square's edges, so lie
 // between its side and its diagonal (a circle inside the square leaves the outline open).
 void fl5CheckCorners(const char* model, const Fl5Flange& f) {
     auto check = [model](const std::string& circle, double c, const std::string& square, double s) {
@@ -202,7 +214,6 @@ void fl5CheckCorners(const char* model, const Fl5Flange& f) {
                               " and the square's diagonal " + Num(s * std::sqrt(2.0)));
     };
     check("the top plate's corner circle V(11)", f.V11, "V(32)", f.V32);
-    check("the base plate's lobe circle V(20)", f.V20, "V(19)", f.V19);
     if (!f.notches) return;
     // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle:
     // both its edges must meet the circle's arc between the square's edges, where it bounds the

@@ -3,6 +3,7 @@
 // with the TU gear units' square flange and the top plate one view level in front of the one
 // drawn first; IVSYFL5KT2 draws its left view towards -x under a half turn of the reference
 // position. View 1 builds the one model in modes 1 and 3.
+#include <algorithm>
 #include <cstdint>
 
 #include "fl5.h"
@@ -20,37 +21,42 @@ struct Fl5Call {
     int32_t W, F, R;
     explicit Fl5Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
     double* V(int32_t k) { return c.v.at(k); }
-    void basePlate() { IVTUGH2KT_VIEW2_B(&W, &F, &R, V(20), V(19), V(21)); }
+    void basePlate() { Fl5BasePlateView(&W, &F, &R, V(20), V(19), V(21)); }
+    // The left view's base plate reaches the larger of the lobe circle and the square on the axes.
+    double* plateExtent() {
+        extent = std::max(*V(20), *V(19));
+        return &extent;
+    }
+    double extent = 0;
 };
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the top plate's corner circle between its square and the
+// drawing or building it concerns (the spigot around its recesses, which no part can be without, in
+// every code): the top plate's corner circle between its square and the
 // square's diagonal, the spigot around the recesses and inside the top plate, the slot or notch
 // ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
-    // The base plate's lobe circle crosses its square's sides (IVTUGH2KT_VIEW2_B draws no other).
-    {20, "the base plate's lobe circle", '>', "V(19)", InViews({2, 7})},
-    {20, "the base plate's lobe circle", '<', "1.4142 V(19)", InViews({2, 7})},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)", InViews({1})},
     {13, "the recess", '>', "0", InViews({2, 7})},
-    {13, "the recess", '<', "V(12)", InViews({1})},
+    {13, "the recess", '<', "V(12)"},
     {14, "the slot ends' outer circle", '>', "0", InViews({2, 7})},
     {14, "the slot ends' outer circle", '>', "0.001", InViews({1})},
-    {14, "the slot ends' outer circle", '<', "V(11) - V(17)", InViews({1})},
+    // The closed slots lie in the top plate, between the bore and the corner circle: every code.
+    {14, "the slot ends' outer circle", '<', "V(11) - V(17)"},
     {16, "the top plate", '>', "0.001", InViews({1})},
     {17, "the slots", '>', "0", InViews({2, 7})},
     {17, "the slots", '>', "0.001", InViews({1})},
     {18, "the slot ends' inner circle", '>', "0", InViews({2, 7})},
     {18, "the slot ends' inner circle", '>', "0.001", InViews({1})},
-    {18, "the slot ends' inner circle", '>', "V(12) + V(17)", InViews({1})},
-    {18, "the slot ends' inner circle", '<', "V(14)", InViews({1})},
+    {18, "the slot ends' inner circle", '>', "V(12) + V(17)"},
+    {18, "the slot ends' inner circle", '<', "V(14)"},
     {22, "the base plate's thickness", '>', "0.001", InViews({1})},
     {22, "the base plate's thickness", '<', "V(27)", InViews({1})},
     {23, "the top plate's face", '>', "0.001", InViews({1})},
@@ -79,8 +85,8 @@ bool fl5HandOver1(const Request& r) {
         IVSYFL5KT1_VIEW2(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17));
         return true;
     case 4:
-        IVSYFL5KT1_VIEW4(&k.W, &k.F, &k.R, V(20), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27), V(26), V(31),
-                         V(29), V(30), V(25), V(28), V(13));
+        IVSYFL5KT1_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27),
+                         V(26), V(31), V(29), V(30), V(25), V(28), V(13));
         return true;
     case 7:
         IVSYFL5KT1_VIEW7(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17), V(29), V(30));
@@ -96,24 +102,21 @@ const ValueRule kFl5Rules2[] = {
     // wide, whose round ends lie on V(14): a bore reaching the notches' ends cuts the plates in two
     // (they are not built).
     {12, "the top plate's bore", '<', "V(14) - V(17)", InViews({1})},
-    // The base plate's lobe circle crosses its square's sides (IVTUGH2KT_VIEW2_B draws no other).
-    {20, "the base plate's lobe circle", '>', "V(19)", InViews({2, 7})},
-    {20, "the base plate's lobe circle", '<', "1.4142 V(19)", InViews({2, 7})},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
     {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)", InViews({1})},
+    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)", InViews({1})},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
-    {13, "the recess", '<', "V(12)", InViews({1, 2, 7})},
+    {13, "the recess", '<', "V(12)"},
     // The notches' inner edges, V(13)/2 from the axis, beyond where the corner circle crosses the
     // top plate's edges.
     {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
-    {14, "the notch ends' circle", '<', "V(11) - V(17)", InViews({1, 2, 7})},
+    {14, "the notch ends' circle", '<', "V(11) - V(17)"},
     {16, "the top plate", '>', "0.001", InViews({1})},
     {17, "the notches", '>', "0", InViews({2, 7})},
     {17, "the notches", '>', "0.001", InViews({1})},
@@ -147,8 +150,8 @@ bool fl5HandOver2(const Request& r) {
         return true;
     case 4:
         TurnSystem(180, 0, 0);
-        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, V(20), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27), V(26), V(31),
-                         V(29), V(30), V(13), V(28));
+        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27),
+                         V(26), V(31), V(29), V(30), V(13), V(28));
         TurnSystem(-180, 0, 0);
         return true;
     case 7:

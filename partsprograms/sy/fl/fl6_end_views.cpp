@@ -2,6 +2,7 @@
 // of the flange outline in the top left quadrant turned three times by a quarter about the centre,
 // the collar circle as silhouette, the spigot, the pitch circles and four tapped holes turned to
 // the diagonals; and IVSYFL6KT3's left view (4), four flange lobes outside the cross of its slots.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -129,12 +130,21 @@ void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
                       double* db, double* dw, double* dp, double* dt1, double* dt2) {
     const Fl6Flange v{*dh, *ds, *dr, *df, *w, *db, *dw, *dp, *dt1, *dt2};
     EndView e(*W, *F, *P, v);
-    // The square flange: the flats x = -w/2 and y = w/2 meet the corner circle at I1 and I2.
+    // The square flange: the flats x = -w/2 and y = w/2 meet the corner circle at I1 and I2. Flats
+    // outside the circle leave the circle alone, a circle past the flats' corners the square.
     const int32_t R1 = at(e.C, -v.w / 2, 0), R2 = at(e.C, -v.w / 2, v.w / 2), R3 = at(e.C, 0, v.w / 2);
-    e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
-    e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));
-    const std::vector<int32_t> quarter{draw2d::line(R1, e.I1), arc(v.df / 2, e.I2, e.I1, e.N), draw2d::line(e.I2, R3),
-                                       circle(v.dw / 2, e.NS)};
+    std::vector<int32_t> quarter;
+    if (v.w >= v.df) {
+        const int32_t top = at(e.C, 0, v.df / 2), left = at(e.C, -v.df / 2, 0);
+        quarter = {arc(v.df / 2, top, left, e.N)};
+    } else if (v.w * std::sqrt(2.0) <= v.df) {
+        quarter = {draw2d::line(R1, R2), draw2d::line(R2, R3)};
+    } else {
+        e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
+        e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));
+        quarter = {draw2d::line(R1, e.I1), arc(v.df / 2, e.I2, e.I1, e.N), draw2d::line(e.I2, R3)};
+    }
+    quarter.push_back(circle(v.dw / 2, e.NS));
     plainEnd(e, quarter, v.dw / 2 + 3);
 }
 

@@ -61,7 +61,19 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
 
     // The flange outline: a quarter and three copies.
     int32_t GQ = 0, U2 = 0, U4 = 0, U5 = 0;
-    if (b.kind == Fl6Kind::square) {
+    if (b.kind == Fl6Kind::square && b.w >= b.df) {
+        // Flats outside the corner circle: the flange is the circle.
+        const int32_t E1 = at(P, {b.x2, 0, -b.df / 2}), E2 = at(P, {b.x2, b.df / 2, 0});
+        GQ = build3d::openGroup();
+        arc(b.df / 2, E1, E2, A3, 1);
+        closeGroup();
+    } else if (b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df) {
+        // A corner circle past the flats' corners: the flange is the square.
+        const int32_t S1 = at(P, {b.x2, b.w / 2, -b.w / 2}), S4 = rotated(S1, O3, 0, 90, 0);
+        GQ = build3d::openGroup();
+        build3d::line(S1, S4);
+        closeGroup();
+    } else if (b.kind == Fl6Kind::square) {
         const int32_t S1 = at(P, {b.x2, b.w / 2, -b.w / 2}), S2 = at(P, {b.x2, b.w / 2, 0});
         const int32_t S3 = at(P, {b.x2, 0, -b.w / 2});
         const int32_t V1 = build3d::crossing(CF, build3d::line(S1, S2)),
@@ -171,15 +183,6 @@ struct Drive {
     double& operator[](int k) { return S[k]; }
 };
 
-// IVSYFL6KT2's flange is the corner circle V17 cut by the flats V31: they must cross it, so lie
-// between its diameter and the side of the square inscribed in it.
-void fl6CheckFlats(bool detailed, double df, double w) {
-    if (!(w < df && w > df / std::sqrt(2.0)))
-        Refuse(detailed ? "IVSYFL6KT2_SOLID11" : "IVSYFL6KT2_SOLID13",
-               "the flats V(31) = " + Num(w) + " must lie between the corner circle V(17) = " + Num(df) +
-                   " and its inscribed square " + Num(df / std::sqrt(2.0)));
-}
-
 // The kernel takes points closer than 0.001 for one: a spigot, shaft, collar or key that thin
 // leaves a contour open or flat and its solid out. Each must be at least 0.01.
 void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
@@ -216,7 +219,6 @@ void fl6CheckLugs(bool detailed, Drive& v) {
 
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
-    if (kind == Fl6Kind::square) fl6CheckFlats(detailed, v[17], v[31]);
     fl6CheckThin(kind, detailed, v);
     if (kind == Fl6Kind::filleted) fl6CheckLugs(detailed, v);
     buildInSet(set, [&](std::string* missing) {

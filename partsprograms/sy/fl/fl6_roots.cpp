@@ -45,10 +45,11 @@ struct Fl6Call {
         int32_t mode = 0;
         return PNTCRE(&p, &dx, &dy, &dz, &mode);
     }
-    // The body from the side: the square flange across its flats.
+    // The body from the side: the square flange across its flats, or across the corner circle where
+    // the flats miss it.
     void body() {
-        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(kind == Fl6Kind::square ? 31 : 17), S(11), S(16),
-                           S(12));
+        const int32_t across = kind == Fl6Kind::square && c.V(31) < c.V(17) ? 31 : 17;
+        IVSYFL6KT1_VIEW237(&W, &F, &R, S(23), S(26), S(24), S(25), S(across), S(11), S(16), S(12));
     }
     // IVSYFL6KT2's three visible screw heads, S32 long from the flange's inner face, one view level
     // in front, and their axes: the first three (views 2 and 3) or the last three (view 7).
@@ -146,14 +147,15 @@ bool handOver(const Request& r, Fl6Kind kind) {
 }
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the model's pieces of some size, the tapped holes inside the
-// flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
+// drawing or building it concerns, and a shape no part can have in every code (a flange of no
+// thickness, tapped holes past the flange's rim): the model's pieces of some size, the tapped holes
+// inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
 // collar, the washer seats inside the first step; the end view's shaft inside its collar with its
 // key, IVSYFL6KT2's corner circle between its flats and their diagonal.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -162,7 +164,7 @@ const ValueRule kFl6Rules1[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the flange", '>', "0.001", InViews({1, 5})},
-    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the flange", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
@@ -198,7 +200,7 @@ const ValueRule kFl6Rules1[] = {
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -207,8 +209,7 @@ const ValueRule kFl6Rules2[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the corner circle", '>', "0.001", InViews({5})},
-    {17, "the corner circle", '>', "V(18) + V(19)", InViews({1})},
-    {17, "the corner circle", '<', "1.4142 V(31)", InViews({5})},
+    {17, "the corner circle", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
@@ -225,11 +226,15 @@ const ValueRule kFl6Rules2[] = {
     {24, "the collar", '>', "0", InViews({4, 5})},
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
+    // The screws stand on the flange: inside its flats and its corner circle.
+    {27, "the screws' circle", '<', "V(31)"},
+    {27, "the screws' circle", '<', "V(17)"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
     {31, "the flats", '>', "0.001", InViews({5})},
-    {31, "the flats", '<', "V(17)", InViews({5})},
+    // The tapped holes on the diagonals lie inside the flats as well as the corner circle.
+    {31, "the flats", '>', "0.7071 V(18) + V(19)"},
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
@@ -239,7 +244,7 @@ const ValueRule kFl6Rules2[] = {
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)", InViews({1, 2, 3, 7})},
+    {25, "the flange's inner face", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -250,7 +255,7 @@ const ValueRule kFl6Rules3[] = {
     {16, "the spigot", '>', "V(28)", InViews({1})},
     {16, "the spigot", '<', "V(17)", InViews({1})},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
-    {17, "the flange", '>', "V(18) + V(19)", InViews({1})},
+    {17, "the flange", '>', "V(18) + V(19)"},
     {17, "the flange", '>', "V(24)", InViews({4, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},

@@ -123,6 +123,31 @@ std::vector<Row> rows() {
     neck.label = "noNeck";
     neck.changes = "V(24) = 40\nV(23) = 40";
     r.push_back(neck);
+    // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
+    // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
+    // every view, and in the front and rear views a plate past the large holes on S26 too.
+    for (int code : {21, 31, 41, 51, 71}) {
+        const std::string view = code == 21   ? "VIEW2"
+                                 : code == 31 ? "VIEW3"
+                                 : code == 41 ? "VIEW46"
+                                 : code == 51 ? "VIEW5"
+                                              : "VIEW7";
+        Row plate =
+            refused(code, "IVSYFL10KT_" + view +
+                              ": the plate S19 = 256.5 must be above S13 + 2 sqrt(884) + 10 = 379.464, where the "
+                              "grooves from 5 below its rim reach the pockets of radius 30 about the holes");
+        plate.label = "smallPlate";
+        plate.changes = "V(19) = 256.5";
+        r.push_back(plate);
+    }
+    Row holes = refused(21,
+                        "IVSYFL10KT_VIEW2: the plate S19 = 420 must be above S26 + 36 = 426, where it holds the large "
+                        "holes 36 on the circle S26 = 390");
+    holes.label = "plate420";
+    holes.changes = "V(19) = 420";
+    r.push_back(holes);
+    r.push_back(
+        {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
     Row lug = refused(71,
                       "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must lie within 40 of the holes' circle "
                       "S13 = 310, where the lug's bulge 20 about each hole meets it");

@@ -143,6 +143,24 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 40 must be smaller than the claws DC = 0"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 13, .at = kBom},
+        // A hub bore past the front ring's bore (DB 55 > DI 50): the spokes' outer edge, from DI/2 at
+        // the front ring to DW/2 = 30 at the claw face -35, rises past the bore at -25, where each
+        // spoke starts as a triangle (the quadrangle from the front ring crossed itself, and at this
+        // size the spokes were not built, naming no value).
+        {.values = "IVSYFL1KT",
+         .label = "borepastfrontring",
+         .changes = "V(17) = 55",
+         .code = 11,
+         .at = kBom,
+         .solids = 44,
+         .boxes = {{-35, 27.5, -4, -25, 30, 4}, {-35, -30, -4, -25, -27.5, 4}}},
+        {.values = "IVSYFL1KT",
+         .label = "borepastfrontring",
+         .changes = "V(17) = 55",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .boxes = {{-35, 27.5, -4, -25, 30, 4}, {-35, -30, -4, -25, -27.5, 4}}},
         // Values the views or the model cannot take are refused naming the rule (the views failed
         // in a 2D routine, the model left pieces out or raised the kernel's message); just inside
         // the sector's rules view 4 still draws.

@@ -231,34 +231,30 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYFL3KT: the bolt circle V(19) = 0 must be above 0.001"},
-        // The end views' flanks cross their circles: the lug flange's flank starts on the body
-        // circle (the lugs' outer sides, 49.5 + V(18) from the axes, inside the body's 65) and
-        // holds the fillet V(27) = 5 there before it touches the lug (the body below 77.9); the
+        // The end views' flanks cross their circles: the lug flange's flank holds the fillet
+        // V(27) = 5 on the body circle before it touches the lug (the body below 77.9); a body inside
+        // the lugs' outer sides, 49.5 + V(18) from the axes, leaves the flanks meeting on the axes,
+        // the outline the square round the lugs (it was refused, while the models built it); the
         // square flange's circle V(11) meets its flanks where they hold their fillets 1 and V(27)
         // (below 76.5: at 80 the fillets lay over each other in a spike). Each failed in a 2D
         // intersection or drew a wrong outline before; the values beside them still draw.
-        {.values = "IVSYFL3KT",
-         .label = "lugsout",
-         .changes = "V(18) = 16",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 130 must be above 2 (V(19)/sqrt 8 + V(18)) = 130.995, where "
-                  "the lugs' flanks start, and below 162.278, where the flanks still hold their fillets V(27) = 5 "
-                  "before they touch the lugs (V(18) = 16, V(19) = 140)"},
+        {.values = "IVSYFL3KT", .label = "lugsout", .changes = "V(18) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
+        // The bolt circle 560: the lugs 12 round on 198 from the axes, the outline the square 420
+        // across with its corners rounded inside the bolt circle, which reaches furthest.
         {.values = "IVSYFL3KT",
          .label = "widebolts",
          .changes = "V(19) = 560",
          .code = 71,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 130 must be above 2 (V(19)/sqrt 8 + V(18)) = 419.98"},
+         .at = kInfo,
+         .extents = parttest::Extents{-280, -280, 280, 280}},
         {.values = "IVSYFL3KT",
          .label = "widebody",
          .changes = "V(17) = 520",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be above 2 (V(19)/sqrt 8 + V(18)) = 122.995, where "
-                  "the lugs' flanks start, and below 155.794"},
+         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794, where the flanks still hold their "
+                  "fillets V(27) = 5 before they touch the lugs (V(18) = 12, V(19) = 140)"},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",

@@ -107,6 +107,22 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the plate's hole V(21) - V(28) = 130 must lie above 0.001 and inside "
                   "the U-slots' inner ends V(14) - V(17) = 114"},
         {.values = "IVSYFL4KT", .label = "platehole113", .changes = "V(28) = 17", .code = 13, .at = kBom, .solids = 4},
+        // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
+        // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no
+        // value; refused by name, and just outside the bore it builds.
+        {.values = "IVSYFL4KT",
+         .label = "crossinbore",
+         .changes = "V(18) = 43",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the square hub V(18) = 43 and the ribs V(19) = 10 must together be "
+                  "above sqrt 2 times the hub bore V(13) = 56.5685"},
+        {.values = "IVSYFL4KT",
+         .label = "crossoutsidebore",
+         .changes = "V(18) = 47",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
         {.values = "IVSYFL4KT",
          .label = "widenotches",
          .changes = "V(20) = 60",

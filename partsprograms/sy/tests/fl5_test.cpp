@@ -62,9 +62,8 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
     // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) meets none
-    // of its edges, a lobe circle beyond the base plate's diagonal none either: the outlines cannot
-    // be closed, and the values are refused by name before anything is built (the top plate was
-    // reported not built, with the kernel's message box).
+    // of its edges: the outline cannot be closed, and the values are refused by name before anything
+    // is built (the top plate was reported not built, with the kernel's message box).
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "smallcorners",
                  .changes = "V(11) = 130\nV(14) = 110",
@@ -72,13 +71,30 @@ std::vector<Row> rows1() {
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate's corner circle V(11) = 130 must lie between "
                           "its square V(32) = 140 and the square's diagonal 197.99"});
-    r.push_back({.values = "IVSYFL5KT1",
-                 .label = "widelobes",
-                 .changes = "V(20) = 230",
-                 .code = 11,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the base plate's lobe circle V(20) = 230 must lie between "
-                          "its square V(19) = 160 and the square's diagonal 226.27"});
+    // The base plate is its square 160 united with the lobe circle: a circle 230 past the square's
+    // corners (226.3) is the plate alone, one of 150 inside the square leaves the square with its
+    // corners filleted; both build and draw (they were refused), the end views' centre lines 3
+    // beyond the plate, the left view across it.
+    struct Plate {
+        const char *label, *lobes;
+        double half;
+    };
+    for (const Plate& p : {Plate{"lobespastcorners", "V(20) = 230", 115}, Plate{"lobesinsquare", "V(20) = 150", 80}}) {
+        const double half = p.half;
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = p.label,
+                     .changes = p.lobes,
+                     .code = 11,
+                     .at = Point{0, -75, 0},
+                     .solids = 7,
+                     .boxes = {{-half, -half, 0, half, half, 12}}});
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = p.label,
+                     .changes = p.lobes,
+                     .code = 21,
+                     .at = Point{0, -75},
+                     .extents = parttest::Extents{-half - 3, -half - 3, half + 3, half + 3}});
+    }
     // Values the views or the model cannot take, refused naming the rule (the views failed in a 2D
     // routine, the model left the top plate out); just inside the corner circle's rule view 2 draws.
     r.push_back({.values = "IVSYFL5KT1",

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "parttest/family_table.h"
@@ -154,18 +155,24 @@ std::vector<Row> rows2() {
                  .changes = "V(17) = 200\nV(31) = 160",
                  .code = 51,
                  .at = Point{0, -60}});
-    // Flats 190 apart beyond the corner circle 180 never meet it: the flange's outline cannot be
-    // closed, and the value is refused by name before anything is built (the flange was reported not
-    // built, with the kernel's message box).
-    r.push_back({.values = "IVSYFL6KT2",
-                 .label = "wideflats",
-                 .changes = "V(31) = 190",
-                 .code = 13,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL6KT2: IVSYFL6KT2_SOLID13: the flats V(31) = 190 must lie between the corner circle "
-                          "V(17) = 180 and its inscribed square 127.279"});
-    r.push_back(refusedAs("IVSYFL6KT2", "widecorners", "V(17) = 720", 51,
-                          "the corner circle V(17) = 720 must be below 1.4142 V(31) = 212.13"));
+    // Flats 190 apart beyond the corner circle 180 never meet it: the flange is the circle 180; a
+    // corner circle 720 past the flats' corners leaves the square 150. Both build and draw (they were
+    // refused); the flange's box is the circle's or the square's.
+    for (const auto& [label, changes, half] :
+         {std::tuple{"wideflats", "V(31) = 190", 90.0}, std::tuple{"widecorners", "V(17) = 720", 75.0}}) {
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = label,
+                     .changes = changes,
+                     .code = 13,
+                     .at = Point{0, -60, 0},
+                     .solids = 7,
+                     .boxes = {{38, -half, -half, 50, half, half}}});
+        r.push_back({.values = "IVSYFL6KT2", .label = label, .changes = changes, .code = 51, .at = Point{0, -60}});
+    }
+    // The screws on the circle 140 stand past flats 130 apart: refused in every code.
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT2", "screwspastflats", "V(31) = 130", code,
+                              "the screws' circle V(27) = 140 must be below V(31) = 130"));
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,

@@ -11,15 +11,18 @@
 namespace tivrend {
 
 // The four-lug flange: its body's diameter, the circle of the lug centres, the lugs' radius and
-// the fillets between the body and the lugs' flanks.
+// the fillets between the body and the lugs' flanks; whether a body inside the flanks is drawn
+// (the outline the square of the flanks round the lugs) rather than refused.
 struct LugFlangeKeys {
     int32_t body, lugCircle, lugRadius, fillet;
+    bool bodyInside = false;
 };
 
 // Each lug's flank runs parallel to an axis, s + RL from it (s = D2/sqrt 8, the lug centres'
 // distance from both axes), from the body circle D1 to the lug it touches s from the other axis;
 // it leaves the body with a fillet RF. The body must take the flank's start inside and leave the
-// fillet its place on the flank before the lug: s + RL < D1/2 < sqrt(s^2 + (s + RL + RF)^2) - RF.
+// fillet its place on the flank before the lug: s + RL < D1/2 < sqrt(s^2 + (s + RL + RF)^2) - RF;
+// with `bodyInside` a body up to s + RL lies inside the flanks, which then meet on the axes.
 void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k);
 
 // The circular flange with four arms: the flange's diameter, the arms' width, the circle between
