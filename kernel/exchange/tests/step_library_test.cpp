@@ -226,6 +226,22 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// Edges on a span that loops back across its own path (faces/looped_outline, see its README: a
+// toroid choke's winding outline): their vertices, where the loop crosses itself, were projected
+// onto the other pass or the curve's end, and the solid was left out of the write-back. Written
+// back, it is one valid solid of the loop's area times its height (OpenCASCADE's reading of the
+// file itself takes the loop's edge for next to nothing).
+TEST(StepWriteBack, EdgesOnASpanLoopingBackAcrossItself) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    auto folder = meru::fs::RunFolder::create("step looped outline");
+    ASSERT_TRUE(folder);
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    ExpectWrittenBack(folder->path(), kFolder / "faces/looped_outline.step", 3.0853e-6, 1e-3 * 3.0853e-6);
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 // The oriented edges of a record text that run along the edge curve, by their numbers.
 std::vector<int> usesOfEdge(const std::string& records, int edge) {
     std::vector<int> uses;
