@@ -189,7 +189,8 @@ namespace {
 
 // The curve's parameter and point nearest to a trim point p: the projection from the nearest of
 // its eleven samples, or, where that fails or stops short of p, the nearest of the projections from
-// each knot span's middle and from each sample of the spans nearer to p than its neighbours. Near
+// each knot span's middle, or, where those stop short of p too, from each sample of the spans
+// nearer to p than its neighbours. Near
 // the end of a curve that slows down to it (a file's B-spline with its last controls close
 // together) Newton's step from the end sample runs past the end and stops there: the edge was
 // trimmed to a sliver at the curve's end. On a curve of many spans that winds back past p (a logo's
@@ -208,6 +209,11 @@ void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, 
         curve.ProjectPointFrom(p, start, startU, startFoot);
         if (const double d = (startFoot - p).Length(); d < nearest) nearest = d, u = startU, foot = startFoot;
     };
+    for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
+        const float a = curve.Knot(i), b = curve.Knot(i + 1);
+        if (b > a) projectFrom(a + (b - a) / 2);
+    }
+    if (nearest < kTrimTolerance) return;
     // Samples per span: enough that a span's piece of degree p turns by less than a sample's
     // spacing between them.
     const int perSpan = 2 * (curve.Degree() + 1);
@@ -216,7 +222,6 @@ void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, 
     for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
         const float a = curve.Knot(i), b = curve.Knot(i + 1);
         if (!(b > a)) continue;
-        projectFrom(a + (b - a) / 2);
         for (int k = 0; k < perSpan; ++k) {
             const float s = a + (b - a) * float(k) / float(perSpan);
             const double d = (curve.PointAt(s) - p).Length();
