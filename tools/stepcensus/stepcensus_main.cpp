@@ -106,6 +106,11 @@ std::vector<fs::path> stepFiles(const fs::path& folder) {
 }
 
 int examineOne(const Options& o) {
+    // The write-back kept in a folder that is not there went nowhere, reported as not written.
+    if (!o.keep.empty() && !fs::is_directory(o.keep)) {
+        std::fprintf(stderr, "meru_stepcensus: %s is no folder\n", o.keep.c_str());
+        return 2;
+    }
     auto folder = meru::fs::RunFolder::create("stepcensus");
     if (!folder) return 1;
     const std::string into = o.keep.empty() ? folder->path().string() : o.keep;

@@ -287,6 +287,19 @@ CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
     return surface;
 }
 
+// Where a closed curve's parameter starts, as an angle from its own start, so that a face bounded
+// by points at the angles given is kept clear of it: in the middle of the angles' widest gap; 0
+// where they go all round, run along the whole curve (a band between two circles of a torus's
+// tube says nothing of the side the face lies on) or leave the start well clear.
+double startInWidestGap(const std::vector<double>& angles) {
+    if (angles.size() < 2) return 0.0;
+    const auto [from, widest] = widestGap(angles);
+    if (widest <= kAllRound || widest >= kTurn - kAllRound) return 0.0;
+    const double zero = zeroInGap(from);
+    if (zero > kAllRound && zero < widest - kAllRound) return 0.0;
+    return wrapped(from + 0.5 * widest);
+}
+
 // Where the tube's circle starts, as an angle from the outer equator towards the axis: a face that
 // goes round the tube in part is kept clear of the circle's seam as one that goes round the axis
 // in part is kept clear of the turn's (a varistor's rim, from the outer equator up to the disc's
@@ -294,17 +307,9 @@ CBRepNURBSSurface sphere(const CSTEPSphericalSurface& e) {
 // face goes all round the tube, its loop runs along one of the tube's circles or the seam lies
 // well clear of it.
 double tubeStart(const Frame& f, double major, const SpaceLoop& outer) {
-    const std::vector<double> angles = boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
+    return startInWidestGap(boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
         return std::atan2((p - f.L) * f.z, fromAxis(f, p).Length() - major);
-    });
-    if (angles.size() < 2) return 0.0;
-    const auto [from, widest] = widestGap(angles);
-    // A loop along one of the tube's circles (a band between two of them) says nothing of the
-    // side the face lies on.
-    if (widest <= kAllRound || widest >= kTurn - kAllRound) return 0.0;
-    const double zero = zeroInGap(from);
-    if (zero > kAllRound && zero < widest - kAllRound) return 0.0;
-    return wrapped(from + 0.5 * widest);
+    }));
 }
 
 CBRepNURBSSurface torus(const CSTEPToroidalSurface& e, const SpaceLoop& outer) {
@@ -331,13 +336,32 @@ CBRepNURBSCurve widenedSegment(const CBRepNURBSCurve& line, double s0, double s1
     return CBRepNURBSCurve(a + (b - a) * (s0 - margin), a + (b - a) * (s1 + margin), -1);
 }
 
-// The swept curve of a surface of revolution; a line is cut to the stretch that reaches the
-// boundary's points turned about the axis (by their height along it, or, on a line across the
-// axis, by their distance from it on the side of the line's point).
-CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const std::vector<CBRepPoint>& boundary,
-                              const CBRepPoint& A, const CBRepPoint& a) {
+// A circle turned about an axis, started where the face's boundary leaves the widest gap about its
+// centre, as a torus's tube is: a face across the circle's start (a valve's dome, its profile from
+// 325 to 11 degrees of the circle) had its trimming loop run over the start and enclose the rest
+// of the circle instead (the part's box 4.5 mm too wide). The curve runs as the file's does.
+CBRepNURBSCurve revolvedCircle(const CSTEPCircle& circle, const SpaceLoop& outer, const CBRepNURBSCurve& curve) {
+    const Frame c = frameOf(circle);
+    const double start = startInWidestGap(boundaryAngles(outer, [&](const CBRepPoint& p) -> std::optional<double> {
+        const CBRepPoint w = p - c.L;
+        if (!(CBRepPoint(w * c.x, w * c.y, 0).Length() > kPointOnAxis)) return std::nullopt;
+        return std::atan2(w * c.y, w * c.x);
+    }));
+    if (start == 0.0) return curve;
+    const CBRepPoint x = c.x * std::cos(start) + c.y * std::sin(start);
+    const CBRepPoint y = c.y * std::cos(start) - c.x * std::sin(start);
+    return CBRepNURBSCurve(c.L, x, y, circle.Radius(), 0.0, 360.0, circle.Id());
+}
+
+// The swept curve of a surface of revolution; a circle is started clear of the face, a line is cut
+// to the stretch that reaches the boundary's points turned about the axis (by their height along it, or, on a line
+// across the axis, by their distance from it on the side of the line's point).
+CBRepNURBSCurve revolvedCurve(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer, const CBRepPoint& A,
+                              const CBRepPoint& a) {
     CBRepNURBSCurve curve = e.SweptCurve();
+    if (const auto* circle = STEPEntityAs<const CSTEPCircle>(e.m_curve)) return revolvedCircle(*circle, outer, curve);
     if (!STEPEntityAs<const CSTEPLine>(e.m_curve)) return curve;
+    const std::vector<CBRepPoint> boundary = outerControlPoints(outer);
     const CBRepPoint P = curve.FirstControlPoint(), d = curve.LastControlPoint() - P;
     if (!(d.Length() > 0)) e.Refuse("its line has no direction");
     const double along = d * a;
@@ -429,7 +453,7 @@ bool curvePlaneNormal(const CSTEPSweptSurface& e, CBRepPoint& normal) {
 CBRepNURBSSurface revolution(const CSTEPSurfaceOfRevolution& e, const SpaceLoop& outer) {
     const CBRepPoint A = e.Axis().Location(), a = e.Axis().UnitAxis();
     refuseRevolutionWithoutArea(e, A, a);
-    CBRepNURBSCurve curve = revolvedCurve(e, outerControlPoints(outer), A, a);
+    CBRepNURBSCurve curve = revolvedCurve(e, outer, A, a);
     return CBRepNURBSSurface(&curve, A, a, 360.0);
 }
 

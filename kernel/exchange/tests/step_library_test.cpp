@@ -56,6 +56,10 @@
 //     circle whose controls lie on the three other sides of the square it bites into. The
 //     controls' polygon encloses no area, the plane came in as a patch folded onto a line, its
 //     faces were left out of the write-back and the solid with them.
+//   - Valve_Mini_Pentode_Linear (KiCad StepUp): the dome on the valve's top, a circle turned about
+//     the axis (SURFACE_OF_REVOLUTION) over 46 degrees of the circle across its start; its
+//     trimming loop ran over the start, enclosed the rest of the circle and the part's box came
+//     out 4.5 mm too wide.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -226,6 +230,22 @@ TEST(StepWriteBack, StepsFinerThanTheSizedPrecision) {
     if (theISOEngine) theISOEngine->SurfaceModel(model);
 }
 
+// Edges on a span that loops back across its own path (faces/looped_outline, see its README: a
+// toroid choke's winding outline): their vertices, where the loop crosses itself, were projected
+// onto the other pass or the curve's end, and the solid was left out of the write-back. Written
+// back, it is one valid solid of the loop's area times its height (OpenCASCADE's reading of the
+// file itself takes the loop's edge for next to nothing).
+TEST(StepWriteBack, EdgesOnASpanLoopingBackAcrossItself) {
+    if (!std::filesystem::exists(meru::testing::binDir() / "meru_occtcheck"))
+        GTEST_SKIP() << "OpenCASCADE tools not built";
+    auto folder = meru::fs::RunFolder::create("step looped outline");
+    ASSERT_TRUE(folder);
+    const int model = CurrentSurfaceModel();
+    if (theISOEngine) theISOEngine->SurfaceModel(1);
+    ExpectWrittenBack(folder->path(), kFolder / "faces/looped_outline.step", 3.0853e-6, 1e-3 * 3.0853e-6);
+    if (theISOEngine) theISOEngine->SurfaceModel(model);
+}
+
 // The oriented edges of a record text that run along the edge curve, by their numbers.
 std::vector<int> usesOfEdge(const std::string& records, int edge) {
     std::vector<int> uses;
@@ -363,7 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
         "kicad_faces/Crystal_DS10_D1.0mm_L4.3mm_Vertical.step", "kicad_faces/NXP_MPL115A1_LGA-8_3x5mm_P1.25mm.step",
         "kicad_faces/Potentiometer_Bourns_3299W_Vertical.step", "kicad_faces/RV_Disc_D12mm_W3.9mm_P7.5mm.step",
         "kicad_faces/Sharp_IS485.step", "kicad_faces/Fuseholder_TR5_Littelfuse_No560_No460.step",
-        "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step", "faces/thin_wire.step", "faces/bitten_block.step"),
+        "kicad_faces/Diode_Bridge_GeneSiC_KBPC_T.step", "faces/thin_wire.step", "faces/bitten_block.step",
+        "kicad_faces/Valve_Mini_Pentode_Linear.step"),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param).stem().string();
         name = name.substr(0, name.find('.'));

@@ -189,23 +189,48 @@ namespace {
 
 // The curve's parameter and point nearest to a trim point p: the projection from the nearest of
 // its eleven samples, or, where that fails or stops short of p, the nearest of the projections from
-// each knot span's middle. Near the end of a curve that slows down to it (a file's B-spline with
-// its last controls close together) Newton's step from the end sample runs past the end and stops
-// there: the edge was trimmed to a sliver at the curve's end. On a curve of many spans that winds
-// back past p (a logo's outline) the nearest sample lies on another turn, Newton's steps settle on
-// a point of it level with p, and the edge ended 0.4 mm off its vertex.
+// each knot span's middle, or, where those stop short of p too, from each sample of the spans
+// nearer to p than its neighbours. Near
+// the end of a curve that slows down to it (a file's B-spline with its last controls close
+// together) Newton's step from the end sample runs past the end and stops there: the edge was
+// trimmed to a sliver at the curve's end. On a curve of many spans that winds back past p (a logo's
+// outline) the nearest sample lies on another turn, Newton's steps settle on a point of it level
+// with p, and the edge ended 0.4 mm off its vertex. A span may itself loop back across its own
+// path (the last span of a toroid winding's outline, a degree-6 piece that runs 0.25 mm out and
+// back): its middle leads Newton's steps to another pass or to the curve's end, and both ends of
+// an edge on the loop were trimmed to the end.
 void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, CBRepPoint& foot) {
     const bool found = curve.ProjectPoint(p, u, foot);
     if (found && (foot - p).Length() < kTrimTolerance) return;
     double nearest = (foot - p).Length();
+    const auto projectFrom = [&](float start) {
+        float startU = 0;
+        CBRepPoint startFoot;
+        curve.ProjectPointFrom(p, start, startU, startFoot);
+        if (const double d = (startFoot - p).Length(); d < nearest) nearest = d, u = startU, foot = startFoot;
+    };
+    for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
+        const float a = curve.Knot(i), b = curve.Knot(i + 1);
+        if (b > a) projectFrom(a + (b - a) / 2);
+    }
+    if (nearest < kTrimTolerance) return;
+    // Samples per span: enough that a span's piece of degree p turns by less than a sample's
+    // spacing between them.
+    const int perSpan = 2 * (curve.Degree() + 1);
+    double before = -1, here = -1;
+    float hereU = 0;
     for (int i = 0; i + 1 < curve.KnotCount(); ++i) {
         const float a = curve.Knot(i), b = curve.Knot(i + 1);
         if (!(b > a)) continue;
-        float spanU = 0;
-        CBRepPoint spanFoot;
-        curve.ProjectPointFrom(p, a + (b - a) / 2, spanU, spanFoot);
-        if (const double d = (spanFoot - p).Length(); d < nearest) nearest = d, u = spanU, foot = spanFoot;
+        for (int k = 0; k < perSpan; ++k) {
+            const float s = a + (b - a) * float(k) / float(perSpan);
+            const double d = (curve.PointAt(s) - p).Length();
+            if (here >= 0 && here <= d && (before < 0 || here <= before)) projectFrom(hereU);
+            before = here, here = d, hereU = s;
+        }
     }
+    const double last = (curve.PointAt(curve.LastKnot()) - p).Length();
+    if (here >= 0 && here <= last && (before < 0 || here <= before)) projectFrom(hereU);
 }
 
 }  // namespace

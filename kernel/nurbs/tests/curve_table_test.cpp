@@ -254,6 +254,37 @@ std::vector<Case> cases() {
              return all(
                  {expectEqual((c.StartPoint() - p).Length(), 0, 1e-4), expectEqual(c.StartParameter(), 0.52, 1e-4)});
          }},
+        // Trim points on a span that loops back across its own path (a toroid winding's outline: a
+        // straight span down to the loop, then a degree-6 piece 0.3 mm out and back, as the file
+        // has it, ending at the origin). The span's middle led Newton's steps to the curve's end,
+        // and the edge between the two points, 0.0004 mm apart where the loop crosses itself, was
+        // trimmed to the end at both ends.
+        {"TrimOnSpanLoopingBackAcrossItself",
+         [] {
+             CBRepNURBSCurve c(6,
+                               {{0, 10, 0},
+                                {0, 8.34, 0},
+                                {0, 6.67, 0},
+                                {0, 5.0, 0},
+                                {0, 3.34, 0},
+                                {0, 1.67, 0},
+                                {-3.7e-8, 0.001444654, 0},
+                                {-0.268622157, -0.165175269, 0},
+                                {0.029713374, 0.019360384, 0},
+                                {-0.001878781, -0.000440168, 0},
+                                {0.000078036, 0.000529798, 0},
+                                {-0.000002163, 0.000239444, 0},
+                                {0, 0, 0}},
+                               {0, 0, 0, 0, 0, 0, 0, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 1, 1, 1, 1, 1, 1, 1},
+                               std::vector<double>(13, 1.0), -1);
+             const float from = 0.9082512f, to = 0.9261069f;
+             const CBRepPoint p = c.PointAt(from), q = c.PointAt(to);
+             c.SetStartPoint(p);
+             c.SetEndPoint(q);
+             return all({expectEqual((c.StartPoint() - p).Length(), 0, 1e-5),
+                         expectEqual((c.EndPoint() - q).Length(), 0, 1e-5), expectEqual(c.StartParameter(), from, 1e-5),
+                         expectEqual(c.EndParameter(), to, 1e-5)});
+         }},
         {"ProjectOnClosedCurveWraps",
          [=] {
              float u = -1;

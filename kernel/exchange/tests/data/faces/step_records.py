@@ -9,6 +9,13 @@ def add(text):
     return n[0]
 
 
+# A STEP real: a decimal point in its mantissa and an upper-case exponent (1.E-06, not 1e-06).
+def real(v):
+    mantissa, _, exponent = ("%.12g" % v).upper().partition("E")
+    return mantissa + ("" if "." in mantissa else ".") + ("E" + exponent if exponent else "")
+
+
+def real_pt(p): return add("CARTESIAN_POINT('',(%s))" % ",".join(real(c) for c in p))
 def pt(p): return add("CARTESIAN_POINT('',(%s))" % ",".join("%.12g" % c for c in p))
 def dr(d): return add("DIRECTION('',(%s))" % ",".join("%.12g" % c for c in d))
 def ax(o, z, x): return add("AXIS2_PLACEMENT_3D('',#%d,#%d,#%d)" % (pt(o), dr(z), dr(x)))
