@@ -35,6 +35,11 @@ function(meru_add_gtest target)
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE ${A_LIBS} meru_testsupport meru_leak_check_at_end GTest::gtest GTest::gmock
                                           GTest::gtest_main)
+  if(MERU_SANITIZE)
+    # The tests' own code goes without UBSan's dynamic type checks (with null and alignment, a third
+    # of its compile time); the libraries it tests keep them, and AddressSanitizer covers it all.
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
   set_property(GLOBAL APPEND PROPERTY MERU_TEST_PROGRAMS "${A_PREFIX}. ${target}")
   meru_test_environment(env)
   list(APPEND env ${A_ENV})

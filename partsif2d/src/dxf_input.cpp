@@ -535,7 +535,7 @@ int binaryText(DxfGroup* g, std::string_view text, TextBlocks* texts) {
 
 // The value of the group of code g->code, read from its line (`line` its number).
 int readAsciiValue(std::string_view value, size_t line, DxfGroup* g, GroupFault& fault, TextBlocks* texts) {
-    long long v;
+    long long v = 0;
     switch (groupClass(g->code)) {
     case GroupClass::Text:
         if (plainText(value)) return setText(g, value, texts) ? kGroupRead : kGroupFailed;
