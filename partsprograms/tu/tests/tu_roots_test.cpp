@@ -170,6 +170,8 @@ const parttest::Table kGH2(
         // beyond the hub, from 105.9 sqrt 2 = 149.8 on, is beyond the corner too, and closes a jaw in
         // the quarter between the slots (refused before by the corner's rule, which such a hub cannot
         // meet); a flat inside the hub is refused.
+        // Slots wider than the hub hold it in their square, which the flats chamfer.
+        view("IVTUGH2KT", 41, "hubinslots", "V(30) = 90"),
         view("IVTUGH2KT", 41, "bighubjaws", "V(30) = 150\nV(31) = 160"),
         view("IVTUGH2KT", 51, "bighubjaws", "V(30) = 150\nV(31) = 160"),
         {.values = "IVTUGH2KT",
@@ -181,14 +183,19 @@ const parttest::Table kGH2(
              "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub: V(31)/sqrt 2 "
              "= 98.9949 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 105.902",
          .at = kGroupInfo},
-        // The square-circle end outline of views 2 and 7 names the values it is drawn from (it named
-        // D and B): the circle V(24) between the square V(23) and its diagonal 282.8.
-        refusedView("IVTUGH2KT", "endcirclebeyondcorners", "V(24) = 283", 21,
-                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 283 (D) meets the sides of the square V(23) = 200 (B) "
-                    "only for V(23) < V(24) < V(23) sqrt 2"),
-        refusedView("IVTUGH2KT", "endcircleinsquare", "V(24) = 200", 21,
-                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 200 (D) meets the sides of the square V(23) = 200 (B)"),
+        // The same size in the plan view, which shows no jaws: one answer in every code.
+        refusedView("IVTUGH2KT", "bighubflatsinsideplan", "V(30) = 150\nV(31) = 140", 31,
+                    "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub"),
+        // The square-circle end outline of views 2 and 7: the circle V(24) bulges out of the square
+        // V(23) up to its diagonal 282.8; past it the outline is the circle, inside the square the
+        // square with its corners filleted V(25), which must leave its sides some length (every code).
+        view("IVTUGH2KT", 21, "endcirclebeyondcorners", "V(24) = 283"),
+        view("IVTUGH2KT", 21, "endcircleinsquare", "V(24) = 200"),
+        view("IVTUGH2KT", 21, "endcircleinsidesquare", "V(24) = 150"),
         view("IVTUGH2KT", 21, "endcirclenearcorners", "V(24) = 282"),
+        refusedView("IVTUGH2KT", "squarefilletsmeet", "V(24) = 150\nV(25) = 100", 31,
+                    "IVTUGH2KT: the housing's corner fillets V(25) = 100 must be below V(23)/2 = 100, where its "
+                    "circle V(24) = 150 lies inside the square"),
         {.values = "IVTUGH2KT",
          .label = "feetfillet",
          .changes = "V(48) = 0.5  # the feet's inner corners would be rounded -0.5",
@@ -727,7 +734,8 @@ parttest::Series endOutlineParts() {
     return s;
 }
 
-// The outline exists only while the circle meets the square's sides: B < D < B sqrt 2.
+// The circle bulges out of the square's sides for B < D < B sqrt 2; inside the square the outline
+// is the square with its corners filleted, past its corners the circle.
 const parttest::Table kEndOutline(
     "TU2D_OUTLINE",
     {
@@ -736,14 +744,19 @@ const parttest::Table kEndOutline(
          .label = "circleinside",
          .changes = "V(24) = 100  # D = B",
          .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 100 meets the square's sides only for B = 100 < D < B sqrt 2"},
+         .extents = {{-53, -53, 53, 53}}},
         {.values = "TU2D_OUTLINE",
          .label = "circleoutside",
          .changes = "V(24) = 142  # D > B sqrt 2 = 141.42",
          .code = 21,
+         .extents = {{-74, -74, 74, 74}}},
+        {.values = "TU2D_OUTLINE",
+         .label = "filletsmeet",
+         .changes = "V(24) = 90\nV(25) = 50  # the square's sides all fillet",
+         .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 142 meets the square's sides only for B = 100 < D < B sqrt 2"},
+         .fault = "IVTUGH2KT_VIEW2_B: the corner fillets R = 50 of the square B = 100 (the circle D = 90 inside "
+                  "it) must be below B/2"},
     },
     endOutlineParts());
 PARTTEST_FAMILY_TABLE(TU2D_OUTLINE, kEndOutline);
