@@ -285,11 +285,20 @@ void refuseFlatFeet(const Values& v) {
                 {"the bottom face -V(13)", -v(13)});
 }
 
+// The lug stands from V(12) up to its top V(11) (the models' lug, the views' lines over it): a top
+// at or below its bottom leaves it no thickness.
+void requireLugThickness(const Values& v) {
+    if (v(11) > v(12)) return;
+    Refuse("IVTUGH2KT", "the lug's top V(11) = " + Num(v(11)) + " must be above its bottom V(12) = " + Num(v(12)) +
+                            ": the lug V(11) - V(12) thick");
+}
+
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     // The housing's end outline and the input boss's jaws (which the detailed model builds as views
     // 4 and 5 draw them): one answer in every code.
     requireHousingFillets(r.v);
+    requireLugThickness(r.v);
     refuseJawFlats(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {

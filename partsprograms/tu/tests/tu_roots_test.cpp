@@ -186,6 +186,12 @@ const parttest::Table kGH2(
         // The same size in the plan view, which shows no jaws: one answer in every code.
         refusedView("IVTUGH2KT", "bighubflatsinsideplan", "V(30) = 150\nV(31) = 140", 31,
                     "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub"),
+        // A lug whose top V(11) is not above its bottom V(12) has no thickness: refused in every code
+        // (the simplified model refused it, the others drew).
+        refusedView("IVTUGH2KT", "lugupsidedown", "V(12) = 335", 21,
+                    "IVTUGH2KT: the lug's top V(11) = 330 must be above its bottom V(12) = 335"),
+        refusedView("IVTUGH2KT", "lugupsidedown", "V(12) = 335", 61,
+                    "IVTUGH2KT: the lug's top V(11) = 330 must be above its bottom V(12) = 335"),
         // The square-circle end outline of views 2 and 7: the circle V(24) bulges out of the square
         // V(23) up to its diagonal 282.8; past it the outline is the circle, inside the square the
         // square with its corners filleted V(25), which must leave its sides some length (every code).
