@@ -41,12 +41,17 @@ void IVTUGH2KT_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, 
     // square's corners outside the hub; a flat at or beyond such a corner cuts nothing, and the
     // jaw ends in its corner.
     const bool jawEndsInCorner = d < s * std::sqrt(2.0) && !(s - 2 * h > tivrend::kKernelTolerance);
+    // A flat that cuts the slots' edges inside the hub leaves the jaws inside it: the hub alone shows.
+    const bool jawsInHub = !hubInSquare && !(dj / std::sqrt(2.0) > s / 2 + std::sqrt(d * d - s * s) / 2);
     std::vector<int32_t> quarter;
-    if (!hubInSquare) quarter = {arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N)};
-    if (jawEndsInCorner) {
+    if (jawsInHub)
+        quarter = {arc(d / 2, A0, B0, N)};
+    else if (!hubInSquare)
+        quarter = {arc(d / 2, A0, I1, N), arc(d / 2, I4, B0, N)};
+    if (!jawsInHub && jawEndsInCorner) {
         const int32_t C = at(O, -s / 2, s / 2);
         quarter.insert(quarter.end(), {line(I1, C), line(C, I4)});
-    } else {
+    } else if (!jawsInHub) {
         quarter.insert(quarter.end(), {line(I1, I2), line(I2, I3), line(I3, I4)});
     }
 

@@ -168,11 +168,16 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t QB = place(xb, q(5), c, {1, 0, 0}, {0, 0, 1});
     const int32_t bossArc = build3d::arc(rho, b3, b4, QB, 0);
     int32_t B[9] = {};
-    // A square at least as wide as its circle holds it: the section is the chamfered square.
+    // A square at least as wide as its circle holds it: the section is the chamfered square. Flats
+    // V(31)/2 from the centre that cut the square's sides inside the circle leave its corners inside
+    // it: the section is the circle.
     const bool circleInSquare = g >= rho;
-    B[1] = circleInSquare ? b1 : recreated(build3d::line(b0, b1), bossArc, P1, originAt);
-    B[2] = circleInSquare ? b2 : recreated(build3d::line(b2, b0), bossArc, P1, originAt);
-    for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
+    const bool cornersInCircle = !circleInSquare && !(q(21) / std::sqrt(2.0) > g + std::sqrt(rho * rho - g * g));
+    if (!cornersInCircle) {
+        B[1] = circleInSquare ? b1 : recreated(build3d::line(b0, b1), bossArc, P1, originAt);
+        B[2] = circleInSquare ? b2 : recreated(build3d::line(b2, b0), bossArc, P1, originAt);
+        for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
+    }
     const int32_t E1 = pt(xb, q(5) + g, c + g), E2 = pt(xb, q(5) - g, c + g), E3 = pt(xb, q(5) - g, c - g),
                   E4 = pt(xb, q(5) + g, c - g);
 
@@ -272,7 +277,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                 if (!squareOnly) build3d::arc(R, arcs[i][0], arcs[i][1], Q0, 0);
             }
         });
-    const int32_t boss = profile([&] {
+    const int32_t boss = cornersInCircle ? profile([&] { build3d::circle(rho, QB, 0); }) : profile([&] {
         const int32_t corners[4][3] = {{B[1], E1, B[2]}, {B[3], E2, B[4]}, {B[5], E3, B[6]}, {B[7], E4, B[8]}};
         const int32_t arcs[4][2] = {{B[4], B[1]}, {B[6], B[3]}, {B[8], B[5]}, {B[2], B[7]}};
         for (int i = 0; i < 4; ++i) {

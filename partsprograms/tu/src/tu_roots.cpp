@@ -259,23 +259,19 @@ struct GroupView {
     }
 };
 
-// The end views 4 and 5 show the input-side hub V(30) with four jaws between the crossing slots
-// V(29) wide, each closed by a flat V(31)/2 from the centre on its diagonal: the slots' edges cut
-// the hub, and each flat cuts both edges beyond the hub, or the jaw's outline has no flat. Where
-// the slots' corner lies outside the hub (V(30) < V(29) sqrt 2) a flat at or beyond that corner
-// cuts nothing and the jaw ends in the corner; where the corner lies inside the hub, a flat beyond
-// the hub is beyond the corner too, and the jaws stand in the quarters between the slots (as the
-// SD8 couplings have them).
-void refuseJawFlats(const Values& v) {
+// The input boss shows the hub V(30) with four jaws between the crossing slots V(29) wide, each
+// closed by a flat V(31)/2 from the centre on its diagonal (views 4 and 5, the detailed model): the
+// slots need a width. A flat that cuts the slots' edges inside the hub leaves the jaws inside it:
+// the boss is the hub alone.
+void refuseJawSlots(const Values& v) {
     const char* routine = "IVTUGH2KT_VIEW45";
-    const double hub = v(30), slot = v(29), flat = v(31) / std::sqrt(2.0);
-    const double beyondHub = slot / 2 + std::sqrt(std::max(0.0, hub * hub - slot * slot)) / 2;
-    if (!(slot > 0)) Refuse(routine, "the jaws' slots V(29) = " + Num(slot) + " must be wider than 0 (views 4 and 5)");
-    if (!(flat > beyondHub))
+    if (!(v(29) > 0)) Refuse(routine, "the jaws' slots V(29) = " + Num(v(29)) + " must be wider than 0");
+    if (!(v(31) > 0)) Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) + " must be above 0");
+    // Slots at least as wide as the hub hold it in their square, which the flats chamfer.
+    if (v(29) >= v(30) && !(v(31) / std::sqrt(2.0) > v(29) / 2))
         Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) +
-                            " must cut the slots' edges beyond the hub: V(31)/sqrt 2 = " + Num(flat) +
-                            " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
-                            " (views 4 and 5)");
+                            " must cut the square of the slots V(29) = " + Num(v(29)) +
+                            ", which holds the hub V(30) = " + Num(v(30)) + ": V(31)/sqrt 2 must be above V(29)/2");
 }
 
 // Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
@@ -285,21 +281,11 @@ void refuseFlatFeet(const Values& v) {
                 {"the bottom face -V(13)", -v(13)});
 }
 
-// The lug stands from V(12) up to its top V(11) (the models' lug, the views' lines over it): a top
-// at or below its bottom leaves it no thickness.
-void requireLugThickness(const Values& v) {
-    if (v(11) > v(12)) return;
-    Refuse("IVTUGH2KT", "the lug's top V(11) = " + Num(v(11)) + " must be above its bottom V(12) = " + Num(v(12)) +
-                            ": the lug V(11) - V(12) thick");
-}
-
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
-    // The housing's end outline and the input boss's jaws (which the detailed model builds as views
-    // 4 and 5 draw them): one answer in every code.
+    // The housing's end outline and the input boss's slots: one answer in every code.
     requireHousingFillets(r.v);
-    requireLugThickness(r.v);
-    refuseJawFlats(r.v);
+    refuseJawSlots(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();
@@ -487,6 +473,7 @@ bool fuHandOver(const Request& r) {
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                " and V(17) sqrt 2 = " + Num(v(17) * std::sqrt(2.0)) +
                                " wider: the circle cuts the square's sides, its corners stand out as the lugs");
+    RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));

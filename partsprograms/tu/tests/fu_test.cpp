@@ -154,6 +154,12 @@ const parttest::Table kFU(
                 "40) cannot be built: its outline turns back on itself at (200, 10)"),
         refused("holesoutside", "V(13) = 280", 13,
                 "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+        // The same size in the detailed model and the plan view, which hold the holes in the same
+        // place: one answer in every code.
+        refused("holesoutside", "V(13) = 280", 11,
+                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+        refusedView("holesoutside", "V(13) = 280", 31,
+                    "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140"),
         refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
         refused("flatbase", "V(34) = 20", 13,
                 "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),

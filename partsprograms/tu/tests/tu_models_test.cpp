@@ -101,6 +101,9 @@ const parttest::Table kGH2(
         // A boss square wider than its circle holds it: the boss is the square chamfered by the flats,
         // which must cut its sides.
         detailed("IVTUGH2KT", "bossinsquare", "V(30) = 90", 37),
+        // Flats that cut the square's sides inside the circle leave its corners inside it: the boss
+        // is the circle.
+        detailed("IVTUGH2KT", "flatsinsidehub", "V(31) = 100", 37),
         refused("bossflatsout", "V(30) = 90\nV(31) = 70", 11,
                 "IVTUGH2KT_SOLID11: the boss's flats V(31) = 70 must cut its square V(29) = 100"),
         refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),

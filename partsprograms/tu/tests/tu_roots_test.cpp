@@ -80,9 +80,7 @@ const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
     "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
-const char* kNoJawFlats =
-    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub: V(31)/sqrt 2 = "
-    "0 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129";
+const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -123,9 +121,9 @@ const parttest::Table kGH2(
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
         // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
         view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
-        // The end views' jaws: their flats V(31) across must cut the slots' edges (100
-        // apart) beyond the hub circle 110, from 72.9 sqrt 2 = 103.1 on, and short of
-        // their corner, below 100 sqrt 2 = 141.4.
+        // The end views' jaws: their flats V(31) across cut the slots' edges (100 apart) beyond the
+        // hub circle 110 from 72.9 sqrt 2 = 103.1 on, short of their corner below 100 sqrt 2 = 141.4;
+        // closer in they leave the jaws inside the hub, which shows alone.
         {.values = "IVTUGH2KT",
          .label = "noflats",
          .changes = "V(31) = 0",
@@ -140,13 +138,7 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = kNoJawFlats,
          .at = kGroupInfo},
-        {.values = "IVTUGH2KT",
-         .label = "flatsinsidehub",
-         .changes = "V(31) = 103",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
-         .at = kGroupInfo},
+        view("IVTUGH2KT", 41, "flatsinsidehub", "V(31) = 103"),
         view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
         // Flats 142/sqrt 2 = 100.4 from the centre, just past the slots' corner at 100 (outside the
         // hub 110), 150/sqrt 2 = 106.1 and exactly at the corner: each jaw ends in its corner (its
@@ -169,29 +161,19 @@ const parttest::Table kGH2(
         // A hub 150 across beyond the slots' corner (100 sqrt 2 = 141.4 from the centre): a flat
         // beyond the hub, from 105.9 sqrt 2 = 149.8 on, is beyond the corner too, and closes a jaw in
         // the quarter between the slots (refused before by the corner's rule, which such a hub cannot
-        // meet); a flat inside the hub is refused.
-        // Slots wider than the hub hold it in their square, which the flats chamfer.
-        view("IVTUGH2KT", 41, "hubinslots", "V(30) = 90"),
+        // meet); a flat inside the hub leaves the hub alone.
         view("IVTUGH2KT", 41, "bighubjaws", "V(30) = 150\nV(31) = 160"),
         view("IVTUGH2KT", 51, "bighubjaws", "V(30) = 150\nV(31) = 160"),
-        {.values = "IVTUGH2KT",
-         .label = "bighubflatsinside",
-         .changes = "V(30) = 150\nV(31) = 140",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub: V(31)/sqrt 2 "
-             "= 98.9949 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 105.902",
-         .at = kGroupInfo},
-        // The same size in the plan view, which shows no jaws: one answer in every code.
-        refusedView("IVTUGH2KT", "bighubflatsinsideplan", "V(30) = 150\nV(31) = 140", 31,
-                    "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub"),
-        // A lug whose top V(11) is not above its bottom V(12) has no thickness: refused in every code
-        // (the simplified model refused it, the others drew).
-        refusedView("IVTUGH2KT", "lugupsidedown", "V(12) = 335", 21,
-                    "IVTUGH2KT: the lug's top V(11) = 330 must be above its bottom V(12) = 335"),
-        refusedView("IVTUGH2KT", "lugupsidedown", "V(12) = 335", 61,
-                    "IVTUGH2KT: the lug's top V(11) = 330 must be above its bottom V(12) = 335"),
+        // Slots wider than the hub hold it in their square, which the flats chamfer: they must cut
+        // its sides, in every code.
+        view("IVTUGH2KT", 41, "hubinslots", "V(30) = 90"),
+        refusedView("IVTUGH2KT", "hubinslotsflatsout", "V(30) = 90\nV(31) = 70", 31,
+                    "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 70 must cut the square of the slots V(29) = 100, "
+                    "which holds the hub V(30) = 90: V(31)/sqrt 2 must be above V(29)/2"),
+        // Flats that cut the slots' edges inside the hub leave the jaws inside it: the boss is the
+        // hub alone, in every code.
+        view("IVTUGH2KT", 41, "bighubflatsinside", "V(30) = 150\nV(31) = 140"),
+        view("IVTUGH2KT", 51, "flatsfarinsidehub", "V(31) = 100"),
         // The square-circle end outline of views 2 and 7: the circle V(24) bulges out of the square
         // V(23) up to its diagonal 282.8; past it the outline is the circle, inside the square the
         // square with its corners filleted V(25), which must leave its sides some length (every code).
