@@ -305,9 +305,8 @@ std::vector<std::pair<double, double>> fuBaseOutline(const Values& d) {
             {-x26, d(15)},      {-x1, d(15)}, {-x1, far}, {-x26, far}, {-x26, far - d(24)}};
 }
 
-// The simplified model's pieces: the outlines of the base plate and the base block, the sizes that
-// alone make a piece thick, and the base holes (of no size: none) inside the plate and apart (at
-// one place they are one).
+// The simplified model's pieces: the outlines of the base plate and the base block and the sizes
+// that alone make a piece thick.
 void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d) {
     const Values V = ByValueNumber(e, kFuSolid13Elements);
     const double far = d(15) + d(14), x = d(1) / 2, arm = d(1) / 2 - d(21);
@@ -323,6 +322,19 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
         RequireThickness(routine, name, value, "base's far end V(25) + V(24)", far);
     // A notch of no width is none; a narrower one than the model holds is a sliver.
     if (d(26) != 0) RequireThickness(routine, "the notch's width V(38)", d(26), "base's far end V(25) + V(24)", far);
+}
+
+}  // namespace
+
+// The simplified base plate's outline and its base holes (of no size: none) inside it and apart (at
+// one place they are one); the detailed model's base pads and the plan views hold them in the same
+// place.
+void RefuseFuBaseHoles(const Values& e) {
+    const char* routine = "IVTUFUKT_SOLID13";
+    const Values V = ByValueNumber(e, kFuSolid13Elements), d = fromSimplified(e);
+    const double far = d(15) + d(14);
+    const auto base = fuBaseOutline(d);
+    simplified::RequireOutline(routine, SizedBy(V, "the base plate", {11, 38, 25, 24, 35}), base);
     if (d(6) == 0) return;
     RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
     std::vector<build3d::Planar> plate;
@@ -337,13 +349,12 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
                             SizedBy(V, "the base plate", {11, 38, 25, 24, 35}));
 }
 
-}  // namespace
-
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style) {
     const char* routine = "IVTUFUKT_SOLID13";
     const Values d = fromSimplified(e);
     checkLimits(routine, d, false);
     checkFuSolid13Pieces(routine, e, d);
+    RefuseFuBaseHoles(e);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };

@@ -76,11 +76,17 @@ std::optional<std::pair<double, double>> filletMeetsBulge(double h, double R, do
 void checkGh2Solid11Domain(const Values& q) {
     const char* routine = "IVTUGH2KT_SOLID11";
     const double h = q(13) / 2, R = q(14) / 2;
-    if (!(h < R && R < h * std::sqrt(2.0)))
-        Refuse(routine, "the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2): V(23) = " + Num(q(13)) +
-                            ", V(24) = " + Num(q(14)));
-    if (!(q(19) <= q(20)))
-        Refuse(routine, "the boss square V(29) = " + Num(q(19)) + " is wider than its circle V(30) = " + Num(q(20)));
+    // A circle inside the square leaves the square with its corners filleted, which must leave the
+    // sides some length.
+    if (R <= h && !(q(15) < h))
+        Refuse(routine, "the housing's corner fillets V(25) = " + Num(q(15)) + " must be below V(23)/2 = " + Num(h) +
+                            ", where its circle V(24) = " + Num(q(14)) + " lies inside the square");
+    // A boss square at least as wide as its circle is the square chamfered by the flats V(31)/2 from
+    // its centre on the diagonals: each flat must cut both its sides.
+    const double chamfer = q(19) - std::cos(kCos45) * q(21);
+    if (q(19) >= q(20) && !(chamfer < q(19) / 2))
+        Refuse(routine, "the boss's flats V(31) = " + Num(q(21)) + " must cut its square V(29) = " + Num(q(19)) +
+                            ", which holds its circle V(30) = " + Num(q(20)) + ": V(31)/sqrt 2 must be above V(29)/2");
     if (!(q(27) <= q(20)))
         Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
     // The hub's profile runs back from the boss face x = V(16) - V(26) to its end V(16) - V(45), its
@@ -139,15 +145,20 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t P2 = pt(q(6), q(5), c);
     const Point3 P2at = coordinates(P2);
 
-    // The housing's section: its corners K filleted, its sides bulging on the circle through T.
+    // The housing's section: its corners K filleted, its sides bulging on the circle through T. A
+    // circle inside the square leaves the square (T in the middle of its sides), one through or
+    // past its corners the circle.
+    const bool squareOnly = R <= h, circleOnly = R >= h * std::sqrt(2.0);
     const int32_t h0 = pt(0, h, 0), hh = pt(h, h, 0), h1 = pt(h, 0, 0), r0 = pt(0, R, 0), r1 = pt(R, 0, 0);
     const int32_t Q0 = place(0, 0, 0, {0, 0, 1}, {1, 0, 0});
     const int32_t top = build3d::line(h0, hh), side = build3d::line(hh, h1);
     const int32_t bulge = build3d::arc(R, r0, r1, Q0, 0);
     int32_t T[9] = {};
-    T[1] = recreated(top, bulge, P1, originAt);
-    T[2] = recreated(side, bulge, P1, originAt);
-    for (int i = 3; i <= 8; ++i) T[i] = build3d::rotated(T[i - 2], P1, 90, 0, 0);
+    if (!circleOnly) {
+        T[1] = squareOnly ? h0 : recreated(top, bulge, P1, originAt);
+        T[2] = squareOnly ? h1 : recreated(side, bulge, P1, originAt);
+        for (int i = 3; i <= 8; ++i) T[i] = build3d::rotated(T[i - 2], P1, 90, 0, 0);
+    }
     const int32_t K1 = pt(h, h, 0), K2 = pt(-h, h, 0), K3 = pt(-h, -h, 0), K4 = pt(h, -h, 0);
     const int32_t M0 = pt(0, 0, c);
 
@@ -157,9 +168,16 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t QB = place(xb, q(5), c, {1, 0, 0}, {0, 0, 1});
     const int32_t bossArc = build3d::arc(rho, b3, b4, QB, 0);
     int32_t B[9] = {};
-    B[1] = recreated(build3d::line(b0, b1), bossArc, P1, originAt);
-    B[2] = recreated(build3d::line(b2, b0), bossArc, P1, originAt);
-    for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
+    // A square at least as wide as its circle holds it: the section is the chamfered square. Flats
+    // V(31)/2 from the centre that cut the square's sides inside the circle leave its corners inside
+    // it: the section is the circle.
+    const bool circleInSquare = g >= rho;
+    const bool cornersInCircle = !circleInSquare && !(q(21) / std::sqrt(2.0) > g + std::sqrt(rho * rho - g * g));
+    if (!cornersInCircle) {
+        B[1] = circleInSquare ? b1 : recreated(build3d::line(b0, b1), bossArc, P1, originAt);
+        B[2] = circleInSquare ? b2 : recreated(build3d::line(b2, b0), bossArc, P1, originAt);
+        for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
+    }
     const int32_t E1 = pt(xb, q(5) + g, c + g), E2 = pt(xb, q(5) - g, c + g), E3 = pt(xb, q(5) - g, c - g),
                   E4 = pt(xb, q(5) + g, c - g);
 
@@ -244,21 +262,22 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         const double a = h - q(15), centres[4][2] = {{a, a}, {-a, a}, {-a, -a}, {a, -a}};
         for (int i = 0; i < 4; ++i) filletPlaces[i] = place(centres[i][0], centres[i][1], 0, {0, 0, 1}, {1, 0, 0});
     }
-    const int32_t housing = filletOnCircle && !meets ? profile([&] { build3d::circle(R, Q0, 0); }) : profile([&] {
-        const int32_t corners[4][3] = {{T[1], K1, T[2]}, {T[3], K2, T[4]}, {T[5], K3, T[6]}, {T[7], K4, T[8]}};
-        const int32_t arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
-        for (int i = 0; i < 4; ++i) {
-            if (filletOnCircle) {
-                build3d::arc(q(15), corners[i][0], corners[i][2], filletPlaces[i], 0);
-            } else {
-                const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
-                              l2 = build3d::line(corners[i][1], corners[i][2]);
-                build3d::fillet(l1, l2, q(15));
+    const int32_t housing =
+        circleOnly || (filletOnCircle && !meets) ? profile([&] { build3d::circle(R, Q0, 0); }) : profile([&] {
+            const int32_t corners[4][3] = {{T[1], K1, T[2]}, {T[3], K2, T[4]}, {T[5], K3, T[6]}, {T[7], K4, T[8]}};
+            const int32_t arcs[4][2] = {{T[4], T[1]}, {T[6], T[3]}, {T[8], T[5]}, {T[2], T[7]}};
+            for (int i = 0; i < 4; ++i) {
+                if (filletOnCircle) {
+                    build3d::arc(q(15), corners[i][0], corners[i][2], filletPlaces[i], 0);
+                } else {
+                    const int32_t l1 = build3d::line(corners[i][0], corners[i][1]),
+                                  l2 = build3d::line(corners[i][1], corners[i][2]);
+                    build3d::fillet(l1, l2, q(15));
+                }
+                if (!squareOnly) build3d::arc(R, arcs[i][0], arcs[i][1], Q0, 0);
             }
-            build3d::arc(R, arcs[i][0], arcs[i][1], Q0, 0);
-        }
-    });
-    const int32_t boss = profile([&] {
+        });
+    const int32_t boss = cornersInCircle ? profile([&] { build3d::circle(rho, QB, 0); }) : profile([&] {
         const int32_t corners[4][3] = {{B[1], E1, B[2]}, {B[3], E2, B[4]}, {B[5], E3, B[6]}, {B[7], E4, B[8]}};
         const int32_t arcs[4][2] = {{B[4], B[1]}, {B[6], B[3]}, {B[8], B[5]}, {B[2], B[7]}};
         for (int i = 0; i < 4; ++i) {

@@ -135,7 +135,7 @@ void checkGh2Solid13Domain(const Values& a) {
           {"the half-disc segment's width V(38)", a(24)},
           {"the web's width V(37)", a(23)},
           {"the lug's width V(44)", a(30)},
-          {"the lug's thickness V(11) - V(12)", a(29) - a(32)},
+          {"the lug's thickness |V(11) - V(12)|", std::fabs(a(29) - a(32))},
           {"the half-disc segment's length V(14) + V(16) - V(28)", a(18) + a(4) - a(26)},
           {"the bridge block's length 2 V(41) + V(34) - 2 V(36) - 2 V(35)", 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10)}})
         RequireThickness(routine, name, value, "length over the side feet and the input end V(14) + V(16)", reach);
@@ -187,7 +187,10 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
                   g4 = lug.point(-w, a(4) - a(31));
     const int32_t lugArea = build3d::surface(build3d::contour(
         {build3d::line(g1, g2), build3d::line(g2, g3), lug.arc(0, a(4) - a(31), g4, g3), build3d::line(g4, g1)}));
-    const int32_t B9 = extrude(lug, lugArea, -1, a(29) - a(32));
+    // The lug spans V(11) - V(12) down from its top face; a top below V(12) spans it up from there, as
+    // the detailed model builds it.
+    const double lugThickness = a(29) - a(32);
+    const int32_t B9 = extrude(lug, lugArea, lugThickness < 0 ? 1 : -1, std::fabs(lugThickness));
 
     int32_t upperPlate = B3, lowerPlate = B4;
     if (sideHoles(a, position)) {

@@ -93,6 +93,17 @@ double upperRecessTop(const Values& d) {
     return top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
 }
 
+// The body's recess between the side feet: in from the lower foot's top by the wall V53 - V52
+// while it rises V13 - V52, up the wall's inner face, and out to the upper foot's bottom at 45
+// degrees. In a gap too small for both slopes they meet: the recess is their notch.
+std::vector<std::pair<double, double>> sideRecess(const Values& d) {
+    const double x = -d(3), Dw = d(33) - d(32), rise = d(3) - d(32);
+    const double lower = -d(15) + d(16) / 2, upper = d(14) - d(16) / 2, gap = upper - lower;
+    if (rise + Dw <= gap) return {{x + Dw, d(3) - d(32) - d(15) + d(16) / 2}, {x + Dw, upper - Dw}};
+    const double s = gap / (rise + Dw);
+    return {{x + Dw * s, lower + rise * s}};
+}
+
 }  // namespace
 
 void RefuseGh6Solid11Size(const Values& d) {
@@ -103,16 +114,12 @@ void RefuseGh6Solid11Size(const Values& d) {
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
     checkInnerWall(routine, d);
-    // Between the side feet the side face's outline runs in from the lower foot's top by V53 - V52
-    // while it rises V13 - V52, and down from the upper foot's bottom at 45 degrees by V53 - V52:
-    // the two must not pass each other in the gap V31 + V32 - V33 between the feet.
-    const double rise = d(3) - d(32), fall = d(33) - d(32), gap = d(14) + d(15) - d(16);
-    if (!(rise + fall <= gap))
-        Refuse(routine, "the side face's steps between the side feet, V(13) - V(52) = " + Num(rise) +
-                            " and V(53) - V(52) = " + Num(fall) +
-                            ", pass each other: together they must not exceed "
-                            "the gap V(31) + V(32) - V(33) = " +
-                            Num(gap) + " between the feet");
+    // Between the side feet the side face's recess needs a gap V31 + V32 - V33 (see sideRecess).
+    const double gap = d(14) + d(15) - d(16);
+    if (!(gap > 0))
+        Refuse(routine, "the side feet about V(31) = " + Num(d(14)) + " and -V(32) = " + Num(-d(15)) +
+                            ", V(33) = " + Num(d(16)) + " wide, must leave a gap V(31) + V(32) - V(33) = " + Num(gap) +
+                            " between them");
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
     // ribs and the screw at 0 with the kernel's message that their outline is not planar).
     for (auto [name, value] : {std::pair{"the housing's width V(21)", d(9)},
@@ -170,11 +177,6 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };
-    auto at = [&](std::initializer_list<std::pair<double, double>> corners, double z) {
-        std::vector<int32_t> points;
-        for (auto [x, y] : corners) points.push_back(pt(x, y, z));
-        return points;
-    };
 
     const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
                  xr = d(4) - d(34), xp = d(4) - d(27);
@@ -183,37 +185,38 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                      pt(d(4), yo + d(10) / 2 - d(12) / 2, -d(9)), pt(d(4), yo, zc - d(11) / 2),
                      pt(d(4), yo, zc + d(11) / 2), pt(d(4), yo + d(10) / 2 - d(12) / 2, 0),
                      pt(d(4), yo + d(10) / 2 + d(12) / 2, 0), pt(d(4), yo + d(10), zc + d(11) / 2)});
-    const int32_t body = polygonArea(at({{xp - d(29) + top, d(29)},
-                                         {xr, d(29)},
-                                         {xr, yo},
-                                         {x18 + (d(1) + yo) / tau, yo},
-                                         {x18, -d(1)},
-                                         {x18, -d(1) + t},
-                                         {x18i, -d(1) + t},
-                                         {x18i, -d(1)},
-                                         {x18i - Dw, inner},
-                                         {x17 + Dw, inner},
-                                         {x17, -d(1)},
-                                         {x17, -d(1) + t},
-                                         {x17o, -d(1) + t},
-                                         {x17o, -d(1)},
-                                         {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
-                                         {-d(32), -d(15) - d(16) / 2 - Dw},
-                                         {-d(3), -d(15) - d(16) / 2},
-                                         {-d(3) + t, -d(15) - d(16) / 2},
-                                         {-d(3) + t, -d(15) + d(16) / 2},
-                                         {-d(3), -d(15) + d(16) / 2},
-                                         {-d(3) + Dw, d(3) - d(32) - d(15) + d(16) / 2},
-                                         {-d(3) + Dw, d(14) - d(16) / 2 - Dw},
-                                         {-d(3), d(14) - d(16) / 2},
-                                         {-d(3) + t, d(14) - d(16) / 2},
-                                         {-d(3) + t, yL},
-                                         {-d(3), yL},
-                                         {xp - d(26), top},
-                                         {xp - d(26), pad},
-                                         {xp, pad},
-                                         {xp, top}},
-                                        0));
+    std::vector<std::pair<double, double>> outline = {{xp - d(29) + top, d(29)},
+                                                      {xr, d(29)},
+                                                      {xr, yo},
+                                                      {x18 + (d(1) + yo) / tau, yo},
+                                                      {x18, -d(1)},
+                                                      {x18, -d(1) + t},
+                                                      {x18i, -d(1) + t},
+                                                      {x18i, -d(1)},
+                                                      {x18i - Dw, inner},
+                                                      {x17 + Dw, inner},
+                                                      {x17, -d(1)},
+                                                      {x17, -d(1) + t},
+                                                      {x17o, -d(1) + t},
+                                                      {x17o, -d(1)},
+                                                      {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                                      {-d(32), -d(15) - d(16) / 2 - Dw},
+                                                      {-d(3), -d(15) - d(16) / 2},
+                                                      {-d(3) + t, -d(15) - d(16) / 2},
+                                                      {-d(3) + t, -d(15) + d(16) / 2},
+                                                      {-d(3), -d(15) + d(16) / 2}};
+    for (const auto& corner : sideRecess(d)) outline.push_back(corner);
+    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
+                                   {-d(3) + t, d(14) - d(16) / 2},
+                                   {-d(3) + t, yL},
+                                   {-d(3), yL},
+                                   {xp - d(26), top},
+                                   {xp - d(26), pad},
+                                   {xp, pad},
+                                   {xp, top}});
+    std::vector<int32_t> bodyCorners;
+    for (auto [x, y] : outline) bodyCorners.push_back(pt(x, y));
+    const int32_t body = polygonArea(bodyCorners);
     // The hole circles of the first foot of each pair: the bottom ones about the axis -y, the side
     // ones about -x.
     std::vector<int32_t> bottomHoles, sideHoles;

@@ -65,6 +65,9 @@ Values IVTUFUKT_SOLID11_ARGS(const Values& v);
 // The elements the detailed model takes its arguments d1 .. d28 from, in order.
 extern const std::vector<int32_t> kFuSolid11Elements;
 Values IVTUFUKT_SOLID13_ARGS(const Values& v);
+// Refuses (naming the values) base holes over the base plate's edges or into each other, which
+// every code of IVTUFUKT checks first (the simplified model's elements).
+void RefuseFuBaseHoles(const Values& e);
 // The elements the simplified model takes its arguments e1 .. e25 from, in order.
 extern const std::vector<int32_t> kFuSolid13Elements;
 

@@ -60,14 +60,14 @@ struct GroupViews {
     Flange flange;
 };
 
-// The square-circle end outline: the circle V(circle) bulges out of the middle of each side of the
-// square V(square), and the square's corners stick out of the circle.
-void requireSquareCircle(const Values& v, int circle, int square) {
-    const double d = v(circle), b = v(square);
-    if (b > 0 && d > b && d < b * std::sqrt(2.0)) return;
-    const std::string D = "V(" + std::to_string(circle) + ")", B = "V(" + std::to_string(square) + ")";
-    Refuse("IVTUGH2KT_VIEW2_B", "the circle " + D + " = " + Num(d) + " (D) meets the sides of the square " + B + " = " +
-                                    Num(b) + " (B) only for " + B + " < " + D + " < " + B + " sqrt 2");
+// The square-circle end outline of the group's housing: the circle V(24) bulges out of the middle
+// of each side of the square V(23); a circle inside the square leaves the square with its corners
+// filleted by V(25), which must leave its sides some length (views 2 and 7, the detailed model);
+// one past the square's corners leaves the circle. Every code checks it.
+void requireHousingFillets(const Values& v) {
+    if (!(v(24) <= v(23) && !(v(25) < v(23) / 2))) return;
+    Refuse("IVTUGH2KT", "the housing's corner fillets V(25) = " + Num(v(25)) + " must be below V(23)/2 = " +
+                            Num(v(23) / 2) + ", where its circle V(24) = " + Num(v(24)) + " lies inside the square");
 }
 
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
@@ -114,10 +114,7 @@ struct GroupView {
         int32_t q = P(v(16), v(15));
         IVTUGH2KT_VIEW2_C(&W, &F, &q, InputSideOf(v));
     }
-    void endOutline() {
-        requireSquareCircle(v, 24, 23);
-        IVTUGH2KT_VIEW2_B(&W, &F, &R, v.at(24), v.at(23), v.at(25));
-    }
+    void endOutline() { IVTUGH2KT_VIEW2_B(&W, &F, &R, v.at(24), v.at(23), v.at(25)); }
     void view45(double x) {
         int32_t q = P(x, v(15));
         IVTUGH2KT_VIEW45(&W, &F, &q, v.at(30), v.at(29), v.at(31));
@@ -262,25 +259,19 @@ struct GroupView {
     }
 };
 
-// The end views 4 and 5 show the input-side hub V(30) with four jaws between the crossing slots
-// V(29) wide, each closed by a flat V(31)/2 from the centre on its diagonal: the slots' edges cut
-// the hub, and each flat cuts both edges beyond the hub, or the jaw's outline has no flat. Where
-// the slots' corner lies outside the hub (V(30) < V(29) sqrt 2) a flat at or beyond that corner
-// cuts nothing and the jaw ends in the corner; where the corner lies inside the hub, a flat beyond
-// the hub is beyond the corner too, and the jaws stand in the quarters between the slots (as the
-// SD8 couplings have them).
-void refuseJawFlats(const Values& v) {
+// The input boss shows the hub V(30) with four jaws between the crossing slots V(29) wide, each
+// closed by a flat V(31)/2 from the centre on its diagonal (views 4 and 5, the detailed model): the
+// slots need a width. A flat that cuts the slots' edges inside the hub leaves the jaws inside it:
+// the boss is the hub alone.
+void refuseJawSlots(const Values& v) {
     const char* routine = "IVTUGH2KT_VIEW45";
-    const double hub = v(30), slot = v(29), flat = v(31) / std::sqrt(2.0);
-    const double beyondHub = slot / 2 + std::sqrt(std::max(0.0, hub * hub - slot * slot)) / 2;
-    if (!(slot > 0 && slot < hub))
-        Refuse(routine, "the jaws' slots V(29) = " + Num(slot) +
-                            " must be wider than 0 and narrower than the hub V(30) = " + Num(hub) + " (views 4 and 5)");
-    if (!(flat > beyondHub))
+    if (!(v(29) > 0)) Refuse(routine, "the jaws' slots V(29) = " + Num(v(29)) + " must be wider than 0");
+    if (!(v(31) > 0)) Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) + " must be above 0");
+    // Slots at least as wide as the hub hold it in their square, which the flats chamfer.
+    if (v(29) >= v(30) && !(v(31) / std::sqrt(2.0) > v(29) / 2))
         Refuse(routine, "the jaws' flats V(31) = " + Num(v(31)) +
-                            " must cut the slots' edges beyond the hub: V(31)/sqrt 2 = " + Num(flat) +
-                            " must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = " + Num(beyondHub) +
-                            " (views 4 and 5)");
+                            " must cut the square of the slots V(29) = " + Num(v(29)) +
+                            ", which holds the hub V(30) = " + Num(v(30)) + ": V(31)/sqrt 2 must be above V(29)/2");
 }
 
 // Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
@@ -292,6 +283,9 @@ void refuseFlatFeet(const Values& v) {
 
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
+    // The housing's end outline and the input boss's slots: one answer in every code.
+    requireHousingFillets(r.v);
+    refuseJawSlots(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();
@@ -302,10 +296,7 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 4 || r.view == 5) {
-        refuseJawFlats(r.v);
-        refuseFlatFeet(r.v);
-    }
+    if (r.view == 4 || r.view == 5) refuseFlatFeet(r.v);
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;
@@ -477,10 +468,12 @@ bool fuHandOver(const Request& r) {
     // The flange circle V(18) cuts the flange square's sides V(17) in every code (view 2 draws the
     // square's corners off it, the models' lugs stand in them): a circle that only touches them left
     // view 2 lines it could not sort (error 97 in SORT_EL).
-    if (!(v(17) < v(18)))
+    if (!(v(17) < v(18) && v(18) < v(17) * std::sqrt(2.0)))
         Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
-                               ": the circle cuts the square's sides");
+                               " and V(17) sqrt 2 = " + Num(v(17) * std::sqrt(2.0)) +
+                               " wider: the circle cuts the square's sides, its corners stand out as the lugs");
+    RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));
@@ -516,7 +509,6 @@ bool fuHandOver(const Request& r) {
     case 7:
         IVTUFUKT_VIEW7(&W, &F, &O, ArgsOf(v, {15, 34, 38, 11, 32, 29}));
         te::RaiseViewValue(r);
-        requireSquareCircle(v, 18, 17);
         IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
         return true;
     default: return false;

@@ -154,6 +154,12 @@ const parttest::Table kFU(
                 "40) cannot be built: its outline turns back on itself at (200, 10)"),
         refused("holesoutside", "V(13) = 280", 13,
                 "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+        // The same size in the detailed model and the plan view, which hold the holes in the same
+        // place: one answer in every code.
+        refused("holesoutside", "V(13) = 280", 11,
+                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+        refusedView("holesoutside", "V(13) = 280", 31,
+                    "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140"),
         refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
         refused("flatbase", "V(34) = 20", 13,
                 "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
@@ -219,18 +225,23 @@ const parttest::Table kFU(
                     "IVTUFUKT: the flange square V(17) = 520 must be narrower than the flange circle V(18) = 160"),
         refusedView("squareascircle", "V(17) = 160", 41,
                     "IVTUFUKT: the flange square V(17) = 160 must be narrower than the flange circle V(18) = 160"),
+        // A circle past the square's corners leaves no lugs (view 2's sides and the detailed model's
+        // lugs stand on its crossings with the sides), in every code.
         refusedView("circlebeyondcorners", "V(18) = 640", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the flange square's side from (-65, 0) to (-65, 65), placed by "
-                    "V(17), does not meet the circle V(18) = 640"),
+                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 640 "
+                    "and V(17) sqrt 2 = 183.848 wider"),
+        refusedView("circlebeyondcornersplan", "V(18) = 184", 31,
+                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 184 "
+                    "and V(17) sqrt 2 = 183.848 wider"),
         refusedView("hubbeyonddiagonals", "V(21) = 400", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421) to (-79.1421, "
                     "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
         refusedView("wideribpair", "V(28) = 240", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
-        // View 7's square-circle end outline names the values it is drawn from (it named D and B).
+        // View 7's square-circle end outline refuses by the family's rule, naming the values.
         refusedView("endcirclebeyondcorners", "V(18) = 184", 71,
-                    "IVTUFUKT: IVTUGH2KT_VIEW2_B: the circle V(18) = 184 (D) meets the sides of the square V(17) = "
-                    "130 (B) only for V(17) < V(18) < V(17) sqrt 2"),
+                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 184 "
+                    "and V(17) sqrt 2 = 183.848 wider"),
         drawnView("endcirclenearcorners", "V(18) = 183.5", 71),
         drawnView("circleatcorners", "V(18) = 183", 21),
         drawnView("shortflanks", "V(29) = 100", 21),

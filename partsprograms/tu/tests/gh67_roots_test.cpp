@@ -135,18 +135,23 @@ const parttest::Table kGH6(
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
         // The detailed body's side face runs in V(53) - V(52) while it rises V(13) - V(52) from the
-        // lower side foot, and falls V(53) - V(52) from the upper one: together at most the gap 60
-        // between the feet, in every code.
+        // lower side foot, and falls V(53) - V(52) from the upper one: at the gap 60 between the feet
+        // both slopes reach the wall's inner face at one point.
         {.values = "IVTUGH6KT",
          .label = "sidestepsmeet",
          .changes = "V(13) = 210",
          .code = 13,
          .at = kBom,
          .solids = 13},
-        refused("IVTUGH6KT", "sidestepspass", "V(13) = 211", 21,
-                "IVTUGH6KT: IVTUGH6KT_SOLID11: the side face's steps between the side feet, V(13) - V(52) = 41 "
-                "and V(53) - V(52) = 20, pass each other: together they must not exceed the gap V(31) + V(32) - "
-                "V(33) = 60 between the feet"),
+        // Past the gap the two slopes meet: the detailed body's recess between the side feet is their
+        // notch, and every code draws the size.
+        {.values = "IVTUGH6KT", .label = "sidestepspass", .changes = "V(13) = 211", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT",
+         .label = "sidestepspass",
+         .changes = "V(13) = 211",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
         refused("IVTUGH6KT", "N9", "V(19) = 9", 21,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27_B: the hole count N = 9 is outside 1 to 8"),
         refused("IVTUGH6KT-S10", "N0.5", "V(19) = 0.5", 21,
@@ -309,8 +314,8 @@ const parttest::Table kGH7(
          .changes = "V(31) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH6KT_SOLID11: the side face's steps between the side feet, V(13) - V(52) = 30 and V(53) - "
-                  "V(52) = 20, pass each other: together they must not exceed the gap V(31) + V(32) - V(33) = -10"},
+         .fault = "IVTUGH6KT_SOLID11: the side feet about V(31) = 0 and -V(32) = -70, V(33) = 80 wide, must leave a "
+                  "gap V(31) + V(32) - V(33) = -10 between them"},
         // A size one code refuses is refused in every code, each naming the value: the chamfer size
         // V(56) below the inner wall V(52) (views 2, 7 and the simplified model) in the detailed
         // model and view 4, the end flanges' lug over the edge (views 3 to 5) in both models.

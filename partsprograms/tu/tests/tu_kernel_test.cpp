@@ -134,7 +134,7 @@ TEST_F(TuModels, DriversFixTheirModelAndClearTheConstructionDatabase) {
 // A model that refuses its values ends the part before it builds anything; the driver still
 // closes its set and clears the construction database.
 TEST_F(TuModels, RefusedModelLeavesNothingBehind) {
-    EXPECT_THROW(IVTUGH2KT_VIEW11(&origin_, load("IVTUGH2KT", {{24, 300}})), tivrend::PartFault);
+    EXPECT_THROW(IVTUGH2KT_VIEW11(&origin_, load("IVTUGH2KT", {{24, 180}, {25, 100}})), tivrend::PartFault);
     EXPECT_TRUE(constructionEmpty());
     EXPECT_EQ(part().m_cad->entityCount(), 0);
     EXPECT_EQ(part().m_cad->currentGroup(), part().m_cad->rootGroup());

@@ -65,8 +65,22 @@ const parttest::Table kGH2(
         detailed("IVTUGH2KT", "code12", "V(50) = 12", 37),
         simplified("IVTUGH2KT", "", ""),
         {.values = "IVTUGH2KT", .code = 21, .status = parttest::kNotServed},
-        refused("flatcircle", "V(24) = 300", 11,
-                "IVTUGH2KT_SOLID11: the housing needs V(23)/2 < V(24)/2 < V(23)/sqrt(2)"),
+        // The housing's circle V(24) past the square's corners leaves the circle, inside the square
+        // the square with its corners filleted.
+        {.values = "IVTUGH2KT",
+         .label = "flatcircle",
+         .changes = "V(24) = 300",
+         .code = 11,
+         .solids = 37,
+         .boxes = {kStrip, {-150, -150, -90, 150, 150, 0}}},
+        {.values = "IVTUGH2KT",
+         .label = "squarehousing",
+         .changes = "V(24) = 180",
+         .code = 11,
+         .solids = 37,
+         .boxes = {kStrip, {-100, -100, -90, 100, 100, 0}}},
+        refused("squarefilletsmeet", "V(24) = 180\nV(25) = 100", 11,
+                "IVTUGH2KT_SOLID11: the housing's corner fillets V(25) = 100 must be below V(23)/2 = 100"),
         refused("ribsmeet", "V(22) = 20", 11,
                 "IVTUGH2KT_SOLID11: the rib copies' distance (V(22) - V(35) + V(41))/2 -5"),
         // The simplified model's sections are squares cut by a circle: a rounding diameter below the
@@ -84,6 +98,14 @@ const parttest::Table kGH2(
         // A boss circle as wide as its square (100) touches the square's sides: the section is the
         // chamfered square, without arcs (the kernel reported "Contour not closed").
         detailed("IVTUGH2KT", "bossflush", "V(30) = 100", 37),
+        // A boss square wider than its circle holds it: the boss is the square chamfered by the flats,
+        // which must cut its sides.
+        detailed("IVTUGH2KT", "bossinsquare", "V(30) = 90", 37),
+        // Flats that cut the square's sides inside the circle leave its corners inside it: the boss
+        // is the circle.
+        detailed("IVTUGH2KT", "flatsinsidehub", "V(31) = 100", 37),
+        refused("bossflatsout", "V(30) = 90\nV(31) = 70", 11,
+                "IVTUGH2KT_SOLID11: the boss's flats V(31) = 70 must cut its square V(29) = 100"),
         refused("widechord", "V(38) = 70", 13, "IVTUGH2KT_SOLID13: the half-disc segment's width a24 = V(38) = 70"),
         // Outlines the simplified model checks before it builds them, and the sizes it holds thick.
         refused("footcross", "V(19) = 480", 13,
@@ -95,7 +117,11 @@ const parttest::Table kGH2(
         refused("noround", "V(31) = 0.001", 13,
                 "IVTUGH2KT_SOLID13: the input-side body's rounding diameter V(31) = 0.001 must be above 0.009"),
         refused("thinweb", "V(37) = 0.001", 13, "IVTUGH2KT_SOLID13: the web's width V(37) = 0.001 must be above 0.009"),
-        refused("lugupsidedown", "V(11) = 0", 13, "the lug's thickness V(11) - V(12) = -310 must be above 0.009"),
+        // A lug top V(11) below V(12) spans the lug up from V(12)'s level, as the detailed model builds
+        // it; one level with it leaves the lug no thickness.
+        simplified("IVTUGH2KT", "lugupsidedown", "V(11) = 0"),
+        simplified("IVTUGH2KT", "lugbelowtop", "V(12) = 345"),
+        refused("lugnothickness", "V(12) = 330", 13, "the lug's thickness |V(11) - V(12)| = 0 must be above 0.009"),
         refused("holesmeet", "V(18) = 120", 13,
                 "IVTUGH2KT_SOLID13: the foot plates' holes V(18) = 120 deep from the side feet's face V(14) = 150 and "
                 "from the bottom face V(13) = 160 run into each other"),

@@ -80,9 +80,7 @@ const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
     "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
-const char* kNoJawFlats =
-    "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must cut the slots' edges beyond the hub: V(31)/sqrt 2 = "
-    "0 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 72.9129";
+const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
 
 const char* kLongB3 =
     R"(T(53) = "IVTUGH2KT square housing 200, output 240"  # 40 characters, cut to 30 for the order code)";
@@ -123,9 +121,9 @@ const parttest::Table kGH2(
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
         // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
         view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
-        // The end views' jaws: their flats V(31) across must cut the slots' edges (100
-        // apart) beyond the hub circle 110, from 72.9 sqrt 2 = 103.1 on, and short of
-        // their corner, below 100 sqrt 2 = 141.4.
+        // The end views' jaws: their flats V(31) across cut the slots' edges (100 apart) beyond the
+        // hub circle 110 from 72.9 sqrt 2 = 103.1 on, short of their corner below 100 sqrt 2 = 141.4;
+        // closer in they leave the jaws inside the hub, which shows alone.
         {.values = "IVTUGH2KT",
          .label = "noflats",
          .changes = "V(31) = 0",
@@ -140,13 +138,7 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = kNoJawFlats,
          .at = kGroupInfo},
-        {.values = "IVTUGH2KT",
-         .label = "flatsinsidehub",
-         .changes = "V(31) = 103",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 103 must cut",
-         .at = kGroupInfo},
+        view("IVTUGH2KT", 41, "flatsinsidehub", "V(31) = 103"),
         view("IVTUGH2KT", 41, "flatsnearhub", "V(31) = 104"),
         // Flats 142/sqrt 2 = 100.4 from the centre, just past the slots' corner at 100 (outside the
         // hub 110), 150/sqrt 2 = 106.1 and exactly at the corner: each jaw ends in its corner (its
@@ -169,26 +161,29 @@ const parttest::Table kGH2(
         // A hub 150 across beyond the slots' corner (100 sqrt 2 = 141.4 from the centre): a flat
         // beyond the hub, from 105.9 sqrt 2 = 149.8 on, is beyond the corner too, and closes a jaw in
         // the quarter between the slots (refused before by the corner's rule, which such a hub cannot
-        // meet); a flat inside the hub is refused.
+        // meet); a flat inside the hub leaves the hub alone.
         view("IVTUGH2KT", 41, "bighubjaws", "V(30) = 150\nV(31) = 160"),
         view("IVTUGH2KT", 51, "bighubjaws", "V(30) = 150\nV(31) = 160"),
-        {.values = "IVTUGH2KT",
-         .label = "bighubflatsinside",
-         .changes = "V(30) = 150\nV(31) = 140",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 140 must cut the slots' edges beyond the hub: V(31)/sqrt 2 "
-             "= 98.9949 must be above V(29)/2 + sqrt(V(30)^2 - V(29)^2)/2 = 105.902",
-         .at = kGroupInfo},
-        // The square-circle end outline of views 2 and 7 names the values it is drawn from (it named
-        // D and B): the circle V(24) between the square V(23) and its diagonal 282.8.
-        refusedView("IVTUGH2KT", "endcirclebeyondcorners", "V(24) = 283", 21,
-                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 283 (D) meets the sides of the square V(23) = 200 (B) "
-                    "only for V(23) < V(24) < V(23) sqrt 2"),
-        refusedView("IVTUGH2KT", "endcircleinsquare", "V(24) = 200", 21,
-                    "IVTUGH2KT_VIEW2_B: the circle V(24) = 200 (D) meets the sides of the square V(23) = 200 (B)"),
+        // Slots wider than the hub hold it in their square, which the flats chamfer: they must cut
+        // its sides, in every code.
+        view("IVTUGH2KT", 41, "hubinslots", "V(30) = 90"),
+        refusedView("IVTUGH2KT", "hubinslotsflatsout", "V(30) = 90\nV(31) = 70", 31,
+                    "IVTUGH2KT_VIEW45: the jaws' flats V(31) = 70 must cut the square of the slots V(29) = 100, "
+                    "which holds the hub V(30) = 90: V(31)/sqrt 2 must be above V(29)/2"),
+        // Flats that cut the slots' edges inside the hub leave the jaws inside it: the boss is the
+        // hub alone, in every code.
+        view("IVTUGH2KT", 41, "bighubflatsinside", "V(30) = 150\nV(31) = 140"),
+        view("IVTUGH2KT", 51, "flatsfarinsidehub", "V(31) = 100"),
+        // The square-circle end outline of views 2 and 7: the circle V(24) bulges out of the square
+        // V(23) up to its diagonal 282.8; past it the outline is the circle, inside the square the
+        // square with its corners filleted V(25), which must leave its sides some length (every code).
+        view("IVTUGH2KT", 21, "endcirclebeyondcorners", "V(24) = 283"),
+        view("IVTUGH2KT", 21, "endcircleinsquare", "V(24) = 200"),
+        view("IVTUGH2KT", 21, "endcircleinsidesquare", "V(24) = 150"),
         view("IVTUGH2KT", 21, "endcirclenearcorners", "V(24) = 282"),
+        refusedView("IVTUGH2KT", "squarefilletsmeet", "V(24) = 150\nV(25) = 100", 31,
+                    "IVTUGH2KT: the housing's corner fillets V(25) = 100 must be below V(23)/2 = 100, where its "
+                    "circle V(24) = 150 lies inside the square"),
         {.values = "IVTUGH2KT",
          .label = "feetfillet",
          .changes = "V(48) = 0.5  # the feet's inner corners would be rounded -0.5",
@@ -727,7 +722,8 @@ parttest::Series endOutlineParts() {
     return s;
 }
 
-// The outline exists only while the circle meets the square's sides: B < D < B sqrt 2.
+// The circle bulges out of the square's sides for B < D < B sqrt 2; inside the square the outline
+// is the square with its corners filleted, past its corners the circle.
 const parttest::Table kEndOutline(
     "TU2D_OUTLINE",
     {
@@ -736,14 +732,19 @@ const parttest::Table kEndOutline(
          .label = "circleinside",
          .changes = "V(24) = 100  # D = B",
          .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 100 meets the square's sides only for B = 100 < D < B sqrt 2"},
+         .extents = {{-53, -53, 53, 53}}},
         {.values = "TU2D_OUTLINE",
          .label = "circleoutside",
          .changes = "V(24) = 142  # D > B sqrt 2 = 141.42",
          .code = 21,
+         .extents = {{-74, -74, 74, 74}}},
+        {.values = "TU2D_OUTLINE",
+         .label = "filletsmeet",
+         .changes = "V(24) = 90\nV(25) = 50  # the square's sides all fillet",
+         .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVTUGH2KT_VIEW2_B: the circle D = 142 meets the square's sides only for B = 100 < D < B sqrt 2"},
+         .fault = "IVTUGH2KT_VIEW2_B: the corner fillets R = 50 of the square B = 100 (the circle D = 90 inside "
+                  "it) must be below B/2"},
     },
     endOutlineParts());
 PARTTEST_FAMILY_TABLE(TU2D_OUTLINE, kEndOutline);
