@@ -264,6 +264,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the corner ribs' upper wedges",
                                    "V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = " + Num(rise) + ": no rise",
                                    [] { return 0; });
+        // The two slanted stiffeners rise from the shoulder V(68) to the side plate's top V(18) +
+        // V(19): where the two meet they have no volume and the model goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(68)) < kKernelTolerance)
+            build3d::optionalPiece("the slanted stiffeners 34 and 36",
+                                   "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
+                                   [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
