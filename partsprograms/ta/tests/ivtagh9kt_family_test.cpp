@@ -144,6 +144,9 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
                 "V(76) = 90 degrees, 5 long, must take its fillets V(75) = 3 and V(77) = 3, which take 6 of it"),
         served("IVTAGH9KT", 31, kHalf, "longerstep", "V(14) = 125"),
+        // The foot's block end steps V(70) on the slot's middle (V(74) - V(71))/2: the ellipses
+        // there still drawn (their frames had no x axis and the view failed naming no value).
+        served("IVTAGH9KT", 31, kHalf, "steponslot", "V(70) = 5"),
         served("IVTAGH9KT", 61, kHalf, "longerstep", "V(14) = 125"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
