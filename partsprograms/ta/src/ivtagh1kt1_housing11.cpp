@@ -84,7 +84,8 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if (k != 51 || shellLeftOut_.empty() || s[k] != 0) solids.push_back({entryName(k), s[k]});
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)))
+                solids.push_back({entryName(k), s[k]});
         return solids;
     }
 
@@ -373,16 +374,22 @@ private:
         s[55] = shifted(s[54], D[5], 0.5 * A(24) + 0.5 * A(25));
     }
 
+    // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
+    // no height and the housing goes without them (the driver says so).
+    bool flatEnds() const { return std::fabs(A(34) - A(35)) < kKernelTolerance; }
+
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {
         const double y35 = A(35) - A(7), y34 = A(34) - A(7), h32 = 0.5 * A(32), inset = 0.5 * A(32) - A(35);
         int32_t U6 = p(XM, -A(7), inset), U7 = p(XM, y35, h32), U12 = p(A(52), y35, inset);
         int32_t U5 = p(XM, -A(7), -inset), U8 = p(XM, y35, -h32), U13 = p(A(52), y35, -inset);
-        s[56] = prism({p(A(52), y35, -h32), p(A(52), y35, h32), p(A(52), y34, h32), p(A(52), y34, -h32)}, D[4],
-                      A(5) - A(67));
+        if (!flatEnds())
+            s[56] = prism({p(A(52), y35, -h32), p(A(52), y35, h32), p(A(52), y34, h32), p(A(52), y34, -h32)}, D[4],
+                          A(5) - A(67));
         s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
         s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
         s[59] = prism({U12, U6, p(XM, y35, inset)}, D[3], A(32) - 2 * A(35));
+        if (flatEnds()) return;
         s[60] = prism({U12, U6, U7}, D[8], A(34) - A(35));
         s[61] = prism({U13, U5, U8}, D[8], A(34) - A(35));
     }

@@ -347,6 +347,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         // and the model goes without them, saying so.
         if (r.V(71) == 0)
             build3d::optionalPiece("the tapered pieces' wedges", "V(71) = 0: ribs without taper", [] { return 0; });
+        // The end pieces 56, 60 and 61 rise from the end face's flanks V(47) to the foot line
+        // V(46): where the two meet they have no height, and the model goes without them, saying so.
+        if (std::fabs(r.V(46) - r.V(47)) < kKernelTolerance)
+            build3d::optionalPiece("the end pieces 56, 60 and 61",
+                                   "V(46) = V(47) = " + Num(r.V(47)) + ": end pieces of no height", [] { return 0; });
         return IVTAGH1KT1_SOLID11(
             &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),

@@ -247,6 +247,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // V(68): where the two meet they have no area and are not built.
     RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
                 {"the shoulder V(68)", r.V(68)});
+    // The end webs 22 and 26 run out from the walls V(37)/2 to V(15)/2 at their foot and to V(44)/2
+    // at their top: with the two on opposite sides of the walls their outline crosses itself (the
+    // webs were not built).
+    if ((r.V(44) - r.V(37)) * (r.V(15) - r.V(37)) < 0)
+        Refuse(housing, "the end webs' top V(44)/2 = " + Num(0.5 * r.V(44)) + " must lie beyond the walls V(37)/2 = " +
+                            Num(0.5 * r.V(37)) + " on the side of their foot V(15)/2 = " + Num(0.5 * r.V(15)) +
+                            ": the webs run out from the walls to both");
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -263,6 +270,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(rise) < kKernelTolerance)
             build3d::optionalPiece("the corner ribs' upper wedges",
                                    "V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = " + Num(rise) + ": no rise",
+                                   [] { return 0; });
+        // The two slanted stiffeners rise from the shoulder V(68) to the side plate's top V(18) +
+        // V(19): where the two meet they have no volume and the model goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(68)) < kKernelTolerance)
+            build3d::optionalPiece("the slanted stiffeners 34 and 36",
+                                   "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.

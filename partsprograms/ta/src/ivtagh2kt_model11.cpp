@@ -82,8 +82,8 @@ private:
     double E = 0, L = 0;
     int32_t B2 = 0, X1 = 0, X2 = 0;
     // Components of no size the housing goes without (the driver says so): the bored plate (2)
-    // spanning x from E - A58 to E - A48 where those meet, the web plates 68 to 71 of thickness
-    // 2 A70 - A25 where that is 0.
+    // spanning x from E - A58 to E - A48 where those meet, the stiffeners 34 and 36 from A57 to
+    // A8 + A9 where those meet, the web plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -255,9 +255,12 @@ private:
         s[31] = prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
         s[32] = shifted(s[31], D[3], A(10) - h54);
         s[33] = prism({T1, B2, K2}, D[3], thin);
-        s[34] = prism({T1, K2, K3}, D[3], thin);
+        // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
+        // two meet they stand edge-on along z, of no volume, and the housing goes without them.
+        leftOut_[34] = leftOut_[36] = std::fabs(y9 - A(57)) < kKernelTolerance;
+        s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
         s[35] = prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
-        s[36] = prism({T2, K5, K4}, D[5], thin);
+        s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
         s[37] = prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], A(55) - y21);
     }
 

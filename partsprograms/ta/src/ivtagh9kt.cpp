@@ -175,14 +175,11 @@ constexpr ValueRule kGh9Rules[] = {
     {86, "the inner arc's radius", '>', "0.001", InViews({3})},
     {90, "the two screws' heads' diameter", '>', "0.001", InViews({kSimplified, 1})},
     {91, "the two screws' heads' height", '>', "0.001", InViews({kSimplified, 1})},
-    // The square flanges' corners are cut at their size across the cut corners: between the side
-    // over sqrt 2 (no flat sides left) and the side times sqrt 2 (no corner cut); out of it their
-    // outlines cross themselves (the model built no flange, views 4 and 5 drew sides many times the
-    // flange's size).
+    // The square flanges' corners are cut at their size across the cut corners: above the side
+    // over sqrt 2 (no flat sides left, the outline crosses itself); from the side times sqrt 2 on
+    // no corner is cut and the flange is square.
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
-    {17, "the second flange's size across its cut corners", '<', "1.41421356 V(13)", InViews({1, 4, 5})},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
-    {60, "the first flange's size across its cut corners", '<', "1.41421356 V(28)", InViews({kSimplified, 1})},
     // Its bolt holes V(65) on the circle V(63) sit on the diagonals, where the corners are cut at
     // V(60)/2 from the middle: a hole reaching past the cut left the flange unbuilt.
     {60, "the first flange's size across its cut corners", '>', "V(63) + V(65)", InViews({kSimplified, 1})},

@@ -39,11 +39,16 @@ int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to)
 
 double cornerLeg(double s, double c) {
     const double d = std::sqrt(2 * s * s);
+    if (c >= d - kKernelTolerance) return 0;
     return std::sqrt((d - c) * (0.5 * d - 0.5 * c));
 }
 
 std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
     const double h = 0.5 * s, m = h - cornerLeg(s, c);
+    if (m == h) {
+        std::vector<int32_t> p = points(f, {{h, h}, {-h, h}, {h, -h}, {-h, -h}});
+        return lines(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}});
+    }
     std::vector<int32_t> p = points(f, {{m, h}, {-m, h}, {m, -h}, {-m, -h}, {h, m}, {-h, m}, {h, -m}, {-h, -m}});
     return lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}, {6, 2}, {1, 5}, {7, 3}, {4, 8}});
 }

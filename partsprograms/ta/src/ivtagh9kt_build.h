@@ -21,10 +21,12 @@ bool holesWanted(const char* code, int32_t length);
 // clockwise about the frame's z axis; its radius the distance of `from` from the centre.
 int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to);
 
-// The leg of the corner cut of a square of side s whose width across the cut corners is c.
+// The leg of the corner cut of a square of side s whose width across the cut corners is c: 0
+// where c reaches the square's diagonal (no corner is cut).
 double cornerLeg(double s, double c);
 
-// The eight lines of the chamfered square of side s and corner width c about the frame's origin.
+// The eight lines of the chamfered square of side s and corner width c about the frame's origin;
+// the four sides alone where c reaches the diagonal.
 std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 
 // The face of the segments revolved by the angle about the axis through the frame points (u1, 0)

@@ -79,8 +79,18 @@ public:
         if (!twin_) {
             int32_t shaft = outputShaft(), endBlock = this->endBlock();
             fixed.insert(fixed.end(), {{"output shaft", shaft}, {"end block", endBlock}});
-            std::vector<int32_t> r = ribs();
-            for (int k = 0; k < 4; ++k) fixed.push_back({"rib " + std::to_string(k + 1), r[static_cast<size_t>(k)]});
+            // The ribs fill the second flange's cut corners: where its width across them V(17)
+            // reaches the diagonal sqrt 2 V(13) no corner is cut and the flange goes without them.
+            if (cornerLeg(A(3), A(7)) == 0) {
+                build3d::optionalPiece("the second flange's corner ribs",
+                                       "V(17) = " + Num(A(7)) + " reaches sqrt 2 V(13) = " + Num(std::sqrt(2) * A(3)) +
+                                           ": a square flange of no cut corners",
+                                       [] { return 0; });
+            } else {
+                std::vector<int32_t> r = ribs();
+                for (int k = 0; k < 4; ++k)
+                    fixed.push_back({"rib " + std::to_string(k + 1), r[static_cast<size_t>(k)]});
+            }
         }
         // The group first; then the parts are fixed, the sub-component, the screws and the rings
         // placed and fixed. A part not built is named in *missing after the group's own.

@@ -112,7 +112,11 @@ private:
         const double h = 0.5 * A(12), k = gh9::cornerLeg(A(12), A(32));
         std::vector<int32_t> p = points(
             f, {{k - h, -h}, {h - k, h}, {h - k, -h}, {-h, h - k}, {h, k - h}, {-h, k - h}, {k - h, h}, {h, h - k}});
-        std::vector<int32_t> outline = lines(p, {{4, 7}, {3, 1}, {2, 8}, {6, 4}, {5, 3}, {7, 2}, {1, 6}, {8, 5}});
+        // Its corners cut by the leg k; of no leg (the width across them reaches the diagonal) the
+        // four sides alone.
+        std::vector<int32_t> outline = k == 0
+                                           ? lines(p, {{3, 1}, {1, 4}, {4, 2}, {2, 3}})
+                                           : lines(p, {{4, 7}, {3, 1}, {2, 8}, {6, 4}, {5, 3}, {7, 2}, {1, 6}, {8, 5}});
         std::vector<int32_t> holes;
         if (!twin_) holes.push_back(f.circle(0.5 * A(13), 0, 0));
         std::vector<int32_t> c = pattern(f);  // (q, q), (q, -q), (-q, q), (-q, -q)

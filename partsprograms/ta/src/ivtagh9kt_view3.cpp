@@ -109,8 +109,15 @@ void sharedPoints(const Gh9View& v, Points& p) {
               {x13, 0}});
 }
 
-Foot footFrames(const Points& p, int32_t mirrorLine) {
-    return {mirrorLine, frame(p[41], p[38], p[47]), frame(p[47], p[44], p[52]), frame(p[52], p[50], p[47])};
+// The ellipses' frames: the lower one's x axis towards the screw's side, the other two's from the
+// slot's middle xC towards the block's end step V(30) + V(70); where the step lies on the slot's
+// middle ((V(74) - V(71))/2 = V(70)) along +x instead (the frame had no x axis, and the 2D
+// interface failed naming no value).
+Foot footFrames(const Gh9View& v, const Points& p, int32_t mirrorLine) {
+    const auto& a = v.a;
+    const bool stepOnSlot = std::fabs(0.5 * a[27] - 0.5 * a[32] - a[29]) < kKernelTolerance;
+    const int32_t x2 = stepOnSlot ? at(p[47], 1, 0) : p[44], x3 = stepOnSlot ? at(p[52], 1, 0) : p[50];
+    return {mirrorLine, frame(p[41], p[38], p[47]), frame(p[47], x2, p[52]), frame(p[52], x3, p[47])};
 }
 
 void centredRectangle(const Gh9View& v, const Points& p) {
@@ -285,7 +292,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
-    const Foot f = footFrames(p, ln(p, 53, 25));
+    const Foot f = footFrames(v, p, ln(p, 53, 25));
 
     centredRectangle(v, p);
     layers.next();
@@ -393,7 +400,7 @@ void IVTAGH9KT_VIEW3_63(const Gh9View& v) {
                   {xH + a[11], -0.5 * a[23]}});
     const int32_t q2 = normalAt(p[Q + 2]), q6 = normalAt(p[Q + 6], -1);
     const int32_t axis = ln(p, 1, Q + 4);
-    const Foot f = footFrames(p, ln(p, 53, 25));
+    const Foot f = footFrames(v, p, ln(p, 53, 25));
 
     centredRectangle(v, p);
     layers.next();

@@ -167,18 +167,25 @@ Block blockOf(const Gh9View& v, int first) {
     return b;
 }
 
+// Whether the second flange's corner circle V(17) reaches past its corners (the side V(13) times
+// sqrt 2): then it cuts none and the flange is square.
+bool squareFlange(const Gh9View& v) { return v.a[6] >= std::sqrt(2) * v.a[7] - kKernelTolerance; }
+
 // The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
 // closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
-// circle, p9b/p10b the boss's top and right points; `cw` the vector about which the arcs run.
+// circle (of a square flange both its corner), p9b/p10b the boss's top and right points; `cw` the
+// vector about which the arcs run.
 int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide, int32_t topCorner, int32_t rightCorner,
                int32_t bossTop, int32_t bossRight, int32_t x1, int32_t x2) {
     const auto& a = v.a;
-    const int32_t b3 = arc(0.5 * a[6], topCorner, rightCorner, cw);
+    std::vector<int32_t> quarter;
+    if (!squareFlange(v)) quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
     const int32_t b4 = arc(0.5 * a[5], bossTop, topSide, cw);
     const int32_t b5 = arc(0.5 * a[5], rightSide, bossRight, cw);
     const int32_t s5 = line(topSide, topCorner), s6 = line(rightCorner, rightSide);
+    quarter.insert(quarter.end(), {b4, b5, s5, s6});
     const int32_t g = openGroup();
-    const int32_t h = gather({b3, b4, b5, s5, s6});
+    const int32_t h = gather(quarter);
     const int32_t m = mirror(h, x1);
     mirror(h, x2);
     mirror(m, x2);
@@ -242,7 +249,7 @@ void view4(const Gh9View& v, bool twin) {
     gh9::Layers layers(v);
 
     const double s9 = std::sin(a[9] * kDegToRad), c9 = std::cos(a[9] * kDegToRad), t9 = std::tan(a[9] * kDegToRad);
-    const double ch = 0.5 * a[16] - std::sqrt(2 * std::pow(0.5 * std::sqrt(2 * a[16] * a[16]) - 0.5 * a[17], 2));
+    const double ch = 0.5 * a[16] - gh9::cornerLeg(a[16], a[17]);
     const double k = 0.5 * std::sqrt(0.5 * a[26] * a[26]), t = a[4] - a[12];
     // Points by name: C and P1 .. P4, P9 .. P27, O1 .. O8 (40 .. 47), T1 .. T4 (50 .. 53).
     Points p(v.ref, 60);
@@ -285,7 +292,9 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t v6 = twin ? 0 : normalAt(cTop);
     const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
     const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
-    const int32_t p5 = crossing(k1, n1), p6 = crossing(k1, n2), p7 = crossing(k2, n1), p8 = crossing(k2, n2);
+    const int32_t corner = squareFlange(v) ? at(v.ref, 0.5 * a[7], a[4] + 0.5 * a[7]) : 0;
+    const int32_t p5 = crossing(k1, n1), p6 = crossing(k1, n2);
+    const int32_t p7 = corner != 0 ? corner : crossing(k2, n1), p8 = corner != 0 ? corner : crossing(k2, n2);
     int32_t p28 = 0, p29 = 0;
     if (!twin && p5 != 0 && p6 != 0 && p7 != 0) {
         double x5, y5, z5, x6, y6, z6, x7, y7, z7;
@@ -328,7 +337,12 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t g3 = openGroup();
     mirror(gather({l1, l2, f3, l3, l4, f4, f5, l5, l6, l7, f6}), x1);
     circle(0.5 * a[21], v1);
-    gh9::lines(p, {{40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {45, 46}, {46, 47}, {47, 40}});
+    // The first flange, its corners cut by the leg V(28)/2 - ch (none where V(60) reaches its
+    // diagonal: the sides alone).
+    if (ch < 0.5 * a[16])
+        gh9::lines(p, {{40, 41}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {45, 46}, {46, 47}, {47, 40}});
+    else
+        gh9::lines(p, {{40, 41}, {42, 43}, {44, 45}, {46, 47}});
     circle(0.5 * a[28], v5);
     closeGroup(g3);
     fixAll({g1, g2, g3});
@@ -404,8 +418,9 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
     p.put(7, crossing(k1, n1));
     p.put(8, crossing(k1, n2));
-    p.put(9, crossing(k2, n1));
-    p.put(10, crossing(k2, n2));
+    const int32_t corner = squareFlange(v) ? at(v.ref, a[7] / 2, a[4] + a[7] / 2) : 0;
+    p.put(9, corner != 0 ? corner : crossing(k2, n1));
+    p.put(10, corner != 0 ? corner : crossing(k2, n2));
     const int32_t x1 = ln(p, 2, 11), x2 = ln(p, 2, 12);
 
     const int32_t g1 = housing(v, v1, p[13], p[14], p[15], p[16], p[17], x1);

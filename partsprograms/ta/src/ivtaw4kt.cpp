@@ -68,6 +68,17 @@ double CoreSideReach(double y, double z) {
 
 }  // namespace
 
+void RequireW4Keyway(const char* routine, const Values& v) {
+    if (v(16) == 0) return;  // no keyway
+    if (!(v(16) < v(18)))
+        Refuse(routine, "the keyway's width V(16) = " + Num(v(16)) + " must be below V(18) = " + Num(v(18)));
+    const double depth = v(17) - 0.5 * v(18), edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
+    if (!(depth > edge))
+        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                            " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " +
+                            Num(edge) + ": short of it the keyway lies inside the bore");
+}
+
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     // The end faces inside the chamfers: the ring's inner radius and the core's outer one.
     const double r0 = 0.5 * v(20) - tanDeg(v(26)) * v(27);
@@ -81,16 +92,8 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
                        " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
     }
     CheckValueRules(routine, v, view, kW4Rules);
-    // The keyway's bottom lies beyond the bore where its sides leave the bore's circle (the model
-    // and the end view 4 draw the sides from there).
+    RequireW4Keyway(routine, v);
     const double depth = v(17) - 0.5 * v(18);
-    if ((view == 1 || view == 4) && v(16) != 0) {
-        const double edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
-        if (!(depth > edge))
-            Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                                " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " +
-                                Num(edge));
-    }
     if (view != 1) return;
     // A groove of length 0 is none in the model (the views draw no side of length 0).
     if (v(13) - v(19) < v(24))

@@ -59,6 +59,8 @@ void RequireW5FirstEnd(const char* routine, const Values& v) {
                  "its outer edge V(18)/2 - V(26) tan V(25)", v(18) / 2 - v(26) * tanDeg(v(25)));
 }
 
+}  // namespace
+
 // The model's outline along the outside from the first end face: its chamfer, the recess, the
 // chamfer before the shoulder (exactly V(11) = 1); then the bore from the second end back to the
 // first: its chamfer, the enlarged section from V(13) - V(15) back to V(12), the first end's
@@ -88,8 +90,6 @@ void RequireW5Outline(const char* routine, const Values& v) {
     if (over(0, v(28))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the first section V(18)", v(18));
     if (over(v(28), v(13))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the second section V(16)", v(16));
 }
-
-}  // namespace
 
 void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool withBore) {
     switch (view) {
@@ -123,12 +123,14 @@ bool steppedShaftDispatch(RootRequest& r) {
     case 21:
         RequireW5ChamferAngles("IVTAW5KT_VIEW21", r, false);
         RequireW5Shaft("IVTAW5KT_VIEW21", r.v, 2, false);
+        RequireW5Outline("IVTAW5KT_VIEW21", r.v);
         IVTAW5KT_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(11));
         return true;
     case 22:
         RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
         RequireW5Shaft("IVTAW5KT_VIEW22", r.v, 2, true);
+        RequireW5Outline("IVTAW5KT_VIEW22", r.v);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;
@@ -140,6 +142,7 @@ bool steppedShaftDispatch(RootRequest& r) {
     case 53: {
         int32_t view = r.view;
         RequireW5Shaft(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r.v, view, false);
+        RequireW5Outline(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r.v);
         IVTAW5KT_VIEW45(&r.width, &r.font, &r.origin, v(18), v(14), v(16), &view, v(11));
         return true;
     }

@@ -127,6 +127,7 @@ bool dispatchW4(RootRequest& r) {
     case 13: build3d::partsListPointOnly(); return true;
     case 21:
         RequireW4ChamferAngles("IVTAW4KT1_VIEW21", r, false);
+        RequireW4Keyway("IVTAW4KT1_VIEW21", r.v);
         IVTAW4KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(27), v(26), v(13), v(28), v(29));
         return true;
     case 22:

@@ -30,6 +30,10 @@ void RequireW5ChamferAngles(const char* routine, const RootRequest& r, bool with
 // the shoulder above 0 and, withBore, the first end face's wall; in the end views (4, 5) the
 // sections' circles above 0 (a bore V(14) of 0 is none: no circle).
 void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool withBore);
+// The W5 shaft's outline as the model builds it, its steps in their order along the shaft and the
+// wall between bore and outside: sizes out of it are no shaft, and every code of IVTAW5KT refuses
+// them first, naming the values.
+void RequireW5Outline(const char* routine, const Values& v);
 
 // The W4 shafts' chamfer angles: the end chamfers' V(26) strictly between 0 and 90 degrees (at 0
 // the ring's outline runs back along itself, at 90 the end faces' radius is unbounded) and, where
@@ -40,7 +44,12 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // view (1 the model, 2 the side view and the section, 4 the end view) that draws them: the relief
 // groove between the end chamfers (views 1, 2), the end faces inside the chamfers above 0 and
 // around the bore (1, 4), the keyway narrower than the bore (1, 4) unless V(16) = 0 (no keyway),
-// and in the model the groove within the ring's wall and the keyway's bottom in the core.
+// and in the model the groove within the ring's wall and the keyway's bottom in the core; in every
+// view the keyway's bottom beyond the bore (RequireW4Keyway).
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
+// The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom must lie
+// beyond the bore's circle where its sides leave it, or the keyway lies inside the bore. Every
+// code of the W4 families refuses that first, naming the values.
+void RequireW4Keyway(const char* routine, const Values& v);
 
 }  // namespace tivrend::ta

@@ -80,6 +80,16 @@ const parttest::Table kTable(
          .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
          .at = kBom,
          .solids = 113 - 16},
+        // The side plate's top V(18) + V(19) on the shoulder V(68): the two slanted stiffeners
+        // there have no height, two solids fewer, and the model says so (it failed on two flat
+        // solids naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "stiffenersflat",
+         .changes = "V(19) = -35",
+         .code = 11,
+         .note = "left out the slanted stiffeners 34 and 36 (V(18) + V(19) = V(68) = 190: stiffeners of no height)",
+         .at = kBom,
+         .solids = 113 - 2},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",

@@ -42,6 +42,15 @@ const parttest::Table kTable(
         // The detailed model: the detailed housing of code 7 (103 solids), the flange end with its markers and
         // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them.
         {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
+        // End webs whose top V(44)/2 lies inside the walls V(37)/2 while their foot V(15)/2 lies
+        // outside: refused naming the three (the webs were reported not built, naming no value).
+        {.values = "IVTAGH4KT",
+         .label = "crossedwebs",
+         .changes = "V(37) = 445.5\nV(44) = 431",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the end webs' top V(44)/2 = 215.5 must lie beyond the walls V(37)/2 = "
+                  "222.75 on the side of their foot V(15)/2 = 230"},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11

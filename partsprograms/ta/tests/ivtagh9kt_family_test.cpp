@@ -144,6 +144,9 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
                 "V(76) = 90 degrees, 5 long, must take its fillets V(75) = 3 and V(77) = 3, which take 6 of it"),
         served("IVTAGH9KT", 31, kHalf, "longerstep", "V(14) = 125"),
+        // The foot's block end steps V(70) on the slot's middle (V(74) - V(71))/2: the ellipses
+        // there still drawn (their frames had no x axis and the view failed naming no value).
+        served("IVTAGH9KT", 31, kHalf, "steponslot", "V(70) = 5"),
         served("IVTAGH9KT", 61, kHalf, "longerstep", "V(14) = 125"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
@@ -243,20 +246,39 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 31, kHalf, "thinbars", "V(47) = 0.001"),
         // Sizes whose pieces or lines cross where the kernel built no piece or the 2D interface
         // failed naming no value, refused naming them; sizes just inside still build and draw.
-        // The square flanges' cut corners lie between the side over sqrt 2 and the side times
-        // sqrt 2; the tube's bore inside the tube; the bracket's notches apart.
+        // The square flanges' cut corners lie beyond the side over sqrt 2; from the side times
+        // sqrt 2 on none is cut: the flanges are square (the second without the ribs in its
+        // corners, said so), 120 and 100 wide; the tube's bore inside the tube; the bracket's
+        // notches apart.
         refused(11, "flange2sides", "V(13) = 400",
                 "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 135 must be above "
                 "0.70710678 V(13) = 282.843"),
-        refused(11, "flange2corners", "V(17) = 540",
-                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 540 must be below "
-                "1.41421356 V(13) = 141.421"),
+        {.values = "IVTAGH9KT",
+         .label = "flange2corners",
+         .changes = "V(17) = 540",
+         .code = 11,
+         .note = "left out the second flange's corner ribs (V(17) = 540 reaches sqrt 2 V(13) = 141.421: a square "
+                 "flange of no cut corners)",
+         .at = kBom,
+         .solids = 23 + 32 + 4,
+         .boxes = {{350, 100, -50, 370, 200, 50}}},
         refused(11, "flange1sides", "V(28) = 480",
                 "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
                 "0.70710678 V(28) = 339.411"),
-        refused(11, "flange1corners", "V(60) = 600",
-                "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 600 must be below "
-                "1.41421356 V(28) = 169.706"),
+        {.values = "IVTAGH9KT",
+         .label = "flange1corners",
+         .changes = "V(60) = 600",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
+        {.values = "IVTAGH9KT",
+         .label = "flange1corners",
+         .changes = "V(60) = 600",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{60, -60, -60, 76, 60, 60}}},
         refused(11, "tubebore", "V(64) = 120",
                 "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
         refused(11, "notches", "V(69) = 16",
@@ -378,9 +400,11 @@ const parttest::Table kTable(
         refused(41, "flange2sides", "V(13) = 400",
                 "IVTAGH9KT_VIEW4: the second flange's size across its cut corners V(17) = 135 must be above "
                 "0.70710678 V(13) = 282.843"),
-        refused(51, "flange2corners", "V(17) = 540",
-                "IVTAGH9KT_VIEW5: the second flange's size across its cut corners V(17) = 540 must be below "
-                "1.41421356 V(13) = 141.421"),
+        // A corner circle past the flange's corners cuts none: the square's corners stand out of the
+        // boss (view 41 has the first flange square alike).
+        served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
+        served("IVTAGH9KT", 41, kLow, "flange2corners", "V(17) = 540"),
+        served("IVTAGH9KT", 41, kLow, "flange1corners", "V(60) = 600"),
         refused(41, "bossbeyond", "V(19) = 520",
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),

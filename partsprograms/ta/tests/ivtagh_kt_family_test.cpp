@@ -242,6 +242,15 @@ const parttest::Table kGh8kt1(
         {
             wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
             noFootHoles("IVTAGH8KT1", 101),
+            // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
+            // have no height, three solids fewer, said so (they were not built, naming no value).
+            {.values = "IVTAGH8KT1",
+             .label = "flatendpieces",
+             .changes = "V(46) = 20",
+             .code = 11,
+             .note = "left out the end pieces 56, 60 and 61 (V(46) = V(47) = 20: end pieces of no height)",
+             .at = kBom,
+             .solids = 105 - 3},
             // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
             // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
             // not built, naming no value; a top one higher builds.
