@@ -69,7 +69,9 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '<', "V(31) + V(29)/2", InViews({1, 2, 3, 7})},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
-    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001", InViews({3, 6})},
+    // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
+    // it): the top and bottom views cannot draw a pad within the block, and every code refuses it.
+    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001"},
 };
 
 const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);

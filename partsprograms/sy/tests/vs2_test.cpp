@@ -181,6 +181,8 @@ const parttest::Table kTable(
                 {"thinflange", "V(11) = 0.001", 61, "IVSYVS2KT: the flange's width V(11) = 0.001 must be above 0.001"},
                 {"widepadgap", "V(44) = 60", 61,
                  "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
+                {"widepadgap", "V(44) = 60", 11,
+                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
                 {"flushpad", "V(44) = 30", 31, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
