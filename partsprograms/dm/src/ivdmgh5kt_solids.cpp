@@ -85,6 +85,16 @@ void checkModel(const char* routine, const Values& v) {
             Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
                                 " must lie inside the corner circle V50 = " + Num(v(50)) +
                                 ": V42 + V32 = " + Num(v(42) + v(32)) + " must be below it");
+        // The kernel builds the flange's face within the chords of its corner arcs, whose middles lie
+        // (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) from the axis on the diagonals: a hole reaching past
+        // a chord leaves the flange unbuilt.
+        const double chord =
+            (v(28) / 2 + std::sqrt(std::fmax(0.0, v(50) * v(50) - v(28) * v(28))) / 2) / std::sqrt(2.0);
+        if (!(v(42) / 2 + v(32) / 2 < chord))
+            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
+                                " must lie inside the chords of the flange's corner arcs: (V42 + V32)/2 = " +
+                                Num(v(42) / 2 + v(32) / 2) +
+                                " must be below (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) = " + Num(chord));
     }
 }
 
