@@ -186,6 +186,10 @@ const parttest::Table kTable(
                 {"flushpad", "V(44) = 30", 31, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
+                // A rib ending at the housing's face has no length (the models left it out, naming no value).
+                {"norib", "V(27) = 100", 11,
+                 "IVSYVS2KT: the rib's end V(27) = 100 must differ from the housing's length V(34) = 100: a rib of no "
+                 "length is not built"},
                 // The side views round both ends of the block's front between the lug's bottom and
                 // the neck's (60 - 40 = 20) by V(37): a radius of its whole length left the second
                 // fillet no line (error 123 in the 2D routine), a radius above half of it drew the
