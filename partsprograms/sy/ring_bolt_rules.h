@@ -48,6 +48,21 @@ struct RingBoltViews {
     uint32_t collarMeetsRing, ringAroundCollar;
 };
 
+// The mask of a rule every code holds: the model and each view.
+inline constexpr uint32_t kInEveryCode = ~0u;
+
+// The relations between the ring bolt's values held in every code: the views from the front and
+// from above cannot draw a ring bolt that breaks one (the lines they meet miss each other), and the
+// model and the other views refuse the same size so that it has one answer. The model's base cone
+// rises to the ring's top less its wire and the hole, which must stay above the foot (the wire within
+// the ring's top); the hole need not lie within the collar.
+inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
+    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = v.offsetInHole = v.topInHole = kInEveryCode;
+    v.wireInRing = v.wireInTop = v.collarMeetsRing = v.ringAroundCollar = kInEveryCode;
+    v.holeInCollar = 0;
+    return v;
+}
+
 // The SD families' ring bolt: the collar drawn end-on (view 3), the ring in the side and end views.
 inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .holeSized = InViews({2, 7}),
@@ -75,44 +90,46 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .collarMeetsRing = InViews({2, 7}),
                                                 .ringAroundCollar = InViews({3})};
 
-// The VS families': the collar of some size in the model too; the ring's size and the collar
-// within it not in the side views 4 and 5; the screw heads' height in the views 2 and 7 only.
+// The VS families': the collar of some size in the model too; the ring's size not in the side views 4
+// and 5; the screw heads' height in the views 2 and 7 only; the relations in every code.
 inline constexpr RingBoltViews kVsRingBoltViews = [] {
     RingBoltViews v = kSdRingBoltViews;
     v.collarSized = InViews({1, 3});
     v.ringSized = InViews({2, 3, 7});
     v.collarInRing = InViews({2, 3, 7});
     v.headHeightDrawn = InViews({2, 7});
-    return v;
+    return relationsInEveryCode(v);
 }();
 
-// The KG families': the ring in the front view 2 (the side views 4 and 5 draw it end-on), the wire
-// within a quarter of the ring in the model too, a half wire of 0 no ring.
-inline constexpr RingBoltViews kKgRingBoltViews{.collarSized = InViews({1, 3}),
-                                                .holeSized = InViews({2}),
-                                                .ringSized = InViews({2, 3, 4, 5}),
-                                                .collarHeightSized = InViews({2}),
-                                                .offsetSized = InViews({2}),
-                                                .topSized = InViews({1, 2}),
-                                                .topDrawn = InViews({4, 5}),
-                                                .halfWireSized = InViews({1}),
-                                                .halfWireDrawn = InViews({3, 4, 5}),
-                                                .headHeightSized = InViews({1}),
-                                                .headHeightDrawn = InViews({2, 3, 6}),
-                                                .headsSized = InViews({1}),
-                                                .headsDrawn = InViews({5}),
-                                                .modelCollarHeight = InViews({1}),
-                                                .halfWireZeroIsNone = true,
-                                                .collarInRing = InViews({2, 3, 4, 5}),
-                                                .holeInRing = InViews({2}),
-                                                .holeInCollar = InViews({1}),
-                                                .ringBelowTwiceTop = InViews({2}),
-                                                .offsetInHole = InViews({2}),
-                                                .topInHole = InViews({2}),
-                                                .wireInRing = InViews({1, 3}),
-                                                .wireInTop = 0,
-                                                .collarMeetsRing = InViews({2}),
-                                                .ringAroundCollar = InViews({3})};
+// The KG families': the ring's pieces of some size in the views that draw them (the front view 2; the
+// side views 4 and 5 draw it end-on), a half wire of 0 no ring; the relations in every code
+// (kKgRingBoltViews).
+inline constexpr RingBoltViews kKgRingBoltViewsDrawn{.collarSized = InViews({1, 3}),
+                                                     .holeSized = InViews({2}),
+                                                     .ringSized = InViews({2, 3, 4, 5}),
+                                                     .collarHeightSized = InViews({2}),
+                                                     .offsetSized = InViews({2}),
+                                                     .topSized = InViews({1, 2}),
+                                                     .topDrawn = InViews({4, 5}),
+                                                     .halfWireSized = InViews({1}),
+                                                     .halfWireDrawn = InViews({3, 4, 5}),
+                                                     .headHeightSized = InViews({1}),
+                                                     .headHeightDrawn = InViews({2, 3, 6}),
+                                                     .headsSized = InViews({1}),
+                                                     .headsDrawn = InViews({5}),
+                                                     .modelCollarHeight = InViews({1}),
+                                                     .halfWireZeroIsNone = true,
+                                                     .collarInRing = InViews({2, 3, 4, 5}),
+                                                     .holeInRing = InViews({2}),
+                                                     .holeInCollar = InViews({1}),
+                                                     .ringBelowTwiceTop = InViews({2}),
+                                                     .offsetInHole = InViews({2}),
+                                                     .topInHole = InViews({2}),
+                                                     .wireInRing = InViews({1, 3}),
+                                                     .wireInTop = 0,
+                                                     .collarMeetsRing = InViews({2}),
+                                                     .ringAroundCollar = InViews({3})};
+inline constexpr RingBoltViews kKgRingBoltViews = relationsInEveryCode(kKgRingBoltViewsDrawn);
 
 class RingBoltRules {
 public:

@@ -51,6 +51,9 @@ SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k);
 // a base block or top block of no height (their edges came out open or flat, or the blocks were
 // not built). The top views, which draw no heights, pass heights = false.
 void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights = true);
+// Refuses for the routine a base block not longer than the top block alone: the rule of the block's
+// shape that every code of a family checks, the views that do not draw the block from above too.
+void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s);
 
 // The style names of the motor models: "solid_surface_<colour>" padded to the width.
 std::string StyleText(const char* name, size_t width);

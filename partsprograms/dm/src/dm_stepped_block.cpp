@@ -16,23 +16,31 @@ SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k) {
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
 }
 
-void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights) {
-    auto named = [](const SteppedBlockSize& z) { return z.name + " = " + Num(z.value); };
+namespace {
+std::string blockSizeNamed(const SteppedBlockSize& z) { return z.name + " = " + Num(z.value); }
+}  // namespace
+
+void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s) {
     if (!(s.a.value > s.d.value))
-        Refuse(routine,
-               "the base block's length " + named(s.a) + " must be above the top block's length " + named(s.d));
+        Refuse(routine, "the base block's length " + blockSizeNamed(s.a) + " must be above the top block's length " +
+                            blockSizeNamed(s.d));
+}
+
+void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights) {
+    CheckSteppedBlockOrder(routine, s);
     for (auto [block, length, width, radius] :
          {std::tuple{"base block", &s.a, &s.b, &s.r1}, {"top block", &s.d, &s.c, &s.r2}})
         if (!(length->value > 2 * radius->value + kKernelTolerance &&
               width->value > 2 * radius->value + kKernelTolerance))
-            Refuse(routine, std::string("the ") + block + "'s length " + named(*length) + " and width " +
-                                named(*width) + " must be above twice its corner radius " + named(*radius));
+            Refuse(routine, std::string("the ") + block + "'s length " + blockSizeNamed(*length) + " and width " +
+                                blockSizeNamed(*width) + " must be above twice its corner radius " +
+                                blockSizeNamed(*radius));
     if (!heights) return;
     // A difference of values carries their rounding: twice the tolerance keeps a height of 0.001 out.
     RequireAbove(routine, "the base block's height " + s.h0.name, s.h0.value, 2 * kKernelTolerance);
     if (!(s.h1.value - s.h0.value > 2 * kKernelTolerance))
-        Refuse(routine,
-               "the top block's top " + named(s.h1) + " must lie above the base block's height " + named(s.h0));
+        Refuse(routine, "the top block's top " + blockSizeNamed(s.h1) + " must lie above the base block's height " +
+                            blockSizeNamed(s.h0));
 }
 
 int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, double* d, double* h1, double* h0,

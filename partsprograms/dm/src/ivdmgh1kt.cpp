@@ -61,6 +61,7 @@ bool ribbedHousingDispatch(MotorRequest& r) {
     if (r.view == 1 || r.view == 4)
         CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
     if (r.view == 1) RequireAbove("IVDMGH1KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
+    CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
@@ -102,6 +103,11 @@ void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool m
     if (!(v(16) - D / 2 > meet))
         Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above the points " + Num(meet) +
                             " where its sides " + w + " meet the housing V15");
+}
+
+void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view) {
+    if (view == 2 || view == 3 || view == 7) CheckHousingBox(routine, v, 19, false);
+    if (view == 4) RefuseRibZone(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18));
 }
 
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta) {

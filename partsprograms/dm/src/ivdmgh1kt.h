@@ -42,6 +42,11 @@ void RefuseRibZone(const char* routine, double L, double a, double b, double d, 
 // kernel's tolerance in a model) and below the housing's diameter, its top V16 - V15/2 above
 // the points where its sides meet the housing. Refuses other values for the routine, naming them.
 void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model);
+// The ribbed housing's sizes in every code of IVDMGH1KT and IVDMGH3KT, before anything is drawn or
+// built: the box on the housing (V19) in the views that do not check it themselves (2, 3 and 7) and
+// the ribs' profile (V11 to V18) in the view that does not draw it (4), so that the model and every
+// view give one answer for one size. The routine named is the view's.
+void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view);
 // The housing's profile for the simplified models (the core with the rib zone filled to D)
 // revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
 int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,

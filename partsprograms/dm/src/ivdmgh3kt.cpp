@@ -42,6 +42,10 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
     if (r.view == 1) RequireAbove("IVDMGH3KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
     // Views 2 and 7 draw the lid from above.
     if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH3KT_VIEW27", ConsecutiveBlockSizes(v, 23), false);
+    // Every other code draws the same housing and lid: it refuses the sizes the model and the views from
+    // above refuse.
+    CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
+    if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlockOrder("IVDMGH3KT", ConsecutiveBlockSizes(v, 23));
     switch (r.view) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.

@@ -198,11 +198,16 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     };
     // The side, top and bottom views draw the spigot's outline, which a diameter V41 of 0 leaves
     // without a contour.
-    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7)
-        RequireAbove(r.view == 3   ? "IVDMGH5KT_VIEW3"
-                     : r.view == 6 ? "IVDMGH5KT_VIEW6"
-                                   : "IVDMGH5KT_VIEW27",
-                     "the spigot diameter V41", r.V(41), 0);
+    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7) {
+        const char* routine = r.view == 3 ? "IVDMGH5KT_VIEW3" : r.view == 6 ? "IVDMGH5KT_VIEW6" : "IVDMGH5KT_VIEW27";
+        RequireAbove(routine, "the spigot diameter V41", r.V(41), 0);
+        // The housing's section and the stem the end views and the model draw: these views refuse the
+        // same sizes, so that one size has one answer.
+        CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
+        if (!(r.V(14) < r.V(30)))
+            Refuse(routine,
+                   "the stem V14 = " + Num(r.V(14)) + " must be narrower than the top body V30 = " + Num(r.V(30)));
+    }
     switch (r.view) {
     case 1: {
         int32_t p0 = Origin3d();

@@ -36,9 +36,14 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      const char* designation, const char* description);
 
 // The section's crossings exist only for a housing circle V51 and a corner circle V50 between the
-// square V28 and its diagonal, a pedestal V29 narrower than the housing circle and its top V49
-// above where the circle meets the pedestal's sides. The end views and the model refuse otherwise.
+// square V28 and its diagonal, a pedestal V29 narrower than the square's top between the corner
+// circle's cuts and its top V49 above where its sides meet the section. The end views and the model
+// refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// A pedestal V29 at least as wide as the housing circle V51 where it bulges above the square V28
+// (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
+// the circle.
+bool PedestalOnSquare(double v28, double v29, double v51);
 // The flange's taper V24 runs forward from the flange to the spigot and ends before the spigot's
 // end face (V22 + V23 from the flange); longer, it folds back over the spigot.
 void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);

@@ -1,6 +1,7 @@
 // IVDMGH5KT: the end views 4 and 5 and the records that view 5 writes of its own.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,13 +32,23 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         if (!(dia * dia <= 2 * v28 * v28))
             Refuse(routine,
                    std::string(name) + " = " + Num(dia) + " passes the square's corners (V28 = " + Num(v28) + ")");
-    if (!(v29 <= v51))
-        Refuse(routine, "the pedestal V29 = " + Num(v29) + " is wider than the housing circle V51 = " + Num(v51));
+    const double flat = std::sqrt(v50 * v50 - v28 * v28);
+    if (!(v29 < flat))
+        Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square's top V28 = " + Num(v28) +
+                            " between the corner circle's cuts, sqrt(V50^2 - V28^2) = " + Num(flat));
+    if (PedestalOnSquare(v28, v29, v51)) {
+        if (!(v49 > v28 / 2))
+            Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
+                                " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
+        return;
+    }
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
     if (!(v49 > side))
         Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
+
+bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
 
 void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
@@ -122,8 +133,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t s1 = line(p4, p5), s2 = line(p5, p6);
     const int32_t c51 = circleAbout(r51, zPlus), c50 = circleAbout(r50, zPlus);
     const int32_t x1 = crossing(c51, s1), x2 = crossing(c50, s1), x3 = crossing(c50, s2), x4 = crossing(c51, s2);
+    // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
+    // as the circle's bulge above it (no arc of the circle then).
+    const bool onSquare = PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
-    const int32_t s3 = line(p7, p8), x5 = crossing(s3, c51);
+    const int32_t s3 = line(p7, p8), x5 = onSquare ? crossing(s3, s1) : crossing(s3, c51);
     const int32_t p9 = below(x4), p10 = below(x3), p11 = below(x2), p12 = below(x1);
     const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
     const int32_t q1 = at(o, e.plate, e.v49), q2 = at(o, e.plate, e.v49 + 2);
@@ -139,30 +153,33 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // The outline: housing arcs, lines, the top body's arcs, the stem's lines and the fillets.
     int32_t a51 = 0, a49 = 0, a50 = 0, a1011 = 0, a1213 = 0;
     if (!flange) {
-        a51 = arc(r51, x5, x1, zMinus);
+        if (!onSquare) a51 = arc(r51, x5, x1, zMinus);
         a49 = arc(r51, x4, p9, zMinus);
         a50 = arc(r50, x2, x3, zMinus);
         a1011 = arc(r50, p10, p11, zMinus);
         a1213 = arc(r51, p12, p13, zMinus);
     } else {
-        a51 = shortArc(r51, x5, x1, p1);
+        if (!onSquare) a51 = shortArc(r51, x5, x1, p1);
         a50 = shortArc(r50, x2, x3, p1);
         a49 = shortArc(r51, x4, p9, p1);
         a1011 = shortArc(r50, p10, p11, p1);
         a1213 = shortArc(r51, p12, p13, p1);
     }
-    const int32_t l12 = line(x1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
+    const int32_t top1 = onSquare ? x5 : x1;
+    const int32_t l12 = line(top1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
                   l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = arc(r30, x6, x7, zb), bodyTop = arc(r30, x8, p23, zb);
     const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = line(p19, x8), l719 = line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
-    for (auto [first, second, radius] : {std::tuple{l719, l198, 1.0},
-                                         {side, a51, e.v33},
-                                         {a51, l12, e.v26},
-                                         {l34, a49, e.v26},
-                                         {a49, l910, e.v26},
-                                         {l1112, a1213, e.v26}})
+    using Fillet = std::tuple<int32_t, int32_t, double>;
+    const Fillet onCircle[] = {{l719, l198, 1.0}, {side, a51, e.v33}, {a51, l12, e.v26},
+                               {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
+    const Fillet onSquareTop[] = {
+        {l719, l198, 1.0}, {side, l12, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
+    if (onSquare) outline.erase(outline.begin());
+    for (auto [first, second, radius] :
+         onSquare ? std::span<const Fillet>(onSquareTop) : std::span<const Fillet>(onCircle))
         outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner;
@@ -176,7 +193,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         const int32_t x9 = crossing(c35, s1), x10 = crossing(c35, s2), p24 = below(x10), p25 = below(x9);
         inner = {arc(r35, x9, x10, zMinus),
                  arc(r35, p24, p25, zMinus),
-                 line(x1, x9),
+                 line(top1, x9),
                  line(x4, x10),
                  line(p9, p24),
                  line(p12, p25),

@@ -66,14 +66,6 @@ void checkModel(const char* routine, const Values& v) {
         RequireAbove(routine, std::string(what) + " V" + std::to_string(k), v(k), kKernelTolerance);
     for (auto [k, what] : {std::pair{21, "the front end's cylinder V21"}, {29, "the pedestal's width V29"}})
         if (v(k) != 0) RequireAbove(routine, what, v(k), 2 * kKernelTolerance, " (0: none)");
-    // The section's pedestal stands on the housing circle where it bulges above the square's side:
-    // its sides meet the circle V51 before the square's side V28/2 does, or the section's outline
-    // turns back under the pedestal.
-    const double bulge = std::sqrt(std::fmax(0.0, v(51) * v(51) - v(28) * v(28)));
-    if (v(29) != 0 && !(v(29) < bulge))
-        Refuse(routine,
-               "the pedestal V29 = " + Num(v(29)) + " must be narrower than the housing circle V51 = " + Num(v(51)) +
-                   " where it bulges above the square V28 = " + Num(v(28)) + ": sqrt(V51^2 - V28^2) = " + Num(bulge));
     if (v(41) != 0 && !(v(41) > v(26)))
         Refuse(routine,
                "the spigot V41 = " + Num(v(41)) + " must be 0 (none) or above its fillets V26 = " + Num(v(26)));
@@ -93,6 +85,16 @@ void checkModel(const char* routine, const Values& v) {
             Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
                                 " must lie inside the corner circle V50 = " + Num(v(50)) +
                                 ": V42 + V32 = " + Num(v(42) + v(32)) + " must be below it");
+        // The kernel builds the flange's face within the chords of its corner arcs, whose middles lie
+        // (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) from the axis on the diagonals: a hole reaching past
+        // a chord leaves the flange unbuilt.
+        const double chord =
+            (v(28) / 2 + std::sqrt(std::fmax(0.0, v(50) * v(50) - v(28) * v(28))) / 2) / std::sqrt(2.0);
+        if (!(v(42) / 2 + v(32) / 2 < chord))
+            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
+                                " must lie inside the chords of the flange's corner arcs: (V42 + V32)/2 = " +
+                                Num(v(42) / 2 + v(32) / 2) +
+                                " must be below (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) = " + Num(chord));
     }
 }
 
@@ -133,7 +135,11 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const int32_t k1 = b3::line(P(0, q, 0), corner), k2 = b3::line(corner, P(0, 0, q));
     const int32_t x1 = b3::crossing(c51, k1), x2 = b3::crossing(c50, k1), x3 = b3::crossing(c50, k2),
                   x4 = b3::crossing(c51, k2);
-    const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)), x5 = b3::crossing(c51, k3);
+    // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
+    // as the circle's bulge above it (no arc of the circle then).
+    const bool onSquare = PedestalOnSquare(*v28, *v29, *v51);
+    const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)),
+                  x5 = onSquare ? b3::crossing(k1, k3) : b3::crossing(c51, k3);
     const b3::Vec c1 = coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3), c4 = coordinates(x4),
                   c5 = coordinates(x5);
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
@@ -169,12 +175,13 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
 
     auto arc = [](double r, int32_t a, int32_t b, int32_t pl) { return b3::arc(r, a, b, pl, 1); };
     const int32_t g1 = b3::openGroup();
-    for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {x1, x2}, {x3, x4}, {p16, p17}, {p18, p19}, {p20, p13}})
+    const int32_t top1 = onSquare ? x5 : x1, top2 = onSquare ? p20 : p19;
+    for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {top1, x2}, {x3, x4}, {p16, p17}, {p18, top2}, {p20, p13}})
         b3::line(a, b);
-    arc(r51, x5, x1, pl1);
+    if (!onSquare) arc(r51, x5, x1, pl1);
     arc(r51, x4, p14, pl1);
     arc(r50, x2, x3, pl1);
-    arc(r51, p19, p20, pl1);
+    if (!onSquare) arc(r51, p19, p20, pl1);
     arc(r51, p15, p16, pl1);
     arc(r50, p17, p18, pl1);
     b3::closeGroup();

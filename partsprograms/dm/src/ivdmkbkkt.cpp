@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dm_motor_root.h"
@@ -90,6 +91,12 @@ bool boxPartDispatch(MotorRequest& r) {
         else
             CheckRoundedOutline(routine, "the box's foot", "V17", r.V(17), "V18", r.V(18), "V25", r.V(25));
     }
+    // The detailed model's foot is a stepped block from the body's length between the mounting flanges
+    // V11 - 2 V30 up to the foot V27: every other code refuses the foot that model refuses (the
+    // simplified model names a foot of no width itself).
+    const SteppedBlockSize footBase{"V11 - 2 V30", r.V(11) - 2 * r.V(30)}, foot{"V27", r.V(27)}, none{"", 0};
+    if (r.view != 1 || (r.mode == 3 && footBase.value > 2 * kKernelTolerance))
+        CheckSteppedBlockOrder("IVDMKBKKT", {footBase, none, none, foot, none, none, none, none});
     switch (r.view) {
     case 1:
         if (r.mode == 3) {

@@ -54,6 +54,11 @@ bool liddedBoxDispatch(MotorRequest& r) {
     if (r.view == 7 && r.mode == 1)
         CheckSteppedBlock("IVDMKLKKT_VIEW27_B", footBlock(v(11), v(12), v(23), v(13), v(16), v(24), v(22), v(21)),
                           false);
+    // The model builds both blocks: every code refuses the lid or foot the model refuses.
+    if (r.view != 1 || r.mode == 3) {
+        CheckSteppedBlockOrder("IVDMKLKKT", lidBlock(v(11), v(12), v(15), v(14), v(16), v(17), v(22), v(21)));
+        CheckSteppedBlockOrder("IVDMKLKKT", footBlock(v(11), v(12), v(23), v(13), v(16), v(24), v(22), v(21)));
+    }
     switch (r.view) {
     case 1:
         if (r.mode == 3) {

@@ -91,6 +91,14 @@ void checkSizes(const char* root, const Values& v) {
                              Num(v(collar)) + " must be above its bore V" + std::to_string(bore) + " = " +
                              Num(v(bore)));
     }
+    // The lug reaches V38 from the block's -x face, its straight sides from the block's +x face V37 on
+    // to its round end of half its width V40: a shorter reach leaves it inside the block (the model
+    // built no lug). A reach of 0 is left as it was drawn and built before.
+    if (v(38) != 0 && !(v(38) > v(37) + v(40) / 2))
+        Refuse(root, "the lug's reach V38 = " + Num(v(38)) +
+                         " must be above the block's side and half the lug's width, "
+                         "V37 + V40/2 = " +
+                         Num(v(37) + v(40) / 2));
 }
 
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie

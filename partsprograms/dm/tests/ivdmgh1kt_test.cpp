@@ -114,7 +114,8 @@ const parttest::Table kTable(
          .changes = "V(19) = 230  # wider than D",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box side w = 230 is wider than the diameter over the ribs D = 220"},
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box width V19 = 230 must lie between 0 and the housing's diameter "
+                  "V15 = 220"},
         // Views 4 and the model: a box wider than the housing or whose top does not reach above
         // the points where its sides meet it (the view failed in the 2D interface, the model built
         // no box); the model's core of no diameter and rib tapers of 180 degrees (flat solids).
@@ -133,6 +134,22 @@ const parttest::Table kTable(
          .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box top V16 - V15/2 = -110 must lie above the points 92.1954 where "
                   "its sides V19 meet the housing V15"},
         {.values = "IVDMGH1KT", .label = "box200", .changes = "V(19) = 200", .code = 41, .at = kBelow},
+        // One answer for one size: view 4 refuses the ribs the models and the other views refuse, views 2,
+        // 3 and 7 the box the models and view 4 refuse.
+        {.values = "IVDMGH1KT",
+         .label = "ribsbelowcore",
+         .changes = "V(15) = 165",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the diameter over the ribs D = 165 must be greater than the core's "
+                  "d = 180"},
+        {.values = "IVDMGH1KT",
+         .label = "boxinhousing",
+         .changes = "V(15) = 335",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW7: the box top V16 - V15/2 = 112.5 must lie above the points 156.385 "
+                  "where its sides V19 meet the housing V15"},
         {.values = "IVDMGH1KT",
          .label = "nocore",
          .changes = "V(14) = 0",

@@ -85,6 +85,21 @@ const parttest::Table
                 .status = parttest::kRefused,
                 .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the base block's length V(23) = 0 must be above the top block's "
                          "length V(26) = 80"},
+               // One answer for one size: the views from the side refuse the lid and the ribs the model refuses.
+               {.values = "IVDMGH3KT",
+                .label = "shortlidbase",
+                .changes = "V(23) = 76.5",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: the base block's length V(23) = 76.5 must be above the top block's "
+                         "length V(26) = 80"},
+               {.values = "IVDMGH3KT",
+                .label = "ribsbelowcore",
+                .changes = "V(15) = 169.5",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: IVDMGH1KT_VIEW4: the diameter over the ribs D = 169.5 must be greater than the "
+                         "core's d = 180"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

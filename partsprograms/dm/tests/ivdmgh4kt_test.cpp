@@ -102,6 +102,14 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
                   "above twice its corner radius V(23) = 6"},
+        // One answer for one size: the views from the side refuse the lid the model refuses.
+        {.values = "IVDMGH4KT",
+         .label = "longlidtop",
+         .changes = "V(20) = 142",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: the base block's length V(17) = 110 must be above the top block's length "
+                  "V(20) = 142"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

@@ -144,16 +144,37 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 120 must lie inside "
                   "the corner circle V50 = 120.5: V42 + V32 = 128 must be below it"},
         {.values = "IVDMGH5KT", .label = "corner129", .changes = "V(50) = 129", .code = 11, .at = kBom, .solids = 6},
-        // The pedestal stands on the housing circle 130 where it bulges above the square 100, 83.07
-        // wide: one of 84 (the housing was not built, naming no value) is refused, one of 82 builds.
+        // A deep corner cut (square 120, corner circle 141.5): the kernel builds the flange's face within
+        // its corner arcs' chords, 68.94 from the axis; holes reaching to 70 left the flange unbuilt,
+        // naming no value; to 68 they build (the pedestal on the square's top beside the circle's
+        // bulge of 50).
         {.values = "IVDMGH5KT",
-         .label = "widepedestal",
-         .changes = "V(29) = 84",
-         .code = 13,
+         .label = "deepcorners",
+         .changes = "V(28) = 120\nV(50) = 141.5\nV(42) = 132",
+         .code = 11,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal V29 = 84 must be narrower than the housing circle V51 = 130 "
-             "where it bulges above the square V28 = 100: sqrt(V51^2 - V28^2) = 83.0662"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 132 must lie inside "
+                  "the chords of the flange's corner arcs: (V42 + V32)/2 = 70 must be below (V28/2 + sqrt(V50^2 - "
+                  "V28^2)/2)/sqrt(2) = 68.9364"},
+        {.values = "IVDMGH5KT",
+         .label = "deepcornerholes",
+         .changes = "V(28) = 120\nV(50) = 141.5\nV(42) = 128",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        // The pedestal stands on the housing circle 130 where it bulges above the square 100, 83.07
+        // wide, or on the square's top beside it when wider (84: the housing was not built, naming no
+        // value, and the end views drew the circle round under it); one wider than the square's top
+        // between the corner circle's cuts (92.17) is refused in every code.
+        {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 13, .at = kBom, .solids = 6},
+        {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "overhangingpedestal",
+         .changes = "V(29) = 93",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 93 must be narrower than the square's top V28 = 100 "
+                  "between the corner circle's cuts, sqrt(V50^2 - V28^2) = 92.1737"},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,

@@ -139,6 +139,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_VIEW11: the top block's length V27 = 0 and width V27 = 0 must be above twice "
                   "its corner radius the fixed radius = 1"},
+        // One answer for one size: the views and the simplified model refuse the foot the detailed model
+        // refuses.
+        {.values = "IVDMKBKKT",
+         .label = "shortbody",
+         .changes = "V(11) = 85",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKBKKT: the base block's length V11 - 2 V30 = 65 must be above the top block's "
+                  "length V27 = 100"},
         {.values = "IVDMKBKKT",
          .label = "noheight",
          .changes = "V(13) = 0",

@@ -141,6 +141,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKLKKT: IVDMKLKKT_SOLID13: the base block's length V11 = 180 and width V12 = 0 must be above "
                   "twice its corner radius in the simplified model = 0"},
+        // One answer for one size: the end views refuse the lid and the foot the model refuses.
+        {.values = "IVDMKLKKT",
+         .label = "longlid",
+         .changes = "V(14) = 190",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: the base block's length V11 = 180 must be above the top block's length V14 = "
+                  "190"},
+        {.values = "IVDMKLKKT",
+         .label = "longfoot",
+         .changes = "V(23) = 190",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKLKKT: the base block's length V11 = 180 must be above the top block's length V23 = "
+                  "190"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

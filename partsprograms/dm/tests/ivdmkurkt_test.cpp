@@ -83,6 +83,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_SOLID11: the bore of fitting 3 V(31) = 0.001 must be 0 (no bore) or "
                   "above 0.002"},
+        // A lug whose reach ends within the block and half its width beyond it (115) was not built in the
+        // model, naming no value: every code refuses it; a little more builds.
+        {.values = "IVDMKURKT",
+         .label = "shortlug",
+         .changes = "V(38) = 115",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
+                  "V40/2 = 115"},
+        {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
          .label = "flat",

@@ -3,6 +3,8 @@
 // view value raised once for every accepted code, once more for the top and bottom views, both
 // taken back at the close), turns the reference position for the bottom and rear views, and
 // places the ring attachment and the screws' end views after the body.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "fillet_rules.h"
@@ -69,7 +71,9 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '<', "V(31) + V(29)/2", InViews({1, 2, 3, 7})},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
-    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001", InViews({3, 6})},
+    // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
+    // it): the top and bottom views cannot draw a pad within the block, and every code refuses it.
+    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001"},
 };
 
 const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
@@ -77,6 +81,12 @@ const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
+    // The rib runs from the housing's face V(34) to its end V(27), in the models and in the views
+    // that draw it: of no length it is not built.
+    if (std::fabs(r.V(27) - r.V(34)) <= 1e-6 * std::max(1.0, std::fabs(r.V(34))))
+        Refuse("IVSYVS2KT", "the rib's end V(27) = " + Num(r.V(27)) +
+                                " must differ from the housing's length V(34) = " + Num(r.V(34)) +
+                                ": a rib of no length is not built");
     // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
     // the neck's (views 2 and 7), the block's front face beside the web (view 3).
     if (r.view == 2 || r.view == 7)

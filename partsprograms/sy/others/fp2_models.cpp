@@ -11,6 +11,7 @@
 
 #include "build3d.h"
 #include "cad_flag.h"
+#include "fillet_rules.h"
 #include "fp2.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
@@ -178,6 +179,15 @@ void checkSlantClearsHole(const Values& v) {
                                         " degrees, too sharp for the fillet V(28) = " + Num(v.BaseRadius));
 }
 
+// The lug's inner end and outer side between its start and its end, (V(19) - V(20))/2 long, are
+// rounded by V(28) at the end's square corners: a longer radius crosses the start's corner and the
+// lugs are not built.
+void checkLugSide(const Values& v) {
+    requireFilletsWithin("IVSYFP2KT_SOLID11", 28, v.BaseRadius, "(V(19) - V(20))/2", 0.5 * (v.LugStart - v.LugEnd),
+                         "they round the lugs' inner ends at the sides from the lugs' start V(19)/2 to their end "
+                         "V(20)/2 and would run past them");
+}
+
 }  // namespace
 
 void model11(int32_t O3, const Values& v) {
@@ -189,6 +199,7 @@ void model11(int32_t O3, const Values& v) {
     fp2CheckPlateThickness("IVSYFP2KT_SOLID11", v.TopThickness);
     checkOpening("IVSYFP2KT_SOLID11", v);
     checkSlantClearsHole(v);
+    checkLugSide(v);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }

@@ -190,6 +190,13 @@ const parttest::Table kTable(
                 "meets the lug's end V(13)/2 - V(14)/2 = 40 at 8.1301 degrees, too sharp for the fillet "
                 "V(28) = 5"),
         {.values = "IVSYFP2KT", .label = "slantedbase", .changes = "V(11) = 290", .code = 11, .at = kBom, .solids = 13},
+        // The lugs' sides from their start to their end (V(19) - V(20))/2 hold the fillets of their inner
+        // ends: shorter (4.5), the lugs were not built, naming no value; as long as the radius (5), they build.
+        refused("shortlugside", "V(19) = 109", 11,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the fillets V(28) = 5 must be at most (V(19) - V(20))/2 = 4.5: they "
+                "round the lugs' inner ends at the sides from the lugs' start V(19)/2 to their end V(20)/2 and would "
+                "run past them"),
+        {.values = "IVSYFP2KT", .label = "lugside5", .changes = "V(19) = 110", .code = 11, .at = kBom, .solids = 13},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 

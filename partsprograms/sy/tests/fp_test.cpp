@@ -162,8 +162,17 @@ const parttest::Table kTable(
          .changes = "V(22) = 20",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.45 = 6.89655"},
+         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.5 + 0.001 = 6.66767"},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
+        // Arms 7.49 wide left the model's lower half unbuilt with an end radius of 5, naming no value;
+        // 7.5 wide they build.
+        {.values = "IVSYFPKT",
+         .label = "narrowarms",
+         .changes = "V(21) = 7.49",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
+        {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
         // The simplified model's window through the plate: of some width and inside the plate (the
         // kernel left the plate out); the detailed model does not read V(28).
         {.values = "IVSYFPKT",

@@ -83,6 +83,28 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         {.values = family, .label = "ring36", .changes = "V(55) = 29.5\nV(57) = 36\nV(61) = 3.5", .code = 31, .at = kB},
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
+        // One answer for one size: the models and the bottom view refuse the ring bolts the front, side
+        // and top views cannot draw; a hole wider than the collar (within the ring and below the ring's
+        // top less its wire) builds as it draws.
+        {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 11, .at = kBom},
+        {.values = family,
+         .label = "highplates",
+         .changes = "V(33) = 55",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the side plates' top V(33) = 55 must be below V(12) - V(16) - V(64) = 55"},
+        {.values = family,
+         .label = "highring",
+         .changes = "V(60) = 160",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"},
+        {.values = family,
+         .label = "widecollar",
+         .changes = "V(55) = 36",
+         .code = 61,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the ring bolt's collar V(55) = 36 must be below V(57) = 32"},
         // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 130 = 10) at
         // both ends: fillets of exactly its length left the second no line (error 123 in the 2D
         // routine); a little less draws.

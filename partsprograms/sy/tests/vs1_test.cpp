@@ -87,14 +87,14 @@ const parttest::Table kTable(
             // A pad that ends on the housing's front face (220 - 120 = 100) has no length: the top
             // view draws none (its fillets failed in a 2D routine on lines of no length).
             {.values = "IVSYVS1KT", .label = "nopad", .changes = "V(35) = 120", .code = 31, .at = kB},
-            // The ring's side view needs its collar within the ring.
+            // Every code refuses a collar wider than the ring, which the ring's side and front views
+            // cannot draw.
             {.values = "IVSYVS1KT",
              .label = "widecollar",
              .changes = "V(58) = 40",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYVS1KT: IVSYVS1KT_VIEW45: the ring's collar RingValue1 = 40 is wider than the ring "
-                      "RingValue3 = 32"},
+             .fault = "IVSYVS1KT: the ring bolt's collar V(58) = 40 must be below V(60) = 32"},
         },
         // Sets the views and models cannot take, refused by name before anything is drawn or built
         // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
@@ -117,8 +117,8 @@ const parttest::Table kTable(
                 {"highring", "V(63) = 160", 21,
                  "IVSYVS1KT: the ring's top V(63) = 160 must be below V(62) + V(60)/2 + V(59)/2 = 42"},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
-                {"wireovertop", "V(60) = 80\nV(64) = 16", 11,
-                 "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(63)/2 - V(59)/2 = 14"},
+                {"wireovertop", "V(59) = 24\nV(60) = 36\nV(64) = 8.5", 11,
+                 "IVSYVS1KT: the ring's half wire V(64) = 8.5 must be below V(63)/2 - V(59)/2 = 8"},
                 {"noheads", "V(65) = 0", 71, "IVSYVS1KT: the screw heads' height V(65) = 0 must be above 0"},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS1KT, kTable);

@@ -148,11 +148,12 @@ const parttest::Table kTable(
                                            "bottom is filleted to the housing's bottom corner: BlockBase = 4 must lie "
                                            "above 0 and below 4 x CornerRadius = 2"},
                                  {"tenth", 0.1}, {43, 54, 55}),
-            // A boss of height 0 (or turned into the housing) is no part of the family; the ring's side
-            // view needs its collar within the ring.
+            // A boss of height 0 (or turned into the housing) is no part of the family (the ring 48 wide
+            // around its collar); every code refuses a collar wider than the ring, which the ring's
+            // side and front views cannot draw.
             {.values = "IVSYVS2KT",
              .label = "flatboss",
-             .changes = "V(47) = 40",
+             .changes = "V(47) = 40\nV(49) = 48",
              .code = 13,
              .status = kRefused,
              .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
@@ -162,8 +163,7 @@ const parttest::Table kTable(
              .changes = "V(47) = 36",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYVS2KT: IVSYVS2KT_VIEW45: the ring's collar RingValue1 = 36 is wider than the ring "
-                      "RingValue3 = 32"},
+             .fault = "IVSYVS2KT: the ring bolt's collar V(47) = 36 must be below V(49) = 32"},
             // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
             // details' group, and the view failed).
             {.values = "IVSYVS2KT",
@@ -181,9 +181,15 @@ const parttest::Table kTable(
                 {"thinflange", "V(11) = 0.001", 61, "IVSYVS2KT: the flange's width V(11) = 0.001 must be above 0.001"},
                 {"widepadgap", "V(44) = 60", 61,
                  "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
+                {"widepadgap", "V(44) = 60", 11,
+                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
                 {"flushpad", "V(44) = 30", 31, "", kB},
-                {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(47) = 24"},
+                {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
+                // A rib ending at the housing's face has no length (the models left it out, naming no value).
+                {"norib", "V(27) = 100", 11,
+                 "IVSYVS2KT: the rib's end V(27) = 100 must differ from the housing's length V(34) = 100: a rib of no "
+                 "length is not built"},
                 // The side views round both ends of the block's front between the lug's bottom and
                 // the neck's (60 - 40 = 20) by V(37): a radius of its whole length left the second
                 // fillet no line (error 123 in the 2D routine), a radius above half of it drew the
