@@ -121,7 +121,9 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               kSideStubRules,
                               kSideStubModelRules,
                               kSideStubSolidRules,
-                              kSideStubSimplifiedRules};
+                              kSideStubSimplifiedRules,
+                              RequireIVTOAN1KT2DetailedSizes,
+                              RequireIVTOAN1KT2SimplifiedSizes};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 
