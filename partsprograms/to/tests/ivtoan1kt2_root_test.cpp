@@ -123,6 +123,17 @@ const parttest::Table kKT2(
          .code = 21,
          .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "ribNearCircle", .changes = "V(39) = 102", .code = 71, .at = kBelow},
+        // View 4 cuts the front boss's slanted edges, from 3 inside the body's face V(19)/2 = 40 out
+        // to the bosses' side V(18)/2, with the face: bosses 74 wide leave them upright, meeting
+        // it nowhere (the 2D interface's error 3, naming no value); every code refuses that size,
+        // and 75 draws.
+        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 41,
+                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
+                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
+        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 11,
+                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
+                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
+        {.values = "IVTOAN1KT2", .label = "bossEdges75", .changes = "V(18) = 75", .code = 41, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
         // kernel built nothing, naming none).
