@@ -82,7 +82,13 @@ void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
 bool fu1HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
-    if (r.view != 1) fu1CheckDrawnSizes(("IVTEFU1KT_VIEW" + std::to_string(r.view)).c_str(), r.view, r.v);
+    if (r.view != 1) {
+        const std::string routine = "IVTEFU1KT_VIEW" + std::to_string(r.view);
+        fu1CheckDrawnSizes(routine.c_str(), r.view, r.v);
+        checkFu1Shape(routine.c_str(), r.v);
+    } else if (r.mode != 1) {
+        checkFu1Shape("IVTEFU1KT_SOLID13", r.v);  // the simplified model is handed its own values alone
+    }
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -37,6 +37,10 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& v, const std::string& style,
 // angle V(27) (views 4 and 11) and the waist's flanks V(34), V(46) (views 2, 4, 5 and 11).
 void checkSlantedBands(const char* routine, const Values& v);
 void checkWaistFlanks(const char* routine, const Values& v);
+// The part's shape the detailed model needs, which the views and the simplified model check too,
+// so that a size gets one answer in every code: the waist's flanks, the foot holes within the foot
+// strips and the hub's collar between the housing's face and the hub's end.
+void checkFu1Shape(const char* routine, const Values& v);
 
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }

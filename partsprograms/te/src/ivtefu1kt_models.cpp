@@ -285,6 +285,14 @@ void checkCollarStart(const char* routine, const Values& V) {
                             " and the overall length V(41) = " + Num(V(41)));
 }
 
+// The part's shape the detailed model builds and the views draw: the waist's flanks, the foot
+// holes in their strips, the hub's collar in place.
+void checkPartShape(const char* routine, const Values& V) {
+    checkWaistFlanks(routine, V);
+    checkFootStrips(routine, V);
+    checkCollarStart(routine, V);
+}
+
 // The simplified model's solids before anything is built: the hub's collar in place, its ribs
 // narrowing from the housing face to 2 V(50) inside the collar's edge (V(50) after its start), the
 // foot plate, V(63) and V(43) beyond the two rows of its four holes, with the holes inside it and
@@ -442,5 +450,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU1KT_VIEW13: the " + b.name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
 }
+
+void checkFu1Shape(const char* routine, const Values& v) { checkPartShape(routine, v); }
 
 }  // namespace tivrend::te

@@ -59,10 +59,28 @@ void checkFu2EndSection(const char* routine, const Values& v) {
                             " must lie beyond the middle body V(14) = " + Num(v(14)));
 }
 
+// The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
+// flanks meeting the middle body's lower arcs and the foot holes inside the feet, each model's own
+// rules first. The end views check their section besides: their lower arcs start at the sides they
+// join, where the models join the sides to the arcs' ends.
+void checkFu2Part(const Request& r) {
+    const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
+                                            : "IVTEFU2KT_VIEW" + std::to_string(r.view);
+    if (r.view == 1) {
+        checkFlanks(routine.c_str(), r.v);
+        checkFootHoles(routine.c_str(), r.v);
+    }
+    checkRibAngle(routine.c_str(), r.v);
+    checkFlanks(routine.c_str(), r.v);
+    if (r.view == 4 || r.view == 5) checkFu2EndSection(routine.c_str(), r.v);
+    checkFootHoles(routine.c_str(), r.v);
+}
+
 bool fu2HandOver(const Request& r) {
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     if (view != 1) CheckValueRules(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kFu2DrawnRules);
+    checkFu2Part(c);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
@@ -73,7 +91,6 @@ bool fu2HandOver(const Request& r) {
         return true;
     }
     case 2:
-        checkRibAngle("IVTEFU2KT_VIEW2", c.v);
         IVTEFU2KT_VIEW2(&p, &w, &f, c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
                         c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(28), c.v.at(29), c.v.at(33), c.v.at(34),
                         c.v.at(35), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(45), c.v.at(46),
@@ -88,10 +105,6 @@ bool fu2HandOver(const Request& r) {
         return true;
     case 4:
     case 5: {
-        const std::string routine = "IVTEFU2KT_VIEW" + std::to_string(c.view);
-        checkRibAngle(routine.c_str(), c.v);
-        checkFlanks(routine.c_str(), c.v);
-        checkFu2EndSection(routine.c_str(), c.v);
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),

@@ -40,6 +40,9 @@ int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, in
 // Refuses for `routine` flanks at V(26) that miss the middle body's lower arc: the models and the
 // end views (4, 5) share it.
 void checkFlanks(const char* routine, const Values& v);
+// Refuses for `routine` foot holes into each other or across a foot's edge: the models and the
+// plan views (3, 6) share it.
+void checkFootHoles(const char* routine, const Values& v);
 
 // The drivers of view codes 11 and 13: the family's 3D set around the model.
 void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v);

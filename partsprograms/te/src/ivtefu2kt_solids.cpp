@@ -86,6 +86,8 @@ private:
     int32_t p1_ = 0;
 };
 
+}  // namespace
+
 // Each foot (x from the shoulder V(19) - V(42) - V(43) - V(44) to the front face V(20); z from its
 // inner edge V(27)/2 to its outer one, V(39)/2 at the front face and V(20) sin V(16) less at the
 // shoulder) holds two holes of diameter V(40) at z = V(38)/2, V(43) apart, the rear one V(42) ahead
@@ -107,6 +109,8 @@ void checkFootHoles(const char* routine, const Values& v) {
                             " to V(20) = " + Num(v(20)) + ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " +
                             Num(outer) + " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
 }
+
+namespace {
 
 void applySurfaceStyle(char* style, int32_t length) { SET_SURFACE_STYLE(" ", 1, style, length); }
 

@@ -75,6 +75,8 @@ bool fu3HandOver(const Request& r) {
     if (r.view == 4) checkFootEdge(routine.c_str(), r.v);
     if (r.view == 2 || r.view == 4 || r.view == 5 || r.view == 7) checkTapers(routine.c_str(), r.v);
     if (r.view != 1) fu3CheckDrawnSizes(routine.c_str(), r.view, r.v);
+    // The simplified model is handed its own values alone: the root checks the part's shape for it.
+    if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -30,6 +30,10 @@ void IVTEFU3KT_VIEW5_B(int32_t* ref, int32_t* width, int32_t* font, const Values
 // V(46), each run times their tangent, endless at 90 degrees (views 2, 4, 5, 7 and 11).
 void checkFootEdge(const char* routine, const Values& v);
 void checkTapers(const char* routine, const Values& v);
+// The part's shape both models need, which every code checks so that a size gets one answer: the
+// housing's sections at the face and at the top's step, the foot holes in the detailed model's
+// foot plates and in the simplified model's foot (the detailed model checks them itself).
+void checkFu3Shape(const char* routine, const Values& v);
 
 // The detailed 3D model with its output component in the family's set (view code 11), and the
 // simplified model (13), from the origin point.

@@ -147,8 +147,9 @@ int32_t outputSide(const Values& V, std::string* missing) {
 // before the far end to V(69) beyond the second row of holes, holds its holes V(70) (V(36) apart
 // across, rows V(42), V(42) + V(71) and for sizes from 80 V(42) + V(76) from the far end; holes at
 // one place are one hole) inside it and apart; and each solid is thick enough for the model's file.
-void checkSimplifiedModel(const Values& V) {
-    const char* routine = "IVTEFU3KT_SOLID13";
+// The simplified model's foot holes, two rows V(36) apart across, inside its foot plate V(11)
+// wide from V(34) before the far end to V(69) beyond the second row.
+void checkSimplifiedFootHoles(const char* routine, const Values& V) {
     const double top = V(40) - V(34), end = V(40) - V(42) - V(71) - V(69);
     const std::vector<build3d::Planar> plate{{-V(11) / 2, end}, {V(11) / 2, end}, {V(11) / 2, top}, {-V(11) / 2, top}};
     std::vector<double> across{-V(36) / 2}, along{V(40) - V(42)};
@@ -167,6 +168,11 @@ void checkSimplifiedModel(const Values& V) {
                             " from the far end, must lie apart inside the foot V(11) = " + Num(V(11)) +
                             " wide from V(34) = " + Num(V(34)) + " before the far end to V(69) = " + Num(V(69)) +
                             " beyond the second row");
+}
+
+void checkSimplifiedModel(const Values& V) {
+    const char* routine = "IVTEFU3KT_SOLID13";
+    checkSimplifiedFootHoles(routine, V);
     const std::pair<const char*, double> thicknesses[] = {{"the rib thickness V(20)", V(20)},
                                                           {"the top step's distance V(57)", V(57)},
                                                           {"the foot's thickness V(64)", V(64)}};
@@ -431,14 +437,19 @@ void checkFootPlates(const char* routine, const Values& V) {
                    ", between the housing V(28)/2 = " + Num(V(28) / 2) + " and the foot V(11)/2 = " + Num(V(11) / 2));
 }
 
-// The detailed model's solids before anything is built: the sections, the foot plates and edges,
-// and each solid thick enough for the model's file.
-void checkDetailedModel(const char* routine, const Values& V) {
+// The housing's sections at the face and at the top's step.
+void checkSections(const char* routine, const Values& V) {
     checkSection(routine, V, "at the face", {"the boss edges' end V(56) - V(67)", V(56) - V(67)},
                  {"the top at the face V(68) - V(67)", V(68) - V(67)});
     checkSection(routine, V, "at the top's step",
                  {"the boss edges' end V(43) + V(56) - V(67) - V(68)", V(43) + V(56) - V(67) - V(68)},
                  {"the top at the step V(43) - V(67)", V(43) - V(67)});
+}
+
+// The detailed model's solids before anything is built: the sections, the foot plates and edges,
+// and each solid thick enough for the model's file.
+void checkDetailedModel(const char* routine, const Values& V) {
+    checkSections(routine, V);
     checkFootEdgeBand(routine, V);
     checkFootPlates(routine, V);
     const std::string largest = "length V(40)";
@@ -467,6 +478,7 @@ void IVTEFU3KT_VIEW11(int32_t* p3, const Values& V) {
     checkTapers(model, V);
     RequireFeatureSize(model, "the plugs' size", 61, V(61), 0.1, "their rounded edge");
     checkDetailedModel(model, V);
+    checkSimplifiedFootHoles(model, V);  // the simplified model's foot, so that a size gets one answer
     if (V(73) == 1.0)
         RequireFeatureSize("IVTEFU3KT_SOLID11_PART1", "the flange holes' diameter", 66, V(66), 0.5, "their radius");
     build3d::buildInSet("IVTEFU3KT", [&](std::string* missing) {
@@ -509,6 +521,12 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU3KT_VIEW13: the " + name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
+}
+
+void checkFu3Shape(const char* routine, const Values& v) {
+    checkSimplifiedFootHoles(routine, v);
+    checkSections(routine, v);
+    checkFootPlates(routine, v);
 }
 
 }  // namespace tivrend::te

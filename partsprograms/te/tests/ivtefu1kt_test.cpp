@@ -138,8 +138,9 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kEnd},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-        // collar's radius 70) and foot holes out of the foot plate (190 + 11 against 200) are
-        // refused by name; just inside either they build.
+        // collar's radius 70) are refused by name, and foot holes out of the foot plate (190 + 11
+        // against 200), as every code refuses them, past the detailed model's foot strips (to
+        // 195); just inside either they build.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -154,10 +155,19 @@ const parttest::Table kTable(
          .changes = "V(37) = 380",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22, V(37) = 380 apart "
-                  "across and V(65) = 250 along, must lie apart inside the foot plate V(11) = 400 wide, "
-                  "which reaches V(63) = 80 and V(43) = 110 beyond the two rows of holes"},
-        {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 376", .code = 13, .at = kBom, .solids = 5},
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 190 across, "
+                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
+                  "strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and V(11)/2 - V(54) = "
+                  "195"},
+        {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
+        // The views check the detailed model's shape too: the hub's collar starting inside the
+        // housing is refused in the side view as in the models.
+        {.values = "IVTEFU1KT",
+         .label = "collarinside",
+         .changes = "V(42) = 100",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 100 from the far end must lie between"},
         // A rib thicker than the collar has no section where it meets the collar.
         // Ribs a hundredth thick were built, came out flat in the file and were left out of
         // it, said only in the report: refused naming the value.

@@ -241,6 +241,20 @@ const parttest::Table kTable(
                   "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
                   "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
                   "V(20) sin V(16) = 10.4698 at the shoulder)"},
+        // Every code checks the part's shape the models need, so that a size gets one answer: the
+        // plan view refuses those foot holes, the side view flanks that meet no lower arc.
+        {.values = "IVTEFU2KT",
+         .label = "widefootholes",
+         .changes = "V(40) = 72",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140"},
+        {.values = "IVTEFU2KT",
+         .label = "smalllowerarcs",
+         .changes = "V(15) = 66",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the flanks at V(26) = 60 degrees from the feet's inner edges"},
         // Screw heads of no diameter: the model was delivered without the five screws and with
         // the kernel's message box; refused naming the value.
         {.values = "IVTEFU2KT",

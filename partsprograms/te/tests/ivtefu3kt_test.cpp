@@ -232,7 +232,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW7: the camber V(46) = 90 must lie strictly between -90 and 90 "
                   "degrees"},
-        {.values = kMain, .label = "steepcamber", .changes = "V(46) = 80", .code = 41, .at = kBelow},
+        // A camber steep enough to lift the bands past the bosses' edges leaves the housing's
+        // section no shape the detailed model could build: every code refuses it.
+        {.values = kMain,
+         .label = "steepcamber",
+         .changes = "V(46) = 80",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: in the housing's section at the face, the bands' top V(45) + V(35) "
+                  "tan V(46) = 563.703 is not below the boss edges' end V(56) - V(67) = 120"},
+        {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "flatfootedge",
          .changes = "V(26) = 0",

@@ -242,8 +242,9 @@ const ValueRule kGh2Rules[] = {
     {40, "the lower circle", '>', "0", InViews({2, 7})},
     {14, "the middle band", '>', "0", InViews({3, 6})},
     // The view-5 body is chamfered from V31 down to its end face V33: a wider face turns the
-    // chamfers outwards across the outline (views 2 and 7 draw the body's edges too).
-    {33, "the body's end face", '<', "V(31)", InViews({2, 5, 7})},
+    // chamfers outwards across the outline (views 2 and 7 draw the body's edges too). The part has
+    // no such body: every code refuses it, so that a size gets one answer.
+    {33, "the body's end face", '<', "V(31)"},
     {38, "the circle C2", '>', "0", InViews({3, 6})},
     {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
     {21, "the foot holes", '>', "0", InViews({6})},
@@ -253,8 +254,8 @@ const ValueRule kGh2Rules[] = {
     {61, "the bore area's width", '>', "0", InViews({4, 5})},
     {65, "the left boss's height", '>', "0", InViews({4, 5})},
     {67, "the band end between the lobes", '>', "0", InViews({3, 4, 5})},
-    // The arc runs through the band end's two corners V67 apart.
-    {68, "the arc across the band end", '>', "V(67)/2", InViews({3, 4, 5})},
+    // The arc runs through the band end's two corners V67 apart (in every code, as above).
+    {68, "the arc across the band end", '>', "V(67)/2"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };

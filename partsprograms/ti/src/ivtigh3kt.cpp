@@ -23,26 +23,33 @@ namespace tivrend::ti {
 
 namespace {
 
-// What the values keep for the views to close, each rule in the views whose drawing it concerns.
+// What the values keep for the views to close, each rule in the views whose drawing it concerns;
+// the part's shape (the ellipses' ends, the feet below the axis, the outline's step) holds in every
+// code, so that a size gets one answer.
 const ValueRule kGh3Rules[] = {
     {18, "the feet's distance", '>', "0", InViews({2, 7})},
     {41, "the plugs' hexagon sockets across flats", '>', "0", InViews({2, 7})},
     // The shaft sector's ellipses end at the ribs' set-back: their smaller half-axis,
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
-    {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3", InViews({2, 7})},
-    {95, "the feet's underside below the output axis", '>', "V(12)", InViews({2, 7})},
+    {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
+    {95, "the feet's underside below the output axis", '>', "V(12)"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
     // View 3's outline steps down at the ellipses' centre and runs back along the bottom to the
     // bosses' corner cut, V58 - (V27 - V28)/2 from the far end: a step beyond it crosses the
     // bottom line.
-    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2", InViews({3})},
+    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2"},
     {11, "the block's width at its top", '>', "0", InViews({4, 5})},
     {31, "the shaft sector", '>', "0", InViews({4})},
     {103, "the screw heads", '>', "0", InViews({4})},
     {109, "the screws' distance", '>', "0", InViews({4})},
     {121, "the foot holes", '>', "0", InViews({6})},
+    // The drum's side plates are (V71 - V70)/2 thick.
+    {71, "the drum's edges across", '>', "V(70)"},
+    // The drum's collars narrow from V77 to V76 towards its waist.
+    {77, "the drum's collars", '>', "V(76)"},
+    {29, "the foot holes' distance across", '<', "V(28)"},
 };
 
 // What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat
@@ -54,11 +61,6 @@ const ValueRule kGh3ModelRules[] = {
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
     {70, "the drum's width", '>', "0"},
-    // The side plates are (V71 - V70)/2 thick.
-    {71, "the drum's edges across", '>', "V(70)"},
-    // The drum's collars narrow from V77 to V76 towards its waist.
-    {77, "the drum's collars", '>', "V(76)"},
-    {29, "the foot holes' distance across", '<', "V(28)"},
 };
 
 // What the coloured model's solids need besides (the simplified model draws on other values).

@@ -303,11 +303,11 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom},
         {.values = "IVTIGH1KT", .label = "narrowrecess", .changes = "V(40) = 29.5", .code = 11, .at = kBom},
-        // So is a step wider than the simplified housing (its lower right corner passes the feet).
+        // So is a step wider than the simplified housing (its lower right corner passes the feet),
+        // refused first by the coloured housing's outline, which every code checks.
         refusedModel(13, "widestep", "V(69) = 300",
-                     "IVTIGH1KT_SOLID13: the housing's outline crosses itself with V15 = 100, V16 = 130, V18 = 100, "
-                     "V19 = 200, V23 = 60, V24 = 120, V39 = 40, V55 = 40, V56 = 40, V64 = 80, V65 = 90, V66 = 110, "
-                     "V69 = 300"),
+                     "IVTIGH1KT_SOLID13: the step edge's start V52 - V53 = 70 does not lie between V40 + V41 = 30 and "
+                     "V16 - V69/4 = 55: the lower outline crosses itself"),
         // The simplified ribs' outline runs from their outer corners V14/2 - V47 to the end face's
         // edge V17/2 and back along an edge the fixed 1 above the plate. At a hundredth of the set
         // (corners at 1.4, the edge at 2) and with V47 = 119 that edge passed the corners (the model

@@ -326,7 +326,8 @@ const parttest::Table kTable(
         // Covers (V31 - V51)/2 thick need V51 below V31: the cylinders in their bores came out inside
         // out.
         refused("thickmiddle", "V(51) = 480", 11, "the top face's width V(51) = 480 must be below V(31) = 200"),
-        refused("thinhousing", "V(31) = 0.001", 11, "the top face's width V(51) = 120 must be below V(31) = 0.001"),
+        // A housing of no width is refused first by the body's end face, which every code checks.
+        refused("thinhousing", "V(31) = 0.001", 11, "the body's end face V(33) = 180 must be below V(31) = 0.001"),
         // A piece no rule foresees, which the kernel does not build, is named with its values.
         refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),

@@ -280,12 +280,15 @@ const parttest::Table kTable(
                 "= 139.2"),
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
         // View 3's sector step beyond the bosses' corner cut crossed its bottom line (error 97 in
-        // SORT_EL); a step just inside it, or no set-back at all, still draws.
+        // SORT_EL); a step just inside it still draws. No set-back at all leaves the sector's
+        // ellipses no half-axis: refused in view 3 as in views 2 and 7, which draw them.
         refused("sectorstep", "V(52) = 160", 31,
                 "the sector's ellipses' centre from the far end V(52) = 160 must be below V(58) - V(27)/2 + V(28)/2 = "
                 "59"),
         {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 58", .code = 31, .at = kPlaneInfo},
-        {.values = "IVTIGH3KT", .label = "nosetback", .changes = "V(55) = 0", .code = 31, .at = kPlaneInfo},
+        refused("nosetback", "V(55) = 0", 31,
+                "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
+                "40.2"),
         // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
         // solids. Upright ends (90 degrees) still draw in view 4.
         refused("notchends", "V(65) = 20", 41,

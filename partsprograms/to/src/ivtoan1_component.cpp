@@ -33,7 +33,27 @@ void checkPin(const char* model, double a9, double a11, double a13, double a14) 
                           " and its domed tip of radius V(81)/2 = " + Num(a11 / 2));
 }
 
+// The component's shape the views draw and the models build alike: the pin below the arm, the
+// bore inside the hub, the arm's straight part outside the boss and the hub's core ahead of P.
+void checkShape(const char* model, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                double a9, double a10, double a11, double a13, double a14) {
+    checkPin(model, a9, a11, a13, a14);
+    if (!(a7 < a6))
+        Refuse(model, "the hub's bore V(79) = " + Num(a7) + " must be less than the hub's diameter V(78) = " + Num(a6));
+    RequireArmOutsideBoss(model, a6, a8, a10);
+    // The hub's core runs from P to the bore's start x0 = V(40) - V(59), the hub on to its end x2 =
+    // x0 + V(58) + V(62): with the bore's start at P or behind it and the hub's end ahead of it the
+    // bore's end crosses the hub's face and its half section folds over itself.
+    if (const double x0 = a2 - a4, x2 = x0 + a3 + a5; x0 <= kKernelTolerance && x2 > -kKernelTolerance)
+        Refuse(model, "the hub's core V(40) - V(59) = " + Num(x0) + " must be above " + Num(kKernelTolerance) +
+                          ", the hub running on to V(40) - V(59) + V(58) + V(62) = " + Num(x2));
+}
+
 }  // namespace
+
+void RequireAn1ComponentShape(const char* routine, const Values& v) {
+    checkShape(routine, v(40), v(58), v(59), v(62), v(78), v(79), v(86), v(87), v(91), v(81), v(84), v(88));
+}
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
     const double corner = std::hypot(width / 2, from);
@@ -48,7 +68,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkPin(model, *a9, *a11, *a13, *a14);
+    checkShape(model, *a2, *a3, *a4, *a5, *a6, *a7, *a8, *a9, *a10, *a11, *a13, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -56,16 +76,6 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     RequireAbove(model, "the arm's thickness V(62)", *a5, kKernelTolerance);
     if (*a10 != 0) RequireAbove(model, "the arm's straight part's width V(91)", *a10, kKernelTolerance);
     if (*a11 != 0) RequireFeatureSize(model, "the pin's diameter", 81, *a11, 0.5, "its radius");
-    if (!(*a7 < *a6))
-        Refuse(model,
-               "the hub's bore V(79) = " + Num(*a7) + " must be less than the hub's diameter V(78) = " + Num(*a6));
-    RequireArmOutsideBoss(model, *a6, *a8, *a10);
-    // The hub's core runs from P to the bore's start x0 = V(40) - V(59), the hub on to its end x2 =
-    // x0 + V(58) + V(62): with the bore's start at P or behind it and the hub's end ahead of it the
-    // bore's end crosses the hub's face and its half section folds over itself.
-    if (const double x0 = *a2 - *a4, x2 = x0 + *a3 + *a5; x0 <= kKernelTolerance && x2 > -kKernelTolerance)
-        Refuse(model, "the hub's core V(40) - V(59) = " + Num(x0) + " must be above " + Num(kKernelTolerance) +
-                          ", the hub running on to V(40) - V(59) + V(58) + V(62) = " + Num(x2));
     const RelativeModel m(*P);
     const double x0 = *a2 - *a4, x1 = x0 + *a3, x2 = x1 + *a5, xm = x1 + *a5 / 2, zc = *a11 / 2 - *a14;
     // 1. Points of the hub, the arm and the pin.

@@ -137,19 +137,39 @@ const ValueRule kAn1HousingRules[] = {
      "2 V(25) - V(35) + V(74) + 2"},
 };
 
+// The rules of the part's solids hold in every code, the views drawing the same housing, flanges,
+// foot holes and component as the models build: a size either model cannot build is refused by
+// every code alike. Each model's own rules come first, so that it names the rule its own solids
+// break.
+void checkAn1Solids(const An1Family& f, const te::Request& r, const char code[3]) {
+    const auto detailed = [&] {
+        CheckValueRules(f.setName, r.v, 1, f.modelRules);
+        CheckValueRules(f.setName, r.v, 1, kAn1HousingRules);
+        f.detailedSizes(r.v, code, 3);
+    };
+    const auto simplified = [&] {
+        CheckValueRules(f.setName, r.v, 1, f.simplifiedRules);
+        f.simplifiedSizes(r.v, code, 3);
+    };
+    CheckValueRules(f.setName, r.v, 1, f.solidRules);
+    if (r.view == 1 && r.mode != 1) {
+        simplified();
+        detailed();
+    } else {
+        detailed();
+        simplified();
+    }
+    if (r.view != 1) RequireAn1ComponentShape("IVTOAN1KT1_SOLID1_PART1", r.v);
+}
+
 }  // namespace
 
 bool An1HandOver(const An1Family& f, const te::Request& r) {
     CheckValueRules(f.setName, r.v, r.view, f.rules);
     CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
-    if (r.view == 1) CheckValueRules(f.setName, r.v, r.view, f.solidRules);
-    if (r.view == 1 && r.mode == 1) {
-        CheckValueRules(f.setName, r.v, r.view, f.modelRules);
-        CheckValueRules(f.setName, r.v, r.view, kAn1HousingRules);
-    }
-    if (r.view == 1 && r.mode != 1) CheckValueRules(f.setName, r.v, r.view, f.simplifiedRules);
     char code[3];
     An1VariantCode(r.texts, code);
+    checkAn1Solids(f, r, code);
     if (r.view == 1) {
         int32_t ref = Origin3d();
         (r.mode == 1 ? f.view11 : f.view13)(&ref, r.v, code, 3);

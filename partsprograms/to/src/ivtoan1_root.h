@@ -36,6 +36,10 @@ struct An1Family {
     std::span<const ValueRule> modelRules;       // and those of its coloured model (code 11) besides
     std::span<const ValueRule> solidRules;       // those of both its models (codes 11 and 13)
     std::span<const ValueRule> simplifiedRules;  // and those of its simplified model (code 13) alone
+    // The checks its detailed and its simplified model make before they build (their drivers'
+    // own), on the values and the variant code.
+    void (*detailedSizes)(const Values& v, const char* code, int32_t codeLength);
+    void (*simplifiedSizes)(const Values& v, const char* code, int32_t codeLength);
 };
 
 // The variant code is one of the codes, compared on three characters.

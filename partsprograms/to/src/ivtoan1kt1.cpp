@@ -105,7 +105,9 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                kTorqueArmRules,
                                kTorqueArmModelRules,
                                kTorqueArmSolidRules,
-                               kTorqueArmSimplifiedRules};
+                               kTorqueArmSimplifiedRules,
+                               RequireIVTOAN1KT1DetailedSizes,
+                               RequireIVTOAN1KT1SimplifiedSizes};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

@@ -41,6 +41,11 @@ const ValueRule kSideStubRules[] = {
      "V(61) - V(47) + V(13)/2", InViews({7})},
     {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
      "V(61) - V(47) - V(13)/2", InViews({7})},
+    // View 4 runs the front boss's slanted edges from 3 inside the body's face V(19)/2 out to the
+    // bosses' side V(18)/2 and cuts them with the face: an edge upright or leaning in meets it
+    // nowhere near (the 2D interface failed, naming no value). Every code checks it.
+    {18, "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to its side,", '>',
+     "V(19) - 6"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -121,7 +126,9 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               kSideStubRules,
                               kSideStubModelRules,
                               kSideStubSolidRules,
-                              kSideStubSimplifiedRules};
+                              kSideStubSimplifiedRules,
+                              RequireIVTOAN1KT2DetailedSizes,
+                              RequireIVTOAN1KT2SimplifiedSizes};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 

@@ -108,7 +108,9 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              kDFlangeRules,
                              kDFlangeModelRules,
                              kDFlangeSolidRules,
-                             kDFlangeSimplifiedRules};
+                             kDFlangeSimplifiedRules,
+                             RequireIVTOAN1KT3DetailedSizes,
+                             RequireIVTOAN1KT3SimplifiedSizes};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

@@ -255,8 +255,8 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
 
 }  // namespace
 
-void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
@@ -269,6 +269,11 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
                "the bracket's bore V(89) = " + Num(v(89)) + " must be below " + Num(2 * std::min(across, high)) +
                    ": its core reaches V(43) - V(94) - |V(85)| = " + Num(across) +
                    " and V(18)/2 - V(94) - |V(90)| = " + Num(high) + " from the bore's axis");
+}
+
+void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT1DetailedSizes(values, code, codeLength);
+    Handed v(values);
     drive("IVTOAN1KT1", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {-v(40) + v(53), 0, -0.5 * v(17)});
         const int32_t P2 = an1P2(*ref, v, 0);
@@ -287,9 +292,14 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
-void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT1SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
+}
+
+void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT1SimplifiedSizes(values, code, codeLength);
+    Handed v(values);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[30];
@@ -317,8 +327,8 @@ void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
 
 }  // namespace
 
-void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
     requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID11", v);
     // The flange's flat, V(96) below the axis, ends on the flange's circle within the housing's
@@ -330,6 +340,11 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
                                          " below the axis ends within the housing's recess, V(25) - V(35)/2 - "
                                          "V(38) + V(39) = " +
                                          Num(recess) + " each side");
+}
+
+void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT2DetailedSizes(values, code, codeLength);
+    Handed v(values);
     drive("IVTOAN1KT2", [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, 0);
         double* a[33];
@@ -342,11 +357,16 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
-void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT2SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesInBosses);
     if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}))
         requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID13", v);
+}
+
+void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT2SimplifiedSizes(values, code, codeLength);
+    Handed v(values);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P2 = an1P2(*ref, v, v(92));
         double* a[29];
@@ -358,12 +378,17 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
-void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
     // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
     RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
                           "the housing's length V(40) + V(41)", v(40) + v(41));
+}
+
+void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT3DetailedSizes(values, code, codeLength);
+    Handed v(values);
     drive("IVTOAN1KT3", [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) - 12.0, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));
@@ -378,9 +403,14 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
     });
 }
 
-void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
-    Handed v(values);
+void RequireIVTOAN1KT3SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
+    const Handed v(values);
     requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
+}
+
+void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
+    RequireIVTOAN1KT3SimplifiedSizes(values, code, codeLength);
+    Handed v(values);
     drive(nullptr, [&](std::string* missing) {
         const int32_t P1 = build3d::at(*ref, {v(41) - 9.0, v(61) + kSingle2p6, -0.5 * v(17) - 17.0});
         const int32_t P2 = an1P2(*ref, v, v(92));

@@ -11,6 +11,16 @@
 
 namespace tivrend::to {
 
+// The sizes the detailed and the simplified model of an IVTOAN1 family check before they build
+// anything (foot holes, the bracket's bore, the flange's flat and holes), refused naming the
+// values; the family's root checks both in every code, so that a size gets one answer.
+void RequireIVTOAN1KT1DetailedSizes(const Values& v, const char* code, int32_t codeLength);
+void RequireIVTOAN1KT1SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
+void RequireIVTOAN1KT2DetailedSizes(const Values& v, const char* code, int32_t codeLength);
+void RequireIVTOAN1KT2SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
+void RequireIVTOAN1KT3DetailedSizes(const Values& v, const char* code, int32_t codeLength);
+void RequireIVTOAN1KT3SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
+
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
 void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& v, const char* code, int32_t codeLength);
 void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& v, const char* code, int32_t codeLength);

@@ -46,12 +46,14 @@ const parttest::Table kKT1(
                             "IVTOAN1KT1_SOLID13: the housing block cannot hold its foot holes: the foot holes V(73) "
                             "deep from the top edge V(37) and the bottom edge V(38) reach each other (V(24) = 150, "
                             "V(67) = 40, V(73) = 120, V(74) = 18)"),
+        // Holed from the top alone, they are refused as deep notches of the coloured model's feet:
+        // every code answers a size alike.
         {.values = "IVTOAN1KT1-6O",
          .label = "deepFootHoles",
          .changes = "V(73) = 120",
          .code = 13,
-         .at = kBom,
-         .solids = 11},
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT1: the foot notches' depth V(73) = 120 must be below V(37) = 110"},
         to_test::refusedRun("IVTOAN1KT1", "wideFootHoles", "V(74) = 72", 13,
                             "IVTOAN1KT1_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
                             "diameter V(74), V(67) apart along z, meet (V(24) = 150, V(67) = 40, V(73) = 30, V(74) = "
@@ -61,9 +63,10 @@ const parttest::Table kKT1(
         // The foot holes open in the bosses' top and bottom edges, V(35) = 60 wide about x = +-V(25)
         // = 75: feet at the axis or four times as far apart put them over the step between the
         // bosses or beyond the housing's ends, where they cut nothing (the model came without
-        // its foot holes); refused by name where the code holes the feet. Feet 190 apart (holes
-        // out to 104 against the bosses' 105) build, and so do feet at the axis where the code
-        // holes none.
+        // its foot holes); refused by name where the code holes the feet. Feet 188 apart (holes
+        // out to 103 against the bosses' 105, the coloured model's notches V(74) + 2 wide within
+        // them) build; feet at the axis, where the code holes none, are refused as the coloured
+        // model's feet are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT1", "feetBetweenBosses", "V(24) = 0", 13,
                             "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across within the bosses "
                             "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 108"),
@@ -72,7 +75,7 @@ const parttest::Table kKT1(
                             "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 192"),
         {.values = "IVTOAN1KT1",
          .label = "feetNearBossEdge",
-         .changes = "V(24) = 190",
+         .changes = "V(24) = 188",
          .code = 13,
          .at = kBom,
          .solids = 11},
@@ -80,8 +83,8 @@ const parttest::Table kKT1(
          .label = "feetAtAxis",
          .changes = "V(24) = 0",
          .code = 13,
-         .at = kBom,
-         .solids = 11},
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT1: the feet's distance V(24) = 0 must be above 0.001"},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
         // kernel built nothing, naming none); a value just above still draws.
@@ -255,12 +258,20 @@ const parttest::Table kKT1(
         // to it; the views failed in the 2D interface), a bore not inside the hub, an arm, its
         // straight part or a pin at the kernel's tolerance were refused saying only which solid
         // was not built. A boss a little wider still draws.
+        // Every view refuses the component's and the models' sizes as the models do: a pin's tip
+        // above the arm's end in view 6 (which draws the arm from the side), foot holes whose
+        // notches reach each other in view 3.
+        to_test::refusedRun("IVTOAN1KT1", "pinAboveArm", "V(88) = 90", 61,
+                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie at least V(87) + V(84) + "
+                            "V(81)/2 = 218 below the hub's axis"),
+        to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 31,
+                            "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         {.values = "IVTOAN1KT1",
          .label = "bossOverArm",
          .changes = "V(78) = 200",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_VIEW4_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 60 "
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 60 "
                   "below the hub's axis, has its corners 61.8466 from the axis, inside the boss circle V(78) = "
                   "200: its edges have no tangent to it"},
         {.values = "IVTOAN1KT1",

@@ -46,9 +46,11 @@ const parttest::Table kKT2(
         // The simplified model's foot holes open in the bosses V(48) = 50 wide at +-V(72)/2 = 85:
         // feet at the axis put them in the recess between the bosses, four times as far apart
         // beyond the housing's ends, where they cut nothing (the model came without its foot
-        // holes); refused by name where the code holes the feet. Feet 140 and 200 apart (holes
-        // from 61 and out to 109) build, the latter's bottom right holes opening into the rise
-        // beyond that boss's shorter bottom edge; feet at the axis build where the code holes none.
+        // holes); refused by name where the code holes the feet. Feet 142 and 198 apart (holes
+        // from 62 and out to 108, the coloured model's notches within its bosses) build, the
+        // latter's bottom right holes opening into the rise beyond that boss's shorter bottom
+        // edge; feet at the axis, where the code holes none, are refused as the coloured model's
+        // are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT2", "feetBetweenBosses", "V(24) = 0", 13,
                             "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across within the bosses "
                             "V(48) wide at V(72)/2, V(24) = 0 must be above V(72) - V(48) + V(74) = 138"),
@@ -57,13 +59,13 @@ const parttest::Table kKT2(
                             "V(48) wide at V(72)/2, V(24) = 680 must be below V(72) + V(48) - V(74) = 202"),
         {.values = "IVTOAN1KT2",
          .label = "feetNearInnerFlanks",
-         .changes = "V(24) = 140",
+         .changes = "V(24) = 142",
          .code = 13,
          .at = kBom,
          .solids = 11},
         {.values = "IVTOAN1KT2",
          .label = "feetNearOuterFlanks",
-         .changes = "V(24) = 200",
+         .changes = "V(24) = 198",
          .code = 13,
          .at = kBom,
          .solids = 11},
@@ -71,8 +73,8 @@ const parttest::Table kKT2(
          .label = "feetAtAxis",
          .changes = "V(24) = 0",
          .code = 13,
-         .at = kBom,
-         .solids = 11},
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the feet's distance V(24) = 0 must be above 0.001"},
         // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
         // circle four times as large leaves the flange (the kernel built no flange); the feet four
         // times as far apart leave their bosses (no housing body): refused by name.
@@ -85,20 +87,20 @@ const parttest::Table kKT2(
                             "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
                             "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
         // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
-        // a flange four times as large passes it (the 2D interface's error 86, naming no value);
-        // 140 still meets it.
+        // a flange of 150 passes it (the 2D interface's error 86, naming no value; four times as large
+        // the models' recess refuses it first); 140 still meets it.
         {.values = "IVTOAN1KT2",
          .label = "wideFace",
-         .changes = "V(13) = 544",
+         .changes = "V(13) = 150",
          .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
         {.values = "IVTOAN1KT2",
          .label = "wideFace",
-         .changes = "V(13) = 544",
+         .changes = "V(13) = 150",
          .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 544 must be below 140.513"},
+         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
         {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
         // They also cut it with the diagonal band's inner lines, V(48)/2 from the axis, and with a
         // chord: the flat V(96) below the axis (view 2) or the bottom rib's height
@@ -117,10 +119,21 @@ const parttest::Table kKT2(
                             "face circle, V(39) = 100 must be above V(61) - V(47) - V(13)/2 = 282"),
         {.values = "IVTOAN1KT2",
          .label = "bandAndFlatNearCircle",
-         .changes = "V(48) = 130\nV(96) = 67",
+         .changes = "V(48) = 129\nV(96) = 67",
          .code = 21,
          .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "ribNearCircle", .changes = "V(39) = 102", .code = 71, .at = kBelow},
+        // View 4 cuts the front boss's slanted edges, from 3 inside the body's face V(19)/2 = 40 out
+        // to the bosses' side V(18)/2, with the face: bosses 74 wide leave them upright, meeting
+        // it nowhere (the 2D interface's error 3, naming no value); every code refuses that size,
+        // and 75 draws.
+        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 41,
+                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
+                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
+        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 11,
+                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
+                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
+        {.values = "IVTOAN1KT2", .label = "bossEdges75", .changes = "V(18) = 75", .code = 41, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
         // kernel built nothing, naming none).
@@ -271,19 +284,22 @@ const parttest::Table kKT2(
                   "-180 and 180 degrees",
          .at = kOrigin},
         // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
-        // stay outside the flange V(13), which a set a hundredth the size does not.
+        // stay outside the flange V(13), which a set a hundredth the size does not. Both sizes are
+        // refused first by the models' rules (the simplified model's left end beyond its boss, the
+        // coloured model's foot notches), which every code checks.
         {.values = "IVTOAN1KT2",
          .label = "shortEnds",
          .changes = "V(40) = 73",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW3: the outline's steps, the fixed 5 inside the ends at +-V(40) = "
-                  "+-73, must lie outside the flange V(13)/2 = 68"},
+         .fault = "IVTOAN1KT2: the left end, beyond the left boss, V(40) = 73 must be above V(72)/2 + V(48)/2 = "
+                  "110"},
         parttest::scaledCopy({.values = "IVTOAN1KT2",
                               .code = 61,
                               .status = parttest::kRefused,
-                              .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW6: the outline's steps, the fixed 5 inside "
-                                       "the ends at +-V(40) = +-2.5, must lie outside the flange V(13)/2 = 0.68"},
+                              .fault = "IVTOAN1KT2: the feet's distance, their notches V(74) + 2 wide within the "
+                                       "bosses V(35) wide at V(25), V(24) = 1.7 must be below 2 V(25) + V(35) - "
+                                       "V(74) - 2 = 0.02"},
                              parttest::kHundredth, {31, 82}, to_test::roots()),
     },
     to_test::roots());

@@ -47,8 +47,9 @@ const parttest::Table kKT3(
         // Its foot holes open in the bosses' edges, V(35) = 60 wide about x = +-V(25) = 90: feet at
         // the axis or four times as far apart put them over the step between the bosses or
         // beyond the housing's ends, where they cut nothing; refused by name where the code holes
-        // the feet. Feet 220 apart (holes out to 119 against the bosses' 120) build, and so do
-        // feet at the axis where the code holes none.
+        // the feet. Feet 218 apart (holes out to 118 against the bosses' 120, the coloured
+        // model's notches within them) build; feet at the axis, where the code holes none, are
+        // refused as the coloured model's are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT3", "feetBetweenBosses", "V(24) = 0", 13,
                             "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across within the bosses "
                             "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 138"),
@@ -57,7 +58,7 @@ const parttest::Table kKT3(
                             "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 222"),
         {.values = "IVTOAN1KT3",
          .label = "feetNearBossEdge",
-         .changes = "V(24) = 220",
+         .changes = "V(24) = 218",
          .code = 13,
          .at = kBom,
          .solids = 13},
@@ -65,8 +66,8 @@ const parttest::Table kKT3(
          .label = "feetAtAxis",
          .changes = "V(24) = 0",
          .code = 13,
-         .at = kBom,
-         .solids = 13},
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT3: the feet's distance V(24) = 0 must be above 0.001"},
         // Feet closer than their bosses leave the notches outside the bosses' top edges, and the
         // bosses four times as far apart reach over the right end (the kernel built no housing
         // body): refused by name.
@@ -195,17 +196,21 @@ const parttest::Table kKT3(
          .solids = 40},
         {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
+        // A size one model cannot build is refused by every code: views 3 to 6, which draw no
+        // flange flat, refuse one beyond the flange's circle as the models and views 2 and 7 do.
+        to_test::refusedRun("IVTOAN1KT3", "flatBeyondFlange", "V(96) = 200", 31,
+                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
         // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9)
-        // (its flat moved up to stay inside it).
+        // (its flat moved up to stay inside it, the bolt circle in to stay within it).
         {.values = "IVTOAN1KT3",
          .label = "bossApart",
-         .changes = "V(13) = 80\nV(96) = 30",
+         .changes = "V(13) = 80\nV(96) = 30\nV(69) = 60",
          .code = 21,
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
                   "68.8368"},
         // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
-        // or less (as a tenth of the set gives) would fold the housing's outline over its top,
+        // or less would fold the housing's outline over its top,
         // in the models and in views 2 and 7 alike.
         {.values = "IVTOAN1KT3",
          .label = "shortCorner",
@@ -222,8 +227,8 @@ const parttest::Table kKT3(
         parttest::scaledCopy({.values = "IVTOAN1KT3",
                               .code = 13,
                               .status = parttest::kRefused,
-                              .fault = "IVTOAN1KT3_SOLID13: the right end's corner step V(42) = 3 must be "
-                                       "more than 16"},
+                              .fault = "IVTOAN1KT3_SOLID11: the foot insert cannot hold its holes: its small "
+                                       "hole of diameter 12 is not narrower than the insert"},
                              kTenth, {}),
     },
     to_test::roots());
