@@ -190,15 +190,16 @@ namespace {
 // The curve's parameter and point nearest to a trim point p: the projection from the nearest of
 // its eleven samples, or, where that fails or stops short of p, the nearest of the projections from
 // each knot span's middle, or, where those stop short of p too, from each sample of the spans
-// nearer to p than its neighbours. Near
-// the end of a curve that slows down to it (a file's B-spline with its last controls close
-// together) Newton's step from the end sample runs past the end and stops there: the edge was
-// trimmed to a sliver at the curve's end. On a curve of many spans that winds back past p (a logo's
-// outline) the nearest sample lies on another turn, Newton's steps settle on a point of it level
-// with p, and the edge ended 0.4 mm off its vertex. A span may itself loop back across its own
-// path (the last span of a toroid winding's outline, a degree-6 piece that runs 0.25 mm out and
-// back): its middle leads Newton's steps to another pass or to the curve's end, and both ends of
-// an edge on the loop were trimmed to the end.
+// nearer to p than its neighbours.
+// - Near the end of a curve that slows down to it (a file's B-spline with its last controls close
+//   together) Newton's step from the end sample runs past the end and stops there: the edge was
+//   trimmed to a sliver at the curve's end.
+// - On a curve of many spans that winds back past p (a logo's outline) the nearest sample lies on
+//   another turn, Newton's steps settle on a point of it level with p, and the edge ended 0.4 mm
+//   off its vertex.
+// - A span may itself loop back across its own path (the last span of a toroid winding's outline,
+//   a degree-6 piece that runs 0.25 mm out and back): its middle leads Newton's steps to another
+//   pass or to the curve's end, and both ends of an edge on the loop were trimmed to the end.
 void trimParameter(const CBRepNURBSCurve& curve, const CBRepPoint& p, float& u, CBRepPoint& foot) {
     const bool found = curve.ProjectPoint(p, u, foot);
     if (found && (foot - p).Length() < kTrimTolerance) return;
