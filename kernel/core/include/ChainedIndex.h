@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "LargePages.h"
+
 namespace mriso {
 
 template <typename Key, typename Hash>
@@ -30,6 +32,18 @@ public:
         }
         m_next[std::size_t(slot.last)] = item;
         slot.last = item;
+    }
+
+    // Makes room for about this many keys and items before the first is filed, so that a large
+    // index is not copied as it grows; what is filed and found is the same either way.
+    void Reserve(std::size_t keys, std::size_t items) {
+        if (m_slots.empty()) {
+            std::size_t size = 16;
+            while (size < 2 * keys) size *= 2;
+            ReserveLarge(m_slots, size);
+            m_slots.resize(size);
+        }
+        ReserveLarge(m_next, items);
     }
 
     // Calls f(item) for the key's items in the order filed while f returns true.

@@ -14,11 +14,17 @@ struct OwnHash {
     std::size_t operator()(int key) const { return std::size_t(key); }
 };
 
+struct Room {
+    std::size_t keys, items;  // reserved before the first item is filed; 0, 0 for none
+};
+
 template <typename Hash>
-void expectKeysInOrder() {
+void expectKeysInOrder(Room room = {0, 0}) {
     // Items 0 .. 2999 under seven keys (item % 7, items 1000 .. 1999 left out), filed as the
-    // table grows from empty: each key gives back its items in the order filed.
+    // table grows from empty or from the room reserved: each key gives back its items in the
+    // order filed.
     mriso::ChainedIndex<int, Hash> index;
+    if (room.keys || room.items) index.Reserve(room.keys, room.items);
     const auto keyOf = [](int item) { return item % 7 + 100; };
     for (int item = 0; item < 3000; ++item)
         if (item < 1000 || item >= 2000) index.Add(keyOf(item), item, keyOf);
@@ -43,6 +49,11 @@ void expectKeysInOrder() {
 TEST(ChainedIndex, KeysGiveTheirItemsInTheOrderFiledWhateverTheirHashes) {
     expectKeysInOrder<OwnHash>();
     expectKeysInOrder<SameHash>();
+    // Room for fewer than are filed, for as many, and for far more (a table on large pages).
+    for (const Room room : {Room{2, 100}, Room{7, 3000}, Room{1u << 20, 4u << 20}}) {
+        expectKeysInOrder<OwnHash>(room);
+        expectKeysInOrder<SameHash>(room);
+    }
     mriso::ChainedIndex<int, OwnHash> empty;
     int visited = 0;
     empty.ForEach(

@@ -2,6 +2,7 @@
 
 #include "ChainedIndex.h"
 #include "GridCell.h"
+#include "LargePages.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -201,7 +202,9 @@ void trimSpurs(const std::vector<std::pair<double, int>>& points, SideRun* sides
 
 Topology::Topology(const std::vector<std::array<CVec3, 3>>& corners, const std::vector<bool>& usable,
                    double weldTolerance)
-    : m_tolerance(weldTolerance), m_triangles(corners.size()) {
+    : m_tolerance(weldTolerance) {
+    ReserveLarge(m_triangles, corners.size());
+    m_triangles.resize(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i) m_triangles[i].active = i < usable.size() && usable[i];
     weld(corners);
     split();
@@ -218,6 +221,8 @@ bool Topology::AnyActive() const {
 
 void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
     std::vector<double> lengths;
+    ReserveLarge(lengths, 3 * std::size_t(std::count_if(m_triangles.begin(), m_triangles.end(),
+                                                        [](const TriangleSides& t) { return t.active; })));
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (m_triangles[i].active)
             for (int k = 0; k < 3; ++k) lengths.push_back((corners[i][(k + 1) % 3] - corners[i][k]).Length());
@@ -265,7 +270,8 @@ void Topology::weld(const std::vector<std::array<CVec3, 3>>& corners) {
 void Topology::split() {
     const VertexTree tree(m_positions);
     m_splitPoints.clear();
-    m_splitPoints.reserve(6 * m_triangles.size());  // the two ends of every side
+    ReserveLarge(m_splitPoints, 6 * m_triangles.size());  // the two ends of every side
+    ReserveLarge(m_sides, 3 * m_triangles.size());
     m_sides.assign(3 * m_triangles.size(), {});
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         const TriangleSides& w = m_triangles[i];
@@ -323,6 +329,11 @@ bool Topology::markFolded() {
 
 void Topology::cutPieces() {
     m_pieces.clear();
+    std::size_t count = 0;  // at most one piece a side point but the last of each side
+    for (std::size_t i = 0; i < m_triangles.size(); ++i)
+        if (m_triangles[i].active)
+            for (std::size_t s = 0; s < 3; ++s) count += std::size_t(std::max(0, m_sides[3 * i + s].size() - 1));
+    ReserveLarge(m_pieces, count);
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
         TriangleSides& w = m_triangles[i];
         if (!w.active) continue;
@@ -350,10 +361,11 @@ PieceGroups Topology::Groups() const {
     };
     const int count = int(m_pieces.size());
     ChainedIndex<uint64_t, PairHash> index;
+    index.Reserve(std::size_t(count) / 2 + 1, std::size_t(count));  // most pieces pair up
     for (int j = 0; j < count; ++j) index.Add(key(j), j, key);
     // From the last piece back, each piece not yet grouped is the last of its group.
     PieceGroups groups;
-    groups.m_pieces.reserve(m_pieces.size());
+    ReserveLarge(groups.m_pieces, m_pieces.size());
     std::vector<std::size_t> starts;
     std::vector<bool> grouped(m_pieces.size(), false);
     for (int j = count - 1; j >= 0; --j) {

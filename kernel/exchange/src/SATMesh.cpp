@@ -6,6 +6,7 @@
 
 #include "Diagnostics.h"
 #include "ExportReport.h"
+#include "LargePages.h"
 #include "MeshTopology.h"
 #include "SATRecords.h"
 
@@ -29,7 +30,7 @@ private:
     static mesh::Topology topologyOf(const std::vector<MeshTriangle>& triangles) {
         std::vector<std::array<CVec3, 3>> corners;
         std::vector<bool> usable;
-        corners.reserve(triangles.size());
+        ReserveLarge(corners, triangles.size());
         usable.reserve(triangles.size());
         for (const MeshTriangle& t : triangles) {
             corners.push_back({t.p[0], t.p[1], t.p[2]});
@@ -69,7 +70,7 @@ int BodyBuilder::takeEdges(CACISMeshRecords& out) const {
 // A welded vertex's position: the mean of the one corner point it stands for (a zero of either
 // sign comes out as 0, as a sum from 0 has it). Its edge is the first edge that meets it.
 void BodyBuilder::takeVertices(CACISMeshRecords& out) const {
-    out.m_points.reserve(m_topology.Vertices().size());
+    ReserveLarge(out.m_points, m_topology.Vertices().size());
     for (const CVec3& p : m_topology.Vertices()) out.m_points.push_back((CVec3() + p) / 1.0);
     out.m_vertexEdge.assign(out.m_points.size(), -1);
     for (std::size_t e = 0; e < out.m_edges.size(); ++e) {
@@ -85,6 +86,8 @@ void BodyBuilder::takeFaces(CACISMeshRecords& out) const {
     const auto& triangles = m_topology.Triangles();
     std::vector<int> faceOf(triangles.size(), -1);
     std::vector<int> first, last;  // each boundary's first and last face so far
+    ReserveLarge(out.m_faces, std::size_t(std::count_if(triangles.begin(), triangles.end(),
+                                                        [](const mesh::TriangleSides& t) { return t.active; })));
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         const mesh::TriangleSides& t = triangles[i];
         if (!t.active) continue;
@@ -103,7 +106,7 @@ void BodyBuilder::takeFaces(CACISMeshRecords& out) const {
         if (first[s] >= 0) chain[s] = int(out.m_shellFaces.size()), out.m_shellFaces.push_back(first[s]);
     for (CACISMeshRecords::Face& f : out.m_faces) f.shell = chain[std::size_t(f.shell)];
 
-    out.m_pieces.reserve(m_topology.Pieces().size());
+    ReserveLarge(out.m_pieces, m_topology.Pieces().size());
     for (const mesh::Piece& p : m_topology.Pieces())
         out.m_pieces.push_back({p.first, p.second, faceOf[std::size_t(p.triangle)], -1, false});
     for (std::size_t e = 0; e < out.m_edges.size(); ++e) {
