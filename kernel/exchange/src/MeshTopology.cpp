@@ -83,7 +83,10 @@ private:
             if (!m_slots[at].filed || m_slots[at].key == k) return at;
     }
     void grow() {
-        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+        const std::size_t size = m_slots.empty() ? 64 : 2 * m_slots.size();
+        std::vector<Slot> old;
+        ReserveLarge(old, size);  // looked up at random: on large pages where it is large
+        old.resize(size);
         old.swap(m_slots);
         for (const Slot& s : old)
             if (s.filed) m_slots[find(s.key)] = s;
