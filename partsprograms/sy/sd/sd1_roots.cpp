@@ -47,7 +47,7 @@ const ValueRule kSd1BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViews);
+const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViewsEveryCode);
 
 // IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd1ORules[] = {

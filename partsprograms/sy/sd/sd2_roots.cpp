@@ -50,7 +50,7 @@ const ValueRule kSd2BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViews);
+const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViewsEveryCode);
 
 // IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd2ORules[] = {

@@ -40,7 +40,7 @@ const ValueRule kSd3BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViews);
+const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViewsEveryCode);
 
 // IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
 const ValueRule kSd3ORules[] = {

@@ -223,7 +223,7 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42"},
                 {"thickwire", "V(59) = 16", 11, "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(55)/4 = 8"},
                 {"wireovertop", "V(55) = 80\nV(59) = 16", 11,
-                 "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(58)/2 - V(54)/2 = 14"},
+                 "IVSYSD2KT: the ring V(55) = 80 must be below 2 V(58) = 80"},
                 {"noheads", "V(60) = 0", 71, "IVSYSD2KT: the screw heads' height V(60) = 0 must be above 0"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);

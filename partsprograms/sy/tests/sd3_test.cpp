@@ -263,12 +263,16 @@ const parttest::Table kTable(
                  "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
                 {"ringtop", "V(49) = 41", 21, "", kInfo},
                 {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
-                // In the model too: the ring's wire crossed its axis and the ring bolt was not built.
+                // In the models too, as in the views: the ring around the collar.
                 {"thinring", "V(46) = 0.01", 11,
-                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
                 {"thinring", "V(46) = 0.01", 13,
-                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
-                {"thinringnear", "V(46) = 16.5", 11, "", kBom},
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
+                // A ring about a collar and hole small enough for it: the wire crossed the ring's axis
+                // and the ring bolt was not built, in every code alike; just inside it builds.
+                {"thinwire", "V(33) = 8\nV(44) = 11\nV(45) = 6\nV(46) = 15.9\nV(49) = 30", 13,
+                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 3.975"},
+                {"thinringnear", "V(33) = 8\nV(44) = 11\nV(45) = 6\nV(46) = 16.5\nV(49) = 30", 11, "", kBom},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
