@@ -127,20 +127,15 @@ const parttest::Table kTable(
              .code = 21,
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            // Jaws whose corners on the slots' sides lie beyond the hub's radius (V(19)^2 above
+            // V(18)^2 + V(17)^2), and beyond the bar's diagonal V(18) sqrt 2 in the fixed-colour model.
             {.values = "IVSYSD3KT",
              .label = "widejaws",
              .changes = "V(19) = 100",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
-            {.values = "IVSYSD3KT",
-             .label = "widejaws",
-             .changes = "V(19) = 100",
-             .code = 51,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
+             .at = kBom,
+             .solids = 47},
+            {.values = "IVSYSD3KT", .label = "widejaws", .changes = "V(19) = 100", .code = 51, .at = kInfo},
             {.values = "IVSYSD3KT",
              .label = "thickcheeks",
              .changes = "V(20) = 90",
@@ -178,9 +173,9 @@ const parttest::Table kTable(
              .label = "widebar",
              .changes = "V(19) = 113.2",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 113.2 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
+             .at = kBom,
+             .solids = 6},
+            {.values = "IVSYSD3KT", .label = "widebar", .changes = "V(19) = 113.2", .code = 41, .at = kInfo},
             // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
             {.values = "IVSYSD3KT",
              .label = "widebore",
@@ -309,13 +304,8 @@ const parttest::Table kTableO(
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
-            {.values = "IVSYSD3KTO",
-             .label = "widejaws",
-             .changes = "V(19) = 100",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD3KTO: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
+            // Jaws whose corners on the slots' sides lie beyond the hub's radius: built.
+            {.values = "IVSYSD3KTO", .label = "widejaws", .changes = "V(19) = 100", .code = 11, .at = kBom},
             {.values = "IVSYSD3KTO",
              .label = "thinneck",
              .changes = "V(31) = 30",
