@@ -193,7 +193,6 @@ void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const
     // The gusset's triangle stands on the plate from the base up to the axis, V(16) long, and runs
     // out to its tip at the hub: on average half its foot thick.
     RequireThickness(model, "the gusset's mean width V(16)/2", V(16) / 2, "hub's end V(22)", V(22));
-    checkBossFoot(model, 25, V(25), 44, V(44), 33, V(33));
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet("IVSYSD3KT", [&](std::string* missing) {

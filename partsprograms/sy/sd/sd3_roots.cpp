@@ -41,6 +41,11 @@ const ValueRule kSd3BodyRules[] = {
 // The ring bolt's pieces and relations, and the screw heads.
 const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViewsEveryCode);
 
+// The coloured model's red ring sits on the boss's top, as long as the boss's flank on the web rises,
+// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
+// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
+const ValueRule kSd3BossFoot[] = {{25, "the web", '>', "V(44) + 0.32 V(33)"}};
+
 // IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
 const ValueRule kSd3ORules[] = {
     {33, "the bore", '>', "0", InViews({3})},
@@ -58,6 +63,7 @@ const ValueRule kSd3ORules[] = {
 bool handOver3KT(const Request& r) {
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Ring.rules());
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BossFoot);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -103,6 +109,7 @@ bool handOver3KT(const Request& r) {
 bool handOver3KTO(const Request& r) {
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3ORules);
+    CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BossFoot);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -176,10 +176,11 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 6},
             {.values = "IVSYSD3KT", .label = "widebar", .changes = "V(19) = 113.2", .code = 41, .at = kInfo},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD3KT",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
              .fault =
@@ -312,10 +313,11 @@ const parttest::Table kTableO(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD3KTO",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
              .fault =
