@@ -115,7 +115,10 @@ int arcMember(const Circle& c, int i, std::vector<TsPoint>& pts) {
         double dir = a.r >= m.r ? 1 : -1;
         TsPoint x{a.c.x + dir * a.r * u.x, a.c.y + dir * a.r * u.y, a.c.z};
         if (m.full) return thr::Ok;
-        return take(c, i, x, TsKrnlOnArcMember(m, x, true), pts);
+        // A circle touching the member from within or without crosses it only where the outline
+        // passes on at the member's end (ARC_KEEP_INTR decides there); within its run the circle
+        // stays on one side, whichever way the member runs.
+        return take(c, i, x, false, pts);
     }
     double l = (a.r * a.r - m.r * m.r + d * d) / (2 * d);
     double w = std::sqrt(std::fabs(a.r * a.r - l * l));

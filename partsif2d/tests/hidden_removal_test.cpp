@@ -202,6 +202,31 @@ TEST_F(Hidden, ACircleCrossedTwiceKeepsItsVisibleArcs) {
     }
 }
 
+// A circle inside a half disc that touches its arc from within, away from the arc's ends, and
+// crosses its straight side: the touching point is no crossing, whichever way the loop runs, and
+// the circle's part beyond the straight side stays.
+TEST_F(Hidden, ACircleTouchingAnArcFromWithinIsCutOnlyWhereItCrosses) {
+    for (bool cw : {false, true}) {
+        SCOPED_TRACE(cw ? "clockwise" : "anticlockwise");
+        fresh();
+        mode(2);
+        drawnArc(arcPk(4, 0, 6, 0, 0), tk::CIR);
+        mode(0);
+        std::vector<int32_t> ids = {put(tk::ARC, cw ? arcPk(0, 0, 10, 90, -90, true) : arcPk(0, 0, 10, -90, 90)),
+                                    cw ? lin(0, -10, 0, 10) : lin(0, 10, 0, -10)};
+        int32_t n = static_cast<int32_t>(ids.size()), ctrMode = 0;
+        silhouette({CTRGEN(&n, ids.data(), &ctrMode)});
+        EXPECT_EQ(TsKrnlHide(0, nullptr), 0);
+        EXPECT_TRUE(numbers().empty());
+        auto arcs = drawnArcs();
+        ASSERT_EQ(arcs.size(), 1u);
+        for (const TsPoint& p : {arcs[0].s, arcs[0].e}) {
+            EXPECT_NEAR(p.x, 0, 1e-9);
+            EXPECT_NEAR(std::fabs(p.y), std::sqrt(20.0), 1e-9);
+        }
+    }
+}
+
 TEST_F(Hidden, ACircularSilhouetteHidesLinesAndCircles) {
     mode(2);
     drawnLine(-10, 0, 10, 0);

@@ -48,8 +48,8 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
         add(v.headHeight, "the screw heads' height", '>', bound("0.1 " + V(v.heads)), in.headHeightSized, false, 0);
     // The relations between them.
     ringRule(v.collar, collar, '<', bound(V(v.ring)), in.collarInRing);
-    ringRule(v.hole, hole, '<', bound(V(v.ring)), in.holeInRing);
     ringRule(v.hole, hole, '<', bound(V(v.collar)), in.holeInCollar);
+    ringRule(v.hole, hole, '<', bound(V(v.ring)), in.holeInRing);
     ringRule(v.ring, ring, '<', bound("2 " + V(v.top)), in.ringBelowTwiceTop);
     ringRule(v.offset, offset, '<', bound(V(v.top) + " - " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.offsetInHole);
     ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);

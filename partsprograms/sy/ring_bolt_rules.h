@@ -90,6 +90,15 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .collarMeetsRing = InViews({2, 7}),
                                                 .ringAroundCollar = InViews({3})};
 
+// The SD families' rules as their codes hold them: the relations in every code, so that the model and
+// the views that could draw a ring bolt the side views cannot refuse it too; the hole within the
+// collar in the models only.
+inline constexpr RingBoltViews kSdRingBoltViewsEveryCode = [] {
+    RingBoltViews v = relationsInEveryCode(kSdRingBoltViews);
+    v.holeInCollar = kSdRingBoltViews.holeInCollar;
+    return v;
+}();
+
 // The VS families': the collar of some size in the model too; the ring's size not in the side views 4
 // and 5; the screw heads' height in the views 2 and 7 only; the relations in every code.
 inline constexpr RingBoltViews kVsRingBoltViews = [] {

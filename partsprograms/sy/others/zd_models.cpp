@@ -35,11 +35,11 @@ void checkDetailed(double D2, double B1, double D1) {
                                       Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));
 }
 
-// The rounded bar needs s = sqrt(r² - R²) real and its flats shorter than its width.
+// The rounded bar needs s = sqrt(r² - R²) real; a corner circle beyond the square's corners
+// (D2 > sqrt(2) D1) leaves the square whole.
 void checkSimplified(double D2, double D1) {
-    if (!(D1 > 0 && D1 <= D2 && D2 <= std::sqrt(2.0) * D1))
-        Refuse("IVSYZDKT_SOLID13", "the corner circle D2 = " + Num(D2) + " must lie between D1 = " + Num(D1) +
-                                       " and sqrt(2) * D1 = " + Num(std::sqrt(2.0) * D1));
+    if (!(D1 > 0 && D1 <= D2))
+        Refuse("IVSYZDKT_SOLID13", "the corner circle D2 = " + Num(D2) + " must not be below D1 = " + Num(D1));
 }
 
 // The placement matrix of the simplified model: local x along global y, local y along global z,
@@ -76,9 +76,17 @@ int32_t backCylinder(double x0, double D, double length) {
     return extrude(surface(build3d::contour({c})), at.axis(-1), length);
 }
 
+// The square bar of side D1 whose corners the circle D2 about its axis rounds off; a circle past
+// the corners cuts none of them.
 int32_t roundedBar(double D2, double D1, double L1) {
     const double R = D1 / 2, r = D2 / 2, s = std::sqrt(r * r - R * R);
     Placed at(0);
+    if (s > R) {
+        const int32_t Q1 = at.point(-R, -R), Q2 = at.point(R, -R), Q3 = at.point(R, R), Q4 = at.point(-R, R);
+        const int32_t c = build3d::contour(
+            {build3d::line(Q1, Q2), build3d::line(Q2, Q3), build3d::line(Q3, Q4), build3d::line(Q4, Q1)});
+        return extrude(surface(c), at.axis(1), L1);
+    }
     const int32_t P1 = at.point(-s, -R), P2 = at.point(R, s), P3 = at.point(-s, R), P4 = at.point(s, R);
     const int32_t P5 = at.point(R, -s), P6 = at.point(-R, -s), P7 = at.point(s, -R), P8 = at.point(-R, s);
     int32_t P0 = at.point(0, 0);

@@ -67,11 +67,6 @@ void colouredDriver(const char* model, const char* setName, int32_t origin, cons
 // V(kX) = X (it comes out flat).
 void checkBore(const char* routine, int kDB, double DB, int kDT, double DT, int kX, double X);
 
-// Refuses a boss whose foot V(kTW) = TW is not wider than its top V(kDT) = DT by more than the
-// red ring's two chamfers 0.32 DB (the ring on its top is (TW - DT)/2 long): the boss's section or
-// the ring's would cross itself and the part would not be built.
-void checkBossFoot(const char* routine, int kTW, double TW, int kDT, double DT, int kDB, double DB);
-
 // Refuses a gusset of no thickness or hardly any, naming V(20): its solid would come out flat.
 void requireGusset(const char* routine, double V20);
 

@@ -47,7 +47,12 @@ const ValueRule kSd1BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViews);
+const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViewsEveryCode);
+
+// The coloured model's red ring sits on the boss's top, as long as the boss's flank rises,
+// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
+// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
+const ValueRule kSd1BossFoot[] = {{26, "the boss's foot", '>', "V(51) + 0.32 V(33)"}};
 
 // IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd1ORules[] = {
@@ -62,6 +67,7 @@ const ValueRule kSd1ORules[] = {
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KT", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -111,6 +117,7 @@ bool handOver1KT(const Request& r) {
 bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
+    CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KTO", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

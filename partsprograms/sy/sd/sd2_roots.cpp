@@ -50,7 +50,12 @@ const ValueRule kSd2BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViews);
+const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViewsEveryCode);
+
+// The coloured model's red ring sits on the boss's top, as long as the boss's flank rises,
+// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
+// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
+const ValueRule kSd2BossFoot[] = {{26, "the boss's foot", '>', "V(53) + 0.32 V(35)"}};
 
 // IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd2ORules[] = {
@@ -65,6 +70,7 @@ const ValueRule kSd2ORules[] = {
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
+    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KT", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -115,6 +121,7 @@ bool handOver2KT(const Request& r) {
 bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
+    CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KTO", r.v, r.view);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -3,6 +3,7 @@
 // the two crossing slots V17 wide and the four jaws out to the circle V19 between them. View 5 adds
 // the screw holes, the gusset V20 wide below the hub with its fillets V23, and the boss's foot;
 // view 4 draws the end face first and the body one view value higher, view 5 the other way round.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -19,14 +20,13 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-// The square roots of the end face: the jaws reach their circle V19 along the slots' sides within
-// the hub's radius, and the gusset's sides meet the hub's circle below the lower slot.
+// The square roots of the end face: the jaws reach their circle V19 along the slots' sides, and
+// the gusset's sides meet the hub's circle below the lower slot.
 void checkSd3EndFace(const char* routine, const Values& V) {
     checkSlots(routine, V(17), V(18));
-    const double reach = std::sqrt(V(18) * V(18) + V(17) * V(17));
-    if (!(V(19) >= V(17) && V(19) <= reach))
-        Refuse(routine, "the jaws V(19) = " + Num(V(19)) + " must lie between the slots V(17) = " + Num(V(17)) +
-                            " and sqrt(V(18)^2 + V(17)^2) = " + Num(reach));
+    if (!(V(19) >= V(17)))
+        Refuse(routine,
+               "the jaws V(19) = " + Num(V(19)) + " must not be narrower than the slots V(17) = " + Num(V(17)));
     const double chord = std::sqrt(V(18) * V(18) - V(17) * V(17));
     if (!(V(20) >= 0 && V(20) < chord))
         Refuse(routine, "the gusset V(20) = " + Num(V(20)) + " must be narrower than the hub below its slot, " +
@@ -70,11 +70,13 @@ void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         normals.push_back(normalAt(P(V(43), a - V(56))));
     }
     // The slots' sides: Ky the side of the upright slot at x = V17/2, Kx the side of the lying one
-    // at y = V17/2, each from the axis out to the hub's radius; their crossings with the hub's
-    // circle (x1, x4) and the jaws' (x2, x3) in the upper right quarter, then mirrored into the
-    // other three, so that the sixteen pieces of the end face close round the jaws.
-    const int32_t Ky = line(P(V(17) / 2, a), P(V(17) / 2, a + r18)),
-                  Kx = line(P(0, a + V(17) / 2), P(r18, a + V(17) / 2));
+    // at y = V17/2, each from the axis out to the hub's or the jaws' radius, whichever is larger (the
+    // 2D interface takes no crossing beyond a line's end); their crossings with the hub's circle
+    // (x1, x4) and the jaws' (x2, x3) in the upper right quarter, then mirrored into the other
+    // three, so that the sixteen pieces of the end face close round the jaws.
+    const double reach = std::max(r18, r19);
+    const int32_t Ky = line(P(V(17) / 2, a), P(V(17) / 2, a + reach)),
+                  Kx = line(P(0, a + V(17) / 2), P(reach, a + V(17) / 2));
     const int32_t C19 = circle(r19, Vz), C18 = circle(r18, Vz);
     const int32_t x1 = crossing(C18, Ky), x2 = crossing(C19, Ky), x3 = crossing(C19, Kx), x4 = crossing(C18, Kx);
     const int32_t x1v = Mv(x1), x2v = Mv(x2), x3v = Mv(x3), x4v = Mv(x4);

@@ -37,17 +37,12 @@ const Sd3NeckRow kSd3Neck[] = {{10, "D08", {1.2, 0.9, 0.8, 0.8}}, {10, "D09", {1
                                {20, "D09", {1, 0.9, 0.8, 0.8}},   {50, "D13", {1, 0.9, 0.7, 0.7}},
                                {50, "D16", {1, 0.95, 0.8, 0.7}},  {70, "D18", {1, 0.95, 0.7, 0.9}}};
 
-// The hub and its jaws: the slots narrower than the hub, the jaws beyond it and their outer corners
-// on the slots' sides within the hub's radius (DJ^2 <= D^2 + S^2); the cheeks no thicker than the
-// hub, whose surface they meet.
+// The hub and its jaws: the slots narrower than the hub and the jaws beyond it; the cheeks no
+// thicker than the hub, whose surface they meet.
 void checkHub(const char* routine, double S, double D, double DJ, double TC) {
     if (!(S >= 0 && S < D))
         Refuse(routine, "the slots V(17) = " + Num(S) + " must be narrower than the hub V(18) = " + Num(D));
     if (!(DJ > D)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the hub V(18) = " + Num(D));
-    const double reach = std::sqrt(D * D + S * S);
-    if (!(DJ <= reach))
-        Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must not reach beyond sqrt(V(18)^2 + V(17)^2) = " +
-                            Num(reach) + ", where the slots' sides end");
     if (!(TC >= 0 && TC <= D))
         Refuse(routine, "the cheeks' thickness (the gusset V(20) times the size's factor) = " + Num(TC) +
                             " must not be thicker than the hub V(18) = " + Num(D));
@@ -159,9 +154,10 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
                  XB = V(27), HB = V(28), DN = V(31), T = V(32);
     if (!(DN >= TG))
         Refuse(routine, "the neck DN = " + Num(DN) + " must not be narrower than the gusset TG = " + Num(TG));
-    if (!(DJ >= D && DJ < D * std::sqrt(2.0)))
-        Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must lie between the bar D = " + Num(D) +
-                            " and its diagonal D sqrt 2 = " + Num(D * std::sqrt(2.0)));
+    // The end piece: the square D with its corners cut by the circle DJ, the whole square where the
+    // circle reaches past the corners.
+    if (!(DJ >= D))
+        Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must not be smaller than the bar D = " + Num(D));
     const double H = A + HB - L, X1 = XB + TW / 2 + kTan30 * H, X2 = XB - TW / 2 - kTan30 * H;
     const double XQ = XH < X1 ? X1 : XH, XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
     const double c = std::sqrt(DN * DN / 4 - TG * TG / 4);
@@ -197,7 +193,6 @@ void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const
     // The gusset's triangle stands on the plate from the base up to the axis, V(16) long, and runs
     // out to its tip at the hub: on average half its foot thick.
     RequireThickness(model, "the gusset's mean width V(16)/2", V(16) / 2, "hub's end V(22)", V(22));
-    checkBossFoot(model, 25, V(25), 44, V(44), 33, V(33));
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet("IVSYSD3KT", [&](std::string* missing) {

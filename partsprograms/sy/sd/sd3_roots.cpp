@@ -3,7 +3,6 @@
 // wrapper (code 13), and those routines by their names, which gather the values they receive in
 // IVSYSD3KT's numbering. IVSYSD3KTO is IVSYSD3KT without the ring bolt; its model lands in
 // IVSYSD3KT's 3D set.
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -40,7 +39,12 @@ const ValueRule kSd3BodyRules[] = {
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
-const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViews);
+const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViewsEveryCode);
+
+// The coloured model's red ring sits on the boss's top, as long as the boss's flank on the web rises,
+// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
+// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
+const ValueRule kSd3BossFoot[] = {{25, "the web", '>', "V(44) + 0.32 V(33)"}};
 
 // IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
 const ValueRule kSd3ORules[] = {
@@ -56,19 +60,10 @@ const ValueRule kSd3ORules[] = {
     {46, "the screw heads", '>', "0", InViews({5})},
 };
 
-// The jaws' outer corners lie on the slots' sides within the hub's radius, where the end views and
-// the detailed model build them: every code refuses jaws reaching past them.
-void checkJawsReach(const char* family, const Request& r) {
-    const double reach = std::sqrt(r.V(18) * r.V(18) + r.V(17) * r.V(17));
-    if (!(r.V(19) <= reach))
-        Refuse(family, "the jaws V(19) = " + Num(r.V(19)) + " must not reach beyond sqrt(V(18)^2 + V(17)^2) = " +
-                           Num(reach) + ", where the slots' sides end");
-}
-
 bool handOver3KT(const Request& r) {
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Ring.rules());
-    checkJawsReach("IVSYSD3KT", r);
+    CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BossFoot);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -114,7 +109,7 @@ bool handOver3KT(const Request& r) {
 bool handOver3KTO(const Request& r) {
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3ORules);
-    checkJawsReach("IVSYSD3KTO", r);
+    CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BossFoot);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

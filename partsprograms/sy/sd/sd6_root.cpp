@@ -23,6 +23,11 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pin narrower than the head, and the pieces of some size.
 const ValueRule kSd6Rules[] = {
+    // The base V(14) cuts the head's lower half circle (radius V(11)/2 about V(13)) below its centre,
+    // leaving a flat: the models' profiles need the cut, and the views drawing a base above the
+    // centre or touching the circle would show a whole circle crossed by a line.
+    {14, "the base", '>', "V(13)"},
+    {14, "the base", '<', "V(13) + V(11)/2"},
     {16, "the pin", '>', "0", InViews({5})},
     {16, "the pin", '>', "0.001", InViews({1})},
     {16, "the pin", '<', "V(11)", InViews({2, 3, 6})},
@@ -49,10 +54,7 @@ bool sd6HandOver(const Request& r) {
     double* T = r.viewValueAdded;
     double h = r.V(11) / 2, h12 = r.V(12) / 2, r16 = r.V(16) / 2, r17 = r.V(17) / 2;
     double M = h - r16 < r.V(20) ? h - r16 : r.V(20);
-    const double drop = r.V(14) - r.V(13);
-    if (!(h >= std::fabs(drop)))
-        Refuse("IVSYSD6KT",
-               "the base V(14) - V(13) = " + Num(drop) + " lies beyond the head's arcs V(11)/2 = " + Num(h));
+    const double drop = r.V(14) - r.V(13);  // within (0, h): kSd6Rules
     double S = std::sqrt(h * h - drop * drop);
     // ya1, ya2, yb1, yb2, yc1, yc2, then xa1, xa2, xb1, xb2, xc1, xc2.
     double c[12] = {};

@@ -183,22 +183,10 @@ void checkBore(const char* routine, int kDB, double DB, int kDT, double DT, int 
                      "hub's end V(" + std::to_string(kX) + ")", X);
 }
 
-void checkBossFoot(const char* routine, int kTW, double TW, int kDT, double DT, int kDB, double DB) {
-    // The red ring's chamfers run 0.08 DB along it at each end (45 degrees over (DB - 0.84 DB)/2).
-    const double chamfers = 2 * 0.08 * DB;
-    if (!((TW - DT) / 2 > chamfers))
-        Refuse(routine, "the boss's foot V(" + std::to_string(kTW) + ") = " + Num(TW) +
-                            " must be wider than its top V(" + std::to_string(kDT) + ") = " + Num(DT) +
-                            " by more than the red ring's chamfers 0.32 V(" + std::to_string(kDB) +
-                            ") = " + Num(2 * chamfers) + ": the ring is (V(" + std::to_string(kTW) + ") - V(" +
-                            std::to_string(kDT) + "))/2 = " + Num((TW - DT) / 2) + " long");
-}
-
 void colouredDriver(const char* model, const char* setName, int32_t origin, const Coloured& c) {
     checkJaws(model, c.S, c.D, c.DJ);
     requireGusset(model, c.TG);
     checkBore(model, c.kDB, c.DB, c.kDT, c.DT, 23, c.X);
-    checkBossFoot(model, 26, c.TW, c.kDT, c.DT, c.kDB, c.DB);
     const std::string s1 = styleField("solid_surface_DeepSkyBlue4", 40), s2 = styleField("solid_surface_Azure3", 40),
                       s3 = styleField("solid_surface_Red", 40);
     buildInSet(setName, [&](std::string* missing) {

@@ -61,9 +61,15 @@ void checkLink(const char* model, const Link& l) {
                           Num(meet) +
                           ", which must lie below the plate's half circle's centre: above it the hub's arc cuts the "
                           "half circle");
-    if (!(l.LJ > 0 && l.T > 0 && l.X - l.LJ > l.T - 1e-9 && l.D > 0))
-        Refuse(model, "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " + Num(l.X) +
-                          " must stand in front of the plate " + T + " = " + Num(l.T));
+    // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
+    // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
+    // into the plate, as the views draw it; it must reach out in front of it.
+    const bool neck = l.kind != Link::kSD5;
+    if (!(l.LJ > 0 && l.T > 0 && l.D > 0 && (neck ? l.X - l.LJ > l.T - 1e-9 : l.X > l.T)))
+        Refuse(model, neck ? "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " +
+                                 Num(l.X) + " must stand in front of the plate " + T + " = " + Num(l.T)
+                           : "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " +
+                                 Num(l.X) + " must reach out in front of the plate " + T + " = " + Num(l.T));
 }
 
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,

@@ -174,10 +174,11 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0.001"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD1KT",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
              .fault =
@@ -333,10 +334,11 @@ const parttest::Table kTableO(
              .code = 41,
              .status = kRefused,
              .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD1KTO",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
              .fault =

@@ -162,25 +162,30 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: the jaws V(19) = 80 must be above V(18) = 80"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD2KT",
              .label = "widebore",
-             .changes = "V(35) = 56",
+             .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
              .fault =
                  "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
             // The red ring on the boss's top is (V(26) - V(53))/2 long and loses 0.08 V(35) to each of
-            // its chamfers: a foot of 25 leaves it 0.5 for 2.24 (it was not built, naming no value);
-            // a foot of 29 leaves 2.5 and builds.
+            // its chamfers: a foot of 25 leaves it 0.5 for 2.24 (it was not built, naming no value),
+            // refused in every code alike; a foot of 29 leaves 2.5 and builds.
             {.values = "IVSYSD2KT",
              .label = "narrowbossfoot",
              .changes = "V(26) = 25",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD2KT: IVSYSD2KT_SOLID11: the boss's foot V(26) = 25 must be wider than its top V(53) = 24 "
-                      "by more than the red ring's chamfers 0.32 V(35) = 4.48: the ring is (V(26) - V(53))/2 = 0.5 "
-                      "long"},
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
+            {.values = "IVSYSD2KT",
+             .label = "narrowbossfoot",
+             .changes = "V(26) = 25",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
             {.values = "IVSYSD2KT",
              .label = "bossfoot29",
              .changes = "V(26) = 29",
@@ -223,7 +228,7 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42"},
                 {"thickwire", "V(59) = 16", 11, "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(55)/4 = 8"},
                 {"wireovertop", "V(55) = 80\nV(59) = 16", 11,
-                 "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(58)/2 - V(54)/2 = 14"},
+                 "IVSYSD2KT: the ring V(55) = 80 must be below 2 V(58) = 80"},
                 {"noheads", "V(60) = 0", 71, "IVSYSD2KT: the screw heads' height V(60) = 0 must be above 0"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KT, kTable);
@@ -282,10 +287,11 @@ const parttest::Table kTableO(
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD2KTO",
              .label = "widebore",
-             .changes = "V(35) = 56",
+             .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
              .fault =

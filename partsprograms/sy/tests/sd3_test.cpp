@@ -127,20 +127,15 @@ const parttest::Table kTable(
              .code = 21,
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+            // Jaws whose corners on the slots' sides lie beyond the hub's radius (V(19)^2 above
+            // V(18)^2 + V(17)^2), and beyond the bar's diagonal V(18) sqrt 2 in the fixed-colour model.
             {.values = "IVSYSD3KT",
              .label = "widejaws",
              .changes = "V(19) = 100",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
-            {.values = "IVSYSD3KT",
-             .label = "widejaws",
-             .changes = "V(19) = 100",
-             .code = 51,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
+             .at = kBom,
+             .solids = 47},
+            {.values = "IVSYSD3KT", .label = "widejaws", .changes = "V(19) = 100", .code = 51, .at = kInfo},
             {.values = "IVSYSD3KT",
              .label = "thickcheeks",
              .changes = "V(20) = 90",
@@ -178,13 +173,14 @@ const parttest::Table kTable(
              .label = "widebar",
              .changes = "V(19) = 113.2",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 113.2 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+             .at = kBom,
+             .solids = 6},
+            {.values = "IVSYSD3KT", .label = "widebar", .changes = "V(19) = 113.2", .code = 41, .at = kInfo},
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD3KT",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
              .fault =
@@ -263,12 +259,16 @@ const parttest::Table kTable(
                  "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
                 {"ringtop", "V(49) = 41", 21, "", kInfo},
                 {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
-                // In the model too: the ring's wire crossed its axis and the ring bolt was not built.
+                // In the models too, as in the views: the ring around the collar.
                 {"thinring", "V(46) = 0.01", 11,
-                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
                 {"thinring", "V(46) = 0.01", 13,
-                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 0.0025"},
-                {"thinringnear", "V(46) = 16.5", 11, "", kBom},
+                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
+                // A ring about a collar and hole small enough for it: the wire crossed the ring's axis
+                // and the ring bolt was not built, in every code alike; just inside it builds.
+                {"thinwire", "V(33) = 8\nV(44) = 11\nV(45) = 6\nV(46) = 15.9\nV(49) = 30", 13,
+                 "IVSYSD3KT: the ring's half wire V(50) = 4 must be below V(46)/4 = 3.975"},
+                {"thinringnear", "V(33) = 8\nV(44) = 11\nV(45) = 6\nV(46) = 16.5\nV(49) = 30", 11, "", kBom},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD3KT, kTable);
 
@@ -305,23 +305,19 @@ const parttest::Table kTableO(
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
-            {.values = "IVSYSD3KTO",
-             .label = "widejaws",
-             .changes = "V(19) = 100",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD3KTO: the jaws V(19) = 100 must not reach beyond sqrt(V(18)^2 + V(17)^2) = 85.44, where "
-                      "the slots' sides end"},
+            // Jaws whose corners on the slots' sides lie beyond the hub's radius: built.
+            {.values = "IVSYSD3KTO", .label = "widejaws", .changes = "V(19) = 100", .code = 11, .at = kBom},
             {.values = "IVSYSD3KTO",
              .label = "thinneck",
              .changes = "V(31) = 30",
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
-            // A bore as wide as the boss's top or wider is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
+            // is refused by name (the red part was not built).
             {.values = "IVSYSD3KTO",
              .label = "widebore",
-             .changes = "V(33) = 56",
+             .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
              .fault =

@@ -129,6 +129,10 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
+        // A boss longer than the body's front leaves reaches back into the plate: built as the views
+        // draw it, in both models.
+        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 13, .at = kBom},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD5KT",

@@ -149,9 +149,8 @@ const parttest::Table kTable(
          .label = "cornerbeyondcore",
          .changes = "V(11) = 60",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_SOLID13: the corner circle D2 = 60 must lie between D1 = 40 and sqrt(2) * D1 = "
-                  "56.5685"},
+         .at = kBom,
+         .solids = 3},
         {.values = "IVSYZDKT",
          .label = "cornerinsidecore",
          .changes = "V(11) = 38\nV(12) = 30",
