@@ -238,18 +238,19 @@ const ValueRule kAn2Kt2SolidRules[] = {
 const ValueRule kAn2Kt2SimplifiedRules[] = {
     {116, "the lug section's length", '>', "0.001", 0, true},
 };
-// The coloured model's shaft runs from the housing's end V(86): the lugs V(118) long, the
-// cylinder to V(116), the flattened end to the shaft's end V(115); each a solid of some length
-// (a lug section V(116) of 0 is none).
+// The coloured model's shaft runs back from the shaft's end V(115): the lugs V(118) long, the
+// cylinder on to V(116), the flattened end on to the housing's end V(86); each a solid of some
+// length, in that order (a lug section V(116) of 0 is none). Pieces out of order ran back over
+// the one before them (the simplified model's flattened end was not built, naming no value).
 void checkKt2ShaftPieces(const Values& v) {
-    if (v(116) != 0 && !(std::fabs(v(116) - v(118)) > kKernelTolerance))
+    if (v(116) != 0 && !(v(116) - v(118) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
-                                 " must differ from the lugs' end V(118) = " + Num(v(118)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the cylinder has no length");
-    if (!(std::fabs(v(115) - v(86) - v(116)) > kKernelTolerance))
+                                 " must lie beyond the lugs' end V(118) = " + Num(v(118)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the cylinder runs on from the lugs");
+    if (!(v(115) - v(86) - v(116) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
-                                 " must differ from V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the flattened end has no length");
+                                 " must lie beyond V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the flattened end runs from the cylinder to the housing");
 }
 
 // Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
