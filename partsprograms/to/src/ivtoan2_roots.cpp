@@ -230,6 +230,12 @@ const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
     {118, "the lug section's end", '>', "0.001"},
 };
+// The lugs stand out of the shaft: the coloured model's lug section is the shaft's circle with the
+// lugs' quarters on it, which refuses lugs inside it itself; the other codes refuse them too, so
+// that a size gets one answer.
+const ValueRule kAn2Kt2LugRules[] = {
+    {107, "the lugs", '>', "V(108)"},
+};
 // And those of both IVTOAN2KT2 models: the shaft's flattened end.
 const ValueRule kAn2Kt2SolidRules[] = {
     {112, "the flats' distance from the axis", '>', "0.001"},
@@ -324,6 +330,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
+        if (r.view != 1 || r.mode != 1) CheckValueRules(family, r.v, 1, kAn2Kt2LugRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
         checkKt2ShaftPieces(r.v);

@@ -410,6 +410,11 @@ std::vector<parttest::Row> kt2Rows() {
                              "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
                              "them"));
     r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
+    // Lugs inside the shaft's circle: the coloured model has no lugs to build and refuses them, and
+    // the other codes refuse them too (the views drew them).
+    for (int code : {13, 41})
+        r.push_back(to_test::refusedRun("IVTOAN2KT2", "lugsInShaft", "V(107) = 113", code,
+                                        "the lugs V(107) = 113 must be above V(108) = 120"));
     // The shaft runs back from its end V(115): lugs V(118) = 30, the cylinder on to V(116) = 60, the
     // flattened end on to the housing V(86) = 150. A shaft ending at 200, or lugs longer than the
     // cylinder's end, ran the pieces back over each other (the coloured model delivered them, the
