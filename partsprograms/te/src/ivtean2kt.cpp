@@ -147,10 +147,12 @@ bool an2HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     if (r.view == 1) {
         int32_t p3 = Origin3d();
-        if (r.mode == 1)
+        if (r.mode == 1) {
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
-        else
+        } else {
+            checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
+        }
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
@@ -159,6 +161,7 @@ bool an2HandOver(const Request& r) {
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);
+    checkShoulderCornerFillet(routine.c_str(), r.v, r.V(74), r.V(75));
     const ViewPair& view = kAn2Views[r.view - 2];
     if (variantB(r.v))
         view.variant(&p, &w, &f, view.variantValues(r.v));

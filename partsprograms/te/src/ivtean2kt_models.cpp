@@ -376,6 +376,22 @@ void checkHolesInArms(const char* routine, const Values& V) {
 
 }  // namespace
 
+void checkShoulderCornerFillet(const char* routine, const Values& V, double code, double detail) {
+    const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
+    if (!(plain || holes) || !(code >= 50 || code == 10.0 || code == 30.0)) return;
+    if (!(std::hypot(V(21), V(22)) < V(20))) return;  // a rectangle outside the shoulder: refused apart
+    // The inner rectangle V(21) by V(22) rounds its corners by V(23) between the sides that run out
+    // to the shoulder's circle: a fillet longer than the shorter side leaves the face's outline
+    // turning back on itself (longer still, the kernel makes no fillet).
+    const double r = V(20) / 2, sideU = std::sqrt(r * r - V(22) * V(22) / 4) - V(21) / 2,
+                 sideW = std::sqrt(r * r - V(21) * V(21) / 4) - V(22) / 2, side = std::min(sideU, sideW);
+    if (!(V(23) < side - kKernelTolerance))
+        Refuse(routine, "the inner rectangle's corner fillet V(23) = " + Num(V(23)) +
+                            " must be shorter than its sides out to the shoulder's circle V(20) = " + Num(V(20)) +
+                            ", the shorter " + Num(side) + " long (V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) +
+                            ")");
+}
+
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!plain && !holes) return;
@@ -389,6 +405,7 @@ void checkOutputComponent(const char* routine, const Values& V, double code, dou
         if (!(std::hypot(V(21), V(22)) < V(20)))
             Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                                 ", must lie inside the shoulder V(20) = " + Num(V(20)));
+        checkShoulderCornerFillet(routine, V, code, detail);
     }
     if (holes && (code >= 50 || code == 10.0 || code == 30.0 || code == 20.0 || code == 40.0)) {
         RequireFeatureSize(routine, "the shoulder holes' thread diameter", 64, V(64), 0.5, "their radius");

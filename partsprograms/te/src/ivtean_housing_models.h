@@ -67,9 +67,13 @@ void checkBandEnds(const char* routine, const Values& V, int32_t view);
 void checkHousingSolids(const char* routine, const Values& V, const HousingModel& k);
 // Refuses, naming them, values that leave the output-side component outputComponent selects
 // without a solid, before anything is built: ribs V(18) and a shaft V(68) too thin for the file,
-// a shoulder's inner rectangle (V(21) by V(22)) too thin or outside the shoulder V(20), shoulder
-// holes V(64) on the pitch circle V(69) into each other or past the shoulder.
+// a shoulder's inner rectangle (V(21) by V(22)) too thin or outside the shoulder V(20), its corner
+// fillet V(23) longer than its sides out to the shoulder's circle, shoulder holes V(64) on the pitch
+// circle V(69) into each other or past the shoulder.
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail);
+// Of those, the shoulder's corner fillet, which every IVTEAN2KT code checks, so that a size gets one
+// answer.
+void checkShoulderCornerFillet(const char* routine, const Values& V, double code, double detail);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).

@@ -21,6 +21,14 @@ void checkRibAngle(const char* routine, const Values& v) {
     RequireAngleBetween(routine, "ribs' angle from the vertical V(22)", v(22), -90, 90);
 }
 
+// The ribs stand on the middle body V(14) and end V(21) inside the housing top V(13): ending at the
+// middle body or inside it they have no height (the side view's rib edge never meets its top).
+void checkRibEnds(const char* routine, const Values& v) {
+    if (!(v(13) - v(21) > v(14)))
+        Refuse(routine, "the ribs' ends V(13) - V(21) = " + Num(v(13) - v(21)) +
+                            " must lie beyond the middle body V(14) = " + Num(v(14)));
+}
+
 constexpr ValueRule kFu2DrawnRules[] = {
     {11, "the rear body's lower arcs' radius", '>', "0", InViews({4, 5})},
     {12, "the rear body's underside's depth", '>', "0", InViews({4, 5})},
@@ -35,17 +43,12 @@ constexpr ValueRule kFu2DrawnRules[] = {
     {47, "the screw heads' diameter", '>', "0", InViews({4})},
 };
 
-// The end views' section: the middle body's lower arcs V(15) start at its sides V(14) and the rear
-// body's V(11) at the housing top's V(13) (no wider than them), both about the point V(30) below
-// the axis; the underside
-// V(12) lies below that point within the rear body's arcs, the feet V(39) reaching past where it
-// meets them, and the feet's top below the point too; the ribs reach past the middle body V(14) to
-// V(13) - V(21).
+// The end views' section: the middle body's lower arcs V(15) and the rear body's V(11) lie about the
+// point V(30) below the axis, the sides running from the middle body V(14) and the housing top V(13)
+// on the axis to the arcs' ends, as in the models; the underside V(12) lies below that point within
+// the rear body's arcs, the feet V(39) reaching past where it meets them, and the feet's top below
+// the point too.
 void checkFu2EndSection(const char* routine, const Values& v) {
-    if (!(v(15) <= v(14) + kKernelTolerance && v(11) <= v(13) + kKernelTolerance))
-        Refuse(routine, "the lower arcs must start at the sides they join, no wider than them: V(15) = " + Num(v(15)) +
-                            " against V(14) = " + Num(v(14)) + " and V(11) = " + Num(v(11)) +
-                            " against V(13) = " + Num(v(13)));
     const double depth = v(12) - v(30);
     if (!(depth > 0 && depth < v(11)) || !(v(39) / 2 > std::sqrt(v(11) * v(11) - depth * depth)))
         Refuse(routine, "the underside V(12) = " + Num(v(12)) + " must lie below the lower arcs' centre V(30) = " +
@@ -54,25 +57,24 @@ void checkFu2EndSection(const char* routine, const Values& v) {
     if (!(v(45) - v(41) > v(30)))
         Refuse(routine, "the feet's top V(41) - V(45) = " + Num(v(41) - v(45)) +
                             " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
-    if (!(v(13) - v(21) > v(14)))
-        Refuse(routine, "the ribs' ends V(13) - V(21) = " + Num(v(13) - v(21)) +
-                            " must lie beyond the middle body V(14) = " + Num(v(14)));
 }
 
 // The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
-// flanks meeting the middle body's lower arcs and the foot holes inside the feet, each model's own
-// rules first. The end views check their section besides: their lower arcs start at the sides they
-// join, where the models join the sides to the arcs' ends.
+// flanks meeting the middle body's lower arcs, the end views' section (the outline the end views
+// draw holds the rear body only as far as the feet reach) and the foot holes inside the feet, each
+// model's own rules first.
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
         checkFootHoles(routine.c_str(), r.v);
+        checkBodies(routine.c_str(), r.v, r.mode == 1);
     }
     checkRibAngle(routine.c_str(), r.v);
+    checkRibEnds(routine.c_str(), r.v);
     checkFlanks(routine.c_str(), r.v);
-    if (r.view == 4 || r.view == 5) checkFu2EndSection(routine.c_str(), r.v);
+    checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
 }
 

@@ -43,6 +43,9 @@ void checkFlanks(const char* routine, const Values& v);
 // Refuses for `routine` foot holes into each other or across a foot's edge: the models and the
 // plan views (3, 6) share it.
 void checkFootHoles(const char* routine, const Values& v);
+// The bodies' sections, which the models check before anything is built (screws: the coloured
+// model's screw heads besides).
+void checkBodies(const char* routine, const Values& v, bool screws);
 
 // The drivers of view codes 11 and 13: the family's 3D set around the model.
 void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v);

@@ -254,7 +254,8 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t t4 = mirror(t2, axis), w6 = normalAt(t4);
     int32_t t5 = mirror(t3, axis), w7 = normalAt(t5);
     int32_t p29 = at(p, *v14, 0);
-    int32_t p30 = at(p, *v14, -*v30);
+    // The sides run from the middle body and the housing top on the axis to the lower arcs' ends.
+    int32_t p30 = at(p, *v15, -*v30);
     int32_t p31 = mirror(p29, axis), p32 = mirror(p30, axis);
     int32_t p33 = at(p, *v39 / 2, *v41 - *v45);
     int32_t p34 = at(p, *v27 / 2, *v41 - *v45);
@@ -263,7 +264,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t k1 = arc(*v15, p32, p30, wb);
     int32_t p38 = crossing(line(p34, p37), k1);
     int32_t p39 = mirror(p38, axis);
-    int32_t p40 = at(p, *v13, -*v30);
+    int32_t p40 = at(p, *v11, -*v30);
     int32_t p41 = mirror(p40, axis);
     int32_t k2 = arc(*v11, p41, p40, wb);
     int32_t p42 = at(p, *v39 / 2, -*v12);

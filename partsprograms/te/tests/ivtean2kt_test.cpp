@@ -102,6 +102,25 @@ const parttest::Table kTable(
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the flange's inner edge from its chamfer V(12)/2 + V(14)/2 - V(15) = "
                   "120 to the housing's top V(66) - V(65) = 120 has no length"},
         {.values = kMain, .label = "topAboveChamfer", .changes = "V(66) = 270.5", .code = 21, .at = kBelow},
+        // The output component's shoulder rounds its inner rectangle's corners by V(23) between sides
+        // of sqrt(60^2 - 30^2) - 30 = 21.96 out to its circle: a fillet of 22 left an invalid solid,
+        // one of 25 a model without it (the kernel made no fillet), naming no value; every code
+        // refuses them, and 21 builds.
+        {.values = kMain,
+         .label = "longCornerFillet",
+         .changes = "V(23) = 22",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTEAN2KT: IVTEAN2KT_SOLID11: the inner rectangle's corner fillet V(23) = 22 must be shorter than "
+             "its sides out to the shoulder's circle V(20) = 120, the shorter 21.9615 long (V(21) = 60, V(22) = 60)"},
+        {.values = kMain,
+         .label = "longerCornerFillet",
+         .changes = "V(23) = 25",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the inner rectangle's corner fillet V(23) = 25 must be shorter than"},
+        {.values = kMain, .label = "cornerFillet21", .changes = "V(23) = 21", .code = 11, .at = kBom, .solids = 17},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 33, .at = kBelow, .extents = kSide},

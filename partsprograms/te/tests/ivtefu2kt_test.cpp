@@ -287,9 +287,10 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
-        // End views: ribs that end inside the middle body, feet that end inside the rear body's
-        // flat underside, a rear body's arc wider than the housing top it starts at (the 2D
-        // interface's line and arc crossing failed, naming no value).
+        // Ribs that end inside the middle body, feet that end inside the rear body's flat
+        // underside, a rear body's arc reaching past the feet (the 2D interface's line and arc
+        // crossing failed, naming no value), refused by the models as by the end views; lower arcs
+        // narrower than the sides they join are drawn, the sides running to their ends.
         {.values = "IVTEFU2KT",
          .label = "shortribs",
          .changes = "V(21) = 80",
@@ -310,8 +311,32 @@ const parttest::Table kTable(
          .changes = "V(11) = 600",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the lower arcs must start at the sides they join, no wider than "
-                  "them: V(15) = 100 against V(14) = 100 and V(11) = 600 against V(13) = 150"},
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the underside V(12) = 140 must lie below the lower arcs' centre "
+                  "V(30) = 60 within the rear body's arcs V(11) = 600, and the feet V(39) = 340 reach past "
+                  "where it meets them"},
+        {.values = "IVTEFU2KT",
+         .label = "widereararc",
+         .changes = "V(11) = 600",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the underside V(12) = 140"},
+        {.values = "IVTEFU2KT",
+         .label = "shortribs",
+         .changes = "V(21) = 80",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
+                  "body V(14) = 100"},
+        {.values = "IVTEFU2KT",
+         .label = "narrowarcs",
+         .changes = "V(15) = 80\nV(11) = 120",
+         .code = 41,
+         .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "narrowarcs",
+         .changes = "V(15) = 80\nV(11) = 120",
+         .code = 51,
+         .at = kBelowAxis},
         parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),

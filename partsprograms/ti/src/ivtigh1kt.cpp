@@ -276,6 +276,14 @@ const ValueRule kGh1Rules[] = {
     {46, "the key circle's radius", '>', "0", InViews({3, 4, 5, 6})},
 };
 
+// The trapezoids' inner lines bound the middle plate, the covers filling the housing's width V(25)
+// on either side of it: a plate as wide as the housing leaves the covers no thickness. The coloured
+// model checks the covers against the file's precision itself; the other codes refuse what it
+// refuses, so that a size gets one answer.
+const ValueRule kGh1CoverRules[] = {
+    {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
+};
+
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat (the simplified model draws on other values).
 // The rules of both models (the simplified one reads these values as the detailed one does).
@@ -324,6 +332,7 @@ bool gh1Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
+    if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",
                                          "IVTIGH1KT_VIEW5", "IVTIGH1KT_VIEW6", "IVTIGH1KT_VIEW7"};

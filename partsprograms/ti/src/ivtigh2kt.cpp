@@ -256,6 +256,9 @@ const ValueRule kGh2Rules[] = {
     {67, "the band end between the lobes", '>', "0", InViews({3, 4, 5})},
     // The arc runs through the band end's two corners V67 apart (in every code, as above).
     {68, "the arc across the band end", '>', "V(67)/2"},
+    // The side components' ribs, V36 wide, end where they meet the plate's circle V38 (in every
+    // code, as above: the front views' rib edges miss that circle too).
+    {36, "the left cover's height", '<', "V(38)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
@@ -288,8 +291,6 @@ const ValueRule kGh2DetailedRules[] = {
     {16, "the shaft end's face", '>', "0.001"},
     {17, "the foot holes' distance", '>', "0.001", 0, true},
     {32, "the shoulder's height", '>', "0.001"},
-    // The side components' ribs, V36 wide, end where they meet the plate's circle V38.
-    {36, "the left cover's height", '<', "V(38)"},
     {45, "the right foot's edge", '>', "0.001"},
     {46, "the right foot's edge", '>', "0.001"},
     {49, "the inner left edge", '>', "0.001"},

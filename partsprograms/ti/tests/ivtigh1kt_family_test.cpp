@@ -263,6 +263,21 @@ const parttest::Table kTable(
         refusedModel(11, "platepastcovers", "V(48) = 210",
                      "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -5 must be above 0.0088"),
         {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
+        // The other codes refuse the plate as wide as the housing as the coloured model does.
+        {.values = "IVTIGH1KT",
+         .label = "nocovers",
+         .changes = "V(48) = 200",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 200 must be "
+                  "below V(25) = 200"},
+        {.values = "IVTIGH1KT",
+         .label = "platepastcovers",
+         .changes = "V(48) = 210",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 210 must be "
+                  "below V(25) = 200"},
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
         refusedModel(11, "farboss", "V(66) = 440",

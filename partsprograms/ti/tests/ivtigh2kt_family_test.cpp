@@ -331,6 +331,8 @@ const parttest::Table kTable(
         // A piece no rule foresees, which the kernel does not build, is named with its values.
         refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),
+        refused("wideribs", "V(36) = 320", 21, "the left cover's height V(36) = 320 must be below V(38) = 120"),
+        refused("wideribs", "V(36) = 320", 41, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         // The flange holes lie in the side plate clear of its flat at y = -40: four holes 8 across
         // on the circle 90 hold from the first hole's angle 34.9 to 55.1 (one at 35 builds); at 0
         // one hole stands right over the flat, and twelve leave no angle at all.

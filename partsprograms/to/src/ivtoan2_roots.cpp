@@ -230,6 +230,12 @@ const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
     {118, "the lug section's end", '>', "0.001"},
 };
+// The lugs stand out of the shaft: the coloured model's lug section is the shaft's circle with the
+// lugs' quarters on it, which refuses lugs inside it itself; the other codes refuse them too, so
+// that a size gets one answer.
+const ValueRule kAn2Kt2LugRules[] = {
+    {107, "the lugs", '>', "V(108)"},
+};
 // And those of both IVTOAN2KT2 models: the shaft's flattened end.
 const ValueRule kAn2Kt2SolidRules[] = {
     {112, "the flats' distance from the axis", '>', "0.001"},
@@ -238,18 +244,19 @@ const ValueRule kAn2Kt2SolidRules[] = {
 const ValueRule kAn2Kt2SimplifiedRules[] = {
     {116, "the lug section's length", '>', "0.001", 0, true},
 };
-// The coloured model's shaft runs from the housing's end V(86): the lugs V(118) long, the
-// cylinder to V(116), the flattened end to the shaft's end V(115); each a solid of some length
-// (a lug section V(116) of 0 is none).
+// The coloured model's shaft runs back from the shaft's end V(115): the lugs V(118) long, the
+// cylinder on to V(116), the flattened end on to the housing's end V(86); each a solid of some
+// length, in that order (a lug section V(116) of 0 is none). Pieces out of order ran back over
+// the one before them (the simplified model's flattened end was not built, naming no value).
 void checkKt2ShaftPieces(const Values& v) {
-    if (v(116) != 0 && !(std::fabs(v(116) - v(118)) > kKernelTolerance))
+    if (v(116) != 0 && !(v(116) - v(118) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
-                                 " must differ from the lugs' end V(118) = " + Num(v(118)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the cylinder has no length");
-    if (!(std::fabs(v(115) - v(86) - v(116)) > kKernelTolerance))
+                                 " must lie beyond the lugs' end V(118) = " + Num(v(118)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the cylinder runs on from the lugs");
+    if (!(v(115) - v(86) - v(116) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
-                                 " must differ from V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
-                                 Num(kKernelTolerance) + ": the flattened end has no length");
+                                 " must lie beyond V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the flattened end runs from the cylinder to the housing");
 }
 
 // Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
@@ -323,6 +330,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
+        if (r.view != 1 || r.mode != 1) CheckValueRules(family, r.v, 1, kAn2Kt2LugRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
         checkKt2ShaftPieces(r.v);

@@ -36,6 +36,18 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "longCornerSetBack", "V(27) = 280", 13,
                             "the lower right corner's set-back, beyond the right boss's step, V(27) = 280 must be "
                             "below V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2 = 175"),
+        // A left part reaching past the left boss's outer corner leans the boss's side back over
+        // it, as far as the boss's inner side (x = -45, stepping down 20 to -25): 100 long it ends
+        // at x = -70 and builds, 150 long at -20 it is refused.
+        {.values = "IVTOAN1KT1",
+         .label = "leftPartPastBoss",
+         .changes = "V(53) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT1", "leftPartPastBossSide", "V(53) = 150", 13,
+                            "the left part's length, ending before the left boss's inner side, V(53) = 150 must be "
+                            "below V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2 = 145"),
         {.values = "IVTOAN1KT1",
          .label = "cornerSetBackNearBound",
          .changes = "V(27) = 170",

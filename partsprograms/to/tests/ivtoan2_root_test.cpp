@@ -410,6 +410,24 @@ std::vector<parttest::Row> kt2Rows() {
                              "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
                              "them"));
     r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
+    // Lugs inside the shaft's circle: the coloured model has no lugs to build and refuses them, and
+    // the other codes refuse them too (the views drew them).
+    for (int code : {13, 41})
+        r.push_back(to_test::refusedRun("IVTOAN2KT2", "lugsInShaft", "V(107) = 113", code,
+                                        "the lugs V(107) = 113 must be above V(108) = 120"));
+    // The shaft runs back from its end V(115): lugs V(118) = 30, the cylinder on to V(116) = 60, the
+    // flattened end on to the housing V(86) = 150. A shaft ending at 200, or lugs longer than the
+    // cylinder's end, ran the pieces back over each other (the coloured model delivered them, the
+    // simplified one failed naming no value): every code refuses them; 211 still builds.
+    for (int code : {11, 13, 21})
+        r.push_back(to_test::refusedRun("IVTOAN2KT2", "shortShaft", "V(115) = 200", code,
+                                        "the shaft's end V(115) = 200 must lie beyond V(86) + V(116) = 210 by more "
+                                        "than 0.001: the flattened end runs from the cylinder to the housing"));
+    r.push_back(to_test::refusedRun("IVTOAN2KT2", "longLugs", "V(118) = 80", 11,
+                                    "the cylinder's end V(116) = 60 must lie beyond the lugs' end V(118) = 80 by "
+                                    "more than 0.001: the cylinder runs on from the lugs"));
+    r.push_back(
+        {.values = "IVTOAN2KT2", .label = "shaft211", .changes = "V(115) = 211", .code = 13, .at = kBom, .solids = 14});
     // Flats at the shaft's radius (V(108) = 105 with V(112) = 52.5) left views 3 and 6 no corner to
     // round (error 123 in ARCF2E): refused naming the rule; flats just inside still draw.
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatsAtRadius", "V(108) = 105\nV(112) = 52.5", 31,
