@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "ivtagh1kt1_bored_plate.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -150,14 +151,31 @@ private:
                       p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
                      D[1], A(46));
         const double z = 0.5 * A(10), y21 = 0.5 * A(21), y19 = A(19) - A(7);
-        int32_t outline = build3d::polygonGroup(
-            {p(X58, y21, z), p(X58, A(55), z), p(X48, A(55), z), p(X48, y19, z), p(0, y19, z), p(0, y21, z)});
-        int32_t place = build3d::placement(B, {X3 + A(4), A(2), z}, {0, 0, 1}, {1, 0, 0});
-        int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
-        int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+        const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, y21, A(55), y19);
+        std::vector<int32_t> corners;
+        for (build3d::Planar c : plate) corners.push_back(p(c.u, c.v, z));
+        int32_t outline = build3d::polygonGroup(corners);
+        const build3d::Planar centre{X3 + A(4), A(2)};
         double depth = A(10);
+        if (build3d::circleInOutline(plate, centre, 0.5 * A(11), kKernelTolerance)) {
+            int32_t place = build3d::placement(B, {centre.u, centre.v, z}, {0, 0, 1}, {1, 0, 0});
+            int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
+            int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+            body();
+            s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+            return;
+        }
+        // A bore across the plate's edge is cut out of it: a cylinder from 1 before the plate's
+        // face to 1 past its back.
+        int32_t face = build3d::surface(build3d::contour({outline}));
         body();
-        s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+        int32_t solid = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+        int32_t place = build3d::placement(B, {centre.u, centre.v, z + 1}, {0, 0, 1}, {1, 0, 0});
+        int32_t cut = build3d::surface(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
+        double through = A(10) + 2;
+        int32_t cutter = SLD_EXTRUSION(&cut, &D[3], &through, &cad);
+        body();
+        s[2] = solid == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&solid, &cutter, &cad);
     }
 
     // 3 to 6. The foot plates, above and below on both rows; with holes and red sleeves for the
