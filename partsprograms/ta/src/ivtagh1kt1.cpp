@@ -141,14 +141,15 @@ constexpr ValueRule kPlainHubRules[] = {
 // The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
 // Both models make the flange's rim a circle of 20 sides, whose sides stand cos 9 degrees of its
 // radius from the axis: a hole reaching past them cuts the rim open, and the flange is not built.
-// Every code holds the holes within those sides, wherever they turn (a flange of no diameter is
-// refused by its own rules).
+// Every code holds the holes within those sides, wherever they turn, and clear of the shaft piece
+// V(16) (a flange of no diameter is refused by its own rules).
 constexpr ValueRule kFlangeRules[] = {
     {16, "the shaft piece's diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter", '>', "0", InViews({4})},
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter, holes and all within the flange's rim of 20 sides,", '<', "0.98769 V(33) - V(94)",
      0, false, 33},
+    {93, "the bolt circle's diameter, holes clear of the shaft piece,", '>', "V(16) + V(94)", 0, false, 33},
 };
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {

@@ -85,7 +85,8 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)))
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -217,11 +218,12 @@ private:
                       A(48) - A(47));
         const double y19 = A(19) - A(7), y20 = A(20) - A(7), y22 = A(22) - A(7), y23 = A(23) - A(7);
         const double h27 = 0.5 * A(27);
-        s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
+        if (!flatWeb()) s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t V2 = p(X48, y22, 0.5 * A(24)), V4 = p(X48, y22, -0.5 * A(24));
         s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
         s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
         int32_t V4s = DUP_SHIFT_DIR_ENT(&V4, &D[7], &DL, &cad), V2s = DUP_SHIFT_DIR_ENT(&V2, &D[6], &DL, &cad);
+        if (flatWeb()) return;
         s[17] = prism({V4s, p(X48, y20, -h27), p(0, y19, -h27)}, D[1], X48);
         s[18] = prism({V2s, p(X48, y20, h27), p(0, y19, h27)}, D[1], X48);
     }
@@ -395,6 +397,9 @@ private:
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
     // no height and the housing goes without them (the driver says so).
     bool flatEnds() const { return std::fabs(A(34) - A(35)) < kKernelTolerance; }
+    // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
+    // height (14) or lie along their extrusion (17, 18).
+    bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

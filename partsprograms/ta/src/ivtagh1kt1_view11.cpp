@@ -212,6 +212,9 @@ void RequireThinnestPieces(RootRequest& r) {
     // A front tip of no height is none (its two pieces are not made).
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    // The web pieces 14, 17 and 18 run from V(31) to V(32), either way (on one station they are none).
+    const double web = std::fabs(r.V(31) - r.V(32));
+    if (web >= kKernelTolerance) RequireThickness(routine, "the web pieces' run |V(31) - V(32)|", web, length, largest);
     // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
     // the main block's start V(58) before it, either way: at one station they have no length.
     RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
@@ -373,6 +376,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(46) - r.V(47)) < kKernelTolerance)
             build3d::optionalPiece("the end pieces 56, 60 and 61",
                                    "V(46) = V(47) = " + Num(r.V(47)) + ": end pieces of no height", [] { return 0; });
+        // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
+        // no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
+            build3d::optionalPiece("the web pieces 14, 17 and 18",
+                                   "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
         return IVTAGH1KT1_SOLID11(
             &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),

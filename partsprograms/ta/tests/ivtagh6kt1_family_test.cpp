@@ -191,8 +191,15 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 11},
-        // Holes past the rim's 20 sides (V(93) = 89.5: the flange was not built, naming no value) are
-        // refused in every code, the views as the models.
+        // Holes past the rim's 20 sides (V(93) = 89.5: the flange was not built, naming no value) or
+        // into the shaft piece are refused in every code, the views as the models.
+        {.values = "IVTAGH6KT1",
+         .label = "boltsonshaft",
+         .changes = "V(93) = 50",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt circle's diameter, holes clear of the shaft piece, V(93) "
+                  "= 50 must be above V(16) + V(94) = 50"},
         {.values = "IVTAGH6KT1",
          .label = "boltspastsides",
          .changes = "V(93) = 89.5",

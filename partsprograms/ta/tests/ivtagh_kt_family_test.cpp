@@ -263,6 +263,15 @@ const parttest::Table kGh8kt1(
              .note = "left out the end pieces 56, 60 and 61 (V(46) = V(47) = 20: end pieces of no height)",
              .at = kBom,
              .solids = 105 - 3},
+            // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they
+            // have no volume, three solids fewer, said so (web piece 14 was not built, naming no value).
+            {.values = "IVTAGH8KT1",
+             .label = "flatwebpieces",
+             .changes = "V(32) = 395",
+             .code = 11,
+             .note = "left out the web pieces 14, 17 and 18 (V(31) = V(32) = 395: web pieces of no volume)",
+             .at = kBom,
+             .solids = 105 - 3},
             // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
             // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
             // not built, naming no value; a top one higher builds.
