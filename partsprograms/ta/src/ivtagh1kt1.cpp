@@ -139,10 +139,17 @@ constexpr ValueRule kPlainHubRules[] = {
     {14, "the front plane's distance", '>', "0", InViews({3, 6})},
 };
 // The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
+// Both models make the flange's rim a circle of 20 sides, whose sides stand cos 9 degrees of its
+// radius from the axis: a hole reaching past them cuts the rim open, and the flange is not built.
+// Every code holds the holes within those sides, wherever they turn, and clear of the shaft piece
+// V(16) (a flange of no diameter is refused by its own rules).
 constexpr ValueRule kFlangeRules[] = {
     {16, "the shaft piece's diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter", '>', "0", InViews({4})},
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
+    {93, "the bolt circle's diameter, holes and all within the flange's rim of 20 sides,", '<', "0.98769 V(33) - V(94)",
+     0, false, 33},
+    {93, "the bolt circle's diameter, holes clear of the shaft piece,", '>', "V(16) + V(94)", 0, false, 33},
 };
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {
@@ -216,6 +223,17 @@ void RequireTangentStart(const char* routine, const RootRequest& r) {
 }
 
 }  // namespace
+
+// Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
+// V(14) - V(64), where the hub's end meets them: a start at or past that end turns the plates back
+// over the hub, the model a wrong one.
+void RequireRibPlatesStart(const char* routine, const RootRequest& r) {
+    const double end = r.V(14) - r.V(64) - 0.5;
+    if (!(r.V(72) < end))
+        Refuse(routine,
+               "the rib plates' start V(72) = " + Num(r.V(72)) +
+                   " must lie before their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end));
+}
 
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
     const double radius = r.V(33) / 2, hy = r.V(30) / 2;
@@ -301,6 +319,7 @@ void RequireViewValues(const RootRequest& r) {
 }
 
 void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
+    RequireRibPlatesStart((std::string(r.row->root) + "_SOLID13").c_str(), r);
     // The housing sections' bore and the grey cylinder in it are V(89) across: without it the
     // sections' outlines hold a hole of no size. Refused before anything is built.
     RequireBore(housing ? "IVTAGH7KT1_SOLID13" : "IVTAGH1KT1_SOLID13", r);

@@ -34,6 +34,9 @@ void RequireViewValues(const RootRequest& r);
 // circle on to the centre line, each ending on the circle: refused naming the values unless they
 // do, on behalf of `routine`.
 void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange);
+// The hub's rib plates of both models, from x = V(72) to 0.5 before the housing's base
+// V(14) - V(64): refused naming them unless they start before that end, on behalf of `routine`.
+void RequireRibPlatesStart(const char* routine, const RootRequest& r);
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "ivtagh1kt1_bored_plate.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -84,7 +85,8 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)))
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -150,14 +152,31 @@ private:
                       p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
                      D[1], A(46));
         const double z = 0.5 * A(10), y21 = 0.5 * A(21), y19 = A(19) - A(7);
-        int32_t outline = build3d::polygonGroup(
-            {p(X58, y21, z), p(X58, A(55), z), p(X48, A(55), z), p(X48, y19, z), p(0, y19, z), p(0, y21, z)});
-        int32_t place = build3d::placement(B, {X3 + A(4), A(2), z}, {0, 0, 1}, {1, 0, 0});
-        int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
-        int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+        const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, y21, A(55), y19);
+        std::vector<int32_t> corners;
+        for (build3d::Planar c : plate) corners.push_back(p(c.u, c.v, z));
+        int32_t outline = build3d::polygonGroup(corners);
+        const build3d::Planar centre{X3 + A(4), A(2)};
         double depth = A(10);
+        if (build3d::circleInOutline(plate, centre, 0.5 * A(11), kKernelTolerance)) {
+            int32_t place = build3d::placement(B, {centre.u, centre.v, z}, {0, 0, 1}, {1, 0, 0});
+            int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
+            int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+            body();
+            s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+            return;
+        }
+        // A bore across the plate's edge is cut out of it: a cylinder from 1 before the plate's
+        // face to 1 past its back.
+        int32_t face = build3d::surface(build3d::contour({outline}));
         body();
-        s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+        int32_t solid = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+        int32_t place = build3d::placement(B, {centre.u, centre.v, z + 1}, {0, 0, 1}, {1, 0, 0});
+        int32_t cut = build3d::surface(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
+        double through = A(10) + 2;
+        int32_t cutter = SLD_EXTRUSION(&cut, &D[3], &through, &cad);
+        body();
+        s[2] = solid == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&solid, &cutter, &cad);
     }
 
     // 3 to 6. The foot plates, above and below on both rows; with holes and red sleeves for the
@@ -199,11 +218,12 @@ private:
                       A(48) - A(47));
         const double y19 = A(19) - A(7), y20 = A(20) - A(7), y22 = A(22) - A(7), y23 = A(23) - A(7);
         const double h27 = 0.5 * A(27);
-        s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
+        if (!flatWeb()) s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t V2 = p(X48, y22, 0.5 * A(24)), V4 = p(X48, y22, -0.5 * A(24));
         s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
         s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
         int32_t V4s = DUP_SHIFT_DIR_ENT(&V4, &D[7], &DL, &cad), V2s = DUP_SHIFT_DIR_ENT(&V2, &D[6], &DL, &cad);
+        if (flatWeb()) return;
         s[17] = prism({V4s, p(X48, y20, -h27), p(0, y19, -h27)}, D[1], X48);
         s[18] = prism({V2s, p(X48, y20, h27), p(0, y19, h27)}, D[1], X48);
     }
@@ -377,6 +397,9 @@ private:
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
     // no height and the housing goes without them (the driver says so).
     bool flatEnds() const { return std::fabs(A(34) - A(35)) < kKernelTolerance; }
+    // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
+    // height (14) or lie along their extrusion (17, 18).
+    bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

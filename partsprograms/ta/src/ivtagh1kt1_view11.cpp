@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "build3d.h"
+#include "ivtagh1kt1_bored_plate.h"
 #include "ivtagh1kt1_calls.h"
 #include "ivtagh1kt1_shell_outline.h"
 #include "mriso13584w/entrypoints.h"
@@ -29,9 +31,10 @@ namespace {
 std::string styleText(const char* name) { return build3d::styleField(name, 40); }
 
 // The shell's side runs along its base line from the foot line V(46) past the lower tab V(38) to
-// the chamfer's start V(35), all one way; the bored plate (outline x from the base point, y: from
-// the hub's V(33)/2 to V(67) and V(31) - V(17), steps at X58 and X48) holds its bore. Otherwise the
-// shell's outline or the plate's face runs across itself or its hole, and neither is built.
+// the chamfer's start V(35), all one way; the bored plate (BoredPlateOutline: x from the base
+// point to X48, y from the hub's V(33)/2 to V(31) - V(17), its step at X58 to V(67)) holds its bore.
+// Otherwise the shell's outline or the plate's face runs across itself or its hole, and neither is
+// built.
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
@@ -40,26 +43,43 @@ void RequireShellAndBore(RootRequest& r) {
                             " and V(35) = " + Num(s35) + " must run one way along its side");
     const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
     const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
-    // The plate's outline folds unless its step lies between its start and its end along x, and
-    // its top (or bottom) edge beyond the step's height seen from the hub.
-    if (!(X58 > 0 && X58 < X48))
+    // The plate's step cuts it where the step lies; a plate of which nothing is left has no face.
+    const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, hub, y67, y31);
+    if (!(X48 > kKernelTolerance))
+        Refuse(routine, "the bored plate's end at x = V(64) + V(58) - V(60) = " + Num(X48) +
+                            " must lie beyond its start at the housing's base (x = 0)");
+    if (plate.empty() && !(std::fabs(y31 - hub) > kKernelTolerance))
+        Refuse(routine, "the bored plate's top V(31) - V(17) = " + Num(y31) + " must differ from the hub's top edge " +
+                            "V(33)/2 = " + Num(hub) + " by more than " + Num(kKernelTolerance));
+    if (plate.empty())
         Refuse(routine, "the bored plate's step at x = V(64) + V(58) - V(70) = " + Num(X58) +
-                            " must lie between 0 and its end at V(64) + V(58) - V(60) = " + Num(X48));
-    if (y67 == hub || (y31 >= std::min(hub, y67) && y31 <= std::max(hub, y67)))
-        Refuse(routine, "the bored plate's edge at V(31) - V(17) = " + Num(y31) + " must lie beyond its step V(67) = " +
-                            Num(y67) + " seen from the hub's top edge V(33)/2 = " + Num(hub));
+                            " lies before its start (x = 0): its top V(31) - V(17) = " + Num(y31) +
+                            " must then lie beyond the step's height V(67) = " + Num(y67) +
+                            " seen from the hub's top edge V(33)/2 = " + Num(hub));
     // The cylinder and the shell run from the groove's end V(14) - V(80) to the housing's base.
     const double XC = r.V(80) - r.V(14) + r.V(64);
     if (!(XC > 0))
         Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
-    const std::vector<build3d::Planar> plate{{X58, hub}, {X58, y67}, {X48, y67}, {X48, y31}, {0, y31}, {0, hub}};
-    // A bore touching an edge (the hub's top V(33)/2 one of them) left the plate unbuilt as well.
-    if (!build3d::circleInOutline(plate, {E - r.V(12) + r.V(13), r.V(11)}, 0.5 * r.V(21), kKernelTolerance))
+    // A bore inside the plate is a hole in its face, one across its edge cut out of it; a bore
+    // touching an edge (the hub's top V(33)/2 one of them) left a sliver or a face of no width, and
+    // one wholly outside cuts nothing.
+    const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
+    const double radius = 0.5 * r.V(21);
+    if (build3d::circleInOutline(plate, centre, radius, kKernelTolerance)) return;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < plate.size(); ++i)
+        nearest = std::min(nearest, build3d::distanceToSide(plate[i], plate[(i + 1) % plate.size()], centre));
+    const bool swallows = std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
+        return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+    });
+    const bool crosses = nearest < radius - kKernelTolerance && !swallows;
+    if (!crosses || std::fabs(nearest - radius) <= kKernelTolerance)
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) + ")");
+                            " and V(67) = " + Num(r.V(67)) +
+                            ") or reach into it across its edge, clear of touching it");
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))
@@ -192,6 +212,9 @@ void RequireThinnestPieces(RootRequest& r) {
     // A front tip of no height is none (its two pieces are not made).
     if (r.V(27) != 0) RequireThickness(routine, "the front tip's height V(27)", r.V(27), length, largest);
     RequireThickness(routine, "the seat pieces' sides (V(20) - V(66))/2", (r.V(20) - r.V(66)) / 2, length, largest);
+    // The web pieces 14, 17 and 18 run from V(31) to V(32), either way (on one station they are none).
+    const double web = std::fabs(r.V(31) - r.V(32));
+    if (web >= kKernelTolerance) RequireThickness(routine, "the web pieces' run |V(31) - V(32)|", web, length, largest);
     // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
     // the main block's start V(58) before it, either way: at one station they have no length.
     RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
@@ -318,6 +341,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     // without it; otherwise the shell's outline must make a solid.
     const std::string shellLeftOut = ShellLeftOut(r);
     if (shellLeftOut.empty()) RequireShellOutline(r);
+    gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     if (wiring.code == 6 || wiring.code == 8)
         RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
@@ -352,6 +376,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(46) - r.V(47)) < kKernelTolerance)
             build3d::optionalPiece("the end pieces 56, 60 and 61",
                                    "V(46) = V(47) = " + Num(r.V(47)) + ": end pieces of no height", [] { return 0; });
+        // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
+        // no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
+            build3d::optionalPiece("the web pieces 14, 17 and 18",
+                                   "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
         return IVTAGH1KT1_SOLID11(
             &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),

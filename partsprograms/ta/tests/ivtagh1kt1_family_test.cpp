@@ -263,12 +263,12 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the boss's height at its middle flats V(22) = 0" + kThinnest),
     refused("norear13", "V(64) = 0.001", 13, "IVTAGH1KT1_SOLID13: the rear section's length V(64) = 0.001" + kThinnest),
     refused("thinplugs13", "V(88) = 0.001", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0.001" + kThinnest),
-    refused("highstep", "V(67) = 760", 11,
-            "IVTAGH1KT1_SOLID11: the bored plate's edge at V(31) - V(17) = 195 must lie beyond its step V(67) = 760 "
-            "seen from the hub's top edge V(33)/2 = 50"),
+    // The bored plate's step V(67) = 760 past its top 195 leaves the plate without its strip beyond
+    // the step (refused before); a plate ending before the housing's base has none.
+    {.values = "IVTAGH1KT1", .label = "highstep", .changes = "V(67) = 760", .code = 11, .at = kBom},
     refused("longplate", "V(60) = 960", 11,
-            "IVTAGH1KT1_SOLID11: the bored plate's step at x = V(64) + V(58) - V(70) = 40 must lie between 0 and its "
-            "end at V(64) + V(58) - V(60) = -620"),
+            "IVTAGH1KT1_SOLID11: the bored plate's end at x = V(64) + V(58) - V(60) = -620 must lie beyond its "
+            "start at the housing's base (x = 0)"),
     // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
     // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E).
     refused("baseonribs", "V(15) = 146", 61,

@@ -151,8 +151,8 @@ const parttest::Table kTable(
          .changes = "V(93) = 280",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH1KT1_SOLID11_PART1: the bolt circle's diameter V(93) = 280 must lie between V(16) "
-                  "+ V(94) = 50 and V(33) - V(94) = 90 (the holes between the shaft piece and the flange's rim)"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt circle's diameter, holes and all within the flange's rim "
+                  "of 20 sides, V(93) = 280 must be below 0.98769 V(33) - V(94) = 88.769"},
         {.values = "IVTAGH6KT1",
          .label = "thinshaftpiece",
          .changes = "V(97) = 0.001",
@@ -183,14 +183,30 @@ const parttest::Table kTable(
          .changes = "V(93) = 90",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13_PART1: the bolt holes of diameter V(94) = 10 on the circle V(93) = "
-                  "90 must lie inside the flange of diameter V(33) = 100"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt circle's diameter, holes and all within the flange's rim "
+                  "of 20 sides, V(93) = 90 must be below 0.98769 V(33) - V(94) = 88.769"},
         {.values = "IVTAGH6KT1",
          .label = "outerbolts13",
-         .changes = "V(93) = 89",
+         .changes = "V(93) = 88.5",
          .code = 13,
          .at = kBom,
          .solids = 11},
+        // Holes past the rim's 20 sides (V(93) = 89.5: the flange was not built, naming no value) or
+        // into the shaft piece are refused in every code, the views as the models.
+        {.values = "IVTAGH6KT1",
+         .label = "boltsonshaft",
+         .changes = "V(93) = 50",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt circle's diameter, holes clear of the shaft piece, V(93) "
+                  "= 50 must be above V(16) + V(94) = 50"},
+        {.values = "IVTAGH6KT1",
+         .label = "boltspastsides",
+         .changes = "V(93) = 89.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt circle's diameter, holes and all within the flange's rim "
+                  "of 20 sides, V(93) = 89.5 must be below 0.98769 V(33) - V(94) = 88.769"},
         // The detailed model's bolt holes turn by V(96) each: 16 degrees apart on the circle 70 they
         // run into each other, 17 apart they lie clear (a thousandth of a degree apart the hub was
         // not built, naming no value). Holes a whole turn on lie on each other and are one hole.

@@ -1,0 +1,18 @@
+// The bored plate of the detailed ribbed housing (entry 2 of IVTAGH1KT1_SOLID11): its outline in
+// the plane of its face, shared by the housing that builds it and the check that the bore lies in it.
+#pragma once
+#include <vector>
+
+#include "build3d.h"
+
+namespace tivrend::ta::gh1 {
+
+// The plate runs along x from the housing's base (0) to its end `end`, across y to its top
+// `top`: before its step at x = `stepAt` from the hub's top edge `hub`, beyond it from the step's
+// height `step` (on either side of the hub's edge). A step at or before the plate's start leaves
+// the part beyond it alone, one at or past its end the part before it; a step's height on the top
+// or beyond it leaves no part beyond the step. The corners in order, the stepped plate's from
+// (stepAt, hub); empty where nothing is left.
+std::vector<build3d::Planar> BoredPlateOutline(double stepAt, double end, double hub, double step, double top);
+
+}  // namespace tivrend::ta::gh1
