@@ -70,11 +70,11 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes stay inside the neck's circle V(27) - V(32) by a hundredth of its radius: the
-    // kernel's faces of the neck and the disc take the circle by its chords, which a hole closer
-    // to it crosses (the neck and the disc are not built).
-    {30, "the flange holes' circle (their edge inside the neck by a hundredth of its radius)", '<',
-     "0.99 V(27) - 0.99 V(32) - V(33)", InViews({1})},
+    // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
+    // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
+    // closer to it crosses them (the neck and the disc are not built).
+    {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
+     "0.98769 V(27) - 0.98769 V(32) - V(33)", InViews({1})},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},

@@ -99,15 +99,16 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
 // must lie between the two, or the face's contours would cross. The coloured model's stages keep
-// them inside the edge by a hundredth of its radius (`clear`): the kernel takes the edge's circle
-// by its chords, which a hole closer to it crosses (the stage is not built); the fixed-colour
-// model names the values of a disc the kernel did not build itself.
+// them inside the edge's 20 sides (`clear`): the kernel takes the edge's circle as 20 chords,
+// their middles 0.98769 of its radius from the centre, which a hole closer to it crosses (the
+// stage is not built); the fixed-colour model names the values of a disc the kernel did not
+// build itself.
 void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face, bool clear = false) {
-    const double edge = clear ? 0.99 * face : face;
+    const double edge = clear ? 0.98769 * face : face;
     if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < edge / 2))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
                             " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
-                            (clear ? ", inside it by a hundredth of its radius" : ""));
+                            (clear ? ", inside its 20 sides (0.98769 of it)" : ""));
 }
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
