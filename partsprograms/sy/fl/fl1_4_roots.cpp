@@ -304,7 +304,8 @@ bool fl3HandOver(const Request& r) {
 // drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
 // beyond the notches' ends, the claws between the plate's hole and the notches, the hub bore in
 // the hole and in the square hub, and notches narrow enough to cross the hole's arc between the
-// claws (half their width below V(24)/2 at 45 degrees); the U-slot ends inside the flange (the
+// claws (half their width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots'
+// rules in every code (the part's shape, whichever view shows it); the U-slot ends inside the flange (the
 // model's plate is not built with slots of no length, the end views' ends leave it) and the end
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
@@ -313,11 +314,11 @@ const ValueRule kFl4Rules[] = {
     // Claws no thicker than nothing cannot exist: refused in every code.
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
-    {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
+    {12, "the claws' outer diameter", '<', "V(25)"},
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
-    {13, "the hub bore", '<', "V(24)", InViews({1, 4})},
-    {14, "the U-slots' ends", '>', "V(25) + V(17)", InViews({1})},
+    {13, "the hub bore", '<', "V(24)"},
+    {14, "the U-slots' ends", '>', "V(25) + V(17)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
