@@ -30,8 +30,9 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-// What IVSYFL1KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns (a rule where a view draws without it would refuse a sound
+// What IVSYFL1KT's values keep for its views and model to close: the front ring around the lobes'
+// chord and its bore inside it in every code (the part's shape), a rule of one construction's own room in the views
+// whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
 // drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
 // its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
 // between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
@@ -39,7 +40,7 @@ struct FlCall {
 // spoke reaches the front ring's bore; view 5 draws the front ring inside the flange with the
 // lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
-    {11, "the front ring", '>', "V(12)", InViews({1, 5})},
+    {11, "the front ring", '>', "V(12)"},
     {11, "the front ring", '<', "V(27)", InViews({5})},
     {12, "the lobes' chord", '>', "V(13)", InViews({5})},
     {12, "the lobes' chord", '>', "V(14)", InViews({5})},
@@ -66,8 +67,8 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "V(17)", InViews({4})},
     {29, "the front ring's bore", '>', "0", InViews({5})},
-    {29, "the front ring's bore", '<', "V(12)", InViews({1})},
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
+    {29, "the front ring's bore", '<', "V(12)"},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
@@ -126,7 +127,8 @@ void checkFl2Taper(const char* routine, const Request& r) {
 }
 
 // What IVSYFL2KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the pieces of some size (a front bore, coned stage or front
+// drawing or building it concerns, the part's shape (the front bore in the front cylinder, the
+// disc's back face behind its thickness) in every code: the pieces of some size (a front bore, coned stage or front
 // cylinder of length 0 is none), the models' front bore inside the front cylinder and the disc
 // behind the front face (else the body's outline folds over itself).
 const ValueRule kFl2Rules[] = {
@@ -136,7 +138,7 @@ const ValueRule kFl2Rules[] = {
     {12, "the rear hub", '>', "0.001", InViews({1})},
     {13, "the front bore", '>', "0", InViews({4, 5})},
     {13, "the front bore", '>', "0.001", InViews({1}), true},
-    {13, "the front bore", '<', "V(19)", InViews({1})},
+    {13, "the front bore", '<', "V(19)"},
     {14, "the hole circle", '>', "0", InViews({4, 5})},
     {15, "the rear hub's length", '>', "0.001", InViews({1})},
     {17, "the holes", '>', "0", InViews({4, 5})},
@@ -148,7 +150,7 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0", InViews({4})},
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
-    {24, "the disc's back face", '>', "V(16)", InViews({1})},
+    {24, "the disc's back face", '>', "V(16)"},
     // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
     // has no height (the models' ribs were not built) or points in from it.
     {30, "the small ribs' outer diameter", '>', "V(23)"},
@@ -323,9 +325,9 @@ const ValueRule kFl4Rules[] = {
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
     {17, "the U-slots", '>', "0", InViews({1, 4, 5})},
-    {18, "the square hub", '>', "V(13)", InViews({1})},
-    {18, "the square hub", '<', "V(11)/1.4143", InViews({5})},
     {18, "the square hub", '>', "0", InViews({5})},
+    {18, "the square hub", '>', "V(13)"},
+    {18, "the square hub", '<', "V(11)/1.4143"},
     {19, "the gussets", '>', "0.001", InViews({1})},
     {20, "the notches", '>', "0.001", InViews({1})},
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
