@@ -247,26 +247,29 @@ const ValueRule kFl3Rules[] = {
 
 // The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
 // and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
-// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them, the tapped holes
-// V(14) on the circle V(12) within the arms or the square.
-void checkFl3EndViews(const Request& r) {
-    RequireLugFlanks("IVSYFL3KT", r.v,
-                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view
+// hidden), the tapped holes V(14) on the circle V(12) within the arms or the square, in every view
+// alike (the models check them as they build them).
+void checkFl3Views(const Request& r) {
+    const bool end = r.view == 2 || r.view == 7;
+    if (end)
+        RequireLugFlanks("IVSYFL3KT", r.v,
+                         {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
-        RequireArmFlanks("IVSYFL3KT", r.v, arms);
+        if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
         if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, holes);
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
-        RequireSquareFlanks("IVSYFL3KT", r.v, square);
+        if (end) RequireSquareFlanks("IVSYFL3KT", r.v, square);
         if (r.mode == 1) RequireSquareHoles("IVSYFL3KT", r.v, square, holes);
     }
 }
 
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
-    if (r.view == 2 || r.view == 7) checkFl3EndViews(r);
+    if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
