@@ -36,9 +36,8 @@ struct FlCall {
 // drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
 // its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
 // between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
-// cross the hub bore's arc within it, its gap line starts at 0.7 V(20), outside the claws, and its
-// spoke reaches the front ring's bore; view 5 draws the front ring inside the flange with the
-// lobes' chord across the slots.
+// cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
+// bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
     {11, "the front ring", '>', "V(12)"},
     {11, "the front ring", '<', "V(27)", InViews({5})},
@@ -51,7 +50,7 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0", InViews({2, 3})},
     {18, "the gap", '>', "0.001", InViews({1})},
     {18, "the gap", '<', "0.1736 V(17)", InViews({4})},
-    {20, "the gap bottom", '>', "V(28)/1.4", InViews({4})},
+    {20, "the gap bottom", '>', "V(17)", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
     {23, "the front ring's depth", '>', "0", InViews({2, 3})},
