@@ -36,6 +36,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                                         "bore and eight holes)");
     const double front = v.L - v.TF, H = front + v.LE;
     const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
+    // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it.
+    if (!(v.DR / 2 > R))
+        Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
+                                        " must be above the bore V(21) = " + Num(v.DB) +
+                                        " they stand on where their foot V(23) = " + Num(v.DG) + " lies within it");
     const double step = 360 / v.N;
     auto pt = [P0](double x, double y, double z = 0) { return at(P0, {x, y, z}); };
     const int32_t PL1 = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
