@@ -30,16 +30,16 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-// What IVSYFL1KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns (a rule where a view draws without it would refuse a sound
+// What IVSYFL1KT's values keep for its views and model to close: the front ring around the lobes'
+// chord and its bore inside it in every code (the part's shape), a rule of one construction's own room in the views
+// whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
 // drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
 // its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
 // between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
-// cross the hub bore's arc within it, its gap line starts at 0.7 V(20), outside the claws, and its
-// spoke reaches the front ring's bore; view 5 draws the front ring inside the flange with the
-// lobes' chord across the slots.
+// cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
+// bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
-    {11, "the front ring", '>', "V(12)", InViews({1, 5})},
+    {11, "the front ring", '>', "V(12)"},
     {11, "the front ring", '<', "V(27)", InViews({5})},
     {12, "the lobes' chord", '>', "V(13)", InViews({5})},
     {12, "the lobes' chord", '>', "V(14)", InViews({5})},
@@ -50,7 +50,7 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0", InViews({2, 3})},
     {18, "the gap", '>', "0.001", InViews({1})},
     {18, "the gap", '<', "0.1736 V(17)", InViews({4})},
-    {20, "the gap bottom", '>', "V(28)/1.4", InViews({4})},
+    {20, "the gap bottom", '>', "V(17)", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
     {23, "the front ring's depth", '>', "0", InViews({2, 3})},
@@ -66,15 +66,15 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "V(17)", InViews({4})},
     {29, "the front ring's bore", '>', "0", InViews({5})},
-    {29, "the front ring's bore", '<', "V(12)", InViews({1})},
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
+    {29, "the front ring's bore", '<', "V(12)"},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes stay inside the neck's circle V(27) - V(32) by a hundredth of its radius: the
-    // kernel's faces of the neck and the disc take the circle by its chords, which a hole closer
-    // to it crosses (the neck and the disc are not built).
-    {30, "the flange holes' circle (their edge inside the neck by a hundredth of its radius)", '<',
-     "0.99 V(27) - 0.99 V(32) - V(33)", InViews({1})},
+    // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
+    // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
+    // closer to it crosses them (the neck and the disc are not built).
+    {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
+     "0.98769 V(27) - 0.98769 V(32) - V(33)", InViews({1})},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
@@ -126,7 +126,8 @@ void checkFl2Taper(const char* routine, const Request& r) {
 }
 
 // What IVSYFL2KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the pieces of some size (a front bore, coned stage or front
+// drawing or building it concerns, the part's shape (the front bore in the front cylinder, the
+// disc's back face behind its thickness) in every code: the pieces of some size (a front bore, coned stage or front
 // cylinder of length 0 is none), the models' front bore inside the front cylinder and the disc
 // behind the front face (else the body's outline folds over itself).
 const ValueRule kFl2Rules[] = {
@@ -136,7 +137,7 @@ const ValueRule kFl2Rules[] = {
     {12, "the rear hub", '>', "0.001", InViews({1})},
     {13, "the front bore", '>', "0", InViews({4, 5})},
     {13, "the front bore", '>', "0.001", InViews({1}), true},
-    {13, "the front bore", '<', "V(19)", InViews({1})},
+    {13, "the front bore", '<', "V(19)"},
     {14, "the hole circle", '>', "0", InViews({4, 5})},
     {15, "the rear hub's length", '>', "0.001", InViews({1})},
     {17, "the holes", '>', "0", InViews({4, 5})},
@@ -148,7 +149,7 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0", InViews({4})},
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
-    {24, "the disc's back face", '>', "V(16)", InViews({1})},
+    {24, "the disc's back face", '>', "V(16)"},
     // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
     // has no height (the models' ribs were not built) or points in from it.
     {30, "the small ribs' outer diameter", '>', "V(23)"},
@@ -245,26 +246,29 @@ const ValueRule kFl3Rules[] = {
 
 // The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
 // and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
-// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them, the tapped holes
-// V(14) on the circle V(12) within the arms or the square.
-void checkFl3EndViews(const Request& r) {
-    RequireLugFlanks("IVSYFL3KT", r.v,
-                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view
+// hidden), the tapped holes V(14) on the circle V(12) within the arms or the square, in every view
+// alike (the models check them as they build them).
+void checkFl3Views(const Request& r) {
+    const bool end = r.view == 2 || r.view == 7;
+    if (end)
+        RequireLugFlanks("IVSYFL3KT", r.v,
+                         {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
-        RequireArmFlanks("IVSYFL3KT", r.v, arms);
+        if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
         if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, holes);
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
-        RequireSquareFlanks("IVSYFL3KT", r.v, square);
+        if (end) RequireSquareFlanks("IVSYFL3KT", r.v, square);
         if (r.mode == 1) RequireSquareHoles("IVSYFL3KT", r.v, square, holes);
     }
 }
 
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
-    if (r.view == 2 || r.view == 7) checkFl3EndViews(r);
+    if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -304,7 +308,8 @@ bool fl3HandOver(const Request& r) {
 // drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
 // beyond the notches' ends, the claws between the plate's hole and the notches, the hub bore in
 // the hole and in the square hub, and notches narrow enough to cross the hole's arc between the
-// claws (half their width below V(24)/2 at 45 degrees); the U-slot ends inside the flange (the
+// claws (half their width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots'
+// rules in every code (the part's shape, whichever view shows it); the U-slot ends inside the flange (the
 // model's plate is not built with slots of no length, the end views' ends leave it) and the end
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
@@ -313,18 +318,18 @@ const ValueRule kFl4Rules[] = {
     // Claws no thicker than nothing cannot exist: refused in every code.
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
-    {12, "the claws' outer diameter", '<', "V(25)", InViews({1, 4})},
+    {12, "the claws' outer diameter", '<', "V(25)"},
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
-    {13, "the hub bore", '<', "V(24)", InViews({1, 4})},
-    {14, "the U-slots' ends", '>', "V(25) + V(17)", InViews({1})},
+    {13, "the hub bore", '<', "V(24)"},
+    {14, "the U-slots' ends", '>', "V(25) + V(17)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
     {17, "the U-slots", '>', "0", InViews({1, 4, 5})},
-    {18, "the square hub", '>', "V(13)", InViews({1})},
-    {18, "the square hub", '<', "V(11)/1.4143", InViews({5})},
     {18, "the square hub", '>', "0", InViews({5})},
+    {18, "the square hub", '>', "V(13)"},
+    {18, "the square hub", '<', "V(11)/1.4143"},
     {19, "the gussets", '>', "0.001", InViews({1})},
     {20, "the notches", '>', "0.001", InViews({1})},
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},

@@ -211,16 +211,27 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
         FD({1, 0, 0}, {0, 1, 0}, {0, -v.TR / 2, 0}), FE({1, 0, 0}, {0, 0, 1}, {0, 0, -v.TW / 2});
     SolidFrame FB({0, 1, 0}, {1, 0, 0}, {-v.LC, 0, 0});
     const double end = -(v.LC + v.LK);
-    const int32_t body = Revolved(FA,
-                                  {{0, v.DI / 2},
-                                   {-v.TP, v.DB / 2},
-                                   {-v.TP, v.DI / 2},
-                                   {0, v.DP / 2},
-                                   {end, v.DB / 2},
-                                   {-(v.LC - v.LH), v.DP / 2},
-                                   {-v.TP, v.DC / 2},
-                                   {end, v.DC / 2}},
-                                  {{1, 3}, {5, 2}, {4, 1}, {2, 3}, {7, 6}, {6, 4}, {8, 7}, {5, 8}});
+    std::vector<Built> solids;
+    if (v.DC > v.DI) {
+        solids.push_back({"body", Revolved(FA,
+                                           {{0, v.DI / 2},
+                                            {-v.TP, v.DB / 2},
+                                            {-v.TP, v.DI / 2},
+                                            {0, v.DP / 2},
+                                            {end, v.DB / 2},
+                                            {-(v.LC - v.LH), v.DP / 2},
+                                            {-v.TP, v.DC / 2},
+                                            {end, v.DC / 2}},
+                                           {{1, 3}, {5, 2}, {4, 1}, {2, 3}, {7, 6}, {6, 4}, {8, 7}, {5, 8}})});
+    } else {
+        // Claws within the front ring's bore: the hub behind the ring meets it on no face, the
+        // front ring and the hub are two revolutions (the spokes join them).
+        solids.push_back(
+            {"front ring", Revolved(FA, {{0, v.DI / 2}, {0, v.DP / 2}, {-(v.LC - v.LH), v.DP / 2}, {-v.TP, v.DI / 2}},
+                                    {{1, 2}, {2, 3}, {3, 4}, {4, 1}})});
+        solids.push_back({"hub", Revolved(FA, {{-v.TP, v.DB / 2}, {-v.TP, v.DC / 2}, {end, v.DC / 2}, {end, v.DB / 2}},
+                                          {{1, 2}, {2, 3}, {3, 4}, {4, 1}})});
+    }
     const int32_t K0 = FB.point(0, 0);
     const double q = fl1C45 * v.DQ / 2;
     const int32_t bore = FB.circle(v.DB, 0, 0), outer = FB.circle(2 * disc, 0, 0);
@@ -251,19 +262,18 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t spokeDownId =
         Extruded(FE, spokeDown,
                  spokeQuad ? FrameLines{{1, 2}, {3, 2}, {4, 1}, {3, 4}} : FrameLines{{1, 2}, {3, 2}, {3, 1}}, v.TW);
-    const std::vector<Built> solids{{"body", body},
-                                    {"flange disc", flangeDisc},
-                                    {"flange ring", ring},
-                                    {"rib +y", ribPY},
-                                    {"rib -y", ribMY},
-                                    {"rib -z", ribMZ},
-                                    {"rib +z", ribPZ},
-                                    {"spoke +y", spokeUpId},
-                                    {"spoke -y", spokeDownId},
-                                    {"spoke +y turned +60", rotated(spokeUpId, K0, 0, 60, 0)},
-                                    {"spoke +y turned -60", rotated(spokeUpId, K0, 0, -60, 0)},
-                                    {"spoke -y turned +60", rotated(spokeDownId, K0, 0, 60, 0)},
-                                    {"spoke -y turned -60", rotated(spokeDownId, K0, 0, -60, 0)}};
+    solids.insert(solids.end(), {{"flange disc", flangeDisc},
+                                 {"flange ring", ring},
+                                 {"rib +y", ribPY},
+                                 {"rib -y", ribMY},
+                                 {"rib -z", ribMZ},
+                                 {"rib +z", ribPZ},
+                                 {"spoke +y", spokeUpId},
+                                 {"spoke -y", spokeDownId},
+                                 {"spoke +y turned +60", rotated(spokeUpId, K0, 0, 60, 0)},
+                                 {"spoke +y turned -60", rotated(spokeUpId, K0, 0, -60, 0)},
+                                 {"spoke -y turned +60", rotated(spokeDownId, K0, 0, 60, 0)},
+                                 {"spoke -y turned -60", rotated(spokeDownId, K0, 0, -60, 0)}});
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL1KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);

@@ -139,7 +139,10 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const double c = cosDeg(*phi / 2), s = sinDeg(*phi / 2);
     const int32_t O = *R, N1 = normalAt(O);
     auto P = [O](double x, double y) { return at(O, x, y); };
-    const int32_t P1 = P(-s * 0.7 * *V20, c * 0.7 * *V20), L1 = draw2d::line(O, P1);
+    // The sector's middle line, along which the gap's sides run in from 0.7 V(20), or from 0.7 V(28)
+    // where that lies within the claws (the sides must cross the claws' arc).
+    const double reach = 0.7 * *V20 > *V28 / 2 ? 0.7 * *V20 : 0.7 * *V28;
+    const int32_t P1 = P(-s * reach, c * reach), L1 = draw2d::line(O, P1);
     const int32_t P2 = P(-s * *V25 / 2, c * *V25 / 2), N2 = normalAt(P2);
     const int32_t P3 = P(0, *V29 / 2), P4 = P(0, *V17 / 2), P5 = P(0, *V28 / 2), P6 = P(0, *V20 / 2);
     const int32_t P7 = mirror(P3, L1), P8 = mirror(P4, L1), P9 = mirror(P5, L1), P10 = mirror(P6, L1);

@@ -36,6 +36,11 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                                         "bore and eight holes)");
     const double front = v.L - v.TF, H = front + v.LE;
     const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
+    // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it.
+    if (!(v.DR / 2 > R))
+        Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
+                                        " must be above the bore V(21) = " + Num(v.DB) +
+                                        " they stand on where their foot V(23) = " + Num(v.DG) + " lies within it");
     const double step = 360 / v.N;
     auto pt = [P0](double x, double y, double z = 0) { return at(P0, {x, y, z}); };
     const int32_t PL1 = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
@@ -99,15 +104,16 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
 // must lie between the two, or the face's contours would cross. The coloured model's stages keep
-// them inside the edge by a hundredth of its radius (`clear`): the kernel takes the edge's circle
-// by its chords, which a hole closer to it crosses (the stage is not built); the fixed-colour
-// model names the values of a disc the kernel did not build itself.
+// them inside the edge's 20 sides (`clear`): the kernel takes the edge's circle as 20 chords,
+// their middles 0.98769 of its radius from the centre, which a hole closer to it crosses (the
+// stage is not built); the fixed-colour model names the values of a disc the kernel did not
+// build itself.
 void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face, bool clear = false) {
-    const double edge = clear ? 0.99 * face : face;
+    const double edge = clear ? 0.98769 * face : face;
     if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < edge / 2))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
                             " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
-                            (clear ? ", inside it by a hundredth of its radius" : ""));
+                            (clear ? ", inside its 20 sides (0.98769 of it)" : ""));
 }
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to

@@ -93,17 +93,19 @@ struct TopPlate {
     }
 };
 
-// The kernel builds an arc's faces from chords, an arc of less than kOneChordArc degrees from one:
-// the cut corner's arc then runs as a chord across the diagonal, nearer the axis than the circle.
-// Where a slot's end reaches past that chord the corner is built as two arcs that meet on the
-// diagonal, the same circle, so that the slot stays inside the plate as it does on the circle.
-constexpr double kOneChordArc = 36;
+// The kernel builds an arc's faces from chords, one for each kArcChordDegrees of it (at least
+// one, the rest of the angle dropped): where their count is odd the cut corner's arc runs as a
+// chord across the diagonal, nearer the axis than the circle. Where a slot's end reaches past that
+// chord the corner is built as two arcs that meet on the diagonal, the same circle, so that the
+// slot stays inside the plate as it does on the circle.
+constexpr double kArcChordDegrees = 18;
 
 bool cornerInTwo(const Fl5Flange& f) {
     const double r = f.V11 / 2, h = f.V32 / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
     const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
-    const double chord = r * std::cos(half * M_PI / 180), tip = (f.V14 + f.V17) / 2;
-    return 2 * half < kOneChordArc && tip + 1e-3 * r >= chord;
+    const int chords = std::max(1, static_cast<int>(2 * half / kArcChordDegrees));
+    const double chord = r * std::cos(half / chords * M_PI / 180), tip = (f.V14 + f.V17) / 2;
+    return chords % 2 == 1 && tip + 1e-3 * r >= chord;
 }
 
 // IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.

@@ -30,20 +30,20 @@ struct Fl5Call {
     double extent = 0;
 };
 
-// What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns (the spigot around its recesses, which no part can be without, in
-// every code): the top plate's corner circle between its square and the
+// What each family's values keep for its views and model to close: the part's shape in every code
+// (a size one code cannot draw or build is no part), the pieces of some size in the codes that draw
+// or build them: the top plate's corner circle between its square and the
 // square's diagonal, the spigot around the recesses and inside the top plate, the slot or notch
 // ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
-    {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
+    {11, "the corner circle", '>', "V(32)"},
+    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},
-    {12, "the spigot", '<', "V(32)", InViews({1})},
+    {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
     {14, "the slot ends' outer circle", '>', "0", InViews({2, 7})},
@@ -58,11 +58,11 @@ const ValueRule kFl5Rules1[] = {
     {18, "the slot ends' inner circle", '>', "V(12) + V(17)"},
     {18, "the slot ends' inner circle", '<', "V(14)"},
     {22, "the base plate's thickness", '>', "0.001", InViews({1})},
-    {22, "the base plate's thickness", '<', "V(27)", InViews({1})},
+    {22, "the base plate's thickness", '<', "V(27)"},
     {23, "the top plate's face", '>', "0.001", InViews({1})},
     {24, "the hub", '>', "0.001", InViews({1}), true},
     {25, "the recess at the end face", '>', "0", InViews({2, 7})},
-    {25, "the recess at the end face", '<', "V(12)", InViews({1})},
+    {25, "the recess at the end face", '<', "V(12)"},
     {27, "the hub's cylinder", '>', "0.001", InViews({1})},
     {30, "the rib", '>', "0.001", InViews({1})},
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
@@ -101,19 +101,19 @@ const ValueRule kFl5Rules2[] = {
     // The model's sector plates end at the top plate's bore V(12) and hold the U-notches V(17)
     // wide, whose round ends lie on V(14): a bore reaching the notches' ends cuts the plates in two
     // (they are not built).
-    {12, "the top plate's bore", '<', "V(14) - V(17)", InViews({1})},
+    {12, "the top plate's bore", '<', "V(14) - V(17)"},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '>', "V(32)", InViews({2, 7})},
-    {11, "the corner circle", '<', "1.4142 V(32)", InViews({2, 7})},
+    {11, "the corner circle", '>', "V(32)"},
+    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},
-    {12, "the spigot", '<', "V(32)", InViews({1})},
+    {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
     // The notches' inner edges, V(13)/2 from the axis, beyond where the corner circle crosses the
     // top plate's edges.
-    {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)", InViews({2, 7})},
+    {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)"},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
     {14, "the notch ends' circle", '<', "V(11) - V(17)"},
@@ -121,11 +121,11 @@ const ValueRule kFl5Rules2[] = {
     {17, "the notches", '>', "0", InViews({2, 7})},
     {17, "the notches", '>', "0.001", InViews({1})},
     {22, "the base plate's thickness", '>', "0.001", InViews({1})},
-    {22, "the base plate's thickness", '<', "V(27)", InViews({1})},
+    {22, "the base plate's thickness", '<', "V(27)"},
     {23, "the top plate's face", '>', "0.001", InViews({1})},
     {24, "the hub", '>', "0.001", InViews({1}), true},
     {25, "the recess at the end face", '>', "0", InViews({2, 7})},
-    {25, "the recess at the end face", '<', "V(12)", InViews({1})},
+    {25, "the recess at the end face", '<', "V(12)"},
     {26, "the hub at the top plate", '>', "0.001", InViews({1})},
     {27, "the hub's cylinder", '>', "0.001", InViews({1})},
     {30, "the rib", '>', "0.001", InViews({1})},

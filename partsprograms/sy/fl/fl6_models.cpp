@@ -4,6 +4,7 @@
 // mode 1 a red thread in each tapped hole. The drivers add the keyed output shaft turned to point
 // away from the body and, for IVSYFL6KT2 in mode 1, four socket-head screws. IVSYFL6KT3 builds into
 // the set of IVSYFL6KT1.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,19 @@ std::string fl6Routine(Fl6Kind kind, bool detailed) {
     return std::string(family) + (detailed ? "_SOLID11" : "_SOLID13");
 }
 
+// The kernel builds an arc's faces from chords, one for each 18 degrees of it (at least one, the
+// rest of the angle dropped): where their count is odd the square flange's corner arc runs as a
+// chord across the diagonal, nearer the axis than the corner circle. Where the tapped holes on the
+// diagonals reach past that chord the corner is built as two arcs meeting on the diagonal, the
+// same circle, so that the holes stay inside the flange as they do on the circle.
+bool fl6CornerInTwo(const Body& b) {
+    const double r = b.df / 2, h = b.w / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
+    const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
+    const int chords = std::max(1, static_cast<int>(2 * half / 18));
+    const double chord = r * std::cos(half / chords * M_PI / 180), reach = b.dp / 2 + b.dt1 / 2;
+    return chords % 2 == 1 && reach + 1e-3 * r >= chord;
+}
+
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
@@ -79,9 +93,16 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         const int32_t V1 = build3d::crossing(CF, build3d::line(S1, S2)),
                       V2 = build3d::crossing(CF, build3d::line(S1, S3));
         const int32_t V3 = rotated(V2, O3, 0, 90, 0);
+        const double m = b.df / 2 / std::sqrt(2.0);
+        const int32_t M = fl6CornerInTwo(b) ? at(P, {b.x2, m, -m}) : 0;  // made outside the group
         GQ = build3d::openGroup();
         build3d::line(V1, V3);
-        arc(b.df / 2, V2, V1, A3, 1);
+        if (M != 0) {
+            arc(b.df / 2, M, V1, A3, 1);
+            arc(b.df / 2, V2, M, A3, 1);
+        } else {
+            arc(b.df / 2, V2, V1, A3, 1);
+        }
         closeGroup();
     } else {
         const int32_t U1 = at(P, {b.x2, b.df / 2, -b.w / 2}), U3 = at(P, {b.x2, b.df / 2, b.w / 2});

@@ -146,12 +146,12 @@ bool handOver(const Request& r, Fl6Kind kind) {
     }
 }
 
-// What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns, and a shape no part can have in every code (a flange of no
-// thickness, tapped holes past the flange's rim): the model's pieces of some size, the tapped holes
-// inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and reaching the
-// collar, the washer seats inside the first step; the end view's shaft inside its collar with its
-// key, IVSYFL6KT2's corner circle between its flats and their diagonal.
+// What each family's values keep for its views and model to close: the pieces of some size in the
+// codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
+// flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
+// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
+// reaching the collar, the washer seats inside the first step; the end view's shaft inside its collar with its key,
+// IVSYFL6KT2's corner circle between its flats and their diagonal.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -167,14 +167,14 @@ const ValueRule kFl6Rules1[] = {
     {17, "the flange", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
-    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1})},
@@ -182,8 +182,8 @@ const ValueRule kFl6Rules1[] = {
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0", InViews({5})},
-    {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
-    {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1})},
+    {27, "the slot ends' circle", '<', "V(17)"},
+    {27, "the slot ends' circle", '<', "V(24) + V(31)"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
@@ -212,14 +212,14 @@ const ValueRule kFl6Rules2[] = {
     {17, "the corner circle", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
-    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1})},
@@ -252,31 +252,31 @@ const ValueRule kFl6Rules3[] = {
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
-    {16, "the spigot", '>', "V(28)", InViews({1})},
-    {16, "the spigot", '<', "V(17)", InViews({1})},
+    {16, "the spigot", '>', "V(28)"},
+    {16, "the spigot", '<', "V(17)"},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
     {17, "the flange", '>', "V(18) + V(19)"},
-    {17, "the flange", '>', "V(24)", InViews({4, 5})},
+    {17, "the flange", '>', "V(24)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)", InViews({1})},
+    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
-    {21, "the key's width", '<', "V(22)", InViews({5})},
+    {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)", InViews({5})},
+    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1, 4, 5})},
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
-    {27, "the slot ends' circle", '<', "V(17)", InViews({1, 5})},
-    {27, "the slot ends' circle", '<', "V(24) + V(31)", InViews({1, 5})},
+    {27, "the slot ends' circle", '<', "V(17)"},
+    {27, "the slot ends' circle", '<', "V(24) + V(31)"},
     // The end view draws the slots inside the collar from its crossings with their walls, which
     // run in to the slot ends' centres: the collar's circle must reach beyond them.
-    {27, "the slot ends' circle", '<', "leg(V(24), V(31))", InViews({5})},
+    {27, "the slot ends' circle", '<', "leg(V(24), V(31))"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},

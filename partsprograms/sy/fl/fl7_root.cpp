@@ -13,19 +13,19 @@ namespace tivrend::sy {
 
 namespace {
 
-// What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// the hole circle inside the notched disc, the disc's rim within the rear ears about the holes, and
-// the pieces of some size.
+// What the values keep for the views to close: in every view (the flange's shape) the hole circle
+// inside the notched disc and the disc's rim within the rear ears about the holes, and in the views
+// that draw them the pieces of some size.
 const ValueRule kFl7Rules[] = {
     {11, "the lugs' end radius", '>', "0.001", InViews({2})},
     {12, "the hole circle", '>', "0", InViews({2})},
     {12, "the hole circle", '>', "0.001", InViews({7})},
-    {12, "the hole circle", '<', "V(20)", InViews({2, 7})},
+    {12, "the hole circle", '<', "V(20)"},
     {13, "the holes", '>', "0", InViews({2, 7})},
     {16, "the inclined bore", '>', "0", InViews({3, 5})},
     {18, "the flange", '>', "0", InViews({2, 7})},
     {20, "the notched disc", '>', "0.001", InViews({2, 7})},
-    {20, "the notched disc", '<', "V(12) + 2 V(38) + 0.001", InViews({7})},
+    {20, "the notched disc", '<', "V(12) + 2 V(38) + 0.001"},
     {25, "the lug centres' circle", '>', "0.001", InViews({2})},
     {27, "the threaded holes", '>', "0", InViews({7})},
     {30, "the bore ellipse", '>', "0", InViews({3, 5})},

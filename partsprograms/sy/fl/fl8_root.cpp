@@ -16,10 +16,10 @@ namespace tivrend::sy {
 
 namespace {
 
-// What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// view 2's lug roots' circle between the flange's width and the lug circle, the web's rising edge
-// starting inside the lug roots, the first lug between 0 and 90 degrees, and the pieces the views
-// draw of some size.
+// What the values keep for the views to close: in every view the lug roots' circle between the
+// flange's width and the lug circle, the web's rising edge starting inside the lug roots and the
+// first lug between 0 and 90 degrees (the front view's shape, which is the flange's), and in the
+// views that draw them the pieces of some size.
 const ValueRule kFl8Rules[] = {
     {12, "the flange's width", '>', "0.001", InViews({2})},
     {14, "the flange holes", '>', "0", InViews({2, 7})},
@@ -34,13 +34,14 @@ const ValueRule kFl8Rules[] = {
     {30, "the flange's rear face", '>', "0", InViews({3, 4, 5, 6})},
     {32, "the rear holes", '>', "0", InViews({2})},
     {34, "the first lug's angle", '>', "0.001", InViews({2})},
-    {34, "the first lug's angle", '<', "90", InViews({2})},
-    {36, "the lug roots' circle", '>', "V(12)", InViews({2})},
-    {36, "the lug roots' circle", '<', "V(43)", InViews({2})},
+    // The flange's shape, in every view (a size the front view cannot draw is no flange).
+    {34, "the first lug's angle", '<', "90"},
+    {36, "the lug roots' circle", '>', "V(12)"},
+    {36, "the lug roots' circle", '<', "V(43)"},
     {39, "the web's rising edge's start", '>', "0.001", InViews({2})},
-    {39, "the web's rising edge's start", '<', "V(36)/2", InViews({2})},
+    {39, "the web's rising edge's start", '<', "V(36)/2"},
     {42, "the web's rising edge", '>', "0.001", InViews({2})},
-    {43, "the lug circle", '>', "V(36)", InViews({2})},
+    {43, "the lug circle", '>', "V(36)"},
 };
 
 // Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
@@ -63,7 +64,7 @@ bool segmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double c
 // foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
 // towards -x at V(42) degrees, over V(19)/2) must each cross their lug's outer half circle of
 // radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90
-// degrees.
+// degrees: the flange's shape, checked in every view.
 void checkFl8JoinedLugs(const Request& r) {
     const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
     const double y0 = 10 - r.V(15);
@@ -81,7 +82,7 @@ void checkFl8JoinedLugs(const Request& r) {
 
 bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
-    if (r.view == 2 && r.V(11) == 160.0) checkFl8JoinedLugs(r);
+    if (r.V(11) == 160.0) checkFl8JoinedLugs(r);
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

@@ -17,7 +17,8 @@ namespace {
 
 // The front view's hub section: the square V12 whose corners are cut by chamfer lines touching the
 // circle V11 at 45 degrees, between flats that the hub circle V37 meets. Each chamfer must meet
-// its flats between the hub circle and the square's corner; refused before anything is drawn.
+// its flats between the hub circle and the square's corner: the hub's shape, refused in every view
+// before anything is drawn.
 void refuseHubChamfer(const Request& r, const char* routine) {
     const double half = r.V(12) / 2, onFlat = std::sqrt(std::max(0.0, r.V(37) * r.V(37) / 4 - half * half));
     const double lo = std::sqrt(2.0) * (half + onFlat), hi = std::sqrt(2.0) * r.V(12);
@@ -28,7 +29,7 @@ void refuseHubChamfer(const Request& r, const char* routine) {
 }
 
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// the pieces of some size, the flats within the hub circle.
+// the pieces of some size; in every view the flats within the hub circle.
 const ValueRule kFl9Rules[] = {
     {14, "the through holes", '>', "0", InViews({2, 7})},
     {18, "the counterbores", '>', "0", InViews({2})},
@@ -42,8 +43,8 @@ const ValueRule kFl9Rules[] = {
     {33, "the bosses' radius", '>', "0", InViews({2})},
     {37, "the hub circle", '>', "0", InViews({7})},
     {37, "the hub circle", '>', "0.001", InViews({2})},
-    // The front view's flats cut the hub circle: narrower than it.
-    {12, "the flats", '<', "V(37)", InViews({2})},
+    // The hub's flats cut the hub circle: narrower than it, in every view.
+    {12, "the flats", '<', "V(37)"},
 };
 
 bool fl9HandOver(const Request& r) {
@@ -53,9 +54,9 @@ bool fl9HandOver(const Request& r) {
     double* T = r.viewValueAdded;
     auto V = [&c](int32_t n) { return c.v.at(n); };
     const bool second = r.V(11) == 338.0;
+    refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
     switch (r.view) {
     case 2:
-        refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
         if (second)
             IVSYFL9KT_VIEW2_B(&R, &W, &F, V(11), V(12), V(13), V(15), V(16), V(17), V(18), V(19), V(20), V(25), V(27),
                               V(33), V(34), V(35), V(36), V(37), V(40), T);

@@ -22,30 +22,30 @@ Values valuesOf(const Request& r) {
             r.V(30), r.V(31), r.V(32), r.V(33), r.V(35), r.V(36), r.V(37), r.V(38), r.V(39)};
 }
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the lugs' spans nested in the base (outer span, inner span, notch), the
-// bolt holes inside the lugs and the base, the lugs' ends before their start, the opening inside
-// the lugs' inner span, and the model's pieces of some size; in the views, the filleted outlines
-// of the notch, the lugs' ends, the plates, their gap and the lugs' depth of some size.
+// What the values keep for the views and model to close, the part's shape in every code and the
+// pieces of some size in the codes that draw or build them: the lugs' spans nested in the base (outer span, inner span,
+// notch), the bolt holes inside the lugs and the base, the lugs' ends before their start, the opening inside the lugs'
+// inner span, and the model's pieces of some size; in the views, the filleted outlines of the notch, the lugs' ends,
+// the plates, their gap and the lugs' depth of some size.
 const ValueRule kFp2Rules[] = {
     {11, "the base's width", '>', "0", InViews({3, 6})},
     {11, "the base's width", '>', "0.001", InViews({1})},
-    {11, "the base's width", '>', "V(13)", InViews({1})},
+    {11, "the base's width", '>', "V(13)"},
     {12, "the base's length", '>', "0.001", InViews({1})},
     {13, "the lugs' outer span", '>', "0.001", InViews({1})},
-    {13, "the lugs' outer span", '>', "V(14)", InViews({1})},
+    {13, "the lugs' outer span", '>', "V(14)"},
     {14, "the lugs' inner span", '>', "0.001", InViews({1})},
-    {14, "the lugs' inner span", '>', "V(15)", InViews({1})},
+    {14, "the lugs' inner span", '>', "V(15)"},
     {17, "the bolt holes", '>', "0", InViews({3, 6})},
     {17, "the bolt holes", '>', "0.001", InViews({1})},
-    {17, "the bolt holes", '<', "V(13)/2 - V(14)/2", InViews({1})},
+    {17, "the bolt holes", '<', "V(13)/2 - V(14)/2"},
     {18, "the holes' offset", '>', "0.001", InViews({1})},
-    {18, "the holes' offset", '<', "V(13)/2", InViews({1})},
+    {18, "the holes' offset", '<', "V(13)/2"},
     {15, "the notch", '>', "0", InViews({6})},
     {19, "the lugs' start", '>', "0.001", InViews({1})},
-    {19, "the lugs' start", '<', "V(12)", InViews({6})},
+    {19, "the lugs' start", '<', "V(12)"},
     {20, "the lugs' end", '>', "0", InViews({6})},
-    {20, "the lugs' end", '<', "V(19)", InViews({1})},
+    {20, "the lugs' end", '<', "V(19)"},
     {21, "the side ribs", '>', "0.001", InViews({1})},
     {22, "the base's depth", '>', "0.001", InViews({1})},
     {23, "the holes' pitch along", '>', "0.001", InViews({1})},
@@ -54,11 +54,11 @@ const ValueRule kFp2Rules[] = {
     {23, "the holes' pitch along", '<', "V(12) - V(17)"},
     // The model's holes lie in the lugs, beyond their inner ends V(20)/2 (a hole across an end
     // leaves the lug unbuilt).
-    {23, "the holes' pitch along", '>', "V(20) + V(17)", InViews({1})},
-    {25, "the opening", '<', "V(14)", InViews({1})},
+    {23, "the holes' pitch along", '>', "V(20) + V(17)"},
+    {25, "the opening", '<', "V(14)"},
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},
-    {27, "the base's middle length", '<', "V(12)", InViews({6})},
+    {27, "the base's middle length", '<', "V(12)"},
     {31, "the plates' width", '>', "0", InViews({2, 3})},
     {31, "the plates' width", '>', "0.001", InViews({1})},
     {32, "the plates' length", '>', "0", InViews({3, 4})},

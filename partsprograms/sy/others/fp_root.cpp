@@ -17,9 +17,9 @@ namespace tivrend::sy {
 
 namespace {
 
-// What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the recess inside the plate and the window inside the recess, the arms'
-// span inside the plate, the arms' outer width beyond the recess (view 7), the plate's edge radius
+// What the values keep for the views and model to close, the part's shape in every code and the
+// pieces of some size in the codes that draw or build them: the recess inside the plate and the window inside the
+// recess, the arms' span inside the plate, the arms' outer width beyond the recess (view 7), the plate's edge radius
 // below half its thickness, the arms inside the holes' pitch, and the model's pieces of some size
 // (a recess or arms of width 0 are none), the plate, its window and thickness of some size in the
 // views that draw them, the holes along apart (at a pitch of 0 they are one), and the arms' end
@@ -37,25 +37,25 @@ const ValueRule kFpRules[] = {
     {31, "the window's length", '>', "0", InViews({2, 7})},
     {14, "the recess's width", '>', "0.001", InViews({1}), true},
     {14, "the recess's width", '>', "0.001", InViews({7})},
-    {14, "the recess's width", '<', "V(11)", InViews({1})},
+    {14, "the recess's width", '<', "V(11)"},
     {15, "the recess's length", '>', "0", InViews({1})},
-    {15, "the recess's length", '<', "V(12)", InViews({1})},
-    {18, "the arms' span", '<', "V(11)", InViews({1})},
+    {15, "the recess's length", '<', "V(12)"},
+    {18, "the arms' span", '<', "V(11)"},
     {19, "the holes", '>', "0", InViews({2, 7})},
     {19, "the holes", '>', "0.001", InViews({1})},
     {21, "the arms", '>', "0", InViews({7})},
     {21, "the arms", '>', "0.001", InViews({1}), true},
-    {21, "the arms", '<', "V(13)/2 - V(14)/2", InViews({1})},
+    {21, "the arms", '<', "V(13)/2 - V(14)/2"},
     {24, "the plate's edge radius", '>', "0.001", InViews({1})},
-    {24, "the plate's edge radius", '<', "V(25)/2", InViews({1})},
+    {24, "the plate's edge radius", '<', "V(25)/2"},
     {25, "the plate's thickness", '>', "0.001", InViews({1})},
     {27, "the bars", '>', "0.001", InViews({1})},
     {30, "the bars' length", '>', "0.001", InViews({1})},
     {31, "the window's length", '>', "0.001", InViews({1})},
-    {31, "the window's length", '<', "V(15)", InViews({1})},
+    {31, "the window's length", '<', "V(15)"},
     {32, "the arms' outer width", '>', "0.001", InViews({7})},
-    {32, "the arms' outer width", '<', "V(13)", InViews({7})},
-    {32, "the arms' outer width", '>', "V(14)", InViews({7})},
+    {32, "the arms' outer width", '<', "V(13)"},
+    {32, "the arms' outer width", '>', "V(14)"},
 };
 
 bool fpHandOver(const Request& r) {

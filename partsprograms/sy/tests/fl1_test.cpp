@@ -168,7 +168,10 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
         refused("spokeoutofsector", "V(24) = 32", 41, "the spoke V(24) = 32 must be below 0.342 V(17) = 13.68"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
-        refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(28)/1.4 = 57.1429"),
+        refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
+        // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
+        // in from 0.7 V(28) and still cross the claws' arc (it was refused).
+        {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
         refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),

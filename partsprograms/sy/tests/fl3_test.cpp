@@ -286,8 +286,9 @@ std::vector<Row> rows() {
          .code = 21,
          .at = Point{0, -28}},
         // The tapped holes V(14) = 8 on the circle V(12) = 60 lie in the arms, short of their ends on
-        // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them; the other modes draw
-        // none. The square flange's holes keep clear of its flanks.
+        // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them, refused alike in the
+        // side view of that mode (it drew them); the other modes draw none. The square flange's holes
+        // keep clear of its flanks.
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(21) = 56",
@@ -295,6 +296,12 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must end inside the arms' ends on "
                   "the flange V(21) = 56: V(12) + V(14) = 68 must be below it"},
+        {.values = "IVSYFL3KT",
+         .label = "holespastarms",
+         .changes = "V(21) = 56",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must end inside the arms' ends"},
         {.values = "IVSYFL3KT", .label = "holesundrawn", .changes = "V(21) = 56", .code = 73, .at = Point{0, -28}},
         {.values = "IVSYFL3KT-square",
          .label = "holesonflanks",

@@ -63,14 +63,13 @@ std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
     // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) meets none
     // of its edges: the outline cannot be closed, and the values are refused by name before anything
-    // is built (the top plate was reported not built, with the kernel's message box).
+    // is built, in every code (the top plate was reported not built, with the kernel's message box).
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "smallcorners",
                  .changes = "V(11) = 130\nV(14) = 110",
                  .code = 11,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: IVSYFL5KT1_SOLID1: the top plate's corner circle V(11) = 130 must lie between "
-                          "its square V(32) = 140 and the square's diagonal 197.99"});
+                 .fault = "IVSYFL5KT1: the corner circle V(11) = 130 must be above V(32) = 140"});
     // The base plate is its square 160 united with the lobe circle: a circle 230 past the square's
     // corners (226.3) is the plate alone, one of 150 inside the square leaves the square with its
     // corners filleted; both build and draw (they were refused), the end views' centre lines 3
@@ -151,17 +150,14 @@ std::vector<Row> rows2() {
                  .fault = "IVSYFL5KT2: the base plate's thickness V(22) = 48 must be below V(27) = 40"});
     // The notches' edges (29.77 and 43.77 from the axis) meet the corner circle's arc only while it
     // crosses the top edge nearer the axis than 29.77: a corner circle of 167.5 (45.97) let them
-    // open past the top edge (the sector plates were not built, naming no value); one of 152
-    // (29.09) builds.
+    // open past the top edge (the sector plates were not built, naming no value): refused in every
+    // code, the recess's edges V(13)/2 inside that crossing; one of 152 (29.09) builds.
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "notchespasttop",
                  .changes = "V(11) = 167.5",
                  .code = 11,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT2: IVSYFL5KT2_SOLID1: the notches V(17) = 14 ending on the circle V(14) = 104 must "
-                          "meet the top plate's corner circle V(11) = 167.5 between the square V(32) = 140's edges: "
-                          "their edges at V(14)/2 sin 45 -+ V(17)/2 = 29.7696 and 43.7696 from the axis must lie "
-                          "between sqrt((V(11)/2)^2 - (V(32)/2)^2) = 45.9789 and V(32)/2 = 70"});
+                 .fault = "IVSYFL5KT2: the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 91.9579"});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",

@@ -91,7 +91,9 @@ std::vector<Row> rows(const Family& f) {
 // IVSYFL6KT1: collar 140 (records 70 below the axis); 4 body solids and 4 threads, the shaft of 3.
 const Family kSlotted{"IVSYFL6KT1", -70, -70, 80, 73, 4, 4, 3, kRim, kRim};
 // A key, shaft or collar thinner than the kernel tells apart (0.001) left a contour open or flat
-// and the model was delivered with the kernel's message: refused by name; 0.01 still builds.
+// and the model was delivered with the kernel's message: refused by name (a shaft narrower than
+// its key or a collar narrower than its shaft by the family's rule, in every code); 0.01 still
+// builds.
 Row thin(const char* family, const char* changes, int code, const char* fault) {
     return {.values = family,
             .label = "thin",
@@ -115,8 +117,8 @@ std::vector<Row> rows1() {
     r.push_back({.values = "IVSYFL6KT1-80plus", .code = 51, .at = Point{0, -70}});
     r.push_back(thin("IVSYFL6KT1", "V(21) = 0.001", 11,
                      "IVSYFL6KT1: IVSYFL6KT1_SOLID11: the key V(21) = 0.001 must be at least 0.01"));
-    r.push_back(thin("IVSYFL6KT1", "V(22) = 0.001", 13,
-                     "IVSYFL6KT1: IVSYFL6KT1_SOLID13: the shaft V(22) = 0.001 must be at least 0.01"));
+    r.push_back(
+        thin("IVSYFL6KT1", "V(22) = 0.001", 13, "IVSYFL6KT1: the key's width V(21) = 12 must be below V(22) = 0.001"));
     r.push_back(
         {.values = "IVSYFL6KT1", .label = "thinkey", .changes = "V(21) = 0.01", .code = 11, .at = Point{0, -70, 0}});
     // A key shorter than its width has no outline between its round ends (no solid was built); 0
@@ -213,8 +215,8 @@ PARTTEST_FAMILY_TABLE(IVSYFL6KT2, kTable2);
 const Family kFilleted{"IVSYFL6KT3", -70, 70, 80, 83, 7, 7, 3, kRim, kRim};
 std::vector<Row> rows3() {
     std::vector<Row> r = rows(kFilleted);
-    r.push_back(thin("IVSYFL6KT3", "V(29) = 0.001", 11,
-                     "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
+    r.push_back(
+        thin("IVSYFL6KT3", "V(29) = 0.001", 11, "IVSYFL6KT3: the shaft V(22) = 40 must be below V(29) = 0.001"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID13: the spigot's bore V(28) = 0.001 must be at least 0.01"));
     r.push_back(

@@ -103,12 +103,14 @@ std::vector<Row> rows() {
                                      {"tenth", 0.1}, notLengths));
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
     // or left a piece out without naming a value).
-    r.push_back({.values = "IVSYFL7KT",
-                 .label = "wideholecircle",
-                 .changes = "V(12) = 400",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) = 110"});
+    // The disc's shape is refused in the side views too, which do not draw it.
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL7KT",
+                     .label = "wideholecircle",
+                     .changes = "V(12) = 400",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) = 110"});
     // The rear view's ears of radius V(38) about the holes meet the disc's rim: at 440 it lay beyond
     // them (an arc crossing failed); touching them (124) it still draws.
     r.push_back({.values = "IVSYFL7KT",

@@ -87,6 +87,17 @@ std::vector<Row> rows() {
                      .code = 21,
                      .status = parttest::kRefused,
                      .fault = std::string("IVSYFL8KT: ") + fault});
+    // The flange's shape is refused alike in the views that do not draw the lugs' ends (they drew a
+    // size the front view refuses).
+    for (auto [label, changes, code, fault] :
+         {std::tuple{"wideroots", "V(36) = 520", 31, "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
+          {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"}})
+        r.push_back({.values = "IVSYFL8KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = std::string("IVSYFL8KT: ") + fault});
     r.push_back({.values = "IVSYFL8KT", .label = "web14", .changes = "V(42) = 14", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});

@@ -86,14 +86,15 @@ std::vector<Row> rows() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL9KT: the hub circle V(37) = 0.001 must be above 0.001"});
-    // Flats wider than the hub circle meet it nowhere (error 3 in the 2D interface); a little
-    // narrower still draws.
-    r.push_back({.values = "IVSYFL9KT",
-                 .label = "wideflats",
-                 .changes = "V(12) = 268.5",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL9KT: the flats V(12) = 268.5 must be below V(37) = 260"});
+    // Flats wider than the hub circle meet it nowhere (error 3 in the 2D interface), refused in the
+    // side views too (they drew the hub the front view refuses); a little narrower still draws.
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL9KT",
+                     .label = "wideflats",
+                     .changes = "V(12) = 268.5",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL9KT: the flats V(12) = 268.5 must be below V(37) = 260"});
     r.push_back({.values = "IVSYFL9KT",
                  .label = "flats259",
                  .changes = "V(12) = 259",

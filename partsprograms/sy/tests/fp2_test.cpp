@@ -135,8 +135,7 @@ const parttest::Table kTable(
         refused("thinplates", "V(37) = 0.001", 11,
                 "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
         refused("flatbase", "V(12) = 160\nV(23) = 140", 11,
-                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base length BaseLength = 160 "
-                "must differ from LugStart = 160"),
+                "IVSYFP2KT: the lugs' start V(19) = 160 must be below V(12) = 160"),
         // Plates of no thickness have no volume: refused by name in both models
         // (the plates and their rounded edges were reported not built).
         refused("flatplates", "V(37) = 0", 11,
