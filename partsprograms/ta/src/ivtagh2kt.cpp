@@ -277,6 +277,16 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the slanted stiffeners 34 and 36",
                                    "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffeners 27, 28 and 37 run from the side plate's edge V(12) to the bored
+        // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
+        // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and
+        // the model goes without them, saying so.
+        if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
+                                   "V(12) = V(69) = " + Num(r.V(69)) + ": stiffeners of no width", [] { return 0; });
+        else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
+                                   "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
