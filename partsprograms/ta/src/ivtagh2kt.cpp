@@ -287,6 +287,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
                                    "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
+        // The end webs 22 and 26 run from the flange plate's face -V(60) up to the slot's bottom
+        // V(45) - V(17): where the two meet they have no height and the model goes without them,
+        // saying so.
+        if (std::fabs(r.V(45) - r.V(17) + r.V(60)) < kKernelTolerance)
+            build3d::optionalPiece("the end webs 22 and 26",
+                                   "V(60) = V(17) - V(45) = " + Num(r.V(60)) + ": webs of no height", [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)

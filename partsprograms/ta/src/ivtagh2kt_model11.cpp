@@ -84,7 +84,8 @@ private:
     // Components of no size the housing goes without (the driver says so): the bored plate (2)
     // spanning x from E - A58 to E - A48 where those meet, the stiffeners 34 and 36 from A57 to
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
-    // height (or width), the web plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
+    // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
+    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -234,6 +235,10 @@ private:
     // 22, 26. The end webs, above and mirrored below.
     void endWebs(int32_t* s) {
         const double yw = A(34) - A(7);
+        // From the flange plate -A49 to the slot's bottom A34 - A7: where the two meet the webs have
+        // no height and the housing goes without them.
+        leftOut_[22] = leftOut_[26] = std::fabs(yw + A(49)) < kKernelTolerance;
+        if (leftOut_[22]) return;
         int32_t W[4] = {p(0, -A(49), 0.5 * A(6)), p(0, yw, 0.5 * A(33)), p(0, yw, 0.5 * A(25)),
                         p(0, -A(49), 0.5 * A(25))};
         s[22] = prism({W[0], W[1], W[2], W[3]}, D[1], A(67));
