@@ -633,27 +633,18 @@ constexpr ValueRule kFlangeBoltRules[] = {
     {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
 };
 
-// Where a line from its start, `length` long, first meets a circle along its way: the circle's
-// centre lies `along` ahead of the start and `aside` beside the line. The end views take the
-// crossing nearest the start that is not behind it, which must lie on the line; NaN where the
-// line's way misses the circle.
-double FirstCrossing(double along, double aside, double radius) {
-    const double half = std::sqrt(radius * radius - aside * aside);
-    return along - half >= 0 ? along - half : along + half;
-}
-
 bool OnLine(double at, double length) { return at >= 0 && at <= length; }
 
 // The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
-// V(29)/2, with frame lines V(40) long running in from its ends to the hub circle V(33)/2 (views
-// 4 and 5); in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the
-// hub circle and ends on the rib plate's end.
+// V(29)/2, with frame lines running in from its ends to the hub circle V(33)/2 (views 4 and 5,
+// drawn on past V(40) where that is short of the circle); in view 4 the end component's bore, a
+// circle V(81) about (-V(85), V(84)), breaks the hub circle and ends on the rib plate's end.
 void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
-    if (!OnLine(FirstCrossing(reach, w, hub), frame))
-        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + ", V(40) = " + Num(frame) +
-                            " long at V(30)/2 = " + Num(w) +
-                            " beside the axis, must meet the hub circle V(33)/2 = " + Num(hub));
+    if (!(reach - std::sqrt(hub * hub - w * w) >= 0))
+        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + " at V(30)/2 = " + Num(w) +
+                            " beside the axis must run in to the hub circle V(33)/2 = " + Num(hub) +
+                            ": the plates must be narrower than the circle and end outside it");
     if (r.view != 4) return;
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =
