@@ -323,6 +323,10 @@ int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, d
     Ribs r = ribPoints(p, *k, *X0, *Y0, *Z0, *B, *P7, *P8, *P9, *A, *Bt, *C, *angle, *E);
     int32_t N2 = measured(*k) ? at(p, {*X0 - *C, r.yN, *Z0 + *F}) : mirrorCopy(r.K2, r.L1);
     const double depth = std::fabs(*C);
+    // A measured rib's second triangle reaches E along y from M3 and M4: of no reach it has no area,
+    // and the rib is its first triangle alone.
+    if (measured(*k) && std::fabs(*E) < tivrend::kKernelTolerance)
+        return whole(prisms({{{r.K3, r.K2, r.K4}, depth}}, r.dir));
     return whole(prisms({{{r.K3, r.K2, r.K4}, depth}, {{r.M3, N2, r.M4}, depth}}, r.dir));
 }
 

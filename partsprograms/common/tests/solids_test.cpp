@@ -313,6 +313,22 @@ TEST_F(Solids, RibCountsByVariant) {
     }
 }
 
+TEST_F(Solids, MeasuredRibOfNoReachIsItsFirstTriangle) {
+    // A measured rib's second triangle runs E along y from M3 and M4: at E = 0 its corners lie on
+    // one line and it is left out, the rib built of its first triangle; the mirrored variants do
+    // not read E.
+    for (auto [variant, parts] : {std::pair{1, size_t{1}}, std::pair{4, size_t{1}}, std::pair{5, size_t{2}}}) {
+        kernel().reset();
+        int32_t p = point(0, 0, 0);
+        double X0 = 0, Y0 = 0, Z0 = 0, B = 40, P7 = 10, P8 = 5, P9 = 8, A = 20, Bt = 6, C = 12, angle = 60;
+        double unused = 0, E = 0, F = 2;
+        int32_t rib =
+            IVTAGH_SOLID_PART1(&p, &variant, &X0, &Y0, &Z0, &B, &P7, &P8, &P9, &A, &Bt, &C, &angle, &unused, &E, &F);
+        ASSERT_NE(rib, 0) << variant;
+        EXPECT_EQ(members(rib), parts) << variant;
+    }
+}
+
 TEST_F(Solids, MirroredRibPointsForVariantsFiveToEight) {
     // Variant 6: N2 is the mirror image of K2 = (X0, Y0 + B/2 + P8, Z0 - P9) about the line L1
     // through (X0, Y0, Z0) along z, so the second triangle reaches y = -(B/2 + P8).

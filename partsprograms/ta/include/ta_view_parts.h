@@ -30,6 +30,16 @@ void gatheredAndMirrored(const std::vector<int32_t>& elements, int32_t axis);
 int32_t tangentFrom(int32_t from, int32_t circle);
 int32_t endOf(int32_t entity);
 
+// Where a line from its start first meets a circle along its way: the circle's centre lies
+// `along` ahead of the start and `aside` beside the line. The crossing nearest the start that is
+// not behind it (the one the 2D interface takes); NaN where the line's way misses the circle.
+double FirstCrossing(double along, double aside, double radius);
+// How long a construction line from its start is drawn so that it reaches its first crossing with
+// the circle (the 2D interface crosses a line and a circle only on the line): its own length
+// where the crossing lies on it, else one past the crossing; its own where there is no crossing
+// ahead.
+double RunToCircle(double along, double aside, double radius, double length);
+
 // The line from a to b, none (0) where the two points coincide: a side of no length, which a size
 // between the family's own sets can give (two diameters alike), is left out of the drawing.
 int32_t lineOrNone(int32_t a, int32_t b);

@@ -212,14 +212,16 @@ void RequireThirdGroove(const char* routine, const RootRequest& r, int32_t code)
                     {"its width V(43)", r.V(43)});
 }
 
-// The shaft end runs from the hub's rib plates at x = V(72) to the housing's base V(14) - V(64), its
-// tangents forward to the lug at the base: a start at or past the base turns them and the stub
-// back across the lug and the housing's outline.
+// The hub's rib plates run from x = V(72) to the housing's base V(14) - V(64), and so do the shaft
+// end and its tangents forward to the lug at the base: a start at or past the base turns them and
+// the stub back across the lug and the housing's outline, and leaves the models' hub no length
+// (the kernel built none). Every code runs it.
 void RequireTangentStart(const char* routine, const RootRequest& r) {
     const double base = r.V(14) - r.V(64);
     if (!(r.V(72) < base))
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
-                            " must lie before the housing's base V(14) - V(64) = " + Num(base));
+                            " must lie before the housing's base V(14) - V(64) = " + Num(base) +
+                            ": the hub's rib plates run from one to the other");
 }
 
 }  // namespace
@@ -271,7 +273,7 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
-    if (r.view == 2 || r.view == 3 || r.view == 6) RequireTangentStart(routine.c_str(), r);
+    RequireTangentStart(routine.c_str(), r);
     // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37), filleted at
     // both ends: at one height the step has no length (error 123 in ARCF2E, 121 in PNTI2E).
     if (r.view >= 3 && r.view <= 5)

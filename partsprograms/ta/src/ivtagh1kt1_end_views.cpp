@@ -193,15 +193,11 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     const bool onChamfer = b.chamferFits && (slotTwoFromFifty ? code >= 50 : code == 70 || code == 50);
     // Crossed with the unbounded lines: the foot chamfer P21-P22 is the vertical x = A17/2 and the
     // chamfer P22-P12 runs at 45 degrees through P12, both drawn through a second point of their own
-    // (P21 and P22, or P22 and P12, are one point at the limits of the chamfer's fit).
-    // The 45-degree line's second point (A10/2 - 1, -A12 - 1) lies on P12 where the ribs' flanks run
-    // (A10 - A8)/2 = 1 (a line of no length, error 121 in PNTI2E): there it is taken one unit on.
-    const double run = (a[10] - a[8]) / 2 - 1;
-    auto secondPoint = [&] {
-        return std::fabs(run) > 0.5 ? at(ref, a[10] / 2 - 1, -a[12] - 1)
-                                    : at(ref, a[8] / 2 + run + 1, -a[12] - (a[10] - a[8]) / 2 + run + 1);
-    };
-    const int32_t chamferLine = onChamfer ? line(p[21], at(ref, a[17] / 2, yb + 1)) : line(secondPoint(), p[12]);
+    // (P21 and P22, or P22 and P12, are one point at the limits of the chamfer's fit). The chamfer's
+    // second point lies outside the body, beyond its side A10/2: inside it, it fell on the outline's
+    // corner P13 where (A10 - A8)/2 = 1, and the crossing failed.
+    const int32_t chamferLine =
+        onChamfer ? line(p[21], at(ref, a[17] / 2, yb + 1)) : line(p[12], at(ref, a[10] / 2 + 1, -a[12] + 1));
     p[53] = crossing(line(p[51], p[52]), chamferLine);
     const double half = (a[36] - a[33]) / 2;
     upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);

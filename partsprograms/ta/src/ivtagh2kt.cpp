@@ -277,6 +277,22 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the slanted stiffeners 34 and 36",
                                    "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffeners 27, 28 and 37 run from the side plate's edge V(12) to the bored
+        // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
+        // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and
+        // the model goes without them, saying so.
+        if (std::fabs(r.V(12) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28, 33, 35 and 37",
+                                   "V(12) = V(69) = " + Num(r.V(69)) + ": stiffeners of no width", [] { return 0; });
+        else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
+                                   "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
+        // The end webs 22 and 26 run from the flange plate's face -V(60) up to the slot's bottom
+        // V(45) - V(17): where the two meet they have no height and the model goes without them,
+        // saying so.
+        if (std::fabs(r.V(45) - r.V(17) + r.V(60)) < kKernelTolerance)
+            build3d::optionalPiece("the end webs 22 and 26",
+                                   "V(60) = V(17) - V(45) = " + Num(r.V(60)) + ": webs of no height", [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
@@ -617,27 +633,18 @@ constexpr ValueRule kFlangeBoltRules[] = {
     {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
 };
 
-// Where a line from its start, `length` long, first meets a circle along its way: the circle's
-// centre lies `along` ahead of the start and `aside` beside the line. The end views take the
-// crossing nearest the start that is not behind it, which must lie on the line; NaN where the
-// line's way misses the circle.
-double FirstCrossing(double along, double aside, double radius) {
-    const double half = std::sqrt(radius * radius - aside * aside);
-    return along - half >= 0 ? along - half : along + half;
-}
-
 bool OnLine(double at, double length) { return at >= 0 && at <= length; }
 
 // The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
-// V(29)/2, with frame lines V(40) long running in from its ends to the hub circle V(33)/2 (views
-// 4 and 5); in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the
-// hub circle and ends on the rib plate's end.
+// V(29)/2, with frame lines running in from its ends to the hub circle V(33)/2 (views 4 and 5,
+// drawn on past V(40) where that is short of the circle); in view 4 the end component's bore, a
+// circle V(81) about (-V(85), V(84)), breaks the hub circle and ends on the rib plate's end.
 void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
-    if (!OnLine(FirstCrossing(reach, w, hub), frame))
-        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + ", V(40) = " + Num(frame) +
-                            " long at V(30)/2 = " + Num(w) +
-                            " beside the axis, must meet the hub circle V(33)/2 = " + Num(hub));
+    if (!(reach - std::sqrt(hub * hub - w * w) >= 0))
+        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + " at V(30)/2 = " + Num(w) +
+                            " beside the axis must run in to the hub circle V(33)/2 = " + Num(hub) +
+                            ": the plates must be narrower than the circle and end outside it");
     if (r.view != 4) return;
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =

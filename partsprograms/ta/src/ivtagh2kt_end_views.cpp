@@ -137,12 +137,15 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
     p[49] = meet(line(p[25], p[48]), line(p[26], p[47]));
     p.set(50, -a[34], a[34] + a[37]);
     p[51] = meet(line(p[26], p[47]), line(p[46], p[50]));
-    p.set(52, a[34] - a[32] / 2, a[33] / 2);
+    // The frame lines run in from the rib plates' ends to K: drawn A34 long, or on to K where
+    // that falls short of it.
+    const double frame = RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]);
+    p.set(52, frame - a[32] / 2, a[33] / 2);
     h.circle = circle(a[4] / 2, h.normal);
     p[53] = meet(line(p[35], p[52]), h.circle);
-    p.set(54, a[34] - a[32] / 2, -a[33] / 2);
+    p.set(54, frame - a[32] / 2, -a[33] / 2);
     p[55] = meet(line(p[34], p[54]), h.circle);
-    p.set(56, -a[33] / 2, a[34] - a[32] / 2);
+    p.set(56, -a[33] / 2, frame - a[32] / 2);
     p[57] = meet(line(p[43], p[56]), h.circle);
 }
 
@@ -219,7 +222,7 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     EndViewPoints& p = h.p;
     p.set(58, -a[33] / 2, a[32] / 2);
     p.set(59, 0, a[32] / 2);
-    p.set(60, -a[33] / 2, a[32] / 2 - a[34]);
+    p.set(60, -a[33] / 2, a[32] / 2 - RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]));
     p[61] = meet(line(p[58], p[60]), h.circle);
     const double top = a[19] - a[42], w = a[13] / 2 + 3;
     const double xy[][2] = {{-a[24] / 2, a[13] / 2 + a[17] - a[24] / 2 - a[5]},
@@ -279,7 +282,7 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     const double y0 = b[7];  // the housing's bottom lies at -b[7]
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
-    q.set(4, b[35] / 2, b[34] / 2 - b[36]);
+    q.set(4, b[35] / 2, b[34] / 2 - RunToCircle(b[34] / 2, b[35] / 2, b[6] / 2, b[36]));
     q[5] = meet(line(q[3], q[4]), h.circle);
     q.set(6, -b[4], b[5]);
     const int32_t bossNormal = normalAt(q[6]);

@@ -83,7 +83,9 @@ private:
     int32_t B2 = 0, X1 = 0, X2 = 0;
     // Components of no size the housing goes without (the driver says so): the bored plate (2)
     // spanning x from E - A58 to E - A48 where those meet, the stiffeners 34 and 36 from A57 to
-    // A8 + A9 where those meet, the web plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
+    // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
+    // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
+    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -233,6 +235,10 @@ private:
     // 22, 26. The end webs, above and mirrored below.
     void endWebs(int32_t* s) {
         const double yw = A(34) - A(7);
+        // From the flange plate -A49 to the slot's bottom A34 - A7: where the two meet the webs have
+        // no height and the housing goes without them.
+        leftOut_[22] = leftOut_[26] = std::fabs(yw + A(49)) < kKernelTolerance;
+        if (leftOut_[22]) return;
         int32_t W[4] = {p(0, -A(49), 0.5 * A(6)), p(0, yw, 0.5 * A(33)), p(0, yw, 0.5 * A(25)),
                         p(0, -A(49), 0.5 * A(25))};
         s[22] = prism({W[0], W[1], W[2], W[3]}, D[1], A(67));
@@ -245,8 +251,16 @@ private:
         const double y21 = 0.5 * A(21), h10 = 0.5 * A(10), h54 = 0.5 * A(54), y9 = A(8) + A(9);
         const double thin = h10 - h54;
         housingStyle();
-        s[27] = prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
-        s[28] = prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
+        // The stiffeners 27, 28 and 37 stand on the plane y = A21/2, from the side plate's edge x3 to
+        // the bored plate's start x58, up to the step A55; 33 and 35 slant from x3 to x58 across z:
+        // where the plate's edge and start meet, or the step lies on that plane, they have no volume
+        // and the housing goes without them.
+        const bool narrow = std::fabs(x58 - x3) < kKernelTolerance;
+        const bool flat = narrow || std::fabs(A(55) - y21) < kKernelTolerance;
+        leftOut_[27] = leftOut_[28] = leftOut_[37] = flat;
+        leftOut_[33] = leftOut_[35] = narrow;
+        s[27] = flat ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
+        s[28] = flat ? 0 : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
         int32_t K2 = p(xK, A(57), h10), K3 = p(xK, y9, h54), K4 = p(xK, y9, -h54), K5 = p(xK, A(57), -h10);
         s[29] =
             prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
@@ -254,14 +268,16 @@ private:
         s[30] = prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
         s[31] = prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
         s[32] = shifted(s[31], D[3], A(10) - h54);
-        s[33] = prism({T1, B2, K2}, D[3], thin);
+        s[33] = narrow ? 0 : prism({T1, B2, K2}, D[3], thin);
         // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
         // two meet they stand edge-on along z, of no volume, and the housing goes without them.
         leftOut_[34] = leftOut_[36] = std::fabs(y9 - A(57)) < kKernelTolerance;
         s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
-        s[35] = prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
+        s[35] = narrow ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
         s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
-        s[37] = prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], A(55) - y21);
+        s[37] =
+            flat ? 0
+                 : prism({p(x3, y21, h54), p(x58, y21, h54), p(x58, y21, -h54), p(x3, y21, -h54)}, D[8], A(55) - y21);
     }
 
     // 38 to 40. The first cut plate less the cutters at the body's start; the second socket

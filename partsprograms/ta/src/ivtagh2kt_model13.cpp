@@ -31,13 +31,14 @@ struct HousingForm {
     bool boltOrder;
 };
 
-// Refuses, before anything is built, a plan body whose end y = -A5 + A11 does not lie below the
-// flange plate's start y = -A13: the plan and flange bodies run from that end up past the plate,
-// and their outlines would fold onto themselves. Every driver passes V(17), V(45) and V(60).
+// Refuses, before anything is built, a plan body whose end y = -A5 + A11 lies above the flange
+// plate's start y = -A13: the plan and flange bodies run from that end up past the plate, and
+// their outlines would fold onto themselves (where the two meet, their sides between them have no
+// length and the bodies are built without them). Every driver passes V(17), V(45) and V(60).
 void refusePlanEnd(const char* model, const HousingValues& A) {
-    if (!(A(11) - A(5) < -A(13)))
+    if (!(A(11) - A(5) <= -A(13)))
         Refuse(model, "the plan body's end V(45) - V(17) = " + Num(A(11) - A(5)) +
-                          " must lie below the flange plate's start -V(60) = " + Num(-A(13)));
+                          " must not lie above the flange plate's start -V(60) = " + Num(-A(13)));
 }
 
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {

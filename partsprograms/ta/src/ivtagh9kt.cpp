@@ -183,6 +183,9 @@ constexpr ValueRule kGh9Rules[] = {
     // Its bolt holes V(65) on the circle V(63) sit on the diagonals, where the corners are cut at
     // V(60)/2 from the middle: a hole reaching past the cut left the flange unbuilt.
     {60, "the first flange's size across its cut corners", '>', "V(63) + V(65)", InViews({kSimplified, 1})},
+    // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
+    // each side: a hole across the side left the flange unbuilt.
+    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)", InViews({kSimplified, 1})},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},

@@ -31,6 +31,16 @@ int32_t endOf(int32_t entity) {
     return PNTEEN(&entity, &mode);
 }
 
+double FirstCrossing(double along, double aside, double radius) {
+    const double half = std::sqrt(radius * radius - aside * aside);
+    return along - half >= 0 ? along - half : along + half;
+}
+
+double RunToCircle(double along, double aside, double radius, double length) {
+    const double at = FirstCrossing(along, aside, radius);
+    return at >= 0 && at > length ? at + 1 : length;
+}
+
 int32_t lineOrNone(int32_t a, int32_t b) {
     const auto [dx, dy] = draw2d::offsetFrom(b, a);
     return std::hypot(dx, dy) < kViewPartsNoLength ? 0 : draw2d::line(a, b);

@@ -203,7 +203,7 @@ const std::vector<parttest::Row> kEdgeRows{
     // value); ending 1 short it leaves a sliver of it (and runs across piece 49's larger wedge,
     // which falls into two closed pieces, as at a hundredth the size). On the family's own set its
     // section holds no wedge whole, and a slot past the pieces' end builds.
-    refusedHousing("slotpastpieces", "V(14) = 0",
+    refusedHousing("slotpastpieces", "V(80) = 600",
                    "the shell's slot, V(80) - V(14) + V(64) = 500 long, must end before the tapered pieces' end "
                    "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
                    "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "

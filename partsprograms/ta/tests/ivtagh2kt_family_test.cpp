@@ -447,15 +447,10 @@ const parttest::Table kTable(
          .code = 61,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the plugs' diameter V(96) = 0 must be above 0"},
-        // The frame lines from the rib plates' cross must meet the hub circle, view 4's bore circle
-        // break it (the 2D interface failed, naming no value).
-        {.values = "IVTAGH2KT",
-         .label = "framesshort",
-         .changes = "V(29) = 1560",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW5: the rib plates' frame lines from V(29)/2 = 780, V(40) = 20 long at "
-                  "V(30)/2 = 10 beside the axis, must meet the hub circle V(33)/2 = 180"},
+        // The frame lines run in from the rib plates' cross to the hub circle, on past V(40) where
+        // that falls short of it; view 4's bore circle must break the circle (the 2D interface
+        // failed, naming no value).
+        {.values = "IVTAGH2KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 51, .at = kLow},
         {.values = "IVTAGH2KT",
          .label = "boreonhub",
          .changes = "V(84) = 0.001",

@@ -47,12 +47,15 @@ const parttest::Table
                    .changes = "V(45) = 60",
                    .code = 13,
                    .status = parttest::kRefused,
-                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -140 must lie below "
+                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -140 must not lie above "
                             "the flange plate's start -V(60) = -150"},
+                  // Where the end meets the plate's start the bodies are built without their sides of
+                  // no length between the two.
+                  {.values = "IVTAGH2KT", .label = "planendonplate", .changes = "V(45) = 50", .code = 13, .solids = 9},
                   {.values = "IVTAGH2KT-housing11",
                    .code = 13,
                    .status = parttest::kRefused,
-                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -50 must lie below "
+                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -50 must not lie above "
                             "the flange plate's start -V(60) = -150"},
               },
               modelParts());
