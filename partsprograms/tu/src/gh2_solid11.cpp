@@ -73,7 +73,9 @@ std::optional<std::pair<double, double>> filletMeetsBulge(double h, double R, do
     return std::pair{(s - t) / std::sqrt(2.0), (s + t) / std::sqrt(2.0)};
 }
 
-void checkGh2Solid11Domain(const Values& q) {
+}  // namespace
+
+void RefuseGh2Solid11Size(const Values& q) {
     const char* routine = "IVTUGH2KT_SOLID11";
     const double h = q(13) / 2, R = q(14) / 2;
     // A circle inside the square leaves the square with its corners filleted, which must leave the
@@ -112,8 +114,6 @@ void checkGh2Solid11Domain(const Values& q) {
     checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));
 }
 
-}  // namespace
-
 // The end of a threaded hole: a disc of diameter D between x = a and a + t along +x from the
 // point, hollowed towards the point by a cone whose tip lies on the axis at a + t.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle) {
@@ -126,7 +126,7 @@ int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, 
 }
 
 int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position) {
-    checkGh2Solid11Domain(q);
+    RefuseGh2Solid11Size(q);
     const int32_t dDown = build3d::direction({0, 0, -1}), dY = build3d::direction({0, 1, 0}),
                   dX = build3d::direction({1, 0, 0}), dMinusY = build3d::direction({0, -1, 0}),
                   dUp = build3d::direction({0, 0, 1}), dMinusX = build3d::direction({-1, 0, 0});

@@ -121,6 +121,9 @@ Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
 // from, in order.
 extern const std::vector<int32_t> kGh6Solid13Elements, kGh6Solid13Part1Elements;
 
+// The up-front checks of the IVTUGH2KT group's detailed model on its arguments (naming the values),
+// which every code of the group makes so that a size gets one answer.
+void RefuseGh2Solid11Size(const Values& q);
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);

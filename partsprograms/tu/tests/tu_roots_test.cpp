@@ -72,9 +72,9 @@ const char* kNoEndCircle =
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
     "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
-const char* kLugAboveCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-110, 1160) to (-110, 1120), placed by V(34), V(44), V(11) "
-    "and V(13), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
+const char* kLugBesideCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-155, 170) to (-155, 100), placed by V(34), V(44), V(11), "
+    "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
     "V(15) up";
 const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
@@ -117,7 +117,19 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = kNoOuterCircle,
          .at = kGroupInfo},
-        refusedView("IVTUGH2KT", "lugabove", "V(11) = 1320  # the lug 1000 above the circle", 41, kLugAboveCircle),
+        // The lug 1000 above the circle: the outer circle's arc ends where it crosses the lug's side
+        // line above the input axis; a lug wider than the circle leaves it no crossing.
+        view("IVTUGH2KT", 41, "lugabove", "V(11) = 1320"),
+        // The models give the views' answer: the end circle that misses the hub end faces refuses
+        // model 11 too.
+        {.values = "IVTUGH2KT",
+         .label = "endcircle",
+         .changes = "V(27) = 170",
+         .code = 11,
+         .status = kRefused,
+         .fault = kNoEndCircle},
+        refusedView("IVTUGH2KT", "lugwide", "V(44) = 130  # the lug's side 65 beside the input axis", 41,
+                    kLugBesideCircle),
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
         // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
         view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
@@ -586,6 +598,14 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
                     "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
                     "40 of a side 30 long that ends in a second one"),
+        // The models give view 2's answer.
+        {.values = "IVTUGH1KT-views",
+         .label = "filletsbeyondsides",
+         .changes = "V(48) = 40",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes 40 "
+                  "of a side 30 long that ends in a second one"},
         refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
                     "of a side 20 long that ends in a second one"),
