@@ -67,8 +67,8 @@ parttest::Row view(const char* values, int code, const char* label = "", const c
 // outer circle about the input axis the hub line 20 above it, the lug's side and the ribs' tops: refused
 // otherwise, naming the values that place the line and the circle's.
 const char* kNoEndCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub end face from (-180, -120) to (-180, 100), placed by V(34), V(24) and "
-    "V(15), does not meet the circle V(27) = 170 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub's top from (-180, 120) to (-90, 120), placed by V(34), V(24) and V(15), "
+    "does not meet the circle V(27) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
     "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
@@ -103,13 +103,10 @@ const parttest::Table kGH2(
         view("IVTUGH2KT", 61),
         view("IVTUGH2KT-12", 61),
         view("IVTUGH2KT-61", 61),
-        {.values = "IVTUGH2KT",
-         .label = "endcircle",
-         .changes = "V(27) = 170  # narrower than the hubs' 180",
-         .code = 41,
-         .status = kRefused,
-         .fault = kNoEndCircle,
-         .at = kGroupInfo},
+        // An end circle narrower than the hubs' 180 leaves the hub end face at the hub's top 120 (the
+        // line across to the circle joins the outline); one that the hub's top misses is refused.
+        view("IVTUGH2KT", 41, "endcircleshort", "V(27) = 170"),
+        refusedView("IVTUGH2KT", "endcircle", "V(27) = 30  # 85 to 115 high, below the hub's top", 41, kNoEndCircle),
         {.values = "IVTUGH2KT",
          .label = "outercircle",
          .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
@@ -120,11 +117,11 @@ const parttest::Table kGH2(
         // The lug 1000 above the circle: the outer circle's arc ends where it crosses the lug's side
         // line above the input axis; a lug wider than the circle leaves it no crossing.
         view("IVTUGH2KT", 41, "lugabove", "V(11) = 1320"),
-        // The models give the views' answer: the end circle that misses the hub end faces refuses
-        // model 11 too.
+        // The models give the views' answer: the end circle that the hub's top misses refuses model
+        // 11 too.
         {.values = "IVTUGH2KT",
          .label = "endcircle",
-         .changes = "V(27) = 170",
+         .changes = "V(27) = 30",
          .code = 11,
          .status = kRefused,
          .fault = kNoEndCircle},
