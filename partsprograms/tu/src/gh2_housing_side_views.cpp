@@ -19,6 +19,8 @@ namespace tivrend::tu {
 
 namespace {
 
+using namespace draw2d;
+
 // The lug's side x = -(V(34) + V(44))/2 on which the arc of the circle V(46) ends: from the lug's
 // top V(11) - V(13) down by V(44). Where the circle crosses that line elsewhere (the lug high above
 // it or sunk in it), the arc ends where it crosses it above the input axis: the side from the higher
