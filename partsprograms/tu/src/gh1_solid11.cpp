@@ -152,8 +152,6 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 
 }  // namespace
 
-void RefuseGh1Solid11Size(const Values& a, std::string_view variant) { checkGh1Solid11Domain(a, variant == "04"); }
-
 // One lug: a rectangle in the plane through R = point + (x, y, z) normal to y, extruded along -y
 // by the depth and turned about the z line through R; mode 1 with a hole of diameter d, mode 2
 // also with a red taper part in it.

@@ -45,11 +45,6 @@ int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, dou
                                double* length, double* width, double* height, double* turn, double* slant,
                                double* spare);
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position);
-// The up-front checks of IVTUGH1KT's detailed (by the variant) and simplified (by the mounting
-// position) models on their arguments (naming the values), which every code of the family makes so
-// that a size gets one answer.
-void RefuseGh1Solid11Size(const Values& a, std::string_view variant);
-void RefuseGh1Solid13Size(const Values& a, std::string_view position);
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position);
 
 // IVTUFUKT: the drivers of the codes 11 and 13 build the detailed and the simplified model in the

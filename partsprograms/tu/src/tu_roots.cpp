@@ -476,30 +476,17 @@ bool gh1Draw(const Request& r) {
     return true;
 }
 
-// The foot plates, the cone, the housing of views 2 and 7 with its fillets and the simplified
-// model's pieces and holes: one answer in every code, a model checking them before it builds, a
-// view after it has drawn (its own checks first).
+// The foot plates, the cone and the housing of views 2 and 7 with its fillets: one answer in every
+// code, a model checking them before it builds, views 3 to 6 after they have drawn (their own
+// checks first; views 2 and 7 check the housing as they draw it).
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
     requireConeLength(r.v);
     Values asDrawn = r.v;
     const ViewArgs housing = Gh1HousingArgs(asDrawn);
-    const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
-    auto detailed = [&] { RefuseGh1Solid11Size(IVTUGH1KT_SOLID11_ARGS(r.v), variant); };
-    auto simplified = [&] { RefuseGh1Solid13Size(IVTUGH1KT_SOLID13_ARGS(r.v), position); };
-    if (r.view == 1) {
-        if (r.mode == 1) detailed();
-        if (r.mode != 1) simplified();
-        RequireGh1HousingFits(housing);
-        detailed();
-        simplified();
-    }
+    if (r.view == 1) RequireGh1HousingFits(housing);
     const bool served = gh1Draw(r);
-    if (served && r.view != 1) {
-        RequireGh1HousingFits(housing);
-        detailed();
-        simplified();
-    }
+    if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     return served;
 }
 

@@ -595,18 +595,6 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
                     "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
                     "40 of a side 30 long that ends in a second one"),
-        // The detailed model and the views give the simplified model's answer: the housing plates moved
-        // out by V(32) leave their holes' axes 9 short of the plates' inner faces.
-        {.values = "IVTUGH1KT",
-         .label = "plateholesout",
-         .changes = "V(32) = 26.5",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: their axes V(17)/2 = 90 "
-                  "from the mid plane must lie V(24)/2 = 9 inside the plates"},
-        refusedView("IVTUGH1KT", "plateholesout", "V(32) = 26.5", 31,
-                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: their axes V(17)/2 = "
-                    "90 from the mid plane must lie V(24)/2 = 9 inside the plates"),
         // The models give view 2's answer.
         {.values = "IVTUGH1KT-views",
          .label = "filletsbeyondsides",
