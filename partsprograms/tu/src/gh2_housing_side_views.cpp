@@ -52,8 +52,8 @@ EndFace endFace(const HousingSide& v) {
 }  // namespace
 
 // View 4's lines that end on the circles about the input axis: the hub end face on the end circle
-// V(27), the hub line, the lug's side and the ribs on the circles V(46) and V(37). Every code of the
-// group checks them, so that a size gets one answer.
+// V(27), the hub line on the outer circle V(46), the lug's side and the ribs on the circles V(46) and V(37). Every code
+// of the group checks them, so that a size gets one answer.
 void RequireHousingSideCrossings(const HousingSide& v) {
     const double a4 = *v.length, a6 = *v.inputHeight, a11 = *v.hubDiameter, a12 = *v.endCircle, a13 = *v.innerCircle,
                  a14 = *v.outerCircle, a16 = *v.rib;
@@ -73,7 +73,6 @@ void RequireHousingSideCrossings(const HousingSide& v) {
                       {"the lug's side", lug.first, lug.second, "V(34), V(44), V(11), V(13) and V(15)", 46, a14},
                       {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
                       {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
-                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 37, a13},
                       {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
                       {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
                       {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
@@ -109,7 +108,9 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const int32_t q3 = meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14);
     const int32_t q4 = meet(xm, yR, left, yR, k14);
     const int32_t q5 = meet(xm, yR - a16, left, yR - a16, k13);
-    const int32_t q6 = meet(-a4, a11 / 2, xm, a11 / 2, k13);
+    // The hub's top edge ends on the inner circle; one that passes it runs on to the middle.
+    const bool hubMeetsInner = MeetsCircle({-a4, a11 / 2}, {xm, a11 / 2}, {xm, a6}, a13 / 2);
+    const int32_t q6 = hubMeetsInner ? meet(-a4, a11 / 2, xm, a11 / 2, k13) : P(xm, a11 / 2);
     const int32_t ribTop2 = line(P(xm, yR - t), P(left, yR - t));
     const int32_t q7 = crossing(ribTop2, k13), q8 = crossing(ribTop2, k14);
     const int32_t q9 = meet(xm, yR - a16 - t, left, yR - a16 - t, k13);

@@ -125,6 +125,9 @@ const parttest::Table kGH2(
          .code = 11,
          .status = kRefused,
          .fault = kNoEndCircle},
+        // Hubs 300 across: their top edge at 150 passes above the inner circle (55 to 145) and runs on to
+        // the middle.
+        view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
         refusedView("IVTUGH2KT", "lugwide", "V(44) = 130  # the lug's side 65 beside the input axis", 41,
                     kLugBesideCircle),
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
