@@ -72,6 +72,9 @@ const char* kNoEndCircle =
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
     "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
+const char* kHolesOverPads =
+    "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 100 apart about the housing's middle V(34)/2 = 90 must lie "
+    "inside the side pads V(35) = 25.5 long from V(36) = 20 inside its ends";
 const char* kLugBesideCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-155, 170) to (-155, 100), placed by V(34), V(44), V(11), "
     "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
@@ -128,6 +131,15 @@ const parttest::Table kGH2(
         // Hubs 300 across: their top edge at 150 passes above the inner circle (55 to 145) and runs on to
         // the middle.
         view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
+        // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
+        // holes 16 across cross the pads' edges, refused in every code.
+        refusedView("IVTUGH2KT", "holesoverpads", "V(35) = 25.5", 21, kHolesOverPads),
+        {.values = "IVTUGH2KT",
+         .label = "holesoverpads",
+         .changes = "V(35) = 25.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = kHolesOverPads},
         refusedView("IVTUGH2KT", "lugwide", "V(44) = 130  # the lug's side 65 beside the input axis", 41,
                     kLugBesideCircle),
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
@@ -209,15 +221,14 @@ const parttest::Table kGH2(
                     "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
                     "side 20 long that ends in a second one"),
         view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
-        // Holes wider than the strips and pads that hold them: the kernel refuses
-        // those solids.
+        // Holes wider than the strips and pads that hold them, which the kernel cannot build: refused up
+        // front.
         {.values = "IVTUGH2KT",
          .label = "wideholes",
          .changes = "V(17) = 64  # holes wider than their strips and pads",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH2KT_SOLID11: the upper strip (from V(14) = 150, V(17) = 64, V(20) = 80, V(22) = 100, "
-                  "V(34) = 180, V(35) = 40, V(36) = 20, V(37) = 90) was not built"},
+         .fault = "IVTUGH2KT_SOLID11: the feet holes V(17) = 64 must be narrower than the pads V(35) = 40"},
         // The hub's profile from the boss face back to its taper's start and its end: a boss thicker
         // than the taper's start, or a hub of no length, crosses it; the taper starting at the boss
         // face is sound.
