@@ -26,50 +26,74 @@ void requireFeetFillet(const char* routine, const HousingFront& v) {
                             " must be at least 1: the feet's inner corners at the base are rounded V(48) - 1");
 }
 
-void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, const HousingFront& v) {
+// The housing's outline of 24 corners as offsets from the point the view draws at.
+std::vector<XY> housingCorners(const HousingFront& v) {
     const double a4 = *v.baseDepth, a5 = *v.inputHeight, a6 = *v.footSpacing, a7 = *v.pad, a8 = *v.axisHeight,
                  a9 = *v.chamferStart, a10 = *v.bodyFace, a11 = *v.sideFoot, a12 = *v.sideFace, a13 = *v.height,
                  a14 = *v.inputEnd, a15 = *v.roundEnd, a16 = *v.roundWidth, a17 = *v.lowerTop, a18 = *v.step,
-                 a19 = *v.inputDiameter, a20 = *v.baseEnd, a21 = *v.fillet, a22 = *v.bandEnd, a23 = *v.bandHeight,
-                 t = *v.pitch1 - *v.pitch2;
+                 a19 = *v.inputDiameter, a20 = *v.baseEnd;
     const double b = a5 - a4;
-    auto P = [c](double x, double y) { return at(c, x, y); };
-    setDefaults(font, width);
     const double lowPad = a11 - a7 / 2 - a8, highPad = a11 + a7 / 2 - a8, upPad = a11 + a6 - a7 / 2 - a8;
-    const std::vector<int32_t> corners = {P(0, b),
-                                          P(-(a6 - a7) / 2, b),
-                                          P(-(a6 - a7) / 2, -a8),
-                                          P(-(a6 + a7) / 2, -a8),
-                                          P(-(a6 + a7) / 2, b),
-                                          P(-a9, b),
-                                          P(-a10, b + a10 - a9),
-                                          P(-a10, lowPad),
-                                          P(-a12, lowPad),
-                                          P(-a12, highPad),
-                                          P(-a10, highPad),
-                                          P(-a10, upPad),
-                                          P(-a12, upPad),
-                                          P(-a12, a13 - a8),
-                                          P(a14 - a15 - a16 / 2, a13 - a8),
-                                          P(a14 - a15 - a16 / 2, a17 - a8),
-                                          P(a14 - a18, a17 - a8),
-                                          P(a14 - a18, a5 - a19 / 2),
-                                          P(a14 - a20, a5 - a19 / 2),
-                                          P(a14 - a20, b),
-                                          P((a6 + a7) / 2, b),
-                                          P((a6 + a7) / 2, -a8),
-                                          P((a6 - a7) / 2, -a8),
-                                          P((a6 - a7) / 2, b)};
-    // The corner P(k) is the point k - 1, between lines k - 2 and k - 1 (line i runs from P(i + 1)
-    // to P(i + 2)). The feet's inner corners at the base, P2 and P24, are rounded one less, first
-    // and last.
+    return {XY{0, b},
+            XY{-(a6 - a7) / 2, b},
+            XY{-(a6 - a7) / 2, -a8},
+            XY{-(a6 + a7) / 2, -a8},
+            XY{-(a6 + a7) / 2, b},
+            XY{-a9, b},
+            XY{-a10, b + a10 - a9},
+            XY{-a10, lowPad},
+            XY{-a12, lowPad},
+            XY{-a12, highPad},
+            XY{-a10, highPad},
+            XY{-a10, upPad},
+            XY{-a12, upPad},
+            XY{-a12, a13 - a8},
+            XY{a14 - a15 - a16 / 2, a13 - a8},
+            XY{a14 - a15 - a16 / 2, a17 - a8},
+            XY{a14 - a18, a17 - a8},
+            XY{a14 - a18, a5 - a19 / 2},
+            XY{a14 - a20, a5 - a19 / 2},
+            XY{a14 - a20, b},
+            XY{(a6 + a7) / 2, b},
+            XY{(a6 + a7) / 2, -a8},
+            XY{(a6 - a7) / 2, -a8},
+            XY{(a6 - a7) / 2, b}};
+}
+
+// The corners the outline rounds by the fillet V(48) = a21: the corner P(k) is the point k - 1,
+// between lines k - 2 and k - 1 (line i runs from P(i + 1) to P(i + 2)). The feet's inner corners
+// at the base, P2 and P24, are rounded one less, first and last.
+std::vector<std::pair<int, double>> housingRounded(double a21) {
     std::vector<std::pair<int, double>> rounded = {{1, a21 - 1}};
     for (int corner : {3, 4, 9, 10, 13, 14, 15, 16, 22, 23}) rounded.push_back({corner - 1, a21});
     rounded.push_back({23, a21 - 1});
+    return rounded;
+}
+
+}  // namespace
+
+void RequireHousingFrontFits(const char* routine, const HousingFront& v) {
+    requireFeetFillet(routine, v);
     // A body face V(43) on the side feet's face V(14) leaves the side pads no depth: the face runs
     // straight past them.
-    const KeptOutline drawn = WithoutEmptySides(corners, c, rounded);
-    RequireFilletsFit(routine, "the 2D fillet V(48)", a21, OffsetsFrom(drawn.points, c), true, drawn.rounded);
+    const KeptXY drawn = WithoutEmptySides(housingCorners(v), housingRounded(*v.fillet));
+    RequireFilletsFit(routine, "the 2D fillet V(48)", *v.fillet, drawn.points, true, drawn.rounded);
+}
+
+namespace {
+
+void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, const HousingFront& v) {
+    const double a5 = *v.inputHeight, a6 = *v.footSpacing, a7 = *v.pad, a8 = *v.axisHeight, a11 = *v.sideFoot,
+                 a12 = *v.sideFace, a13 = *v.height, a14 = *v.inputEnd, a15 = *v.roundEnd, a16 = *v.roundWidth,
+                 a17 = *v.lowerTop, a19 = *v.inputDiameter, a20 = *v.baseEnd, a21 = *v.fillet, a22 = *v.bandEnd,
+                 a23 = *v.bandHeight, t = *v.pitch1 - *v.pitch2;
+    auto P = [c](double x, double y) { return at(c, x, y); };
+    setDefaults(font, width);
+    const double lowPad = a11 - a7 / 2 - a8, highPad = a11 + a7 / 2 - a8, upPad = a11 + a6 - a7 / 2 - a8;
+    RequireHousingFrontFits(routine, v);
+    std::vector<int32_t> corners;
+    for (XY p : housingCorners(v)) corners.push_back(P(p.x, p.y));
+    const KeptOutline drawn = WithoutEmptySides(corners, c, housingRounded(a21));
     const int32_t outline = openGroup();
     const std::vector<int32_t> lines = closedLines(drawn.points);
     const size_t n = lines.size();
@@ -170,7 +194,6 @@ void TAPPED_HOLE_SIDE_VIEW(int32_t* width, int32_t* font, int32_t* point, double
 }
 
 void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a, double* code) {
-    requireFeetFillet("IVTUGH2KT_VIEW2", a);
     drawHousing("IVTUGH2KT_VIEW2", *width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     const double m = *code;
@@ -189,7 +212,6 @@ void IVTUGH2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Housin
 }
 
 void IVTUGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const HousingFront& a) {
-    requireFeetFillet("IVTUGH5KT_VIEW27", a);
     drawHousing("IVTUGH5KT_VIEW27", *width, *font, *point, a);
     const Holes h = holePoints(*point, a);
     plainSideHoles(h, a);

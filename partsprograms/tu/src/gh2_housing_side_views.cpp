@@ -4,9 +4,11 @@
 // 5 from the input side (the part below the output axis). Both are built as the half on one side
 // of the middle and mirrored. The crossings of view 4 with the circles about the input axis are
 // checked before anything is made: values for which one does not exist are refused.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -19,6 +21,69 @@ namespace {
 
 using namespace draw2d;
 
+// The lug's side x = -(V(34) + V(44))/2 on which the arc of the circle V(46) ends: from the lug's
+// top V(11) - V(13) down by V(44). Where the circle crosses that line elsewhere (the lug high above
+// it or sunk in it), the arc ends where it crosses it above the input axis: the side from the higher
+// of the lug's top and the circle's down to the axis V(15).
+std::pair<XY, XY> lugSide(const HousingSide& v) {
+    const double a4 = *v.length, a6 = *v.inputHeight, a9 = *v.axisHeight, a14 = *v.outerCircle, a19 = *v.lugWidth,
+                 a20 = *v.lowerTop;
+    const double xl = -(a4 + a19) / 2;
+    const XY centre{-a4 / 2, a6}, top{xl, a20 - a9}, end{xl, a20 - a19 - a9};
+    if (MeetsCircle(top, end, centre, a14 / 2)) return {top, end};
+    return {{xl, std::max(a20 - a9, a6 + a14 / 2)}, {xl, a6}};
+}
+
+// Where the outline leaves the hub end face x = -V(34) for the end circle V(27): on the face below
+// the input axis V(15); an end circle short of the face leaves it at the hub's top V(24)/2, and
+// the hub's top line runs in to the circle.
+struct EndFace {
+    bool reaches;
+    const char* what;
+    XY from, to;
+};
+EndFace endFace(const HousingSide& v) {
+    const double a4 = *v.length, a6 = *v.inputHeight, a11 = *v.hubDiameter, a12 = *v.endCircle;
+    const XY face{-a4, -a11 / 2}, axis{-a4, a6};
+    if (MeetsCircle(face, axis, {-a4 / 2, a6}, a12 / 2)) return {true, "the hub end face", face, axis};
+    return {false, "the hub's top", {-a4, a11 / 2}, {-a4 / 2, a11 / 2}};
+}
+
+}  // namespace
+
+// View 4's lines that end on the circles about the input axis: the hub end face on the end circle
+// V(27), the hub line on the outer circle V(46), the lug's side and the ribs on the circles V(46) and V(37). Every code
+// of the group checks them, so that a size gets one answer.
+void RequireHousingSideCrossings(const HousingSide& v) {
+    const double a4 = *v.length, a6 = *v.inputHeight, a11 = *v.hubDiameter, a12 = *v.endCircle, a13 = *v.innerCircle,
+                 a14 = *v.outerCircle, a16 = *v.rib;
+    const double t = *v.pitch1 - *v.pitch2, yR = a6 + a13 / 2;
+    const double xm = -a4 / 2, left = xm - a13;
+    const auto lug = lugSide(v);
+    const EndFace end = endFace(v);
+    // The group's values: a4 = V(34), a6 = V(15), a9 = V(13), a11 = V(24), a12 = V(27), a13 = V(37),
+    // a14 = V(46), a16 = V(41), a19 = V(44), a20 = V(11); the ribs' pitch t = V(38) - V(39).
+    const char* const kRib = "V(34), V(15) and V(37)";
+    const char* const kRibFoot = "V(34), V(15), V(37) and V(41)";
+    const char* const kRib2 = "V(34), V(15), V(37), V(38) and V(39)";
+    const char* const kRib2Foot = "V(34), V(15), V(37), V(38), V(39) and V(41)";
+    RequireCrossings("IVTUGH2KT_VIEW4",
+                     {{end.what, end.from, end.to, "V(34), V(24) and V(15)", 27, a12},
+                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
+                      {"the lug's side", lug.first, lug.second, "V(34), V(44), V(11), V(13) and V(15)", 46, a14},
+                      {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
+                      {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
+                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
+                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
+                      {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
+                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
+                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
+                      {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}},
+                     {xm, a6}, "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
+}
+
+namespace {
+
 void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const double a4 = *v.length, a5 = *v.baseDepth, a6 = *v.inputHeight, a7 = *v.footDistance, a8 = *v.pad,
                  a9 = *v.axisHeight, a10 = *v.hubProjection, a11 = *v.hubDiameter, a12 = *v.endCircle,
@@ -26,27 +91,7 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
                  a18 = *v.square, a19 = *v.lugWidth, a20 = *v.lowerTop, a23 = *v.height;
     const double b = a6 - a5, xf = -(a4 + a7 - a8) / 2, t = *v.pitch1 - *v.pitch2, yR = a6 + a13 / 2;
     const double xm = -a4 / 2, left = xm - a13, xl = -(a4 + a19) / 2;
-    // The group's values: a4 = V(34), a6 = V(15), a9 = V(13), a11 = V(24), a12 = V(27), a13 = V(37),
-    // a14 = V(46), a16 = V(41), a19 = V(44), a20 = V(11); the ribs' pitch t = V(38) - V(39).
-    const char* const kRib = "V(34), V(15) and V(37)";
-    const char* const kRibFoot = "V(34), V(15), V(37) and V(41)";
-    const char* const kRib2 = "V(34), V(15), V(37), V(38) and V(39)";
-    const char* const kRib2Foot = "V(34), V(15), V(37), V(38), V(39) and V(41)";
-    RequireCrossings(
-        "IVTUGH2KT_VIEW4",
-        {{"the hub end face", {-a4, -a11 / 2}, {-a4, a6}, "V(34), V(24) and V(15)", 27, a12},
-         {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
-         {"the lug's side", {xl, a20 - a9}, {xl, a20 - a19 - a9}, "V(34), V(44), V(11) and V(13)", 46, a14},
-         {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
-         {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
-         {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 37, a13},
-         {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
-         {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
-         {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
-         {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
-         {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
-         {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}},
-        {xm, a6}, "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
+    RequireHousingSideCrossings(v);
 
     auto P = [c](double x, double y) { return at(c, x, y); };
     setDefaults(font, width);
@@ -55,12 +100,17 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     auto meet = [&](double x0, double y0, double x1, double y1, int32_t k) {
         return crossing(line(P(x0, y0), P(x1, y1)), k);
     };
-    const int32_t q1 = meet(-a4, -a11 / 2, -a4, a6, k12);
+    const EndFace end = endFace(v);
+    const int32_t hubTop = end.reaches ? 0 : P(-a4, a11 / 2);
+    const int32_t q1 = meet(end.from.x, end.from.y, end.to.x, end.to.y, k12);
     const int32_t q2 = meet(-a4, a11 / 2, xm, a11 / 2, k14);
-    const int32_t q3 = meet(xl, a20 - a9, xl, a20 - a19 - a9, k14);
+    const auto [lugFrom, lugTo] = lugSide(v);
+    const int32_t q3 = meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14);
     const int32_t q4 = meet(xm, yR, left, yR, k14);
     const int32_t q5 = meet(xm, yR - a16, left, yR - a16, k13);
-    const int32_t q6 = meet(-a4, a11 / 2, xm, a11 / 2, k13);
+    // The hub's top edge ends on the inner circle; one that passes it runs on to the middle.
+    const bool hubMeetsInner = MeetsCircle({-a4, a11 / 2}, {xm, a11 / 2}, {xm, a6}, a13 / 2);
+    const int32_t q6 = hubMeetsInner ? meet(-a4, a11 / 2, xm, a11 / 2, k13) : P(xm, a11 / 2);
     const int32_t ribTop2 = line(P(xm, yR - t), P(left, yR - t));
     const int32_t q7 = crossing(ribTop2, k13), q8 = crossing(ribTop2, k14);
     const int32_t q9 = meet(xm, yR - a16 - t, left, yR - a16 - t, k13);
@@ -71,7 +121,8 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
 
     const int32_t o1 = P(xm, b), o2 = P(xf, b), o3 = P(xf, -a9), o4 = P(xf - a8, -a9), o5 = P(a10 - a4, -a11 / 2),
                   o6 = P(-a4, -a11 / 2), o7 = P(xm, a6 + a12 / 2);
-    std::vector<int32_t> outline = chain({o1, o2, o3, o4, o5, o6, q1});
+    std::vector<int32_t> outline =
+        end.reaches ? chain({o1, o2, o3, o4, o5, o6, q1}) : chain({o1, o2, o3, o4, o5, o6, hubTop, q1});
     outline.push_back(arc(a12 / 2, q1, o7, down));
     outline.push_back(fillet(outline[1], outline[2], a15));
     const int32_t centre = line(o1, M);
@@ -93,8 +144,8 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     append(d1, chain({P(-a4, -s), P(a10 - a4, -s)}));
     append(d1, chain({P(xf, -s), P(half, -s)}));
 
-    const int32_t hubCorner = P(-a4, a11 / 2);
-    std::vector<int32_t> d2 = chain({q1, hubCorner, q6});
+    const int32_t hubCorner = end.reaches ? P(-a4, a11 / 2) : hubTop;
+    std::vector<int32_t> d2 = end.reaches ? chain({q1, hubCorner, q6}) : chain({hubCorner, q6});
     append(d2, chain({P(-a4, a18 / 2), P(-(a4 + a13) / 2, a18 / 2)}));
     append(d2, chain({P(-a4, s), P(a10 - a4, s)}));
 

@@ -73,7 +73,9 @@ std::optional<std::pair<double, double>> filletMeetsBulge(double h, double R, do
     return std::pair{(s - t) / std::sqrt(2.0), (s + t) / std::sqrt(2.0)};
 }
 
-void checkGh2Solid11Domain(const Values& q) {
+}  // namespace
+
+void RefuseGh2Solid11Size(const Values& q) {
     const char* routine = "IVTUGH2KT_SOLID11";
     const double h = q(13) / 2, R = q(14) / 2;
     // A circle inside the square leaves the square with its corners filleted, which must leave the
@@ -112,7 +114,29 @@ void checkGh2Solid11Domain(const Values& q) {
     checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));
 }
 
-}  // namespace
+void RefuseGh2PadHoles(const Values& q, std::string_view position) {
+    const char* routine = "IVTUGH2KT_SOLID11";
+    const bool side = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"}),
+               bottom = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
+    if (!(side || bottom) || !(q(7) > 0)) return;
+    // The holes V(17) bored in the middle of the pads V(35) across: a hole over a pad's edge leaves
+    // its face no outline the kernel builds (the pad was not built).
+    const double r = q(7) / 2, half = q(25) / 2, c = -q(24) / 2;
+    if (!(r < half))
+        Refuse(routine,
+               "the feet holes V(17) = " + Num(q(7)) + " must be narrower than the pads V(35) = " + Num(q(25)));
+    if (!side) return;
+    // Along the output axis the side holes lie V(22) apart about the middle of the housing V(34), the
+    // side pads V(35) long from V(36) inside its ends, the upper strip between V(36) from both ends.
+    const double offset = std::fabs(c - q(12) / 2 - (-q(24) + q(26) + half));
+    if (!(offset + r < half) || !(c - q(12) / 2 - r > -q(24) + q(26)))
+        Refuse(routine, "the side holes V(17) = " + Num(q(7)) + " V(22) = " + Num(q(12)) +
+                            " apart about the housing's middle V(34)/2 = " + Num(-c) +
+                            " must lie inside the side pads V(35) = " + Num(q(25)) +
+                            " long from V(36) = " + Num(q(26)) +
+                            " inside its ends: |V(34)/2 - V(22)/2 - V(36) - V(35)/2| + V(17)/2 = " + Num(offset + r) +
+                            " below V(35)/2 and V(34)/2 - V(22)/2 - V(17)/2 above V(36)");
+}
 
 // The end of a threaded hole: a disc of diameter D between x = a and a + t along +x from the
 // point, hollowed towards the point by a cone whose tip lies on the axis at a + t.
@@ -126,7 +150,8 @@ int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, 
 }
 
 int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position) {
-    checkGh2Solid11Domain(q);
+    RefuseGh2Solid11Size(q);
+    RefuseGh2PadHoles(q, position);
     const int32_t dDown = build3d::direction({0, 0, -1}), dY = build3d::direction({0, 1, 0}),
                   dX = build3d::direction({1, 0, 0}), dMinusY = build3d::direction({0, -1, 0}),
                   dUp = build3d::direction({0, 0, 1}), dMinusX = build3d::direction({-1, 0, 0});

@@ -163,29 +163,37 @@ bool straightOn(const XY& a, const XY& b, const XY& c) {
 
 }  // namespace
 
-KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
-                              const std::vector<std::pair<int, double>>& rounded) {
-    const std::vector<XY> xy = OffsetsFrom(points, ref);
+KeptXY WithoutEmptySides(const std::vector<XY>& xy, const std::vector<std::pair<int, double>>& rounded) {
     std::vector<size_t> kept;
     for (size_t i = 0; i < xy.size(); ++i)
         if (kept.empty() || !samePlace(xy[kept.back()], xy[i])) kept.push_back(i);
     while (kept.size() > 1 && samePlace(xy[kept.back()], xy[kept.front()])) kept.pop_back();
-    if (kept.size() == xy.size()) return {points, rounded};
-    for (bool dropped = true; dropped && kept.size() > 3;) {
-        dropped = false;
-        for (size_t k = 0; k < kept.size() && kept.size() > 3; ++k) {
-            const size_t before = kept[(k + kept.size() - 1) % kept.size()], after = kept[(k + 1) % kept.size()];
-            if (!straightOn(xy[before], xy[kept[k]], xy[after])) continue;
-            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
-            dropped = true;
+    if (kept.size() != xy.size())
+        for (bool dropped = true; dropped && kept.size() > 3;) {
+            dropped = false;
+            for (size_t k = 0; k < kept.size() && kept.size() > 3; ++k) {
+                const size_t before = kept[(k + kept.size() - 1) % kept.size()], after = kept[(k + 1) % kept.size()];
+                if (!straightOn(xy[before], xy[kept[k]], xy[after])) continue;
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+            }
         }
-    }
-    KeptOutline out;
+    KeptXY out;
     for (size_t k = 0; k < kept.size(); ++k) {
-        out.points.push_back(points[kept[k]]);
+        out.kept.push_back(kept[k]);
+        out.points.push_back(xy[kept[k]]);
         for (const auto& [corner, r] : rounded)
             if (static_cast<size_t>(corner) == kept[k]) out.rounded.push_back({static_cast<int>(k), r});
     }
+    return out;
+}
+
+KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
+                              const std::vector<std::pair<int, double>>& rounded) {
+    const KeptXY xy = WithoutEmptySides(OffsetsFrom(points, ref), rounded);
+    if (xy.kept.size() == points.size()) return {points, rounded};
+    KeptOutline out{{}, xy.rounded};
+    for (size_t i : xy.kept) out.points.push_back(points[i]);
     return out;
 }
 

@@ -133,15 +133,24 @@ const std::vector<int32_t> kGh1Solid13Elements = {11, 12, 51, 27, 59, 58, 22, 57
 
 Values IVTUGH1KT_SOLID13_ARGS(const Values& v) { return byElementsOf(v, kGh1Solid13Elements); }
 
-void IVTUGH2KT_VIEW11(int32_t* origin, const Values& v) { groupDetailed("IVTUGH2KT", origin, v, " 8"); }
+void IVTUGH2KT_VIEW11(int32_t* origin, const Values& v) {
+    groupDetailed("IVTUGH2KT", origin, v, DetailedPosition(IVTUGH2KT_VIEW11, v));
+}
 void IVTUGH3KT_VIEW11(int32_t* origin, const Values& v) {
-    groupDetailed("IVTUGH3KT", origin, v, mountingIVTUGH3KT(v(50)));
+    groupDetailed("IVTUGH3KT", origin, v, DetailedPosition(IVTUGH3KT_VIEW11, v));
 }
 void IVTUGH4KT_VIEW11(int32_t* origin, const Values& v) {
-    groupDetailed("IVTUGH4KT", origin, v, mountingIVTUGH4KT(v(50)));
+    groupDetailed("IVTUGH4KT", origin, v, DetailedPosition(IVTUGH4KT_VIEW11, v));
 }
 void IVTUGH5KT_VIEW11(int32_t* origin, const Values& v) {
-    groupDetailed("IVTUGH5KT", origin, v, mountingIVTUGH5KT(v(50)));
+    groupDetailed("IVTUGH5KT", origin, v, DetailedPosition(IVTUGH5KT_VIEW11, v));
+}
+
+std::string DetailedPosition(void (*detailed)(int32_t*, const Values&), const Values& v) {
+    if (detailed == IVTUGH3KT_VIEW11) return mountingIVTUGH3KT(v(50));
+    if (detailed == IVTUGH4KT_VIEW11) return mountingIVTUGH4KT(v(50));
+    if (detailed == IVTUGH5KT_VIEW11) return mountingIVTUGH5KT(v(50));
+    return " 8";
 }
 
 void IVTUGH2KT_VIEW13(const Values& v) {

@@ -121,6 +121,13 @@ Values IVTUGH6KT_SOLID13_PART1_ARGS(const Values& v);
 // from, in order.
 extern const std::vector<int32_t> kGh6Solid13Elements, kGh6Solid13Part1Elements;
 
+// The up-front checks of the IVTUGH2KT group's detailed model on its arguments (naming the values),
+// which every code of the group makes so that a size gets one answer.
+void RefuseGh2Solid11Size(const Values& q);
+// Refuses (naming the values) feet holes of the mounting position over their pads' edges.
+void RefuseGh2PadHoles(const Values& q, std::string_view position);
+// The mounting position (2 characters) that a family's detailed model takes from its values.
+std::string DetailedPosition(void (*detailed)(int32_t*, const Values&), const Values& v);
 // The arguments of the models as the drivers hand them over, by the element of each argument.
 Values IVTUGH2KT_SOLID11_ARGS(const Values& v);
 Values IVTUGH1KT_SOLID11_ARGS(const Values& v);

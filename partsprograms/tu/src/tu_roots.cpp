@@ -281,12 +281,29 @@ void refuseFlatFeet(const Values& v) {
                 {"the bottom face -V(13)", -v(13)});
 }
 
+// A size gets one answer in every code: each code makes the checks of the detailed model (its feet
+// holes by the model's mounting position among them), the housing outline's fillets of views 2 and 7, view 4's
+// crossings with the circles about the input axis and the flange adapter's flanks end-on (the tapped holes, which mode
+// 1 of views 2 and 7 alone draws, are checked there). A model makes them before it builds, a view after it has drawn
+// (its own checks first, with the messages of its own routines).
+template <Detailed detailed, GroupViews how>
+void checkGroupSize(const Request& r) {
+    RefuseGh2Solid11Size(IVTUGH2KT_SOLID11_ARGS(r.v));
+    RefuseGh2PadHoles(IVTUGH2KT_SOLID11_ARGS(r.v), DetailedPosition(detailed, r.v));
+    Values v = r.v;
+    RequireHousingFrontFits(how.plainTwin ? "IVTUGH5KT_VIEW27" : "IVTUGH2KT_VIEW2", HousingFrontOf(v));
+    RequireHousingSideCrossings(HousingSideOf(v));
+    GroupView g(r, how);
+    if (how.flange != Flange::none && (g.upper() || g.lower())) requireFlangeEndOn(r.v, 3);
+}
+
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
     // The housing's end outline and the input boss's slots: one answer in every code.
     requireHousingFillets(r.v);
     refuseJawSlots(r.v);
     if (r.view == 1) {
+        checkGroupSize<detailed, how>(r);
         if (r.mode == 1) {
             int32_t p = Origin3d();
             detailed(&p, r.v);
@@ -306,7 +323,14 @@ bool groupHandOver(const Request& r) {
     case 6: g.bottom(); break;
     default: g.rear(); break;
     }
+    checkGroupSize<detailed, how>(r);
     return true;
+}
+
+// The arguments of IVTUGH1KT_VIEW27 from the request's values.
+ViewArgs Gh1HousingArgs(Values& v) {
+    return ArgsOf(v, {72, 27, 57, 13, 66, 58, 59, 47, 73, 11, 74, 71, 14, 75, 49, 33,
+                      12, 51, 45, 48, 67, 52, 56, 19, 53, 54, 30, 65, 25, 28, 29});
 }
 
 // IVTUGH1KT's views 2 and 7: the housing and its square face, the axis lines, the output flange's
@@ -348,8 +372,7 @@ struct Gh1Front {
         const double top = v(14) - v(13), half = v(81) / 2;
         const int32_t axis[4] = {P(-v(11) + 3, 0), P(v(11) - 3, 0), P(0, -v(13) - 3), P(0, top + 3)};
         if (behind) turnY(180);
-        IVTUGH1KT_VIEW27(&W, &F, &R, ArgsOf(v, {72, 27, 57, 13, 66, 58, 59, 47, 73, 11, 74, 71, 14, 75, 49, 33,
-                                                12, 51, 45, 48, 67, 52, 56, 19, 53, 54, 30, 65, 25, 28, 29}));
+        IVTUGH1KT_VIEW27(&W, &F, &R, Gh1HousingArgs(v));
         te::RaiseViewValue(r);
         IVTUGH1KT_VIEW27_B(&W, &F, &R, v.at(19), v.at(27), v.at(26), v.at(25));
         const int32_t axes = draw2d::openGroup();
@@ -389,10 +412,8 @@ void requireConeLength(const Values& v) {
                 {"the flange ring's inner face V(59)", v(59)});
 }
 
-bool gh1HandOver(const Request& r) {
+bool gh1Draw(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
-    requireFootPlates(r.v);
-    requireConeLength(r.v);
     if (r.view == 1) {
         if (r.mode == 1) {
             int32_t p = Origin3d();
@@ -454,6 +475,20 @@ bool gh1HandOver(const Request& r) {
     else
         IVTUGH1KT_VIEW6_B(&g.W, &g.F, &q, g.v.at(17), g.v.at(24));
     return true;
+}
+
+// The foot plates, the cone and the housing of views 2 and 7 with its fillets: one answer in every
+// code, a model checking them before it builds, views 3 to 6 after they have drawn (their own
+// checks first; views 2 and 7 check the housing as they draw it).
+bool gh1HandOver(const Request& r) {
+    requireFootPlates(r.v);
+    requireConeLength(r.v);
+    Values asDrawn = r.v;
+    const ViewArgs housing = Gh1HousingArgs(asDrawn);
+    if (r.view == 1) RequireGh1HousingFits(housing);
+    const bool served = gh1Draw(r);
+    if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
+    return served;
 }
 
 // IVTUFUKT: the models by the type code T(41) (4 characters), the end views 2 and 7 (the foot, then

@@ -45,6 +45,14 @@ struct KeptOutline {
 };
 KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
                               const std::vector<std::pair<int, double>>& rounded);
+// The same on the points' offsets: the offsets kept, their indices among those given and the
+// corners to round, renumbered.
+struct KeptXY {
+    std::vector<XY> points;
+    std::vector<size_t> kept;
+    std::vector<std::pair<int, double>> rounded;
+};
+KeptXY WithoutEmptySides(const std::vector<XY>& points, const std::vector<std::pair<int, double>>& rounded);
 
 // Why the closed outline through the points cannot bound a face, or nothing when it can: fewer than
 // three corners apart (corners within the kernel's tolerance of each other are one, and a spike out
@@ -86,6 +94,9 @@ struct HousingFront {
 
 // The housing's values of the roots of the group, by their elements V(33), V(15), ... V(18).
 HousingFront HousingFrontOf(Values& v);
+// Refuses (naming the values) a size whose housing outline of views 2 and 7 cannot take its
+// fillets V(48): every code of the group checks it.
+void RequireHousingFrontFits(const char* routine, const HousingFront& v);
 
 // The housing in the front view; the mounting holes by the code, compared exactly: 61 tapped in
 // the side feet, 62 tapped in the bottom feet, 8 both, 11 plain in the side feet, 12 plain in the
@@ -177,6 +188,9 @@ struct HousingSide {
 // The group's elements V(34), V(33), V(15), V(22), V(35), V(13), V(36), V(24), V(27), V(37), V(46),
 // V(48), V(41), V(20), V(23), V(44), V(11), V(38), V(39), V(12), V(17).
 HousingSide HousingSideOf(Values& v);
+// Refuses (naming the values) a size whose view-4 lines miss the circles about the input axis they
+// end on: every code of the group checks it.
+void RequireHousingSideCrossings(const HousingSide& v);
 // The side-face holes by the mounting position code, compared exactly: tapped for 61 and 8, plain
 // for 11, none for any other value. Values for which a crossing of the outline with the circles
 // about the input axis does not exist are refused before anything is drawn.
@@ -205,6 +219,9 @@ ViewArgs ArgsOf(Values& v, std::initializer_list<int> elements);
 // IVTUGH1KT along the output shaft: the housing with its slots, pockets and inner edges, by the
 // arguments 4 to 34 of the root's list.
 void IVTUGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+// Refuses (naming the values) a size whose housing of IVTUGH1KT_VIEW27 cannot take its fillets
+// V(48): every code of the family checks it.
+void RequireGh1HousingFits(const ViewArgs& a);
 // The centre section's square face, its corners chamfered to touch the circle and filleted, and
 // the shaft circle.
 void IVTUGH1KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* shaft, double* side, double* radius,
@@ -234,6 +251,8 @@ struct Rounding {
 // value of the first named radius (RequireFilletsFit). A last side of no length is left out with
 // the fillet at its corner.
 std::vector<int32_t> FilletedChain(std::vector<int32_t> points, std::vector<std::pair<int, Rounding>> corners);
+// The same check on the chain's offsets alone, before anything is made.
+void RequireChainFits(std::vector<XY> points, std::vector<std::pair<int, Rounding>> corners);
 // A copy of the entity moved by the vector; the vector from the point by (dx, dy).
 int32_t Moved(int32_t entity, int32_t vector);
 int32_t Offset(int32_t from, double dx, double dy);

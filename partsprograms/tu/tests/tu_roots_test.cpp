@@ -67,14 +67,17 @@ parttest::Row view(const char* values, int code, const char* label = "", const c
 // outer circle about the input axis the hub line 20 above it, the lug's side and the ribs' tops: refused
 // otherwise, naming the values that place the line and the circle's.
 const char* kNoEndCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub end face from (-180, -120) to (-180, 100), placed by V(34), V(24) and "
-    "V(15), does not meet the circle V(27) = 170 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub's top from (-180, 120) to (-90, 120), placed by V(34), V(24) and V(15), "
+    "does not meet the circle V(27) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
     "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
-const char* kLugAboveCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-110, 1160) to (-110, 1120), placed by V(34), V(44), V(11) "
-    "and V(13), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
+const char* kHolesOverPads =
+    "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 100 apart about the housing's middle V(34)/2 = 90 must lie "
+    "inside the side pads V(35) = 25.5 long from V(36) = 20 inside its ends";
+const char* kLugBesideCircle =
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-155, 170) to (-155, 100), placed by V(34), V(44), V(11), "
+    "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
     "V(15) up";
 const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
@@ -103,13 +106,10 @@ const parttest::Table kGH2(
         view("IVTUGH2KT", 61),
         view("IVTUGH2KT-12", 61),
         view("IVTUGH2KT-61", 61),
-        {.values = "IVTUGH2KT",
-         .label = "endcircle",
-         .changes = "V(27) = 170  # narrower than the hubs' 180",
-         .code = 41,
-         .status = kRefused,
-         .fault = kNoEndCircle,
-         .at = kGroupInfo},
+        // An end circle narrower than the hubs' 180 leaves the hub end face at the hub's top 120 (the
+        // line across to the circle joins the outline); one that the hub's top misses is refused.
+        view("IVTUGH2KT", 41, "endcircleshort", "V(27) = 170"),
+        refusedView("IVTUGH2KT", "endcircle", "V(27) = 30  # 85 to 115 high, below the hub's top", 41, kNoEndCircle),
         {.values = "IVTUGH2KT",
          .label = "outercircle",
          .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
@@ -117,7 +117,31 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = kNoOuterCircle,
          .at = kGroupInfo},
-        refusedView("IVTUGH2KT", "lugabove", "V(11) = 1320  # the lug 1000 above the circle", 41, kLugAboveCircle),
+        // The lug 1000 above the circle: the outer circle's arc ends where it crosses the lug's side
+        // line above the input axis; a lug wider than the circle leaves it no crossing.
+        view("IVTUGH2KT", 41, "lugabove", "V(11) = 1320"),
+        // The models give the views' answer: the end circle that the hub's top misses refuses model
+        // 11 too.
+        {.values = "IVTUGH2KT",
+         .label = "endcircle",
+         .changes = "V(27) = 30",
+         .code = 11,
+         .status = kRefused,
+         .fault = kNoEndCircle},
+        // Hubs 300 across: their top edge at 150 passes above the inner circle (55 to 145) and runs on to
+        // the middle.
+        view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
+        // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
+        // holes 16 across cross the pads' edges, refused in every code.
+        refusedView("IVTUGH2KT", "holesoverpads", "V(35) = 25.5", 21, kHolesOverPads),
+        {.values = "IVTUGH2KT",
+         .label = "holesoverpads",
+         .changes = "V(35) = 25.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = kHolesOverPads},
+        refusedView("IVTUGH2KT", "lugwide", "V(44) = 130  # the lug's side 65 beside the input axis", 41,
+                    kLugBesideCircle),
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
         // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
         view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
@@ -197,15 +221,14 @@ const parttest::Table kGH2(
                     "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
                     "side 20 long that ends in a second one"),
         view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
-        // Holes wider than the strips and pads that hold them: the kernel refuses
-        // those solids.
+        // Holes wider than the strips and pads that hold them, which the kernel cannot build: refused up
+        // front.
         {.values = "IVTUGH2KT",
          .label = "wideholes",
          .changes = "V(17) = 64  # holes wider than their strips and pads",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTUGH2KT_SOLID11: the upper strip (from V(14) = 150, V(17) = 64, V(20) = 80, V(22) = 100, "
-                  "V(34) = 180, V(35) = 40, V(36) = 20, V(37) = 90) was not built"},
+         .fault = "IVTUGH2KT_SOLID11: the feet holes V(17) = 64 must be narrower than the pads V(35) = 40"},
         // The hub's profile from the boss face back to its taper's start and its end: a boss thicker
         // than the taper's start, or a hub of no length, crosses it; the taper starting at the boss
         // face is sound.
@@ -586,6 +609,14 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
                     "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
                     "40 of a side 30 long that ends in a second one"),
+        // The models give view 2's answer.
+        {.values = "IVTUGH1KT-views",
+         .label = "filletsbeyondsides",
+         .changes = "V(48) = 40",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes 40 "
+                  "of a side 30 long that ends in a second one"},
         refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
                     "of a side 20 long that ends in a second one"),
