@@ -55,11 +55,13 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // from above cannot draw a ring bolt that breaks one (the lines they meet miss each other), and the
 // model and the other views refuse the same size so that it has one answer. The model's base cone
 // rises to the ring's top less its wire and the hole, which must stay above the foot (the wire within
-// the ring's top); the hole need not lie within the collar.
+// the ring's top); the hole need not lie within the collar. The neck's flanks of the front view end
+// on the hole where the line of the offset crosses it and on the axis where that line passes the
+// hole, so the offset may lie anywhere.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
-    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = v.offsetInHole = v.topInHole = kInEveryCode;
+    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
     v.wireInRing = v.wireInTop = v.collarMeetsRing = v.ringAroundCollar = kInEveryCode;
-    v.holeInCollar = 0;
+    v.holeInCollar = v.offsetInHole = v.topInHole = 0;
     return v;
 }
 

@@ -1,4 +1,5 @@
 // Views of the system part IVSYVS2KT, also placed by the views of other system families.
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d.h"
@@ -15,6 +16,16 @@ void fixOutlined(int32_t outline, int32_t rest) {
     fix(rest);
 }
 
+// Where the neck's flank, run from the collar's top corner, ends at the height f: on the hole's
+// circle (radius r about the height c) where the line y = f crosses it; where that line passes
+// below or above the hole, on the axis at that height, where the crossing shrinks to as f reaches
+// the hole's lowest or highest point, so that the flanks meet there.
+int32_t neckEnd(int32_t p, int32_t hole, double r, double c, double f, double reach) {
+    if (r * r - (f - c) * (f - c) > 1e-9 * std::max(1.0, r * r))
+        return crossing(hole, line(at(p, 0.0, f), at(p, reach, f)));
+    return at(p, 0.0, f);
+}
+
 }  // namespace
 
 void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
@@ -25,7 +36,7 @@ void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, 
     int32_t middle = at(p, 0.0, *G / 2);
     int32_t q = at(p, 0.0, *G - *C / 2), normal = normalAt(q);
     int32_t circleC = circle(*C / 2, normal), circleB = circle(*B / 2, normal);
-    int32_t i1 = crossing(circleB, line(at(p, 0.0, *F), at(p, *C / 2, *F)));
+    int32_t i1 = neckEnd(p, circleB, *B / 2, *G - *C / 2, *F, *C / 2);
     int32_t i1m = mirror(i1, axis);
     int32_t u1 = at(p, *A / 2, 0.0), u2 = at(p, *A / 2, *E);
     int32_t i2 = crossing(circleC, line(u1, u2));

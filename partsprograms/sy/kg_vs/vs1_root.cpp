@@ -51,6 +51,9 @@ const ValueRule kVs1Rules[] = {
     {53, "the large screw heads", '>', "0.001", InViews({1})},
     {53, "the large screw heads", '>', "0", InViews({3, 5})},
     {57, "the boss's height", '>', "0", InViews({4, 5})},
+    // The boss is a cone frustum standing on the housing's top up to the ring's foot: of no height
+    // it is not built, and one reaching down into the housing would carry the ring inside it.
+    {57, "the boss's height", '>', "V(12)"},
 };
 
 const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltViews);

@@ -40,9 +40,10 @@ inline parttest::Series firstNameSeries() {
     return s;
 }
 
-// The front view's ring hole wider than the ring, or so far from the collar's line at V(59) that it
-// does not cross it, or a collar below the ring (the 2D interface failed, naming no value): refused
-// naming the rule; a hole, a ring's top and a collar just inside still draw.
+// The front view's ring hole wider than the ring, or a ring so high that the collar does not reach
+// it, or a collar below the ring (the 2D interface failed, naming no value): refused naming the rule;
+// a hole, a ring's top and a collar just inside still draw. A ring so low that its hole passes below
+// the offset's line V(59) draws, the neck's flanks meeting on the axis at the offset.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     auto refused = [family](const char* label, const char* changes, const std::string& fault) {
         return parttest::Row{.values = family,
@@ -54,8 +55,9 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     };
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
-        refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
-        refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
+        refused("highring", "V(60) = 160",
+                "the ring's collar height V(58) = 18 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 133.417"),
+        {.values = family, .label = "lowring", .changes = "V(60) = 29", .code = 21, .at = kA},
         // A collar too low to reach the ring at its side (error 86 in the 2D interface): refused
         // naming the rule; a collar just reaching it still draws.
         refused("lowcollar", "V(58) = 12.5",
@@ -98,7 +100,9 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .changes = "V(60) = 160",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = std::string(family) + ": the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"},
+         .fault =
+             std::string(family) +
+             ": the ring's collar height V(58) = 18 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 133.417"},
         {.values = family,
          .label = "widecollar",
          .changes = "V(55) = 36",

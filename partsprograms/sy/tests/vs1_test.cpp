@@ -115,7 +115,10 @@ const parttest::Table kTable(
                 {"widecollar", "V(58) = 96", 31,
                  "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
                 {"highring", "V(63) = 160", 21,
-                 "IVSYVS1KT: the ring's top V(63) = 160 must be below V(62) + V(60)/2 + V(59)/2 = 42"},
+                 "IVSYVS1KT: the ring's collar height V(61) = 18 must be above V(63) - V(60)/2 - leg(V(60)/2, "
+                 "V(58)/2) = 133.417"},
+                // The boss of no height (its top on the housing's top): "the boss was not built".
+                {"flatboss", "V(57) = 160", 11, "IVSYVS1KT: the boss's height V(57) = 160 must be above V(12) = 160"},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
                 {"wireovertop", "V(59) = 24\nV(60) = 36\nV(64) = 8.5", 11,
                  "IVSYVS1KT: the ring's half wire V(64) = 8.5 must be below V(63)/2 - V(59)/2 = 8"},
