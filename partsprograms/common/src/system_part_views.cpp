@@ -39,20 +39,40 @@ void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, 
     int32_t i1 = neckEnd(p, circleB, *B / 2, *G - *C / 2, *F, *C / 2);
     int32_t i1m = mirror(i1, axis);
     int32_t u1 = at(p, *A / 2, 0.0), u2 = at(p, *A / 2, *E);
-    int32_t i2 = crossing(circleC, line(u1, u2));
+    // The collar's side reaches the ring where the ring's circle crosses it below the collar's top;
+    // a collar lower than that carries the ring on its neck, whose flanks meet the ring's circle.
+    const double rise = *G - *C / 2 - std::sqrt(std::max(0.0, (*C / 2) * (*C / 2) - (*A / 2) * (*A / 2)));
+    const bool collarReachesRing = *E > rise - 1e-9 * std::max(1.0, std::fabs(rise));
+    int32_t i2 = collarReachesRing ? crossing(circleC, line(u1, u2)) : crossing(circleC, line(u2, i1));
     int32_t i2m = mirror(i2, axis), u2m = mirror(u2, axis), u1m = mirror(u1, axis);
     int32_t outline = openGroup();
     arc(*C / 2, i2, i2m, normal);
-    line(i2m, u1m);
+    if (!collarReachesRing) {
+        line(i2m, u2m);
+        line(u2m, u1m);
+    } else {
+        line(i2m, u1m);
+    }
     line(u1m, u1);
-    line(u1, i2);
+    if (!collarReachesRing) {
+        line(u1, u2);
+        line(u2, i2);
+    } else {
+        line(u1, i2);
+    }
     closeGroup(outline);
     int32_t inner = openGroup();
-    line(i2, u2);
-    line(u2, i1);
-    line(u2, u2m);
-    line(i1m, u2m);
-    line(u2m, i2m);
+    if (collarReachesRing) {
+        line(i2, u2);
+        line(u2, i1);
+        line(u2, u2m);
+        line(i1m, u2m);
+        line(u2m, i2m);
+    } else {
+        line(i2, i1);
+        line(u2, u2m);
+        line(i1m, i2m);
+    }
     circle(*B / 2, normal);
     closeGroup(inner);
     centreLine(q, 1.05 * *C / 2, 0.0, 1);

@@ -249,6 +249,30 @@ const Case kCases[] = {
       "LINE f1 w1 (-8, 24)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 24)",
       "LINE f1 w1 (8, 24)-(8, 28)", "LINE f1 w1 (8, 28)-(6.7082, 28)", "LINE f1 w1 (8, 28)-(-8, 28)",
       "LINE f1 w1 (-6.7082, 28)-(-8, 28)", "LINE f1 w1 (-8, 28)-(-8, 24)", "CIRCLE f1 w1 (0, 30) 7"}},
+    // The line of the offset F = 38 passes above the hole (23 to 37): the flanks meet on the axis there.
+    {"system part views 2 and 7, the offset past the hole",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 16, B = 14, C = 20, E = 28, F = 38, G = 40;
+         IVSYVS2KT_VIEW27(&p, &w, &f, &A, &B, &C, &E, &F, &G);
+     },
+     {"LINE f5 w2 (-10.5, 30)-(10.5, 30)", "LINE f5 w2 (0, 41)-(0, -1)", "ARC f1 w1 (0, 30) 10 (8, 24)-(-8, 24)",
+      "LINE f1 w1 (-8, 24)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 24)",
+      "LINE f1 w1 (8, 24)-(8, 28)", "LINE f1 w1 (8, 28)-(0, 38)", "LINE f1 w1 (8, 28)-(-8, 28)",
+      "LINE f1 w1 (0, 38)-(-8, 28)", "LINE f1 w1 (-8, 28)-(-8, 24)", "CIRCLE f1 w1 (0, 30) 7"}},
+    // A collar of height 20, below the ring's crossing with its side at 24: the outline runs up the
+    // collar's side and along the flanks to the ring's circle, the flanks going on to the hole.
+    {"system part views 2 and 7, a collar below the ring",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 16, B = 14, C = 20, E = 20, F = 28, G = 40;
+         IVSYVS2KT_VIEW27(&p, &w, &f, &A, &B, &C, &E, &F, &G);
+     },
+     {"LINE f5 w2 (-10.5, 30)-(10.5, 30)", "LINE f5 w2 (0, 41)-(0, -1)",
+      "ARC f1 w1 (0, 30) 10 (7.4605, 23.3411)-(-7.4605, 23.3411)", "LINE f1 w1 (-7.4605, 23.3411)-(-8, 20)",
+      "LINE f1 w1 (-8, 20)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 20)",
+      "LINE f1 w1 (8, 20)-(7.4605, 23.3411)", "LINE f1 w1 (7.4605, 23.3411)-(6.7082, 28)",
+      "LINE f1 w1 (8, 20)-(-8, 20)", "LINE f1 w1 (-6.7082, 28)-(-7.4605, 23.3411)", "CIRCLE f1 w1 (0, 30) 7"}},
     // The dome rises h = 20 - sqrt(300) above Q6; the domed end is the arc through (6, 44), (0, 50)
     // and (-6, 44).
     {"system part views 4 and 5",

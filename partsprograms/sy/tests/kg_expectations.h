@@ -40,10 +40,11 @@ inline parttest::Series firstNameSeries() {
     return s;
 }
 
-// The front view's ring hole wider than the ring, or a ring so high that the collar does not reach
-// it, or a collar below the ring (the 2D interface failed, naming no value): refused naming the rule;
-// a hole, a ring's top and a collar just inside still draw. A ring so low that its hole passes below
-// the offset's line V(59) draws, the neck's flanks meeting on the axis at the offset.
+// The front view's ring hole wider than the ring, or a ring so high that the neck's flanks, ending at
+// the offset V(59), do not reach it, or a collar below the ring (the 2D interface failed, naming no
+// value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
+// so low that its hole passes below the offset's line draws, the neck's flanks meeting on the axis at
+// the offset; a collar too low to reach the ring at its side carries it on the neck's flanks.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     auto refused = [family](const char* label, const char* changes, const std::string& fault) {
         return parttest::Row{.values = family,
@@ -55,13 +56,12 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     };
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
-        refused("highring", "V(60) = 160",
-                "the ring's collar height V(58) = 18 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 133.417"),
+        refused("highring", "V(60) = 160", "the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"),
         {.values = family, .label = "lowring", .changes = "V(60) = 29", .code = 21, .at = kA},
-        // A collar too low to reach the ring at its side (error 86 in the 2D interface): refused
-        // naming the rule; a collar just reaching it still draws.
-        refused("lowcollar", "V(58) = 12.5",
-                "the ring's collar height V(58) = 12.5 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 13.417"),
+        // A collar too low to reach the ring at its side (error 86 in the 2D interface, once
+        // refused) draws the ring on the neck's flanks, in the model too; one just reaching it draws.
+        {.values = family, .label = "lowcollar", .changes = "V(58) = 12.5", .code = 21, .at = kA},
+        {.values = family, .label = "lowcollar", .changes = "V(58) = 12.5", .code = 11, .at = kBom},
         {.values = family, .label = "collar13.5", .changes = "V(58) = 13.5", .code = 21, .at = kA},
         // A ring 39 wide whose top stands 33.5 high meets the collar's side below the collar's foot
         // (error 86 in the 2D interface): refused naming the rule; its top at 36.5 draws.
@@ -100,9 +100,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .changes = "V(60) = 160",
          .code = 13,
          .status = parttest::kRefused,
-         .fault =
-             std::string(family) +
-             ": the ring's collar height V(58) = 18 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 133.417"},
+         .fault = std::string(family) + ": the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"},
         {.values = family,
          .label = "widecollar",
          .changes = "V(55) = 36",

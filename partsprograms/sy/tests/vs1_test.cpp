@@ -115,8 +115,7 @@ const parttest::Table kTable(
                 {"widecollar", "V(58) = 96", 31,
                  "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
                 {"highring", "V(63) = 160", 21,
-                 "IVSYVS1KT: the ring's collar height V(61) = 18 must be above V(63) - V(60)/2 - leg(V(60)/2, "
-                 "V(58)/2) = 133.417"},
+                 "IVSYVS1KT: the ring's offset V(62) = 20 must be above V(63) - V(60) = 128"},
                 // The boss of no height (its top on the housing's top): "the boss was not built".
                 {"flatboss", "V(57) = 160", 11, "IVSYVS1KT: the boss's height V(57) = 160 must be above V(12) = 160"},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
