@@ -56,6 +56,7 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.offset, offset, '>', bound(V(v.top) + " - " + V(v.ring)), in.offsetInRing);
     ringRule(v.offset, offset, '<', bound(V(v.top)), in.offsetInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
+    ringRule(v.halfWire, wire, '<', bound(V(v.collar) + "/2"), in.wireInCollar);
     ringRule(v.halfWire, wire, '<', bound(V(v.top) + "/2 - " + V(v.hole) + "/2"), in.wireInTop);
     ringRule(v.collarHeight, collarHeight, '>',
              bound(V(v.top) + " - " + V(v.ring) + "/2 - leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),

@@ -51,6 +51,9 @@ struct RingBoltViews {
     // The neck's flanks ending within the ring (the front view draws a collar too low to reach the
     // ring on its neck, whose flanks meet the ring's circle): the offset above top - ring, below top.
     uint32_t offsetInRing = 0;
+    // The wire within the collar seen from above (the view from above draws the collar's circle
+    // beside the wire's flats): the half wire below collar/2.
+    uint32_t wireInCollar = 0;
 };
 
 // The mask of a rule every code holds: the model and each view.
@@ -63,11 +66,12 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // the ring's top); the hole need not lie within the collar. The front view ends the neck's flanks on
 // the hole where the line of the offset crosses it, on the axis where that line passes the hole, and
 // carries a ring that the collar does not reach on those flanks: the offset need only lie within
-// the ring, the collar need not reach it.
+// the ring, the collar need not reach it. The view from above draws a collar reaching past the
+// wire's flats along the ring's rounded ends: the wire need only lie within the collar.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
     v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
-    v.wireInRing = v.wireInTop = v.ringAroundCollar = v.ringAboveFoot = v.offsetInRing = kInEveryCode;
-    v.holeInCollar = v.offsetInHole = v.topInHole = v.collarMeetsRing = 0;
+    v.wireInRing = v.wireInTop = v.ringAboveFoot = v.offsetInRing = v.wireInCollar = kInEveryCode;
+    v.holeInCollar = v.offsetInHole = v.topInHole = v.collarMeetsRing = v.ringAroundCollar = 0;
     return v;
 }
 

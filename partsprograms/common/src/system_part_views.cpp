@@ -26,6 +26,34 @@ int32_t neckEnd(int32_t p, int32_t hole, double r, double c, double f, double re
     return at(p, 0.0, f);
 }
 
+// View 3 of a body of radius r reaching past the flats' ends (the rounded ends of radius e about
+// (±c, 0)): the outline runs along the body's circle and the rounded ends beyond it, meeting where
+// the two circles cross; the flats y = ±e between the rounded ends and the ends' arcs up to the
+// body's circle lie over the body. t are the flats' ends (+x +y, -x +y, -x -y, +x -y).
+void roundedEndsOverBody(int32_t p, int32_t normal, int32_t vertical, int32_t horizontal, const int32_t (&t)[4],
+                         int32_t y1, int32_t y2, double r, double c, double e) {
+    const double xj = (r * r - e * e + c * c) / (2 * c), yj = std::sqrt(std::max(0.0, r * r - xj * xj));
+    int32_t j = at(p, xj, yj);
+    int32_t ja = mirror(j, vertical), jb = mirror(ja, horizontal), jc = mirror(j, horizontal);
+    int32_t right = normalAt(at(p, c, 0.0)), left = normalAt(at(p, -c, 0.0));
+    int32_t outline = openGroup();
+    arc(r, j, ja, normal);
+    arcThrough(ja, y2, jb);
+    arc(r, jb, jc, normal);
+    arcThrough(jc, y1, j);
+    closeGroup(outline);
+    int32_t over = openGroup();
+    line(t[0], t[1]);
+    line(t[2], t[3]);
+    arc(e, j, t[0], right);
+    arc(e, t[3], jc, right);
+    arc(e, t[1], ja, left);
+    arc(e, jb, t[2], left);
+    closeGroup(over);
+    centreLine(p, 1.05 * (c + e), 0.0, 1);
+    fixOutlined(outline, over);
+}
+
 }  // namespace
 
 void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
@@ -116,6 +144,14 @@ void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, d
     int32_t vertical = line(z1, z2);
     int32_t body = circle(*D / 2, normal);
     int32_t t2 = at(p, *L / 2 - *E, *E);
+    // The body's circle crosses the flats' lines y = ±E within the flats, or, for a body wider than
+    // the flats reach, the rounded ends.
+    const double r = *D / 2, c = *L / 2 - *E, chord = std::sqrt(std::max(0.0, r * r - *E * *E));
+    if (chord > c + 1e-9 * std::max(1.0, c)) {
+        int32_t t2a = mirror(t2, vertical), t2b = mirror(t2a, horizontal), t2c = mirror(t2, horizontal);
+        roundedEndsOverBody(p, normal, vertical, horizontal, {t2, t2a, t2b, t2c}, y1, y2, r, c, *E);
+        return;
+    }
     int32_t i = crossing(body, line(at(p, 0.0, *E), t2));
     int32_t t2a = mirror(t2, vertical), ia = mirror(i, vertical);
     int32_t t2b = mirror(t2a, horizontal), ib = mirror(ia, horizontal);

@@ -296,6 +296,22 @@ const Case kCases[] = {
       "ARC f1 w1 (-9, 0) 6 (-9, 6)-(-9, -6)", "LINE f1 w1 (-9, -6)-(-8, -6)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(8, -6)",
       "LINE f1 w1 (8, -6)-(9, -6)", "ARC f1 w1 (9, 0) 6 (9, -6)-(9, 6)", "LINE f1 w1 (9, 6)-(8, 6)",
       "LINE f1 w1 (8, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(8, -6)"}},
+    // A body of radius 10 reaching past the flats' ends at x = ±9: the outline meets the rounded
+    // ends of radius 3 where the circles cross, (9.55556, 2.94811) and its mirrors; the flats and
+    // the ends' arcs up to the body's circle lie over the body.
+    {"system part view 3: a body past the flats",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double D = 20, L = 24, E = 3;
+         IVSYVS2KT_VIEW3(&p, &w, &f, &D, &L, &E);
+     },
+     {"LINE f5 w2 (-12.6, 0)-(12.6, 0)", "ARC f1 w1 (0, 0) 10 (9.55556, 2.94811)-(-9.55556, 2.94811)",
+      "ARC f1 w1 (-9, 0) 3 (-9.55556, 2.94811)-(-9.55556, -2.94811)",
+      "ARC f1 w1 (0, 0) 10 (-9.55556, -2.94811)-(9.55556, -2.94811)",
+      "ARC f1 w1 (9, 0) 3 (9.55556, -2.94811)-(9.55556, 2.94811)", "LINE f1 w1 (9, 3)-(-9, 3)",
+      "LINE f1 w1 (-9, -3)-(9, -3)", "ARC f1 w1 (9, 0) 3 (9.55556, 2.94811)-(9, 3)",
+      "ARC f1 w1 (9, 0) 3 (9, -3)-(9.55556, -2.94811)", "ARC f1 w1 (-9, 0) 3 (-9, 3)-(-9.55556, 2.94811)",
+      "ARC f1 w1 (-9, 0) 3 (-9.55556, -2.94811)-(-9, -3)"}},
     {"end view with a tab on the -x side: the collar broken by the tab",
      [] { collarTab(15, 20, 21.5, 12); },
      {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(-8, 6)",

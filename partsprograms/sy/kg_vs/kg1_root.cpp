@@ -111,6 +111,11 @@ const ValueRule kKg1Rules[] = {
 
 bool kg1HandOver(const Request& r) {
     checkKgRules("IVSYKGKT1", r, kKg1Rules);
+    // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider
+    // than the shaft leave it none. Every code refuses them, so that the size has one answer.
+    if (!(r.V(19) <= r.V(17)))
+        Refuse("IVSYKGKT1", "the pads' width V(19) = " + Num(r.V(19)) + " must be at most the shaft V(17) = " +
+                                Num(r.V(17)) + ": the front view draws their flats on it");
     return kgHandOver(kKg1Routines, r);
 }
 

@@ -120,7 +120,15 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(19) = 44",
              .code = 21,
              .status = kRefused,
-             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
+             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40: the front view "
+                      "draws their flats on it"},
+             // The model refuses them too: one answer for the size.
+             {.values = "IVSYKGKT1",
+             .label = "widepads",
+             .changes = "V(19) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40"},
              {.values = "IVSYKGKT1",
              .label = "widerib",
              .changes = "V(27) = 44",

@@ -73,15 +73,15 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .changes = "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 36.5\nV(61) = 4.5",
          .code = 21,
          .at = kA},
-        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86):
-        // refused naming the rule; a ring just reaching it still draws.
+        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86, once
+        // refused) draws the collar's circle meeting the ring's rounded ends; a wire wider than the
+        // collar is refused naming the rule.
         {.values = family,
          .label = "narrowring",
          .changes = "V(55) = 29.5\nV(57) = 33\nV(61) = 3.5",
          .code = 31,
-         .status = parttest::kRefused,
-         .fault =
-             std::string(family) + ": the ring V(57) = 33 must be above 2 V(61) + 2 leg(V(55)/2, V(61)) = 35.6575"},
+         .at = kB},
+        refused("thincollar", "V(55) = 6\nV(61) = 3.5", "the ring's half wire V(61) = 3.5 must be below V(55)/2 = 3"),
         {.values = family, .label = "ring36", .changes = "V(55) = 29.5\nV(57) = 36\nV(61) = 3.5", .code = 31, .at = kB},
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
