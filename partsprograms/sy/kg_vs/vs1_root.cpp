@@ -62,9 +62,9 @@ bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
     // The top and bottom views round the housing's front corner beside the lug's outer face by
-    // V(32): a radius of exactly the flange's overhang leaves the next fillet no line.
-    if (r.view == 3 || r.view == 6)
-        refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
+    // V(32): a radius of exactly the flange's overhang leaves the next fillet no line. Every code
+    // refuses it, so that the size has one answer.
+    refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
     using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);

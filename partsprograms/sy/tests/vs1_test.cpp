@@ -110,6 +110,9 @@ const parttest::Table kTable(
                 {"lugatfillet", "V(27) = 65", 61,
                  "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
                  "that whole line"},
+                {"lugatfillet", "V(27) = 65", 11,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                 "that whole line"},
                 {"lug64", "V(27) = 64", 31, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                 {"widecollar", "V(58) = 96", 31,
