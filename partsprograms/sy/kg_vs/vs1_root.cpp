@@ -3,6 +3,7 @@
 // side views and the models are placed OriginOffset below the origin, at the block's centre; the
 // top and bottom views at the origin. The view routines set and restore the hidden-line mode and
 // the view value themselves.
+#include <cmath>
 #include <cstdint>
 
 #include "fillet_rules.h"
@@ -51,9 +52,6 @@ const ValueRule kVs1Rules[] = {
     {53, "the large screw heads", '>', "0.001", InViews({1})},
     {53, "the large screw heads", '>', "0", InViews({3, 5})},
     {57, "the boss's height", '>', "0", InViews({4, 5})},
-    // The boss is a cone frustum standing on the housing's top up to the ring's foot: of no height
-    // it is not built, and one reaching down into the housing would carry the ring inside it.
-    {57, "the boss's height", '>', "V(12)"},
 };
 
 const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltViews);
@@ -61,6 +59,12 @@ const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltVi
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
+    // The boss is a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it, or
+    // sunk below it): of no height it is not built.
+    if (std::fabs(r.V(57) - r.V(12)) <= 0.001)
+        Refuse("IVSYVS1KT", "the boss's height V(57) = " + Num(r.V(57)) +
+                                " must differ from the housing's height V(12) = " + Num(r.V(12)) +
+                                " by more than 0.001: a boss of no height is not built");
     // The top and bottom views round the housing's front corner beside the lug's outer face by
     // V(32): a radius of exactly the flange's overhang leaves the next fillet no line. Every code
     // refuses it, so that the size has one answer.

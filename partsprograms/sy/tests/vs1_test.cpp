@@ -120,7 +120,10 @@ const parttest::Table kTable(
                 {"highring", "V(63) = 160", 21,
                  "IVSYVS1KT: the ring's offset V(62) = 20 must be above V(63) - V(60) = 128"},
                 // The boss of no height (its top on the housing's top): "the boss was not built".
-                {"flatboss", "V(57) = 160", 11, "IVSYVS1KT: the boss's height V(57) = 160 must be above V(12) = 160"},
+                {"flatboss", "V(57) = 160", 11,
+                 "IVSYVS1KT: the boss's height V(57) = 160 must differ from the housing's height V(12) = 160 by more "
+                 "than 0.001: a boss of no height is not built"},
+                {"sunkboss", "V(57) = 150", 11, "", kBom},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
                 {"wireovertop", "V(59) = 24\nV(60) = 36\nV(64) = 8.5", 11,
                  "IVSYVS1KT: the ring's half wire V(64) = 8.5 must be below V(63)/2 - V(59)/2 = 8"},
