@@ -224,6 +224,14 @@ const parttest::Table kTable(
                  "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
                  "front face beside the web and would cross"},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 31, "", kB},
+                // The housing's face beside the pad, 70 - 40 - 15 = 15 long, rounded at both ends: two
+                // fillets of half its length met (error 123 in the 2D routine); a little less draws.
+                {"padfillets", "V(37) = 7.5", 31,
+                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5: two would "
+                 "meet on the housing's face beside the pad and leave the second no line"},
+                {"padfillets", "V(37) = 7.5", 11,
+                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
+                {"padfillets7", "V(37) = 7", 31, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
                 // A fillet the side views cannot take: the model refuses the size too.
