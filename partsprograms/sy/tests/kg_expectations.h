@@ -149,7 +149,14 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .fault = std::string(family) +
                   ": the fillets V(64) = 5 must be at most V(20)/2 = 2.5: they round both ends of the upper pad's "
                   "sides and would cross"},
-        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB}};
+        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB},
+        // The model refuses what the top view cannot round: one answer for the size.
+        {.values = family,
+         .label = "shortpad",
+         .changes = "V(20) = 9",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the fillets V(64) = 5 must be at most V(20)/2 = 4.5"}};
 }
 
 }  // namespace kgtest
