@@ -97,13 +97,17 @@ bool vs2HandOver(const Request& r) {
                          "and would cross");
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // The top view rounds both ends of the housing's face between the flange's edge and the pad's
-    // outer face, V(11)/2 - V(16)/2 - V(44) long: fillets of half its length meet and leave the
-    // second none to round (the 2D routine fails).
-    const double flangeBeyondPad = r.V(11) / 2 - r.V(16) / 2 - r.V(44);
-    if (r.V(37) != 0 && std::fabs(2 * r.V(37) - flangeBeyondPad) <= 1e-9 * std::fabs(r.V(37)))
-        Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) +
-                                " must differ from (V(11)/2 - V(16)/2 - V(44))/2 = " + Num(flangeBeyondPad / 2) +
-                                ": two would meet on the housing's face beside the pad and leave the second no line");
+    // outer face, V(11)/2 - V(16)/2 - V(44) long, and of the block's front between its side and the
+    // lug's inner face, V(16)/2 - V(36) long: fillets of half such a length meet and leave the second
+    // none to round (the 2D routine fails).
+    auto refuseFilletsMeeting = [&r](const char* lineName, double length, const char* where) {
+        if (r.V(37) != 0 && std::fabs(2 * r.V(37) - length) <= 1e-9 * std::fabs(r.V(37)))
+            Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " must differ from " + lineName + " = " +
+                                    Num(length / 2) + ": two would meet on " + where + " and leave the second no line");
+    };
+    refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
+                         "the housing's face beside the pad");
+    refuseFilletsMeeting("(V(16)/2 - V(36))/2", r.V(16) / 2 - r.V(36), "the block's front beside the lug");
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,

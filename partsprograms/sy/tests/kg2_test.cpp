@@ -148,6 +148,14 @@ std::vector<parttest::Row> housingHeightRows() {
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"},
             {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
+            // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
+            // no length ("the shaft piece was not built"): refused naming the rule.
+            {.values = "IVSYKGKT2",
+             .label = "noshaftpiece",
+             .changes = "V(32) = 146",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's length V(32) = 146 must be below V(21) - V(29) - 3 V(62) = 146"},
             // The model refuses it too: one answer for the size.
             {.values = "IVSYKGKT2",
              .label = "highhousing",

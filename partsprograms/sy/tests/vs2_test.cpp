@@ -232,6 +232,11 @@ const parttest::Table kTable(
                 {"padfillets", "V(37) = 7.5", 11,
                  "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
                 {"padfillets7", "V(37) = 7", 31, "", kB},
+                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123).
+                {"lugfillets", "V(36) = 30", 31,
+                 "IVSYVS2KT: the fillets V(37) = 5 must differ from (V(16)/2 - V(36))/2 = 5: two would meet on the "
+                 "block's front beside the lug and leave the second no line"},
+                {"lugfillets29", "V(36) = 29", 31, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
                 // A fillet the side views cannot take: the model refuses the size too.
