@@ -66,9 +66,10 @@ bool vs1HandOver(const Request& r) {
                                 " must differ from the housing's height V(12) = " + Num(r.V(12)) +
                                 " by more than 0.001: a boss of no height is not built");
     // The top and bottom views round the housing's front corner beside the lug's outer face by
-    // V(32): a radius of exactly the flange's overhang leaves the next fillet no line. Every code
-    // refuses it, so that the size has one answer.
+    // V(32): a radius of exactly the flange's overhang, or of the lug's reach past the flange, leaves
+    // the next fillet no line. Every code refuses it, so that the size has one answer.
     refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
+    refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(27) - V(11)/2", r.V(27) - r.V(11) / 2);
     using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);

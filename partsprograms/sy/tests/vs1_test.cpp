@@ -114,6 +114,11 @@ const parttest::Table kTable(
                  "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
                  "that whole line"},
                 {"lug64", "V(27) = 64", 31, "", kB},
+                // The lug's outer face a fillet's radius past the flange's edge (75 - 70 = 5): the same.
+                {"lugpastfillet", "V(27) = 75", 61,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(27) - V(11)/2 = 5: the first would take "
+                 "that whole line"},
+                {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                 {"widecollar", "V(58) = 96", 31,
                  "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
