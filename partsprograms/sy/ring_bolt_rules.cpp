@@ -53,14 +53,17 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.ring, ring, '<', bound("2 " + V(v.top)), in.ringBelowTwiceTop);
     ringRule(v.offset, offset, '<', bound(V(v.top) + " - " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.offsetInHole);
     ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);
+    ringRule(v.offset, offset, '>', bound(V(v.top) + " - " + V(v.ring)), in.offsetInRing);
+    ringRule(v.offset, offset, '<', bound(V(v.top)), in.offsetInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
+    ringRule(v.halfWire, wire, '<', bound(V(v.collar) + "/2"), in.wireInCollar);
     ringRule(v.halfWire, wire, '<', bound(V(v.top) + "/2 - " + V(v.hole) + "/2"), in.wireInTop);
     ringRule(v.collarHeight, collarHeight, '>',
              bound(V(v.top) + " - " + V(v.ring) + "/2 - leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
              in.collarMeetsRing);
     // The ring's circle meets the collar's side above the collar's foot.
     ringRule(v.top, top, '>', bound(V(v.ring) + "/2 + leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
-             in.collarMeetsRing);
+             in.ringAboveFoot);
     ringRule(v.ring, ring, '>', bound("2 " + V(v.halfWire) + " + 2 leg(" + V(v.collar) + "/2, " + V(v.halfWire) + ")"),
              in.ringAroundCollar);
 }

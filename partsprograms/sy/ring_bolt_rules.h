@@ -41,11 +41,19 @@ struct RingBoltViews {
     // centre, crosses its axis past it); within the ring's top: below top/2 - hole/2.
     uint32_t wireInRing, wireInTop;
     // The collar's side reaching the ring (the views from the front draw it up to its crossing with
-    // the ring above its foot): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4), the
-    // top above ring/2 + sqrt(ring²/4 - collar²/4). The ring around
+    // the ring): the collar height above top - ring/2 - sqrt(ring²/4 - collar²/4). The ring around
     // the collar seen from above, the wire's flats reaching the collar's circle: the ring above
     // 2 wire + 2 sqrt(collar²/4 - wire²).
     uint32_t collarMeetsRing, ringAroundCollar;
+    // The ring's circle crossing the collar's side above the collar's foot (below it the ring would
+    // reach into the part the bolt is screwed into): the top above ring/2 + sqrt(ring²/4 - collar²/4).
+    uint32_t ringAboveFoot;
+    // The neck's flanks ending within the ring (the front view draws a collar too low to reach the
+    // ring on its neck, whose flanks meet the ring's circle): the offset above top - ring, below top.
+    uint32_t offsetInRing = 0;
+    // The wire within the collar seen from above (the view from above draws the collar's circle
+    // beside the wire's flats): the half wire below collar/2.
+    uint32_t wireInCollar = 0;
 };
 
 // The mask of a rule every code holds: the model and each view.
@@ -55,11 +63,15 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // from above cannot draw a ring bolt that breaks one (the lines they meet miss each other), and the
 // model and the other views refuse the same size so that it has one answer. The model's base cone
 // rises to the ring's top less its wire and the hole, which must stay above the foot (the wire within
-// the ring's top); the hole need not lie within the collar.
+// the ring's top); the hole need not lie within the collar. The front view ends the neck's flanks on
+// the hole where the line of the offset crosses it, on the axis where that line passes the hole, and
+// carries a ring that the collar does not reach on those flanks: the offset need only lie within
+// the ring, the collar need not reach it. The view from above draws a collar reaching past the
+// wire's flats along the ring's rounded ends: the wire need only lie within the collar.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
-    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = v.offsetInHole = v.topInHole = kInEveryCode;
-    v.wireInRing = v.wireInTop = v.collarMeetsRing = v.ringAroundCollar = kInEveryCode;
-    v.holeInCollar = 0;
+    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
+    v.wireInRing = v.wireInTop = v.ringAboveFoot = v.offsetInRing = v.wireInCollar = kInEveryCode;
+    v.holeInCollar = v.offsetInHole = v.topInHole = v.collarMeetsRing = v.ringAroundCollar = 0;
     return v;
 }
 
@@ -88,7 +100,8 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .wireInRing = InViews({1, 3}),
                                                 .wireInTop = InViews({1}),
                                                 .collarMeetsRing = InViews({2, 7}),
-                                                .ringAroundCollar = InViews({3})};
+                                                .ringAroundCollar = InViews({3}),
+                                                .ringAboveFoot = InViews({2, 7})};
 
 // The SD families' rules as their codes hold them: the relations in every code, so that the model and
 // the views that could draw a ring bolt the side views cannot refuse it too; the hole within the
@@ -137,7 +150,8 @@ inline constexpr RingBoltViews kKgRingBoltViewsDrawn{.collarSized = InViews({1, 
                                                      .wireInRing = InViews({1, 3}),
                                                      .wireInTop = 0,
                                                      .collarMeetsRing = InViews({2}),
-                                                     .ringAroundCollar = InViews({3})};
+                                                     .ringAroundCollar = InViews({3}),
+                                                     .ringAboveFoot = InViews({2})};
 inline constexpr RingBoltViews kKgRingBoltViews = relationsInEveryCode(kKgRingBoltViewsDrawn);
 
 class RingBoltRules {

@@ -1,4 +1,5 @@
 // Views of the system part IVSYVS2KT, also placed by the views of other system families.
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d.h"
@@ -15,6 +16,44 @@ void fixOutlined(int32_t outline, int32_t rest) {
     fix(rest);
 }
 
+// Where the neck's flank, run from the collar's top corner, ends at the height f: on the hole's
+// circle (radius r about the height c) where the line y = f crosses it; where that line passes
+// below or above the hole, on the axis at that height, where the crossing shrinks to as f reaches
+// the hole's lowest or highest point, so that the flanks meet there.
+int32_t neckEnd(int32_t p, int32_t hole, double r, double c, double f, double reach) {
+    if (r * r - (f - c) * (f - c) > 1e-9 * std::max(1.0, r * r))
+        return crossing(hole, line(at(p, 0.0, f), at(p, reach, f)));
+    return at(p, 0.0, f);
+}
+
+// View 3 of a body of radius r reaching past the flats' ends (the rounded ends of radius e about
+// (±c, 0)): the outline runs along the body's circle and the rounded ends beyond it, meeting where
+// the two circles cross; the flats y = ±e between the rounded ends and the ends' arcs up to the
+// body's circle lie over the body. t are the flats' ends (+x +y, -x +y, -x -y, +x -y).
+void roundedEndsOverBody(int32_t p, int32_t normal, int32_t vertical, int32_t horizontal, const int32_t (&t)[4],
+                         int32_t y1, int32_t y2, double r, double c, double e) {
+    const double xj = (r * r - e * e + c * c) / (2 * c), yj = std::sqrt(std::max(0.0, r * r - xj * xj));
+    int32_t j = at(p, xj, yj);
+    int32_t ja = mirror(j, vertical), jb = mirror(ja, horizontal), jc = mirror(j, horizontal);
+    int32_t right = normalAt(at(p, c, 0.0)), left = normalAt(at(p, -c, 0.0));
+    int32_t outline = openGroup();
+    arc(r, j, ja, normal);
+    arcThrough(ja, y2, jb);
+    arc(r, jb, jc, normal);
+    arcThrough(jc, y1, j);
+    closeGroup(outline);
+    int32_t over = openGroup();
+    line(t[0], t[1]);
+    line(t[2], t[3]);
+    arc(e, j, t[0], right);
+    arc(e, t[3], jc, right);
+    arc(e, t[1], ja, left);
+    arc(e, jb, t[2], left);
+    closeGroup(over);
+    centreLine(p, 1.05 * (c + e), 0.0, 1);
+    fixOutlined(outline, over);
+}
+
 }  // namespace
 
 void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
@@ -25,23 +64,43 @@ void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, 
     int32_t middle = at(p, 0.0, *G / 2);
     int32_t q = at(p, 0.0, *G - *C / 2), normal = normalAt(q);
     int32_t circleC = circle(*C / 2, normal), circleB = circle(*B / 2, normal);
-    int32_t i1 = crossing(circleB, line(at(p, 0.0, *F), at(p, *C / 2, *F)));
+    int32_t i1 = neckEnd(p, circleB, *B / 2, *G - *C / 2, *F, *C / 2);
     int32_t i1m = mirror(i1, axis);
     int32_t u1 = at(p, *A / 2, 0.0), u2 = at(p, *A / 2, *E);
-    int32_t i2 = crossing(circleC, line(u1, u2));
+    // The collar's side reaches the ring where the ring's circle crosses it below the collar's top;
+    // a collar lower than that carries the ring on its neck, whose flanks meet the ring's circle.
+    const double rise = *G - *C / 2 - std::sqrt(std::max(0.0, (*C / 2) * (*C / 2) - (*A / 2) * (*A / 2)));
+    const bool collarReachesRing = *E > rise - 1e-9 * std::max(1.0, std::fabs(rise));
+    int32_t i2 = collarReachesRing ? crossing(circleC, line(u1, u2)) : crossing(circleC, line(u2, i1));
     int32_t i2m = mirror(i2, axis), u2m = mirror(u2, axis), u1m = mirror(u1, axis);
     int32_t outline = openGroup();
     arc(*C / 2, i2, i2m, normal);
-    line(i2m, u1m);
+    if (!collarReachesRing) {
+        line(i2m, u2m);
+        line(u2m, u1m);
+    } else {
+        line(i2m, u1m);
+    }
     line(u1m, u1);
-    line(u1, i2);
+    if (!collarReachesRing) {
+        line(u1, u2);
+        line(u2, i2);
+    } else {
+        line(u1, i2);
+    }
     closeGroup(outline);
     int32_t inner = openGroup();
-    line(i2, u2);
-    line(u2, i1);
-    line(u2, u2m);
-    line(i1m, u2m);
-    line(u2m, i2m);
+    if (collarReachesRing) {
+        line(i2, u2);
+        line(u2, i1);
+        line(u2, u2m);
+        line(i1m, u2m);
+        line(u2m, i2m);
+    } else {
+        line(i2, i1);
+        line(u2, u2m);
+        line(i1m, i2m);
+    }
     circle(*B / 2, normal);
     closeGroup(inner);
     centreLine(q, 1.05 * *C / 2, 0.0, 1);
@@ -85,6 +144,14 @@ void IVSYVS2KT_VIEW3(int32_t* point, int32_t* width, int32_t* font, double* D, d
     int32_t vertical = line(z1, z2);
     int32_t body = circle(*D / 2, normal);
     int32_t t2 = at(p, *L / 2 - *E, *E);
+    // The body's circle crosses the flats' lines y = ±E within the flats, or, for a body wider than
+    // the flats reach, the rounded ends.
+    const double r = *D / 2, c = *L / 2 - *E, chord = std::sqrt(std::max(0.0, r * r - *E * *E));
+    if (chord > c + 1e-9 * std::max(1.0, c)) {
+        int32_t t2a = mirror(t2, vertical), t2b = mirror(t2a, horizontal), t2c = mirror(t2, horizontal);
+        roundedEndsOverBody(p, normal, vertical, horizontal, {t2, t2a, t2b, t2c}, y1, y2, r, c, *E);
+        return;
+    }
     int32_t i = crossing(body, line(at(p, 0.0, *E), t2));
     int32_t t2a = mirror(t2, vertical), ia = mirror(i, vertical);
     int32_t t2b = mirror(t2a, horizontal), ib = mirror(ia, horizontal);

@@ -249,6 +249,30 @@ const Case kCases[] = {
       "LINE f1 w1 (-8, 24)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 24)",
       "LINE f1 w1 (8, 24)-(8, 28)", "LINE f1 w1 (8, 28)-(6.7082, 28)", "LINE f1 w1 (8, 28)-(-8, 28)",
       "LINE f1 w1 (-6.7082, 28)-(-8, 28)", "LINE f1 w1 (-8, 28)-(-8, 24)", "CIRCLE f1 w1 (0, 30) 7"}},
+    // The line of the offset F = 38 passes above the hole (23 to 37): the flanks meet on the axis there.
+    {"system part views 2 and 7, the offset past the hole",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 16, B = 14, C = 20, E = 28, F = 38, G = 40;
+         IVSYVS2KT_VIEW27(&p, &w, &f, &A, &B, &C, &E, &F, &G);
+     },
+     {"LINE f5 w2 (-10.5, 30)-(10.5, 30)", "LINE f5 w2 (0, 41)-(0, -1)", "ARC f1 w1 (0, 30) 10 (8, 24)-(-8, 24)",
+      "LINE f1 w1 (-8, 24)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 24)",
+      "LINE f1 w1 (8, 24)-(8, 28)", "LINE f1 w1 (8, 28)-(0, 38)", "LINE f1 w1 (8, 28)-(-8, 28)",
+      "LINE f1 w1 (0, 38)-(-8, 28)", "LINE f1 w1 (-8, 28)-(-8, 24)", "CIRCLE f1 w1 (0, 30) 7"}},
+    // A collar of height 20, below the ring's crossing with its side at 24: the outline runs up the
+    // collar's side and along the flanks to the ring's circle, the flanks going on to the hole.
+    {"system part views 2 and 7, a collar below the ring",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double A = 16, B = 14, C = 20, E = 20, F = 28, G = 40;
+         IVSYVS2KT_VIEW27(&p, &w, &f, &A, &B, &C, &E, &F, &G);
+     },
+     {"LINE f5 w2 (-10.5, 30)-(10.5, 30)", "LINE f5 w2 (0, 41)-(0, -1)",
+      "ARC f1 w1 (0, 30) 10 (7.4605, 23.3411)-(-7.4605, 23.3411)", "LINE f1 w1 (-7.4605, 23.3411)-(-8, 20)",
+      "LINE f1 w1 (-8, 20)-(-8, 0)", "LINE f1 w1 (-8, 0)-(8, 0)", "LINE f1 w1 (8, 0)-(8, 20)",
+      "LINE f1 w1 (8, 20)-(7.4605, 23.3411)", "LINE f1 w1 (7.4605, 23.3411)-(6.7082, 28)",
+      "LINE f1 w1 (8, 20)-(-8, 20)", "LINE f1 w1 (-6.7082, 28)-(-7.4605, 23.3411)", "CIRCLE f1 w1 (0, 30) 7"}},
     // The dome rises h = 20 - sqrt(300) above Q6; the domed end is the arc through (6, 44), (0, 50)
     // and (-6, 44).
     {"system part views 4 and 5",
@@ -272,6 +296,22 @@ const Case kCases[] = {
       "ARC f1 w1 (-9, 0) 6 (-9, 6)-(-9, -6)", "LINE f1 w1 (-9, -6)-(-8, -6)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(8, -6)",
       "LINE f1 w1 (8, -6)-(9, -6)", "ARC f1 w1 (9, 0) 6 (9, -6)-(9, 6)", "LINE f1 w1 (9, 6)-(8, 6)",
       "LINE f1 w1 (8, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(8, -6)"}},
+    // A body of radius 10 reaching past the flats' ends at x = ±9: the outline meets the rounded
+    // ends of radius 3 where the circles cross, (9.55556, 2.94811) and its mirrors; the flats and
+    // the ends' arcs up to the body's circle lie over the body.
+    {"system part view 3: a body past the flats",
+     [] {
+         int32_t p = Point(0, 0), w = 1, f = 1;
+         double D = 20, L = 24, E = 3;
+         IVSYVS2KT_VIEW3(&p, &w, &f, &D, &L, &E);
+     },
+     {"LINE f5 w2 (-12.6, 0)-(12.6, 0)", "ARC f1 w1 (0, 0) 10 (9.55556, 2.94811)-(-9.55556, 2.94811)",
+      "ARC f1 w1 (-9, 0) 3 (-9.55556, 2.94811)-(-9.55556, -2.94811)",
+      "ARC f1 w1 (0, 0) 10 (-9.55556, -2.94811)-(9.55556, -2.94811)",
+      "ARC f1 w1 (9, 0) 3 (9.55556, -2.94811)-(9.55556, 2.94811)", "LINE f1 w1 (9, 3)-(-9, 3)",
+      "LINE f1 w1 (-9, -3)-(9, -3)", "ARC f1 w1 (9, 0) 3 (9.55556, 2.94811)-(9, 3)",
+      "ARC f1 w1 (9, 0) 3 (9, -3)-(9.55556, -2.94811)", "ARC f1 w1 (-9, 0) 3 (-9, 3)-(-9.55556, 2.94811)",
+      "ARC f1 w1 (-9, 0) 3 (-9.55556, -2.94811)-(-9, -3)"}},
     {"end view with a tab on the -x side: the collar broken by the tab",
      [] { collarTab(15, 20, 21.5, 12); },
      {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(-8, 6)",

@@ -47,8 +47,9 @@ const ValueRule kKgSharedRules[] = {
     {19, "the pads", '>', "0", InViews({3})},
     {32, "the housing's length", '>', "0", InViews({3, 6})},
     // The top view rounds both ends of the pads' ends, V(19) wide: half the width leaves the second
-    // fillet no line (the 2D routine fails), more crosses them.
-    {64, "the fillets", '<', "V(19)/2", InViews({3})},
+    // fillet no line (the 2D routine fails), more crosses them. Every code refuses them, so that the
+    // size has one answer.
+    {64, "the fillets", '<', "V(19)/2"},
     // The pads stand on each other in every view and model: the lower pad from the web's top V(46)
     // up to the joint V(37) and from its rear V(23) to its front V(22), the upper pad from the joint
     // up to its top V(18); a pad of no height or length is not built (and the top view's fillets
@@ -77,13 +78,11 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
         Refuse(family, "the rib's end V(25) = " + Num(r.V(25)) + " must differ from the housing's length V(32) = " +
                            Num(r.V(32)) + ": a rib of no length is not built");
     // The top view's pads stand out of the housing's front by V(23) + V(20) - V(32), a line
-    // filleted at both ends.
-    if (r.view == 3) {
-        refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
-        // The upper pad's sides, V(20) long, are rounded at the rear and at the end.
-        requireFilletsWithin(family, 64, r.V(64), "V(20)/2", r.V(20) / 2,
-                             "they round both ends of the upper pad's sides and would cross");
-    }
+    // filleted at both ends; the upper pad's sides, V(20) long, are rounded at the rear and at the
+    // end. Every code holds both, so that the size has one answer.
+    refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
+    requireFilletsWithin(family, 64, r.V(64), "V(20)/2", r.V(20) / 2,
+                         "they round both ends of the upper pad's sides and would cross");
 }
 
 namespace {
@@ -111,6 +110,13 @@ const ValueRule kKg1Rules[] = {
 
 bool kg1HandOver(const Request& r) {
     checkKgRules("IVSYKGKT1", r, kKg1Rules);
+    // What the models need of the shaft end's rib and the side plates holds in every code.
+    checkKgModel("IVSYKGKT1", r.v);
+    // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider
+    // than the shaft leave it none. Every code refuses them, so that the size has one answer.
+    if (!(r.V(19) <= r.V(17)))
+        Refuse("IVSYKGKT1", "the pads' width V(19) = " + Num(r.V(19)) + " must be at most the shaft V(17) = " +
+                                Num(r.V(17)) + ": the front view draws their flats on it");
     return kgHandOver(kKg1Routines, r);
 }
 

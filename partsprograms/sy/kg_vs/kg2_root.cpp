@@ -18,13 +18,17 @@ const KgRoutines kKg2Routines{{{{IVSYKGKT2_VIEW2, &kKg2View2Values},
                               {IVSYKGKT2_VIEW11, &kKg2Model11Values},
                               {IVSYKGKT2_VIEW13, &kKg2Model13Values}};
 
-// What the values keep for the views and models to close: the pieces of some size, and in the
-// front view the housing's top below the pads' joint, V(37) above the axis at V(16) (the pads'
-// outline is cut where the joint meets the housing's top fillet).
+// What the values keep for the views and models to close: the pieces of some size, and the
+// housing's top below the pads' joint, V(37) above the axis at V(16) (the front view cuts the pads'
+// outline where the joint meets the housing's top fillet; every code holds it, so that a size has
+// one answer).
 const ValueRule kKg2Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1})},
     {12, "the housing's height", '>', "0", InViews({1})},
-    {12, "the housing's height", '<', "V(16) + V(37)", InViews({2})},
+    {12, "the housing's height", '<', "V(16) + V(37)"},
+    // The flattened shaft piece runs from three screw heads' heights V(62) past the housing's front
+    // face to the shaft end's start V(21) - V(29): of no length it is not built.
+    {32, "the housing's length", '<', "V(21) - V(29) - 3 V(62)"},
     {16, "the axis's height", '>', "0.001", InViews({2})},
     {17, "the shaft", '>', "0", InViews({4, 5})},
     {18, "the pads' top", '>', "0.001", InViews({2})},
@@ -40,6 +44,8 @@ const ValueRule kKg2Rules[] = {
 
 bool kg2HandOver(const Request& r) {
     checkKgRules("IVSYKGKT2", r, kKg2Rules);
+    // What the models need of the shaft end's rib and the side plates holds in every code.
+    checkKgModel("IVSYKGKT2", r.v);
     return kgHandOver(kKg2Routines, r);
 }
 

@@ -3,6 +3,7 @@
 // side views and the models are placed OriginOffset below the origin, at the block's centre; the
 // top and bottom views at the origin. The view routines set and restore the hidden-line mode and
 // the view value themselves.
+#include <cmath>
 #include <cstdint>
 
 #include "fillet_rules.h"
@@ -58,10 +59,17 @@ const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltVi
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
+    // The boss is a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it, or
+    // sunk below it): of no height it is not built.
+    if (std::fabs(r.V(57) - r.V(12)) <= 0.001)
+        Refuse("IVSYVS1KT", "the boss's height V(57) = " + Num(r.V(57)) +
+                                " must differ from the housing's height V(12) = " + Num(r.V(12)) +
+                                " by more than 0.001: a boss of no height is not built");
     // The top and bottom views round the housing's front corner beside the lug's outer face by
-    // V(32): a radius of exactly the flange's overhang leaves the next fillet no line.
-    if (r.view == 3 || r.view == 6)
-        refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
+    // V(32): a radius of exactly the flange's overhang, or of the lug's reach past the flange, leaves
+    // the next fillet no line. Every code refuses it, so that the size has one answer.
+    refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(11)/2 - V(27)", r.V(11) / 2 - r.V(27));
+    refuseFilletTakingLine("IVSYVS1KT", "V(32)", r.V(32), "V(27) - V(11)/2", r.V(27) - r.V(11) / 2);
     using namespace vs1;
     int32_t w = r.width, f = r.font, view = r.view, mode = 0;
     double zero = 0, down = -r.V(OriginOffset);

@@ -56,7 +56,7 @@ const ValueRule kVs2Rules[] = {
     {19, "the block's base", '>', "0.001", InViews({1})},
     {20, "the rib", '>', "0.001", InViews({1})},
     {22, "the lug's base", '>', "0", InViews({2, 7})},
-    {22, "the lug's base", '>', "V(19)", InViews({2, 7})},
+    {22, "the lug's base", '>', "V(19)"},  // the views 2 and 7 draw the lug from the block's bottom up
     {23, "the lug's height", '>', "0.001", InViews({1})},
     {25, "the pad's height", '>', "0.001", InViews({1})},
     {29, "the boss", '>', "0", InViews({3})},
@@ -66,9 +66,10 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '>', "0.001", InViews({1})},
     {34, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
     // The neck runs from the housing's face to the block's front; the web's top runs on from the
-    // housing's face to the boss's front, where its sloped edge begins.
-    {34, "the housing's length", '<', "V(26) - V(33)", InViews({1, 2, 3, 6, 7})},
-    {34, "the housing's length", '<', "V(31) + V(29)/2", InViews({1, 2, 3, 7})},
+    // housing's face to the boss's front, where its sloped edge begins. Every code holds them, the
+    // side views too, so that a size has one answer.
+    {34, "the housing's length", '<', "V(26) - V(33)"},
+    {34, "the housing's length", '<', "V(31) + V(29)/2"},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
     // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
@@ -88,22 +89,29 @@ bool vs2HandOver(const Request& r) {
                                 " must differ from the housing's length V(34) = " + Num(r.V(34)) +
                                 ": a rib of no length is not built");
     // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
-    // the neck's (views 2 and 7), the block's front face beside the web (view 3).
-    if (r.view == 2 || r.view == 7)
-        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(22) - V(19))/2", (r.V(22) - r.V(19)) / 2,
-                             "they round both ends of the block's front between the lug's bottom and the neck's "
-                             "and would cross");
-    if (r.view == 3)
-        refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
-    // Beyond that line's length the fillets cross the next ones (views 3 and 6).
-    if (r.view == 3 || r.view == 6)
-        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
-                             "they round the block's front face beside the web and would cross");
-    // The neck between the housing's face and the block's front, rounded at both ends (views 2,
-    // 3, 6 and 7).
-    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7)
-        requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
-                             "they round both ends of the neck between the housing and the block and would cross");
+    // the neck's (views 2 and 7), the block's front face beside the web (views 3 and 6), the neck
+    // between the housing's face and the block's front (views 2, 3, 6 and 7). Every code holds them,
+    // so that a size the views cannot round has one answer.
+    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(22) - V(19))/2", (r.V(22) - r.V(19)) / 2,
+                         "they round both ends of the block's front between the lug's bottom and the neck's "
+                         "and would cross");
+    refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
+    // The top view rounds both ends of the housing's face between the flange's edge and the pad's
+    // outer face, V(11)/2 - V(16)/2 - V(44) long, and of the block's front between its side and the
+    // lug's inner face, V(16)/2 - V(36) long: fillets of half such a length meet and leave the second
+    // none to round (the 2D routine fails).
+    auto refuseFilletsMeeting = [&r](const char* lineName, double length, const char* where) {
+        if (r.V(37) != 0 && std::fabs(2 * r.V(37) - length) <= 1e-9 * std::fabs(r.V(37)))
+            Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " must differ from " + lineName + " = " +
+                                    Num(length / 2) + ": two would meet on " + where + " and leave the second no line");
+    };
+    refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
+                         "the housing's face beside the pad");
+    refuseFilletsMeeting("(V(16)/2 - V(36))/2", r.V(16) / 2 - r.V(36), "the block's front beside the lug");
+    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
+                         "they round the block's front face beside the web and would cross");
+    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
+                         "they round both ends of the neck between the housing and the block and would cross");
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

@@ -120,19 +120,35 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(19) = 44",
              .code = 21,
              .status = kRefused,
-             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW2: the pads PadWidth = 44 are wider than the shaft ShaftDiameter = 40"},
+             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40: the front view "
+                      "draws their flats on it"},
+             // The model refuses them too: one answer for the size.
+             {.values = "IVSYKGKT1",
+             .label = "widepads",
+             .changes = "V(19) = 44",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the pads' width V(19) = 44 must be at most the shaft V(17) = 40"},
              {.values = "IVSYKGKT1",
              .label = "widerib",
              .changes = "V(27) = 44",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             .fault = "IVSYKGKT1: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
              {.values = "IVSYKGKT1",
              .label = "deepplates",
              .changes = "V(34) = 21",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT1: IVSYKGKT1_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+             .fault = "IVSYKGKT1: the side plates' depth FlatDepth = 21 is greater than half the "
+                      "shaft ShaftDiameter = 40"},
+             // The views refuse what the models cannot build: one answer for the size.
+             {.values = "IVSYKGKT1",
+             .label = "deepplates",
+             .changes = "V(34) = 21",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYKGKT1: the side plates' depth FlatDepth = 21 is greater than half the "
                       "shaft ShaftDiameter = 40"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
@@ -141,17 +157,15 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(61) = 0",
              .code = 11,
              .status = kRefused,
-             .fault =
-                  "IVSYKGKT1: IVSYKGKT1_VIEW11: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
-                  "attachment is on (V(48) = 1)"},
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                      "attachment is on (V(48) = 1)"},
              {.values = "IVSYKGKT1",
              .label = "nowire",
              .changes = "V(61) = 0",
              .code = 13,
              .status = kRefused,
-             .fault =
-                  "IVSYKGKT1: IVSYKGKT1_VIEW13: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
-                  "attachment is on (V(48) = 1)"},
+             .fault = "IVSYKGKT1: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                      "attachment is on (V(48) = 1)"},
              {.values = "IVSYKGKT1-noring", .label = "nowire", .changes = "V(61) = 0", .code = 11, .at = kBom},
              // The views refuse the ring's values they cannot draw while the ring is on, naming the rule
              // (they failed in a 2D routine): no wire, a wire thicker than a quarter of the ring.

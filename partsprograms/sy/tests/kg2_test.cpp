@@ -109,13 +109,13 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(27) = 44",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW11: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             .fault = "IVSYKGKT2: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
              {.values = "IVSYKGKT2",
              .label = "deepflat",
              .changes = "V(34) = 21",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT2: IVSYKGKT2_VIEW13: the side plates' depth FlatDepth = 21 is greater than half the "
+             .fault = "IVSYKGKT2: the side plates' depth FlatDepth = 21 is greater than half the "
                       "shaft ShaftDiameter = 40"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
@@ -124,9 +124,8 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(61) = 0",
              .code = 11,
              .status = kRefused,
-             .fault =
-                  "IVSYKGKT2: IVSYKGKT2_VIEW11: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
-                  "attachment is on (V(48) = 1)"},
+             .fault = "IVSYKGKT2: the ring's half wire V(61) = 0 must be greater than 0 while the ring "
+                      "attachment is on (V(48) = 1)"},
              // A ring beyond twice its top, refused naming the rule (the front view failed in a 2D routine).
              {.values = "IVSYKGKT2",
              .label = "widering",
@@ -148,7 +147,22 @@ std::vector<parttest::Row> housingHeightRows() {
              .code = 21,
              .status = kRefused,
              .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"},
-            {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA}};
+            {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
+            // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
+            // no length ("the shaft piece was not built"): refused naming the rule.
+            {.values = "IVSYKGKT2",
+             .label = "noshaftpiece",
+             .changes = "V(32) = 146",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's length V(32) = 146 must be below V(21) - V(29) - 3 V(62) = 146"},
+            // The model refuses it too: one answer for the size.
+            {.values = "IVSYKGKT2",
+             .label = "highhousing",
+             .changes = "V(12) = 640",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"}};
 }
 
 const parttest::Table kTable("IVSYKGKT2",

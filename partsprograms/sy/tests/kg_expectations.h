@@ -40,9 +40,11 @@ inline parttest::Series firstNameSeries() {
     return s;
 }
 
-// The front view's ring hole wider than the ring, or so far from the collar's line at V(59) that it
-// does not cross it, or a collar below the ring (the 2D interface failed, naming no value): refused
-// naming the rule; a hole, a ring's top and a collar just inside still draw.
+// The front view's ring hole wider than the ring, or a ring so high that the neck's flanks, ending at
+// the offset V(59), do not reach it, or a collar below the ring (the 2D interface failed, naming no
+// value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
+// so low that its hole passes below the offset's line draws, the neck's flanks meeting on the axis at
+// the offset; a collar too low to reach the ring at its side carries it on the neck's flanks.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     auto refused = [family](const char* label, const char* changes, const std::string& fault) {
         return parttest::Row{.values = family,
@@ -54,12 +56,12 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     };
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
-        refused("highring", "V(60) = 160", "the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"),
-        refused("lowring", "V(60) = 29", "the ring's offset V(59) = 20 must be below V(60) - V(57)/2 + V(56)/2 = 19"),
-        // A collar too low to reach the ring at its side (error 86 in the 2D interface): refused
-        // naming the rule; a collar just reaching it still draws.
-        refused("lowcollar", "V(58) = 12.5",
-                "the ring's collar height V(58) = 12.5 must be above V(60) - V(57)/2 - leg(V(57)/2, V(55)/2) = 13.417"),
+        refused("highring", "V(60) = 160", "the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"),
+        {.values = family, .label = "lowring", .changes = "V(60) = 29", .code = 21, .at = kA},
+        // A collar too low to reach the ring at its side (error 86 in the 2D interface, once
+        // refused) draws the ring on the neck's flanks, in the model too; one just reaching it draws.
+        {.values = family, .label = "lowcollar", .changes = "V(58) = 12.5", .code = 21, .at = kA},
+        {.values = family, .label = "lowcollar", .changes = "V(58) = 12.5", .code = 11, .at = kBom},
         {.values = family, .label = "collar13.5", .changes = "V(58) = 13.5", .code = 21, .at = kA},
         // A ring 39 wide whose top stands 33.5 high meets the collar's side below the collar's foot
         // (error 86 in the 2D interface): refused naming the rule; its top at 36.5 draws.
@@ -71,15 +73,15 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .changes = "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 36.5\nV(61) = 4.5",
          .code = 21,
          .at = kA},
-        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86):
-        // refused naming the rule; a ring just reaching it still draws.
+        // Seen from above, a ring whose wire's flats end before the collar's circle (error 86, once
+        // refused) draws the collar's circle meeting the ring's rounded ends; a wire wider than the
+        // collar is refused naming the rule.
         {.values = family,
          .label = "narrowring",
          .changes = "V(55) = 29.5\nV(57) = 33\nV(61) = 3.5",
          .code = 31,
-         .status = parttest::kRefused,
-         .fault =
-             std::string(family) + ": the ring V(57) = 33 must be above 2 V(61) + 2 leg(V(55)/2, V(61)) = 35.6575"},
+         .at = kB},
+        refused("thincollar", "V(55) = 6\nV(61) = 3.5", "the ring's half wire V(61) = 3.5 must be below V(55)/2 = 3"),
         {.values = family, .label = "ring36", .changes = "V(55) = 29.5\nV(57) = 36\nV(61) = 3.5", .code = 31, .at = kB},
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 21, .at = kA},
         {.values = family, .label = "ring41", .changes = "V(60) = 41", .code = 21, .at = kA},
@@ -98,7 +100,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .changes = "V(60) = 160",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = std::string(family) + ": the ring's top V(60) = 160 must be below V(59) + V(57)/2 + V(56)/2 = 42"},
+         .fault = std::string(family) + ": the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"},
         {.values = family,
          .label = "widecollar",
          .changes = "V(55) = 36",
@@ -147,7 +149,14 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .fault = std::string(family) +
                   ": the fillets V(64) = 5 must be at most V(20)/2 = 2.5: they round both ends of the upper pad's "
                   "sides and would cross"},
-        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB}};
+        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB},
+        // The model refuses what the top view cannot round: one answer for the size.
+        {.values = family,
+         .label = "shortpad",
+         .changes = "V(20) = 9",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = std::string(family) + ": the fillets V(64) = 5 must be at most V(20)/2 = 4.5"}};
 }
 
 }  // namespace kgtest

@@ -110,12 +110,25 @@ const parttest::Table kTable(
                 {"lugatfillet", "V(27) = 65", 61,
                  "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
                  "that whole line"},
+                {"lugatfillet", "V(27) = 65", 11,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(11)/2 - V(27) = 5: the first would take "
+                 "that whole line"},
                 {"lug64", "V(27) = 64", 31, "", kB},
+                // The lug's outer face a fillet's radius past the flange's edge (75 - 70 = 5): the same.
+                {"lugpastfillet", "V(27) = 75", 61,
+                 "IVSYVS1KT: the fillets V(32) = 5 must differ from V(27) - V(11)/2 = 5: the first would take "
+                 "that whole line"},
+                {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                 {"widecollar", "V(58) = 96", 31,
                  "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
                 {"highring", "V(63) = 160", 21,
-                 "IVSYVS1KT: the ring's top V(63) = 160 must be below V(62) + V(60)/2 + V(59)/2 = 42"},
+                 "IVSYVS1KT: the ring's offset V(62) = 20 must be above V(63) - V(60) = 128"},
+                // The boss of no height (its top on the housing's top): "the boss was not built".
+                {"flatboss", "V(57) = 160", 11,
+                 "IVSYVS1KT: the boss's height V(57) = 160 must differ from the housing's height V(12) = 160 by more "
+                 "than 0.001: a boss of no height is not built"},
+                {"sunkboss", "V(57) = 150", 11, "", kBom},
                 {"thickwire", "V(64) = 16", 11, "IVSYVS1KT: the ring's half wire V(64) = 16 must be below V(60)/4 = 8"},
                 {"wireovertop", "V(59) = 24\nV(60) = 36\nV(64) = 8.5", 11,
                  "IVSYVS1KT: the ring's half wire V(64) = 8.5 must be below V(63)/2 - V(59)/2 = 8"},

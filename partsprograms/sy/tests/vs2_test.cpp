@@ -209,27 +209,50 @@ const parttest::Table kTable(
                 // A lug's base at or below the neck's bottom V(19) drew the block's front crossed.
                 {"lowlug", "V(22) = 0.001", 21, "IVSYVS2KT: the lug's base V(22) = 0.001 must be above V(19) = 40"},
                 {"highneck", "V(19) = 160", 71, "IVSYVS2KT: the lug's base V(22) = 60 must be above V(19) = 160"},
-                {"blockfillets", "V(37) = 20", 31,
+                // With the lug's base raised to 85 (the block's front below it 45 long), the fillets
+                // reach the limits of the block's front face beside the web: its whole length left
+                // view 3 no line for the second fillet; beyond it the fillets crossed in the views 3
+                // and 6. Every code holds both limits, the lug's too, so that a size has one answer.
+                {"blockfillets", "V(22) = 85\nV(37) = 20", 31,
                  "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20"},
-                // Beyond the length of the block's front face beside the web the fillets crossed
-                // in the views 3 and 6; view 6 takes its whole length.
-                {"blockfillets21", "V(37) = 21", 31,
+                {"blockfillets20", "V(22) = 85\nV(37) = 20", 61,
+                 "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20"},
+                {"blockfillets21", "V(22) = 85\nV(37) = 21", 31,
                  "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
                  "front face beside the web and would cross"},
-                {"blockfillets21", "V(37) = 21", 61,
+                {"blockfillets21", "V(22) = 85\nV(37) = 21", 61,
                  "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
                  "front face beside the web and would cross"},
-                {"blockfillets20", "V(37) = 20", 61, "", kB},
-                {"blockfillets19", "V(37) = 19", 31, "", kB},
+                {"blockfillets19", "V(22) = 85\nV(37) = 19", 31, "", kB},
+                // The housing's face beside the pad, 70 - 40 - 15 = 15 long, rounded at both ends: two
+                // fillets of half its length met (error 123 in the 2D routine); a little less draws.
+                {"padfillets", "V(37) = 7.5", 31,
+                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5: two would "
+                 "meet on the housing's face beside the pad and leave the second no line"},
+                {"padfillets", "V(37) = 7.5", 11,
+                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
+                {"padfillets7", "V(37) = 7", 31, "", kB},
+                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123).
+                {"lugfillets", "V(36) = 30", 31,
+                 "IVSYVS2KT: the fillets V(37) = 5 must differ from (V(16)/2 - V(36))/2 = 5: two would meet on the "
+                 "block's front beside the lug and leave the second no line"},
+                {"lugfillets29", "V(36) = 29", 31, "", kB},
+                {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
+                {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
+                // A fillet the side views cannot take: the model refuses the size too.
+                {"blockfillets12", "V(37) = 12", 11,
+                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
+                 "the block's front between the lug's bottom and the neck's and would cross"},
                 // A boss as wide as the block or wider leaves the block's front face beside the web no
                 // length (the views drew a broken outline).
                 {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
                 {"narrowblock", "V(16) = 0.001", 61, "IVSYVS2KT: the boss V(29) = 40 must be below V(16) = 0.001"},
-                {"boss79", "V(29) = 79\nV(37) = 0.5", 61, "", kB},
+                {"boss79", "V(29) = 79\nV(37) = 0.4", 61, "", kB},
                 // The housing's face at the block's front leaves no neck (error 123 in the views,
                 // the neck not built), past the boss's front it turns the web's top back over the
                 // housing (error 123 at the boss's front itself, the web not built at 120); a neck
-                // shorter than two fillets crossed them in the bottom view (error 123 at 135).
+                // shorter than two fillets crossed them in the bottom view (error 123 at 135, with the
+                // boss and the web's end moved on so that the housing stays before the boss's front).
                 {"housingatblock", "V(34) = 140", 11,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
                 {"housingatblock", "V(34) = 140", 61,
@@ -238,12 +261,16 @@ const parttest::Table kTable(
                  "IVSYVS2KT: the housing's length V(34) = 110 must be below V(31) + V(29)/2 = 110"},
                 {"housingpastboss", "V(34) = 120", 11,
                  "IVSYVS2KT: the housing's length V(34) = 120 must be below V(31) + V(29)/2 = 110"},
+                // The side views, which do not draw the web, refuse it too: one answer for the size.
+                {"housingpastboss", "V(34) = 120", 41,
+                 "IVSYVS2KT: the housing's length V(34) = 120 must be below V(31) + V(29)/2 = 110"},
                 {"housingbeforeboss", "V(34) = 109.5", 31, "", kB},
                 {"housingbeforeboss", "V(34) = 109.5", 21, "", kA},
-                {"shortneck", "V(34) = 135", 61,
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61,
                  "IVSYVS2KT: the fillets V(37) = 5 must be at most (V(26) - V(33) - V(34))/2 = 2.5: they round both "
                  "ends of the neck between the housing and the block and would cross"},
-                {"neck10", "V(34) = 130", 61, "", kB},
+                {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 61, "", kB},
+                {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 11, "", kBom},
             })));
 PARTTEST_FAMILY_TABLE(IVSYVS2KT, kTable);
 
