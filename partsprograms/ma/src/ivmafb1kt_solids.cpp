@@ -29,7 +29,10 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
     const int32_t f2 = P(0, -*DA / 2), f3 = P(*XA, -*DA / 2), f4 = P(la - ta, ym), f5 = P(la - ta, 0),
                   f9 = P(la - ta, ym + ta), f10 = P(la, ym), f11 = P(la, ym + ta), f12 = P(la - ta / 2, ym + ta),
                   f13 = P(la - ta / 2, 0), f14 = P(la - 5 * ta, ym + ta), f15 = P(la - 5 * ta, ym),
-                  f16 = P(*XA, -*DA / 2 + ta / 2), f17 = P(0, -*DA / 2 + ta / 2);
+                  f17 = P(0, -*DA / 2 + ta / 2);
+    // The inner wall runs from the ring's inner step back to the shell's inside where the shoulder
+    // begins; a step at or before the shoulder's start meets the shell's inside straight across.
+    const int32_t f16 = P(std::fmin(*XA, la - 5 * ta), -*DA / 2 + ta / 2);
     // The arc's placement: centre (XA, -DC/2) (or the one that takes the arc through the shell's
     // edge and the ring's corner), axis along -z, reference along +y.
     const b3::Planar c = HoodShoulderCentre({*DA, *LA, *XA, *RA, *TA, *DC, *DM, {}});

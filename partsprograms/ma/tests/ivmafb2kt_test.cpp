@@ -83,6 +83,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the chord pitch V(18) = 0.001 gives 35000 rings of chords in the "
                   "circle V(17) = 70: at most 1000 rings are drawn, the pitch must be at least V(17)/2000 = 0.035"},
+        // A box whose outer face lies within the body's arc between its sides: the detailed model's
+        // box outline crossed itself (no solid in SLD_EXTRUSION, naming no value) while the other
+        // codes drew it; every code refuses it.
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 47.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 47.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
         {.values = "IVMAFB2KT",
          .label = "widebox",
          .changes = "V(15) = 98",
