@@ -82,7 +82,8 @@ void checkModelRidge(const char* routine, const Values& v) {
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) wider than twice the
-// radius V(25) behind the step; where the flats are seen end on (view 5, the model) they lie
+// radius V(25) behind the step (view 4 too, which shows the body's circle alone: one size, one
+// answer); where the flats are seen end on (view 5, the model) they lie
 // V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
 // cylinder, the flats beginning V(22) within the cylinder V(13) and a hub
 // V(17) of 0 (none) or some size.
@@ -92,7 +93,6 @@ void checkSections(const MotorRequest& r) {
     const std::string routine = model ? "IVMABRE2KT_VIEW1" : "IVMABRE2KT_VIEW" + std::to_string(r.view);
     const double least = model ? 2 * kKernelTolerance : 0;
     RequireAbove(routine.c_str(), "the body diameter V(12)", v(12), least);
-    if (r.view == 4) return;
     if (!(v(25) > least && v(25) < v(12) / 2))
         Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
                                     " must lie above 0 and below the body's radius V(12)/2 = " + Num(v(12) / 2));

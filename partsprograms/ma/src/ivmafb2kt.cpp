@@ -23,21 +23,26 @@ void grilleBodyPrepare(MotorRequest& r) {
     r.points[1] = at(r.origin, -r.v(21), 0);
 }
 
-// The sizes each code draws or builds: the body's length (the side views and the models), the
-// box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model) and beyond the body's radius V16/2 (every code, last), the grille circle (view 5 and the detailed
-// model). The detailed model's solids also need the start section V14, the box V15 and the body's walls V20/100 thicker
-// than the kernel's tolerance, the sleeve's start V16 within the body, and the far corner V13 ending below the grille
-// circle V17 and after the start section. The simplified model's box, V15 square from the axis to V19, must have
-// volume, and its far corner lie within the body. The box stands on the body V16 between its sides (view 3, the
-// detailed model): its outer face must clear the arc of that circle, which reaches V(16)/2 midway (below it the
-// detailed model's box outline crosses itself). Every code refuses that size, so that it has one answer.
+// The sleeve's start V16 within the body V20, and the box standing on the body V16 between its
+// sides (view 3, the detailed model): its outer face must clear the arc of that circle, which
+// reaches V(16)/2 midway (below it the detailed model's box outline crosses itself). Every code
+// refuses such a size, so that it has one answer.
 void checkBoxClearsBody(const char* routine, const Values& v) {
+    if (!(v(16) <= v(20)))
+        Refuse(routine,
+               "the sleeve's start V(16) = " + Num(v(16)) + " must not exceed the body diameter V(20) = " + Num(v(20)));
     if (!(v(19) > v(16) / 2))
         Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie beyond the body's radius V(16)/2 = " +
                             Num(v(16) / 2) + " that its sides V(15) stand on");
 }
 
+// The sizes each code draws or builds: the body's length (the side views and the models), the
+// box's outer face V19 above the points where its sides meet the body V20 (the end views and the
+// detailed model), the grille circle (view 5 and the detailed model), and last the sleeve and the
+// box on it (every code). The detailed model's solids also need the start section V14, the box
+// V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
+// ending below the grille circle V17 and after the start section. The simplified model's box, V15
+// square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
@@ -71,9 +76,6 @@ void checkGrilleBody(const MotorRequest& r) {
     }
     RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
-    if (!(v(16) <= v(20)))
-        Refuse(routine,
-               "the sleeve's start V(16) = " + Num(v(16)) + " must not exceed the body diameter V(20) = " + Num(v(20)));
     if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
         Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                             " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +

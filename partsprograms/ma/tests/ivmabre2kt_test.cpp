@@ -99,6 +99,15 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the body diameter V(12) = 0 must be above 0"},
+        // The end view from the hub's side shows the body's circle alone, and refuses that size as
+        // the other codes do (it drew it).
+        {.values = "IVMABRE2KT",
+         .label = "widestep",
+         .changes = "V(25) = 180",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the radius behind the step V(25) = 180 must lie above 0 and below the "
+                  "body's radius V(12)/2 = 50"},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",

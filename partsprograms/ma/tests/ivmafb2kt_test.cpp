@@ -101,6 +101,14 @@ const parttest::Table kTable(
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
                   "V(16)/2 = 48 that its sides V(15) stand on"},
         {.values = "IVMAFB2KT",
+         .label = "widesleeve",
+         .changes = "V(16) = 104",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMAFB2KT: IVMAFB2KT_VIEW45: the sleeve's start V(16) = 104 must not exceed the body diameter V(20) = "
+             "100"},
+        {.values = "IVMAFB2KT",
          .label = "widebox",
          .changes = "V(15) = 98",
          .code = 31,
