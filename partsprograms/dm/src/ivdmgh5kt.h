@@ -56,8 +56,8 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
 // draw the stem into that circle, refuse otherwise, naming the values.
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
-// The stem's top, V12 above the top body's axis, ends on the top body's circle V30: above the
-// height where the stem's sides V14 leave it and below its top.
+// The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
+// above the height where the stem's sides V14 enter it and below its top.
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
 // The flange's corner circle V35 of the 2D views cuts the square V28's corners: between the
 // square and its diagonal.

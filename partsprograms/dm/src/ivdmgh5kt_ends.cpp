@@ -73,10 +73,10 @@ void CheckStemFoot(const char* routine, double v11, double v14, double v30, doub
 
 void CheckStemTop(const char* routine, double v12, double v14, double v30) {
     const double leave = std::sqrt(std::max(0.0, v30 * v30 - v14 * v14)) / 2;
-    if (!(v12 >= leave && v12 < v30 / 2))
-        Refuse(routine, "the stem's top V12 = " + Num(v12) + " above the top body's axis must lie from " + Num(leave) +
-                            " (where the stem V14 = " + Num(v14) +
-                            " leaves the top body) to below its radius V30/2 = " + Num(v30 / 2));
+    if (!(v12 > -leave && v12 < v30 / 2))
+        Refuse(routine, "the stem's top V12 = " + Num(v12) + " above the top body's axis must lie above " +
+                            Num(-leave) + " (where the stem V14 = " + Num(v14) +
+                            " enters the top body) and below its radius V30/2 = " + Num(v30 / 2));
 }
 
 void CheckFlangeCorner(const char* routine, double v28, double v35) {
@@ -155,8 +155,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t p18 = at(o, e.v14 / 2, e.v49 + 2), p19 = at(o, e.v14 / 2, top), p20 = at(o, 0, top),
                   p21 = at(o, 0, e.v49 + 2), p22 = at(o, 0, e.v49), p23 = at(o, 0, e.v11 + r30);
     const int32_t c30 = circleAbout(r30, zb);
-    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = crossing(c30, line(p19, p18)),
-                  x8 = crossing(c30, line(p19, p20));
+    // A stem whose top lies inside the top body (below where its sides leave the body's circle)
+    // enters it at X6 and ends hidden: the body's circle runs whole from X6 over its top.
+    const bool topInside = e.v12 < std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
+    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = topInside ? 0 : crossing(c30, line(p19, p18)),
+                  x8 = topInside ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
     const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
 
@@ -178,8 +181,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t top1 = onSquare ? x5 : x1;
     const int32_t l12 = line(top1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
                   l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = arc(r30, x6, x7, zb), bodyTop = arc(r30, x8, p23, zb);
-    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = line(p19, x8), l719 = line(x7, p19);
+    const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
+    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
+                  l719 = topInside ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;
@@ -190,12 +194,13 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     std::erase(outline, 0);
     for (auto [first, second, radius] :
          onSquare ? std::span<const Fillet>(onSquareTop) : std::span<const Fillet>(onCircle))
-        outline.push_back(fillet(first, second, radius));
+        if (first != 0) outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner;
     int32_t hole = 0;
     if (!flange) {
-        inner = {line(q1, p22), line(p18, p21), line(x6, x7), line(x8, p20)};
+        inner = {line(q1, p22), line(p18, p21), topInside ? line(x6, p19) : line(x6, x7),
+                 topInside ? line(p19, p20) : line(x8, p20)};
     } else {
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;

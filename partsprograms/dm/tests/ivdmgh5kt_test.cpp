@@ -312,25 +312,28 @@ const parttest::Table kTable(
          .at = kBelow,
          .ownInfo = 1,
          .extents = kView45},
-        // The end views: a stem whose top does not end on the top body's circle (a thin stem at
-        // V14 = 0.01 leaves the circle at its top), a flange corner circle past the square's
+        // The end views: a stem whose top lies above the top body's circle, a flange corner circle past the square's
         // diagonal (the views failed in the 2D interface); holes, end face, spigot and pedestal of
         // 0 are none, and view 5 draws without them.
+        // A stem whose top lies inside the top body (a thin one at V14 = 0.01 leaves the circle only at
+        // its top; one of 30 ending 12 above the axis, below the 13.23 where its sides leave it)
+        // enters the body and ends hidden: the body's circle runs whole over it (it was refused).
+        {.values = "IVDMGH5KT", .label = "thinstem", .changes = "V(14) = 0.01", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "hiddenstemtop", .changes = "V(12) = 12", .code = 41, .at = kBelow},
         {.values = "IVDMGH5KT",
-         .label = "thinstem",
-         .changes = "V(14) = 0.01",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW4: the stem's top V12 = 15 above the top body's axis must lie from 20 (where "
-             "the stem V14 = 0.01 leaves the top body) to below its radius V30/2 = 20"},
+         .label = "hiddenstemtop",
+         .changes = "V(12) = 12",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "hiddenstemtop", .changes = "V(12) = 12", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT",
          .label = "highstem",
          .changes = "V(12) = 60",
          .code = 51,
          .status = kRefused,
          .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie from 13.2288"},
+             "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie above -13.2288"},
         {.values = "IVDMGH5KT",
          .label = "widecorners",
          .changes = "V(35) = 544",
