@@ -23,23 +23,23 @@ void grilleBodyPrepare(MotorRequest& r) {
     r.points[1] = at(r.origin, -r.v(21), 0);
 }
 
-// The sleeve's start V16 within the body V20, and the box standing on the body V16 between its
-// sides (view 3, the detailed model): its outer face must clear the arc of that circle, which
-// reaches V(16)/2 midway (below it the detailed model's box outline crosses itself). Every code
-// refuses such a size, so that it has one answer.
+// The box stands on the body V16 (or V20 where the sleeve starts wider) between its sides (view
+// 3, the detailed model): its outer face must clear the arc of that circle, which reaches its
+// radius midway (below it the detailed model's box outline crosses itself). Every code refuses
+// such a size, so that it has one answer.
 void checkBoxClearsBody(const char* routine, const Values& v) {
-    if (!(v(16) <= v(20)))
-        Refuse(routine,
-               "the sleeve's start V(16) = " + Num(v(16)) + " must not exceed the body diameter V(20) = " + Num(v(20)));
-    if (!(v(19) > v(16) / 2))
-        Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie beyond the body's radius V(16)/2 = " +
-                            Num(v(16) / 2) + " that its sides V(15) stand on");
+    const bool wideSleeve = v(16) > v(20);
+    const double seat = wideSleeve ? v(20) : v(16);
+    if (!(v(19) > seat / 2))
+        Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie beyond the body's radius " +
+                            (wideSleeve ? "V(20)/2 = " : "V(16)/2 = ") + Num(seat / 2) +
+                            " that its sides V(15) stand on");
 }
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model), the grille circle (view 5 and the detailed model), and last the sleeve and the
-// box on it (every code). The detailed model's solids also need the start section V14, the box
+// detailed model), the grille circle (view 5 and the detailed model), and last the box on the
+// body (every code). The detailed model's solids also need the start section V14, the box
 // V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
 // ending below the grille circle V17 and after the start section. The simplified model's box, V15
 // square from the axis to V19, must have volume, and its far corner lie within the body.
