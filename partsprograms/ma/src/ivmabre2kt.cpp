@@ -99,6 +99,10 @@ void checkSections(const MotorRequest& r) {
     if (!(v(25) > least && std::fabs(v(25) - v(12) / 2) > kKernelTolerance))
         Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
                                     " must lie above 0 and differ from the body's radius V(12)/2 = " + Num(v(12) / 2));
+    // The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
+    if (!(v(24) < v(12)))
+        Refuse(routine.c_str(),
+               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
     if (model || r.view == 5) {
         if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
             Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +

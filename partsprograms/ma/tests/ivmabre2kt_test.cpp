@@ -119,6 +119,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
                   "step V(13) = 40 and the end face V(11) = 100"},
+        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45): the side
+        // view failed in the 2D interface (error 3 in TsKrnlIntrLinarcN) naming no value.
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 70 apart must lie within the body's diameter V(12) = "
+             "51"},
         {.values = "IVMABRE2KT",
          .label = "flatstep",
          .changes = "V(25) = 50",
