@@ -102,6 +102,15 @@ const parttest::Table kTable(
              "IVMAFB1KT: IVMAFB1KT_VIEW2: the ring's inner step V(12) - 5 V(15) = 53 lies before the shoulder's "
              "start V(13) = 80: the wall falls there from the ring V(17) = 100 to the shell's inside V(11) - V(15) "
              "= 90, which must lie outside it"},
+        // A shoulder starting past the ring's corner (128 - 15 = 113) ran backwards: the detailed
+        // model's shell was not built (no solid in SLD_REVOLUTION, naming no value).
+        {.values = "IVMAFB1KT",
+         .label = "lateshoulder",
+         .changes = "V(15) = 15\nV(13) = 124.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must lie before the ring's corner "
+                  "V(12) - V(15) = 113"},
         // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
         {.values = "IVMAFB1KT",
          .label = "shortshoulder",
