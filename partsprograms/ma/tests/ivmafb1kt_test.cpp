@@ -111,6 +111,9 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must lie before the ring's corner "
                   "V(12) - V(15) = 113"},
+        // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
+        // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
+        {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},
         // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
         {.values = "IVMAFB1KT",
          .label = "shortshoulder",
