@@ -42,8 +42,8 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         const double h = (dia - v28) / 2;
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
-    return {v24 * std::tan(v27 * kDegToRad), std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2)), halfChord(v51),
-            halfChord(v35)};
+    const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
+    return {v24 * std::tan(v27 * kDegToRad), c, halfChord(v51), halfChord(v35)};
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -82,14 +82,15 @@ void centre(int32_t a, int32_t b, int32_t font, int32_t width) {
 }
 
 // The housing and flange edges of views 3 and 6 (points of the side view's numbers 22 to 48),
-// each with its mirror image about the axis; `pedestal` adds the pedestal's edge.
-void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal) {
+// each with its mirror image about the axis; `pedestal` adds the pedestal's edge. A square whose
+// corners are not cut (`cut` false) has no corner edges P36-P37 and P45-P46.
+void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, bool cut) {
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}, {41, 42}, {42, 43}, {43, 44}})
-        withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
+        if (cut || a != 36) withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
     line(p[22], p[31]);
     line(p[23], p[30]);
     line(p[25], p[28]);
-    withMirror(p[45], p[46], axis);
+    if (cut) withMirror(p[45], p[46], axis);
     if (pedestal) withMirror(p[47], p[48], axis);
 }
 
@@ -175,16 +176,28 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
                             {8, 11},
                             {19, 20}})
             line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
-        housingEdges(p, axis, true);
+        housingEdges(p, axis, true, d.c > 0);
         circle(v(14) / 2, normal);
     } else {
-        housingEdges(p, axis, false);
+        housingEdges(p, axis, false, d.c > 0);
     }
     centre(e1, e2, font, width);
     closeGroup(g2);
     fixAll({g1, g2});
     if (top) centreLine(s, v(14) / 2 + 2, v(14) / 2 + 2, 2);
     setDefaults(font, width);
+}
+
+// The routine that draws or builds the view, named in a refusal.
+const char* viewRoutine(int32_t view) {
+    switch (view) {
+    case 1: return "IVDMGH5KT_VIEW1";
+    case 3: return "IVDMGH5KT_VIEW3";
+    case 4: return "IVDMGH5KT_VIEW4";
+    case 5: return "IVDMGH5KT_VIEW5";
+    case 6: return "IVDMGH5KT_VIEW6";
+    default: return "IVDMGH5KT_VIEW27";
+    }
 }
 
 bool shaftlessMotorDispatch(MotorRequest& r) {
@@ -196,18 +209,20 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
                          v.at(47), v.at(27), v.at(41), v.at(19), v.at(28), v.at(50), v.at(25), v.at(26), v.at(35),
                          v.at(18));
     };
+    if (r.view < 1 || r.view > 7) return false;
+    const char* routine = viewRoutine(r.view);
     // The side, top and bottom views draw the spigot's outline, which a diameter V41 of 0 leaves
     // without a contour.
-    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7) {
-        const char* routine = r.view == 3 ? "IVDMGH5KT_VIEW3" : r.view == 6 ? "IVDMGH5KT_VIEW6" : "IVDMGH5KT_VIEW27";
+    if (r.view == 2 || r.view == 3 || r.view == 6 || r.view == 7)
         RequireAbove(routine, "the spigot diameter V41", r.V(41), 0);
-        // The housing's section and the stem the end views and the model draw: these views refuse the
-        // same sizes, so that one size has one answer.
-        CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
-        if (!(r.V(14) < r.V(30)))
-            Refuse(routine,
-                   "the stem V14 = " + Num(r.V(14)) + " must be narrower than the top body V30 = " + Num(r.V(30)));
-    }
+    // The housing's section, the stem, the flange's corners and holes that the end views and the model
+    // draw: every view refuses the same sizes, so that one size has one answer.
+    CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
+    if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(30), r.V(49));
+    CheckStemFoot(routine, r.V(11), r.V(14), r.V(30), r.V(49));
+    CheckStemTop(routine, r.V(12), r.V(14), r.V(30));
+    CheckFlangeCorner(routine, r.V(28), r.V(35));
+    CheckFlangeHoles(routine, r.V(28), r.V(32), r.V(42), r.V(50));
     switch (r.view) {
     case 1: {
         int32_t p0 = Origin3d();
@@ -310,13 +325,18 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
          {std::pair{3, 20}, {5, 18}, {9, 16}, {10, 15}, {11, 14}, {22, 31}, {23, 30}, {25, 28}, {33, 17}, {33, 8}})
         line(P(a), P(b));
     centre(P(33), P(47), *font, *width);
+    // A square whose corners are not cut has no corner edges P36-P37 and P45-P46.
+    const bool cut = d.c > 0;
     line(P(34), P(35));
-    line(P(36), P(37));
+    if (cut) line(P(36), P(37));
     line(P(38), P(39));
-    for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}}) withMirror(P(a), P(b), axis);
+    for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}})
+        if (cut || a != 36) withMirror(P(a), P(b), axis);
     const std::pair<int, int> flange[4] = {{41, 42}, {42, 43}, {43, 44}, {45, 46}};
-    for (auto [a, b] : flange) line(P(a), P(b));
-    for (auto [a, b] : flange) withMirror(P(a), P(b), axis);
+    for (auto [a, b] : flange)
+        if (cut || a != 45) line(P(a), P(b));
+    for (auto [a, b] : flange)
+        if (cut || a != 45) withMirror(P(a), P(b), axis);
     setDefaults(kCentreFont, kCentreWidth);
     line(P(48), P(49));
     line(P(50), P(51));

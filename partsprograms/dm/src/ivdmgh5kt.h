@@ -35,11 +35,14 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section's crossings exist only for a housing circle V51 and a corner circle V50 between the
-// square V28 and its diagonal, a pedestal V29 narrower than the square's top between the corner
-// circle's cuts and its top V49 above where its sides meet the section. The end views and the model
-// refuse otherwise.
+// The section's crossings exist only for a housing circle V51 between the square V28 and its
+// diagonal, a corner circle V50 not below the square, a pedestal V29 narrower than the square's top
+// between the corner circle's cuts and its top V49 above where its sides meet the section. The end
+// views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// A corner circle V50 reaching to the square's diagonal or past it cuts nothing: the square V28
+// keeps its corners, and the corner cut's edges and arcs are not drawn.
+bool CornerUncut(double v28, double v50);
 // A pedestal V29 at least as wide as the housing circle V51 where it bulges above the square V28
 // (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
 // the circle.
@@ -53,6 +56,15 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
 // draw the stem into that circle, refuse otherwise, naming the values.
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
+// The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
+// above the height where the stem's sides V14 enter it and below its top.
+void CheckStemTop(const char* routine, double v12, double v14, double v30);
+// The flange's corner circle V35 of the 2D views cuts the square V28's corners: between the
+// square and its diagonal.
+void CheckFlangeCorner(const char* routine, double v28, double v35);
+// The flange's holes V32 (0: none) on the pitch circle V42, apart from each other and inside the
+// flange's square V28 and its corner circle V50.
+void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50);
 // The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance, not wider than the
 // top body V30) from the plate's top V49 + 2 up to V11 + V12: refused, naming the values, where it
 // would have no length (a set a hundredth the size turned it inside out).

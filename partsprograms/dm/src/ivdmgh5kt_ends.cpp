@@ -28,11 +28,10 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
     if (!(v50 >= v28))
         Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
-    for (auto [name, dia] : {std::pair{"the corner circle V50", v50}, {"the housing circle V51", v51}})
-        if (!(dia * dia <= 2 * v28 * v28))
-            Refuse(routine,
-                   std::string(name) + " = " + Num(dia) + " passes the square's corners (V28 = " + Num(v28) + ")");
-    const double flat = std::sqrt(v50 * v50 - v28 * v28);
+    if (!(v51 * v51 <= 2 * v28 * v28))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " passes the square's corners (V28 = " + Num(v28) +
+                            "): the section's square must reach out of the circle");
+    const double flat = CornerUncut(v28, v50) ? v28 : std::sqrt(v50 * v50 - v28 * v28);
     if (!(v29 < flat))
         Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square's top V28 = " + Num(v28) +
                             " between the corner circle's cuts, sqrt(V50^2 - V28^2) = " + Num(flat));
@@ -47,6 +46,8 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
+
+bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
 
 bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
 
@@ -68,6 +69,20 @@ void CheckStemFoot(const char* routine, double v11, double v14, double v30, doub
                             " (the plate is the fixed 2 thick) must not lie above the point " + Num(foot) +
                             " where the stem V14 = " + Num(v14) + " enters the top body V30 = " + Num(v30) +
                             " about V11 = " + Num(v11));
+}
+
+void CheckStemTop(const char* routine, double v12, double v14, double v30) {
+    const double leave = std::sqrt(std::max(0.0, v30 * v30 - v14 * v14)) / 2;
+    if (!(v12 > -leave && v12 < v30 / 2))
+        Refuse(routine, "the stem's top V12 = " + Num(v12) + " above the top body's axis must lie above " +
+                            Num(-leave) + " (where the stem V14 = " + Num(v14) +
+                            " enters the top body) and below its radius V30/2 = " + Num(v30 / 2));
+}
+
+void CheckFlangeCorner(const char* routine, double v28, double v35) {
+    if (!(v35 >= v28 && v35 * v35 <= 2 * v28 * v28))
+        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) +
+                            " must lie between the square V28 = " + Num(v28) + " and its diagonal");
 }
 
 namespace {
@@ -108,16 +123,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const char* routine = flange ? "IVDMGH5KT_VIEW5" : "IVDMGH5KT_VIEW4";
     CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
-    // The stem's top, V12 above the top body's axis, ends on the top body's circle: above the
-    // height where the stem's sides leave it and below its top.
-    const double leave = std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
-    if (!(e.v12 >= leave && e.v12 < e.v30 / 2))
-        Refuse(routine, "the stem's top V12 = " + Num(e.v12) + " above the top body's axis must lie from " +
-                            Num(leave) + " (where the stem V14 = " + Num(e.v14) +
-                            " leaves the top body) to below its radius V30/2 = " + Num(e.v30 / 2));
-    if (flange && !(flange->v35 >= e.v28 && flange->v35 * flange->v35 <= 2 * e.v28 * e.v28))
-        Refuse(routine, "the flange's corner circle V35 = " + Num(flange->v35) +
-                            " must lie between the square V28 = " + Num(e.v28) + " and its diagonal");
+    CheckStemTop(routine, e.v12, e.v14, e.v30);
+    if (flange) CheckFlangeCorner(routine, e.v28, flange->v35);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);
@@ -132,21 +139,27 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t p4 = at(o, 0, q), p5 = at(o, q, q), p6 = at(o, q, 0);
     const int32_t s1 = line(p4, p5), s2 = line(p5, p6);
     const int32_t c51 = circleAbout(r51, zPlus), c50 = circleAbout(r50, zPlus);
-    const int32_t x1 = crossing(c51, s1), x2 = crossing(c50, s1), x3 = crossing(c50, s2), x4 = crossing(c51, s2);
+    // A corner circle that cuts nothing leaves the square's corner P5 in place of its crossings.
+    const bool uncut = CornerUncut(e.v28, e.v50);
+    const int32_t x1 = crossing(c51, s1), x2 = uncut ? p5 : crossing(c50, s1), x3 = uncut ? p5 : crossing(c50, s2),
+                  x4 = crossing(c51, s2);
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then).
     const bool onSquare = PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
     const int32_t s3 = line(p7, p8), x5 = onSquare ? crossing(s3, s1) : crossing(s3, c51);
-    const int32_t p9 = below(x4), p10 = below(x3), p11 = below(x2), p12 = below(x1);
+    const int32_t p9 = below(x4), p10 = below(x3), p11 = uncut ? p10 : below(x2), p12 = below(x1);
     const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
     const int32_t q1 = at(o, e.plate, e.v49), q2 = at(o, e.plate, e.v49 + 2);
     const double top = e.v11 + e.v12;
     const int32_t p18 = at(o, e.v14 / 2, e.v49 + 2), p19 = at(o, e.v14 / 2, top), p20 = at(o, 0, top),
                   p21 = at(o, 0, e.v49 + 2), p22 = at(o, 0, e.v49), p23 = at(o, 0, e.v11 + r30);
     const int32_t c30 = circleAbout(r30, zb);
-    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = crossing(c30, line(p19, p18)),
-                  x8 = crossing(c30, line(p19, p20));
+    // A stem whose top lies inside the top body (below where its sides leave the body's circle)
+    // enters it at X6 and ends hidden: the body's circle runs whole from X6 over its top.
+    const bool topInside = e.v12 < std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
+    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = topInside ? 0 : crossing(c30, line(p19, p18)),
+                  x8 = topInside ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
     const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
 
@@ -155,21 +168,22 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     if (!flange) {
         if (!onSquare) a51 = arc(r51, x5, x1, zMinus);
         a49 = arc(r51, x4, p9, zMinus);
-        a50 = arc(r50, x2, x3, zMinus);
-        a1011 = arc(r50, p10, p11, zMinus);
+        if (!uncut) a50 = arc(r50, x2, x3, zMinus);
+        if (!uncut) a1011 = arc(r50, p10, p11, zMinus);
         a1213 = arc(r51, p12, p13, zMinus);
     } else {
         if (!onSquare) a51 = shortArc(r51, x5, x1, p1);
-        a50 = shortArc(r50, x2, x3, p1);
+        if (!uncut) a50 = shortArc(r50, x2, x3, p1);
         a49 = shortArc(r51, x4, p9, p1);
-        a1011 = shortArc(r50, p10, p11, p1);
+        if (!uncut) a1011 = shortArc(r50, p10, p11, p1);
         a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
     const int32_t l12 = line(top1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
                   l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = arc(r30, x6, x7, zb), bodyTop = arc(r30, x8, p23, zb);
-    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = line(p19, x8), l719 = line(x7, p19);
+    const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
+    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
+                  l719 = topInside ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;
@@ -177,15 +191,16 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                                {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     const Fillet onSquareTop[] = {
         {l719, l198, 1.0}, {side, l12, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
-    if (onSquare) outline.erase(outline.begin());
+    std::erase(outline, 0);
     for (auto [first, second, radius] :
          onSquare ? std::span<const Fillet>(onSquareTop) : std::span<const Fillet>(onCircle))
-        outline.push_back(fillet(first, second, radius));
+        if (first != 0) outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner;
     int32_t hole = 0;
     if (!flange) {
-        inner = {line(q1, p22), line(p18, p21), line(x6, x7), line(x8, p20)};
+        inner = {line(q1, p22), line(p18, p21), topInside ? line(x6, p19) : line(x6, x7),
+                 topInside ? line(p19, p20) : line(x8, p20)};
     } else {
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;

@@ -74,31 +74,35 @@ void checkModel(const char* routine, const Values& v) {
     if (!(4 * v(47) < v(30)))
         Refuse(routine, "the top body's start chamfer V47 = " + Num(v(47)) +
                             " must be below a quarter of its diameter V30 = " + Num(v(30)));
-    if (v(32) != 0) {
-        RequireAbove(routine, "the flange holes' diameter V32", v(32), 2 * kKernelTolerance, " (0: none)");
-        const double h = v(42) / 2 / std::sqrt(2.0);
-        if (!(h > v(32) / 2) || !(h + v(32) / 2 < v(28) / 2))
-            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
-                                " must lie apart from each other and inside the flange's square V28 = " + Num(v(28)));
-        // The holes lie on the diagonals, where the corner circle V50 cuts the square's corners.
-        if (!(v(42) + v(32) < v(50)))
-            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
-                                " must lie inside the corner circle V50 = " + Num(v(50)) +
-                                ": V42 + V32 = " + Num(v(42) + v(32)) + " must be below it");
-        // The kernel builds the flange's face within the chords of its corner arcs, whose middles lie
-        // (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) from the axis on the diagonals: a hole reaching past
-        // a chord leaves the flange unbuilt.
-        const double chord =
-            (v(28) / 2 + std::sqrt(std::fmax(0.0, v(50) * v(50) - v(28) * v(28))) / 2) / std::sqrt(2.0);
-        if (!(v(42) / 2 + v(32) / 2 < chord))
-            Refuse(routine, "the flange holes V32 = " + Num(v(32)) + " on the pitch circle V42 = " + Num(v(42)) +
-                                " must lie inside the chords of the flange's corner arcs: (V42 + V32)/2 = " +
-                                Num(v(42) / 2 + v(32) / 2) +
-                                " must be below (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) = " + Num(chord));
-    }
+    CheckFlangeHoles(routine, v(28), v(32), v(42), v(50));
 }
 
 }  // namespace
+
+// The flange's holes V32 (0: none) on the pitch circle V42, apart from each other and inside the
+// flange's square V28 and its corner circle V50.
+void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50) {
+    if (v32 == 0) return;
+    RequireAbove(routine, "the flange holes' diameter V32", v32, 2 * kKernelTolerance, " (0: none)");
+    const double h = v42 / 2 / std::sqrt(2.0);
+    if (!(h > v32 / 2) || !(h + v32 / 2 < v28 / 2))
+        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
+                            " must lie apart from each other and inside the flange's square V28 = " + Num(v28));
+    // The holes lie on the diagonals, where the corner circle V50 cuts the square's corners.
+    if (!(v42 + v32 < v50))
+        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
+                            " must lie inside the corner circle V50 = " + Num(v50) + ": V42 + V32 = " + Num(v42 + v32) +
+                            " must be below it");
+    // The kernel builds the flange's face within the chords of its corner arcs, whose middles lie
+    // (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) from the axis on the diagonals: a hole reaching past
+    // a chord leaves the flange unbuilt.
+    const double chord = (v28 / 2 + std::sqrt(std::fmax(0.0, v50 * v50 - v28 * v28)) / 2) / std::sqrt(2.0);
+    if (!(v42 / 2 + v32 / 2 < chord))
+        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
+                            " must lie inside the chords of the flange's corner arcs: (V42 + V32)/2 = " +
+                            Num(v42 / 2 + v32 / 2) +
+                            " must be below (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) = " + Num(chord));
+}
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
                      double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
@@ -133,8 +137,10 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const int32_t c50 = b3::circle(r50, pl1, 0), c51 = b3::circle(r51, pl1, 0);
     const int32_t corner = P(0, q, q);
     const int32_t k1 = b3::line(P(0, q, 0), corner), k2 = b3::line(corner, P(0, 0, q));
-    const int32_t x1 = b3::crossing(c51, k1), x2 = b3::crossing(c50, k1), x3 = b3::crossing(c50, k2),
-                  x4 = b3::crossing(c51, k2);
+    // A corner circle that cuts nothing leaves the square's corner in place of its crossings.
+    const bool uncut = CornerUncut(*v28, *v50);
+    const int32_t x1 = b3::crossing(c51, k1), x2 = uncut ? corner : b3::crossing(c50, k1),
+                  x3 = uncut ? corner : b3::crossing(c50, k2), x4 = b3::crossing(c51, k2);
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then).
     const bool onSquare = PedestalOnSquare(*v28, *v29, *v51);
@@ -143,10 +149,10 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const b3::Vec c1 = coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3), c4 = coordinates(x4),
                   c5 = coordinates(x5);
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
-    const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = mirrored(c2, -1, 1),
+    const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = uncut ? p9 : mirrored(c2, -1, 1),
                   p11 = mirrored(c1, -1, 1), p16 = mirrored(c4, 1, -1), p17 = mirrored(c3, 1, -1),
-                  p18 = mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1), p20 = mirrored(c5, 1, -1),
-                  p28 = mirrored(c2, -1, -1), p29 = mirrored(c3, -1, -1);
+                  p18 = uncut ? p17 : mirrored(c2, 1, -1), p19 = mirrored(c1, 1, -1), p20 = mirrored(c5, 1, -1),
+                  p29 = mirrored(c3, -1, -1), p28 = uncut ? p29 : mirrored(c2, -1, -1);
     const int32_t p12 = P(0, -r51, 0), p13 = P(0, *v49, -*v29 / 2), p14 = P(0, 0, r51), p15 = P(0, 0, -r51);
     // The front end's half profile in the plane z = 0.
     const double xa = *v20, xb = xa + *v21, xc = xb + *v24, xd = xb + *v22, xe = xd + *v23;
@@ -180,16 +186,16 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
         b3::line(a, b);
     if (!onSquare) arc(r51, x5, x1, pl1);
     arc(r51, x4, p14, pl1);
-    arc(r50, x2, x3, pl1);
+    if (!uncut) arc(r50, x2, x3, pl1);
     if (!onSquare) arc(r51, p19, p20, pl1);
     arc(r51, p15, p16, pl1);
-    arc(r50, p17, p18, pl1);
+    if (!uncut) arc(r50, p17, p18, pl1);
     b3::closeGroup();
     const int32_t g2 = b3::openGroup();
     b3::line(p8, p9);
     b3::line(p10, p11);
     arc(r51, p14, p8, pl1);
-    arc(r50, p9, p10, pl1);
+    if (!uncut) arc(r50, p9, p10, pl1);
     arc(r51, p11, p12, pl1);
     b3::closeGroup();
     const int32_t g2turned = b3::rotated(g2, p0, 0, 90, 0);
@@ -201,7 +207,8 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     b3::closeGroup();
     int32_t g4 = b3::openGroup();
     for (auto [a, b] : {std::pair{x3, p9}, {p10, p28}, {p29, p17}, {p18, x2}}) b3::line(a, b);
-    for (auto [a, b] : {std::pair{x2, x3}, {p9, p10}, {p28, p29}, {p17, p18}}) arc(r50, a, b, pl1);
+    if (!uncut)
+        for (auto [a, b] : {std::pair{x2, x3}, {p9, p10}, {p28, p29}, {p17, p18}}) arc(r50, a, b, pl1);
     b3::closeGroup();
     double dx = xb, zero = 0;
     SHIFT_DISPLACEMENT_ENT(&g4, &dx, &zero, &zero);

@@ -72,6 +72,11 @@ bool plateStemDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     const double stemReach = (r.V(15) + r.V(12)) / 2 + 2;
+    // The plate and its bore as the top and bottom views and the model take them: the side and end
+    // views refuse the same sizes, so that one size has one answer.
+    if (r.view == 2 || r.view == 7 || r.view == 4 || r.view == 5)
+        CheckPlate(r.view == 2 || r.view == 7 ? "IVDMKGKKT_VIEW27" : "IVDMKGKKT_VIEW45", r.V(11), r.V(13), r.V(16),
+                   r.V(18), r.V(19));
     switch (r.view) {
     case 1: {
         int32_t origin = Origin3d();

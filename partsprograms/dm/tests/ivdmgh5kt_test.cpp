@@ -201,7 +201,24 @@ const parttest::Table kTable(
          .changes = "V(51) = 520",
          .code = 51,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the housing circle V51 = 520 passes the square's corners (V28 = 100)"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the housing circle V51 = 520 passes the square's corners (V28 = 100): "
+                  "the section's square must reach out of the circle"},
+        // A corner circle at the square's diagonal or past it cuts nothing: the square keeps its
+        // corners (it was refused in every code, though the Part sets it no upper limit).
+        {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "uncutedge", .changes = "V(50) = 141.42", .code = 41, .at = kBelow},
+        // Every code runs the checks of the end views and the model first: holes outside the flange's
+        // square, which only the model refused, are refused by the side view too.
+        {.values = "IVDMGH5KT",
+         .label = "holesoutsidesquare",
+         .changes = "V(42) = 141.5",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange holes V32 = 8 on the pitch circle V42 = 141.5 must lie apart "
+             "from each other and inside the flange's square V28 = 100"},
         {.values = "IVDMGH5KT",
          .label = "nostem",
          .changes = "V(14) = 0",
@@ -246,7 +263,7 @@ const parttest::Table kTable(
                              parttest::kHundredth, {27}),
         // The model stands the stem on the same plate: at a hundredth of the set its length
         // V11 + V12 - V49 - 2 fell below 0 and the stem came out inside out. A top body reaching
-        // below the plate, which the end views refuse, still builds.
+        // below the plate, which the end views refuse, is refused by the model too.
         parttest::scaledCopy({.values = "IVDMGH5KT",
                               .code = 11,
                               .status = kRefused,
@@ -259,7 +276,14 @@ const parttest::Table kTable(
                               .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem's top V11 + V12 = 1.25 must lie above the "
                                        "plate's top V49 + 2 = 2.7 (the plate is the fixed 2 thick)"},
                              parttest::kHundredth, {27}),
-        {.values = "IVDMGH5KT", .label = "highplate", .changes = "V(49) = 95", .code = 13, .at = kBom, .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "highplate",
+         .changes = "V(49) = 95",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the plate's top V49 + 2 = 97 (the plate is the fixed 2 thick) must "
+                  "not lie above the point 96.7712 where the stem V14 = 30 enters the top body V30 = 40 about V11 = "
+                  "110"},
         // Fillets of 0 in the end views are no fillets: the corners stay sharp (they were handed to
         // the outline's group as identifiers 0, and the view failed).
         {.values = "IVDMGH5KT",
@@ -288,25 +312,28 @@ const parttest::Table kTable(
          .at = kBelow,
          .ownInfo = 1,
          .extents = kView45},
-        // The end views: a stem whose top does not end on the top body's circle (a thin stem at
-        // V14 = 0.01 leaves the circle at its top), a flange corner circle past the square's
+        // The end views: a stem whose top lies above the top body's circle, a flange corner circle past the square's
         // diagonal (the views failed in the 2D interface); holes, end face, spigot and pedestal of
         // 0 are none, and view 5 draws without them.
+        // A stem whose top lies inside the top body (a thin one at V14 = 0.01 leaves the circle only at
+        // its top; one of 30 ending 12 above the axis, below the 13.23 where its sides leave it)
+        // enters the body and ends hidden: the body's circle runs whole over it (it was refused).
+        {.values = "IVDMGH5KT", .label = "thinstem", .changes = "V(14) = 0.01", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "hiddenstemtop", .changes = "V(12) = 12", .code = 41, .at = kBelow},
         {.values = "IVDMGH5KT",
-         .label = "thinstem",
-         .changes = "V(14) = 0.01",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW4: the stem's top V12 = 15 above the top body's axis must lie from 20 (where "
-             "the stem V14 = 0.01 leaves the top body) to below its radius V30/2 = 20"},
+         .label = "hiddenstemtop",
+         .changes = "V(12) = 12",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "hiddenstemtop", .changes = "V(12) = 12", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT",
          .label = "highstem",
          .changes = "V(12) = 60",
          .code = 51,
          .status = kRefused,
          .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie from 13.2288"},
+             "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie above -13.2288"},
         {.values = "IVDMGH5KT",
          .label = "widecorners",
          .changes = "V(35) = 544",

@@ -76,6 +76,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = 90 about the stem's axis does not lie inside "
                   "the plate"},
+        // The side and end views, which do not show the bore, refuse it as the model and the top view
+        // do (they drew it).
+        {.values = "IVDMKGKKT",
+         .label = "widebore",
+         .changes = "V(18) = 90  # reaches past the -x edge",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 90 about the stem's axis does not lie inside "
+                  "the plate"},
         {.values = "IVDMKGKKT",
          .label = "sharp",
          .changes = "V(19) = 0  # no corner radius",

@@ -81,8 +81,9 @@ void checkModelRidge(const char* routine, const Values& v) {
                             " along each)");
 }
 
-// The sections every code draws or builds: a body of some diameter V(12) wider than twice the
-// radius V(25) behind the step; where the flats are seen end on (view 5, the model) they lie
+// The sections every code draws or builds: a body of some diameter V(12) and a step at V(13) to
+// the radius V(25), in or out (view 4 too, which shows the body's circle alone: one size, one
+// answer); where the flats are seen end on (view 5, the model) they lie
 // V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
 // cylinder, the flats beginning V(22) within the cylinder V(13) and a hub
 // V(17) of 0 (none) or some size.
@@ -92,10 +93,16 @@ void checkSections(const MotorRequest& r) {
     const std::string routine = model ? "IVMABRE2KT_VIEW1" : "IVMABRE2KT_VIEW" + std::to_string(r.view);
     const double least = model ? 2 * kKernelTolerance : 0;
     RequireAbove(routine.c_str(), "the body diameter V(12)", v(12), least);
-    if (r.view == 4) return;
-    if (!(v(25) > least && v(25) < v(12) / 2))
+    // The outline steps at V(13) from the body's radius to V(25), in or out (the model, which does
+    // not take V(25), steps in by its fillet V(14)); a step of no height leaves the step's fillet no
+    // corner.
+    if (!(v(25) > least && std::fabs(v(25) - v(12) / 2) > kKernelTolerance))
         Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
-                                    " must lie above 0 and below the body's radius V(12)/2 = " + Num(v(12) / 2));
+                                    " must lie above 0 and differ from the body's radius V(12)/2 = " + Num(v(12) / 2));
+    // The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
+    if (!(v(24) < v(12)))
+        Refuse(routine.c_str(),
+               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
     if (model || r.view == 5) {
         if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
             Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
@@ -134,8 +141,15 @@ bool ridgedBodyDispatch(MotorRequest& r) {
         IVMABRE2KT_VIEW3(&w, &f, &o, V25, V13, V16, V11, V12, V24, V17, V18, V20, V19, V15, V14);
         dm::TurnSystem(-90, 0, 0);
         return true;
-    case 4: IVMABRE2KT_VIEW4(&w, &f, &o, V12); return true;
-    case 5: IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14); return true;
+    // The end views take the side views' ridge, so that the views give one answer for one size.
+    case 4:
+        checkRidge("IVMABRE2KT_VIEW4", v, false);
+        IVMABRE2KT_VIEW4(&w, &f, &o, V12);
+        return true;
+    case 5:
+        checkRidge("IVMABRE2KT_VIEW5", v, false);
+        IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14);
+        return true;
     case 6:
         checkRidge("IVMABRE2KT_VIEW6", v, false);
         dm::TurnSystem(-90, 0, 0);
@@ -262,7 +276,10 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     setDefaults(*font, *width);
     const int32_t o = *O, n = normalAt(at(o, 0, 0));
     auto P = [o](double x, double y) { return at(o, x, y); };
-    const int32_t r3 = P(0, *V23), r4 = P(*V12 / 2, *V23), r5 = P(*V24 / 2, *V23), r6 = P(*V24 / 2, -*V12 / 2),
+    // The lines to the circle V25 reach the outline's widest radius: a step out (V25 above V12/2)
+    // puts that circle outside the body's.
+    const double reach = std::fmax(*V12 / 2, *V25);
+    const int32_t r3 = P(0, *V23), r4 = P(reach, *V23), r5 = P(*V24 / 2, *V23), r6 = P(*V24 / 2, -reach),
                   r9 = P(0, *V25), r10 = P(0, -*V25);
     const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6)),
                   la = line(r9, r10);

@@ -24,13 +24,30 @@ Hood hoodValues(const Values& v) {
             v(15), v(16), v(17), {"V(11)", "V(12)", "V(13)", "V(14)", "V(15)", "V(16)", "V(17)"}};
 }
 
+// The hood's shape as every code takes it: the rules of both models (mode 1 through the ring's
+// corner, mode 3 about the centre V(16)), so that a size one code refuses is refused by all. The
+// detailed model's walls (half the ring's width) and view 5's count of chords are their own.
+void checkHoodSizes(const MotorRequest& r) {
+    const char* routine = r.view == 1   ? (r.mode == 1 ? "IVMAFB1KT_SOLID11" : "IVMAFB1KT_SOLID13")
+                          : r.view == 2 ? "IVMAFB1KT_VIEW2"
+                                        : "IVMAFB1KT_VIEW45";
+    const Values& v = r.v;
+    // Each model meets its own rules first.
+    const bool simplified = r.view == 1 && r.mode != 1;
+    if (simplified) checkHoodSimplified(routine, v(11), v(16), v(13), v(14), v(17), v(12));
+    if (r.view == 1 && r.mode == 1) CheckHoodModel(routine, hoodValues(v));
+    CheckHoodShape(routine, hoodValues(v));
+    if (!simplified) checkHoodSimplified(routine, v(11), v(16), v(13), v(14), v(17), v(12));
+    if (r.view == 5) CheckChordPitch(routine, "V(17)", v(17), "V(18)", v(18));
+}
+
 bool hoodDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
+    if (r.view == 1 || r.view == 2 || r.view == 4 || r.view == 5) checkHoodSizes(r);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
-            CheckHoodModel("IVMAFB1KT_SOLID11", hoodValues(v));
             int32_t origin = dm::Origin3d();
             IVMAFB1KT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
         } else {
@@ -39,15 +56,10 @@ bool hoodDispatch(MotorRequest& r) {
         }
         return true;
     case 2:
-        CheckHoodViews("IVMAFB1KT_VIEW2", hoodValues(v));
         IVMAFB1KT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17));
         return true;
     case 4:
-    case 5:
-        CheckHoodEnds("IVMAFB1KT_VIEW45", hoodValues(v));
-        if (view == 5) CheckChordPitch("IVMAFB1KT_VIEW45", "V(17)", v(17), "V(18)", v(18));
-        IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18));
-        return true;
+    case 5: IVMAFB1KT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(17), v.at(18)); return true;
     default: return false;
     }
 }

@@ -29,7 +29,10 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
     const int32_t f2 = P(0, -*DA / 2), f3 = P(*XA, -*DA / 2), f4 = P(la - ta, ym), f5 = P(la - ta, 0),
                   f9 = P(la - ta, ym + ta), f10 = P(la, ym), f11 = P(la, ym + ta), f12 = P(la - ta / 2, ym + ta),
                   f13 = P(la - ta / 2, 0), f14 = P(la - 5 * ta, ym + ta), f15 = P(la - 5 * ta, ym),
-                  f16 = P(*XA, -*DA / 2 + ta / 2), f17 = P(0, -*DA / 2 + ta / 2);
+                  f17 = P(0, -*DA / 2 + ta / 2);
+    // The inner wall runs from the ring's inner step back to the shell's inside where the shoulder
+    // begins; a step at or before the shoulder's start meets the shell's inside straight across.
+    const int32_t f16 = P(std::fmin(*XA, la - 5 * ta), -*DA / 2 + ta / 2);
     // The arc's placement: centre (XA, -DC/2) (or the one that takes the arc through the shell's
     // edge and the ring's corner), axis along -z, reference along +y.
     const b3::Planar c = HoodShoulderCentre({*DA, *LA, *XA, *RA, *TA, *DC, *DM, {}});
@@ -64,9 +67,10 @@ void checkHoodSimplified(const char* routine, double DA, double DC, double XA, d
     const double x5 = XA + std::sqrt(RA * RA - (DM - DC) / 2 * ((DM - DC) / 2));
     // The arc about (XA, DC/2) from the ring's diameter back to the shell's edge (XA, DA/2).
     ShoulderCentre(routine, DA, DC, XA, RA, {x5, DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
-    if (!(LA - x5 > kKernelTolerance))
-        Refuse(routine, "the shoulder ends at x = V(13) + sqrt(V(14)^2 - ((V(17) - V(16))/2)^2) = " + Num(x5) +
-                            ", which must lie before the hood's end V(12) = " + Num(LA));
+    // A shoulder reaching the ring's diameter only at or past the hood's end is cut there by the end face.
+    if (!(LA - XA > kKernelTolerance))
+        Refuse(routine,
+               "the hood's end V(12) = " + Num(LA) + " must lie beyond the shoulder's start V(13) = " + Num(XA));
 }
 
 void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* DM, double* LA) {
@@ -76,14 +80,20 @@ void IVMAFB1KT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* D
     const b3::Planar centre =
         ShoulderCentre(routine, *DA, *DC, *XA, *RA, {x5, *DM / 2}, {"V(11)", "V(16)", "V(13)", "V(14)"});
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-    const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, *DM / 2);
+    // A shoulder that reaches the ring's diameter DM only at or past the hood's end LA is cut by the
+    // end face where it crosses x = LA.
+    const bool cutShoulder = !(*LA - x5 > kKernelTolerance);
+    const double dx = *LA - centre.u;
+    const b3::Planar end = cutShoulder ? b3::Planar{*LA, centre.v + std::sqrt(std::fmax(0.0, *RA * *RA - dx * dx))}
+                                       : b3::Planar{x5, *DM / 2};
+    const int32_t p1 = m.point(*LA, 0), p2 = m.point(0, *DA / 2), p3 = m.point(*LA, cutShoulder ? end.v : *DM / 2);
     const int32_t l31 = b3::line(p3, p1);
-    const int32_t p4 = m.point(0, 0), p5 = m.point(x5, *DM / 2);
-    const int32_t l53 = b3::line(p5, p3);
+    const int32_t p4 = m.point(0, 0), p5 = cutShoulder ? p3 : m.point(x5, *DM / 2);
     const int32_t p7 = m.point(*XA, *DA / 2);
     const int32_t l14 = b3::line(p1, p4), l27 = b3::line(p2, p7);
-    std::vector<int32_t> outline{l31, l53, l14, l27};
-    for (int32_t arc : ShoulderArc(m, centre, p5, {x5, *DM / 2}, p7, {*XA, *DA / 2})) outline.push_back(arc);
+    std::vector<int32_t> outline{l31, l14, l27};
+    if (!cutShoulder) outline.insert(outline.begin() + 1, b3::line(p5, p3));
+    for (int32_t arc : ShoulderArc(m, centre, p5, end, p7, {*XA, *DA / 2})) outline.push_back(arc);
     outline.push_back(b3::line(p4, p2));
     const int32_t s = b3::surface(b3::contour(outline));
     double x0 = -20, x1 = 70.7, zero = 0;

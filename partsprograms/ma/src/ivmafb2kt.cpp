@@ -23,13 +23,26 @@ void grilleBodyPrepare(MotorRequest& r) {
     r.points[1] = at(r.origin, -r.v(21), 0);
 }
 
+// The box stands on the body V16 (or V20 where the sleeve starts wider) between its sides (view
+// 3, the detailed model): its outer face must clear the arc of that circle, which reaches its
+// radius midway (below it the detailed model's box outline crosses itself). Every code refuses
+// such a size, so that it has one answer.
+void checkBoxClearsBody(const char* routine, const Values& v) {
+    const bool wideSleeve = v(16) > v(20);
+    const double seat = wideSleeve ? v(20) : v(16);
+    if (!(v(19) > seat / 2))
+        Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie beyond the body's radius " +
+                            (wideSleeve ? "V(20)/2 = " : "V(16)/2 = ") + Num(seat / 2) +
+                            " that its sides V(15) stand on");
+}
+
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model), the grille circle (view 5 and the detailed model). The detailed model's solids
-// also need the start section V14, the box V15 and the body's walls V20/100 thicker than the
-// kernel's tolerance, the sleeve's start V16 within the body, and the far corner V13 ending
-// below the grille circle V17 and after the start section. The simplified model's box, V15 square
-// from the axis to V19, must have volume, and its far corner lie within the body.
+// detailed model), the grille circle (view 5 and the detailed model), and last the box on the
+// body (every code). The detailed model's solids also need the start section V14, the box
+// V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
+// ending below the grille circle V17 and after the start section. The simplified model's box, V15
+// square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1, detailed = model && r.mode == 1, ends = r.view == 4 || r.view == 5;
@@ -49,7 +62,7 @@ void checkGrilleBody(const MotorRequest& r) {
     }
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
-    if (!model) return;
+    if (!model) return checkBoxClearsBody(routine, v);
     RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
     if (!detailed) {
         // The simplified body is turned from its outline with the far corner V13, the box a block
@@ -59,18 +72,16 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
-        return;
+        return checkBoxClearsBody(routine, v);
     }
     RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
-    if (!(v(16) <= v(20)))
-        Refuse(routine,
-               "the sleeve's start V(16) = " + Num(v(16)) + " must not exceed the body diameter V(20) = " + Num(v(20)));
     if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
         Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                             " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
                             ") and after the start section V(14) = " + Num(v(14)) +
                             " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+    checkBoxClearsBody(routine, v);
 }
 
 bool grilleBodyDispatch(MotorRequest& r) {

@@ -33,11 +33,15 @@ void IVMAFB2KT_VIEW13(double* V11, double* V21, double* V12, double* V13, double
 
 int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                           double* V17, double* V19, double* V20, const char* style1, const char* style2) {
-    const double h = BoxSideDepth("IVMAFB2KT_SOLID11", *V16, *V15, "V(16)");
+    // A sleeve starting wider than the body (V16 above V20) runs in to it, its inside following its
+    // outside; the box stands on the narrower of the two.
+    const bool wideSleeve = *V16 > *V20;
+    const double seat = wideSleeve ? *V20 : *V16;
+    const double h = BoxSideDepth("IVMAFB2KT_SOLID11", seat, *V15, wideSleeve ? "V(20)" : "V(16)");
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
     const double l = *V11, w = *V20 / 100, r = *V20 / 2, xk = l - *V12 - *V15 / 2, b = *V15 / 2;
-    const int32_t p2 = P(0, 0, *V16 / 2 - w), p3 = P(0, 0, *V16 / 2), p4 = P(*V14, 0, r), p5 = P(*V14, 0, *V16 / 2 - w);
+    const int32_t p2 = P(0, 0, *V16 / 2 - w), p3 = P(0, 0, *V16 / 2), p4 = P(*V14, 0, r), p5 = P(*V14, 0, seat / 2 - w);
     const int32_t q1 = b3::placement(q, {l - *V13, -r + *V13, 0}, {0, 0, -1}, {0, 1, 0});
     const int32_t p9 = P(*V14, -r, 0), p10 = P(l - *V13, -r, 0), p11 = P(l, -r + *V13, 0), p12 = P(l, -*V17 / 2, 0),
                   p13 = P(l - 3 * w, -*V17 / 2, 0), p14 = P(l - 3 * w, -r + *V13, 0), p15 = P(l - *V13, -r + w, 0),
@@ -68,7 +72,7 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     b3::closeGroup();
     const int32_t disc = b3::polygonGroup({p17, p18, p19, p20});
     const int32_t box = b3::openGroup();
-    b3::arc(*V16 / 2, p24, p27, q2, 1);
+    b3::arc(seat / 2, p24, p27, q2, 1);
     for (auto [u, v] : {std::pair{p27, p26}, {p26, p25}, {p25, p24}}) b3::line(u, v);
     b3::closeGroup();
     std::vector<int32_t> surfaces;

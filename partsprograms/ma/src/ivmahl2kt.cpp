@@ -38,6 +38,8 @@ bool ballKnobDispatch(MotorRequest& r) {
                           : r.view == 3 ? "IVMAHL2KT_VIEW3"
                                         : "IVMAHL2KT_VIEW6";
     if (r.view == 6) RequireAbove(routine, "the ball diameter V(11)", v(11), 0);
+    // The view from below shows the ball alone, and refuses a flat that misses it as the others do.
+    if (r.view == 6) checkFlat(routine, v(11), v(12));
     if (r.view != 6) RequireAbove(routine, "the stem diameter V(13)", v(13), model ? 2 * kKernelTolerance : 0);
     if (model) {
         RequireAbove(routine, "the flat's height V(12)", v(12), kKernelTolerance);

@@ -126,8 +126,8 @@ void silCircle(int32_t o, double D) {
 
 // The boss's top edge is chamfered the fixed height H at the angle ALPHA: the chamfer must leave
 // the top face a radius (its width H / tan ALPHA below DT/2) and lie above the shoulder (HT - H
-// not below HB). A set scaled small enough leaves neither; the model and every view but the one
-// from below (6) draw the boss so, and its values are refused before any of them.
+// not below HB). A set scaled small enough leaves neither; the model and the views draw the boss
+// so, and its values are refused before any code (the view from below too, which does not show it).
 void checkBossChamfer(double H, double ALPHA, double DT, double HT, double HB) {
     const double c = H / std::tan(ALPHA * kDegToRad);
     if (!std::isfinite(c)) return;  // the routines refuse an angle that gives no chamfer width
@@ -188,19 +188,29 @@ bool bossBodyDispatch(RootRequest& r) {
     // The chamfer height of the boss: a constant of the root.
     double h = 2.0;
     double* H = &h;
-    if (r.view >= 1 && r.view <= 5) checkBossChamfer(h, r.v(19), r.v(17), r.v(20), r.v(21));
+    // Every code takes the boss, the body and the hood by the same rules (the view from below, which
+    // shows no boss, and the end views, which show the hood's ends alone, included): one size, one
+    // answer.
+    if (r.view < 1 || r.view > 6) return false;
+    checkBossChamfer(h, r.v(19), r.v(17), r.v(20), r.v(21));
     const bool withHood = r.v(38) == 3.0 || r.v(38) == 4.0;
-    if (r.view >= 1 && r.view <= 6) checkBody(r.view == 1 ? "IVMAIGKT_SOLID1" : "IVMAIGKT", r.v, r.view == 1);
+    checkBody(r.view == 1 ? "IVMAIGKT_SOLID1" : "IVMAIGKT", r.v, r.view == 1);
+    if (withHood) {
+        const char* routine = r.view == 1                  ? "IVMAFB1KT_SOLID11"
+                              : r.view == 4 || r.view == 5 ? "IVMAFB1KT_VIEW45"
+                                                           : "IVMAFB1KT_VIEW2";
+        if (r.view == 1) CheckHoodModel(routine, addOnHood(r.v));
+        CheckHoodShape(routine, addOnHood(r.v));
+        if (r.view == 5) CheckChordPitch(routine, "V(34)", r.v(34), "V(36)", r.v(36));
+    }
     if (r.view == 1) {
         checkVariant(r.v(38));
-        if (withHood) CheckHoodModel("IVMAFB1KT_SOLID11", addOnHood(r.v));
         IVMAIGKT_VIEW1(r.v.at(11), r.v.at(12), r.v.at(13), r.v.at(14), r.v.at(15), r.v.at(16), r.v.at(17), r.v.at(18),
                        r.v.at(19), r.v.at(20), r.v.at(21), r.v.at(22), r.v.at(23), r.v.at(24), r.v.at(26), r.v.at(28),
                        r.v.at(29), r.v.at(30), r.v.at(31), r.v.at(32), r.v.at(33), r.v.at(34), r.v.at(35), H,
                        r.v.at(38));
         return true;
     }
-    if (r.view < 2 || r.view > 6) return false;
     Values& v = r.v;
     int32_t W = 1, F = 1, O = r.origin, A = r.points[0], B = r.points[1];
     double *D1 = v.at(11), *L1 = v.at(12), *L2 = v.at(13), *L3 = v.at(14), *D3 = v.at(15), *L4 = v.at(16),
@@ -209,9 +219,6 @@ bool bossBodyDispatch(RootRequest& r) {
            *XA = v.at(31), *RA = v.at(32), *TA = v.at(33), *DM = v.at(34), *LA = v.at(35), *PG = v.at(36);
     const bool addOn = v(38) == 3.0 || v(38) == 4.0;
     int32_t at0 = addOn ? A : O;
-    if (addOn && (r.view == 4 || r.view == 5)) CheckHoodEnds("IVMAFB1KT_VIEW45", addOnHood(v));
-    if (addOn && r.view == 5) CheckChordPitch("IVMAFB1KT_VIEW45", "V(34)", v(34), "V(36)", v(36));
-    if (addOn && (r.view == 2 || r.view == 3 || r.view == 6)) CheckHoodViews("IVMAFB1KT_VIEW2", addOnHood(v));
     auto piece = [&] {
         if (*G > 0) IVMAIGKT_VIEW236(&W, &F, &O, DS, G);
         r.nextViewValue();

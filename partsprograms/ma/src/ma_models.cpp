@@ -101,12 +101,30 @@ void CheckHoodViews(const char* routine, const Hood& h) {
 void CheckHoodModel(const char* routine, const Hood& h) {
     RequireAbove(routine, named(h, 4, "the neck ring's width"), h.TA, 2 * kKernelTolerance,
                  ": the hood's walls are half as thick");
+    CheckHoodShape(routine, h);
+}
+
+void CheckHoodShape(const char* routine, const Hood& h) {
     CheckHoodViews(routine, h);
+    // The shoulder runs forward from the shell's edge to the ring's corner.
+    if (!(h.XA < h.LA - h.TA - kKernelTolerance))
+        Refuse(routine, named(h, 2, "the shoulder's start") + " = " + Num(h.XA) +
+                            " must lie before the ring's corner " + h.names[1] + " - " + h.names[4] + " = " +
+                            Num(h.LA - h.TA));
     RequireAbove(routine, named(h, 2, "the shoulder's start"), h.XA, kKernelTolerance);
-    if (!(h.LA - 5 * h.TA > h.XA + kKernelTolerance))
-        Refuse(routine, "the ring's inner step " + std::string(h.names[1]) + " - 5 " + h.names[4] + " = " +
-                            Num(h.LA - 5 * h.TA) + " must lie beyond the shoulder's start " + h.names[2] + " = " +
-                            Num(h.XA));
+    // The ring's inner step, 5 widths before the hood's end, lies after its start; where it lies at
+    // or before the shoulder's start, the wall falls from it straight to the shell's inside, half a
+    // width in from the shell, which must then lie outside the ring.
+    const double step = h.LA - 5 * h.TA;
+    if (!(step > kKernelTolerance))
+        Refuse(routine, "the ring's inner step " + std::string(h.names[1]) + " - 5 " + h.names[4] + " = " + Num(step) +
+                            " must lie after the hood's start");
+    if (step <= h.XA + kKernelTolerance && !(h.DM < h.DA - h.TA - 2 * kKernelTolerance))
+        Refuse(routine, "the ring's inner step " + std::string(h.names[1]) + " - 5 " + h.names[4] + " = " + Num(step) +
+                            " lies before the shoulder's start " + h.names[2] + " = " + Num(h.XA) +
+                            ": the wall falls there from the ring " + h.names[6] + " = " + Num(h.DM) +
+                            " to the shell's inside " + h.names[0] + " - " + h.names[4] + " = " + Num(h.DA - h.TA) +
+                            ", which must lie outside it");
     if (!(h.DM / 2 - h.TA > kKernelTolerance))
         Refuse(routine, named(h, 4, "the neck ring's width") + " = " + Num(h.TA) + " must be below the ring's radius " +
                             h.names[6] + "/2 = " + Num(h.DM / 2));

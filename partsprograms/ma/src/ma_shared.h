@@ -70,10 +70,13 @@ struct Hood {
 void CheckHoodViews(const char* routine, const Hood& h);
 // The hood's end views (IVMAFB1KT_VIEW45): the shell's and the ring's circles of a diameter above 0.
 void CheckHoodEnds(const char* routine, const Hood& h);
-// The detailed model of the hood (IVMAFB1KT_SOLID11): its walls TA/2 thick, the ring's step at
-// LA - 5 TA beyond the shoulder's start XA and the ring TA high below the axis, and the views'
-// shoulder arc.
+// The detailed model of the hood (IVMAFB1KT_SOLID11): its walls TA/2 thick and the hood's shape.
 void CheckHoodModel(const char* routine, const Hood& h);
+// The hood's shape as the detailed model builds it, which every code takes: the views' shoulder
+// arc, the ring's step at LA - 5 TA after the hood's start (where it lies at or before the
+// shoulder's start XA, the ring inside the shell's inside DA - TA) and the ring TA high below the
+// axis. A ring of no width TA, which the views draw as an outline, leaves the model no walls.
+void CheckHoodShape(const char* routine, const Hood& h);
 // The centre of the detailed hood's shoulder arc of radius RA from the shell's edge (XA, DA/2) to
 // the ring's corner (LA - TA, DM/2): (XA, DC/2) where the values put both on that circle, else
 // that of the arc of the radius through both (ArcCentreThrough), as the side view draws it.

@@ -99,13 +99,43 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the body diameter V(12) = 0 must be above 0"},
+        // A step out to the radius V(25) = 55 beyond the body's 50 draws in every code (it was
+        // refused, though nothing but the step's own fillet needs it inward); one to 180 puts the
+        // cones' ridge past the end face, which the end views refuse as the side views do (view 4
+        // drew it); a step of no height leaves its fillet no corner.
+        {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "widestep",
+         .changes = "V(25) = 180",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW4: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 100"},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",
          .code = 51,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the radius behind the step V(25) = 180 must lie above 0 and below the "
-                  "body's radius V(12)/2 = 50"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW5: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 100"},
+        // Flats wider apart than a body narrower than the step (V(12) = 51 beside V(25) = 45): the side
+        // view failed in the 2D interface (error 3 in TsKrnlIntrLinarcN) naming no value.
+        {.values = "IVMABRE2KT",
+         .label = "narrowbody",
+         .changes = "V(12) = 51",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 70 apart must lie within the body's diameter V(12) = "
+             "51"},
+        {.values = "IVMABRE2KT",
+         .label = "flatstep",
+         .changes = "V(25) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the radius behind the step V(25) = 50 must lie above 0 and differ "
+                  "from the body's radius V(12)/2 = 50"},
         {.values = "IVMABRE2KT", .label = "noendface", .changes = "V(16) = 0", .code = 51, .at = kBelow},
         {.values = "IVMABRE2KT",
          .label = "nocylinder",

@@ -89,6 +89,31 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the neck ring's width V(15) = 0.001 must be above 0.002"},
+        // A ring 15 wide puts its inner step (128 - 5 x 15 = 53) before the shoulder's start 80: the
+        // wall falls from it straight to the shell's inside (it was refused); a ring of 100 beside a
+        // shell of 105 leaves the shell's inside (90) within the ring, and is refused by every code.
+        {.values = "IVMAFB1KT", .label = "widering", .changes = "V(15) = 15", .code = 11, .at = kBom, .solids = 3},
+        {.values = "IVMAFB1KT",
+         .label = "narrowshell",
+         .changes = "V(15) = 15\nV(11) = 105\nV(14) = 40",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVMAFB1KT: IVMAFB1KT_VIEW2: the ring's inner step V(12) - 5 V(15) = 53 lies before the shoulder's "
+             "start V(13) = 80: the wall falls there from the ring V(17) = 100 to the shell's inside V(11) - V(15) "
+             "= 90, which must lie outside it"},
+        // A shoulder starting past the ring's corner (128 - 15 = 113) ran backwards: the detailed
+        // model's shell was not built (no solid in SLD_REVOLUTION, naming no value).
+        {.values = "IVMAFB1KT",
+         .label = "lateshoulder",
+         .changes = "V(15) = 15\nV(13) = 124.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must lie before the ring's corner "
+                  "V(12) - V(15) = 113"},
+        // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
+        // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
+        {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},
         // A shoulder radius below |DM - DC|/2 = 30: the simplified model's arc cannot reach the ring.
         {.values = "IVMAFB1KT",
          .label = "shortshoulder",

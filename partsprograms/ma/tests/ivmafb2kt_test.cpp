@@ -83,6 +83,26 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the chord pitch V(18) = 0.001 gives 35000 rings of chords in the "
                   "circle V(17) = 70: at most 1000 rings are drawn, the pitch must be at least V(17)/2000 = 0.035"},
+        // A box whose outer face lies within the body's arc between its sides: the detailed model's
+        // box outline crossed itself (no solid in SLD_EXTRUSION, naming no value) while the other
+        // codes drew it; every code refuses it.
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 47.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
+        {.values = "IVMAFB2KT",
+         .label = "lowbox",
+         .changes = "V(19) = 47.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the box's outer face V(19) = 47.5 must lie beyond the body's radius "
+                  "V(16)/2 = 48 that its sides V(15) stand on"},
+        // A sleeve starting wider than the body runs in to it, its inside following its outside, and
+        // the box stands on the body: it was refused (its start section crossed itself).
+        {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 104", .code = 41, .at = kInfo},
         {.values = "IVMAFB2KT",
          .label = "widebox",
          .changes = "V(15) = 98",
@@ -154,13 +174,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must end below the grille circle "
                   "((V(20) - V(17))/2 = 15) and after the start section V(14) = 20 (V(11) - V(13) = 88)"},
-        {.values = "IVMAFB2KT",
-         .label = "widesleeve",
-         .changes = "V(16) = 384",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the sleeve's start V(16) = 384 must not exceed the body diameter "
-                  "V(20) = 100"},
+        {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 384", .code = 11, .at = kBom, .solids = 4},
+        {.values = "IVMAFB2KT", .label = "flaredsleeve", .changes = "V(16) = 104", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT",
          .label = "nostart",
          .changes = "V(14) = 0",

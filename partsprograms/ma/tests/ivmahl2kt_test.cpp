@@ -55,6 +55,14 @@ std::vector<parttest::Row> rows() {
          .status = kRefused,
          .fault = "IVMAHL2KT: IVMAHL2KT_VIEW2: the flat's height V(12) = 41 must lie between 0 and the ball diameter "
                   "V(11) = 40: the flat misses the ball"},
+        // The view from below shows the ball alone; it refuses that size too (it drew it).
+        {.values = "IVMAHL2KT",
+         .label = "flatabove",
+         .changes = "V(12) = 41",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVMAHL2KT: IVMAHL2KT_VIEW6: the flat's height V(12) = 41 must lie between 0 and the ball diameter "
+                  "V(11) = 40: the flat misses the ball"},
         // A ball or stem of no diameter in the views that draw them (the 2D interface failed), a stem
         // shorter than the kernel's tolerance in the model (flat).
         {.values = "IVMAHL2KT",

@@ -112,7 +112,8 @@ const parttest::Table
                 .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
                // The boss's chamfer is the fixed 2 high: a boss top 4 across (or a set a tenth the
                // size) leaves the top face no radius, a top 1 above the shoulder no room for it; the
-               // view from below, which shows no boss, draws.
+               // view from below, which shows no boss, refuses that size too (it drew it: one size had
+               // two answers).
                {.values = "IVMAIGKT",
                 .label = "narrowtop",
                 .changes = "V(17) = 4",
@@ -133,7 +134,12 @@ const parttest::Table
                                      .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
                                               "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
                                     {"tenth", 0.1}, kNotLengths),
-               parttest::scaledCopy({.values = "IVMAIGKT", .code = 61, .at = kInfo}, {"tenth", 0.1}, kNotLengths),
+               parttest::scaledCopy({.values = "IVMAIGKT",
+                                     .code = 61,
+                                     .status = parttest::kRefused,
+                                     .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
+                                              "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
+                                    {"tenth", 0.1}, kNotLengths),
                // The hood's ring of no width: its walls (half as thick) would be none, and the kernel
                // built a solid inside out; both models are refused by name.
                {.values = "IVMAIGKT",
