@@ -225,7 +225,7 @@ const parttest::Table kTable(
                 {"widecollar", "V(53) = 96", 31,
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
                 {"highring", "V(58) = 160", 21,
-                 "IVSYSD2KT: the ring's top V(58) = 160 must be below V(57) + V(55)/2 + V(54)/2 = 42"},
+                 "IVSYSD2KT: the ring's offset V(57) = 20 must be above V(58) - V(55) = 128"},
                 {"thickwire", "V(59) = 16", 11, "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(55)/4 = 8"},
                 {"wireovertop", "V(55) = 80\nV(59) = 16", 11,
                  "IVSYSD2KT: the ring V(55) = 80 must be below 2 V(58) = 80"},

@@ -255,8 +255,7 @@ const parttest::Table kTable(
                 {"widecollar", "V(44) = 96", 41,
                  "IVSYSD3KT: the ring bolt's collar V(44) = 96 must be below V(46) = 32"},
                 {"widehole", "V(45) = 48", 71, "IVSYSD3KT: the ring's hole V(45) = 48 must be below V(46) = 32"},
-                {"faroffset", "V(48) = 80", 21,
-                 "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) - V(46)/2 + V(45)/2 = 30"},
+                {"faroffset", "V(48) = 80", 21, "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) = 40"},
                 {"ringtop", "V(49) = 41", 21, "", kInfo},
                 {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
                 // In the models too, as in the views: the ring around the collar.
