@@ -1,7 +1,9 @@
 // The end view of a hub with collar that carries a tab on the -x side, shared by the add-on
-// IVMAWEKT and the flange adapters IVSYFL6KT1 to IVSYFL6KT3: the collar circle D2 broken where
-// the tab of width B leaves it, the tab out to E - D1/2 from the axis, and the hub circle D1 with
-// the tab's edges between the two circles.
+// IVMAWEKT and the flange adapters IVSYFL6KT1 to IVSYFL6KT3: the outer of the two circles D1, D2
+// broken where the tab of width B leaves it, the tab out to E - D1/2 from the axis, and the hub
+// circle D1 with the tab's edges between the two circles. A tab that ends inside the collar leaves
+// the collar's circle whole, its edges running from the hub circle to its end; a collar no larger
+// than the hub lies hidden behind it.
 #include <cmath>
 #include <cstdint>
 
@@ -15,45 +17,60 @@ using tivrend::Refuse;
 
 namespace {
 
-// The tab's edges must cross both circles on the -x side, and its outer edge must lie beyond the
-// collar: otherwise the crossings do not exist and the outline cannot be closed.
-void checkTab(double d1, double d2, double E, double b) {
-    if (!(b > 0) || !(b < d1) || !(b < d2))
-        Refuse("IVMAWEKT_VIEW5", "the tab width B = " + Num(b) + " must be above 0 and below the hub D1 = " + Num(d1) +
-                                     " and the collar D2 = " + Num(d2));
-    const double reach = E - d1 / 2, collar = std::sqrt(d2 / 2 * (d2 / 2) - b / 2 * (b / 2));
-    if (!(reach > collar))
+// Where a circle of diameter d crosses the tab's edges, from the axis.
+double tabCrossing(double d, double b) { return std::sqrt(d / 2 * (d / 2) - b / 2 * (b / 2)); }
+
+// The tab's edges must cross the hub circle on the -x side: otherwise the crossings do not exist
+// and the outline cannot be closed.
+void checkTab(double d1, double E, double b) {
+    if (!(b > 0) || !(b < d1))
+        Refuse("IVMAWEKT_VIEW5", "the tab width B = " + Num(b) + " must be above 0 and below the hub D1 = " + Num(d1));
+    const double reach = E - d1 / 2;
+    if (!(reach > tabCrossing(d1, b)))
         Refuse("IVMAWEKT_VIEW5", "the tab's outer edge E - D1/2 = " + Num(reach) +
-                                     " does not reach beyond the collar D2 = " + Num(d2) + " (E = " + Num(E) + ")");
+                                     " does not reach beyond the hub D1 = " + Num(d1) + " (E = " + Num(E) + ")");
 }
 
 }  // namespace
 
 void IVMAWEKT_VIEW5(int32_t* point, int32_t* width, int32_t* font, double* D1, double* D2, double* E, double* B) {
     const double d1 = *D1, d2 = *D2, b = *B, e = d1 / 2 - *E;
-    checkTab(d1, d2, *E, b);
+    checkTab(d1, *E, b);
+    const bool collarOutside = d2 > d1, tabOutside = !collarOutside || -e > tabCrossing(d2, b);
+    const double outer = collarOutside ? d2 : d1;
     const int32_t O = *point;
     setDefaults(*font, *width);
     const int32_t Z = at(O, 0, 0, 1), V = normalAt(O);
     const int32_t P1 = at(O, 0, b / 2), P2 = at(O, e, b / 2), P3 = at(O, e, -b / 2), P4 = at(O, 0, -b / 2);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
-    const int32_t C1 = circle(d1 / 2, V), C2 = circle(d2 / 2, V);
-    const int32_t K1 = crossing(C1, L1), K2 = crossing(C1, L2), K3 = crossing(C2, L2), K4 = crossing(C2, L1);
+    const int32_t C1 = circle(d1 / 2, V), C2 = circle(outer / 2, V);
+    const int32_t K1 = crossing(C1, L1), K2 = crossing(C1, L2);
+    const int32_t K3 = tabOutside ? crossing(C2, L2) : 0, K4 = tabOutside ? crossing(C2, L1) : 0;
 
     const int32_t outline = openGroup();
-    arc(d2 / 2, K3, K4, V);
-    line(K4, P2);
-    line(P2, P3);
-    line(P3, K3);
+    if (tabOutside) {
+        arc(outer / 2, K3, K4, V);
+        line(K4, P2);
+        line(P2, P3);
+        line(P3, K3);
+    } else {
+        circle(d2 / 2, V);
+    }
     closeGroup(outline);
 
     const int32_t hub = openGroup();
-    circle(d1 / 2, V);
-    line(K1, K4);
-    line(K3, K2);
+    if (collarOutside) circle(d1 / 2, V);
+    if (!tabOutside) {
+        line(K1, P2);
+        line(P2, P3);
+        line(P3, K2);
+    } else if (collarOutside) {
+        line(K1, K4);
+        line(K3, K2);
+    }
     closeGroup(hub);
 
-    centreLine(Z, 1.1 * d2 / 2, 1.1 * d2 / 2, 2);
+    centreLine(Z, 1.1 * outer / 2, 1.1 * outer / 2, 2);
     silhouette(outline);
     fixAll({outline, hub});
 }

@@ -317,6 +317,19 @@ const Case kCases[] = {
      {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "ARC f1 w1 (0, 0) 10 (-8, -6)-(-8, 6)",
       "LINE f1 w1 (-8, 6)-(-14, 6)", "LINE f1 w1 (-14, 6)-(-14, -6)", "LINE f1 w1 (-14, -6)-(-8, -6)",
       "CIRCLE f1 w1 (0, 0) 7.5", "LINE f1 w1 (-4.5, 6)-(-8, 6)", "LINE f1 w1 (-8, -6)-(-4.5, -6)"}},
+    // The outer edge at 15.5 - 7.5 = 8 ends on the collar's crossing x = -8: the collar whole, the
+    // tab's edges from the hub to its end (the collar's crossing was refused).
+    {"end view with a tab that ends inside the collar",
+     [] { collarTab(15, 20, 15.5, 12); },
+     {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)", "CIRCLE f1 w1 (0, 0) 10", "CIRCLE f1 w1 (0, 0) 7.5",
+      "LINE f1 w1 (-4.5, 6)-(-8, 6)", "LINE f1 w1 (-8, 6)-(-8, -6)", "LINE f1 w1 (-8, -6)-(-4.5, -6)"}},
+    // A collar 15 behind a hub 20 is hidden: the hub's circle broken by the tab 15 wide is the
+    // outline (it was refused, the tab being as wide as the collar).
+    {"end view with a tab on a hub larger than its collar",
+     [] { collarTab(20, 15, 21.5, 15); },
+     {"LINE f5 w2 (-11, 0)-(11, 0)", "LINE f5 w2 (0, 11)-(0, -11)",
+      "ARC f1 w1 (0, 0) 10 (-6.61438, -7.5)-(-6.61438, 7.5)", "LINE f1 w1 (-6.61438, 7.5)-(-11.5, 7.5)",
+      "LINE f1 w1 (-11.5, 7.5)-(-11.5, -7.5)", "LINE f1 w1 (-11.5, -7.5)-(-6.61438, -7.5)"}},
 };
 
 class Views2D : public ::testing::TestWithParam<size_t> {};
@@ -353,11 +366,10 @@ TEST(Views2DRefused, EndViewWithATabItsCirclesCannotClose) {
         double D1, D2, E, B;
         const char* why;
     } cases[] = {
-        {15, 20, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 15 and the collar D2 = 20"},
-        {20, 15, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 20 and the collar D2 = 15"},
-        {15, 20, 21.5, 0, "the tab width B = 0 must be above 0 and below the hub D1 = 15 and the collar D2 = 20"},
-        // The outer edge at 15.5 - 7.5 = 8 ends on the collar's crossing x = -8.
-        {15, 20, 15.5, 12, "the tab's outer edge E - D1/2 = 8 does not reach beyond the collar D2 = 20 (E = 15.5)"},
+        {15, 20, 21.5, 15, "the tab width B = 15 must be above 0 and below the hub D1 = 15"},
+        {15, 20, 21.5, 0, "the tab width B = 0 must be above 0 and below the hub D1 = 15"},
+        // The outer edge at 11 - 7.5 = 3.5 ends inside the hub, which its edges cross at x = -4.5.
+        {15, 20, 11, 12, "the tab's outer edge E - D1/2 = 3.5 does not reach beyond the hub D1 = 15 (E = 11)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fl10.h"
+#include "fl10_frame.h"
 #include "fl_root.h"
 #include "root_frame.h"
 #include "tivrend/checked.h"
@@ -106,10 +107,40 @@ const ValueRule kFl10Rules[] = {
     {32, "the opening", '>', "0", InViews({3})},
 };
 
+// The views of "00" draw about fixed circles that meet the part's own only for some sizes: what
+// each view needs, held in every view so that a size has one answer (the view's own rules first).
+void refuseSizes00(const Request& r) {
+    const double S13 = r.V(13), S19 = r.V(19), S26 = r.V(26);
+    auto front = [&] {
+        fl10::refuseFront00("IVSYFL10KT_VIEW2", S13);
+        fl10::refusePlate00("IVSYFL10KT_VIEW2", S13, S19, &S26);
+    };
+    auto side = [&](const char* routine) {
+        fl10::refuseSide00(routine, S13, r.V(22), r.V(24));
+        fl10::refusePlate00(routine, S13, S19);
+    };
+    auto rear = [&] {
+        fl10::refuseRear00("IVSYFL10KT_VIEW7", S13, r.V(25), r.V(27));
+        fl10::refusePlate00("IVSYFL10KT_VIEW7", S13, S19, &S26);
+    };
+    switch (r.view) {
+    case 3: side("IVSYFL10KT_VIEW3"); break;
+    case 4:
+    case 6: side("IVSYFL10KT_VIEW46"); break;
+    case 5: side("IVSYFL10KT_VIEW5"); break;
+    case 7: rear(); break;
+    default: break;
+    }
+    front();
+    side("IVSYFL10KT_VIEW46");
+    rear();
+}
+
 bool fl10HandOver(const Request& r) {
     CheckValueRules("IVSYFL10KT", r.v, r.view, kFl10Rules);
     if (r.view < 2 || r.view > 7) return false;
     const Variant variant = variantOf(r);
+    if (variant == Variant::v00) refuseSizes00(r);
     const Turn t = turnOf(r.view, variant);
     const bool turned = t.a != 0 || t.b != 0 || t.c != 0;
     if (turned) TurnSystem(t.a, t.b, t.c);

@@ -65,6 +65,34 @@ bool fl6CornerInTwo(const Body& b) {
     return chords % 2 == 1 && reach + 1e-3 * r >= chord;
 }
 
+// A face of the diameter d at x = l1 (the first step's or the collar's) with the washer holes dw on
+// the circle db: holes inside its rim, notches where they cross it (the rim's arcs between them and
+// each hole's arc within the face), or the plain circle where they pass outside it.
+int32_t fl6SeatedFace(int32_t P, const Body& b, double d, int32_t A1, const std::vector<int32_t>& washers) {
+    const double R = d / 2, rho = b.db / 2, r = b.dw / 2;
+    if (rho + r < R) return surface(build3d::contour({circle(R, A1, 0)}), washers);
+    if (rho - r >= R) return surface(build3d::contour({circle(R, A1, 0)}));
+    const double xc = (rho * rho + R * R - r * r) / (2 * rho), half = std::atan2(std::sqrt(R * R - xc * xc), xc);
+    auto on = [&](double radius, double angle) {
+        return at(P, {b.l1, radius * std::cos(angle), radius * std::sin(angle)});
+    };
+    int32_t from[4], to[4], inner[4], middle[4];
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * M_PI / 2;
+        from[k] = on(R, a - half);
+        inner[k] = on(rho - r, a);
+        to[k] = on(R, a + half);
+        middle[k] = on(R, a + M_PI / 4);
+    }
+    const int32_t g = build3d::openGroup();
+    for (int k = 0; k < 4; ++k) {
+        fl6Arc3(from[k], inner[k], to[k]);
+        fl6Arc3(to[k], middle[k], from[(k + 1) % 4]);
+    }
+    closeGroup();
+    return surface(build3d::contour({g}));
+}
+
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
@@ -133,16 +161,23 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     } else {
         const int32_t KW0 = build3d::contour({circle(b.dw / 2, across(P, b.l1, b.db / 2), 0)});
         const std::vector<int32_t> washers = fl6ModelFourOf(KW0, O1);
-        FC = surface(build3d::contour({circle(b.d2 / 2, A1, 0)}), washers);
-        FS = surface(build3d::contour({circle(b.d1 / 2, A1, 0)}), washers);
+        FC = fl6SeatedFace(P, b, b.d2, A1, washers);
+        FS = fl6SeatedFace(P, b, b.d1, A1, washers);
     }
 
-    // IVSYFL6KT3's lug: the ring ds/dr between two neighbouring slot ends, on the outer face.
+    // IVSYFL6KT3's lug: the ring ds/dr between two neighbouring slots, on the outer face. Each of
+    // its circles meets the slot's end, or its wall where it passes beyond the end's corners.
     int32_t FL = 0;
     if (b.kind == Fl6Kind::filleted) {
         const int32_t AE = fl6Arc3(U4, U5, U2);
-        const int32_t X1 = build3d::crossing(AE, circle(b.ds / 2, A3, 0)),
-                      X2 = build3d::crossing(AE, circle(b.dr / 2, A3, 0));
+        const double corners = std::hypot(b.db / 2, b.w / 2);
+        int32_t wall = 0;
+        auto slotCrossing = [&](double d) {
+            if (d / 2 < corners) return build3d::crossing(AE, circle(d / 2, A3, 0));
+            if (wall == 0) wall = build3d::line(U4, at(U4, {0, b.df / 2, 0}));
+            return build3d::crossing(wall, circle(d / 2, A3, 0));
+        };
+        const int32_t X1 = slotCrossing(b.ds), X2 = slotCrossing(b.dr);
         const int32_t LR = build3d::line(O3, U5);
         const int32_t X1M = mirrored(X1, LR), X2M = mirrored(X2, LR);
         const int32_t X1R = rotated(X1, O3, 0, -90, 0), X2R = rotated(X2, O3, 0, -90, 0);
@@ -225,23 +260,9 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
         RequireSocketBelowRounding(routine.c_str(), "V(33)", v[33], "V(32)", v[32]);
 }
 
-// IVSYFL6KT3's lugs are the spigot's ring V16/V28 between neighbouring slot ends: both its circles
-// must cross the slot ends' half circles, which reach from (V27 - V31)/2 to V27/2 from the axis
-// (a ring beyond them meets no slot end, and its lugs were not built).
-void fl6CheckLugs(bool detailed, Drive& v) {
-    const double from = (v[27] - v[31]) / 2, to = v[27] / 2;
-    if (!(v[28] / 2 > from && v[16] / 2 < to))
-        Refuse(detailed ? "IVSYFL6KT3_SOLID11" : "IVSYFL6KT3_SOLID13",
-               "the lugs' ring V(16) = " + Num(v[16]) + " / V(28) = " + Num(v[28]) +
-                   " must cross the slot ends: its radii must lie between (V(27) - V(31))/2 = " + Num(from) +
-                   " and V(27)/2 = " + Num(to) + " (the slot ends' circle V(27) = " + Num(v[27]) +
-                   ", the slots V(31) = " + Num(v[31]) + ")");
-}
-
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     fl6CheckThin(kind, detailed, v);
-    if (kind == Fl6Kind::filleted) fl6CheckLugs(detailed, v);
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;

@@ -5,7 +5,11 @@
 // visible screw heads one more level in front); view 4 the collar and the first step (IVSYFL6KT3
 // its flange lobes); view 5 the flange end-on, then the shaft end. View 1 builds the detailed model
 // in mode 1 and the simplified one in mode 3.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "fl6.h"
 #include "fl_root.h"
@@ -14,6 +18,7 @@
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -150,8 +155,9 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
 // size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
-// reaching the collar, the washer seats inside the first step; the end view's shaft inside its collar with its key,
-// IVSYFL6KT2's corner circle between its flats and their diagonal.
+// reaching the collar, the washer seats off the first step's and the collar's rims, the key standing out of the shaft,
+// the threads' chamfers within the flange; IVSYFL6KT2's corner circle between its flats and their diagonal;
+// IVSYFL6KT3's lugs between the slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -174,7 +180,6 @@ const ValueRule kFl6Rules1[] = {
     {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1})},
@@ -188,14 +193,17 @@ const ValueRule kFl6Rules1[] = {
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
-    {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
-    {30, "the washer seats", '<', "V(24) - V(27)", InViews({1})},  // inside the collar too
     {31, "the slots", '>', "0.001", InViews({1})},
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
-    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
+    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
+    // circle at the key's edges (the end view's key runs from that circle to its top).
+    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
+    // (V(19) - V(34))/2 at either face of the flange.
+    {34, "the tapped holes' core", '<', "V(19)"},
+    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -219,7 +227,6 @@ const ValueRule kFl6Rules2[] = {
     {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1})},
@@ -238,8 +245,13 @@ const ValueRule kFl6Rules2[] = {
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
-    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
+    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
+    // circle at the key's edges (the end view's key runs from that circle to its top).
+    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
+    // (V(19) - V(34))/2 at either face of the flange.
+    {34, "the tapped holes' core", '<', "V(19)"},
+    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -266,7 +278,6 @@ const ValueRule kFl6Rules3[] = {
     {21, "the key's width", '<', "V(22)"},
     {22, "the shaft", '>', "0.001", InViews({5})},
     {22, "the shaft", '>', "0", InViews({2, 3})},
-    {22, "the shaft", '<', "V(29)"},
     {23, "the first step", '>', "0.001", InViews({1})},
     {23, "the first step", '>', "0", InViews({4})},
     {24, "the collar", '>', "0.001", InViews({1, 4, 5})},
@@ -278,29 +289,62 @@ const ValueRule kFl6Rules3[] = {
     // run in to the slot ends' centres: the collar's circle must reach beyond them.
     {27, "the slot ends' circle", '<', "leg(V(24), V(31))"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
+    // The model's lugs are the spigot's ring between neighbouring slots: its bore cuts into the slot
+    // ends, which reach in to (V(27) - V(31))/2 from the axis (a bore within them leaves one ring).
+    {28, "the lugs' bore", '>', "V(27) - V(31)"},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
-    {30, "the washer seats", '<', "V(23) - V(27)", InViews({1})},
-    {30, "the washer seats", '<', "V(24) - V(27)", InViews({1})},  // inside the collar too
     {31, "the slots", '>', "0.001", InViews({1})},
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The end view's key, from its top V(20) - V(22)/2 above the axis down to the collar's circle.
-    {20, "the key's top", '>', "V(22)/2 + leg(V(29)/2, V(21)/2)", InViews({5})},
+    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
+    // circle at the key's edges (the end view's key runs from that circle to its top).
+    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
+    // (V(19) - V(34))/2 at either face of the flange.
+    {34, "the tapped holes' core", '<', "V(19)"},
+    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
+
+// The output shaft V(22) steps out to its collar V(29) at the shoulder, or in where the collar is
+// the smaller: a step of no height leaves the side views' shoulder a line of no length.
+void fl6CheckShoulder(const char* family, const Request& r) {
+    if (r.V(22) == r.V(29))
+        Refuse(family, "the shaft V(22) = " + Num(r.V(22)) + " must differ from its collar V(29) = " + Num(r.V(29)) +
+                           ": the shoulder between them is a step of no height");
+}
+
+// The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
+// collar V(24) or notch their rims: one touching a rim from either side leaves the notch's corners
+// on one point.
+void fl6CheckSeats(const char* family, const Request& r) {
+    const double rho = r.V(27) / 2, w = r.V(30) / 2;
+    for (auto [k, name] : {std::pair{23, "the first step's"}, std::pair{24, "the collar's"}}) {
+        const double R = r.V(k) / 2, near = 1e-9 * std::max(1.0, R);
+        if (std::fabs(rho + w - R) <= near || std::fabs(rho - w - R) <= near)
+            Refuse(family, "the washer seats V(30) = " + Num(r.V(30)) + " on the circle V(27) = " + Num(r.V(27)) +
+                               " must not touch " + name + " rim V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
+                               ": they lie inside it, cross it or pass outside it");
+    }
+}
 
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
+    fl6CheckShoulder("IVSYFL6KT1", r);
+    fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
 }
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    fl6CheckShoulder("IVSYFL6KT3", r);
+    fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);
 }
 

@@ -1,6 +1,7 @@
 // The FL6 adapters' body from the side (IVSYFL6KT1_VIEW237: the upper half of the outline mirrored
 // about the axis, its contour the silhouette, the step edges and the axis) and the output shaft
-// end-on (IVSYFL6KT1_VIEW5_B: the shaft circle with its key, the collar circle the silhouette).
+// end-on (IVSYFL6KT1_VIEW5_B: the shaft circle with its key, the collar circle the silhouette, or
+// the shaft's where the collar is no larger).
 #include <cstdint>
 
 #include "draw2d.h"
@@ -54,16 +55,19 @@ void IVSYFL6KT1_VIEW5_B(int32_t* P, int32_t* W, int32_t* F, double* d, double* d
     const int32_t K1 = at(*P, 0, *b / 2), K2 = at(*P, x, *b / 2), K3 = at(*P, x, -*b / 2), K4 = at(*P, 0, -*b / 2);
     const int32_t C0 = circle(*d / 2, N);
     const int32_t I1 = draw2d::crossing(C0, draw2d::line(K1, K2)), I2 = draw2d::crossing(C0, draw2d::line(K3, K4));
+    // A collar no larger than the shaft lies hidden behind it: the shaft's circle is the outline.
+    const bool collarOutside = *dc > *d;
+    const double outer = collarOutside ? *dc : *d;
     const int32_t G1 = draw2d::openGroup();
-    circle(*dc / 2, N);
+    circle(outer / 2, N);
     closeGroup(G1);
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(I1, K2);
     draw2d::line(K2, K3);
     draw2d::line(K3, I2);
-    circle(*d / 2, N);
+    if (collarOutside) circle(*d / 2, N);
     closeGroup(G2);
-    centreLine(Z, 1.1 * *dc / 2, 1.1 * *dc / 2, 2);
+    centreLine(Z, 1.1 * outer / 2, 1.1 * outer / 2, 2);
     silhouette(G1);
     fixAll({G1, G2});
 }

@@ -16,6 +16,12 @@ namespace tivrend::sy {
 // the font F2 reaching 1.3 times each half-axis, the one along y first. W and F stay the defaults.
 void ELL_CENTER_LINES(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, int32_t* W2, int32_t* F2);
 
+// The front view's arm plate and notched or cut-out disc, whose fixed terms do not scale with the
+// part: the arm inside the plate circle S36 with its nose ending outside it and, for flanges other
+// than 120, the notches' arcs meeting the cut-outs'. The part's shape, refused in every view before
+// anything is drawn.
+void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41);
+
 // Front view (2): S18 = 120 exactly, and every other size (four bosses as silhouettes, two
 // cut-outs joining the notches).
 void IVSYFL7KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S18,

@@ -217,9 +217,7 @@ void refuseCutOutApart(const char* routine, double S12, double S41) {
                             Num(2 * S41) + ", so the notches' arcs S41 and the cut-outs' do not meet");
 }
 
-void front(Fl7Front v, bool small, const char* routine) {
-    refuseArmOffPlate(routine, v.S28, v.S36);
-    if (!small) refuseCutOutApart(routine, v.S12, v.S41);
+void front(Fl7Front v, bool small, const char*) {
     v.start();
     v.lugs(small);
     if (!small) {
@@ -249,8 +247,7 @@ struct Rear {
     double hy() const { return S12 / 2 * std::cos(S40 * kRad); }
 };
 
-void rear(const Rear& v, bool small, const char* routine) {
-    if (!small) refuseCutOutApart(routine, v.S12, v.S41);
+void rear(const Rear& v, bool small, const char*) {
     setDefaults(v.F, v.W);
     double x = 0, y = 0, z = 0;
     int32_t o = v.O;
@@ -346,6 +343,12 @@ void IVSYFL7KT_VIEW7_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
                        double* VV) {
     rear({*O, *W, *F, *S12, *S13, *S18, *S20, *S25, *S27, *S34, *S36, *S38, *S40, *S41, VV}, false,
          "IVSYFL7KT_VIEW7_B");
+}
+
+void refuseFl7Shape(bool size120, double S12, double S28, double S36, double S41) {
+    const char* routine = size120 ? "IVSYFL7KT_VIEW2" : "IVSYFL7KT_VIEW2_B";
+    refuseArmOffPlate(routine, S28, S36);
+    if (!size120) refuseCutOutApart(routine, S12, S41);
 }
 
 }  // namespace tivrend::sy

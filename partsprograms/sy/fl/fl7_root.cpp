@@ -43,6 +43,7 @@ bool fl7HandOver(const Request& r) {
     double* VV = r.viewValueAdded;
     auto S = [&c](int32_t n) { return c.v.at(n); };
     const bool size120 = r.V(18) == 120.0;
+    if (r.view >= 2) refuseFl7Shape(size120, r.V(12), r.V(28), r.V(36), r.V(41));
     switch (r.view) {
     case 2:
         (size120 ? IVSYFL7KT_VIEW2 : IVSYFL7KT_VIEW2_B)(&O, &W, &F, S(11), S(12), S(13), S(18), S(20), S(25), S(28),

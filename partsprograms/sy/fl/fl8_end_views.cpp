@@ -38,7 +38,6 @@ struct Fl8Front {
     bool own;  // the size 160: the lugs below and above joined to the foot and the web
 
     void draw() const {
-        checkFlangeSides();
         setDefaults(F, W);
         readBack(O);
         const double c = std::sqrt(bolt * bolt * 0.125);
@@ -133,21 +132,6 @@ struct Fl8Front {
         closeGroup(G3);
         return {G1, G1r, G2, G3};
     }
-    // Each side of the flange runs from a bulge (the circle S36) out to a corner chamfer (on the
-    // circle `chamfer`, S11 for the size 160, S43 for the others): the chamfer cuts the corner, and
-    // the bulge meets the side nearer its middle.
-    void checkFlangeSides() const {
-        const char* routine = own ? "IVSYFL8KT_VIEW2" : "IVSYFL8KT_VIEW2_B";
-        const std::string circle = std::string("the chamfers' circle V(") + (own ? "11" : "43") + ") = " + Num(chamfer);
-        const double side = S12 / 2, corner = chamfer * std::sqrt(0.5) - side;
-        if (!(corner < side))
-            Refuse(routine, circle + " must be below 1.4142 V(12) = " + Num(std::sqrt(2.0) * S12) +
-                                ": the chamfers cut the flange's corners");
-        const double bulge = std::sqrt(S36 * S36 / 4 - side * side);
-        if (!(bulge < corner))
-            Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must meet the flange's sides V(12) = " +
-                                Num(S12) + " nearer their middle than " + circle);
-    }
     // One quarter of the flange between +y and +x: bulge, top side, chamfer, right side, bulge;
     // turned three times, their contour a silhouette; the holes with centre lines turned by S38.
     void flange(double c) const {
@@ -226,6 +210,19 @@ void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S1
     FlRear v{*O, *W, *F, {*S19, *S20}, *S13, *S14, *S38, *S25, *S26, *S34, 0.55 * *S19};
     if (*S25 == 165.0) v.circles.push_back(*S36);
     FlRearView(v, VV);
+}
+
+void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36) {
+    const char* routine = own ? "IVSYFL8KT_VIEW2" : "IVSYFL8KT_VIEW2_B";
+    const std::string circle = std::string("the chamfers' circle V(") + (own ? "11" : "43") + ") = " + Num(chamfer);
+    const double side = S12 / 2, corner = chamfer * std::sqrt(0.5) - side;
+    if (!(corner < side))
+        Refuse(routine, circle + " must be below 1.4142 V(12) = " + Num(std::sqrt(2.0) * S12) +
+                            ": the chamfers cut the flange's corners");
+    const double bulge = std::sqrt(S36 * S36 / 4 - side * side);
+    if (!(bulge < corner))
+        Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must meet the flange's sides V(12) = " +
+                            Num(S12) + " nearer their middle than " + circle);
 }
 
 }  // namespace tivrend::sy

@@ -83,6 +83,8 @@ void checkFl8JoinedLugs(const Request& r) {
 bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
     if (r.V(11) == 160.0) checkFl8JoinedLugs(r);
+    const bool own = r.V(11) == 160.0;
+    if (r.view >= 2) refuseFl8FlangeSides(own, own ? r.V(11) : r.V(43), r.V(12), r.V(36));
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

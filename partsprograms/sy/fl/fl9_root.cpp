@@ -28,6 +28,17 @@ void refuseHubChamfer(const Request& r, const char* routine) {
                             " between the hub circle V37 = " + Num(r.V(37)) + " and the corners");
 }
 
+// The bosses V33 about the circle V13 stand out of the hub circle V37: their flanks, where the outer
+// half circles meet the sides at 45 degrees, lie beyond it, and the sides run in to it (a boss within
+// the hub leaves its outline crossing the hub's and the hidden lines fail). Every view refuses it.
+void refuseBossesInHub(const Request& r, const char* routine) {
+    const double c = r.V(13) / 2, s = r.V(33) / std::sqrt(2.0), flank = std::hypot(c - s, s);
+    if (!(flank > r.V(37) / 2))
+        Refuse(routine, "the bosses V(33) = " + Num(r.V(33)) + " on the circle V(13) = " + Num(r.V(13)) +
+                            " must stand out of the hub circle V(37)/2 = " + Num(r.V(37) / 2) + ": their flanks lie " +
+                            Num(flank) + " from the axis");
+}
+
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
 // the pieces of some size; in every view the flats within the hub circle.
 const ValueRule kFl9Rules[] = {
@@ -55,6 +66,7 @@ bool fl9HandOver(const Request& r) {
     auto V = [&c](int32_t n) { return c.v.at(n); };
     const bool second = r.V(11) == 338.0;
     refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
+    refuseBossesInHub(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
     switch (r.view) {
     case 2:
         if (second)

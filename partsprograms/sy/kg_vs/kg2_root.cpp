@@ -18,14 +18,14 @@ const KgRoutines kKg2Routines{{{{IVSYKGKT2_VIEW2, &kKg2View2Values},
                               {IVSYKGKT2_VIEW11, &kKg2Model11Values},
                               {IVSYKGKT2_VIEW13, &kKg2Model13Values}};
 
-// What the values keep for the views and models to close: the pieces of some size, and the
-// housing's top below the pads' joint, V(37) above the axis at V(16) (the front view cuts the pads'
-// outline where the joint meets the housing's top fillet; every code holds it, so that a size has
-// one answer).
+// What the values keep for the views and models to close: the pieces of some size, the upper pad
+// standing out of the housing's top, V(18) above the axis at V(16) (the front view's outline runs up
+// the pad's rear from that top; every code holds it, so that a size has one answer), and the
+// flattened shaft piece of some length.
 const ValueRule kKg2Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1})},
     {12, "the housing's height", '>', "0", InViews({1})},
-    {12, "the housing's height", '<', "V(16) + V(37)"},
+    {12, "the housing's height", '<', "V(16) + V(18)"},
     // The flattened shaft piece runs from three screw heads' heights V(62) past the housing's front
     // face to the shaft end's start V(21) - V(29): of no length it is not built.
     {32, "the housing's length", '<', "V(21) - V(29) - 3 V(62)"},

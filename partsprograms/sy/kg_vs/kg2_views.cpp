@@ -76,7 +76,11 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     draw2d::closeGroup(G1);
     outline(G1);
     const int32_t E = endOf(F2, Q5), B = startOf(F1, Q2);
-    const int32_t S = Hj < r ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E)) : Q14;
+    // The joint runs from the pads' rear above the housing's top, from its fillet at the top, and
+    // from the housing's front face where it lies within the housing.
+    const int32_t S = Hj <= 0  ? pt(hl, a + V(PadJoint))
+                      : Hj < r ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E))
+                               : Q14;
 
     const int32_t G2 = draw2d::openGroup();
     const std::vector<int32_t> D = chain({Q7, Q15, Q18, Q17, Q21, B}, false);

@@ -150,6 +150,12 @@ void IVSYVS1KT_VIEW11(int32_t* origin, const Values& v);
 void IVSYVS1KT_VIEW13(int32_t* origin, const Values& v);
 
 // The body only: the root places the ring attachment and the screws' end views.
+// IVSYVS2KT's web runs from the boss's front V(31) + V(29)/2 at the housing's top down to its end
+// V(32) on the neck's top, `height` below. Where the boss's front lies within the housing the web
+// begins on the housing's face: how far below the housing's top its sloped edge meets that face (0
+// where the boss's front stands out of the face and the web's top runs from the face to it).
+bool vs2BossWithinHousing(const Values& v);
+double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
 void IVSYVS2KT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const Values& v);

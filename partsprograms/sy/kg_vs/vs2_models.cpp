@@ -41,7 +41,10 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const int32_t lug = polygonSurface({pt(hl, yl, li), pt(hl, yl, fw), pt(hl, ym, fw), pt(hl, ym, li)});
     const int32_t pad = polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)});
     const int32_t rib = polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)});
-    const int32_t web = polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
+    const double drop = vs2WebDrop(V, yt - yk);
+    const int32_t web =
+        drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
+                 : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
     const int32_t boss = polygonSurface(
         {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
@@ -105,6 +108,18 @@ void IVSYVS2KT_VIEW11(int32_t* origin, const Values& V) {
 
 void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) {
     drive("IVSYVS2KT_VIEW13", "IVSYVS2KT_SOLID13", false, origin, V);
+}
+
+bool vs2BossWithinHousing(const Values& V) {
+    using namespace vs2;
+    return !(V(BossPosition) + 0.5 * V(BossDiameter) > V(HousingLength));
+}
+
+double vs2WebDrop(const Values& V, double height) {
+    using namespace vs2;
+    if (!vs2BossWithinHousing(V)) return 0;
+    const double front = V(BossPosition) + 0.5 * V(BossDiameter);
+    return (V(HousingLength) - front) / (V(WebEnd) - front) * height;
 }
 
 }  // namespace tivrend::sy::vs

@@ -48,9 +48,12 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const int32_t P17 = pt(x0, -bw), P18 = pt(x0, -V(LugInnerZ)), P19 = pt(hl, -V(LugInnerZ)), P20 = pt(x0, -w);
     const int32_t P21 = pt(V(BossPosition) + w, -w), P22 = pt(V(BossPosition) + w, w), P23 = pt(x0, w);
     const int32_t P24 = pt(x0, bw), P25 = pt(x0, V(PadInnerZ)), P26 = pt(hl, V(PadInnerZ));
-    const int32_t C1 = draw2d::line(P11, P12), C2 = draw2d::line(P13, P21), C3 = draw2d::line(P16, P23),
+    // The web's flat top from the housing's face to the boss's front, none where the boss lies
+    // within the housing (its sloped edge begins on the face).
+    const bool flat = !top || !vs2BossWithinHousing(V);
+    const int32_t C1 = draw2d::line(P11, P12), C2 = flat ? draw2d::line(P13, P21) : 0, C3 = draw2d::line(P16, P23),
                   C4 = draw2d::line(P19, P12);
-    const int32_t C5 = draw2d::line(P20, P13), C6 = draw2d::line(P22, P16), C7 = draw2d::line(P24, P25),
+    const int32_t C5 = draw2d::line(P20, P13), C6 = flat ? draw2d::line(P22, P16) : 0, C7 = draw2d::line(P24, P25),
                   C8 = draw2d::line(P26, P4);
 
     // The outline. Where the flange's edge lies less than a fillet radius beyond the pad's outer
@@ -111,7 +114,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
         defaultFont(F);
     }
     const int32_t L1516 = draw2d::line(P15, P16), L16E3 = draw2d::line(P16, E3), L1720 = draw2d::line(P17, P20);
-    const int32_t L1819 = top ? draw2d::line(P18, P19) : 0, L2122 = top ? draw2d::line(P21, P22) : 0;
+    const int32_t L1819 = top ? draw2d::line(P18, P19) : 0, L2122 = top && flat ? draw2d::line(P21, P22) : 0;
     if (!top) draw2d::line(E6, E7);
     const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
     kg::fillet(L1516, L16E3, r);
@@ -119,7 +122,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const int32_t F246 = corner(L2324, L246);
     kg::fillet(C7, L2526, r);
     corner(C3, L2324);
-    if (top) {
+    if (top && flat) {
         kg::fillet(C2, L2122, r);
         kg::fillet(L2122, C6, r);
     }

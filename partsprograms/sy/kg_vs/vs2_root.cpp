@@ -65,11 +65,9 @@ const ValueRule kVs2Rules[] = {
     {33, "the block's length", '>', "0", InViews({2, 7})},
     {34, "the housing's length", '>', "0.001", InViews({1})},
     {34, "the housing's length", '>', "0", InViews({2, 3, 6, 7})},
-    // The neck runs from the housing's face to the block's front; the web's top runs on from the
-    // housing's face to the boss's front, where its sloped edge begins. Every code holds them, the
-    // side views too, so that a size has one answer.
+    // The neck runs from the housing's face to the block's front. Every code holds it, the side
+    // views too, so that a size has one answer.
     {34, "the housing's length", '<', "V(26) - V(33)"},
-    {34, "the housing's length", '<', "V(31) + V(29)/2"},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
     // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
@@ -78,6 +76,26 @@ const ValueRule kVs2Rules[] = {
 };
 
 const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
+
+// The web's top runs from the housing's face to the boss's front, where its sloped edge begins; a
+// boss within the housing starts that edge on the face, which runs down from the housing's top
+// corner (rounded by V(37)) to it (rounded by V(30)): the edge must end beyond the face and meet it
+// below both roundings. Every code holds it, so that a size has one answer.
+void refuseWebWithinHousing(const Request& r) {
+    const double front = r.V(31) + r.V(29) / 2;
+    if (front > r.V(34)) return;
+    if (!(r.V(32) > r.V(34)))
+        Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
+                                Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +
+                                " lies within the housing and the web begins on the face");
+    const double drop = vs2WebDrop(r.v, r.V(12) - r.V(19) - r.V(15)), room = r.V(37) + r.V(30);
+    if (!(drop > room))
+        Refuse("IVSYVS2KT",
+               "the boss's front V(31) + V(29)/2 = " + Num(front) +
+                   " within the housing's face V(34) = " + Num(r.V(34)) + " starts the web's sloped edge " + Num(drop) +
+                   " below the housing's top: it must lie below the roundings V(37) + V(30) = " + Num(room) +
+                   " or the boss's front beyond the face");
+}
 
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
@@ -112,6 +130,7 @@ bool vs2HandOver(const Request& r) {
                          "they round the block's front face beside the web and would cross");
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
                          "they round both ends of the neck between the housing and the block and would cross");
+    refuseWebWithinHousing(r);
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;
     const Values& V = r.v;

@@ -86,11 +86,24 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t P22 = pt(hl, h.yt), P23 = pt(x0, h.yk), P24 = pt(x0, h.ym), P25 = pt(x0, step);
     const int32_t P26 = pt(hl, h.yk);
 
-    // The outline, its web's sloped edge filleted at both ends.
+    // The outline, its web's sloped edge filleted at both ends. A boss within the housing: the
+    // outline turns down the housing's face round its top corner to the web's sloped edge (its point
+    // made outside the group).
+    const double drop = vs2WebDrop(V, h.yt - h.yk);
+    std::vector<int32_t> points{P2, P3, P4, P5, P6};
+    if (drop > 0) {
+        points.push_back(P22);
+        points.push_back(pt(hl, h.yt - drop));
+    } else {
+        points.push_back(P7);
+    }
+    points.insert(points.end(), {P8, P9, P10, P11, P12, P13});
     const int32_t G1 = draw2d::openGroup();
-    const std::vector<int32_t> outline = kg::chain({P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13});
-    fillet(outline[4], outline[5], V(WebRadius));
-    fillet(outline[5], outline[6], V(WebRadius));
+    const std::vector<int32_t> outline = kg::chain(points);
+    const size_t slope = drop > 0 ? 6 : 5;
+    if (drop > 0) fillet(outline[4], outline[5], cr);
+    fillet(outline[slope - 1], outline[slope], V(WebRadius));
+    fillet(outline[slope], outline[slope + 1], V(WebRadius));
     draw2d::closeGroup(G1);
     kg::outline(G1);
     const int32_t C1 = draw2d::line(P12, P13);

@@ -27,6 +27,10 @@ struct Pen {
     int32_t W, F;
 };
 
+// The front view's hub slots B2 wide cut the hub D2 and reach its slot circle D4 beyond their
+// crossings with the hub: the part's shape, refused in every view before anything is drawn.
+void checkHubSlots(const Values& v);
+
 // Front view about P; `raise` steps the view value up before the rim slot.
 void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::function<void()>& raise);
 // One lug pointing to -x from P; a lug of type 50 is its hole alone.

@@ -57,12 +57,19 @@ void checkView2(const Values& v) {
     if (!(v.E > -v.D2 / 2))
         Refuse("IVSYAHKT_VIEW2",
                "the third flat E = " + Num(v.E) + " must lie beyond the hub's far side -D2/2 = " + Num(-v.D2 / 2));
-    if (!(v.B2 < v.D2 && v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2))
-        Refuse("IVSYAHKT_VIEW2", "the hub slots B2 = " + Num(v.B2) + " wide must cut the hub D2 = " + Num(v.D2) +
-                                     " and reach to D4 = " + Num(v.D4));
     if (!(v.B < v.D1))
         Refuse("IVSYAHKT_VIEW2_B", "the lugs B = " + Num(v.B) + " must be narrower than the disc D1 = " + Num(v.D1));
 }
+
+}  // namespace
+
+void checkHubSlots(const Values& v) {
+    if (!(v.B2 < v.D2 && v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2))
+        Refuse("IVSYAHKT_VIEW2", "the hub slots B2 = " + Num(v.B2) + " wide must cut the hub D2 = " + Num(v.D2) +
+                                     " and reach to D4 = " + Num(v.D4));
+}
+
+namespace {
 
 void centreCross(int32_t C0, const Values& v) { draw2d::centreLine(C0, 0.55 * v.D1, 0.55 * v.S, 2); }
 

@@ -25,6 +25,12 @@ struct Values {
 // drawn or built (views 3 and 6, both models).
 void checkOpening(const char* routine, const Values& v);
 
+// What the models' bases need of the values, checked in every code before anything is drawn or
+// built: the detailed base's slanted edge clear of the bolt holes and meeting the lugs' ends at an
+// angle its fillet takes, the lugs' sides long enough for their fillets, the simplified base's
+// holes inside it and clear of its notches.
+void checkShape(const Values& v);
+
 // Views 2 and 4 about the origin O; views 3 and 6 about the base centre B.
 void view2(int32_t W, int32_t F, int32_t O, const Values& v);
 void view4(int32_t W, int32_t F, int32_t O, const Values& v);

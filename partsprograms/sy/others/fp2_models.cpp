@@ -198,8 +198,6 @@ void model11(int32_t O3, const Values& v) {
                "the base length BaseLength = " + Num(v.BaseLength) + " must differ from LugStart = " + Num(v.LugStart));
     fp2CheckPlateThickness("IVSYFP2KT_SOLID11", v.TopThickness);
     checkOpening("IVSYFP2KT_SOLID11", v);
-    checkSlantClearsHole(v);
-    checkLugSide(v);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFP2KT ", [&](std::string* missing) { return solid11(O3, v, style, missing); });
 }
@@ -276,7 +274,6 @@ int32_t baseSlab(const Values& v) {
 void model13(const Values& v) {
     fp2CheckPlateThickness("IVSYFP2KT_SOLID13", v.TopThickness);
     checkOpening("IVSYFP2KT_SOLID13", v);
-    checkBaseHoles(v);
     std::string missing;
     const int32_t second = plate(v.TopWidth + v.TopGap, v);
     const int32_t base = baseSlab(v);
@@ -287,6 +284,12 @@ void model13(const Values& v) {
     if (group != 0) FIX_ENT(&one, &group);
     CLEAR_TDB();
     if (!missing.empty()) throw PartFault(missing);
+}
+
+void checkShape(const Values& v) {
+    checkSlantClearsHole(v);
+    checkLugSide(v);
+    checkBaseHoles(v);
 }
 
 }  // namespace tivrend::sy::fp2

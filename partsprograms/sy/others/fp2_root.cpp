@@ -41,6 +41,8 @@ const ValueRule kFp2Rules[] = {
     {17, "the bolt holes", '<', "V(13)/2 - V(14)/2"},
     {18, "the holes' offset", '>', "0.001", InViews({1})},
     {18, "the holes' offset", '<', "V(13)/2"},
+    // The plans' notch line takes its direction from the offset: of none it has no direction.
+    {18, "the holes' offset", '>', "0"},
     {15, "the notch", '>', "0", InViews({6})},
     {19, "the lugs' start", '>', "0.001", InViews({1})},
     {19, "the lugs' start", '<', "V(12)"},
@@ -56,6 +58,10 @@ const ValueRule kFp2Rules[] = {
     // leaves the lug unbuilt).
     {23, "the holes' pitch along", '>', "V(20) + V(17)"},
     {25, "the opening", '<', "V(14)"},
+    // The notch's walls in the plan from below run from the lugs' inner ends V(20)/2 to the middle
+    // ribs' ends V(27)/2 - V(22), rounded by the lugs' fillet V(28) at one end and the notch's V(29)
+    // at the other: the ribs stop short of the lugs by room for both.
+    {22, "the base's depth", '<', "V(27)/2 - V(20)/2 - V(28) - V(29)"},
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},
     {27, "the base's middle length", '<', "V(12)"},
@@ -72,6 +78,7 @@ const ValueRule kFp2Rules[] = {
 bool handOver(const Request& r) {
     CheckValueRules("IVSYFP2KT", r.v, r.view, kFp2Rules);
     const Values v = valuesOf(r);
+    checkShape(v);
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
     case 1:

@@ -95,12 +95,6 @@ int32_t fourQuarters(std::vector<int32_t> quarter, int32_t first, int32_t second
     return g;
 }
 
-// The notch line M1-M2 takes its direction from HoleOffsetX: refused at 0 before anything is drawn.
-void checkHoleOffset(const char* routine, const Values& v) {
-    if (v.HoleOffsetX == 0)
-        Refuse(routine, "the hole offset HoleOffsetX = 0 must not be 0: the notch line takes its direction from it");
-}
-
 // The lug's inner edge from the notch line (X, at V(27)/2) to the base's end (S2, at V(12)/2)
 // holds the notch's fillet V(29) at X and the base's fillet V(28) at S2 (each taking r / tan of
 // half its corner's angle), and the lug's end S2-S3 the base's fillet: a notch line close to the
@@ -215,7 +209,6 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 }
 
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
-    checkHoleOffset("IVSYFP2KT_VIEW3", v);
     checkOpening("IVSYFP2KT_VIEW3", v);
     checkNotchCorner("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
@@ -250,7 +243,6 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
 }
 
 void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
-    checkHoleOffset("IVSYFP2KT_VIEW6", v);
     checkOpening("IVSYFP2KT_VIEW6", v);
     checkNotchCorner("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);

@@ -118,22 +118,7 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
                        missing);
 }
 
-namespace {
-
-// The plate's top layer is the plate inset by its edge radius: the four holes must lie inside it.
-void fpCheckPlateHoles(const FpModelValues& v) {
-    const double w = v.PlateWidth - 2 * v.PlateRadius, l = v.PlateLength - 2 * v.PlateRadius;
-    if (!(v.HolePitchW + v.HoleDia < w && v.HolePitchL + v.HoleDia < l))
-        Refuse("IVSYFPKT_SOLID11", "the holes V(19) = " + Num(v.HoleDia) + " at the pitches V(13) = " +
-                                       Num(v.HolePitchW) + " and V(16) = " + Num(v.HolePitchL) +
-                                       " must lie inside the plate's top face, V(11) - 2 V(24) = " + Num(w) +
-                                       " by V(12) - 2 V(24) = " + Num(l));
-}
-
-}  // namespace
-
 void IVSYFPKT_VIEW11(int32_t* origin, const FpModelValues& v) {
-    fpCheckPlateHoles(v);
     const std::string style = styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYFPKT ",
                [&](std::string* missing) { return IVSYFPKT_SOLID11(origin, v, style.data(), 40, missing); });

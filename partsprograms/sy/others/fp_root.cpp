@@ -56,6 +56,10 @@ const ValueRule kFpRules[] = {
     {32, "the arms' outer width", '>', "0.001", InViews({7})},
     {32, "the arms' outer width", '<', "V(13)"},
     {32, "the arms' outer width", '>', "V(14)"},
+    // The model's plate carries its holes through its top face, the plate inset by its rounded edge
+    // V(24) all round: a hole reaching into the rounded edge would leave the edge uncut.
+    {13, "the holes' pitch across", '<', "V(11) - 2 V(24) - V(19)"},
+    {16, "the holes' pitch along", '<', "V(12) - 2 V(24) - V(19)"},
 };
 
 bool fpHandOver(const Request& r) {

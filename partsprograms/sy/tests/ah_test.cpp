@@ -113,6 +113,9 @@ const parttest::Table kTable(
                 "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
         refused("slots", "V(17) = 80", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
+        // The side views drew those slots (one size, two answers): every view refuses them.
+        refused("slots", "V(17) = 80", 31,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
         refused("lugs", "V(19) = 200", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
         // A hub of no diameter, fillets too small to draw: refused naming the rule (the views failed

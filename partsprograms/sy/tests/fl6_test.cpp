@@ -128,18 +128,45 @@ std::vector<Row> rows1() {
     r.push_back({.values = "IVSYFL6KT1", .label = "nokey", .changes = "V(14) = 0", .code = 11, .at = Point{0, -70, 0}});
     r.push_back(
         {.values = "IVSYFL6KT1", .label = "roundkey", .changes = "V(14) = 12", .code = 11, .at = Point{0, -70, 0}});
-    // The end view's slot ends within the flange, the shaft within its collar, the tapped holes'
-    // core 0 for none (0.001 left the threads open).
+    // The end view's slot ends within the flange, the tapped holes' core 0 for none (0.001 left the
+    // threads open).
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
-    r.push_back(
-        refusedAs("IVSYFL6KT1", "wideshaft", "V(22) = 160", 51, "the shaft V(22) = 160 must be below V(29) = 44"));
-    // The end view's key from its top down to the collar's circle, crossed 21.2 from the axis: a top
-    // below that (error 86 in the 2D interface) refused naming the rule, one just above it drawn.
-    r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 51,
-                          "the key's top V(20) = 35 must be above V(22)/2 + leg(V(29)/2, V(21)/2) = 41.166"));
+    // A shaft 50 wider than its collar 44 steps in at the shoulder: the collar lies hidden behind it
+    // in the end views, with either shaft end (it was refused in every code); a shoulder of no
+    // height is refused.
+    for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
+        r.push_back({.values = values,
+                     .label = "wideshaft",
+                     .changes = "V(22) = 50\nV(20) = 53",
+                     .code = 51,
+                     .at = Point{0, -70}});
+    r.push_back({.values = "IVSYFL6KT1",
+                 .label = "wideshaft",
+                 .changes = "V(22) = 50\nV(20) = 53",
+                 .code = 11,
+                 .at = Point{0, -70, 0}});
+    r.push_back(refusedAs("IVSYFL6KT1", "noshoulder", "V(29) = 40", 21,
+                          "the shaft V(22) = 40 must differ from its collar V(29) = 40: the shoulder between them is "
+                          "a step of no height"));
+    // The key stands out of the shaft, whose circle its edges cross 19.1 from the axis: a top below
+    // that is refused naming the rule in every code. A top inside the collar's circle (crossed 21.2
+    // from the axis) leaves the collar whole in the end view, with either shaft end (it was refused
+    // in view 5 alone); one beyond it breaks the collar.
+    r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 11,
+                          "the key's top V(20) = 35 must be above V(22)/2 + leg(V(22)/2, V(21)/2) = 39.0788"));
+    for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
+        r.push_back({.values = values, .label = "key39.5", .changes = "V(20) = 39.5", .code = 51, .at = Point{0, -70}});
     r.push_back(
         {.values = "IVSYFL6KT1", .label = "key41.5", .changes = "V(20) = 41.5", .code = 51, .at = Point{0, -70}});
+    // Washer seats crossing the first step's rim notch it (they were refused in the models alone);
+    // past it they leave the step whole.
+    for (auto [label, step] : {std::pair{"step110", "V(23) = 110"}, std::pair{"step91.5", "V(23) = 91.5"},
+                               std::pair{"step80", "V(23) = 80"}})
+        r.push_back({.values = "IVSYFL6KT1", .label = label, .changes = step, .code = 11, .at = Point{0, -70, 0}});
+    r.push_back(refusedAs("IVSYFL6KT1", "seatsonrim", "V(23) = 118", 51,
+                          "the washer seats V(30) = 18 on the circle V(27) = 100 must not touch the first step's rim "
+                          "V(23) = 118: they lie inside it, cross it or pass outside it"));
     r.push_back(refusedAs("IVSYFL6KT1", "thincore", "V(34) = 0.001", 11,
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
     return r;
@@ -188,23 +215,18 @@ std::vector<Row> rows2() {
     // than the two chamfers, left the four threads not built, naming no value; the model without
     // threads (13) takes both. A flange whose inner face V(25) lies beyond its outer face V(11) was
     // drawn folded back over the collar.
-    r.push_back(
-        refusedAs("IVSYFL6KT2", "flatthreads", "V(19) = 8.5\nV(34) = 8.5", 11,
-                  "IVSYFL6KT2_SOLID11: the tapped holes' core V(34) = 8.5 must be below the holes V(19) = 8.5"));
-    r.push_back({.values = "IVSYFL6KT2",
-                 .label = "flatthreads",
-                 .changes = "V(19) = 8.5\nV(34) = 8.5",
-                 .code = 13,
-                 .at = Point{0, -60, 0}});
-    r.push_back(refusedAs("IVSYFL6KT2", "thinflange", "V(25) = 49.5", 11,
-                          "IVSYFL6KT2_SOLID11: the flange V(11) - V(25) = 0.5 must be thicker than the threads' "
-                          "chamfers V(19) - V(34) = 1.2"));
+    // The model without threads (13) and the views took both; every code refuses them now, so that
+    // a size has one answer.
+    for (int code : {11, 13})
+        r.push_back(refusedAs("IVSYFL6KT2", "flatthreads", "V(19) = 8.5\nV(34) = 8.5", code,
+                              "the tapped holes' core V(34) = 8.5 must be below V(19) = 8.5"));
+    for (int code : {11, 21})
+        r.push_back(refusedAs("IVSYFL6KT2", "thinflange", "V(25) = 49.5", code,
+                              "the flange's inner face V(25) = 49.5 must be below V(11) - V(19) + V(34) = 48.8"));
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
                           "the flange's inner face V(25) = 60 must be below V(11) = 50"));
-    r.push_back(
-        {.values = "IVSYFL6KT2", .label = "thinflange", .changes = "V(25) = 49.5", .code = 21, .at = Point{0, -60}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -215,33 +237,51 @@ PARTTEST_FAMILY_TABLE(IVSYFL6KT2, kTable2);
 const Family kFilleted{"IVSYFL6KT3", -70, 70, 80, 83, 7, 7, 3, kRim, kRim};
 std::vector<Row> rows3() {
     std::vector<Row> r = rows(kFilleted);
-    r.push_back(
-        thin("IVSYFL6KT3", "V(29) = 0.001", 11, "IVSYFL6KT3: the shaft V(22) = 40 must be below V(29) = 0.001"));
+    r.push_back(thin("IVSYFL6KT3", "V(29) = 0.001", 11,
+                     "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
-                     "IVSYFL6KT3: IVSYFL6KT3_SOLID13: the spigot's bore V(28) = 0.001 must be at least 0.01"));
+                     "IVSYFL6KT3: the lugs' bore V(28) = 0.001 must be above V(27) - V(31) = 88"));
     r.push_back(
         refusedAs("IVSYFL6KT3", "widecollar", "V(24) = 560", 41, "the flange V(17) = 160 must be above V(24) = 560"));
     r.push_back(
         {.values = "IVSYFL6KT3", .label = "collar159", .changes = "V(24) = 159", .code = 41, .at = Point{0, -79.5}});
-    // The lugs are the spigot's ring 98/90 between the slot ends, whose half circles reach from
-    // (V(27) - 12)/2 to V(27)/2: on a slot ends' circle of 87.5 the ring meets none (the lug 1 was
-    // not built, naming no value); on one of 99 it crosses them.
-    r.push_back(refusedAs("IVSYFL6KT3", "lugspastslots", "V(27) = 87.5", 11,
-                          "IVSYFL6KT3_SOLID11: the lugs' ring V(16) = 98 / V(28) = 90 must cross the slot ends: its "
-                          "radii must lie between (V(27) - V(31))/2 = 37.75 and V(27)/2 = 43.75 (the slot ends' circle "
-                          "V(27) = 87.5, the slots V(31) = 12)"));
+    // The lugs are the spigot's ring 98/90 between the slots, whose half circle ends reach from
+    // (V(27) - 12)/2 out to their corners: on a slot ends' circle of 87.5 the ring passes beyond the
+    // ends and meets the slots' walls (it was refused in the models alone; the lug 1 was not built
+    // before, naming no value); on one of 99 it crosses the ends. A bore within the slot ends would
+    // leave one ring: refused in every code.
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "lugspastslots",
+                 .changes = "V(27) = 87.5",
+                 .code = 11,
+                 .at = Point{0, 70, 0},
+                 .solids = 14});
+    for (int code : {13, 51})
+        r.push_back(refusedAs("IVSYFL6KT3", "lugsinsideslots", "V(27) = 110", code,
+                              "the lugs' bore V(28) = 90 must be above V(27) - V(31) = 98"));
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
     // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
-    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws.
+    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws (with lugs 138/130 that cut
+    // into the slot ends, 63.5 from the axis).
     r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", 51,
                           "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
-    r.push_back(
-        {.values = "IVSYFL6KT3", .label = "slotends139", .changes = "V(27) = 139", .code = 51, .at = Point{0, -70}});
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "slotends139",
+                 .changes = "V(27) = 139\nV(16) = 138\nV(28) = 130",
+                 .code = 51,
+                 .at = Point{0, -70}});
     // The washer holes 18 on the circle 100 cut the collar's face as well as the first step's: a
-    // collar they reach past (the collar was not built, naming no value) is refused; one that holds
-    // them builds.
-    r.push_back(refusedAs("IVSYFL6KT3", "washersoutsidecollar", "V(24) = 116", 13,
-                          "the washer seats V(30) = 18 must be below V(24) - V(27) = 16"));
+    // collar they reach past notches (the collar was not built before, naming no value, then
+    // refused in the models alone); one that holds them builds; one they touch is refused.
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "washersoutsidecollar",
+                 .changes = "V(24) = 116",
+                 .code = 13,
+                 .at = Point{0, 58, 0}});
+    r.push_back(
+        refusedAs("IVSYFL6KT3", "washersoncollar", "V(24) = 118", 41,
+                  "the washer seats V(30) = 18 on the circle V(27) = 100 must not touch the collar's rim V(24) = "
+                  "118: they lie inside it, cross it or pass outside it"));
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "washersincollar",
                  .changes = "V(24) = 119",

@@ -82,25 +82,44 @@ std::vector<Row> rows() {
                  .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's nose V(28) = 10: its second flank, sqrt 2 x V(28) = "
                           "14.1421 across, must come back to the plate circle V(36)/2 = 33, which its edge of half "
                           "width (V(28) + 50)/2 = 30 leaves 13.7477 from the middle"});
+    // The other views drew that size (one size, two answers): every view refuses it.
+    r.push_back({.values = "IVSYFL7KT",
+                 .label = "smallplate",
+                 .changes = "V(36) = 66",
+                 .code = 31,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's nose V(28) = 10: its second flank, sqrt 2 x V(28) = "
+                          "14.1421 across, must come back to the plate circle V(36)/2 = 33, which its edge of half "
+                          "width (V(28) + 50)/2 = 30 leaves 13.7477 from the middle"});
     r.push_back({.values = "IVSYFL7KT", .label = "plate67", .changes = "V(36) = 67", .code = 21, .at = kBelow});
     // The cut-outs of flanges other than 120 lie about a centre at the fixed radius 36: the rear
-    // view of the set scaled by ten or a tenth is refused by name (it failed in the 2D interface's
-    // arc crossing).
-    r.push_back(
-        parttest::scaledCopy({.values = "IVSYFL7KT-B",
-                              .code = 71,
-                              .status = parttest::kRefused,
-                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW7_B: the hole circle's radius S12/2 = 500 lies "
-                                       "464 from the cut-outs' centre at the fixed radius 36, not less than 2 "
-                                       "x S41 = 160, so the notches' arcs S41 and the cut-outs' do not meet"},
-                             parttest::kTenfold, notLengths));
+    // view of the set scaled by ten or a tenth was refused by name (it failed in the 2D interface's
+    // arc crossing); the arm's rules above now refuse both in every view first. A hole circle 110
+    // across, 19 from that centre, is refused by the cut-outs' rule in every view (the side views
+    // drew it).
+    r.push_back(parttest::scaledCopy(
+        {.values = "IVSYFL7KT-B",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where its edge "
+                  "of half width (S28 + 50)/2 = 75 leaves the plate circle S36/2 = 350, ends "
+                  "inside that circle"},
+        parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
                                       .code = 73,
                                       .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW7_B: the hole circle's radius S12/2 = 5 lies "
-                                               "31 from the cut-outs' centre at the fixed radius 36, not less than 2 x "
-                                               "S41 = 1.6, so the notches' arcs S41 and the cut-outs' do not meet"},
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (S28 + 50)/2 = 25.5 "
+                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
+    for (int code : {31, 71})
+        r.push_back({.values = "IVSYFL7KT-B",
+                     .label = "holecircle110",
+                     .changes = "V(12) = 110\nV(20) = 115",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the hole circle's radius S12/2 = 55 lies 19 from the "
+                              "cut-outs' centre at the fixed radius 36, not less than 2 x S41 = 16, so the notches' "
+                              "arcs S41 and the cut-outs' do not meet"});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
     // or left a piece out without naming a value).
     // The disc's shape is refused in the side views too, which do not draw it.

@@ -91,7 +91,10 @@ std::vector<Row> rows() {
     // size the front view refuses).
     for (auto [label, changes, code, fault] :
          {std::tuple{"wideroots", "V(36) = 520", 31, "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
-          {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"}})
+          {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"},
+          {"narrowflange", "V(12) = 91.5", 41,
+           "IVSYFL8KT_VIEW2: the chamfers' circle V(11) = 160 must be below 1.4142 V(12) = 129.401: the chamfers cut "
+           "the flange's corners"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,

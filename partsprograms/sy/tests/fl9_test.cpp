@@ -95,6 +95,16 @@ std::vector<Row> rows() {
                      .code = code,
                      .status = parttest::kRefused,
                      .fault = "IVSYFL9KT: the flats V(12) = 268.5 must be below V(37) = 260"});
+    // Bosses on a circle 200 across stand within the hub circle 260 (error 5 in the 2D interface's
+    // hidden lines, naming no value): refused naming the rule in every view.
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL9KT",
+                     .label = "bossesinhub",
+                     .changes = "V(13) = 200",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the bosses V(33) = 25 on the circle V(13) = 200 must stand "
+                              "out of the hub circle V(37)/2 = 130: their flanks lie 84.1"});
     r.push_back({.values = "IVSYFL9KT",
                  .label = "flats259",
                  .changes = "V(12) = 259",

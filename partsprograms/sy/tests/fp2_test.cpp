@@ -101,12 +101,9 @@ const parttest::Table kTable(
          .extents = kAbove},
         // Values that leave a slope undefined are refused before anything is drawn
         // or built.
-        refused("nooffset", "V(18) = 0", 31,
-                "IVSYFP2KT: IVSYFP2KT_VIEW3: the hole offset HoleOffsetX = 0 must "
-                "not be 0: the notch line takes its direction from it"),
-        refused("nooffset6", "V(18) = 0", 61,
-                "IVSYFP2KT: IVSYFP2KT_VIEW6: the hole offset HoleOffsetX = 0 must "
-                "not be 0: the notch line takes its direction from it"),
+        refused("nooffset", "V(18) = 0", 31, "IVSYFP2KT: the holes' offset V(18) = 0 must be above 0"),
+        refused("nooffset6", "V(18) = 0", 61, "IVSYFP2KT: the holes' offset V(18) = 0 must be above 0"),
+        refused("nooffset2", "V(18) = 0", 21, "IVSYFP2KT: the holes' offset V(18) = 0 must be above 0"),
         // Bolt holes wider than the lugs (the lugs were not built), a base's middle longer than
         // the base (the end view failed in a 2D routine): refused naming the rule.
         refused("wideholes", "V(17) = 56", 11,
@@ -123,6 +120,10 @@ const parttest::Table kTable(
         refused("holesinnotch", "V(16) = 0", 13,
                 "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 0 across"),
         refused("holesoutside", "V(16) = 190", 13,
+                "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 95 across"),
+        // The plans drew those holes across the base's side (one size, two answers): every code
+        // refuses what a model needs.
+        refused("holesoutside", "V(16) = 190", 31,
                 "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 95 across"),
         // Holes across the base's ends: the model left the lugs unbuilt, naming no value, while views
         // 2 and 4 drew them; refused in every code.
@@ -175,6 +176,10 @@ const parttest::Table kTable(
         // A base so wide that the slanted edge from the notch's bottom to the lugs' inner span
         // runs through the bolt holes, or meets the lug's end too sharply for its fillet (the
         // base was not built): refused by name; a base slanted short of the holes builds.
+        refused("holebase", "V(11) = 295", 21,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -53.75 (V(15)/2 and the "
+                "lug flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 1.6875) to the lugs' inner span "
+                "V(14)/2 runs through the bolt hole V(17) = 14 at V(18) = 60, V(23)/2 = 100"),
         refused("holebase", "V(11) = 295", 11,
                 "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = -53.75 (V(15)/2 and the "
                 "lug flanks' slope (V(11) - V(13)) / (V(12) - V(19)) = 1.6875) to the lugs' inner span "
@@ -196,6 +201,14 @@ const parttest::Table kTable(
                 "round the lugs' inner ends at the sides from the lugs' start V(19)/2 to their end V(20)/2 and would "
                 "run past them"),
         {.values = "IVSYFP2KT", .label = "lugside5", .changes = "V(19) = 110", .code = 11, .at = kBom, .solids = 13},
+        // The plan from below rounds the notch's walls between the lugs' inner ends (50 from the base
+        // centre) and the middle ribs' ends (100 - V(22)) by 5 at either end: ribs 42 long leave 8 of
+        // wall (error 123 in the 2D interface, naming no value); refused in every code, 39.5 draws.
+        refused("ribsatlugs", "V(22) = 42", 61,
+                "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
+        refused("ribsatlugs", "V(22) = 42", 11,
+                "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
+        {.values = "IVSYFP2KT", .label = "ribs39.5", .changes = "V(22) = 39.5", .code = 61, .at = kInfo},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 

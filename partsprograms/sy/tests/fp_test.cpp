@@ -83,14 +83,20 @@ const parttest::Table kTable(
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
         // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): refused by name
-        // before anything is built (the kernel refused the plate's layers, reported as not built).
+        // before anything is built (the kernel refused the plate's layers, reported as not built), in
+        // every code (the views drew them).
         {.values = "IVSYFPKT",
          .label = "holesacrossedge",
          .changes = "V(19) = 36",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT_SOLID11: the holes V(19) = 36 at the pitches V(13) = 100 and V(16) = 140 must lie inside "
-                  "the plate's top face, V(11) - 2 V(24) = 110 by V(12) - 2 V(24) = 160"},
+         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 74"},
+        {.values = "IVSYFPKT",
+         .label = "holesacrossedge",
+         .changes = "V(24) = 6",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 99"},
         // A recess wider than the plate (the model left the plate's lower half out), arms beyond the
         // holes (view 7 failed in a 2D routine): refused naming the rule.
         {.values = "IVSYFPKT",

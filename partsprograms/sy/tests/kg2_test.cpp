@@ -138,31 +138,35 @@ std::vector<parttest::Row> plainRows() {
     return r;
 }
 
-// A housing whose top reaches above the pads' joint (the front view failed in a 2D routine, naming no
-// value): refused naming the rule; a housing just below the joint still draws.
+// A housing whose top reaches above the upper pad's (the front view failed in a 2D routine, naming no
+// value): refused naming the rule; a housing just below the joint still draws, and one above the
+// joint (refused before) draws the joint from the housing's front face and builds.
 std::vector<parttest::Row> housingHeightRows() {
-    return {{.values = "IVSYKGKT2",
-             .label = "highhousing",
-             .changes = "V(12) = 640",
-             .code = 21,
-             .status = kRefused,
-             .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"},
-            {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
-            // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
-            // no length ("the shaft piece was not built"): refused naming the rule.
-            {.values = "IVSYKGKT2",
-             .label = "noshaftpiece",
-             .changes = "V(32) = 146",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVSYKGKT2: the housing's length V(32) = 146 must be below V(21) - V(29) - 3 V(62) = 146"},
-            // The model refuses it too: one answer for the size.
-            {.values = "IVSYKGKT2",
-             .label = "highhousing",
-             .changes = "V(12) = 640",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(37) = 180"}};
+    return {
+        {.values = "IVSYKGKT2",
+         .label = "highhousing",
+         .changes = "V(12) = 640",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"},
+        {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
+        {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
+        {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
+        // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
+        // no length ("the shaft piece was not built"): refused naming the rule.
+        {.values = "IVSYKGKT2",
+         .label = "noshaftpiece",
+         .changes = "V(32) = 146",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYKGKT2: the housing's length V(32) = 146 must be below V(21) - V(29) - 3 V(62) = 146"},
+        // The model refuses it too: one answer for the size.
+        {.values = "IVSYKGKT2",
+         .label = "highhousing",
+         .changes = "V(12) = 640",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"}};
 }
 
 const parttest::Table kTable("IVSYKGKT2",

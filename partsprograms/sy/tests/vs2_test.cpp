@@ -249,21 +249,27 @@ const parttest::Table kTable(
                 {"narrowblock", "V(16) = 0.001", 61, "IVSYVS2KT: the boss V(29) = 40 must be below V(16) = 0.001"},
                 {"boss79", "V(29) = 79\nV(37) = 0.4", 61, "", kB},
                 // The housing's face at the block's front leaves no neck (error 123 in the views,
-                // the neck not built), past the boss's front it turns the web's top back over the
-                // housing (error 123 at the boss's front itself, the web not built at 120); a neck
-                // shorter than two fillets crossed them in the bottom view (error 123 at 135, with the
-                // boss and the web's end moved on so that the housing stays before the boss's front).
+                // the neck not built); past the boss's front the web begins on the housing's face,
+                // its sloped edge meeting it 25 below the top at 120 (it turned the web's top back
+                // over the housing and was refused), at the boss's front itself no lower than the
+                // top (refused, error 123 before); a neck shorter than two fillets crossed them in
+                // the bottom view (error 123 at 135, with the boss and the web's end moved on so that
+                // the housing stays before the boss's front).
                 {"housingatblock", "V(34) = 140", 11,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
                 {"housingatblock", "V(34) = 140", 61,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
                 {"housingatboss", "V(34) = 110", 31,
-                 "IVSYVS2KT: the housing's length V(34) = 110 must be below V(31) + V(29)/2 = 110"},
-                {"housingpastboss", "V(34) = 120", 11,
-                 "IVSYVS2KT: the housing's length V(34) = 120 must be below V(31) + V(29)/2 = 110"},
-                // The side views, which do not draw the web, refuse it too: one answer for the size.
-                {"housingpastboss", "V(34) = 120", 41,
-                 "IVSYVS2KT: the housing's length V(34) = 120 must be below V(31) + V(29)/2 = 110"},
+                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110 starts "
+                 "the web's sloped edge 0 below the housing's top: it must lie below the roundings V(37) + V(30) = "
+                 "10 or the boss's front beyond the face"},
+                {"housingatboss", "V(34) = 110", 41,
+                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110"},
+                {"housingpastboss", "V(34) = 120", 11, "", kBom},
+                {"housingpastboss", "V(34) = 120", 13, "", kBom},
+                {"housingpastboss", "V(34) = 120", 21, "", kA},
+                {"housingpastboss", "V(34) = 120", 31, "", kB},
+                {"housingpastboss", "V(34) = 120", 71, "", kA},
                 {"housingbeforeboss", "V(34) = 109.5", 31, "", kB},
                 {"housingbeforeboss", "V(34) = 109.5", 21, "", kA},
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61,
