@@ -323,7 +323,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                         {V(120), ZM - V(29) / 2}})
         pads.push_back(FootPad(sweep, V, {x, -V(95), z}, variant));
 
-    const int32_t sidePlus = SidePlate(sweep, V, 1), sideMinus = SidePlate(sweep, V, -1);
+    // The outer side plates fill the span from the collars V70 out to the drum's edges V71: where
+    // the collars reach that far or further there is none (named, not built).
+    const double sideThickness = (V(71) - V(70)) / 2;
+    const bool sidePlates = sideThickness > 0;
+    int32_t sidePlus = 0, sideMinus = 0;
+    if (sidePlates) {
+        RequireThickness("IVTIGH3KT_SOLID11", "the outer side plates' thickness (V71 - V70)/2", sideThickness,
+                         "largest extent from the output axis (V46, V102 - V46, V95 or V96)",
+                         std::max({V(46), V(102) - V(46), V(95), V(96)}));
+        sidePlus = SidePlate(sweep, V, 1);
+        sideMinus = SidePlate(sweep, V, -1);
+    } else {
+        build3d::optionalPiece("the outer side plates",
+                               "(V(71) - V(70))/2 = " + Num(sideThickness) + " thick: the collars V(70) = " +
+                                   Num(V(70)) + " reach the drum's edges V(71) = " + Num(V(71)),
+                               [] { return 0; });
+    }
     const int32_t corner1 = CornerBlock(sweep, V, ZM - V(28) / 2 + V(29), 1);
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
     const int32_t cornerGusset = CornerGusset(step, V);
@@ -399,42 +415,45 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const auto kWallValues = {12, 26, 27, 28, 29, 46, 59, 95, 99, 101, 102, 120};
     const auto kPadValues = {18, 28, 29, 46, 95, 115, 120, 121};
     const auto kSidePlateValues = {12, 26, 27, 28, 29, 45, 46, 60, 61, 70, 71, 95, 96, 97, 99, 101, 115, 120};
-    return build3d::gatherBuilt("IVTIGH3KT_SOLID11",
-                                {{"notched +z gusset", notchedPlus},
-                                 {"notched -z gusset", notchedMinus},
-                                 {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
-                                 {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
-                                 {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
-                                 {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
-                                 {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
-                                 {"+z lug", lugPlus},
-                                 {"-z lug", lugMinus},
-                                 {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
-                                 {"upper shaft sector", sectorUp},
-                                 {"left block", block},
-                                 {"left plate", leftPlate},
-                                 {SizedBy(V, "foot cross member", {28, 29, 45, 95, 115, 116, 118}), cross},
-                                 {SizedBy(V, "foot pad 1", kPadValues), pads[0]},
-                                 {SizedBy(V, "foot pad 2", kPadValues), pads[1]},
-                                 {SizedBy(V, "foot pad 3", kPadValues), pads[2]},
-                                 {SizedBy(V, "foot pad 4", kPadValues), pads[3]},
-                                 {SizedBy(V, "+z outer side plate", kSidePlateValues), sidePlus},
-                                 {SizedBy(V, "-z outer side plate", kSidePlateValues), sideMinus},
-                                 {"corner block 1", corner1},
-                                 {"corner block 2", corner2},
-                                 {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), cornerGusset},
-                                 {"fixed gusset 1", fixed1},
-                                 {"fixed gusset 2", fixed2},
-                                 {SizedBy(V, "tapered plate", {11, 12, 13, 15, 16, 26, 27, 46, 102}), plate},
-                                 {SizedBy(V, "square plate", {27, 45, 47}), square},
-                                 {"lower tie bar", lowerTie},
-                                 {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
-                                 {"upper tie bar", upperTie},
-                                 {"+z boss", bossPlus},
-                                 {"-z boss", bossMinus},
-                                 {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
-                                 {"lower shaft sector", sectorDown}},
-                                missing);
+    std::vector<build3d::Built> solids = {
+        {"notched +z gusset", notchedPlus},
+        {"notched -z gusset", notchedMinus},
+        {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
+        {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
+        {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
+        {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
+        {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
+        {"+z lug", lugPlus},
+        {"-z lug", lugMinus},
+        {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
+        {"upper shaft sector", sectorUp},
+        {"left block", block},
+        {"left plate", leftPlate},
+        {SizedBy(V, "foot cross member", {28, 29, 45, 95, 115, 116, 118}), cross},
+        {SizedBy(V, "foot pad 1", kPadValues), pads[0]},
+        {SizedBy(V, "foot pad 2", kPadValues), pads[1]},
+        {SizedBy(V, "foot pad 3", kPadValues), pads[2]},
+        {SizedBy(V, "foot pad 4", kPadValues), pads[3]},
+        {SizedBy(V, "+z outer side plate", kSidePlateValues), sidePlus},
+        {SizedBy(V, "-z outer side plate", kSidePlateValues), sideMinus},
+        {"corner block 1", corner1},
+        {"corner block 2", corner2},
+        {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), cornerGusset},
+        {"fixed gusset 1", fixed1},
+        {"fixed gusset 2", fixed2},
+        {SizedBy(V, "tapered plate", {11, 12, 13, 15, 16, 26, 27, 46, 102}), plate},
+        {SizedBy(V, "square plate", {27, 45, 47}), square},
+        {"lower tie bar", lowerTie},
+        {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
+        {"upper tie bar", upperTie},
+        {"+z boss", bossPlus},
+        {"-z boss", bossMinus},
+        {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
+        {"lower shaft sector", sectorDown}};
+    if (!sidePlates)
+        std::erase_if(solids,
+                      [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });
+    return build3d::gatherBuilt("IVTIGH3KT_SOLID11", solids, missing);
 }
 
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
