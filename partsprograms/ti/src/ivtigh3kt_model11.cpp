@@ -185,38 +185,6 @@ int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
     return sweep(f, {{0, 0}, {GS + 2.5, 0}, {GS / 2 + 4, GH}}, {{2, 1}, {3, 2}, {1, 3}}, -1, 5);
 }
 
-// The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
-// for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
-void checkBossHoles(const char* routine, const Values& V) {
-    constexpr double kHole = 13.0;
-    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
-    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
-    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    const bool plus = build3d::circleInside({{xi, yc - h64},
-                                             {XF - V(57), yc - h64},
-                                             {xn, yc - d - h64},
-                                             {xn, yc + d + h64},
-                                             {XF - V(57), yc + h64},
-                                             {xi, yc + h64}},
-                                            {XF - V(56), yc}, kHole / 2);
-    const bool minus = build3d::circleInside({{xi, yb + h64},
-                                              {xi, yb - h64},
-                                              {xb - d, yb - h64},
-                                              {xe, yb - d - V(63) / 2},
-                                              {xe, yb + d + V(63) / 2},
-                                              {xb - d, yb + h64}},
-                                             {XF - V(78), yb}, kHole / 2);
-    if (plus && minus) return;
-    const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
-                                        " where it narrows, its hole at x = XF - V78 = " + Num(XF - V(78)) + ")"
-                                  : "the +z boss (V64 = " + Num(V(64)) +
-                                        " high, from the tapered plate's inner face x = XF - V26 = " + Num(xi) +
-                                        " back to XF - V57 = " + Num(XF - V(57)) +
-                                        ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(xn) +
-                                        ", its hole at x = XF - V56 = " + Num(XF - V(56)) + ")";
-    Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
-}
-
 // The loose parts' sizes the driver fixes. The model's file holds a part to a hundred-thousandth
 // of its largest coordinate (from the output axis: the near end V46, the far end V102 - V46, the
 // underside V95, the top V96), and a layer about twice that thin (its rim counts as well) has no
@@ -251,6 +219,38 @@ void checkLooseParts(const char* routine, const Values& V) {
 }
 
 }  // namespace
+
+// The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
+// for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
+void CheckBossHoles(const char* routine, const Values& V) {
+    constexpr double kHole = 13.0;
+    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
+    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
+    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
+    const bool plus = build3d::circleInside({{xi, yc - h64},
+                                             {XF - V(57), yc - h64},
+                                             {xn, yc - d - h64},
+                                             {xn, yc + d + h64},
+                                             {XF - V(57), yc + h64},
+                                             {xi, yc + h64}},
+                                            {XF - V(56), yc}, kHole / 2);
+    const bool minus = build3d::circleInside({{xi, yb + h64},
+                                              {xi, yb - h64},
+                                              {xb - d, yb - h64},
+                                              {xe, yb - d - V(63) / 2},
+                                              {xe, yb + d + V(63) / 2},
+                                              {xb - d, yb + h64}},
+                                             {XF - V(78), yb}, kHole / 2);
+    if (plus && minus) return;
+    const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
+                                        " where it narrows, its hole at x = XF - V78 = " + Num(XF - V(78)) + ")"
+                                  : "the +z boss (V64 = " + Num(V(64)) +
+                                        " high, from the tapered plate's inner face x = XF - V26 = " + Num(xi) +
+                                        " back to XF - V57 = " + Num(XF - V(57)) +
+                                        ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(xn) +
+                                        ", its hole at x = XF - V56 = " + Num(XF - V(56)) + ")";
+    Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
+}
 
 int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing) {
     const ModelSteps step("solid_surface_DeepSkyBlue4");
@@ -461,7 +461,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
-    checkBossHoles("IVTIGH3KT_VIEW11", V);
+    CheckBossHoles("IVTIGH3KT_VIEW11", V);
     checkFootPads("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;

@@ -290,6 +290,15 @@ const parttest::Table kTable(
         refused("narrowsector", "V(52) = 32", 13,
                 "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
                 "greater than 3, the room their corners of the fixed radius 3 take"),
+        // The bosses' holes hold in every code (the simplified model and the views drew the bosses).
+        refused("bosshole13", "V(56) = 31", 13,
+                "IVTIGH3KT_VIEW13: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
+                "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
+                "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        refused("bosshole31", "V(56) = 31", 31,
+                "the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = 270 back to XF - V57 "
+                "= 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - V56 = 269) must hold its "
+                "hole of the fixed diameter 13 clear of its edges"),
         refused("bosshole", "V(56) = 31", 11,
                 "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
                 "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
