@@ -315,8 +315,10 @@ const ValueRule kGh2DetailedRules[] = {
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
 // so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
 // holes the models drill on V11 into the side plate V38, the top corners' step that the models'
-// plates take outside the spigot edges (the coloured model checks it itself).
+// plates take outside the spigot edges (the coloured model checks it itself), the foot plate that
+// views 3 to 6 and the simplified model draw holding the foot holes (the front views show neither).
 void checkGh2Sizes(const RootRequest& r) {
+    if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
     if (r.view < 3 || r.view > 5) CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71));
     if (r.view != 1) RequireHoleRing("IVTIGH2KT", "the plate's holes", r.V(20), r.V(11), "the plate", "V38", r.V(38));
     if (r.code != 11 && !(r.V(62) >= r.V(57)))

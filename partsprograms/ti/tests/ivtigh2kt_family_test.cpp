@@ -412,6 +412,9 @@ const parttest::Table kTable(
         refused("holespastplate21", "V(11) = 155", 21,
                 "the plate's holes V20 = 8 on their circle V11 = 155 must lie inside the plate V38 = 120: V11 + V20 = "
                 "163 must be below V38"),
+        refused("footholespast21", "V(17) = 372.5", 21,
+                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 386.5"),
         refused("stepinside61", "V(62) = 154", 61,
                 "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
                 "plates take it outside them"),
