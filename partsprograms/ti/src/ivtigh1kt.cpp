@@ -336,7 +336,11 @@ bool gh1Dispatch(RootRequest& r) {
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",
                                          "IVTIGH1KT_VIEW5", "IVTIGH1KT_VIEW6", "IVTIGH1KT_VIEW7"};
-    if (r.view >= 2 && r.view <= 7) CheckColouredHousing(r, kViews[r.view - 2]);
+    if (r.view >= 2 && r.view <= 7) {
+        CheckColouredHousing(r, kViews[r.view - 2]);
+        // The flange's holes, which the models drill, inside the hub: one answer for a size.
+        CheckFlangeHoles(r, d.code, kViews[r.view - 2]);
+    }
     switch (r.view) {
     case 1:
         if (r.mode == 1)

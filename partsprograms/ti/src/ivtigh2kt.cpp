@@ -13,6 +13,7 @@
 #include "tessaron/entrypoints.h"
 #include "ti_constants.h"
 #include "ti_root.h"
+#include "ti_solids.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
@@ -244,7 +245,7 @@ const ValueRule kGh2Rules[] = {
     // The view-5 body is chamfered from V31 down to its end face V33: a wider face turns the
     // chamfers outwards across the outline (views 2 and 7 draw the body's edges too). The part has
     // no such body: every code refuses it, so that a size gets one answer.
-    {33, "the body's end face", '<', "V(31)"},
+    {33, "the body's end face, chamfered at 45 degrees from the body's diameter,", '<', "V(31)"},
     {38, "the circle C2", '>', "0", InViews({3, 6})},
     {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
     {21, "the foot holes", '>', "0", InViews({6})},
@@ -311,8 +312,24 @@ const ValueRule kGh2DetailedRules[] = {
     {99, "the longer hexagon body's length", '>', "0.001"},
 };
 
+// The rules one code finds in its own construction that hold for the part whatever the code draws,
+// so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
+// holes the models drill on V11 into the side plate V38, the top corners' step that the models'
+// plates take outside the spigot edges (the coloured model checks it itself), the foot plate that
+// views 3 to 6 and the simplified model draw holding the foot holes (the front views show neither).
+void checkGh2Sizes(const RootRequest& r) {
+    if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
+    if (r.view < 3 || r.view > 5) CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71));
+    if (r.view != 1) RequireHoleRing("IVTIGH2KT", "the plate's holes", r.V(20), r.V(11), "the plate", "V38", r.V(38));
+    if (r.code != 11 && !(r.V(62) >= r.V(57)))
+        Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
+                                " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
+                                ": the models' plates take it outside them");
+}
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
+    checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};

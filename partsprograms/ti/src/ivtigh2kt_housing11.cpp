@@ -4,6 +4,7 @@
 // and sleeved by the position code), the lower-face pads, the ribs, the blocks and the screw. Every
 // point is made relative to R; the points that the housing's mirror lines turn (x, y, z) into
 // (x, y, -a50 - z) are made at that place directly.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -280,7 +281,18 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         {SizedBy(V, "upper cover", coverValues), build3d::extrude(f6, {0, 0, -1}, cover)},
         {SizedBy(V, "lower cover", coverValues), build3d::extrude(f7, {0, 0, 1}, cover)}};
     // The six triangular ribs along +y, the eight at the lower-face pads, the four at the -x end.
+    // These last run from the band end -+a20/2 to the third ledge block's edges -+(a24/2 - a58):
+    // where the two lie in line the ribs have no width and are left out, named.
+    const double endRibWidth = a[24] / 2 - a[58] + a[20] / 2;
+    const bool endRibs =
+        std::abs(endRibWidth) > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27], std::abs(a[12])});
+    if (!endRibs)
+        build3d::optionalPiece("the four ribs at the -x end",
+                               "V(65)/2 - V(27) = " + Num(a[24] / 2 - a[58]) +
+                                   " in line with the band end -V(67)/2 = " + Num(-a[20] / 2) + ": they have no width",
+                               [] { return 0; });
     for (size_t k = 0; k < ribFaces.size(); ++k) {
+        if (k >= 14 && !endRibs) continue;
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;
         solids.push_back({"rib " + std::to_string(k + 1),

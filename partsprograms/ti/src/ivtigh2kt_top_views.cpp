@@ -85,9 +85,12 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     (void)p1;
     const int32_t l1 = line(p2, p12), l2 = line(p34, p35);
 
-    const int32_t l3 = line(p2, p3), l4 = line(p3, p4), l5 = line(p4, p5), l6 = line(p4, p6), l7 = line(p6, p7),
-                  l8 = line(p5, p8), l9 = line(p7, p9), l10 = line(p8, p9), l11 = line(p9, p10), l12 = line(p10, p11),
-                  l13 = line(p11, p12);
+    // The pockets' sides run from their bottom -+(V14/2 - V13) to the walls -+V50/2: where the two
+    // meet, a pocket's bottom runs on in the walls' line and the sides are no lines.
+    const bool pocketSides = !StepOfNoLength(y14 - V13 - y50);
+    const int32_t l3 = line(p2, p3), l4 = line(p3, p4), l5 = pocketSides ? line(p4, p5) : 0, l6 = line(p4, p6),
+                  l7 = line(p6, p7), l8 = line(p5, p8), l9 = line(p7, p9), l10 = pocketSides ? line(p8, p9) : 0,
+                  l11 = line(p9, p10), l12 = line(p10, p11), l13 = line(p11, p12);
     const int32_t f1 = fillet(l4, l5, V89), f2 = fillet(l10, l11, V89), f3 = fillet(l4, l6, V89),
                   f4 = fillet(l9, l11, V89), l14 = line(p11, p14);
     setDefaultWidth(2);
@@ -110,8 +113,9 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     const int32_t l30 = line(p19, p20), l31 = line(p21, p22);
     setDefaultWidth(1);
     const int32_t l32 = line(p23, p21), f8 = fillet(l26, l29, r8), f9 = fillet(l29, l32, r9);
-    const int32_t l33 = line(p40, p41), l34 = line(p41, p42), l35 = line(p41, p43), l36 = line(p43, p44),
-                  l37 = line(p42, p45), l38 = line(p44, p46), l39 = line(p45, p46), l40 = line(p46, p47);
+    const int32_t l33 = line(p40, p41), l34 = pocketSides ? line(p41, p42) : 0, l35 = line(p41, p43),
+                  l36 = line(p43, p44), l37 = line(p42, p45), l38 = line(p44, p46),
+                  l39 = pocketSides ? line(p45, p46) : 0, l40 = line(p46, p47);
     std::vector<int32_t> endEdges;
     if (sixty) {
         setDefaultWidth(2);
@@ -127,12 +131,16 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
 
     const int32_t ga = openGroup();
     const int32_t g4 = gather({gather({l3}), gather({l12, l13})});
-    if (lowerPocket) {
+    if (lowerPocket && !pocketSides) {
+        gather({line(p3, p10)});
+    } else if (lowerPocket) {
         for (const auto& members : {std::vector<int32_t>{l4, l5}, {l8}, {l10, l11}, {f1, f2}}) gather(members);
     } else {
         for (const auto& members : {std::vector<int32_t>{l4}, {l6}, {l7}, {l9}, {l11}, {f3, f4}}) gather(members);
     }
-    if (upperPocket) {
+    if (upperPocket && !pocketSides) {
+        gather({line(p40, p47)});
+    } else if (upperPocket) {
         for (const auto& members : {std::vector<int32_t>{l33, l34}, {l37}, {l39, l40}, {f14}, {f16}}) gather(members);
     } else {
         for (const auto& members : {std::vector<int32_t>{l33}, {l35, l36}, {l38}, {l40}, {f15}, {f17}}) gather(members);
@@ -201,7 +209,10 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     setDefaultWidth(2);
     const int32_t l20 = line(p20, p21), l21 = line(p23, p24);
     setDefaultWidth(1);
+    // The edge from the foot's corner P15 to the walls at P25 rises from -V25/2 to -V50/2: with the
+    // walls as wide as the foot it runs back along the foot's edge, and meets it in no corner.
     const int32_t f4 = fillet(l18, l19, V89), l22 = line(p11, p15), l23 = line(p15, p16), l24 = line(p15, p25);
+    const double r7 = StepOfNoLength(y25 - y50) ? 0 : V89;
     setDefaultWidth(2);
     const int32_t l25 = line(p25, p26);
     setDefaultWidth(1);
@@ -216,7 +227,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     const int32_t l37 = line(p29, p31);
     setDefaultWidth(1);
     const int32_t l38 = line(p30, p27);
-    const int32_t f5 = fillet(l36, l38, V89), f6 = fillet(l22, l23, V89), f7 = fillet(l22, l24, V89);
+    const int32_t f5 = fillet(l36, l38, V89), f6 = fillet(l22, l23, V89), f7 = fillet(l22, l24, r7);
     const int32_t l39 = line(p36, p37), l40 = line(p36, p38), l41 = line(p37, p40), l42 = line(p38, p39),
                   l43 = line(p39, p41), l44 = line(p40, p41);
 

@@ -45,10 +45,17 @@ const ValueRule kGh3Rules[] = {
     {103, "the screw heads", '>', "0", InViews({4})},
     {109, "the screws' distance", '>', "0", InViews({4})},
     {121, "the foot holes", '>', "0", InViews({6})},
-    // The drum's side plates are (V71 - V70)/2 thick.
-    {71, "the drum's edges across", '>', "V(70)"},
-    // The drum's collars narrow from V77 to V76 towards its waist.
-    {77, "the drum's collars", '>', "V(76)"},
+    // The drum's edges, the gussets' and lugs' inner faces at -+V71/2; the outer side plates between
+    // them and the collars V70 are (V71 - V70)/2 thick, and the coloured model goes without them
+    // where the collars reach that far or further.
+    {71, "the drum's edges across", '>', "0"},
+    // The collars stand on the drum between the square plate's faces.
+    {70, "the drum's collars' span", '<', "V(27)"},
+    // The drum's collars narrow at their walls from V77 down to V76 at its waist: walls that widen
+    // towards the waist would lean out through the drum's rim (view 4, the models).
+    {77, "the drum's collars, narrowing at their walls to the waist,", '>', "V(76)"},
+    // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
+    {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
 };
 
@@ -61,6 +68,7 @@ const ValueRule kGh3ModelRules[] = {
     {48, "the drum", '>', "0.001", 0, true},
     {61, "the ribs' height at their root", '>', "0.001"},
     {70, "the drum's width", '>', "0"},
+    {71, "the drum's edges across", '>', "0.001"},
 };
 
 // What the coloured model's solids need besides (the simplified model draws on other values).
@@ -102,6 +110,7 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
+    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -11,9 +11,11 @@ namespace tivrend::ti {
 using namespace draw2d;
 
 HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V) {
-    if (!(V(48) > V(45) && V(48) < V(45) * std::sqrt(2.0)))
-        Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be wider than the square plate V45 = " + Num(V(45)) +
-                            " and narrower than its diagonal, or it misses the square's sides");
+    // A drum no wider than the square plate stands inside it, seen along the axis; one as wide as
+    // the plate's diagonal or wider would hide the plate's corners, which the outline is drawn from.
+    if (!(V(48) < V(45) * std::sqrt(2.0)))
+        Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be narrower than the square plate's diagonal, V45 = " +
+                            Num(V(45)) + " times sqrt 2, or it hides the plate's corners");
     // The diagonal from the output axis to (-V49, V49) meets the plate's corner, rounded by V47/2,
     // (V45/2 - V47/2 (1 - 1/sqrt 2)) out along each axis.
     const double corner = V(45) / 2 - V(47) / 2 * (1 - 1 / std::sqrt(2.0));
@@ -65,9 +67,11 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     p[27] = P(-V(45) / 2, 0);
     p[28] = P(-V(48) / 2, 0);
     p[29] = P(0, V(48) / 2);
-    const int32_t drum = circle(V(48) / 2, f.n7);
-    f.x2 = crossing(drum, line(p[25], p[27]));
-    f.x3 = crossing(drum, line(p[25], p[26]));
+    if (V(48) > V(45)) {
+        const int32_t drum = circle(V(48) / 2, f.n7);
+        f.x2 = crossing(drum, line(p[25], p[27]));
+        f.x3 = crossing(drum, line(p[25], p[26]));
+    }
     f.ay = line(p[26], p[7]);
     f.ax = line(p[27], p[7]);
     return f;
@@ -101,6 +105,18 @@ int32_t FootProfile(const HousingFront& f, const Values& V) {
 
 int32_t PlateFace(const HousingFront& f, const Values& V) {
     const int32_t* p = f.p;
+    if (f.x2 == 0) {
+        // The drum inside the square: the plate's face alone.
+        const int32_t la = line(p[25], p[27]), lb = line(p[26], p[25]);
+        const int32_t corner = fillet(lb, la, V(47) / 2);
+        const int32_t g = openGroup();
+        const int32_t quarter = gather({la, lb, corner});
+        const int32_t q1 = mirror(quarter, f.ay);
+        mirror(quarter, f.ax);
+        mirror(q1, f.ax);
+        closeGroup(g);
+        return g;
+    }
     const int32_t r5 = arc(V(48) / 2, p[29], f.x3, f.n7);
     const int32_t r6 = arc(V(48) / 2, f.x2, p[28], f.n7);
     const int32_t la = line(p[25], f.x2);

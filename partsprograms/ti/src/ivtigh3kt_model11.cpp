@@ -185,38 +185,6 @@ int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
     return sweep(f, {{0, 0}, {GS + 2.5, 0}, {GS / 2 + 4, GH}}, {{2, 1}, {3, 2}, {1, 3}}, -1, 5);
 }
 
-// The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
-// for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
-void checkBossHoles(const char* routine, const Values& V) {
-    constexpr double kHole = 13.0;
-    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
-    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
-    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    const bool plus = build3d::circleInside({{xi, yc - h64},
-                                             {XF - V(57), yc - h64},
-                                             {xn, yc - d - h64},
-                                             {xn, yc + d + h64},
-                                             {XF - V(57), yc + h64},
-                                             {xi, yc + h64}},
-                                            {XF - V(56), yc}, kHole / 2);
-    const bool minus = build3d::circleInside({{xi, yb + h64},
-                                              {xi, yb - h64},
-                                              {xb - d, yb - h64},
-                                              {xe, yb - d - V(63) / 2},
-                                              {xe, yb + d + V(63) / 2},
-                                              {xb - d, yb + h64}},
-                                             {XF - V(78), yb}, kHole / 2);
-    if (plus && minus) return;
-    const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
-                                        " where it narrows, its hole at x = XF - V78 = " + Num(XF - V(78)) + ")"
-                                  : "the +z boss (V64 = " + Num(V(64)) +
-                                        " high, from the tapered plate's inner face x = XF - V26 = " + Num(xi) +
-                                        " back to XF - V57 = " + Num(XF - V(57)) +
-                                        ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(xn) +
-                                        ", its hole at x = XF - V56 = " + Num(XF - V(56)) + ")";
-    Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
-}
-
 // The loose parts' sizes the driver fixes. The model's file holds a part to a hundred-thousandth
 // of its largest coordinate (from the output axis: the near end V46, the far end V102 - V46, the
 // underside V95, the top V96), and a layer about twice that thin (its rim counts as well) has no
@@ -251,6 +219,38 @@ void checkLooseParts(const char* routine, const Values& V) {
 }
 
 }  // namespace
+
+// The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
+// for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
+void CheckBossHoles(const char* routine, const Values& V) {
+    constexpr double kHole = 13.0;
+    const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
+    const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
+    const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
+    const bool plus = build3d::circleInside({{xi, yc - h64},
+                                             {XF - V(57), yc - h64},
+                                             {xn, yc - d - h64},
+                                             {xn, yc + d + h64},
+                                             {XF - V(57), yc + h64},
+                                             {xi, yc + h64}},
+                                            {XF - V(56), yc}, kHole / 2);
+    const bool minus = build3d::circleInside({{xi, yb + h64},
+                                              {xi, yb - h64},
+                                              {xb - d, yb - h64},
+                                              {xe, yb - d - V(63) / 2},
+                                              {xe, yb + d + V(63) / 2},
+                                              {xb - d, yb + h64}},
+                                             {XF - V(78), yb}, kHole / 2);
+    if (plus && minus) return;
+    const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
+                                        " where it narrows, its hole at x = XF - V78 = " + Num(XF - V(78)) + ")"
+                                  : "the +z boss (V64 = " + Num(V(64)) +
+                                        " high, from the tapered plate's inner face x = XF - V26 = " + Num(xi) +
+                                        " back to XF - V57 = " + Num(XF - V(57)) +
+                                        ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(xn) +
+                                        ", its hole at x = XF - V56 = " + Num(XF - V(56)) + ")";
+    Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
+}
 
 int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing) {
     const ModelSteps step("solid_surface_DeepSkyBlue4");
@@ -323,7 +323,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                         {V(120), ZM - V(29) / 2}})
         pads.push_back(FootPad(sweep, V, {x, -V(95), z}, variant));
 
-    const int32_t sidePlus = SidePlate(sweep, V, 1), sideMinus = SidePlate(sweep, V, -1);
+    // The outer side plates fill the span from the collars V70 out to the drum's edges V71: where
+    // the collars reach that far or further there is none (named, not built).
+    const double sideThickness = (V(71) - V(70)) / 2;
+    const bool sidePlates = sideThickness > 0;
+    int32_t sidePlus = 0, sideMinus = 0;
+    if (sidePlates) {
+        RequireThickness("IVTIGH3KT_SOLID11", "the outer side plates' thickness (V71 - V70)/2", sideThickness,
+                         "largest extent from the output axis (V46, V102 - V46, V95 or V96)",
+                         std::max({V(46), V(102) - V(46), V(95), V(96)}));
+        sidePlus = SidePlate(sweep, V, 1);
+        sideMinus = SidePlate(sweep, V, -1);
+    } else {
+        build3d::optionalPiece("the outer side plates",
+                               "(V(71) - V(70))/2 = " + Num(sideThickness) + " thick: the collars V(70) = " +
+                                   Num(V(70)) + " reach the drum's edges V(71) = " + Num(V(71)),
+                               [] { return 0; });
+    }
     const int32_t corner1 = CornerBlock(sweep, V, ZM - V(28) / 2 + V(29), 1);
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
     const int32_t cornerGusset = CornerGusset(step, V);
@@ -399,42 +415,45 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const auto kWallValues = {12, 26, 27, 28, 29, 46, 59, 95, 99, 101, 102, 120};
     const auto kPadValues = {18, 28, 29, 46, 95, 115, 120, 121};
     const auto kSidePlateValues = {12, 26, 27, 28, 29, 45, 46, 60, 61, 70, 71, 95, 96, 97, 99, 101, 115, 120};
-    return build3d::gatherBuilt("IVTIGH3KT_SOLID11",
-                                {{"notched +z gusset", notchedPlus},
-                                 {"notched -z gusset", notchedMinus},
-                                 {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
-                                 {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
-                                 {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
-                                 {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
-                                 {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
-                                 {"+z lug", lugPlus},
-                                 {"-z lug", lugMinus},
-                                 {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
-                                 {"upper shaft sector", sectorUp},
-                                 {"left block", block},
-                                 {"left plate", leftPlate},
-                                 {SizedBy(V, "foot cross member", {28, 29, 45, 95, 115, 116, 118}), cross},
-                                 {SizedBy(V, "foot pad 1", kPadValues), pads[0]},
-                                 {SizedBy(V, "foot pad 2", kPadValues), pads[1]},
-                                 {SizedBy(V, "foot pad 3", kPadValues), pads[2]},
-                                 {SizedBy(V, "foot pad 4", kPadValues), pads[3]},
-                                 {SizedBy(V, "+z outer side plate", kSidePlateValues), sidePlus},
-                                 {SizedBy(V, "-z outer side plate", kSidePlateValues), sideMinus},
-                                 {"corner block 1", corner1},
-                                 {"corner block 2", corner2},
-                                 {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), cornerGusset},
-                                 {"fixed gusset 1", fixed1},
-                                 {"fixed gusset 2", fixed2},
-                                 {SizedBy(V, "tapered plate", {11, 12, 13, 15, 16, 26, 27, 46, 102}), plate},
-                                 {SizedBy(V, "square plate", {27, 45, 47}), square},
-                                 {"lower tie bar", lowerTie},
-                                 {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
-                                 {"upper tie bar", upperTie},
-                                 {"+z boss", bossPlus},
-                                 {"-z boss", bossMinus},
-                                 {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
-                                 {"lower shaft sector", sectorDown}},
-                                missing);
+    std::vector<build3d::Built> solids = {
+        {"notched +z gusset", notchedPlus},
+        {"notched -z gusset", notchedMinus},
+        {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
+        {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
+        {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
+        {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
+        {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
+        {"+z lug", lugPlus},
+        {"-z lug", lugMinus},
+        {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
+        {"upper shaft sector", sectorUp},
+        {"left block", block},
+        {"left plate", leftPlate},
+        {SizedBy(V, "foot cross member", {28, 29, 45, 95, 115, 116, 118}), cross},
+        {SizedBy(V, "foot pad 1", kPadValues), pads[0]},
+        {SizedBy(V, "foot pad 2", kPadValues), pads[1]},
+        {SizedBy(V, "foot pad 3", kPadValues), pads[2]},
+        {SizedBy(V, "foot pad 4", kPadValues), pads[3]},
+        {SizedBy(V, "+z outer side plate", kSidePlateValues), sidePlus},
+        {SizedBy(V, "-z outer side plate", kSidePlateValues), sideMinus},
+        {"corner block 1", corner1},
+        {"corner block 2", corner2},
+        {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), cornerGusset},
+        {"fixed gusset 1", fixed1},
+        {"fixed gusset 2", fixed2},
+        {SizedBy(V, "tapered plate", {11, 12, 13, 15, 16, 26, 27, 46, 102}), plate},
+        {SizedBy(V, "square plate", {27, 45, 47}), square},
+        {"lower tie bar", lowerTie},
+        {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
+        {"upper tie bar", upperTie},
+        {"+z boss", bossPlus},
+        {"-z boss", bossMinus},
+        {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
+        {"lower shaft sector", sectorDown}};
+    if (!sidePlates)
+        std::erase_if(solids,
+                      [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });
+    return build3d::gatherBuilt("IVTIGH3KT_SOLID11", solids, missing);
 }
 
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
@@ -442,7 +461,7 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
-    checkBossHoles("IVTIGH3KT_VIEW11", V);
+    CheckBossHoles("IVTIGH3KT_VIEW11", V);
     checkFootPads("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;

@@ -17,6 +17,9 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 // "5, 6, 8", four red sleeves in the foot holes, each fixed; then the model, fixed, and the
 // construction entities cleared; a solid not built ends the part through the failure path.
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant);
+// The bosses' holes of the fixed diameter 13 (the plugs' seats) inside the bosses' outlines: a
+// part every code draws the same, so every code refuses a boss that cannot hold its hole.
+void CheckBossHoles(const char* routine, const Values& V);
 
 // The simplified model: its fourteen solids gathered in one group (its id), each a sweep in
 // "solid_surface_deepskyblue4"; the foot plate less four foot holes of V121 when VARIANT (7

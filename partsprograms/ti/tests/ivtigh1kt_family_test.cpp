@@ -228,6 +228,10 @@ const parttest::Table kTable(
         refusedModel(11, "wideholecircle", "V(11) = 280",
                      "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 10 on their circle V11 = 280 must lie inside "
                      "the hub V31 = 100: V11 + V20 = 290 must be below V31"),
+        refusedView(
+            41, "wideholecircle", "V(11) = 280",
+            "IVTIGH1KT_VIEW4: the flange holes V20 = 10 on their circle V11 = 280 must lie inside the hub V31 = "
+            "100: V11 + V20 = 290 must be below V31"),
         refusedModel(11, "flangeholesmeet", "V(11) = 40\nV(20) = 25",
                      "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 25 must be narrower than their distance V11/2 = "
                      "20 on their circle V11: neighbouring holes meet"),

@@ -124,6 +124,16 @@ const parttest::Table kTable(
         // With the +y side V55 = 20 below the +x end's top V32 - V35 - V26 = 30 the housing's outline
         // is stepped there instead of cut by the slanted edge.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "stepped", "V(55) = 20"),
+        // With V65 = 60 the third ledge block's edges V65/2 - V27 lie in line with the band end
+        // -V67/2: the four ribs at the -x end between them have no width (they came out flat),
+        // left out and named.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 30 + 3 + 18, 2 * 4 + 4, "endribsinline", "V(65) = 60");
+            row.note =
+                "left out the four ribs at the -x end (V(65)/2 - V(27) = -20 in line with the band end -V(67)/2 = "
+                "-20: they have no width)";
+            return row;
+        }(),
         model("IVTIGH2KT", 12),
         model("IVTIGH2KT-6L", 14),
         model("IVTIGH2KT-1L", 14),
@@ -186,7 +196,9 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW45: the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
         // The view-5 body's end face wider than the body: its chamfers (V31 - V33)/2 would turn
         // outwards across its outline.
-        refused("wideface", "V(33) = 210", 51, "the body's end face V(33) = 210 must be below V(31) = 200"),
+        refused("wideface", "V(33) = 210", 51,
+                "the body's end face, chamfered at 45 degrees from the body's diameter, V(33) = 210 must be below "
+                "V(31) = 200"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
         // share it (error 123 in ARCF2E once); the spigot edge's drop V51 - V61 of no length is
         // drawn without its line and fillet.
@@ -327,7 +339,9 @@ const parttest::Table kTable(
         // out.
         refused("thickmiddle", "V(51) = 480", 11, "the top face's width V(51) = 480 must be below V(31) = 200"),
         // A housing of no width is refused first by the body's end face, which every code checks.
-        refused("thinhousing", "V(31) = 0.001", 11, "the body's end face V(33) = 180 must be below V(31) = 0.001"),
+        refused("thinhousing", "V(31) = 0.001", 11,
+                "the body's end face, chamfered at 45 degrees from the body's diameter, V(33) = 180 must be below "
+                "V(31) = 0.001"),
         // A piece no rule foresees, which the kernel does not build, is named with its values.
         refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),
@@ -389,6 +403,21 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
                 "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
+        // One size, one answer: the lobes that views 3 to 5 cannot draw, the plate's holes past the
+        // plate and the top corners' step inside the spigot edges that the models cannot build are
+        // refused in every code (the other views drew them).
+        refused("widelobes13", "V(70) = 60", 13,
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
+                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+        refused("holespastplate21", "V(11) = 155", 21,
+                "the plate's holes V20 = 8 on their circle V11 = 155 must lie inside the plate V38 = 120: V11 + V20 = "
+                "163 must be below V38"),
+        refused("footholespast21", "V(17) = 372.5", 21,
+                "the foot plate's width at the feet V25 = 260 must be greater than V51 = 120, where its first edge is "
+                "divided, and than the foot holes' span V17 + V21 = 386.5"),
+        refused("stepinside61", "V(62) = 154", 61,
+                "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
+                "plates take it outside them"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),

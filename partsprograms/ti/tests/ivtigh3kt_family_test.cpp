@@ -157,8 +157,24 @@ const parttest::Table kTable(
                 "V(58) = 64, V(63) = 90, V(64) = 76, V(78) = 50, V(80) = 30, V(95) = 220, V(102) = 500, V(119) = 100) "
                 "was not built; IVTIGH3KT_SOLID13: the +z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = "
                 "200, V(57) = 32, V(58) = 64, V(59) = 80, V(64) = 76, V(101) = 40, V(102) = 500) was not built"),
-        // Side plates of no thickness (V71 = V70): refused naming both before anything is built.
-        refused("thinside", "V(70) = 90", 11, "the drum's edges across V(71) = 90 must be above V(70) = 90"),
+        // Side plates of no thickness (V71 = V70) or less (collars reaching past the drum's edges)
+        // are left out of the coloured model, named.
+        {.values = "IVTIGH3KT",
+         .label = "thinside",
+         .changes = "V(70) = 90",
+         .code = 11,
+         .note = "left out the outer side plates ((V(71) - V(70))/2 = 0 thick: the collars V(70) = 90 reach the "
+                 "drum's edges V(71) = 90)",
+         .at = kBom,
+         .solids = 32 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "collarspastedges",
+         .changes = "V(70) = 95.5",
+         .code = 11,
+         .note = "left out the outer side plates ((V(71) - V(70))/2 = -2.75 thick: the collars V(70) = 95.5 reach "
+                 "the drum's edges V(71) = 90)",
+         .at = kBom,
+         .solids = 32 + 28 + 4},
         // The models refuse the same taper angles before they build anything.
         refused("flat", "V(16) = 180", 13,
                 "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
@@ -213,7 +229,7 @@ const parttest::Table kTable(
          .boxes = {kPlate}},
         // The simplified model keeps the coloured model's rules for the values both read.
         refused("nowaist13", "V(22) = 0", 13, "the drum's waist V(22) = 0 must be above 0.001"),
-        refused("drumpastedges13", "V(70) = 320", 13, "the drum's edges across V(71) = 90 must be above V(70) = 320"),
+        refused("drumpastedges13", "V(70) = 320", 13, "the drum's collars' span V(70) = 320 must be below V(27) = 100"),
         // Foot holes V(121) = 12 on one another (V(29) apart along) and bosses without an inner face.
         refused("footholesmeet13", "V(29) = 6", 13,
                 "IVTIGH3KT_SOLID13: the foot holes V(121) = 12 must lie apart, V(18) = 300 across and V(29) = 6 along"),
@@ -228,9 +244,17 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW2: the diagonal's end V49 = 0 must lie beyond the square plate's corner, at V45/2 - "
                 "V47/2 (1 - 1/sqrt 2) = 121.213 along each axis"),
         refused("shortdiagonal", "V(49) = 121", 71, "IVTIGH3KT_VIEW7: the diagonal's end V49 = 121 must lie beyond"),
-        refused("drum", "V(48) = 250", 21,
-                "IVTIGH3KT_VIEW2: the drum V48 = 250 must be wider than the square plate V45 = 260 and "
-                "narrower than its diagonal, or it misses the square's sides"),
+        // A drum narrower than the square plate stands inside it: the plate's face alone; one as wide
+        // as the plate's diagonal would hide the corners the outline is drawn from.
+        {.values = "IVTIGH3KT",
+         .label = "drum",
+         .changes = "V(48) = 250",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        refused("widedrum", "V(48) = 370", 21,
+                "IVTIGH3KT_VIEW2: the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
+                "times sqrt 2, or it hides the plate's corners"),
         refused("sector", "V(31) = 100", 71,
                 "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
                 "V27 = 100, or its chord at x = V27/2 does not exist"),
@@ -266,6 +290,15 @@ const parttest::Table kTable(
         refused("narrowsector", "V(52) = 32", 13,
                 "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
                 "greater than 3, the room their corners of the fixed radius 3 take"),
+        // The bosses' holes hold in every code (the simplified model and the views drew the bosses).
+        refused("bosshole13", "V(56) = 31", 13,
+                "IVTIGH3KT_VIEW13: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
+                "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
+                "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        refused("bosshole31", "V(56) = 31", 31,
+                "the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = 270 back to XF - V57 "
+                "= 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - V56 = 269) must hold its "
+                "hole of the fixed diameter 13 clear of its edges"),
         refused("bosshole", "V(56) = 31", 11,
                 "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
                 "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
@@ -318,7 +351,8 @@ const parttest::Table kTable(
         refused("flatblocks", "V(87) = 0.001", 11, "the bosses' depth V(87) = 0.001 must be above 0.001"),
         refused("pointsockets", "V(41) = 0.001", 11,
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
-        refused("drumcollars", "V(77) = 110", 11, "the drum's collars V(77) = 110 must be above V(76) = 110"),
+        refused("drumcollars", "V(77) = 110", 11,
+                "the drum's collars, narrowing at their walls to the waist, V(77) = 110 must be above V(76) = 110"),
         refused("padholes", "V(18) = 349", 11,
                 "IVTIGH3KT_VIEW11: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
                 "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
