@@ -150,6 +150,11 @@ const parttest::Table kKT3(
                             "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
                             "central circle, V(97) = 64.5 must be above leg(V(13)/2, V(22)/2) = 64.7225"),
         {.values = "IVTOAN1KT3", .label = "squareBeyondRibEnds", .changes = "V(97) = 64.8", .code = 71, .at = kBelow},
+        // A flange of 179.5 puts that meeting at 89.55, beyond the square at 68: views 2 and 7 refused
+        // it while the models and the other views drew it; every code refuses it now.
+        to_test::refusedRun("IVTOAN1KT3", "squareInsideWideFlange", "V(13) = 179.5\nV(70) = 60.5", 11,
+                            "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
+                            "central circle, V(97) = 68 must be above leg(V(13)/2, V(22)/2) = 89.5492"),
         {.values = "IVTOAN1KT3", .label = "bossesNearSteps", .changes = "V(35) = 99", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "flatNearCircle", .changes = "V(96) = 64", .code = 71, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
