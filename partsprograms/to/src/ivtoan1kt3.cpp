@@ -73,6 +73,11 @@ const ValueRule kDFlangeSolidRules[] = {
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    // The flanges run from the hub's faces V(14) in from its ends to the body's faces: the body
+    // V(19) thick leaves them (V(17) - V(19))/2 - V(14) thick (before, "the front flange was not
+    // built", naming no value).
+    {19, "the housing body's thickness, leaving the flanges (V(17) - V(19))/2 - V(14) thick,", '<',
+     "V(17) - 2 V(14) - 0.002"},
     // The flange ribs V(22) wide run from the sides of the square about the flange's face in to its
     // central circle V(13): the square lies beyond where they meet it. Views 2 and 7 draw the square;
     // every code refuses a face without it, so that a size gets one answer.
