@@ -1,6 +1,7 @@
 // The component that every IVTOAN1 model adds: a hub on the x axis through P, an arm from the
 // hub's boss down to a straight end and a pin with a domed tip below it; arm and pin swivelled
 // together about the hub's axis.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,23 +22,31 @@ int32_t tangencyPoint(int32_t point, int32_t circle) {
 }
 
 // The pin runs down from the arm's end face a9 below the axis, a13 at the arm's thickness and
-// then at its own diameter a11 to the domed tip a14 below the axis: a tip above the end of the
-// upper part and the dome's radius would run the pin's outline back across itself, a collar
-// revolved inside out.
-void checkPin(const char* model, double a9, double a11, double a13, double a14) {
-    const double lowest = a9 + a13 + a11 / 2;
-    if (!(a14 >= lowest))
-        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie at least V(87) + V(84) + V(81)/2 = " +
-                          Num(lowest) + " below the hub's axis: the arm's end face V(87) = " + Num(a9) +
-                          ", the pin's upper part V(84) = " + Num(a13) +
-                          " and its domed tip of radius V(81)/2 = " + Num(a11 / 2));
+// then at its own diameter a11 to the domed tip a14 below the axis. A tip nearer than the dome's
+// radius to the upper part's end leaves the lower part no length: the dome, cut where the upper
+// part ends, sits on it. A tip at or above that end would run the pin's outline back across
+// itself, a collar revolved inside out.
+void checkPin(const char* model, double a9, double a13, double a14) {
+    const double upperEnd = a9 + a13;
+    if (!(a14 - upperEnd > kKernelTolerance))
+        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie below V(87) + V(84) = " + Num(upperEnd) +
+                          " by more than " + Num(kKernelTolerance) + ": the arm's end face V(87) = " + Num(a9) +
+                          " and the pin's upper part V(84) = " + Num(a13) + " below the hub's axis");
+}
+
+// Where the pin's outline leaves the upper part's end (at depth zs) for its lower part: the lower
+// part's start (radius r at zs) or, where the dome's centre zc lies above zs, the dome's circle
+// there.
+double pinStepRadius(double r, double zc, double zs) {
+    const double d = zc - zs;
+    return d > 0 ? std::sqrt(std::max(0.0, r * r - d * d)) : r;
 }
 
 // The component's shape the views draw and the models build alike: the pin below the arm, the
 // bore inside the hub, the arm's straight part outside the boss and the hub's core ahead of P.
 void checkShape(const char* model, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                double a9, double a10, double a11, double a13, double a14) {
-    checkPin(model, a9, a11, a13, a14);
+                double a9, double a10, double a13, double a14) {
+    checkPin(model, a9, a13, a14);
     if (!(a7 < a6))
         Refuse(model, "the hub's bore V(79) = " + Num(a7) + " must be less than the hub's diameter V(78) = " + Num(a6));
     RequireArmOutsideBoss(model, a6, a8, a10);
@@ -52,7 +61,7 @@ void checkShape(const char* model, double a2, double a3, double a4, double a5, d
 }  // namespace
 
 void RequireAn1ComponentShape(const char* routine, const Values& v) {
-    checkShape(routine, v(40), v(58), v(59), v(62), v(78), v(79), v(86), v(87), v(91), v(81), v(84), v(88));
+    checkShape(routine, v(40), v(58), v(59), v(62), v(78), v(79), v(86), v(87), v(91), v(84), v(88));
 }
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
@@ -68,7 +77,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkShape(model, *a2, *a3, *a4, *a5, *a6, *a7, *a8, *a9, *a10, *a11, *a13, *a14);
+    checkShape(model, *a2, *a3, *a4, *a5, *a6, *a7, *a8, *a9, *a10, *a13, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -84,10 +93,13 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     const int32_t PC = build3d::placement(*P, {x2, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t Q1 = m.point(x2, *a10 / 2, -*a8), Q2 = m.point(x2, -*a10 / 2, -*a8), Q3 = m.point(x2, *a10 / 2, -*a9),
                   Q4 = m.point(x2, -*a10 / 2, -*a9);
-    const int32_t B = m.point(xm, 0, -*a9), N1 = m.point(xm, *a5 / 2, -*a9), N2 = m.point(xm, *a5 / 2, -*a9 - *a13),
-                  N3 = m.point(xm, *a11 / 2, -*a9 - *a13);
+    const double zs = -*a9 - *a13;
+    // The lower part has a length unless the dome's centre lies at or above the upper part's end.
+    const bool lowerPart = *a11 == 0 || zs - zc > kKernelTolerance;
+    const int32_t B = m.point(xm, 0, -*a9), N1 = m.point(xm, *a5 / 2, -*a9), N2 = m.point(xm, *a5 / 2, zs),
+                  N3 = m.point(xm, lowerPart ? *a11 / 2 : pinStepRadius(*a11 / 2, zc, zs), zs);
     const int32_t PT = build3d::placement(*P, {xm, 0, zc}, {1, 0, 0}, {0, 0, 1});
-    const int32_t N4 = m.point(xm, *a11 / 2, zc), N5 = m.point(xm, 0, -*a14);
+    const int32_t N4 = lowerPart ? m.point(xm, *a11 / 2, zc) : N3, N5 = m.point(xm, 0, -*a14);
     // 2, 3. The boss circle in both senses and the outer tangents from the arm's straight part.
     const int32_t K1 = build3d::circle(*a6 / 2, PC, 0), K2 = build3d::circle(*a6 / 2, PC, 1);
     const int32_t R1 = tangencyPoint(Q1, K1), R2 = tangencyPoint(Q2, K2);
@@ -112,7 +124,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     build3d::line(B, N1);
     build3d::line(N1, N2);
     build3d::line(N2, N3);
-    build3d::line(N3, N4);
+    if (lowerPart) build3d::line(N3, N4);
     build3d::arc(*a11 / 2, N4, N5, PT, 0);
     build3d::line(N5, B);
     build3d::closeGroup();

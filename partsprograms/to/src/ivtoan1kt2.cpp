@@ -34,11 +34,10 @@ const ValueRule kSideStubRules[] = {
     {22, "the front boss's top", '>', "0", InViews({4, 5})},
     // Views 2 and 7 cut the face circle V(13) with the diagonal band's inner lines, V(48)/2 from
     // the axis, and with a chord: the flange's flat V(96) below the axis in view 2, the bottom rib's
-    // height V(61) - V(47) - V(39) in view 7.
+    // height V(61) - V(47) - V(39) in view 7 (below the circle it leaves the circle whole; above it
+    // it would cut the whole circle away).
     {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)", InViews({2, 7})},
     {96, "the flange flat's distance from the axis", '<', "V(13)/2", InViews({2})},
-    {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '<',
-     "V(61) - V(47) + V(13)/2", InViews({7})},
     {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
      "V(61) - V(47) - V(13)/2", InViews({7})},
     // View 4 runs the front boss's slanted edges from 3 inside the body's face V(19)/2 out to the

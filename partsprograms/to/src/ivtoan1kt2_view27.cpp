@@ -63,8 +63,13 @@ void draw27(const An1View& call, bool rear) {
     const int32_t P53 = Q(b + V(49) + 6, V(61)), P54 = Q(-V(22) / 2 + 6, V(47)), P55 = Q(-3, V(61));
     const int32_t C1 = circle(V(13) / 2, V1);
     auto cut = [&](int32_t e1, int32_t e2) { return crossing(e1, e2); };
-    const int32_t chordLine = line(P24, P25);
-    const int32_t Q1 = cut(C1, chordLine), Q2 = cut(C1, line(P25, P24));
+    // View 7's chord, the bottom rib's height, may run below the face circle: the circle is whole.
+    const bool chorded = chord > -V(13) / 2 + kKernelTolerance;
+    int32_t Q1 = 0, Q2 = 0;
+    if (chorded) {
+        Q1 = cut(C1, line(P24, P25));
+        Q2 = cut(C1, line(P25, P24));
+    }
     const int32_t l2829 = line(P28, P29), l2627 = line(P26, P27), l3233 = line(P32, P33), l3637 = line(P36, P37);
     const int32_t Q3 = cut(l2829, l2627), Q4 = cut(l3233, C1), Q5 = cut(line(P34, P35), C1);
     const int32_t Q6 = cut(l3637, l2829), Q7 = cut(line(P38, P39), l3233), Q8 = cut(line(P4, P5), l3637);
@@ -143,7 +148,10 @@ void draw27(const An1View& call, bool rear) {
     mirror(gather(g1), X1);
     mirror(mirror(gather(g2), X2), X1);
     mirror(gather(g3), X1);
-    arc(V(13) / 2, Q2, Q1, V1);
+    if (chorded)
+        arc(V(13) / 2, Q2, Q1, V1);
+    else
+        circle(V(13) / 2, V1);
     const bool threads =
         call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
     if (threads) circle(V(70) / 2, V1);
@@ -156,7 +164,7 @@ void draw27(const An1View& call, bool rear) {
     const int32_t La = line(P15, P70);
     line(P16, P77);
     line(P23, P58);
-    line(Q1, Q2);
+    if (chorded) line(Q1, Q2);
     line(P63, P64);
     line(P64, P65);
     const int32_t Lb = lineW(2, P64, P72);

@@ -22,10 +22,6 @@ const ValueRule kDFlangeRules[] = {
     {70, "the hub", '>', "0", InViews({2, 7})},
     {75, "the flange holes", '>', "0", InViews({2, 7})},
     {97, "the square about the central circle", '>', "0.001", InViews({2, 7})},
-    // The flange ribs V(22) wide run from the square's sides in to the central circle V(13): the
-    // square lies beyond where they meet it.
-    {97, "the square about the central circle, beyond where the flange ribs V(22) wide meet the central circle,", '>',
-     "leg(V(13)/2, V(22)/2)", InViews({2, 7})},
     {18, "the ribs' and block's thickness", '>', "0", InViews({3, 6})},
     {74, "the foot holes", '>', "0", InViews({3, 6})},
     {22, "the flange ribs' width", '>', "0", InViews({3, 4, 5, 6})},
@@ -77,6 +73,16 @@ const ValueRule kDFlangeSolidRules[] = {
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    // The flanges run from the hub's faces V(14) in from its ends to the body's faces: the body
+    // V(19) thick leaves them (V(17) - V(19))/2 - V(14) thick (before, "the front flange was not
+    // built", naming no value).
+    {19, "the housing body's thickness, leaving the flanges (V(17) - V(19))/2 - V(14) thick,", '<',
+     "V(17) - 2 V(14) - 0.002"},
+    // The flange ribs V(22) wide run from the sides of the square about the flange's face in to its
+    // central circle V(13): the square lies beyond where they meet it. Views 2 and 7 draw the square;
+    // every code refuses a face without it, so that a size gets one answer.
+    {97, "the square about the central circle, beyond where the flange ribs V(22) wide meet the central circle,", '>',
+     "leg(V(13)/2, V(22)/2)"},
 };
 
 // The simplified model's block and rib blocks, V(18) and V(22) thick, and its housing outline's

@@ -36,9 +36,8 @@ Shaft kt1Shaft(const double* a) {
 Shaft kt2Shaft(const double* a) { return {a[31] / 2, a[33], true, "V(107)/2", "V(116)"}; }
 
 // What the simplified model cannot build, refused naming the values: the shaft profile, the plate's
-// holes, the arc of the upper block and the flats.
+// holes and the arc of the upper block.
 void checkSimplified(const char* model, const double* a, const Shaft& shaft) {
-    const double half = a[28] / 2;
     if (!(shaft.R > 0))
         Refuse(model,
                std::string("the shaft profile's radius ") + shaft.radius + " = " + Num(shaft.R) + " must be above 0");
@@ -47,8 +46,6 @@ void checkSimplified(const char* model, const double* a, const Shaft& shaft) {
     if (a[17] < std::fabs(drop))
         Refuse(model, "the arc radius V(83) = " + Num(a[17]) + " does not reach the housing's bottom edge " +
                           Num(drop) + " from its centre (V(67) - V(81) + V(78))");
-    if (shaft.flattened && a[32] > half)
-        Refuse(model, "the flats' distance V(112) = " + Num(a[32]) + " is greater than the shaft radius " + Num(half));
 }
 
 // a[n] is the value of argument n.
@@ -135,12 +132,18 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
         build3d::optionalPiece("the shaft stub", std::string("its length ") + shaft.span + " = 0",
                                [] { return int32_t{0}; });
     if (shaft.flattened) {
-        // The flattened end: the shaft's circle with two flats 2 a32 apart.
+        // The flattened end: the shaft's circle with two flats 2 a32 apart; flats at its radius or
+        // beyond it cut nothing, and the end is round.
         SolidFrame Gf(alongY, alongX, {a[29] - a[33], a[30], Z3 - a[19]});
-        const double w2 = std::sqrt(half * half - a[32] * a[32]);
-        const std::vector<int32_t> H = points(Gf, {{w2, a[32]}, {-w2, -a[32]}, {w2, -a[32]}, {-w2, a[32]}});
-        const int32_t outline = build3d::contour(
-            {build3d::line(H[1], H[2]), build3d::line(H[3], H[0]), Gf.arc(0, 0, H[2], H[0]), Gf.arc(0, 0, H[3], H[1])});
+        int32_t outline = 0;
+        if (a[32] < half - kKernelTolerance) {
+            const double w2 = std::sqrt(half * half - a[32] * a[32]);
+            const std::vector<int32_t> H = points(Gf, {{w2, a[32]}, {-w2, -a[32]}, {w2, -a[32]}, {-w2, a[32]}});
+            outline = build3d::contour({build3d::line(H[1], H[2]), build3d::line(H[3], H[0]), Gf.arc(0, 0, H[2], H[0]),
+                                        Gf.arc(0, 0, H[3], H[1])});
+        } else {
+            outline = build3d::contour({Gf.circle(2 * half, 0, 0)});
+        }
         solids.push_back({"flattened shaft end",
                           extrudeSimplified(Gf, build3d::surface(outline), -1, a[13] + a[29] - a[1] - a[33])});
     }

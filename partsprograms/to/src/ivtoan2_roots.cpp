@@ -163,9 +163,6 @@ const ValueRule kAn2Kt2Rules[] = {
     {108, "the shaft", '>', "0.001", InViews({4, 5})},
     {116, "the lug section's length", '>', "0", InViews({2, 3, 6, 7})},
     {118, "the lug section's end", '>', "0", InViews({2, 3, 6, 7})},
-    // Views 3 and 6 round the flats into the shaft's circle: flats at its radius leave the fillet
-    // no corner.
-    {112, "the flats' distance from the axis", '<', "V(108)/2", InViews({3, 6})},
 };
 
 // Sizes of the coloured models' solids: at the kernel's tolerance a solid is not built or comes

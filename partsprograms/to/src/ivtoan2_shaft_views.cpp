@@ -90,13 +90,17 @@ std::vector<int32_t> lugDetail(int32_t Q, double length, double diameter) {
     return {D1, D2, F12, D3, F31, D4, D5, F45, line(E5, E6)};
 }
 
+// A flat at the shaft's radius or beyond it cuts nothing: the shaft runs on round to its end.
+bool flatCutsShaft(double flat, double radius) { return flat < radius - kKernelTolerance; }
+
 // The shaft's circle steps to each flat along a side that the fillets V(50) at both its ends trim
 // in turn: a step of exactly one fillet leaves the second fillet a side of no length, which the
 // interface cannot round. Refused naming the flat, the shaft and the fillet.
 void requireFlatSteps(const An2Args& a) {
     const StepEnd shaft{"the shaft's radius V(108)/2", a(4) / 2};
     for (const StepEnd& flat : {StepEnd{"the flat V(112)", a(6)}, StepEnd{"the flat V(113)", a(9)}})
-        RequireStep("IVTOAN2KT2_VIEW36", "the step", shaft, flat, {"the fillet V(50)", a(10)});
+        if (flatCutsShaft(flat.at, shaft.at))
+            RequireStep("IVTOAN2KT2_VIEW36", "the step", shaft, flat, {"the fillet V(50)", a(10)});
 }
 
 }  // namespace
@@ -109,16 +113,32 @@ void IVTOAN2KT2_VIEW36(const An2Args& a) {
     requireFlatSteps(a);
     setDefaults(f, w);
     const double xR = a(8) - a(7) - 2, r = a(4) / 2;
+    const bool upper = flatCutsShaft(a(6), r), lower = flatCutsShaft(a(9), r);
     auto pt = [&](double x, double y) { return at(a.Q, x, y); };
-    const int32_t P1 = pt(0, 0), P2 = pt(0, r), P3 = pt(-a(12), r), P4 = pt(-a(12), a(6)), P5 = pt(xR, a(6));
-    const int32_t P6 = pt(xR, -a(9)), P7 = pt(-a(12), -a(9)), P8 = pt(-a(12), -r), P9 = pt(0, -r);
+    const int32_t P1 = pt(0, 0), P2 = pt(0, r), P3 = pt(-a(12), r), P4 = pt(-a(12), a(6));
+    const int32_t P5 = pt(xR, upper ? a(6) : r);
+    const int32_t P6 = pt(xR, lower ? -a(9) : -r), P7 = pt(-a(12), -a(9)), P8 = pt(-a(12), -r), P9 = pt(0, -r);
     const int32_t P18 = pt(-a(12), 0);
     const int32_t axis = line(P1, P18);
     const std::vector<int32_t> detail = lugDetail(a.Q, a(5), a(11));  // outside any group
 
+    // The outline, its steps to the flats filleted at both corners.
+    std::vector<int32_t> outline = {P2};
+    std::vector<std::pair<size_t, size_t>> corners;
+    if (upper) {
+        outline.insert(outline.end(), {P3, P4});
+        corners.insert(corners.end(), {{0, 1}, {1, 2}});
+    }
+    outline.insert(outline.end(), {P5, P6});
+    if (lower) {
+        const size_t k = outline.size() - 1;
+        outline.insert(outline.end(), {P7, P8});
+        corners.insert(corners.end(), {{k, k + 1}, {k + 1, k + 2}});
+    }
+    outline.push_back(P9);
     const int32_t G1 = openGroup();
-    const std::vector<int32_t> L = closedLines({P2, P3, P4, P5, P6, P7, P8, P9});
-    for (auto [i, j] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) fillet(L[i], L[j], a(10));
+    const std::vector<int32_t> L = closedLines(outline);
+    for (auto [i, j] : corners) fillet(L[i], L[j], a(10));
     closeGroup(G1);
     contourSilhouette(G1);
 

@@ -102,15 +102,13 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing) {
     const char* model = "IVTOAN2KT2_SOLID11_PART1";
-    // The lugs stand out of the shaft (a3 > a4), their tips fit the outer circle (a6 < a3) and
-    // the flats cut the shaft's circle (a10 < a4/2).
+    // The lugs stand out of the shaft (a3 > a4) and their tips fit the outer circle (a6 < a3);
+    // flats at the shaft's radius or beyond it (a10 >= a4/2) cut nothing: the end is round.
     if (!(*a3 > *a4))
         Refuse(model, "the lugs' outer diameter V(107) = " + Num(*a3) + " is not above the shaft's " + Num(*a4));
     if (!(*a6 < *a3))
         Refuse(model, "the lug width V(110) = " + Num(*a6) + " is not below the lugs' diameter " + Num(*a3));
-    if (!(*a10 < *a4 / 2) || !(*a10 >= 0))
-        Refuse(model,
-               "the flats' distance V(112) = " + Num(*a10) + " does not lie within the shaft radius " + Num(*a4 / 2));
+    if (!(*a10 >= 0)) Refuse(model, "the flats' distance V(112) = " + Num(*a10) + " must not be below 0");
     RequireLugFlankAngle(model, *a7);
     const RelativeModel m(*P);
     const double t = (*a3 - *a4) * std::tan(*a7 * kDegToRad), R3 = *a3 / 2, R4 = *a4 / 2;
@@ -136,14 +134,19 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const int32_t F7 = m.point(0, R4, 0);
     const int32_t F8 = build3d::rotated(F7, *P, 0, 45, 0), F9 = build3d::rotated(F7, *P, 0, -45, 0);
     // The flats at x = -a9: J1, J2 on +y, J3, J4 on -y, at z = -a10 and a10.
-    const int32_t F10 = m.point(-*a9, R4, -*a10), F11 = m.point(-*a9, -R4, -*a10), F12 = m.point(-*a9, R4, *a10),
-                  F13 = m.point(-*a9, -R4, *a10);
-    const int32_t E2 = crossSection(*P, -*a9);
-    const int32_t C2 = build3d::circle(R4, E2, 0), C3 = build3d::circle(R4, E2, 1);
-    const int32_t J1 = build3d::crossing(C2, build3d::line(F10, F11)),
-                  J2 = build3d::crossing(C2, build3d::line(F12, F13)),
-                  J3 = build3d::crossing(C3, build3d::line(F11, F10)),
-                  J4 = build3d::crossing(C3, build3d::line(F13, F12));
+    const bool flatsCut = *a10 < R4 - kKernelTolerance;
+    int32_t J1 = 0, J2 = 0, J3 = 0, J4 = 0, E2 = 0;
+    if (flatsCut) {
+        const int32_t F10 = m.point(-*a9, R4, -*a10), F11 = m.point(-*a9, -R4, -*a10), F12 = m.point(-*a9, R4, *a10),
+                      F13 = m.point(-*a9, -R4, *a10);
+        E2 = crossSection(*P, -*a9);
+        const int32_t C2 = build3d::circle(R4, E2, 0);
+        const int32_t C3 = build3d::circle(R4, E2, 1);
+        J1 = build3d::crossing(C2, build3d::line(F10, F11));
+        J2 = build3d::crossing(C2, build3d::line(F12, F13));
+        J3 = build3d::crossing(C3, build3d::line(F11, F10));
+        J4 = build3d::crossing(C3, build3d::line(F13, F12));
+    }
     // The lug quarter from 45 to -45 degrees.
     const int32_t G = build3d::openGroup();
     build3d::arc(R4, F8, I4, E0, 0);
@@ -153,15 +156,19 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     build3d::arc(R4, I3, F9, E0, 0);
     build3d::closeGroup();
     const int32_t C4 = build3d::circle(R4, crossSection(*P, -*a8), 0);
-    // The flattened outline at x = -a9.
-    const int32_t H = build3d::openGroup();
-    build3d::arc(R4, J2, J1, E2, 0);
-    build3d::line(J1, J3);
-    build3d::arc(R4, J3, J4, E2, 0);
-    build3d::line(J4, J2);
-    build3d::closeGroup();
+    // The flattened outline at x = -a9, or the shaft's circle where the flats cut nothing.
+    int32_t H = 0;
+    if (flatsCut) {
+        H = build3d::openGroup();
+        build3d::arc(R4, J2, J1, E2, 0);
+        build3d::line(J1, J3);
+        build3d::arc(R4, J3, J4, E2, 0);
+        build3d::line(J4, J2);
+        build3d::closeGroup();
+    }
     const int32_t lugArea = build3d::surface(fourQuarters(G, *P)), circle = circleArea(C4),
-                  flats = build3d::surface(build3d::contour({H}));
+                  flats = flatsCut ? build3d::surface(build3d::contour({H}))
+                                   : circleArea(build3d::circle(R4, crossSection(*P, -*a9), 0));
     const int32_t D = build3d::direction({-1, 0, 0});
     const int32_t lugs = extrudeAlong(lugArea, D, *a8);
     build3d::rotate(lugs, *P, 0, 45, 0);

@@ -61,9 +61,17 @@ const parttest::Table kComponent(
          .changes = "V(88) = 90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie at least V(87) + V(84) + "
-                  "V(81)/2 = 218 below the hub's axis: the arm's end face V(87) = 150, the pin's upper part V(84) = 60 "
-                  "and its domed tip of radius V(81)/2 = 8"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below V(87) + V(84) = 210 "
+                  "by more than 0.001: the arm's end face V(87) = 150 and the pin's upper part V(84) = 60 below the "
+                  "hub's axis"},
+        // The tip 4 below the upper part's end, less than the dome's radius 8: the lower part has no
+        // length and the dome, cut where the upper part ends, sits on it (it was refused).
+        {.values = "IVTOAN1KT1",
+         .label = "tipInDome",
+         .changes = "V(82) = 90\nV(84) = 20\nV(88) = 174",
+         .code = 11,
+         .solids = 3,
+         .boxes = {kHub, kArm, Box{-140, -174, -10, -120, -150, 10}}},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(AN1PART1, kComponent);

@@ -274,8 +274,8 @@ const parttest::Table kKT1(
         // above the arm's end in view 6 (which draws the arm from the side), foot holes whose
         // notches reach each other in view 3.
         to_test::refusedRun("IVTOAN1KT1", "pinAboveArm", "V(88) = 90", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie at least V(87) + V(84) + "
-                            "V(81)/2 = 218 below the hub's axis"),
+                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below V(87) + V(84) = 210 "
+                            "by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 31,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         {.values = "IVTOAN1KT1",

@@ -104,16 +104,21 @@ const parttest::Table kKT2(
         {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
         // They also cut it with the diagonal band's inner lines, V(48)/2 from the axis, and with a
         // chord: the flat V(96) below the axis (view 2) or the bottom rib's height
-        // V(61) - V(47) - V(39) (view 7). A band, flat or rib height four times as large misses
-        // the circle (the 2D interface's error 3, naming no value); just inside, they draw.
+        // V(61) - V(47) - V(39) (view 7). A band or flat four times as large misses the circle (the
+        // 2D interface's error 3, naming no value); just inside, they draw. A rib below the circle
+        // (-69, -71.5 where its radius is 68) leaves it whole: view 7 refused it while every other
+        // code drew the size.
         to_test::refusedRun("IVTOAN1KT2", "wideBand", "V(48) = 200", 21,
                             "the diagonal band, its inner lines across the face circle, V(48) = 200 must be "
                             "below V(13) = 136"),
         to_test::refusedRun("IVTOAN1KT2", "farFlat", "V(96) = 240", 21,
                             "the flange flat's distance from the axis V(96) = 240 must be below V(13)/2 = 68"),
-        to_test::refusedRun("IVTOAN1KT2", "lowRib", "V(39) = 400", 71,
-                            "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the "
-                            "face circle, V(39) = 400 must be below V(61) - V(47) + V(13)/2 = 103"),
+        {.values = "IVTOAN1KT2", .label = "lowRib", .changes = "V(39) = 104", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "ribBelowCircle",
+         .changes = "V(61) = 98.5\nV(83) = 21.5",
+         .code = 71,
+         .at = kBelow},
         to_test::refusedRun("IVTOAN1KT2", "highRib", "V(61) = 420", 71,
                             "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the "
                             "face circle, V(39) = 100 must be above V(61) - V(47) - V(13)/2 = 282"),

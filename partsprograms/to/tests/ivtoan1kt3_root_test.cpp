@@ -150,6 +150,15 @@ const parttest::Table kKT3(
                             "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
                             "central circle, V(97) = 64.5 must be above leg(V(13)/2, V(22)/2) = 64.7225"),
         {.values = "IVTOAN1KT3", .label = "squareBeyondRibEnds", .changes = "V(97) = 64.8", .code = 71, .at = kBelow},
+        // A body 160 thick on the hub 200 long, its faces 20 in, leaves the flanges no thickness.
+        to_test::refusedRun("IVTOAN1KT3", "flatFlanges", "V(19) = 160", 11,
+                            "the housing body's thickness, leaving the flanges (V(17) - V(19))/2 - V(14) thick, "
+                            "V(19) = 160 must be below V(17) - 2 V(14) - 0.002 = 159.998"),
+        // A flange of 179.5 puts that meeting at 89.55, beyond the square at 68: views 2 and 7 refused
+        // it while the models and the other views drew it; every code refuses it now.
+        to_test::refusedRun("IVTOAN1KT3", "squareInsideWideFlange", "V(13) = 179.5\nV(70) = 60.5", 11,
+                            "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
+                            "central circle, V(97) = 68 must be above leg(V(13)/2, V(22)/2) = 89.5492"),
         {.values = "IVTOAN1KT3", .label = "bossesNearSteps", .changes = "V(35) = 99", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "flatNearCircle", .changes = "V(96) = 64", .code = 71, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at

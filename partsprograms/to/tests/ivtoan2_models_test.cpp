@@ -40,6 +40,8 @@ const Box kShaftTurned{150, -60, -200, 250, 60, -80};
 // 220, the cylinder to 190, the flattened end to the housing's face 150.
 const Box kLugs{220, -60, -200, 250, 60, -80}, kShaftCylinder{190, -60, -200, 220, 60, -80};
 const Box kShaftFlats{150, -60, -190, 190, 60, -90};
+// Flats at the shaft's radius or beyond it cut nothing: the end is round (simplified: from 140).
+const Box kRoundEnd{150, -60, -200, 190, 60, -80}, kRoundEnd13{140, -60, -200, 190, 60, -80};
 
 // View 11: the model's 24 solids in the body colour, socket heads (4 solids each) and the slotted
 // head in grey, 4 red sleeves; the shaft (1 or 3) in the body colour; the side component's 9 in
@@ -112,7 +114,8 @@ const parttest::Table kKT2(
          .solids = 14,
          .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_gray", 7}},
          .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub2, kFlats, kCylinder}},
-        // The lugs' outer diameter below the shaft's, their width beyond it, flats outside the shaft.
+        // The lugs' outer diameter below the shaft's, their width beyond it; flats at the shaft's
+        // radius, or outside it, leave the end round (they were refused).
         {.values = "IVTOAN2KT2",
          .label = "lowLugs",
          .changes = "V(107) = 110",
@@ -131,9 +134,8 @@ const parttest::Table kKT2(
          .label = "flatsOutside",
          .changes = "V(112) = 60",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the flats' distance V(112) = 60 does not lie within the shaft "
-                  "radius 60"},
+         .solids = 53,
+         .boxes = {kRoundEnd}},
         // Flanks at 90 degrees: their widening has no tangent.
         {.values = "IVTOAN2KT2",
          .label = "flatFlanks",
@@ -149,14 +151,13 @@ const parttest::Table kKT2(
          .code = 13,
          .solids = 14,
          .boxes = {kStub2}},
-        // The simplified end's flats 140 apart on a shaft 120 across.
+        // The simplified end's flats 140 apart on a shaft 120 across: the end is round.
         {.values = "IVTOAN2KT2",
          .label = "flatsOutside",
          .changes = "V(112) = 70",
          .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVTOAN2KT2: IVTOAN2KT2_SOLID13: the flats' distance V(112) = 70 is greater than the shaft radius 60"},
+         .solids = 14,
+         .boxes = {kRoundEnd13}},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT2, kKT2);

@@ -429,9 +429,15 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(
         {.values = "IVTOAN2KT2", .label = "shaft211", .changes = "V(115) = 211", .code = 13, .at = kBom, .solids = 14});
     // Flats at the shaft's radius (V(108) = 105 with V(112) = 52.5) left views 3 and 6 no corner to
-    // round (error 123 in ARCF2E): refused naming the rule; flats just inside still draw.
-    r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatsAtRadius", "V(108) = 105\nV(112) = 52.5", 31,
-                                    "the flats' distance from the axis V(112) = 52.5 must be below V(108)/2 = 52.5"));
+    // round (error 123 in ARCF2E), and were then refused: they cut nothing, and the shaft runs on
+    // round to its end, as do flats beyond it (V(113) = 70 below); flats just inside still draw.
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "flatsAtRadius",
+                 .changes = "V(108) = 105\nV(112) = 52.5",
+                 .code = 31,
+                 .at = kOrigin});
+    r.push_back(
+        {.values = "IVTOAN2KT2", .label = "lowerFlatOutside", .changes = "V(113) = 70", .code = 61, .at = kOrigin});
     r.push_back({.values = "IVTOAN2KT2", .label = "flats59", .changes = "V(112) = 59", .code = 61, .at = kOrigin});
     // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60 left the step to it no side
     // between its two fillets (error 123 in ARCF2E): refused naming the flat; half a unit either
