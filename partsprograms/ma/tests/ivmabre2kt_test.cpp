@@ -105,6 +105,15 @@ const parttest::Table kTable(
         // drew it); a step of no height leaves its fillet no corner.
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
+        // Flats 97 apart behind a step out to 50.5: the fillet where they end reaches 51.5 from the
+        // axis, past the cutters' top at the body's radius + 1, whose outline crossed itself (no
+        // solid in SLD_EXTRUSION, the model holding no solid).
+        {.values = "IVMABRE2KT",
+         .label = "wideflatsstepout",
+         .changes = "V(24) = 97\nV(25) = 50.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",
