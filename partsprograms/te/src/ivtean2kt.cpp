@@ -150,6 +150,8 @@ bool an2HandOver(const Request& r) {
         if (r.mode == 1) {
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         } else {
+            // The section as the views check it, so that a size gets one answer.
+            checkHousingSection("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
         }

@@ -70,13 +70,15 @@ const ViewRoutine kAn3Views[5] = {
 
 bool an3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
-    // Every code refuses the housing the detailed model cannot build, the simplified model and the
-    // views included (they drew what the detailed model refused).
+    // Every code refuses the housing the detailed model cannot build and the shoulder holes the
+    // models cannot cut, the simplified model and the views included (they drew what the models
+    // refused).
     if (r.view >= 1 && r.view <= 6) {
         const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEAN3KT_SOLID11" : "IVTEAN3KT_SOLID13")
                                                 : "IVTEAN3KT_VIEW" + std::to_string(r.view);
         checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
         checkHousingSolids(routine.c_str(), r.v, an3Housing(r.v));
+        checkShoulderHoleCircle(routine.c_str(), r.v);
     }
     if (r.view == 1) {
         int32_t p3 = Origin3d();

@@ -229,6 +229,15 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // A waist whose lower corner lies past the lower chamfer, which the views and the detailed
+        // model refuse, is refused by the simplified model too (it built it).
+        {.values = kMain,
+         .label = "lowwaist",
+         .changes = "V(39) = 130",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lines from its face V(26)/2 = 120 at -122.947 and "
+                  "52.9469 (V(33), V(41)) to the apexes -V(39) = -130"},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0",

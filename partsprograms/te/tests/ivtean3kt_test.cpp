@@ -134,7 +134,7 @@ const parttest::Table kTable(
          .changes = "V(64) = 23",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13_PART1: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
                   "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
                   "= 119 must be below 0.98769 V(20) = 118.523"},
         {.values = kMain,
@@ -283,8 +283,17 @@ const parttest::Table kTable(
          .changes = "V(64) = 32",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder holes of thread diameter V(64) = 32, V(63) = 6 on "
-                  "the pitch circle V(69) = 96, must lie apart, inside the shoulder V(20) = 120"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder's six holes V(64) = 32 on their circle V(69) = 96 "
+                  "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
+                  "= 128 must be below 0.98769 V(20) = 118.523"},
+        // Every code takes the simplified model's rule (the views drew holes on a circle of 141).
+        {.values = kMain,
+         .label = "shoulderholecircle",
+         .changes = "V(69) = 141",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's six holes V(64) = 8 on their circle V(69) = 141 must "
+                  "lie apart (V(64) below V(69)/2) and within the shoulder"},
         {.values = kMain,
          .label = "holesofflugs",
          .changes = "V(59) = 400",
