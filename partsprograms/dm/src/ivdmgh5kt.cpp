@@ -26,9 +26,11 @@ struct XY {
 
 // The sizes the side, top and bottom views derive: the flange's taper t, the leg c of the
 // square's corner cut by the circle V50, the half chords s51 and s35 that the square's sides cut
-// from the circles V51 and V35.
+// from the circles V51 and V35; a round housing (no square edges along it) and a flange whose
+// corners the circle V35 cuts.
 struct Derived {
     double t, c, s51, s35;
+    bool round, flangeCut;
 };
 
 Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
@@ -43,7 +45,8 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
     const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
-    return {v24 * std::tan(v27 * kDegToRad), c, halfChord(v51), halfChord(v35)};
+    return {v24 * std::tan(v27 * kDegToRad), c, halfChord(v51), halfChord(v35), RoundHousing(v28, v50, v51),
+            !CornerUncut(v28, v35)};
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -81,16 +84,27 @@ void centre(int32_t a, int32_t b, int32_t font, int32_t width) {
     setDefaults(font, width);
 }
 
+// Which of the side view's square and flange edges a size has: a square whose corners are not
+// cut (`cut` false) has no corner edges P36-P37 and P45-P46, a round housing no square edges
+// P34 to P39 along it, and a flange whose corners the circle V35 does not cut no edges P42-P44
+// where that circle meets its sides, nor the corner edge P45-P46.
+bool hasEdge(int a, const Derived& d) {
+    const bool cut = d.c > 0;
+    if (a >= 34 && a <= 39) return !d.round && (cut || a != 36);
+    if (a == 42 || a == 43) return d.flangeCut;
+    if (a == 45) return cut && d.flangeCut;
+    return true;
+}
+
 // The housing and flange edges of views 3 and 6 (points of the side view's numbers 22 to 48),
-// each with its mirror image about the axis; `pedestal` adds the pedestal's edge. A square whose
-// corners are not cut (`cut` false) has no corner edges P36-P37 and P45-P46.
-void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, bool cut) {
+// each with its mirror image about the axis; `pedestal` adds the pedestal's edge.
+void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, const Derived& d) {
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}, {41, 42}, {42, 43}, {43, 44}})
-        if (cut || a != 36) withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
+        if (hasEdge(a, d)) withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
     line(p[22], p[31]);
     line(p[23], p[30]);
     line(p[25], p[28]);
-    if (cut) withMirror(p[45], p[46], axis);
+    if (hasEdge(45, d)) withMirror(p[45], p[46], axis);
     if (pedestal) withMirror(p[47], p[48], axis);
 }
 
@@ -176,10 +190,10 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
                             {8, 11},
                             {19, 20}})
             line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
-        housingEdges(p, axis, true, d.c > 0);
+        housingEdges(p, axis, true, d);
         circle(v(14) / 2, normal);
     } else {
-        housingEdges(p, axis, false, d.c > 0);
+        housingEdges(p, axis, false, d);
     }
     centre(e1, e2, font, width);
     closeGroup(g2);
@@ -325,18 +339,15 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
          {std::pair{3, 20}, {5, 18}, {9, 16}, {10, 15}, {11, 14}, {22, 31}, {23, 30}, {25, 28}, {33, 17}, {33, 8}})
         line(P(a), P(b));
     centre(P(33), P(47), *font, *width);
-    // A square whose corners are not cut has no corner edges P36-P37 and P45-P46.
-    const bool cut = d.c > 0;
-    line(P(34), P(35));
-    if (cut) line(P(36), P(37));
-    line(P(38), P(39));
+    for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}})
+        if (hasEdge(a, d)) line(P(a), P(b));
     for (auto [a, b] : {std::pair{38, 39}, {34, 35}, {36, 37}})
-        if (cut || a != 36) withMirror(P(a), P(b), axis);
+        if (hasEdge(a, d)) withMirror(P(a), P(b), axis);
     const std::pair<int, int> flange[4] = {{41, 42}, {42, 43}, {43, 44}, {45, 46}};
     for (auto [a, b] : flange)
-        if (cut || a != 45) line(P(a), P(b));
+        if (hasEdge(a, d)) line(P(a), P(b));
     for (auto [a, b] : flange)
-        if (cut || a != 45) withMirror(P(a), P(b), axis);
+        if (hasEdge(a, d)) withMirror(P(a), P(b), axis);
     setDefaults(kCentreFont, kCentreWidth);
     line(P(48), P(49));
     line(P(50), P(51));

@@ -35,11 +35,15 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section's crossings exist only for a housing circle V51 between the square V28 and its
-// diagonal, a corner circle V50 not below the square, a pedestal V29 narrower than the square's top
-// between the corner circle's cuts and its top V49 above where its sides meet the section. The end
-// views and the model refuse otherwise.
+// The section needs a housing circle V51 and a corner circle V50 not below the square V28, a
+// pedestal V29 narrower than what it stands on (the square's top between the corner circle's cuts,
+// or the housing circle) and its top V49 above where its sides meet the section. The end views and
+// the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
+// A housing circle V51 that reaches the square's cut corners (the corner circle V50 or the
+// diagonal, whichever is less) holds the whole square: the section is that circle alone, with no
+// square sides, corner cuts or their edges.
+bool RoundHousing(double v28, double v50, double v51);
 // A corner circle V50 reaching to the square's diagonal or past it cuts nothing: the square V28
 // keeps its corners, and the corner cut's edges and arcs are not drawn.
 bool CornerUncut(double v28, double v50);
@@ -59,8 +63,9 @@ void CheckStemFoot(const char* routine, double v11, double v14, double v30, doub
 // The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
 // above the height where the stem's sides V14 enter it and below its top.
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
-// The flange's corner circle V35 of the 2D views cuts the square V28's corners: between the
-// square and its diagonal.
+// The flange's corner circle V35 of the 2D views cuts the square V28's corners: it must not lie
+// below the square; reaching the diagonal or past it, it cuts nothing (CornerUncut) and the
+// flange keeps its corners.
 void CheckFlangeCorner(const char* routine, double v28, double v35);
 // The flange's holes V32 (0: none) on the pitch circle V42, apart from each other and inside the
 // flange's square V28 and its corner circle V50.

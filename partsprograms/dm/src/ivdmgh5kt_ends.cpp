@@ -23,14 +23,11 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
                             " from the flange");
 }
 
-void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
-    if (!(v51 >= v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
-    if (!(v50 >= v28))
-        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
-    if (!(v51 * v51 <= 2 * v28 * v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " passes the square's corners (V28 = " + Num(v28) +
-                            "): the section's square must reach out of the circle");
+namespace {
+
+// The pedestal on a section of the square and the circle: narrower than the square's top between
+// the corner circle's cuts, its top above the square where it stands on the square's top.
+void checkPedestalOnSquare(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     const double flat = CornerUncut(v28, v50) ? v28 : std::sqrt(v50 * v50 - v28 * v28);
     if (!(v29 < flat))
         Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square's top V28 = " + Num(v28) +
@@ -39,13 +36,31 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
         if (!(v49 > v28 / 2))
             Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
                                 " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
-        return;
+    }
+}
+
+}  // namespace
+
+void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
+    if (!(v51 >= v28))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    if (!(v50 >= v28))
+        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
+    if (RoundHousing(v28, v50, v51)) {
+        if (!(v29 < v51))
+            Refuse(routine, "the pedestal V29 = " + Num(v29) +
+                                " must be narrower than the round housing V51 = " + Num(v51) + " it stands on");
+    } else {
+        checkPedestalOnSquare(routine, v28, v29, v49, v50, v51);
+        if (PedestalOnSquare(v28, v29, v51)) return;
     }
     const double side = std::sqrt(v51 * v51 - v29 * v29) / 2;
     if (!(v49 > side))
         Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the housing circle V51 = " +
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
+
+bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(v50, std::sqrt(2.0) * v28); }
 
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
 
@@ -80,9 +95,8 @@ void CheckStemTop(const char* routine, double v12, double v14, double v30) {
 }
 
 void CheckFlangeCorner(const char* routine, double v28, double v35) {
-    if (!(v35 >= v28 && v35 * v35 <= 2 * v28 * v28))
-        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) +
-                            " must lie between the square V28 = " + Num(v28) + " and its diagonal");
+    if (!(v35 >= v28))
+        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
 }
 
 namespace {
@@ -139,16 +153,26 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t p4 = at(o, 0, q), p5 = at(o, q, q), p6 = at(o, q, 0);
     const int32_t s1 = line(p4, p5), s2 = line(p5, p6);
     const int32_t c51 = circleAbout(r51, zPlus), c50 = circleAbout(r50, zPlus);
-    // A corner circle that cuts nothing leaves the square's corner P5 in place of its crossings.
-    const bool uncut = CornerUncut(e.v28, e.v50);
-    const int32_t x1 = crossing(c51, s1), x2 = uncut ? p5 : crossing(c50, s1), x3 = uncut ? p5 : crossing(c50, s2),
-                  x4 = crossing(c51, s2);
+    // A corner circle that cuts nothing leaves the square's corner P5 in place of its crossings; a
+    // round housing has neither corners nor crossings, its circle running from the pedestal's side
+    // to the bottom.
+    const bool round = RoundHousing(e.v28, e.v50, e.v51), uncut = round || CornerUncut(e.v28, e.v50);
+    int32_t x1 = 0, x2 = p5, x3 = p5, x4 = 0;
+    if (!round) {
+        x1 = crossing(c51, s1);
+        if (!uncut) {
+            x2 = crossing(c50, s1);
+            x3 = crossing(c50, s2);
+        }
+        x4 = crossing(c51, s2);
+    }
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then).
-    const bool onSquare = PedestalOnSquare(e.v28, e.v29, e.v51);
+    const bool onSquare = !round && PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
     const int32_t s3 = line(p7, p8), x5 = onSquare ? crossing(s3, s1) : crossing(s3, c51);
-    const int32_t p9 = below(x4), p10 = below(x3), p11 = uncut ? p10 : below(x2), p12 = below(x1);
+    const int32_t p9 = round ? 0 : below(x4), p10 = round ? 0 : below(x3), p11 = uncut ? p10 : below(x2),
+                  p12 = round ? 0 : below(x1);
     const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
     const int32_t q1 = at(o, e.plate, e.v49), q2 = at(o, e.plate, e.v49 + 2);
     const double top = e.v11 + e.v12;
@@ -165,7 +189,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
 
     // The outline: housing arcs, lines, the top body's arcs, the stem's lines and the fillets.
     int32_t a51 = 0, a49 = 0, a50 = 0, a1011 = 0, a1213 = 0;
-    if (!flange) {
+    if (round) {
+        a51 = flange ? shortArc(r51, x5, p13, p1) : arc(r51, x5, p13, zMinus);
+    } else if (!flange) {
         if (!onSquare) a51 = arc(r51, x5, x1, zMinus);
         a49 = arc(r51, x4, p9, zMinus);
         if (!uncut) a50 = arc(r50, x2, x3, zMinus);
@@ -179,8 +205,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = line(top1, x2), l34 = line(x3, x4), side = line(p7, x5), l910 = line(p9, p10),
-                  l1112 = line(p11, p12), pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
+    const int32_t l12 = round ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
+                  l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
+                  pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
     const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
                   l719 = topInside ? 0 : line(x7, p19);
@@ -191,9 +218,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                                {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     const Fillet onSquareTop[] = {
         {l719, l198, 1.0}, {side, l12, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
+    const Fillet onRound[] = {{l719, l198, 1.0}, {side, a51, e.v33}};
     std::erase(outline, 0);
-    for (auto [first, second, radius] :
-         onSquare ? std::span<const Fillet>(onSquareTop) : std::span<const Fillet>(onCircle))
+    for (auto [first, second, radius] : round      ? std::span<const Fillet>(onRound)
+                                        : onSquare ? std::span<const Fillet>(onSquareTop)
+                                                   : std::span<const Fillet>(onCircle))
         if (first != 0) outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner;
@@ -205,15 +234,18 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;
         const int32_t c35 = circleAbout(r35, zPlus);
-        const int32_t x9 = crossing(c35, s1), x10 = crossing(c35, s2), p24 = below(x10), p25 = below(x9);
-        inner = {arc(r35, x9, x10, zMinus),
-                 arc(r35, p24, p25, zMinus),
-                 line(top1, x9),
-                 line(x4, x10),
-                 line(p9, p24),
-                 line(p12, p25),
-                 line(q1, p22),
-                 line(p18, p21)};
+        // A flange corner circle that cuts nothing leaves the flange its corner P5; in front of a
+        // round housing the flange's edges run whole, from the axes on.
+        const bool flangeUncut = CornerUncut(e.v28, flange->v35);
+        const int32_t x9 = flangeUncut ? p5 : crossing(c35, s1), x10 = flangeUncut ? p5 : crossing(c35, s2),
+                      p24 = below(x10), p25 = flangeUncut ? p24 : below(x9);
+        if (!flangeUncut) inner = {arc(r35, x9, x10, zMinus), arc(r35, p24, p25, zMinus)};
+        const int32_t low = round ? at(o, 0, -q) : p12;
+        for (auto [a, b] :
+             {std::pair{round ? p4 : top1, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
+            inner.push_back(line(a, b));
+        inner.push_back(line(q1, p22));
+        inner.push_back(line(p18, p21));
         const int32_t h1 = at(o, h, h);
         hole = vectorAt(h1, 1);
         setDefaults(kCentreFont, kCentreWidth);

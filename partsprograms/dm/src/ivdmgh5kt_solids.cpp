@@ -137,17 +137,19 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const int32_t c50 = b3::circle(r50, pl1, 0), c51 = b3::circle(r51, pl1, 0);
     const int32_t corner = P(0, q, q);
     const int32_t k1 = b3::line(P(0, q, 0), corner), k2 = b3::line(corner, P(0, 0, q));
-    // A corner circle that cuts nothing leaves the square's corner in place of its crossings.
-    const bool uncut = CornerUncut(*v28, *v50);
-    const int32_t x1 = b3::crossing(c51, k1), x2 = uncut ? corner : b3::crossing(c50, k1),
-                  x3 = uncut ? corner : b3::crossing(c50, k2), x4 = b3::crossing(c51, k2);
+    // A corner circle that cuts nothing leaves the square's corner in place of its crossings; a
+    // round housing's circle meets neither the square's sides nor (for the flange) needs more than
+    // the corner circle's crossings.
+    const bool round = RoundHousing(*v28, *v50, *v51), uncut = CornerUncut(*v28, *v50);
+    const int32_t x1 = round ? 0 : b3::crossing(c51, k1), x2 = uncut ? corner : b3::crossing(c50, k1),
+                  x3 = uncut ? corner : b3::crossing(c50, k2), x4 = round ? 0 : b3::crossing(c51, k2);
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then).
-    const bool onSquare = PedestalOnSquare(*v28, *v29, *v51);
+    const bool onSquare = !round && PedestalOnSquare(*v28, *v29, *v51);
     const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)),
                   x5 = onSquare ? b3::crossing(k1, k3) : b3::crossing(c51, k3);
-    const b3::Vec c1 = coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3), c4 = coordinates(x4),
-                  c5 = coordinates(x5);
+    const b3::Vec c1 = round ? b3::Vec{} : coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3),
+                  c4 = round ? b3::Vec{} : coordinates(x4), c5 = coordinates(x5);
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
     const int32_t p8 = mirrored(c4, -1, 1), p9 = mirrored(c3, -1, 1), p10 = uncut ? p9 : mirrored(c2, -1, 1),
                   p11 = mirrored(c1, -1, 1), p16 = mirrored(c4, 1, -1), p17 = mirrored(c3, 1, -1),
@@ -180,25 +182,38 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
                                     P(x43, *v11, 0)};
 
     auto arc = [](double r, int32_t a, int32_t b, int32_t pl) { return b3::arc(r, a, b, pl, 1); };
-    const int32_t g1 = b3::openGroup();
-    const int32_t top1 = onSquare ? x5 : x1, top2 = onSquare ? p20 : p19;
-    for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {top1, x2}, {x3, x4}, {p16, p17}, {p18, top2}, {p20, p13}})
-        b3::line(a, b);
-    if (!onSquare) arc(r51, x5, x1, pl1);
-    arc(r51, x4, p14, pl1);
-    if (!uncut) arc(r50, x2, x3, pl1);
-    if (!onSquare) arc(r51, p19, p20, pl1);
-    arc(r51, p15, p16, pl1);
-    if (!uncut) arc(r50, p17, p18, pl1);
-    b3::closeGroup();
-    const int32_t g2 = b3::openGroup();
-    b3::line(p8, p9);
-    b3::line(p10, p11);
-    arc(r51, p14, p8, pl1);
-    if (!uncut) arc(r50, p9, p10, pl1);
-    arc(r51, p11, p12, pl1);
-    b3::closeGroup();
-    const int32_t g2turned = b3::rotated(g2, p0, 0, 90, 0);
+    // The section's groups: the square merged with the circle in three (one half and the two lower
+    // quarters), or a round housing's, the pedestal on the circle, which runs whole from one of its
+    // sides to the other in quarters.
+    auto squareSection = [&]() -> std::vector<int32_t> {
+        const int32_t g1 = b3::openGroup();
+        const int32_t top1 = onSquare ? x5 : x1, top2 = onSquare ? p20 : p19;
+        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {top1, x2}, {x3, x4}, {p16, p17}, {p18, top2}, {p20, p13}})
+            b3::line(a, b);
+        if (!onSquare) arc(r51, x5, x1, pl1);
+        arc(r51, x4, p14, pl1);
+        if (!uncut) arc(r50, x2, x3, pl1);
+        if (!onSquare) arc(r51, p19, p20, pl1);
+        arc(r51, p15, p16, pl1);
+        if (!uncut) arc(r50, p17, p18, pl1);
+        b3::closeGroup();
+        const int32_t g2 = b3::openGroup();
+        b3::line(p8, p9);
+        b3::line(p10, p11);
+        arc(r51, p14, p8, pl1);
+        if (!uncut) arc(r50, p9, p10, pl1);
+        arc(r51, p11, p12, pl1);
+        b3::closeGroup();
+        return {g1, g2, b3::rotated(g2, p0, 0, 90, 0)};
+    };
+    auto roundSection = [&]() -> std::vector<int32_t> {
+        const int32_t g = b3::openGroup();
+        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {p20, p13}}) b3::line(a, b);
+        for (auto [a, b] : {std::pair{x5, p14}, {p14, p12}, {p12, p15}, {p15, p20}}) arc(r51, a, b, pl1);
+        b3::closeGroup();
+        return {g};
+    };
+    const std::vector<int32_t> sectionGroups = round ? roundSection() : squareSection();
     const int32_t g3 = b3::openGroup();
     const auto front = b3::closedLines({p21, p22, p23, p24, p25, p26, p27});
     b3::fillet(front[1], front[2], *v25);
@@ -215,7 +230,7 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const int32_t g5 = b3::polygonGroup({p33, p34, p35, p36});
     const int32_t g6 = b3::polygonGroup(body);
 
-    const int32_t ct1 = b3::contour({g1, g2, g2turned}), ct2 = b3::contour({g3}), ct3 = b3::contour({g4}),
+    const int32_t ct1 = b3::contour(sectionGroups), ct2 = b3::contour({g3}), ct3 = b3::contour({g4}),
                   ct4 = b3::contour({g5}), ct5 = b3::contour({g6});
     std::vector<int32_t> holeContours;
     for (int32_t c : holes) holeContours.push_back(b3::contour({c}));

@@ -19,6 +19,9 @@ using parttest::kRefused;
 
 const parttest::Point kBelow{0, -65};
 const parttest::Point kBom{0, -65, 0};
+// The round housing's (V51 = 145) information points.
+const parttest::Point kRoundBelow{0, -72.5};
+const parttest::Point kRound{0, -72.5, 0};
 
 // Views 2, 7: the axis line from -2 to 247, the housing down to -65, the top body up to 130; view 7
 // turned about y. Views 3, 6: the outline 65 either side of the axis. Views 4, 5: the centre
@@ -196,13 +199,39 @@ const parttest::Table kTable(
              "IVDMGH5KT: IVDMGH5KT_VIEW1: the front end's edge the taper (V24 = 0.01 at V27 = 30) is 0.011547 long: "
              "its fillets (V25 = 2, V26 = 2, V26/2) take 0.341929 of it"},
         {.values = "IVDMGH5KT", .label = "spigot3", .changes = "V(23) = 3", .code = 11, .at = kBom, .solids = 6},
+        // A housing circle reaching the square's cut corners (the corner circle 136, the diagonal
+        // 141.4) holds the whole square: the housing is round, the pedestal standing on the circle
+        // (it was refused in every code, though the Part sets it no upper limit, and one between
+        // the two circles drew an outline crossing itself); one of 520 puts the circle above the
+        // pedestal's top.
         {.values = "IVDMGH5KT",
          .label = "widehousing",
          .changes = "V(51) = 520",
          .code = 51,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the housing circle V51 = 520 passes the square's corners (V28 = 100): "
-                  "the section's square must reach out of the circle"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the pedestal's top V49 = 70 must lie above the housing circle V51 = 520 "
+                  "at the pedestal's side V29 = 60"},
+        {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 11, .at = kRound, .solids = 6},
+        {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 21, .at = kRoundBelow},
+        {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 31, .at = kRoundBelow},
+        {.values = "IVDMGH5KT", .label = "round", .changes = "V(51) = 145", .code = 41, .at = kRoundBelow},
+        {.values = "IVDMGH5KT",
+         .label = "round",
+         .changes = "V(51) = 145",
+         .code = 51,
+         .at = kRoundBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "roundinsidecorners",
+         .changes = "V(51) = 138",
+         .code = 13,
+         .at = parttest::Point{0, -69, 0},
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "roundinsidecorners",
+         .changes = "V(51) = 138",
+         .code = 41,
+         .at = parttest::Point{0, -69}},
         // A corner circle at the square's diagonal or past it cuts nothing: the square keeps its
         // corners (it was refused in every code, though the Part sets it no upper limit).
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 11, .at = kBom, .solids = 6},
@@ -334,13 +363,17 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault =
              "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie above -13.2288"},
+        // A flange corner circle past the square's diagonal cuts nothing: the flange keeps its corners
+        // in the views that draw it (it was refused in every code, though the Part sets it no upper
+        // limit).
         {.values = "IVDMGH5KT",
          .label = "widecorners",
          .changes = "V(35) = 544",
          .code = 51,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW5: the flange's corner circle V35 = 544 must lie between the square V28 = "
-                  "100 and its diagonal"},
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "widecorners", .changes = "V(35) = 544", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "widecorners", .changes = "V(35) = 544", .code = 31, .at = kBelow},
         {.values = "IVDMGH5KT",
          .label = "nones",
          .changes = "V(32) = 0\nV(31) = 0\nV(41) = 0\nV(29) = 0",

@@ -34,6 +34,33 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
     centreLine(at, hx, hy, mode);
 }
 
+// The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
+// V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
+// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
+// the kernel builds no body.
+void checkModelRidge(const char* routine, const Values& v) {
+    const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
+    const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
+    // The falling line y = y0 - (x - x0) tu meets the rising one (x8 - s tw, y8 + s), s up from the
+    // end face's edge (a cone at 0 degrees rises as the end face itself).
+    const double d = 1 - tw * tu, s = d > 0 ? (y0 - y8 - (x8 - x0) * tu) / d : 0, x = x8 - s * tw, y = y8 + s;
+    const double ax = -1, ay = tu, bx = tw, by = -1;
+    const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
+    const double take = v(15) / std::tan(turn / 2);
+    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
+        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
+                            " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
+                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each): they meet at " + Num(x));
+    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
+    if (!(std::hypot(x8 - x, y8 - y) > take))
+        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
+                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
+                            " before the end face's edge at V(11) = " + Num(x8) +
+                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
+                            " along each)");
+}
+
 // The two cones meet at a ridge between the step and the end face, no higher than the radius V25
 // behind the step and no lower than the end face. Where the view draws the flats' ends and the
 // flats V24 apart do not reach the ridge, they end on the falling cone, their top V23 above the
@@ -53,40 +80,17 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
                             ", within half the width across the flats V(24) = " + Num(V24) +
                             ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
                             " above the axis and V(24)/2 below the radius behind the step V(25) = " + Num(V25));
-}
-
-// The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
-// V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
-// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
-// the kernel builds no body.
-void checkModelRidge(const char* routine, const Values& v) {
-    const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
-    const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
-    // The falling line y = y0 - (x - x0) tu meets the rising one y = y8 + (x8 - x) / tw.
-    const double d = 1 / tw - tu, x = d > 0 ? (y8 + x8 / tw - y0 - x0 * tu) / d : 0, y = y0 - (x - x0) * tu;
-    const double ax = -1, ay = tu, bx = tw, by = -1;
-    const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
-    const double take = v(15) / std::tan(turn / 2);
-    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
-        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
-                            " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
-                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each): they meet at " + Num(x));
-    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
-    if (!(std::hypot(x8 - x, y8 - y) > take))
-        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
-                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
-                            " before the end face's edge at V(11) = " + Num(x8) +
-                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each)");
+    // The views draw the ridge the model builds, so that a size has one answer.
+    checkModelRidge(routine, v);
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) and a step at V(13) to
 // the radius V(25), in or out (view 4 too, which shows the body's circle alone: one size, one
-// answer); where the flats are seen end on (view 5, the model) they lie
-// V(24) apart and up to V(23) within that radius. The model also needs a body length beyond the
-// cylinder, the flats beginning V(22) within the cylinder V(13) and a hub
-// V(17) of 0 (none) or some size.
+// answer); the flats, as the model and the end view that sees them end on need them, V(24) apart
+// and up to V(23) within that radius; the views' ridge and the model's, with room for its fillet,
+// in every code. The model also
+// needs a body length beyond the cylinder, the flats beginning V(22) within the cylinder V(13) and
+// a hub V(17) of 0 (none) or some size.
 void checkSections(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1;
@@ -103,11 +107,9 @@ void checkSections(const MotorRequest& r) {
     if (!(v(24) < v(12)))
         Refuse(routine.c_str(),
                "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
-    if (model || r.view == 5) {
-        if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
-            Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
-                                        ", must lie within the radius behind the step V(25) = " + Num(v(25)));
-    }
+    if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
+        Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
+                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)));
     if (model || r.view == 6) {
         if (!(v(22) < v(13)))
             Refuse(routine.c_str(),
@@ -120,6 +122,8 @@ void checkSections(const MotorRequest& r) {
                "the cylinder's length V(13) = " + Num(v(13)) + " must be below the body length V(11) = " + Num(v(11)));
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
     checkModelRidge(routine.c_str(), v);
+    // The model takes the views' ridge too, so that a size has one answer.
+    checkRidge(routine.c_str(), v, false);
 }
 
 bool ridgedBodyDispatch(MotorRequest& r) {

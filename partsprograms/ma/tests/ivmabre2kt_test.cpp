@@ -55,6 +55,9 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
+        // The model's ridge with the end face's cone at 0: the falling cone meets the end face (its
+        // check divided by the cone's tangent and refused it, naming no reason but a "nan").
+        {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "flatendconenarrowflats",
          .changes = "V(19) = 0\nV(24) = 60",
@@ -71,8 +74,32 @@ const parttest::Table kTable(
          .changes = "V(24) = 90",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the cones at V(19) = 45 and V(20) = 10 degrees meet at the radius "
-                  "36.437, within half the width across the flats V(24) = 90: the flats end on the falling cone"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
+                  "within the radius behind the step V(25) = 45"},
+        // Every code takes the flats as the model and view 5 need them (views 3, 4 and 6 drew
+        // them), the model's ridge (the views drew a body 66 long) and the views' (the model built
+        // an end face 71 across, past the views' ridge).
+        {.values = "IVMABRE2KT",
+         .label = "flatsatstep",
+         .changes = "V(24) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
+                  "within the radius behind the step V(25) = 45"},
+        {.values = "IVMABRE2KT",
+         .label = "shortbody",
+         .changes = "V(11) = 66",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet "
+                  "after the step's fillet end V(13) + V(14) = 43"},
+        {.values = "IVMABRE2KT",
+         .label = "endface71",
+         .changes = "V(16) = 71",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35.5 and V(25) = 45"},
         {.values = "IVMABRE2KT",
          .label = "steependcone",
          .changes = "V(19) = 90",
@@ -105,6 +132,15 @@ const parttest::Table kTable(
         // drew it); a step of no height leaves its fillet no corner.
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "stepout", .changes = "V(25) = 55", .code = 51, .at = kBelow},
+        // Flats 97 apart behind a step out to 50.5: the fillet where they end reaches 51.5 from the
+        // axis, past the cutters' top at the body's radius + 1, whose outline crossed itself (no
+        // solid in SLD_EXTRUSION, the model holding no solid).
+        {.values = "IVMABRE2KT",
+         .label = "wideflatsstepout",
+         .changes = "V(24) = 97\nV(25) = 50.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 2},
         {.values = "IVMABRE2KT",
          .label = "widestep",
          .changes = "V(25) = 180",
@@ -165,7 +201,7 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
-        // value); at 70 it meets at 97.63, 3.35 before it, and the model builds.
+        // value).
         {.values = "IVMABRE2KT",
          .label = "ridgeatend",
          .changes = "V(16) = 72",
@@ -174,7 +210,16 @@ const parttest::Table kTable(
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees meet at "
                   "98.8474, 1.63002 before the end face's edge at V(11) = 100: too close for the ridge's fillet V(15) "
                   "= 6"},
-        {.values = "IVMABRE2KT", .label = "ridgenearend", .changes = "V(16) = 70", .code = 11, .at = kBom, .solids = 2},
+        // At 70 the model's ridge meets 3.35 before the end face's edge, but the views' cones (from the
+        // step's radius V(25)) meet below its radius 35: the views refused it while the model built
+        // it; the model takes the views' ridge now, so that the size has one answer.
+        {.values = "IVMABRE2KT",
+         .label = "ridgenearend",
+         .changes = "V(16) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35 and V(25) = 45"},
         {.values = "IVMABRE2KT",
          .label = "nolength",
          .changes = "V(11) = 0",

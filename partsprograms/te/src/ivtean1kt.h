@@ -59,6 +59,9 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
 void checkAn1Size(const char* routine, int32_t view, const Values& V);
 void checkAn1Underside(const char* routine, const Values& V);
 void checkAn1FootWidth(const char* routine, const Values& V);
+// The foot block's end V(23) must lie off the housing's front face V(13) - V(14) (ending on it,
+// the block has no length): refused in every code.
+void checkAn1FootLength(const char* routine, const Values& V);
 void checkAn1WebOnArc(const char* routine, const Values& V);
 
 bool An1FootCutByArc(double v11, double v12, double v19, double v26, double v42);

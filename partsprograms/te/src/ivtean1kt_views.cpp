@@ -260,6 +260,17 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
     if (view != 2) requireWebTangent(routine, V);
+    checkAn1FootLength(routine, V);
+}
+
+void checkAn1FootLength(const char* routine, const Values& V) {
+    // The foot block ends V(23) before the rear face, ahead of the housing's front face V(13) -
+    // V(14) before it: ending at the face, it has no length and no solid.
+    const double length = V(23) - (V(13) - V(14));
+    if (!(std::fabs(length) > kKernelTolerance))
+        Refuse(routine, "the foot block's end V(23) = " + Num(V(23)) + " before the rear face must differ from the " +
+                            "housing's front face V(13) - V(14) = " + Num(V(13) - V(14)) + " by more than " +
+                            Num(kKernelTolerance) + ": the foot block has no length");
 }
 
 void checkAn1WebOnArc(const char* routine, const Values& V) {

@@ -609,16 +609,20 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
     RequireThickness(o.shaft, "the rib thickness V(18)", V(18), "shaft end to flange face V(37)", V(37));
     if (o.shaftHoles) {
         RequireThickness(o.shaft, "the shaft's diameter V(68)", V(68), "shaft end to flange face V(37)", V(37));
-        const double reach = V(69) + V(64), sides = 0.98769 * V(20);
-        if (!(V(64) < V(69) / 2) || !(reach < sides))
-            Refuse(o.shaft, "the shoulder's six holes V(64) = " + Num(V(64)) + " on their circle V(69) = " +
-                                Num(V(69)) + " must lie apart (V(64) below V(69)/2) and within the shoulder, a " +
-                                "circle of 20 sides: V(69) + V(64) = " + Num(reach) +
-                                " must be below 0.98769 V(20) = " + Num(sides));
+        checkShoulderHoleCircle(o.shaft, V);
     }
 }
 
 }  // namespace
+
+void checkShoulderHoleCircle(const char* routine, const Values& V) {
+    const double reach = V(69) + V(64), sides = 0.98769 * V(20);
+    if (!(V(64) < V(69) / 2) || !(reach < sides))
+        Refuse(routine, "the shoulder's six holes V(64) = " + Num(V(64)) + " on their circle V(69) = " + Num(V(69)) +
+                            " must lie apart (V(64) below V(69)/2) and within the shoulder, a " +
+                            "circle of 20 sides: V(69) + V(64) = " + Num(reach) +
+                            " must be below 0.98769 V(20) = " + Num(sides));
+}
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     // The housing prism's bottom face carries the base recess.

@@ -70,13 +70,17 @@ const ViewRoutine kAn3Views[5] = {
 
 bool an3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
-    // Every code refuses the housing the detailed model cannot build, the simplified model and the
-    // views included (they drew what the detailed model refused).
+    // Every code refuses the housing the detailed model cannot build, the shoulder holes the
+    // models cannot cut and the shaft piece's end the end view cannot draw, the simplified model
+    // and the views included (each drew what another refused).
     if (r.view >= 1 && r.view <= 6) {
         const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEAN3KT_SOLID11" : "IVTEAN3KT_SOLID13")
                                                 : "IVTEAN3KT_VIEW" + std::to_string(r.view);
         checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
         checkHousingSolids(routine.c_str(), r.v, an3Housing(r.v));
+        checkShoulderHoleCircle(routine.c_str(), r.v);
+        checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v));
+        checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);
     }
     if (r.view == 1) {
         int32_t p3 = Origin3d();

@@ -74,6 +74,10 @@ void checkOutputComponent(const char* routine, const Values& V, double code, dou
 // Of those, the shoulder's corner fillet, which every IVTEAN2KT code checks, so that a size gets one
 // answer.
 void checkShoulderCornerFillet(const char* routine, const Values& V, double code, double detail);
+// The shoulder's six holes V(64) on their circle V(69), 60 degrees apart, clear of each other and
+// inside the shoulder V(20) as the simplified model builds it (a circle of 20 sides: 0.98769 of its
+// radius at a side's middle), which every IVTEAN3KT code checks, so that a size gets one answer.
+void checkShoulderHoleCircle(const char* routine, const Values& V);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).

@@ -285,12 +285,24 @@ void checkCollarStart(const char* routine, const Values& V) {
                             " and the overall length V(41) = " + Num(V(41)));
 }
 
+// The hub's ribs start V(50) after the collar's start and run to the housing face, narrowing by
+// 2 V(50) from the collar's edge: they need the collar to reach out of the face by more than V(50),
+// and the narrowing to leave them some width.
+void checkRibStart(const char* routine, const Values& V) {
+    if (!(2 * V(50) < V(23) / 2 && V(50) < V(42) - V(40)))
+        Refuse(routine, "the ribs' start V(50) = " + Num(V(50)) +
+                            " after the collar's start must be less than V(23)/4 = " + Num(V(23) / 4) +
+                            " (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - " +
+                            "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
+}
+
 // The part's shape the detailed model builds and the views draw: the waist's flanks, the foot
-// holes in their strips, the hub's collar in place.
+// holes in their strips, the hub's collar in place and its ribs' start before the housing face.
 void checkPartShape(const char* routine, const Values& V) {
     checkWaistFlanks(routine, V);
     checkFootStrips(routine, V);
     checkCollarStart(routine, V);
+    checkRibStart(routine, V);
 }
 
 // The simplified model's solids before anything is built: the hub's collar in place, its ribs
@@ -300,11 +312,7 @@ void checkPartShape(const char* routine, const Values& V) {
 void checkSimplifiedModel(const Values& V) {
     const char* routine = "IVTEFU1KT_SOLID13";
     checkCollarStart(routine, V);
-    if (!(2 * V(50) < V(23) / 2 && V(50) < V(42) - V(40)))
-        Refuse(routine, "the ribs' start V(50) = " + Num(V(50)) +
-                            " after the collar's start must be less than V(23)/4 = " + Num(V(23) / 4) +
-                            " (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - " +
-                            "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
+    checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
     if (!(V(37) / 2 + r < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
@@ -338,6 +346,7 @@ void checkDetailedModel(const Values& V) {
     checkFootEnds(routine, V);
     checkFootStrips(routine, V);
     checkCollarStart("IVTEFU1KT_SOLID11_PART1", V);
+    checkRibStart("IVTEFU1KT_SOLID11_PART1", V);
     const std::pair<const char*, double> thicknesses[] = {{"the hub's diameter at the collar's start V(22)", V(22)},
                                                           {"the waist's width V(29)", V(29)},
                                                           {"the side ribs' height V(31)", V(31)},

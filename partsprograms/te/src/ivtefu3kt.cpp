@@ -62,8 +62,13 @@ constexpr ValueRule kFu3DrawnRules[] = {
 
 void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
     CheckValueRules(routine, v, view, kFu3DrawnRules);
-    // The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss.
-    if (view == 4 && !(v(20) < v(22) && v(22) < v(19)))
+}
+
+// The shaft-end view cuts the flange circle by the boss flats and sets it inside the boss: every
+// code checks it, so that a size gets one answer (the other views and the models drew a flange
+// wider than the boss).
+void checkFlangeInBoss(const char* routine, const Values& v) {
+    if (!(v(20) < v(22) && v(22) < v(19)))
         Refuse(routine, "the boss flats V(20) = " + Num(v(20)) +
                             " long must be shorter than the flange's diameter V(22) = " + Num(v(22)) +
                             ", and it less than the boss's size V(19) = " + Num(v(19)));
@@ -77,6 +82,7 @@ bool fu3HandOver(const Request& r) {
     if (r.view != 1) fu3CheckDrawnSizes(routine.c_str(), r.view, r.v);
     // The simplified model is handed its own values alone: the root checks the part's shape for it.
     if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
+    checkFlangeInBoss(r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13", r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

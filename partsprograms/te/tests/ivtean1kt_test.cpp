@@ -116,6 +116,21 @@ const parttest::Table kTable(
         // in view 6.
         {.values = "IVTEAN1KT", .label = "nofillet", .changes = "V(25) = 0", .code = 21, .at = kA, .extents = kSide},
         {.values = "IVTEAN1KT", .label = "nofillet", .changes = "V(25) = 0", .code = 61, .at = kB, .extents = kPlan},
+        // A foot block ending at the housing's front face has no length: the models reported it not
+        // built, naming no value, and the views drew it; every code refuses it by name.
+        {.values = "IVTEAN1KT",
+         .label = "footatface",
+         .changes = "V(23) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block's end V(23) = 200 before the rear face must differ "
+                  "from the housing's front face V(13) - V(14) = 200 by more than 0.001: the foot block has no length"},
+        {.values = "IVTEAN1KT",
+         .label = "footatface",
+         .changes = "V(23) = 200",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the foot block's end V(23) = 200 before the rear face"},
         // Values outside the family: the routine that would compute with them refuses the part with a
         // message naming itself and the value, and nothing is drawn.
         {.values = "IVTEAN1KT-deepunder",

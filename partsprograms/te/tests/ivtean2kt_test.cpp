@@ -229,6 +229,31 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // An inner rectangle past the shoulder, which the detailed model and the end view refuse, is
+        // refused by every code (the side view and the simplified model drew it).
+        {.values = kMain,
+         .label = "widerectangle",
+         .changes = "V(21) = 110",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder's inner rectangle, V(21) = 110 by V(22) = 60, must lie "
+                  "inside the shoulder V(20) = 120"},
+        {.values = kMain,
+         .label = "widerectangle",
+         .changes = "V(21) = 110",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle, V(21) = 110 by V(22) = 60, must lie "
+                  "inside the shoulder V(20) = 120"},
+        // A waist whose lower corner lies past the lower chamfer, which the views and the detailed
+        // model refuse, is refused by the simplified model too (it built it).
+        {.values = kMain,
+         .label = "lowwaist",
+         .changes = "V(39) = 130",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lines from its face V(26)/2 = 120 at -122.947 and "
+                  "52.9469 (V(33), V(41)) to the apexes -V(39) = -130"},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0",
@@ -312,7 +337,8 @@ const parttest::Table kTable(
          .changes = "V(21) = 130  # wider than the shoulder (120)",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle, V(21) = 130 by V(22) = 60, must lie "
+                  "inside the shoulder V(20) = 120"},
         {.values = kMain,
          .label = "norun",
          .changes = "V(45) = 40  # ribs start at the housing face: d = 0",
@@ -325,17 +351,15 @@ const parttest::Table kTable(
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib thickness T = 130 is greater than "
-                  "the shoulder diameter "
-                  "D = 120"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the boss flats V(18) = 130 must be narrower than the shoulder "
+                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13_PART1: the rib thickness V(18) = 130 is greater "
-                  "than the shoulder V(20) = "
-                  "120"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
+                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
         {.values = kHoles7,
          .label = "holes20",
          .changes = "V(63) = 20  # one more than the pattern holds",

@@ -113,6 +113,23 @@ const parttest::Table kTable(
                   "V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm V(21) = 60 wide or "
                   "its arm V(22) = 53.5 wide, clear of their sides"},
         {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
+        // Every code refuses what one of them cannot make: the holes past the arm (the detailed
+        // model alone refused them), a shoulder wider than the boss (the end view alone).
+        {.values = kMain,
+         .label = "narrowarm",
+         .changes = "V(22) = 53.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder hole 2 of thread diameter V(64) = 8 on the pitch circle "
+                  "V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm V(21) = 60 wide or "
+                  "its arm V(22) = 53.5 wide, clear of their sides"},
+        {.values = kMain,
+         .label = "wideshoulder",
+         .changes = "V(20) = 170",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
+                  "170, and it narrower than the boss V(17) = 160"},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",
@@ -125,7 +142,8 @@ const parttest::Table kTable(
          .changes = "V(21) = 130  # wider than the shoulder (120)",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: V(21)/2 = 65 is greater than V(20)/2 = 60"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's inner rectangle, V(21) = 130 by V(22) = 60, must lie "
+                  "inside the shoulder V(20) = 120"},
         // The simplified model: the shoulder's six holes (V(69) + V(64) = 118 against the shoulder's
         // 20 sides, 0.98769 V(20) = 118.52), a housing too low to hold a solid, a base recess
         // closed at the bottom face and side bores on one another are refused by name.
@@ -134,16 +152,18 @@ const parttest::Table kTable(
          .changes = "V(64) = 23",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13_PART1: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
                   "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
                   "= 119 must be below 0.98769 V(20) = 118.523"},
+        // Holes of 22 lie within the simplified model's shoulder but past the detailed model's arms,
+        // which the simplified model built: every code refuses them now.
         {.values = kMain,
          .label = "shoulderholesin",
          .changes = "V(64) = 22",
          .code = 13,
-         .at = kBom,
-         .solids = 7,
-         .styles = styles(6, 0, 1)},
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder hole 2 of thread diameter V(64) = 22 on the pitch "
+                  "circle V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm"},
         {.values = kMain,
          .label = "flathousing13",
          .changes = "V(66) = 0.001",
@@ -283,8 +303,17 @@ const parttest::Table kTable(
          .changes = "V(64) = 32",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder holes of thread diameter V(64) = 32, V(63) = 6 on "
-                  "the pitch circle V(69) = 96, must lie apart, inside the shoulder V(20) = 120"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder's six holes V(64) = 32 on their circle V(69) = 96 "
+                  "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
+                  "= 128 must be below 0.98769 V(20) = 118.523"},
+        // Every code takes the simplified model's rule (the views drew holes on a circle of 141).
+        {.values = kMain,
+         .label = "shoulderholecircle",
+         .changes = "V(69) = 141",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's six holes V(64) = 8 on their circle V(69) = 141 must "
+                  "lie apart (V(64) below V(69)/2) and within the shoulder"},
         {.values = kMain,
          .label = "holesofflugs",
          .changes = "V(59) = 400",

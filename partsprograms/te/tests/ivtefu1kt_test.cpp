@@ -168,6 +168,24 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 100 from the far end must lie between"},
+        // Ribs starting V(50) = 15 after a collar that leaves the face only 10 before it lie inside
+        // the housing: the simplified model refused them, the views and the detailed model drew
+        // them; every code refuses them now.
+        {.values = "IVTEFU1KT",
+         .label = "ribsbehindface",
+         .changes = "V(42) = 410",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the ribs' start V(50) = 15 after the collar's start must be less than "
+                  "V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - V(40) = 10 (they "
+                  "start before the housing face)"},
+        {.values = "IVTEFU1KT",
+         .label = "ribsbehindface",
+         .changes = "V(42) = 410",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' start V(50) = 15 after the collar's start must be "
+                  "less than V(23)/4 = 35"},
         // A rib thicker than the collar has no section where it meets the collar.
         // Ribs a hundredth thick were built, came out flat in the file and were left out of
         // it, said only in the report: refused naming the value.

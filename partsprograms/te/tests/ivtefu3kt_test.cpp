@@ -201,7 +201,16 @@ const parttest::Table kTable(
          .changes = "V(20) = 160  # ribs wider than the flange (140)",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13_PART1: V(20)/2 = 80 is greater than the flange's V(22)/2 = 70"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the boss flats V(20) = 160 long must be shorter than the "
+                  "flange's diameter V(22) = 140, and it less than the boss's size V(19) = 200"},
+        // A flange wider than the boss, which the shaft-end view refuses, is refused by every code.
+        {.values = kMain,
+         .label = "wideflange",
+         .changes = "V(22) = 203",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the boss flats V(20) = 40 long must be shorter than the flange's "
+                  "diameter V(22) = 203, and it less than the boss's size V(19) = 200"},
         {.values = k100,
          .label = "equalwidth",
          .changes = "V(83) = 320  # the boss as wide as the housing",
