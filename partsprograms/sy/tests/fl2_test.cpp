@@ -148,6 +148,22 @@ std::vector<Row> rows() {
                   "V(24) - V(16) = 24"},
         {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 13, .at = kBom},
         {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
+        // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
+        // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
+        // triangles outside the slope (the four ribs were not built, naming no value); a hub above
+        // the rim as well leaves them no room, refused by name.
+        {.values = "IVSYFL2KT",
+         .label = "widecylinder",
+         .changes = "V(19) = 140",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the ribs need the rim's line outside the body somewhere"},
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.
