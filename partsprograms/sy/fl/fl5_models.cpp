@@ -74,19 +74,26 @@ int32_t basePlate(int32_t P, const Fl5Flange& f) {
 
 // The top plate's frame: T0 on the axis at its lower face, the placement there, the circles V11
 // and V12, the corner T1 of its top left quarter and the corner circle's crossings T4 (top edge),
-// T5 (left edge) and T6 (T5 turned to the top edge right of the axis).
+// T5 (left edge) and T6 (T5 turned to the top edge right of the axis). On the round plate T3 and
+// T5 are where the circle crosses the left axis, T4 and T6 where it crosses the upper one.
 struct TopPlate {
     int32_t P, T0, Z1, K11, K12, T3, T4, T5, T6;
     double z;
+    bool round;
     int32_t pt(double x, double y) const { return at(P, {x, y, z}); }
-    TopPlate(int32_t p, const Fl5Flange& f) : P(p), z(f.V23 - f.V16) {
+    TopPlate(int32_t p, const Fl5Flange& f) : P(p), z(f.V23 - f.V16), round(Fl5TopPlateRound(f.V11, f.V32)) {
         T0 = at(P, {0, 0, z});
         Z1 = placement(T0, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         K11 = circle(f.V11 / 2, Z1, 0);
         K12 = circle(f.V12 / 2, Z1, 0);
-        const double h = f.V32 / 2;
-        const int32_t T1 = pt(-h, h), T2 = pt(0, h);
+        const double h = round ? f.V11 / 2 : f.V32 / 2;
         T3 = pt(-h, 0);
+        if (round) {
+            T4 = T6 = pt(0, h);
+            T5 = T3;
+            return;
+        }
+        const int32_t T1 = pt(-h, h), T2 = pt(0, h);
         T4 = build3d::crossing(K11, build3d::line(T1, T2));
         T5 = build3d::crossing(K11, build3d::line(T1, T3));
         T6 = rotated(T5, T0, -90, 0, 0);
@@ -101,6 +108,8 @@ struct TopPlate {
 constexpr double kArcChordDegrees = 18;
 
 bool cornerInTwo(const Fl5Flange& f) {
+    // The round plate's quarters, 90 degrees each, always meet the slots there.
+    if (Fl5TopPlateRound(f.V11, f.V32)) return true;
     const double r = f.V11 / 2, h = f.V32 / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
     const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
     const int chords = std::max(1, static_cast<int>(2 * half / kArcChordDegrees));
@@ -113,7 +122,7 @@ int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
     const double m = f.V11 / 2 / std::sqrt(2.0);
     const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
-    build3d::line(t.T4, t.T6);
+    if (!t.round) build3d::line(t.T4, t.T6);
     if (M != 0) {
         arc(f.V11 / 2, M, t.T4, t.Z1, 0);  // the contour takes the group's elements last first
         arc(f.V11 / 2, t.T5, M, t.Z1, 0);
@@ -151,12 +160,14 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     auto arcOf = [&](double r, int32_t a, int32_t b, int32_t sense) {
         return mirrored ? arc(r, b, a, t.Z1, sense) : arc(r, a, b, t.Z1, sense);
     };
-    const int32_t T3 = pt(-h, 0), T1 = pt(-h, h);
-    const int32_t T4 = build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
-                  T5 = build3d::crossing(t.K11, build3d::line(T1, T3));
+    // On the round plate the sector is its quadrant: T3 = T5 and T4 = T6 on the axes.
+    const double r = f.V11 / 2;
+    const int32_t T3 = t.round ? pt(-r, 0) : pt(-h, 0), T1 = pt(-h, h);
+    const int32_t T4 = t.round ? pt(0, r) : build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
+                  T5 = t.round ? T3 : build3d::crossing(t.K11, build3d::line(T1, T3));
     // T6: where the corner circle crosses the top edge right of the axis (T5 turned by -90
     // degrees in the top left sector).
-    const int32_t T6 = build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
+    const int32_t T6 = t.round ? T4 : build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
     const int32_t N1 = pt(-n - w, n), N2 = pt(-n, n - w), N3 = pt(-n + w, n);
     const int32_t N4 = pt(-n + w, n + f.V11 / 2), N5 = pt(-n - w, n + f.V11 / 2);
     const int32_t N6 = build3d::crossing(t.K11, build3d::line(N4, N3)),
@@ -169,8 +180,10 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     fl5Arc3(N1, N2, N3);
     build3d::line(N3, N6);
     arcOf(f.V11 / 2, N6, T4, 0);
-    build3d::line(T4, T6);
-    build3d::line(T3, T5);
+    if (!t.round) {
+        build3d::line(T4, T6);
+        build3d::line(T3, T5);
+    }
     build3d::line(N8, T3);
     build3d::line(T6, N9);
     arcOf(f.V12 / 2, N9, N8, 1);
@@ -181,8 +194,9 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
 int32_t fl5Rib(int32_t P, const Fl5Flange& f) {
     const double top = f.V23 - f.V16, x = -f.V29;
     auto R = [&](double y, double z) { return at(P, {x, y, z}); };
-    const int32_t s = polygonSurface(
-        {R(f.V32 / 2, top), R(std::max(f.V20, f.V19) / 2 - 1, f.V22), R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
+    const int32_t s =
+        polygonSurface({R(Fl5RibReach(f.V11, f.V32, f.V29, f.V30), top), R(std::max(f.V20, f.V19) / 2 - 1, f.V22),
+                        R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
     return extrude(s, {-1, 0, 0}, f.V30);
 }
 
@@ -207,21 +221,21 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
-// The top plate's circle cuts its square's corners: it must cross the square's edges, so lie
-// between its side and its diagonal (a circle inside the square leaves the outline open).
+// The top plate's circle cuts its square's corners or, no larger than the square, is the plate:
+// it must lie below the square's diagonal (a larger one leaves no corner to cut).
 void fl5CheckCorners(const char* model, const Fl5Flange& f) {
-    auto check = [model](const std::string& circle, double c, const std::string& square, double s) {
-        if (!(c > s && c < s * std::sqrt(2.0)))
-            Refuse(model, circle + " = " + Num(c) + " must lie between its square " + square + " = " + Num(s) +
-                              " and the square's diagonal " + Num(s * std::sqrt(2.0)));
-    };
-    check("the top plate's corner circle V(11)", f.V11, "V(32)", f.V32);
+    if (!(f.V11 < f.V32 * std::sqrt(2.0)))
+        Refuse(model, "the top plate's corner circle V(11) = " + Num(f.V11) + " must lie below its square V(32) = " +
+                          Num(f.V32) + "'s diagonal " + Num(f.V32 * std::sqrt(2.0)));
     if (!f.notches) return;
     // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle:
-    // both its edges must meet the circle's arc between the square's edges, where it bounds the
-    // plate (otherwise the notch opens past the top edge and the plate is not built).
+    // both its edges must meet the circle's arc between the square's edges (on the round plate
+    // between the axes), where it bounds the plate (otherwise the notch opens past the top edge
+    // and the plate is not built).
     const double n = std::sin(0.785398157) * f.V14 / 2, inner = n - f.V17 / 2, outer = n + f.V17 / 2;
-    const double from = std::sqrt(f.V11 * f.V11 / 4 - f.V32 * f.V32 / 4), to = f.V32 / 2;
+    const bool round = Fl5TopPlateRound(f.V11, f.V32);
+    const double from = round ? 0 : std::sqrt(f.V11 * f.V11 / 4 - f.V32 * f.V32 / 4),
+                 to = round ? f.V11 / 2 : f.V32 / 2;
     if (!(inner > from && outer < to))
         Refuse(model, "the notches V(17) = " + Num(f.V17) + " ending on the circle V(14) = " + Num(f.V14) +
                           " must meet the top plate's corner circle V(11) = " + Num(f.V11) +

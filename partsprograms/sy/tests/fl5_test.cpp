@@ -61,15 +61,24 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
-    // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) meets none
-    // of its edges: the outline cannot be closed, and the values are refused by name before anything
-    // is built, in every code (the top plate was reported not built, with the kernel's message box).
+    // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) cuts no
+    // corner: the top plate is the circle, built and drawn in every code (it was refused), the
+    // ribs reaching its edge; ribs past it are refused by name.
+    for (int code : {11, 21, 41, 71})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "roundtopplate",
+                     .changes = "V(11) = 130\nV(14) = 110",
+                     .code = code,
+                     .at = Point{0, -65, 0},
+                     .solids = code == 11 ? 7 : -1,
+                     .boxes = code == 11 ? std::vector<Box>{{-65, -65, 78, 65, 65, 90}} : std::vector<Box>{}});
     r.push_back({.values = "IVSYFL5KT1",
-                 .label = "smallcorners",
-                 .changes = "V(11) = 130\nV(14) = 110",
-                 .code = 11,
+                 .label = "ribspastroundplate",
+                 .changes = "V(11) = 130\nV(14) = 110\nV(29) = 60",
+                 .code = 21,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: the corner circle V(11) = 130 must be above V(32) = 140"});
+                 .fault = "IVSYFL5KT1: the ribs' outer faces V(29) + V(30) = 70 must lie inside the round top plate "
+                          "V(11) = 130"});
     // The base plate is its square 160 united with the lobe circle: a circle 230 past the square's
     // corners (226.3) is the plate alone, one of 150 inside the square leaves the square with its
     // corners filleted; both build and draw (they were refused), the end views' centre lines 3

@@ -1,0 +1,17 @@
+// The intermediate flanges' top plate: square with its corners cut by a circle, or the circle
+// alone where it is no larger than the square, and how far the ribs below it reach.
+#include <cmath>
+
+#include "fl5.h"
+
+namespace tivrend::sy {
+
+bool Fl5TopPlateRound(double V11, double V32) { return V11 <= V32; }
+
+double Fl5RibReach(double V11, double V32, double V29, double V30) {
+    if (!Fl5TopPlateRound(V11, V32)) return V32 / 2;
+    const double r = V11 / 2, x = V29 + V30;
+    return std::sqrt(r * r - x * x);
+}
+
+}  // namespace tivrend::sy
