@@ -151,8 +151,14 @@ const ValueRule kFl2Rules[] = {
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
     // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
-    // has no height (the models' ribs were not built) or points in from it.
+    // has no height (the models' ribs were not built) or points in from it; one inside the disc's
+    // bore V(21) has no wall to stand on (the models refused it, the views drew it).
     {30, "the small ribs' outer diameter", '>', "V(23)"},
+    {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
+    // The front body's slope, and the models' ribs along it, run from the front cylinder's end to
+    // the disc's front face: a cylinder reaching that face leaves neither (the coloured model
+    // refused it, the views and the simplified model drew the slope backwards).
+    {29, "the front cylinder's length", '<', "V(24) - V(16)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
@@ -266,8 +272,25 @@ void checkFl3Views(const Request& r) {
     }
 }
 
+// The arms' two layers, which the models build and the side view draws, each of some height in
+// every code: on the flange with four arms (V(11) = 50) the inner one V(25) - V(13) - V(26) - V(15)
+// and the outer one V(15), on the square flange V(24) and V(25) - V(13) - V(24) (the models
+// refused a layer of no height, the views drew it folded).
+void checkFl3Layers(const Request& r) {
+    const bool arms = r.V(11) == 50.0;
+    const double inner = arms ? r.V(25) - r.V(13) - r.V(26) - r.V(15) : r.V(24);
+    const double outer = arms ? r.V(15) : r.V(25) - r.V(13) - r.V(24);
+    if (!(inner > 0))
+        Refuse("IVSYFL3KT", std::string("the arms' inner layer ") + (arms ? "V(25) - V(13) - V(26) - V(15)" : "V(24)") +
+                                " = " + Num(inner) + " must be greater than 0");
+    if (!(outer > 0))
+        Refuse("IVSYFL3KT", std::string("the arms' outer layer ") + (arms ? "V(15)" : "V(25) - V(13) - V(24)") + " = " +
+                                Num(outer) + " must be greater than 0");
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
+    checkFl3Layers(r);
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

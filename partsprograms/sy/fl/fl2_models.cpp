@@ -268,15 +268,6 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     return group;
 }
 
-// The coloured model's front body runs from the disc's front face, L - TF before the origin, to
-// the front cylinder's end LH: a cylinder reaching that face or beyond it folds the body's outline
-// over itself.
-void checkFrontCylinder(const char* routine, double LH, double L, double TF) {
-    if (L - TF > 0 && !(LH < L - TF))
-        Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
-                            " must be below the disc's front V(24) - V(16) = " + Num(L - TF));
-}
-
 // The fixed-colour model's ribs run along the front body from the front cylinder's end LH to the
 // disc's front face L - TF, either way round: ending on that face they have no length (and are
 // not built).
@@ -294,7 +285,6 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
-    checkFrontCylinder("IVSYFL2KT_VIEW11", *LH, *L, *TF);
     const double H = *L - *TF + *LE;
     fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H), true);
     const int32_t P = *P0;
