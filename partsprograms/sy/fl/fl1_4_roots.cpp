@@ -30,16 +30,16 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-// What IVSYFL1KT's values keep for its views and model to close: the front ring around the lobes'
-// chord and its bore inside it in every code (the part's shape), a rule of one construction's own room in the views
+// What IVSYFL1KT's values keep for its views and model to close: the front ring's bore inside the
+// lobes' chord and the ring in every code (the part's shape; a chord circle no smaller than the
+// ring leaves it round), a rule of one construction's own room in the views
 // whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
-// drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
-// its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
+// drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
+// the claws inside the flange's neck V(27) - V(32) and the flange holes
 // between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
-    {11, "the front ring", '>', "V(12)"},
     {11, "the front ring", '<', "V(27)", InViews({5})},
     {12, "the lobes' chord", '>', "V(13)", InViews({5})},
     {12, "the lobes' chord", '>', "V(14)", InViews({5})},
@@ -68,6 +68,7 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '>', "0", InViews({5})},
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
     {29, "the front ring's bore", '<', "V(12)"},
+    {29, "the front ring's bore", '<', "V(11)"},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and

@@ -94,6 +94,21 @@ std::vector<Row> rows() {
                   "the slots WY = 17 and WZ = 18, passes 21.7999 from the axis: within the front ring's bore DI/2 = "
                   "22.5"},
         {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
+        // A chord circle 80 past the front ring 70 cuts no notch: the ring is round, built and drawn
+        // (it was refused in every code).
+        {.values = "IVSYFL1KT",
+         .label = "roundfrontring",
+         .changes = "V(12) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 44,
+         .boxes = {{-15, -35, -35, 0, 35, 35}}},
+        {.values = "IVSYFL1KT",
+         .label = "roundfrontring",
+         .changes = "V(12) = 80",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYFL1KT",
          .label = "widegap",
          .changes = "V(18) = 45",
