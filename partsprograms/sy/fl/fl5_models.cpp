@@ -170,18 +170,23 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     const int32_t T6 = t.round ? T4 : build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
     const int32_t N1 = pt(-n - w, n), N2 = pt(-n, n - w), N3 = pt(-n + w, n);
     const int32_t N4 = pt(-n + w, n + f.V11 / 2), N5 = pt(-n - w, n + f.V11 / 2);
-    const int32_t N6 = build3d::crossing(t.K11, build3d::line(N4, N3)),
-                  N7 = build3d::crossing(t.K11, build3d::line(N5, N1));
+    // A notch edge nearer the axis than the corner circle's crossing of the top edge (leg from the
+    // axis) opens through the top edge instead of the corner arc.
+    const double leg = t.round ? 0 : std::sqrt(r * r - h * h);
+    const bool innerOnArc = n - w > leg, outerOnArc = n + w >= leg;
+    const int32_t N6 = innerOnArc ? build3d::crossing(t.K11, build3d::line(N4, N3)) : pt(-n + w, h),
+                  N7 = outerOnArc ? build3d::crossing(t.K11, build3d::line(N5, N1)) : pt(-n - w, h);
     const int32_t N8 = build3d::crossing(t.K12, build3d::line(t.T0, T3)),
                   N9 = build3d::crossing(t.K12, build3d::line(t.T0, T6));
     const int32_t s = build3d::openGroup();
-    arcOf(f.V11 / 2, T5, N7, 0);
+    arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
+    if (!outerOnArc) build3d::line(T4, N7);
     build3d::line(N7, N1);
     fl5Arc3(N1, N2, N3);
     build3d::line(N3, N6);
-    arcOf(f.V11 / 2, N6, T4, 0);
+    if (innerOnArc) arcOf(f.V11 / 2, N6, T4, 0);
     if (!t.round) {
-        build3d::line(T4, T6);
+        build3d::line(innerOnArc ? T4 : N6, T6);
         build3d::line(T3, T5);
     }
     build3d::line(N8, T3);
@@ -228,23 +233,18 @@ void fl5CheckCorners(const char* model, const Fl5Flange& f) {
         Refuse(model, "the top plate's corner circle V(11) = " + Num(f.V11) + " must lie below its square V(32) = " +
                           Num(f.V32) + "'s diagonal " + Num(f.V32 * std::sqrt(2.0)));
     if (!f.notches) return;
-    // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle:
-    // both its edges must meet the circle's arc between the square's edges (on the round plate
-    // between the axes), where it bounds the plate (otherwise the notch opens past the top edge
-    // and the plate is not built).
+    // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle
+    // or the top edge: both its edges must lie between the axis and the square's left edge (on the
+    // round plate the circle), where they bound the plate (otherwise the notch opens past the
+    // plate's side and the plate is not built).
     const double n = std::sin(0.785398157) * f.V14 / 2, inner = n - f.V17 / 2, outer = n + f.V17 / 2;
     const bool round = Fl5TopPlateRound(f.V11, f.V32);
-    const double from = round ? 0 : std::sqrt(f.V11 * f.V11 / 4 - f.V32 * f.V32 / 4),
-                 to = round ? f.V11 / 2 : f.V32 / 2;
-    if (!(inner > from && outer < to))
+    const double to = round ? f.V11 / 2 : f.V32 / 2;
+    if (!(inner > 0 && outer < to))
         Refuse(model, "the notches V(17) = " + Num(f.V17) + " ending on the circle V(14) = " + Num(f.V14) +
-                          " must meet the top plate's corner circle V(11) = " + Num(f.V11) +
-                          " between the square V(32) = " + Num(f.V32) +
-                          "'s edges: their edges at V(14)/2 sin 45 -+ "
-                          "V(17)/2 = " +
-                          Num(inner) + " and " + Num(outer) +
-                          " from the axis must lie between sqrt((V(11)/2)^2 - (V(32)/2)^2) = " + Num(from) +
-                          " and V(32)/2 = " + Num(to));
+                          " must open through the top plate's edge: their edges at V(14)/2 sin 45 -+ V(17)/2 = " +
+                          Num(inner) + " and " + Num(outer) + " from the axis must lie between 0 and " +
+                          (round ? "the round plate's V(11)/2 = " : "the square's V(32)/2 = ") + Num(to));
 }
 
 void fl5Drive(int32_t P, const Fl5Flange& f) {

@@ -4,7 +4,6 @@
 // drawn first; IVSYFL5KT2 draws its left view towards -x under a half turn of the reference
 // position. View 1 builds the one model in modes 1 and 3.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -78,9 +77,9 @@ const ValueRule kFl5Rules1[] = {
 // A corner circle no larger than the square V(32) is the round top plate V(11) (a circle cutting
 // no corner): on it the ribs, V(29) + V(30) from the axis plane at their outer face, reach its
 // edge above the hub's cylinder they stand on (the model sinks them 2 into it). IVSYFL5KT2's
-// notches run from V(13)/2 to V(13)/2 + V(17) from the axis in the end views: their inner edges
-// beyond where the corner circle crosses the square's edges, their outer ones inside the plate's
-// edge (V(32)/2, on the round plate V(11)/2).
+// notches run from V(13)/2 to V(13)/2 + V(17) from the axis in the end views, their outer edges
+// inside the plate's edge (V(32)/2, on the round plate V(11)/2); they open through the corner arc
+// or, nearer the axis than where the corner circle crosses the top edge, through that edge.
 void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
     const bool round = Fl5TopPlateRound(r.V(11), r.V(32));
     if (round) {
@@ -93,14 +92,6 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
                        "), where its edge stands above the hub's cylinder V(24)/2 - 2 = " + Num(r.V(24) / 2 - 2));
     }
     if (!notches) return;
-    if (!round) {
-        const double cut = 2 * std::sqrt(r.V(11) * r.V(11) / 4 - r.V(32) * r.V(32) / 4);
-        if (!(r.V(13) > cut))
-            Refuse(family, "the recess V(13) = " + Num(r.V(13)) +
-                               " must be above 2 leg(V(11)/2, V(32)/2) = " + Num(cut) +
-                               ": the notches' inner edges beyond where the corner circle crosses the "
-                               "top plate's edges");
-    }
     const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
     if (!(outer < edge))
         Refuse(family, "the notches' outer edges V(13)/2 + V(17) = " + Num(outer) +

@@ -156,11 +156,23 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     const int32_t up = normalAt(Qn), down = normalAt(Qn, -1.0);
     const int32_t Kn = circle(V17 / 2, up);
     const int32_t inner = draw2d::line(N1, N2), outer = draw2d::line(N3, N4);
-    const int32_t J1 = draw2d::crossing(o.K, outer), J2 = draw2d::crossing(o.K, inner);
+    // A notch edge nearer the axis than the corner circle's crossing of the top edge (leg from the
+    // axis) opens through the top edge, at N1 or N3, instead of the corner arc.
+    const double leg = o.round ? 0 : std::sqrt(V11 * V11 / 4 - V32 * V32 / 4);
+    const bool innerOnArc = V13 / 2 > leg, outerOnArc = V13 / 2 + V17 >= leg;
+    const int32_t J1 = outerOnArc ? draw2d::crossing(o.K, outer) : N3,
+                  J2 = innerOnArc ? draw2d::crossing(o.K, inner) : N1;
     const int32_t J3 = draw2d::crossing(Kn, inner), J4 = draw2d::crossing(Kn, outer);
     const int32_t Ga = o.P(-e - 3, e + 3), Gb = o.P(e + 3, -e - 3), Gc = o.P(e + 3, e + 3), Gd = o.P(-e - 3, -e - 3);
-    std::vector<int32_t> quarter{arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz)};
-    o.edges(quarter);
+    std::vector<int32_t> quarter;
+    if (innerOnArc) {
+        quarter = {arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz)};
+        o.edges(quarter);
+    } else {
+        quarter = {draw2d::line(o.A, J2), arc(V11 / 2, outerOnArc ? J1 : o.I1, o.I2, o.Vz)};
+        if (!outerOnArc) quarter.push_back(draw2d::line(J1, o.I1));
+        quarter.push_back(draw2d::line(o.I2, o.C));
+    }
     quarter.insert(quarter.end(), {draw2d::line(J1, J4), arc(V17 / 2, J3, J4, down), draw2d::line(J2, J3)});
     const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);

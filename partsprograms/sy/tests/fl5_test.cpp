@@ -137,19 +137,14 @@ std::vector<Row> rows2() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
-    // Notches whose inner edges lie short of the corner circle's crossing with the top edge (error 86
-    // in the 2D interface, V(13) = 52 or V(11) = 172): refused naming the rule; just beyond it drawn.
-    for (const auto& [label, changes, fault] :
-         {std::tuple{"narrowrecess", "V(13) = 52",
-                     "the recess V(13) = 52 must be above 2 leg(V(11)/2, V(32)/2) = 53.8516"},
-          std::tuple{"widecorners", "V(11) = 172",
-                     "the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 99.92"}})
-        r.push_back({.values = "IVSYFL5KT2",
-                     .label = label,
-                     .changes = changes,
-                     .code = 71,
-                     .status = parttest::kRefused,
-                     .fault = std::string("IVSYFL5KT2: ") + fault});
+    // Notches whose inner edges lie nearer the axis than the corner circle's crossing with the top
+    // edge (V(13) = 52, or V(11) = 172 for both edges) open through the top edge: drawn in every
+    // code (they were refused, having failed in the 2D interface).
+    for (const auto& [label, changes, info] :
+         {std::tuple{"narrowrecess", "V(13) = 52", -75.0}, std::tuple{"widecorners", "V(11) = 172", -86.0}})
+        for (int code : {21, 71})
+            r.push_back(
+                {.values = "IVSYFL5KT2", .label = label, .changes = changes, .code = code, .at = Point{0, info}});
     r.push_back({.values = "IVSYFL5KT2", .label = "recess54", .changes = "V(13) = 54", .code = 21, .at = kInfo});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "thickbase",
@@ -157,16 +152,16 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the base plate's thickness V(22) = 48 must be below V(27) = 40"});
-    // The notches' edges (29.77 and 43.77 from the axis) meet the corner circle's arc only while it
-    // crosses the top edge nearer the axis than 29.77: a corner circle of 167.5 (45.97) let them
-    // open past the top edge (the sector plates were not built, naming no value): refused in every
-    // code, the recess's edges V(13)/2 inside that crossing; one of 152 (29.09) builds.
+    // The model's notches' edges (29.77 and 43.77 from the axis) open through the corner arc while
+    // it crosses the top edge nearer the axis than 29.77, and through the top edge beside it: a
+    // corner circle of 167.5 (45.97) builds (its sector plates were once not built, naming no
+    // value, then refused); so does one of 152 (29.09).
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "notchespasttop",
                  .changes = "V(11) = 167.5",
                  .code = 11,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT2: the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 91.9579"});
+                 .at = Point{0, -83.75, 0},
+                 .solids = 10});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",
