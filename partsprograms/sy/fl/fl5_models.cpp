@@ -79,9 +79,10 @@ int32_t basePlate(int32_t P, const Fl5Flange& f) {
 struct TopPlate {
     int32_t P, T0, Z1, K11, K12, T3, T4, T5, T6;
     double z;
-    bool round;
+    bool round, square;
     int32_t pt(double x, double y) const { return at(P, {x, y, z}); }
-    TopPlate(int32_t p, const Fl5Flange& f) : P(p), z(f.V23 - f.V16), round(Fl5TopPlateRound(f.V11, f.V32)) {
+    TopPlate(int32_t p, const Fl5Flange& f)
+        : P(p), z(f.V23 - f.V16), round(Fl5TopPlateRound(f.V11, f.V32)), square(Fl5TopPlateSquare(f.V11, f.V32)) {
         T0 = at(P, {0, 0, z});
         Z1 = placement(T0, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         K11 = circle(f.V11 / 2, Z1, 0);
@@ -94,8 +95,8 @@ struct TopPlate {
             return;
         }
         const int32_t T1 = pt(-h, h), T2 = pt(0, h);
-        T4 = build3d::crossing(K11, build3d::line(T1, T2));
-        T5 = build3d::crossing(K11, build3d::line(T1, T3));
+        T4 = square ? T1 : build3d::crossing(K11, build3d::line(T1, T2));
+        T5 = square ? T1 : build3d::crossing(K11, build3d::line(T1, T3));
         T6 = rotated(T5, T0, -90, 0, 0);
     }
 };
@@ -123,7 +124,9 @@ int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
     const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
     if (!t.round) build3d::line(t.T4, t.T6);
-    if (M != 0) {
+    if (t.square) {
+        // The square alone: its four edges.
+    } else if (M != 0) {
         arc(f.V11 / 2, M, t.T4, t.Z1, 0);  // the contour takes the group's elements last first
         arc(f.V11 / 2, t.T5, M, t.Z1, 0);
     } else {
@@ -163,23 +166,27 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     // On the round plate the sector is its quadrant: T3 = T5 and T4 = T6 on the axes.
     const double r = f.V11 / 2;
     const int32_t T3 = t.round ? pt(-r, 0) : pt(-h, 0), T1 = pt(-h, h);
-    const int32_t T4 = t.round ? pt(0, r) : build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
-                  T5 = t.round ? T3 : build3d::crossing(t.K11, build3d::line(T1, T3));
+    const int32_t T4 = t.round    ? pt(0, r)
+                       : t.square ? T1
+                                  : build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
+                  T5 = t.round    ? T3
+                       : t.square ? T1
+                                  : build3d::crossing(t.K11, build3d::line(T1, T3));
     // T6: where the corner circle crosses the top edge right of the axis (T5 turned by -90
-    // degrees in the top left sector).
-    const int32_t T6 = t.round ? T4 : build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
+    // degrees in the top left sector); the square's corner there.
+    const int32_t T6 = t.round ? T4 : t.square ? pt(h, h) : build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
     const int32_t N1 = pt(-n - w, n), N2 = pt(-n, n - w), N3 = pt(-n + w, n);
     const int32_t N4 = pt(-n + w, n + f.V11 / 2), N5 = pt(-n - w, n + f.V11 / 2);
     // A notch edge nearer the axis than the corner circle's crossing of the top edge (leg from the
     // axis) opens through the top edge instead of the corner arc.
-    const double leg = t.round ? 0 : std::sqrt(r * r - h * h);
+    const double leg = t.round ? 0 : t.square ? h : std::sqrt(r * r - h * h);
     const bool innerOnArc = n - w > leg, outerOnArc = n + w >= leg;
     const int32_t N6 = innerOnArc ? build3d::crossing(t.K11, build3d::line(N4, N3)) : pt(-n + w, h),
                   N7 = outerOnArc ? build3d::crossing(t.K11, build3d::line(N5, N1)) : pt(-n - w, h);
     const int32_t N8 = build3d::crossing(t.K12, build3d::line(t.T0, T3)),
                   N9 = build3d::crossing(t.K12, build3d::line(t.T0, T6));
     const int32_t s = build3d::openGroup();
-    arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
+    if (!t.square) arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
     if (!outerOnArc) build3d::line(T4, N7);
     build3d::line(N7, N1);
     fl5Arc3(N1, N2, N3);
@@ -226,12 +233,9 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
-// The top plate's circle cuts its square's corners or, no larger than the square, is the plate:
-// it must lie below the square's diagonal (a larger one leaves no corner to cut).
+// The top plate's circle cuts its square's corners, is the plate (no larger than the square) or
+// leaves the square alone (reaching its corners).
 void fl5CheckCorners(const char* model, const Fl5Flange& f) {
-    if (!(f.V11 < f.V32 * std::sqrt(2.0)))
-        Refuse(model, "the top plate's corner circle V(11) = " + Num(f.V11) + " must lie below its square V(32) = " +
-                          Num(f.V32) + "'s diagonal " + Num(f.V32 * std::sqrt(2.0)));
     if (!f.notches) return;
     // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle
     // or the top edge: both its edges must lie between the axis and the square's left edge (on the

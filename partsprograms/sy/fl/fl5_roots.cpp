@@ -4,6 +4,7 @@
 // drawn first; IVSYFL5KT2 draws its left view towards -x under a half turn of the reference
 // position. View 1 builds the one model in modes 1 and 3.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -45,7 +46,6 @@ struct Fl5Call {
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},
@@ -91,6 +91,17 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
                        " (no larger than its square V(32) = " + Num(r.V(32)) +
                        "), where its edge stands above the hub's cylinder V(24)/2 - 2 = " + Num(r.V(24) / 2 - 2));
     }
+    if (Fl5TopPlateSquare(r.V(11), r.V(32))) {
+        // On the square plate the slots' or notches' ends on the diagonal V(14) lie inside its
+        // corners: a slot whole, V(17)/2 from both edges; a notch's end below its top edge.
+        const double most = notches ? std::sqrt(2.0) * r.V(32) : std::sqrt(2.0) * (r.V(32) - r.V(17));
+        if (!(r.V(14) < most))
+            Refuse(family,
+                   std::string(notches ? "the notch ends' circle V(14) = " : "the slot ends' outer circle V(14) = ") +
+                       Num(r.V(14)) + " must be below " + (notches ? "sqrt 2 V(32) = " : "sqrt 2 (V(32) - V(17)) = ") +
+                       Num(most) + ": the corner circle V(11) = " + Num(r.V(11)) +
+                       " reaches the square's corners, and the square alone is the plate");
+    }
     if (!notches) return;
     const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
     if (!(outer < edge))
@@ -135,7 +146,6 @@ const ValueRule kFl5Rules2[] = {
     // (they are not built).
     {12, "the top plate's bore", '<', "V(14) - V(17)"},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},

@@ -22,13 +22,15 @@ double diagonal(double D) { return std::sqrt(D / 2 * (D / 2) * 0.5); }
 // The construction every end view shares: the centre and its normal, the top left corner of the
 // square V32, the corner circle V11 crossing its edges at I1 (top) and I2 (left), the axis lines.
 // A corner circle no larger than the square is the plate's outline alone: A and C, where the
-// outline meets the axes, lie on it, and so do I1 (= A) and I2 (= C).
+// outline meets the axes, lie on it, and so do I1 (= A) and I2 (= C); one reaching the square's
+// corners leaves the square: I1 and I2 are its corner.
 struct Fl5Plate {
     int32_t R, C0, Vz, A, C, K, I1, I2, Ly, Lx, X1a, X1b, X2a, X2b;
     double V11, V32;
-    bool round;
+    bool round, square;
     int32_t P(double x, double y) const { return at(C0, x, y); }
-    Fl5Plate(int32_t r, double v11, double v32) : R(r), V11(v11), V32(v32), round(Fl5TopPlateRound(v11, v32)) {
+    Fl5Plate(int32_t r, double v11, double v32)
+        : R(r), V11(v11), V32(v32), round(Fl5TopPlateRound(v11, v32)), square(Fl5TopPlateSquare(v11, v32)) {
         C0 = at(R, 0, 0);
         Vz = normalAt(C0);
         const double h = round ? V11 / 2 : V32 / 2;
@@ -38,6 +40,8 @@ struct Fl5Plate {
         if (round) {
             I1 = A;
             I2 = C;
+        } else if (square) {
+            I1 = I2 = P(-h, h);
         } else {
             const int32_t B = P(-h, h);
             I1 = draw2d::crossing(K, draw2d::line(A, B));
@@ -117,7 +121,8 @@ void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     setDefaults(F, W);
     const Fl5Plate o(R, V11, V32);
     const Slot s(o, V18, V14, V17);
-    std::vector<int32_t> quarter{arc(V11 / 2, o.I1, o.I2, o.Vz)};
+    std::vector<int32_t> quarter;
+    if (!o.square) quarter.push_back(arc(V11 / 2, o.I1, o.I2, o.Vz));
     o.edges(quarter);
     const std::vector<int32_t> slot = s.elements();
     const int32_t G0 = draw2d::openGroup();
@@ -149,7 +154,8 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
             double V17, const Fl5Ribs* ribs) {
     setDefaults(F, W);
     const Fl5Plate o(R, V11, V32);
-    const double d = diagonal(V14), e = diagonal(V11);
+    // The diagonal centre lines 3 beyond the plate's corner: on the corner circle, or the square's.
+    const double d = diagonal(V14), e = diagonal(o.square ? std::sqrt(2.0) * V32 : V11);
     const int32_t N1 = o.P(-V13 / 2, V32 / 2), N2 = o.P(-V13 / 2, 0);
     const int32_t N3 = o.P(-V13 / 2 - V17, V32 / 2), N4 = o.P(-V13 / 2 - V17, 0);
     const int32_t Qn = o.P(-V13 / 2 - V17 / 2, d);
@@ -169,7 +175,8 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
         quarter = {arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz)};
         o.edges(quarter);
     } else {
-        quarter = {draw2d::line(o.A, J2), arc(V11 / 2, outerOnArc ? J1 : o.I1, o.I2, o.Vz)};
+        quarter = {draw2d::line(o.A, J2)};
+        if (!o.square) quarter.push_back(arc(V11 / 2, outerOnArc ? J1 : o.I1, o.I2, o.Vz));
         if (!outerOnArc) quarter.push_back(draw2d::line(J1, o.I1));
         quarter.push_back(draw2d::line(o.I2, o.C));
     }

@@ -103,14 +103,24 @@ std::vector<Row> rows1() {
                      .at = Point{0, -75},
                      .extents = parttest::Extents{-half - 3, -half - 3, half + 3, half + 3}});
     }
-    // Values the views or the model cannot take, refused naming the rule (the views failed in a 2D
-    // routine, the model left the top plate out); just inside the corner circle's rule view 2 draws.
+    // A corner circle 600 past the square's corners cuts none: the top plate is the square 140,
+    // built and drawn (it was refused); its slots must then lie inside the square's corners.
+    for (int code : {11, 21})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "squaretopplate",
+                     .changes = "V(11) = 600",
+                     .code = code,
+                     .at = Point{0, -300, 0},
+                     .solids = code == 11 ? 7 : -1,
+                     .boxes = code == 11 ? std::vector<Box>{{-70, -70, 78, 70, 70, 90}} : std::vector<Box>{}});
     r.push_back({.values = "IVSYFL5KT1",
-                 .label = "widecorners",
-                 .changes = "V(11) = 600",
-                 .code = 21,
+                 .label = "slotspastsquare",
+                 .changes = "V(11) = 600\nV(14) = 180",
+                 .code = 71,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: the corner circle V(11) = 600 must be below 1.4142 V(32) = 197.988"});
+                 .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 180 must be below sqrt 2 (V(32) - V(17)) = "
+                          "178.191"});
+    // Just inside the corner circle's diagonal view 2 draws.
     r.push_back(
         {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
     r.push_back({.values = "IVSYFL5KT1",
