@@ -221,7 +221,19 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     SolidFrame FB({0, 1, 0}, {1, 0, 0}, {-v.LC, 0, 0});
     const double end = -(v.LC + v.LK);
     std::vector<Built> solids;
-    if (v.DC > v.DI) {
+    // Claws as wide as the front ring continue its cylinder: the outline runs from the claws' end
+    // straight to the front face (through the front ring's back, the step between them none).
+    if (std::fabs(v.DC - v.DP) < 0.001 && v.DC != v.DP)
+        Refuse("IVSYFL1KT_SOLID13", "the claws DC = " + Num(v.DC) + " and the front ring DP = " + Num(v.DP) +
+                                        " must be equal or differ by 0.001 at least: the step between them");
+    if (v.DC == v.DP) {
+        solids.push_back(
+            {"body",
+             Revolved(
+                 FA,
+                 {{0, v.DI / 2}, {-v.TP, v.DB / 2}, {-v.TP, v.DI / 2}, {0, v.DP / 2}, {end, v.DB / 2}, {end, v.DC / 2}},
+                 {{1, 3}, {5, 2}, {4, 1}, {2, 3}, {6, 4}, {5, 6}})});
+    } else if (v.DC > v.DI) {
         solids.push_back({"body", Revolved(FA,
                                            {{0, v.DI / 2},
                                             {-v.TP, v.DB / 2},
