@@ -30,16 +30,16 @@ struct FlCall {
     double* V(int32_t k) { return c.v.at(k); }
 };
 
-// What IVSYFL1KT's values keep for its views and model to close: the front ring around the lobes'
-// chord and its bore inside it in every code (the part's shape), a rule of one construction's own room in the views
+// What IVSYFL1KT's values keep for its views and model to close: the front ring's bore inside the
+// lobes' chord and the ring in every code (the part's shape; a chord circle no smaller than the
+// ring leaves it round), a rule of one construction's own room in the views
 // whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
-// drawing). The model needs its pieces of some size, the front ring around the lobes' chord and
-// its bore inside it, the claws inside the flange's neck V(27) - V(32) and the flange holes
+// drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
+// the claws inside the flange's neck V(27) - V(32) and the flange holes
 // between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
-    {11, "the front ring", '>', "V(12)"},
     {11, "the front ring", '<', "V(27)", InViews({5})},
     {12, "the lobes' chord", '>', "V(13)", InViews({5})},
     {12, "the lobes' chord", '>', "V(14)", InViews({5})},
@@ -68,6 +68,7 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '>', "0", InViews({5})},
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
     {29, "the front ring's bore", '<', "V(12)"},
+    {29, "the front ring's bore", '<', "V(11)"},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
@@ -151,8 +152,14 @@ const ValueRule kFl2Rules[] = {
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
     // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
-    // has no height (the models' ribs were not built) or points in from it.
+    // has no height (the models' ribs were not built) or points in from it; one inside the disc's
+    // bore V(21) has no wall to stand on (the models refused it, the views drew it).
     {30, "the small ribs' outer diameter", '>', "V(23)"},
+    {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
+    // The front body's slope, and the models' ribs along it, run from the front cylinder's end to
+    // the disc's front face: a cylinder reaching that face leaves neither (the coloured model
+    // refused it, the views and the simplified model drew the slope backwards).
+    {29, "the front cylinder's length", '<', "V(24) - V(16)"},
     {26, "the small ribs", '>', "0.001", InViews({1})},
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
@@ -266,8 +273,25 @@ void checkFl3Views(const Request& r) {
     }
 }
 
+// The arms' two layers, which the models build and the side view draws, each of some height in
+// every code: on the flange with four arms (V(11) = 50) the inner one V(25) - V(13) - V(26) - V(15)
+// and the outer one V(15), on the square flange V(24) and V(25) - V(13) - V(24) (the models
+// refused a layer of no height, the views drew it folded).
+void checkFl3Layers(const Request& r) {
+    const bool arms = r.V(11) == 50.0;
+    const double inner = arms ? r.V(25) - r.V(13) - r.V(26) - r.V(15) : r.V(24);
+    const double outer = arms ? r.V(15) : r.V(25) - r.V(13) - r.V(24);
+    if (!(inner > 0))
+        Refuse("IVSYFL3KT", std::string("the arms' inner layer ") + (arms ? "V(25) - V(13) - V(26) - V(15)" : "V(24)") +
+                                " = " + Num(inner) + " must be greater than 0");
+    if (!(outer > 0))
+        Refuse("IVSYFL3KT", std::string("the arms' outer layer ") + (arms ? "V(15)" : "V(25) - V(13) - V(24)") + " = " +
+                                Num(outer) + " must be greater than 0");
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
+    checkFl3Layers(r);
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -57,7 +57,9 @@ void checkWidths(const Fl1Coloured& v) {
     // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
     checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
     // The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
-    // WZ's, both on the circle DL: the chord passes outside the front ring's bore DI.
+    // WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL
+    // no smaller than the ring leaves it round, without notches.
+    if (!(v.DL < v.DP)) return;
     const double y3 = std::sqrt(v.DL * v.DL / 4 - v.WY * v.WY / 4), z4 = std::sqrt(v.DL * v.DL / 4 - v.WZ * v.WZ / 4);
     const double dy = v.WZ / 2 - y3, dz = v.WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
     const double chord = std::fabs(y3 * dz + v.WY / 2 * dy) / std::hypot(dy, dz);
@@ -90,7 +92,9 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     const int32_t LB = build3d::line(pt(0, v.WZ / 2, -v.DP / 2), pt(0, v.WZ / 2, -v.WY / 2));
     const int32_t Q2 = build3d::crossing(CP, LA), Q5 = build3d::crossing(CP, LB), Q1 = pt(0, v.DP / 2, 0),
                   Q6 = pt(0, 0, -v.DP / 2);
-    const int32_t CL = circ(v.DL / 2), Q3 = build3d::crossing(CL, LA), Q4 = build3d::crossing(CL, LB);
+    const bool notched = v.DL < v.DP;
+    const int32_t CL = notched ? circ(v.DL / 2) : 0, Q3 = notched ? build3d::crossing(CL, LA) : 0,
+                  Q4 = notched ? build3d::crossing(CL, LB) : 0;
     const int32_t CS = circ(v.DS / 2), CB = circ(v.DB / 2);
     const int32_t LM = build3d::line(pt(0, v.DH / 2, -v.WS / 2), pt(0, v.DI / 2, -v.WS / 2));
     const int32_t LN = build3d::line(pt(0, v.DH / 2, v.WS / 2), pt(0, v.DI / 2, v.WS / 2));
@@ -111,13 +115,18 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     const int32_t K3 = rotated(K2, P0, 0, -60, 0), K4 = rotated(S4, P0, 0, -60, 0);
     const int32_t MY = build3d::line(P0, Q1), MZ = build3d::line(P0, Q6);
 
-    // The front ring's quarter from +y to -z and its three mirror images.
+    // The front ring's quarter from +y to -z and its three mirror images: the lobes' arcs and the
+    // notch between them, or the ring's quarter arc where it has no notches.
     const int32_t G1 = build3d::openGroup();
-    const int32_t a = build3d::line(Q2, Q3), b = build3d::line(Q3, Q4), c = build3d::line(Q4, Q5);
-    arcR(v.DP / 2, Q1, Q2);
-    arcR(v.DP / 2, Q5, Q6);
-    build3d::fillet(a, b, v.DF / 2);
-    build3d::fillet(b, c, v.DF / 2);
+    if (notched) {
+        const int32_t a = build3d::line(Q2, Q3), b = build3d::line(Q3, Q4), c = build3d::line(Q4, Q5);
+        arcR(v.DP / 2, Q1, Q2);
+        arcR(v.DP / 2, Q5, Q6);
+        build3d::fillet(a, b, v.DF / 2);
+        build3d::fillet(b, c, v.DF / 2);
+    } else {
+        arcR(v.DP / 2, Q1, Q6);
+    }
     closeGroup();
     const int32_t G1y = mirrored(G1, MY);
     const std::vector<int32_t> ring{G1, G1y, mirrored(G1, MZ), mirrored(G1y, MZ)};
@@ -212,7 +221,19 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     SolidFrame FB({0, 1, 0}, {1, 0, 0}, {-v.LC, 0, 0});
     const double end = -(v.LC + v.LK);
     std::vector<Built> solids;
-    if (v.DC > v.DI) {
+    // Claws as wide as the front ring continue its cylinder: the outline runs from the claws' end
+    // straight to the front face (through the front ring's back, the step between them none).
+    if (std::fabs(v.DC - v.DP) < 0.001 && v.DC != v.DP)
+        Refuse("IVSYFL1KT_SOLID13", "the claws DC = " + Num(v.DC) + " and the front ring DP = " + Num(v.DP) +
+                                        " must be equal or differ by 0.001 at least: the step between them");
+    if (v.DC == v.DP) {
+        solids.push_back(
+            {"body",
+             Revolved(
+                 FA,
+                 {{0, v.DI / 2}, {-v.TP, v.DB / 2}, {-v.TP, v.DI / 2}, {0, v.DP / 2}, {end, v.DB / 2}, {end, v.DC / 2}},
+                 {{1, 3}, {5, 2}, {4, 1}, {2, 3}, {6, 4}, {5, 6}})});
+    } else if (v.DC > v.DI) {
         solids.push_back({"body", Revolved(FA,
                                            {{0, v.DI / 2},
                                             {-v.TP, v.DB / 2},

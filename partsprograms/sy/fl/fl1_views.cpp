@@ -228,7 +228,9 @@ void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         return q;  // q[k - 1] is Qk (Tk)
     };
     const std::vector<int32_t> Q = mirrored16(*V15 / 2, *V15 / 2, C1, C2);
-    const std::vector<int32_t> T = mirrored16(*V13 / 2, *V14 / 2, C2, C3);
+    // A chord circle V12 no smaller than the front ring V11 leaves the ring round, without notches.
+    const bool notched = *V12 < *V11;
+    const std::vector<int32_t> T = notched ? mirrored16(*V13 / 2, *V14 / 2, C2, C3) : std::vector<int32_t>{};
     auto t = [&T](int k) { return T.at(static_cast<size_t>(k - 1)); };
 
     const int32_t G1 = draw2d::openGroup();
@@ -241,11 +243,16 @@ void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
     circle(rho1, N1);
     for (size_t k = 0; k < 16; k += 2) draw2d::line(Q[k], Q[k + 1]);
     const double r11 = *V11 / 2, r12 = *V12 / 2;
-    const std::vector<int32_t> chain{
-        arc(r11, t(1), t(15), N1),  draw2d::line(t(15), t(16)), arc(r12, t(16), t(14), N1), draw2d::line(t(14), t(13)),
-        arc(r11, t(13), t(11), N1), draw2d::line(t(11), t(12)), arc(r12, t(12), t(10), N1), draw2d::line(t(10), t(9)),
-        arc(r11, t(9), t(7), N1),   draw2d::line(t(7), t(8)),   arc(r12, t(8), t(6), N1),   draw2d::line(t(6), t(5)),
-        arc(r11, t(5), t(3), N1),   draw2d::line(t(3), t(4)),   arc(r12, t(4), t(2), N1),   draw2d::line(t(2), t(1))};
+    if (!notched) circle(r11, N1);
+    const std::vector<int32_t> chain =
+        !notched
+            ? std::vector<int32_t>{}
+            : std::vector<int32_t>{arc(r11, t(1), t(15), N1),  draw2d::line(t(15), t(16)), arc(r12, t(16), t(14), N1),
+                                   draw2d::line(t(14), t(13)), arc(r11, t(13), t(11), N1), draw2d::line(t(11), t(12)),
+                                   arc(r12, t(12), t(10), N1), draw2d::line(t(10), t(9)),  arc(r11, t(9), t(7), N1),
+                                   draw2d::line(t(7), t(8)),   arc(r12, t(8), t(6), N1),   draw2d::line(t(6), t(5)),
+                                   arc(r11, t(5), t(3), N1),   draw2d::line(t(3), t(4)),   arc(r12, t(4), t(2), N1),
+                                   draw2d::line(t(2), t(1))};
     for (size_t k = 0; k < chain.size(); ++k) draw2d::fillet(chain[k], chain[(k + 1) % chain.size()], *V16);
     closeGroup(G3);
 

@@ -149,7 +149,60 @@ struct Fl2Fixed {
     double DF, DS, L, LB, LS, TF, DG, TR, DB, DN, DT, DL, TG, LE, LH, DH, LG, DP, DR, DD;
 };
 
+// A rib of the fixed-colour model in its frame (sign 1 above the axis, -1 below it): the room
+// between the body's slope, from the front cylinder (LH, DH/2) to the hub (L - TF, DS/2), and the
+// rim's 45-degree line, from (LH, rim - (L - TF)) to (L - TF, rim). Where the line lies outside the
+// slope at both ends the rib is the quadrilateral between them; where the two cross (a front
+// cylinder above the line's start, or a hub above the rim) it is the triangle on the side where
+// the line lies outside.
+struct Fl2Rib {
+    FramePoints points;
+    bool triangle = false, below = false;
+    int32_t extruded(const SolidFrame& f, double depth) const {
+        if (triangle) return Extruded(f, points, {{1, 2}, {2, 3}, {3, 1}}, depth);
+        return below ? Extruded(f, points, {{3, 1}, {2, 3}, {4, 1}, {2, 4}}, depth)
+                     : Extruded(f, points, {{3, 1}, {4, 1}, {2, 3}, {2, 4}}, depth);
+    }
+};
+
+// How far the rim's line lies outside the body's slope at the front cylinder's end (`start`) and at
+// the disc's front face (`end`).
+struct Fl2RibRoom {
+    double start, end;
+};
+Fl2RibRoom fl2RibRoom(const Fl2Fixed& v) {
+    const double front = v.L - v.TF, rim = v.DF / 2 - v.LE;
+    return {rim - front - v.DH / 2, rim - v.DS / 2};
+}
+
+Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
+    const double front = v.L - v.TF, rim = v.DF / 2 - v.LE;
+    const Fl2RibRoom room = fl2RibRoom(v);
+    auto point = [sign](double x, double y) { return std::pair<double, double>{x, sign * y}; };
+    const auto body1 = point(-v.LH, v.DH / 2), line2 = point(-front, rim), line3 = point(-v.LH, rim - front),
+               body4 = point(-front, v.DS / 2);
+    // A room of less than 0.001 at one end is a corner of the triangle.
+    if (room.start > 0.001 && room.end > 0.001) return {{body1, line2, line3, body4}, false, sign < 0};
+    // The slope and the line cross a share t of the way from the front cylinder's end.
+    const double t = room.start / (room.start - room.end);
+    const double x = -v.LH + t * (v.LH - front), y = v.DH / 2 + t * (v.DS / 2 - v.DH / 2);
+    if (room.end > 0.001) return {{point(x, y), line2, body4}, true};
+    return {{body1, line3, point(x, y)}, true};
+}
+
+// The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
+// at least: a body reaching past it all along leaves them no room (they are not built).
+void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
+    const Fl2RibRoom room = fl2RibRoom(v);
+    if (!(room.start > 0.001 || room.end > 0.001))
+        Refuse(routine, "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " +
+                            Num(v.DF / 2 - v.LE) + " must lie above the rear hub V(12)/2 = " + Num(v.DS / 2) +
+                            " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " +
+                            Num(v.DH / 2));
+}
+
 int32_t fl2FixedModel(const Fl2Fixed& v) {
+    fl2CheckRibRoom("IVSYFL2KT_SOLID13", v);
     const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
     // The frames: GA the disc's (its z along +x at -L), GB the part's, GC and GD shifted across z
     // by half the rib's and the small rib's thickness, GE with its z along y.
@@ -169,14 +222,12 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
         v.LE == 0 ? 0
                   : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
                              {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
-    const FramePoints ribUp{{-v.LH, v.DH / 2}, {-front, rim}, {-v.LH, rim - front}, {-front, v.DS / 2}};
-    const FramePoints ribDown{{-v.LH, -v.DH / 2}, {-front, -rim}, {-v.LH, -(rim - front)}, {-front, -v.DS / 2}};
-    const FrameLines upLines{{3, 1}, {4, 1}, {2, 3}, {2, 4}}, downLines{{3, 1}, {2, 3}, {4, 1}, {2, 4}};
+    const Fl2Rib ribUp = fl2Rib(v, 1), ribDown = fl2Rib(v, -1);
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
     const FramePoints smallDown{{-v.LB, -v.DR / 2}, {foot, -v.DG / 2}, {-1.2 * v.LB, -v.DG / 2}};
     const FrameLines smallLines{{1, 2}, {3, 1}, {2, 3}};
-    const int32_t ribPY = Extruded(GC, ribUp, upLines, v.TR);
+    const int32_t ribPY = ribUp.extruded(GC, v.TR);
     const int32_t smallPY = Extruded(GD, smallUp, smallLines, v.TG);
     const double end = -(v.L + v.LS);
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
@@ -188,9 +239,9 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
         v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
                   : Revolved(GB, bodyPoints,
                              {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
-    const int32_t ribMY = Extruded(GC, ribDown, downLines, v.TR);
-    const int32_t ribMZ = Extruded(GE, ribUp, upLines, v.TR);
-    const int32_t ribPZ = Extruded(GE, ribDown, downLines, v.TR);
+    const int32_t ribMY = ribDown.extruded(GC, v.TR);
+    const int32_t ribMZ = ribUp.extruded(GE, v.TR);
+    const int32_t ribPZ = ribDown.extruded(GE, v.TR);
     const int32_t smallMY = Extruded(GD, smallDown, smallLines, v.TG);
     // The disc's face holds its holes within walls the kernel can tell apart (its loops are drawn in
     // chords): one it cannot build names the values of its contours.
@@ -217,15 +268,6 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     return group;
 }
 
-// The coloured model's front body runs from the disc's front face, L - TF before the origin, to
-// the front cylinder's end LH: a cylinder reaching that face or beyond it folds the body's outline
-// over itself.
-void checkFrontCylinder(const char* routine, double LH, double L, double TF) {
-    if (L - TF > 0 && !(LH < L - TF))
-        Refuse(routine, "the front cylinder's length V(29) = " + Num(LH) +
-                            " must be below the disc's front V(24) - V(16) = " + Num(L - TF));
-}
-
 // The fixed-colour model's ribs run along the front body from the front cylinder's end LH to the
 // disc's front face L - TF, either way round: ending on that face they have no length (and are
 // not built).
@@ -243,7 +285,6 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
-    checkFrontCylinder("IVSYFL2KT_VIEW11", *LH, *L, *TF);
     const double H = *L - *TF + *LE;
     fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H), true);
     const int32_t P = *P0;

@@ -125,6 +125,11 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     rotate(claw, P1, 0, 45, 0);
     four("claw", claw);
     int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
+    // The kernel meshes a revolution in slices of 18 degrees, from its profile's plane: one of the
+    // mesh's edges would run through the slab's outer edge where it touches the flange circle, a
+    // Boolean of touching edges (its mesh did not close at some flanges, 191.5). Turned by half a
+    // slice, the ring's faces meet that edge in their middles.
+    rotate(cutter, O, 0, 9, 0);
     four("gusset", slab && cutter ? DIFFERENCE_SLD(&slab, &cutter, &cad) : 0);
     int32_t at28 = P28;
     double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = kThinRing;

@@ -22,6 +22,14 @@ void IVSYFL5KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 void IVSYFL5KT2_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V14, double* V32, double* V17, double* V29, double* V30);
 
+// The top plate: a corner circle V11 no larger than the square V32 leaves the round plate V11.
+// The ribs reach its edge: V32/2 from the axis on the square plate, on the round one the height
+// where its circle passes the rib's outer face V29 + V30 from the axis plane.
+bool Fl5TopPlateRound(double V11, double V32);
+// A corner circle reaching the square's corners (its diagonal) cuts none: the square plate alone.
+bool Fl5TopPlateSquare(double V11, double V32);
+double Fl5RibReach(double V11, double V32, double V29, double V30);
+
 // The base plate end-on (V20 the lobe circle D, V19 the square B, V21 the corner radius r): the
 // square united with the circle, which crosses its sides only for B < D < B sqrt 2; a circle past
 // the square's corners is the plate alone, one inside the square leaves the filleted square.

@@ -74,21 +74,29 @@ int32_t basePlate(int32_t P, const Fl5Flange& f) {
 
 // The top plate's frame: T0 on the axis at its lower face, the placement there, the circles V11
 // and V12, the corner T1 of its top left quarter and the corner circle's crossings T4 (top edge),
-// T5 (left edge) and T6 (T5 turned to the top edge right of the axis).
+// T5 (left edge) and T6 (T5 turned to the top edge right of the axis). On the round plate T3 and
+// T5 are where the circle crosses the left axis, T4 and T6 where it crosses the upper one.
 struct TopPlate {
     int32_t P, T0, Z1, K11, K12, T3, T4, T5, T6;
     double z;
+    bool round, square;
     int32_t pt(double x, double y) const { return at(P, {x, y, z}); }
-    TopPlate(int32_t p, const Fl5Flange& f) : P(p), z(f.V23 - f.V16) {
+    TopPlate(int32_t p, const Fl5Flange& f)
+        : P(p), z(f.V23 - f.V16), round(Fl5TopPlateRound(f.V11, f.V32)), square(Fl5TopPlateSquare(f.V11, f.V32)) {
         T0 = at(P, {0, 0, z});
         Z1 = placement(T0, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         K11 = circle(f.V11 / 2, Z1, 0);
         K12 = circle(f.V12 / 2, Z1, 0);
-        const double h = f.V32 / 2;
-        const int32_t T1 = pt(-h, h), T2 = pt(0, h);
+        const double h = round ? f.V11 / 2 : f.V32 / 2;
         T3 = pt(-h, 0);
-        T4 = build3d::crossing(K11, build3d::line(T1, T2));
-        T5 = build3d::crossing(K11, build3d::line(T1, T3));
+        if (round) {
+            T4 = T6 = pt(0, h);
+            T5 = T3;
+            return;
+        }
+        const int32_t T1 = pt(-h, h), T2 = pt(0, h);
+        T4 = square ? T1 : build3d::crossing(K11, build3d::line(T1, T2));
+        T5 = square ? T1 : build3d::crossing(K11, build3d::line(T1, T3));
         T6 = rotated(T5, T0, -90, 0, 0);
     }
 };
@@ -101,6 +109,8 @@ struct TopPlate {
 constexpr double kArcChordDegrees = 18;
 
 bool cornerInTwo(const Fl5Flange& f) {
+    // The round plate's quarters, 90 degrees each, always meet the slots there.
+    if (Fl5TopPlateRound(f.V11, f.V32)) return true;
     const double r = f.V11 / 2, h = f.V32 / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
     const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
     const int chords = std::max(1, static_cast<int>(2 * half / kArcChordDegrees));
@@ -113,8 +123,10 @@ int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
     const double m = f.V11 / 2 / std::sqrt(2.0);
     const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
-    build3d::line(t.T4, t.T6);
-    if (M != 0) {
+    if (!t.round) build3d::line(t.T4, t.T6);
+    if (t.square) {
+        // The square alone: its four edges.
+    } else if (M != 0) {
         arc(f.V11 / 2, M, t.T4, t.Z1, 0);  // the contour takes the group's elements last first
         arc(f.V11 / 2, t.T5, M, t.Z1, 0);
     } else {
@@ -151,26 +163,39 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     auto arcOf = [&](double r, int32_t a, int32_t b, int32_t sense) {
         return mirrored ? arc(r, b, a, t.Z1, sense) : arc(r, a, b, t.Z1, sense);
     };
-    const int32_t T3 = pt(-h, 0), T1 = pt(-h, h);
-    const int32_t T4 = build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
-                  T5 = build3d::crossing(t.K11, build3d::line(T1, T3));
+    // On the round plate the sector is its quadrant: T3 = T5 and T4 = T6 on the axes.
+    const double r = f.V11 / 2;
+    const int32_t T3 = t.round ? pt(-r, 0) : pt(-h, 0), T1 = pt(-h, h);
+    const int32_t T4 = t.round    ? pt(0, r)
+                       : t.square ? T1
+                                  : build3d::crossing(t.K11, build3d::line(T1, pt(0, h))),
+                  T5 = t.round    ? T3
+                       : t.square ? T1
+                                  : build3d::crossing(t.K11, build3d::line(T1, T3));
     // T6: where the corner circle crosses the top edge right of the axis (T5 turned by -90
-    // degrees in the top left sector).
-    const int32_t T6 = build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
+    // degrees in the top left sector); the square's corner there.
+    const int32_t T6 = t.round ? T4 : t.square ? pt(h, h) : build3d::crossing(t.K11, build3d::line(pt(h, h), pt(0, h)));
     const int32_t N1 = pt(-n - w, n), N2 = pt(-n, n - w), N3 = pt(-n + w, n);
     const int32_t N4 = pt(-n + w, n + f.V11 / 2), N5 = pt(-n - w, n + f.V11 / 2);
-    const int32_t N6 = build3d::crossing(t.K11, build3d::line(N4, N3)),
-                  N7 = build3d::crossing(t.K11, build3d::line(N5, N1));
+    // A notch edge nearer the axis than the corner circle's crossing of the top edge (leg from the
+    // axis) opens through the top edge instead of the corner arc.
+    const double leg = t.round ? 0 : t.square ? h : std::sqrt(r * r - h * h);
+    const bool innerOnArc = n - w > leg, outerOnArc = n + w >= leg;
+    const int32_t N6 = innerOnArc ? build3d::crossing(t.K11, build3d::line(N4, N3)) : pt(-n + w, h),
+                  N7 = outerOnArc ? build3d::crossing(t.K11, build3d::line(N5, N1)) : pt(-n - w, h);
     const int32_t N8 = build3d::crossing(t.K12, build3d::line(t.T0, T3)),
                   N9 = build3d::crossing(t.K12, build3d::line(t.T0, T6));
     const int32_t s = build3d::openGroup();
-    arcOf(f.V11 / 2, T5, N7, 0);
+    if (!t.square) arcOf(f.V11 / 2, T5, outerOnArc ? N7 : T4, 0);
+    if (!outerOnArc) build3d::line(T4, N7);
     build3d::line(N7, N1);
     fl5Arc3(N1, N2, N3);
     build3d::line(N3, N6);
-    arcOf(f.V11 / 2, N6, T4, 0);
-    build3d::line(T4, T6);
-    build3d::line(T3, T5);
+    if (innerOnArc) arcOf(f.V11 / 2, N6, T4, 0);
+    if (!t.round) {
+        build3d::line(innerOnArc ? T4 : N6, T6);
+        build3d::line(T3, T5);
+    }
     build3d::line(N8, T3);
     build3d::line(T6, N9);
     arcOf(f.V12 / 2, N9, N8, 1);
@@ -181,8 +206,9 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
 int32_t fl5Rib(int32_t P, const Fl5Flange& f) {
     const double top = f.V23 - f.V16, x = -f.V29;
     auto R = [&](double y, double z) { return at(P, {x, y, z}); };
-    const int32_t s = polygonSurface(
-        {R(f.V32 / 2, top), R(std::max(f.V20, f.V19) / 2 - 1, f.V22), R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
+    const int32_t s =
+        polygonSurface({R(Fl5RibReach(f.V11, f.V32, f.V29, f.V30), top), R(std::max(f.V20, f.V19) / 2 - 1, f.V22),
+                        R(f.V24 / 2 - 2, f.V22), R(f.V24 / 2 - 2, top)});
     return extrude(s, {-1, 0, 0}, f.V30);
 }
 
@@ -207,30 +233,22 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
     return gatherBuilt(f.notches ? "IVSYFL5KT2_SOLID1" : "IVSYFL5KT1_SOLID1", solids, missing);
 }
 
-// The top plate's circle cuts its square's corners: it must cross the square's edges, so lie
-// between its side and its diagonal (a circle inside the square leaves the outline open).
+// The top plate's circle cuts its square's corners, is the plate (no larger than the square) or
+// leaves the square alone (reaching its corners).
 void fl5CheckCorners(const char* model, const Fl5Flange& f) {
-    auto check = [model](const std::string& circle, double c, const std::string& square, double s) {
-        if (!(c > s && c < s * std::sqrt(2.0)))
-            Refuse(model, circle + " = " + Num(c) + " must lie between its square " + square + " = " + Num(s) +
-                              " and the square's diagonal " + Num(s * std::sqrt(2.0)));
-    };
-    check("the top plate's corner circle V(11)", f.V11, "V(32)", f.V32);
     if (!f.notches) return;
-    // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle:
-    // both its edges must meet the circle's arc between the square's edges, where it bounds the
-    // plate (otherwise the notch opens past the top edge and the plate is not built).
+    // Each sector plate's notch runs along y from its end on the diagonal out to the corner circle
+    // or the top edge: both its edges must lie between the axis and the square's left edge (on the
+    // round plate the circle), where they bound the plate (otherwise the notch opens past the
+    // plate's side and the plate is not built).
     const double n = std::sin(0.785398157) * f.V14 / 2, inner = n - f.V17 / 2, outer = n + f.V17 / 2;
-    const double from = std::sqrt(f.V11 * f.V11 / 4 - f.V32 * f.V32 / 4), to = f.V32 / 2;
-    if (!(inner > from && outer < to))
+    const bool round = Fl5TopPlateRound(f.V11, f.V32);
+    const double to = round ? f.V11 / 2 : f.V32 / 2;
+    if (!(inner > 0 && outer < to))
         Refuse(model, "the notches V(17) = " + Num(f.V17) + " ending on the circle V(14) = " + Num(f.V14) +
-                          " must meet the top plate's corner circle V(11) = " + Num(f.V11) +
-                          " between the square V(32) = " + Num(f.V32) +
-                          "'s edges: their edges at V(14)/2 sin 45 -+ "
-                          "V(17)/2 = " +
-                          Num(inner) + " and " + Num(outer) +
-                          " from the axis must lie between sqrt((V(11)/2)^2 - (V(32)/2)^2) = " + Num(from) +
-                          " and V(32)/2 = " + Num(to));
+                          " must open through the top plate's edge: their edges at V(14)/2 sin 45 -+ V(17)/2 = " +
+                          Num(inner) + " and " + Num(outer) + " from the axis must lie between 0 and " +
+                          (round ? "the round plate's V(11)/2 = " : "the square's V(32)/2 = ") + Num(to));
 }
 
 void fl5Drive(int32_t P, const Fl5Flange& f) {

@@ -4,13 +4,16 @@
 // drawn first; IVSYFL5KT2 draws its left view towards -x under a half turn of the reference
 // position. View 1 builds the one model in modes 1 and 3.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "fl5.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -22,12 +25,17 @@ struct Fl5Call {
     explicit Fl5Call(const Request& r) : c(r), W(r.width), F(r.font), R(r.point2d) {}
     double* V(int32_t k) { return c.v.at(k); }
     void basePlate() { Fl5BasePlateView(&W, &F, &R, V(20), V(19), V(21)); }
-    // The left view's base plate reaches the larger of the lobe circle and the square on the axes.
+    // The left view's base plate reaches the larger of the lobe circle and the square on the axes,
+    // its top plate the smaller of the corner circle and the square.
     double* plateExtent() {
         extent = std::max(*V(20), *V(19));
         return &extent;
     }
-    double extent = 0;
+    double* topExtent() {
+        top = std::min(*V(11), *V(32));
+        return &top;
+    }
+    double extent = 0, top = 0;
 };
 
 // What each family's values keep for its views and model to close: the part's shape in every code
@@ -38,8 +46,6 @@ struct Fl5Call {
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '>', "V(32)"},
-    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},
@@ -68,8 +74,45 @@ const ValueRule kFl5Rules1[] = {
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
 };
 
+// A corner circle no larger than the square V(32) is the round top plate V(11) (a circle cutting
+// no corner): on it the ribs, V(29) + V(30) from the axis plane at their outer face, reach its
+// edge above the hub's cylinder they stand on (the model sinks them 2 into it). IVSYFL5KT2's
+// notches run from V(13)/2 to V(13)/2 + V(17) from the axis in the end views, their outer edges
+// inside the plate's edge (V(32)/2, on the round plate V(11)/2); they open through the corner arc
+// or, nearer the axis than where the corner circle crosses the top edge, through that edge.
+void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
+    const bool round = Fl5TopPlateRound(r.V(11), r.V(32));
+    if (round) {
+        const double reach = Fl5RibReach(r.V(11), r.V(32), r.V(29), r.V(30));
+        if (!(r.V(29) + r.V(30) < r.V(11) / 2 && reach > r.V(24) / 2 - 2))
+            Refuse(family,
+                   "the ribs' outer faces V(29) + V(30) = " + Num(r.V(29) + r.V(30)) +
+                       " must lie inside the round top plate V(11) = " + Num(r.V(11)) +
+                       " (no larger than its square V(32) = " + Num(r.V(32)) +
+                       "), where its edge stands above the hub's cylinder V(24)/2 - 2 = " + Num(r.V(24) / 2 - 2));
+    }
+    if (Fl5TopPlateSquare(r.V(11), r.V(32))) {
+        // On the square plate the slots' or notches' ends on the diagonal V(14) lie inside its
+        // corners: a slot whole, V(17)/2 from both edges; a notch's end below its top edge.
+        const double most = notches ? std::sqrt(2.0) * r.V(32) : std::sqrt(2.0) * (r.V(32) - r.V(17));
+        if (!(r.V(14) < most))
+            Refuse(family,
+                   std::string(notches ? "the notch ends' circle V(14) = " : "the slot ends' outer circle V(14) = ") +
+                       Num(r.V(14)) + " must be below " + (notches ? "sqrt 2 V(32) = " : "sqrt 2 (V(32) - V(17)) = ") +
+                       Num(most) + ": the corner circle V(11) = " + Num(r.V(11)) +
+                       " reaches the square's corners, and the square alone is the plate");
+    }
+    if (!notches) return;
+    const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
+    if (!(outer < edge))
+        Refuse(family, "the notches' outer edges V(13)/2 + V(17) = " + Num(outer) +
+                           " must lie inside the top plate's " + (round ? "circle V(11)/2 = " : "edge V(32)/2 = ") +
+                           Num(edge));
+}
+
 bool fl5HandOver1(const Request& r) {
     CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
+    checkFl5TopPlate("IVSYFL5KT1", r, false);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {
@@ -85,8 +128,8 @@ bool fl5HandOver1(const Request& r) {
         IVSYFL5KT1_VIEW2(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17));
         return true;
     case 4:
-        IVSYFL5KT1_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27),
-                         V(26), V(31), V(29), V(30), V(25), V(28), V(13));
+        IVSYFL5KT1_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), k.topExtent(), V(12), V(15), V(24),
+                         V(27), V(26), V(31), V(29), V(30), V(25), V(28), V(13));
         return true;
     case 7:
         IVSYFL5KT1_VIEW7(&k.W, &k.F, &k.R, V(11), V(13), V(25), V(12), V(18), V(14), V(32), V(17), V(29), V(30));
@@ -103,17 +146,12 @@ const ValueRule kFl5Rules2[] = {
     // (they are not built).
     {12, "the top plate's bore", '<', "V(14) - V(17)"},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
-    {11, "the corner circle", '>', "V(32)"},
-    {11, "the corner circle", '<', "1.4142 V(32)"},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
     {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
-    // The notches' inner edges, V(13)/2 from the axis, beyond where the corner circle crosses the
-    // top plate's edges.
-    {13, "the recess", '>', "2 leg(V(11)/2, V(32)/2)"},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
     {14, "the notch ends' circle", '<', "V(11) - V(17)"},
@@ -134,6 +172,7 @@ const ValueRule kFl5Rules2[] = {
 
 bool fl5HandOver2(const Request& r) {
     CheckValueRules("IVSYFL5KT2", r.v, r.view, kFl5Rules2);
+    checkFl5TopPlate("IVSYFL5KT2", r, true);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {
@@ -150,8 +189,8 @@ bool fl5HandOver2(const Request& r) {
         return true;
     case 4:
         TurnSystem(180, 0, 0);
-        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), V(32), V(12), V(15), V(24), V(27),
-                         V(26), V(31), V(29), V(30), V(13), V(28));
+        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), k.topExtent(), V(12), V(15), V(24),
+                         V(27), V(26), V(31), V(29), V(30), V(13), V(28));
         TurnSystem(-180, 0, 0);
         return true;
     case 7:

@@ -21,25 +21,45 @@ double diagonal(double D) { return std::sqrt(D / 2 * (D / 2) * 0.5); }
 
 // The construction every end view shares: the centre and its normal, the top left corner of the
 // square V32, the corner circle V11 crossing its edges at I1 (top) and I2 (left), the axis lines.
+// A corner circle no larger than the square is the plate's outline alone: A and C, where the
+// outline meets the axes, lie on it, and so do I1 (= A) and I2 (= C); one reaching the square's
+// corners leaves the square: I1 and I2 are its corner.
 struct Fl5Plate {
     int32_t R, C0, Vz, A, C, K, I1, I2, Ly, Lx, X1a, X1b, X2a, X2b;
     double V11, V32;
+    bool round, square;
     int32_t P(double x, double y) const { return at(C0, x, y); }
-    Fl5Plate(int32_t r, double v11, double v32) : R(r), V11(v11), V32(v32) {
+    Fl5Plate(int32_t r, double v11, double v32)
+        : R(r), V11(v11), V32(v32), round(Fl5TopPlateRound(v11, v32)), square(Fl5TopPlateSquare(v11, v32)) {
         C0 = at(R, 0, 0);
         Vz = normalAt(C0);
-        A = P(0, V32 / 2);
-        const int32_t B = P(-V32 / 2, V32 / 2);
-        C = P(-V32 / 2, 0);
+        const double h = round ? V11 / 2 : V32 / 2;
+        A = P(0, h);
+        C = P(-h, 0);
         K = circle(V11 / 2, Vz);
-        I1 = draw2d::crossing(K, draw2d::line(A, B));
-        I2 = draw2d::crossing(K, draw2d::line(C, B));
+        if (round) {
+            I1 = A;
+            I2 = C;
+        } else if (square) {
+            I1 = I2 = P(-h, h);
+        } else {
+            const int32_t B = P(-h, h);
+            I1 = draw2d::crossing(K, draw2d::line(A, B));
+            I2 = draw2d::crossing(K, draw2d::line(C, B));
+        }
         Ly = draw2d::line(C0, A);
         Lx = draw2d::line(C0, C);
-        X1a = P(-V32 / 2 - 3, 0);
-        X1b = P(V32 / 2 + 3, 0);
-        X2a = P(0, V32 / 2 + 3);
-        X2b = P(0, -V32 / 2 - 3);
+        X1a = P(-h - 3, 0);
+        X1b = P(h + 3, 0);
+        X2a = P(0, h + 3);
+        X2b = P(0, -h - 3);
+    }
+    // The straight pieces of a quarter's outline, from the axes to the corner circle: none for the
+    // round plate.
+    void edges(std::vector<int32_t>& quarter) const {
+        if (round) return;
+        quarter.push_back(draw2d::line(A, I1));
+        quarter.push_back(draw2d::line(I2, C));
     }
     // The group of a quarter's entities and its mirror copies about Ly, about Lx, and of the Ly
     // copy about Lx; all four.
@@ -101,8 +121,9 @@ void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     setDefaults(F, W);
     const Fl5Plate o(R, V11, V32);
     const Slot s(o, V18, V14, V17);
-    const std::vector<int32_t> quarter{arc(V11 / 2, o.I1, o.I2, o.Vz), draw2d::line(o.A, o.I1),
-                                       draw2d::line(o.I2, o.C)};
+    std::vector<int32_t> quarter;
+    if (!o.square) quarter.push_back(arc(V11 / 2, o.I1, o.I2, o.Vz));
+    o.edges(quarter);
     const std::vector<int32_t> slot = s.elements();
     const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);
@@ -133,19 +154,33 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
             double V17, const Fl5Ribs* ribs) {
     setDefaults(F, W);
     const Fl5Plate o(R, V11, V32);
-    const double d = diagonal(V14), e = diagonal(V11);
+    // The diagonal centre lines 3 beyond the plate's corner: on the corner circle, or the square's.
+    const double d = diagonal(V14), e = diagonal(o.square ? std::sqrt(2.0) * V32 : V11);
     const int32_t N1 = o.P(-V13 / 2, V32 / 2), N2 = o.P(-V13 / 2, 0);
     const int32_t N3 = o.P(-V13 / 2 - V17, V32 / 2), N4 = o.P(-V13 / 2 - V17, 0);
     const int32_t Qn = o.P(-V13 / 2 - V17 / 2, d);
     const int32_t up = normalAt(Qn), down = normalAt(Qn, -1.0);
     const int32_t Kn = circle(V17 / 2, up);
     const int32_t inner = draw2d::line(N1, N2), outer = draw2d::line(N3, N4);
-    const int32_t J1 = draw2d::crossing(o.K, outer), J2 = draw2d::crossing(o.K, inner);
+    // A notch edge nearer the axis than the corner circle's crossing of the top edge (leg from the
+    // axis) opens through the top edge, at N1 or N3, instead of the corner arc.
+    const double leg = o.round ? 0 : std::sqrt(V11 * V11 / 4 - V32 * V32 / 4);
+    const bool innerOnArc = V13 / 2 > leg, outerOnArc = V13 / 2 + V17 >= leg;
+    const int32_t J1 = outerOnArc ? draw2d::crossing(o.K, outer) : N3,
+                  J2 = innerOnArc ? draw2d::crossing(o.K, inner) : N1;
     const int32_t J3 = draw2d::crossing(Kn, inner), J4 = draw2d::crossing(Kn, outer);
     const int32_t Ga = o.P(-e - 3, e + 3), Gb = o.P(e + 3, -e - 3), Gc = o.P(e + 3, e + 3), Gd = o.P(-e - 3, -e - 3);
-    const std::vector<int32_t> quarter{
-        arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz), draw2d::line(o.A, o.I1), draw2d::line(o.I2, o.C),
-        draw2d::line(J1, J4),         arc(V17 / 2, J3, J4, down),   draw2d::line(J2, J3)};
+    std::vector<int32_t> quarter;
+    if (innerOnArc) {
+        quarter = {arc(V11 / 2, o.I1, J2, o.Vz), arc(V11 / 2, J1, o.I2, o.Vz)};
+        o.edges(quarter);
+    } else {
+        quarter = {draw2d::line(o.A, J2)};
+        if (!o.square) quarter.push_back(arc(V11 / 2, outerOnArc ? J1 : o.I1, o.I2, o.Vz));
+        if (!outerOnArc) quarter.push_back(draw2d::line(J1, o.I1));
+        quarter.push_back(draw2d::line(o.I2, o.C));
+    }
+    quarter.insert(quarter.end(), {draw2d::line(J1, J4), arc(V17 / 2, J3, J4, down), draw2d::line(J2, J3)});
     const int32_t G0 = draw2d::openGroup();
     o.mirrored(quarter);
     closeGroup(G0);
@@ -167,20 +202,22 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
 // V29 from it, with its centre line from 3 beyond the edge. `turned` gives the ribs along -x and
 // +x of IVSYFL5KT1 (IVSYFL5KT2 has them on the other side of the x axis) and the centre lines'
 // inner end (3 from the axis in IVSYFL5KT1, on it in IVSYFL5KT2).
-Fl5Ribs ribsOf(int32_t R, double V32, double V29, double V30, double sideX, double inner) {
+// The ribs reach the top plate's edge, or on the round plate the height Fl5RibReach gives.
+Fl5Ribs ribsOf(int32_t R, double V11, double V32, double V29, double V30, double sideX, double inner) {
     const int32_t C0 = at(R, 0, 0);
     auto P = [C0](double x, double y) { return at(C0, x, y); };
-    const double h = V32 / 2, m = V29 + V30 / 2;
+    const double h = Fl5RibReach(V11, V32, V29, V30), m = V29 + V30 / 2;
+    const double c = (Fl5TopPlateRound(V11, V32) ? V11 / 2 : h) + 3;
     Fl5Ribs r;
     for (double y : {V29, V29 + V30}) r.ribs.push_back({P(y, h), P(y, 0)});
     for (double y : sideX > 0 ? std::vector<double>{V29 + V30, V29} : std::vector<double>{V29, V29 + V30})
         r.ribs.push_back({P(-h, sideX * y), P(0, sideX * y)});
     for (double y : {V29, V29 + V30}) r.ribs.push_back({P(-y, -h), P(-y, 0)});
     for (double y : {V29, V29 + V30}) r.ribs.push_back({P(h, -sideX * y), P(0, -sideX * y)});
-    r.centres = {{P(m, h + 3), P(m, inner)},
-                 {P(-h - 3, sideX * m), P(-inner, sideX * m)},
-                 {P(-m, -h - 3), P(-m, -inner)},
-                 {P(h + 3, -sideX * m), P(inner, -sideX * m)}};
+    r.centres = {{P(m, c), P(m, inner)},
+                 {P(-c, sideX * m), P(-inner, sideX * m)},
+                 {P(-m, -c), P(-m, -inner)},
+                 {P(c, -sideX * m), P(inner, -sideX * m)}};
     return r;
 }
 
@@ -193,7 +230,7 @@ void IVSYFL5KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 
 void IVSYFL5KT1_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V18, double* V14, double* V32, double* V17, double* V29, double* V30) {
-    const Fl5Ribs ribs = ribsOf(*R, *V32, *V29, *V30, 1, 3);
+    const Fl5Ribs ribs = ribsOf(*R, *V11, *V32, *V29, *V30, 1, 3);
     fl5kt1(*W, *F, *R, *V11, *V13, *V25, *V12, *V18, *V14, *V32, *V17, &ribs);
 }
 
@@ -204,7 +241,7 @@ void IVSYFL5KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V
 
 void IVSYFL5KT2_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V25, double* V12,
                       double* V14, double* V32, double* V17, double* V29, double* V30) {
-    const Fl5Ribs ribs = ribsOf(*R, *V32, *V29, *V30, -1, 0);
+    const Fl5Ribs ribs = ribsOf(*R, *V11, *V32, *V29, *V30, -1, 0);
     fl5kt2(*W, *F, *R, *V11, *V13, *V25, *V12, *V14, *V32, *V17, &ribs);
 }
 

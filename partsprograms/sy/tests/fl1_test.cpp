@@ -94,6 +94,31 @@ std::vector<Row> rows() {
                   "the slots WY = 17 and WZ = 18, passes 21.7999 from the axis: within the front ring's bore DI/2 = "
                   "22.5"},
         {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
+        // Claws as wide as the front ring (70) continue its cylinder in the simplified model (with
+        // the flange's front face behind the ring's back its body folded back over the step between
+        // them and was not built, naming no value).
+        {.values = "IVSYFL1KT",
+         .label = "clawsasring",
+         .changes = "V(28) = 70\nV(22) = 40",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .boxes = {{-70, -35, -35, 0, 35, 35}}},
+        // A chord circle 80 past the front ring 70 cuts no notch: the ring is round, built and drawn
+        // (it was refused in every code).
+        {.values = "IVSYFL1KT",
+         .label = "roundfrontring",
+         .changes = "V(12) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 44,
+         .boxes = {{-15, -35, -35, 0, 35, 35}}},
+        {.values = "IVSYFL1KT",
+         .label = "roundfrontring",
+         .changes = "V(12) = 80",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYFL1KT",
          .label = "widegap",
          .changes = "V(18) = 45",

@@ -122,14 +122,22 @@ std::vector<Row> rows() {
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
                   "the disc's thickness V(16) = 16"},
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
-        // (the kernel refused the disc, reported as not built).
+        // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
+        // wall.
         {.values = "IVSYFL2KT",
          .label = "holeoutside",
          .changes = "V(21) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 120 must lie between the "
-                  "bore V(21) = 180 and the disc's edge 144"},
+         .fault = "IVSYFL2KT: the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
+                  "V(21) = 180"},
+        {.values = "IVSYFL2KT",
+         .label = "holesacrossedge",
+         .changes = "V(14) = 150",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
+                  "bore V(21) = 45 and the disc's edge 144"},
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
          .changes = "V(14) = 150",
@@ -137,17 +145,49 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
                   "bore V(21) = 45 and the disc's edge 157.5"},
-        // The coloured model's front cylinder ends before the disc's front face (at 24): at 60 the
-        // front body was not built, naming no value; the simplified model has no such step.
+        // The front cylinder ends before the disc's front face (at 24), where the slope and the ribs
+        // run: at 60 the coloured model's front body was not built, naming no value, while the views
+        // and the simplified model drew the slope backwards; every code refuses it.
         {.values = "IVSYFL2KT",
          .label = "longcylinder",
          .changes = "V(29) = 60",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the front cylinder's length V(29) = 60 must be below the disc's front "
-                  "V(24) - V(16) = 24"},
-        {.values = "IVSYFL2KT", .label = "longcylinder", .changes = "V(29) = 60", .code = 13, .at = kBom},
+         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+        {.values = "IVSYFL2KT",
+         .label = "longcylinder",
+         .changes = "V(29) = 60",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+        {.values = "IVSYFL2KT",
+         .label = "longcylinder",
+         .changes = "V(29) = 60",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: the front cylinder's length V(29) = 60 must be below V(24) - V(16) = 24"},
+        // Small ribs inside the disc's bore 64 have no wall to stand on: refused in every code (the
+        // coloured model refused them, the views drew them).
+        sytest::refusedRow("IVSYFL2KT", "ribsinbore", "V(21) = 64", 41,
+                           "the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
+                           "V(21) = 64"),
         {.values = "IVSYFL2KT", .label = "cylinder23", .changes = "V(29) = 23", .code = 11, .at = kBom},
+        // The simplified model's ribs fill the room between the body's slope and the rim's 45-degree
+        // line: a front cylinder 140 above the line's start (48) crosses it, and the ribs are the
+        // triangles outside the slope (the four ribs were not built, naming no value); a hub above
+        // the rim as well leaves them no room, refused by name.
+        {.values = "IVSYFL2KT",
+         .label = "widecylinder",
+         .changes = "V(19) = 140",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "noribroom",
+         .changes = "V(19) = 140\nV(12) = 150",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the ribs need the rim's line outside the body somewhere"},
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.

@@ -152,20 +152,25 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer diameter V(21) = 40 must exceed the bore 47 they "
                   "stand on"},
+        // Layers of no height: refused in every code (the views drew them folded).
         {.values = "IVSYFL3KT",
          .label = "noinnerlayer",
          .changes = "V(15) = 25  # 60 - 5 - 30 - 25 = 0",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' inner layer V(25) - V(13) - V(26) - V(15) = 0 must be "
-                  "greater than 0"},
+         .fault = "IVSYFL3KT: the arms' inner layer V(25) - V(13) - V(26) - V(15) = 0 must be greater than 0"},
+        {.values = "IVSYFL3KT",
+         .label = "noinnerlayer",
+         .changes = "V(15) = 25  # 60 - 5 - 30 - 25 = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the arms' inner layer V(25) - V(13) - V(26) - V(15) = 0 must be greater than 0"},
         {.values = "IVSYFL3KT-square",
          .label = "noouterlayer",
          .changes = "V(24) = 55  # 60 - 5 - 55 = 0",
          .code = 12,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater "
-                  "than 0"},
+         .fault = "IVSYFL3KT: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater than 0"},
         // The modes without tapped holes (2 and 4) reach the body, arms and cap with values the
         // holes' rule refused first in modes 1 and 3: a bore of 0 or no wider than the bore below its
         // step (the body's section crossed itself), arms of no width, a cap whose top V(26) + V(22) -

@@ -61,15 +61,24 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
-    // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) meets none
-    // of its edges: the outline cannot be closed, and the values are refused by name before anything
-    // is built, in every code (the top plate was reported not built, with the kernel's message box).
+    // A corner circle 130 inside the top plate's square 140 (the slots' ends 110 inside it) cuts no
+    // corner: the top plate is the circle, built and drawn in every code (it was refused), the
+    // ribs reaching its edge; ribs past it are refused by name.
+    for (int code : {11, 21, 41, 71})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "roundtopplate",
+                     .changes = "V(11) = 130\nV(14) = 110",
+                     .code = code,
+                     .at = Point{0, -65, 0},
+                     .solids = code == 11 ? 7 : -1,
+                     .boxes = code == 11 ? std::vector<Box>{{-65, -65, 78, 65, 65, 90}} : std::vector<Box>{}});
     r.push_back({.values = "IVSYFL5KT1",
-                 .label = "smallcorners",
-                 .changes = "V(11) = 130\nV(14) = 110",
-                 .code = 11,
+                 .label = "ribspastroundplate",
+                 .changes = "V(11) = 130\nV(14) = 110\nV(29) = 60",
+                 .code = 21,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: the corner circle V(11) = 130 must be above V(32) = 140"});
+                 .fault = "IVSYFL5KT1: the ribs' outer faces V(29) + V(30) = 70 must lie inside the round top plate "
+                          "V(11) = 130"});
     // The base plate is its square 160 united with the lobe circle: a circle 230 past the square's
     // corners (226.3) is the plate alone, one of 150 inside the square leaves the square with its
     // corners filleted; both build and draw (they were refused), the end views' centre lines 3
@@ -94,14 +103,24 @@ std::vector<Row> rows1() {
                      .at = Point{0, -75},
                      .extents = parttest::Extents{-half - 3, -half - 3, half + 3, half + 3}});
     }
-    // Values the views or the model cannot take, refused naming the rule (the views failed in a 2D
-    // routine, the model left the top plate out); just inside the corner circle's rule view 2 draws.
+    // A corner circle 600 past the square's corners cuts none: the top plate is the square 140,
+    // built and drawn (it was refused); its slots must then lie inside the square's corners.
+    for (int code : {11, 21})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "squaretopplate",
+                     .changes = "V(11) = 600",
+                     .code = code,
+                     .at = Point{0, -300, 0},
+                     .solids = code == 11 ? 7 : -1,
+                     .boxes = code == 11 ? std::vector<Box>{{-70, -70, 78, 70, 70, 90}} : std::vector<Box>{}});
     r.push_back({.values = "IVSYFL5KT1",
-                 .label = "widecorners",
-                 .changes = "V(11) = 600",
-                 .code = 21,
+                 .label = "slotspastsquare",
+                 .changes = "V(11) = 600\nV(14) = 180",
+                 .code = 71,
                  .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: the corner circle V(11) = 600 must be below 1.4142 V(32) = 197.988"});
+                 .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 180 must be below sqrt 2 (V(32) - V(17)) = "
+                          "178.191"});
+    // Just inside the corner circle's diagonal view 2 draws.
     r.push_back(
         {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
     r.push_back({.values = "IVSYFL5KT1",
@@ -128,19 +147,14 @@ std::vector<Row> rows2() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the recess V(13) = 240 must be below V(12) = 80"});
-    // Notches whose inner edges lie short of the corner circle's crossing with the top edge (error 86
-    // in the 2D interface, V(13) = 52 or V(11) = 172): refused naming the rule; just beyond it drawn.
-    for (const auto& [label, changes, fault] :
-         {std::tuple{"narrowrecess", "V(13) = 52",
-                     "the recess V(13) = 52 must be above 2 leg(V(11)/2, V(32)/2) = 53.8516"},
-          std::tuple{"widecorners", "V(11) = 172",
-                     "the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 99.92"}})
-        r.push_back({.values = "IVSYFL5KT2",
-                     .label = label,
-                     .changes = changes,
-                     .code = 71,
-                     .status = parttest::kRefused,
-                     .fault = std::string("IVSYFL5KT2: ") + fault});
+    // Notches whose inner edges lie nearer the axis than the corner circle's crossing with the top
+    // edge (V(13) = 52, or V(11) = 172 for both edges) open through the top edge: drawn in every
+    // code (they were refused, having failed in the 2D interface).
+    for (const auto& [label, changes, info] :
+         {std::tuple{"narrowrecess", "V(13) = 52", -75.0}, std::tuple{"widecorners", "V(11) = 172", -86.0}})
+        for (int code : {21, 71})
+            r.push_back(
+                {.values = "IVSYFL5KT2", .label = label, .changes = changes, .code = code, .at = Point{0, info}});
     r.push_back({.values = "IVSYFL5KT2", .label = "recess54", .changes = "V(13) = 54", .code = 21, .at = kInfo});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "thickbase",
@@ -148,16 +162,16 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT2: the base plate's thickness V(22) = 48 must be below V(27) = 40"});
-    // The notches' edges (29.77 and 43.77 from the axis) meet the corner circle's arc only while it
-    // crosses the top edge nearer the axis than 29.77: a corner circle of 167.5 (45.97) let them
-    // open past the top edge (the sector plates were not built, naming no value): refused in every
-    // code, the recess's edges V(13)/2 inside that crossing; one of 152 (29.09) builds.
+    // The model's notches' edges (29.77 and 43.77 from the axis) open through the corner arc while
+    // it crosses the top edge nearer the axis than 29.77, and through the top edge beside it: a
+    // corner circle of 167.5 (45.97) builds (its sector plates were once not built, naming no
+    // value, then refused); so does one of 152 (29.09).
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "notchespasttop",
                  .changes = "V(11) = 167.5",
                  .code = 11,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT2: the recess V(13) = 60 must be above 2 leg(V(11)/2, V(32)/2) = 91.9579"});
+                 .at = Point{0, -83.75, 0},
+                 .solids = 10});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",
