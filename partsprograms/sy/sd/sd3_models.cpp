@@ -121,7 +121,7 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     add("boss", style1, [&] { return revolve(bossFace, AB); });
     add("red part", style3, [&] {
         int32_t at0 = BO2;
-        double d1 = DB, d2 = 0.84 * DB, length = TW / 2 - DT / 2, angle = 45;
+        double d1 = DB, d2 = 0.84 * DB, length = TW / 2 - DT / 2, angle = redRingAngle(length, DB);
         const int32_t red = SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle);
         rotate(red, BO2, 270, 0, 0);
         return red;

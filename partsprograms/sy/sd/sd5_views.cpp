@@ -58,6 +58,15 @@ Crossing circlesCross(const char* routine, Radius a, Radius b, Radius c) {
     return {std::sqrt(a.value * a.value - y * y), y};
 }
 
+// The boss's circle V(16)/2 about the origin crosses, in the side view, the circle of radius
+// V(12) - V(14) about V(13) below it and, in the view from below, the body's lower arcs V(11)/2.
+Crossing sideCrossing(const char* routine, double V12, double V13, double V14, double V16) {
+    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(12) - V(14)", V12 - V14}, {"V(13)", V13});
+}
+Crossing bottomCrossing(const char* routine, double V11, double V13, double V16) {
+    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(11)/2", V11 / 2}, {"V(13)", V13});
+}
+
 // The view frame of views 2, 4 and 5: hidden-line mode 2 and one view value up from the start.
 struct RaisedFrame {
     ViewFrame frame;
@@ -70,17 +79,22 @@ struct RaisedFrame {
 
 }  // namespace
 
+void tivrend::sy::sd::checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14,
+                                        double V16) {
+    bottomCrossing(routine, V11, V13, V16);
+    sideCrossing(routine, V12, V13, V14, V16);
+}
+
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
                      double* V15, double* /*V11*/) {
     const char* routine = "IVSYSD5KT_VIEW2";
-    // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it.
+    // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it. A
+    // boss level with the body has no step: the top runs on straight to the boss's end.
     const double rise = (*V15 + *V16 / 2) - *V12;
-    if (rise == 0)
-        Refuse(routine, "the boss's top V(15) + V(16)/2 = " + Num(*V15 + *V16 / 2) +
-                            " must not be level with the body's top V(12) = " + Num(*V12) + ": the step has no height");
+    const bool level = rise == 0;
     const double r = std::min(*V18, std::fabs(rise));
-    const Crossing I = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(12) - V(14)", *V12 - *V14}, {"V(13)", *V13});
+    const Crossing I = sideCrossing(routine, *V12, *V13, *V14, *V16);
     RaisedFrame frame(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const double xb = *V17 - *V19, top = *V12 - *V14, axis = *V15 - *V14;
@@ -92,11 +106,15 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                   T21 = P(xb, std::min(top, axis + *V16 / 2) + r / 2);
 
     const int32_t g1 = openGroup();
-    const std::vector<int32_t> L = closedLines({T3, T4, T5, T6, T7, T8, T9, T10});
-    filletIf(L[0], L[1], r / 2);
-    filletIf(L[1], L[2], r / 2);
-    filletIf(L[4], L[5], *V18);
-    filletIf(L[5], L[6], *V18);
+    const std::vector<int32_t> L =
+        level ? closedLines({T3, T6, T7, T8, T9, T10}) : closedLines({T3, T4, T5, T6, T7, T8, T9, T10});
+    const size_t foot = level ? 2 : 4;  // the line T7-T8 along the boss's lower side
+    if (!level) {
+        filletIf(L[0], L[1], r / 2);
+        filletIf(L[1], L[2], r / 2);
+    }
+    filletIf(L[foot], L[foot + 1], *V18);
+    filletIf(L[foot + 1], L[foot + 2], *V18);
     closeGroup(g1);
     contourSilhouette(g1);
     raiseLevel(1.0);
@@ -211,8 +229,7 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
                      double* V18) {
     const char* routine = "IVSYSD5KT_VIEW6";
-    const double x1 = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(11)/2", *V11 / 2}, {"V(13)", *V13}).x,
-                 x2 = baseHalf(routine, *V11, *V13, *V14);
+    const double x1 = bottomCrossing(routine, *V11, *V13, *V16).x, x2 = baseHalf(routine, *V11, *V13, *V14);
     setDefaults(*F, *W);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const double xb = *V17 - *V19, d = *V16 / 2, p = *V26 / 2, xp = *V20 + *V25;

@@ -174,15 +174,14 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0.001"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD1KT",
              .label = "widebore",
              .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD1KT: IVSYSD1KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
+             .fault = "IVSYSD1KT: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
             {.values = "IVSYSD1KT",
              .label = "boreinside",
              .changes = "V(33) = 23",
@@ -333,15 +332,14 @@ const parttest::Table kTableO(
              .code = 41,
              .status = kRefused,
              .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD1KTO",
              .label = "widebore",
              .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD1KTO: IVSYSD1KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
+             .fault = "IVSYSD1KTO: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
         } +
         syedges::edgeRows(
             "IVSYSD1KTO",

@@ -162,30 +162,38 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: the jaws V(19) = 80 must be above V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD2KT",
              .label = "widebore",
              .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
-            // The red ring on the boss's top is (V(26) - V(53))/2 long and loses 0.08 V(35) to each of
-            // its chamfers: a foot of 25 leaves it 0.5 for 2.24 (it was not built, naming no value),
-            // refused in every code alike; a foot of 29 leaves 2.5 and builds.
+             .fault = "IVSYSD2KT: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
+            // The red ring in the boss's top is (V(26) - V(53))/2 long: a foot of 25 leaves it 0.5, too
+            // short for two chamfers of 0.08 V(35) = 1.12 (it was refused in every code), and its
+            // chamfers take 0.4 of that each; a foot as wide as the top leaves it none, refused in every
+            // code alike; a foot of 29 leaves 2.5 and builds.
             {.values = "IVSYSD2KT",
              .label = "narrowbossfoot",
              .changes = "V(26) = 25",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
+             .at = kBom,
+             .solids = 53,
+             .styles = {{kRed, 1}}},
+            {.values = "IVSYSD2KT", .label = "narrowbossfoot", .changes = "V(26) = 25", .code = 41, .at = kInfo},
             {.values = "IVSYSD2KT",
-             .label = "narrowbossfoot",
-             .changes = "V(26) = 25",
+             .label = "flushbossfoot",
+             .changes = "V(26) = 24",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
+            {.values = "IVSYSD2KT",
+             .label = "flushbossfoot",
+             .changes = "V(26) = 24",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
             {.values = "IVSYSD2KT",
              .label = "bossfoot29",
              .changes = "V(26) = 29",
@@ -287,15 +295,14 @@ const parttest::Table kTableO(
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD2KTO",
              .label = "widebore",
              .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD2KTO: IVSYSD2KTO_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
+             .fault = "IVSYSD2KTO: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
         } +
         syedges::edgeRows(
             "IVSYSD2KTO",

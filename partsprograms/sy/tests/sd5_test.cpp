@@ -77,35 +77,49 @@ std::vector<Row> rows() {
          .at = Point{0, -45},
          .counts = {{"ARC", 2}, {"LINE", 6}}},
         // The boss's top below the body's V(12): the side view's step runs down, its fillets within
-        // it (it was refused, where the model and the other views draw); level with it the step has
-        // no height. Values outside the family: the circles of the side view apart, the base below
-        // the lower arcs.
+        // it (it was refused, where the model and the other views draw); level with it the top runs
+        // on straight to the boss's end (it was refused). Values outside the family: the circles of
+        // the side view (or of the view from below) apart, refused in every code alike (the model
+        // built a size the side view refused), the base below the lower arcs.
         {.values = "IVSYSD5KT", .label = "lowboss", .changes = "V(16) = 70", .code = 21, .at = kInfo},
         {.values = "IVSYSD5KT",
          .label = "levelboss",
          .changes = "V(16) = 80",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the boss's top V(15) + V(16)/2 = 130 must not be level with the body's "
-                  "top V(12) = 130: the step has no height"},
+         .at = kInfo,
+         .counts = {{"ARC", 2}, {"LINE", 6 + 4 + 3 + 2}}},  // outline, pin, edges, centre lines
         {.values = "IVSYSD5KT",
          .label = "tall",
          .changes = "V(12) = 200",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("110")},
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("110")},
         {.values = "IVSYSD5KT",
          .label = "taller",
          .changes = "V(12) = 390",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("300")},
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("300")},
+        {.values = "IVSYSD5KT",
+         .label = "lowtop",
+         .changes = "V(12) = 89.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("-0.5")},
         {.values = "IVSYSD5KT",
          .label = "fardrop",
          .changes = "V(13) = 120\nV(14) = 125",
          .code = 61,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW6: the circle of radius V(16)/2 = 45 about the origin and the arc of "
+         .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 45 about the origin and the arc of "
+                  "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
+                  "V(16)/2| and V(13) + V(16)/2"},
+        {.values = "IVSYSD5KT",
+         .label = "fardrop",
+         .changes = "V(13) = 120\nV(14) = 125",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 45 about the origin and the arc of "
                   "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
                   "V(16)/2| and V(13) + V(16)/2"},
         {.values = "IVSYSD5KT",
