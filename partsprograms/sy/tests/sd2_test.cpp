@@ -143,13 +143,14 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD2KT: the jaws V(19) = 70 must be above V(18) = 80"},
+            // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
             {.values = "IVSYSD2KT",
              .label = "widegusset",
              .changes = "V(20) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD2KT: IVSYSD2KT_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+             .at = kBom,
+             .solids = 7},
             {.values = "IVSYSD2KT",
              .label = "wideslots",
              .changes = "V(17) = 90",
@@ -282,13 +283,14 @@ const parttest::Table kTableO(
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW45: the height V(12) = 125.5 must be above V(16) + leg(V(18)/2, "
                       "V(26)/2) = 137.081"},
             {.values = "IVSYSD2KTO", .label = "bodyoverhub", .changes = "V(12) = 137.5", .code = 51, .at = kInfo},
+            // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
             {.values = "IVSYSD2KTO",
              .label = "widegusset",
              .changes = "V(20) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+             .at = kBom,
+             .solids = 5},
             {.values = "IVSYSD2KTO",
              .label = "wideslots",
              .changes = "V(17) = 90",
