@@ -89,6 +89,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
+    // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out.
+    const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
 
     const int32_t plateFace = face([&] {
         build3d::line(O1, O2);
@@ -123,7 +125,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
             arc(l.D / 2, NP9, NP10, PD, 0);
             build3d::line(NP10, NP4);
         });
-    } else if (ribs) {
+    } else if (ribs && neckBuilt) {
         // The neck's half section; IVSYSD6KT rounds its end edge NK3 by RF, the fillet from the
         // top line to the end line.
         const int32_t NK2 = Q(T, YH, r / 2), NK3 = Q(XJ, YH, r / 2), NK4 = Q(XJ, YH, 0);
@@ -154,7 +156,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     }
-    if (l.kind == Link::kSD4) {
+    if (l.kind != Link::kSD5 && !neckBuilt) {
+        build3d::optionalPiece("the neck", "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",
+                               [] { return 0; });
+    } else if (l.kind == Link::kSD4) {
         surfaceStyle(style1);
         add("neck", extrude(neckFace, {1, 0, 0}, l.X - l.LJ - T));
     } else if (ribs) {

@@ -126,6 +126,15 @@ std::vector<Row> rows() {
          .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the neck's sides B = 60 apart meet the hub D = 70 about the axis A - "
                   "LF = 19 at 0.972244, which must lie below the plate's half circle's centre"},
         {.values = "IVSYSD4KT", .label = "highestaxis", .changes = "V(15) = 118", .code = 11, .at = kBom, .solids = 15},
+        // A hub standing on the plate's face (X - LJ = 70 - 50 = T) has a neck of no length: the
+        // model goes without it, saying so (it was not built, naming no value).
+        {.values = "IVSYSD4KT",
+         .label = "noneck",
+         .changes = "V(19) = 70",
+         .code = 11,
+         .note = "left out the neck (the hub stands on the plate's face X - LJ = 20 = T)",
+         .at = kBom,
+         .solids = 14},
         {.values = "IVSYSD4KT",
          .label = "highcut",
          .changes = "V(14) = 70",

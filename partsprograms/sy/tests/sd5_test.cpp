@@ -128,14 +128,29 @@ std::vector<Row> rows() {
          .code = 41,
          .status = kRefused,
          .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
-        // Fillets as large as the step between body and boss in the top view (error 123 in ARCF2E).
+        // Fillets as large as the step between body and boss in the top view, or larger, blend into
+        // each other on each side: two arcs each, no step line (error 123 in ARCF2E, then refused
+        // where the other codes drew). Blending further than the body reaches is refused.
         {.values = "IVSYSD5KT",
          .label = "stepfillets",
          .changes = "V(18) = 5",
          .code = 31,
+         .at = kHalfWidth,
+         .counts = {{"ARC", 4}, {"LINE", 6 + 1 + 1}}},  // outline, the line across, the centre line
+        {.values = "IVSYSD5KT",
+         .label = "narrowboss",
+         .changes = "V(11) = 100\nV(18) = 8",
+         .code = 31,
+         .at = Point{0, -50},
+         .counts = {{"ARC", 4}, {"LINE", 6 + 1 + 1}}},
+        {.values = "IVSYSD5KT",
+         .label = "shortbody",
+         .changes = "V(18) = 5\nV(17) = 64",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 must be below the step between the body and "
-                  "the boss |V(11) - V(16)|/2 = 5"},
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 blend over 4.33013 each way from the step "
+                  "between the body and the boss |V(11) - V(16)|/2 = 5: that must be shorter than the body's length "
+                  "V(17) - V(19) = 4 and the boss's V(19) = 60"},
         // The side view, which draws no lower arcs, refuses the same size as the end views and the model.
         {.values = "IVSYSD5KT",
          .label = "deepbase",
