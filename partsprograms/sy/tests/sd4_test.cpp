@@ -110,12 +110,37 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYSD4KT: the lower edge V(14) = 115 must be below V(13) + V(11)/2 = 110"},
+        // A plate as wide as the hub runs its neck's sides along the hub's circle; a wider one steps
+        // in to the hub's lower arc, at the axis below the half circle's centre or where the hub's
+        // circle crosses the centre's line above it (refused in the coloured model alone), unless
+        // the hub lies above that line.
         {.values = "IVSYSD4KT",
-         .label = "wideplate",
+         .label = "flushplate",
          .changes = "V(11) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must be narrower than the hub D = 70"},
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must not be as wide as the hub D = 70: the neck's "
+                  "sides would run along the hub's circle"},
+        {.values = "IVSYSD4KT", .label = "wideplate", .changes = "V(11) = 80", .code = 11, .at = kBom, .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "wideplatelow",
+         .changes = "V(11) = 80\nV(15) = 90",
+         .code = 11,
+         .at = kBom,
+         .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "wideplatehigh",
+         .changes = "V(11) = 80\nV(15) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "wideplatehub",
+         .changes = "V(11) = 80\nV(15) = 140",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the hub D = 70 about the axis A - LF = 40 must reach below the "
+                  "plate's half circle's centre, the plate B = 80 being wider: the axis must lie below D/2 = 35"},
         // The hub's axis raised until the neck's sides meet the hub above the plate's half circle's
         // centre (at 18.03 below the axis in the main set): the hub's arc would cut the half circle.
         {.values = "IVSYSD4KT",
