@@ -61,12 +61,16 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
                           " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
                           " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
-    if (l.kind == Link::kSD4 && l.B < l.D && !(meet < 0))
+    // With the meeting points at or above it the neck is the plate's circle above where the hub's
+    // circle crosses it and the hub's lower arc: a lens, which the kernel builds while the hub's
+    // lowest point lies below half the plate's radius (higher, the circles cross too flat).
+    if (l.kind == Link::kSD4 && l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
         Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
-                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(l.A - l.LF) + " at " +
-                          Num(meet) +
-                          ", which must lie below the plate's half circle's centre: above it the hub's arc cuts the "
-                          "half circle");
+                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(YH) + " at " +
+                          Num(meet) + ", above the plate's half circle's centre: the hub's lowest point " +
+                          LinkName(l.keys.A, "A") + " - " + LF + " - " + D + "/2 = " + Num(YH - l.D / 2) +
+                          " must then lie below " + B + "/4 = " + Num(l.B / 4) +
+                          ", or the neck between the two circles is too thin a lens to build");
     // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
     // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
     // into the plate, as the views draw it; it must reach out in front of it.
@@ -118,7 +122,21 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                       K4 = Q(XJ, YH + in, l.S / 2);
         jawFace = face([&] { build3d::closedLines({K1, K2, K3, K4}); });
     }
-    if (l.kind == Link::kSD4 && l.B < l.D) {
+    const bool lens = l.kind == Link::kSD4 && l.B < l.D && YH >= std::sqrt(l.D * l.D - l.B * l.B) / 2;
+    if (lens) {
+        // The plate's sides would meet the hub's circle above the half circle's centre: the neck is
+        // the plate's circle from where the hub's circle crosses it over the top, and the hub's lower
+        // arc back between the crossings (at y = yc, z = +-zc).
+        const double yc = (l.B * l.B / 4 - l.D * l.D / 4 + YH * YH) / (2 * YH),
+                     zc = std::sqrt(std::max(l.B * l.B / 4 - yc * yc, 0.0));
+        const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                      PD = placement(P0, {T, YH, 0}, {1, 0, 0}, {0, 1, 0});
+        const int32_t NC3 = Q(T, yc, -zc), NC4 = Q(T, yc, zc);
+        neckFace = face([&] {
+            arc(l.B / 2, NC4, NC3, PC, 0);
+            arc(l.D / 2, NC3, NC4, PD, 0);
+        });
+    } else if (l.kind == Link::kSD4 && l.B < l.D) {
         // The plate's sides meet the hub circle's lower half at y = YH - h.
         const double h = std::sqrt(l.D * l.D / 4 - l.B * l.B / 4);
         const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
