@@ -254,8 +254,8 @@ const parttest::Table kTable(
                 // width rounds the end whole, more crossed the two fillets (30), ran them past the
                 // end's lines (41) or, at the whole width, failed in the 2D routine (40). In view 5
                 // they round the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) =
-                // 15) at their top: a fillet of 16 ran past the sides' foot. The side views take
-                // the large fillets.
+                // 15) at their top: a fillet of 16 ran past the sides' foot. Every code refuses what
+                // those views cannot take (the side views and the model drew it).
                 {"footfillets", "V(24) = 40", 31,
                  "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
@@ -265,21 +265,24 @@ const parttest::Table kTable(
                 {"footfillets41", "V(24) = 41", 31,
                  "IVSYSD1KT: the fillets V(24) = 41 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
-                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51,
                  "IVSYSD1KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
                  "V(27) high, and would run past their end"},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
-                {"gussettop31", "V(24) = 31\nV(27) = 40", 51,
+                {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51,
                  "IVSYSD1KT: the fillets V(24) = 31 must be at most V(21)/2 = 30: they round both ends of the gusset "
                  "foot's top and would cross"},
-                {"gussettop30", "V(24) = 30\nV(27) = 40", 51, "", kInfo},
-                {"sidefillets40", "V(24) = 40", 21, "", kInfo},
+                {"gussettop30", "V(24) = 30\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
+                {"sidefillets40", "V(24) = 40", 21,
+                 "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
                 // Fillets so large that they would touch the hub beyond the slot's corner (a gusset
-                // foot wide and high enough to take them) drew the gusset on the slot's edge.
+                // foot wide and high enough to take them) drew the gusset on the slot's edge; they
+                // cross on the boss's foot first, refused in every code.
                 {"hubfillets", "V(24) = 250\nV(21) = 600\nV(27) = 300", 51,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the fillets V(24) = 250 must touch the hub V(18) = 80 between the "
-                 "gusset V(20) = 40 and the slots V(17) = 30"},
+                 "IVSYSD1KT: the fillets V(24) = 250 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
@@ -354,7 +357,7 @@ const parttest::Table kTableO(
                 {"footfillets30", "V(24) = 30", 31,
                  "IVSYSD1KTO: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the "
                  "boss's foot and would cross"},
-                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51,
                  "IVSYSD1KTO: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's "
                  "sides, V(27) high, and would run past their end"},

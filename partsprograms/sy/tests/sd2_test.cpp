@@ -227,9 +227,13 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the boss's "
                  "foot and would cross"},
                 {"footfillets15", "V(24) = 15", 31, "", kHalfWidth},
-                {"gussetfillets16", "V(24) = 16", 51,
+                {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51,
                  "IVSYSD2KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
                  "V(27) high, and would run past their end"},
+                // Every code refuses them alike (the model built what views 3 and 5 refused).
+                {"footfillets16", "V(24) = 16", 11,
+                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
+                 "foot and would cross"},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"widecollar", "V(53) = 96", 31,
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
