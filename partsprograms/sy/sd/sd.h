@@ -67,6 +67,11 @@ void colouredDriver(const char* model, const char* setName, int32_t origin, cons
 // V(kX) = X (it comes out flat).
 void checkBore(const char* routine, int kDB, double DB, int kDT, double DT, int kX, double X);
 
+// The chamfer angle of the red ring in the boss's bore, `length` long (the boss's flank's run): 45
+// degrees, each chamfer 0.08 of the bore long, while they leave the ring's inner face 0.04 of the
+// bore or more; on a shorter ring each chamfer takes 0.4 of its length, the inner face the rest.
+double redRingAngle(double length, double bore);
+
 // Refuses a gusset of no thickness or hardly any, naming V(20): its solid would come out flat.
 void requireGusset(const char* routine, double V20);
 

@@ -49,10 +49,13 @@ const ValueRule kSd1BodyRules[] = {
 // The ring bolt's pieces and relations, and the screw heads.
 const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViewsEveryCode);
 
-// The coloured model's red ring sits on the boss's top, as long as the boss's flank rises,
-// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
-// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
-const ValueRule kSd1BossFoot[] = {{26, "the boss's foot", '>', "V(51) + 0.32 V(33)"}};
+// The bore V(33) is cut in the boss's top V(51): a bore as wide leaves the top no wall (0: no bore).
+// The coloured model's red ring sits in the bore at the boss's top, as long as the boss's flank
+// runs, (foot - top)/2: a foot no wider than the top leaves it no length, and its inner face, a
+// fifth of that, needs a band the kernel keeps in a model reaching out to the hub's end V(23).
+// Every code refuses the same.
+const ValueRule kSd1BossFoot[] = {{33, "the bore in the boss's top", '<', "V(51)", 0, true},
+                                  {26, "the boss's foot", '>', "V(51) + 0.01 + 0.0002 V(23)"}};
 
 // IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd1ORules[] = {

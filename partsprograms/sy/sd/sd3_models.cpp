@@ -121,7 +121,7 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     add("boss", style1, [&] { return revolve(bossFace, AB); });
     add("red part", style3, [&] {
         int32_t at0 = BO2;
-        double d1 = DB, d2 = 0.84 * DB, length = TW / 2 - DT / 2, angle = 45;
+        double d1 = DB, d2 = 0.84 * DB, length = TW / 2 - DT / 2, angle = redRingAngle(length, DB);
         const int32_t red = SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle);
         rotate(red, BO2, 270, 0, 0);
         return red;
@@ -152,15 +152,15 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
 int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ring) {
     const double L = V(12), E = V(15), A = V(16), D = V(18), DJ = V(19), TG = V(20), X = V(22), XH = V(24), TW = V(25),
                  XB = V(27), HB = V(28), DN = V(31), T = V(32);
-    if (!(DN >= TG))
-        Refuse(routine, "the neck DN = " + Num(DN) + " must not be narrower than the gusset TG = " + Num(TG));
     // The end piece: the square D with its corners cut by the circle DJ, the whole square where the
     // circle reaches past the corners.
     if (!(DJ >= D))
         Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must not be smaller than the bar D = " + Num(D));
     const double H = A + HB - L, X1 = XB + TW / 2 + kTan30 * H, X2 = XB - TW / 2 - kTan30 * H;
     const double XQ = XH < X1 ? X1 : XH, XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
-    const double c = std::sqrt(DN * DN / 4 - TG * TG / 4);
+    // The gusset meets the neck where its circle is as wide as the gusset; a gusset as wide as the
+    // neck or wider meets it along its lowest line.
+    const double c = TG < DN ? std::sqrt(DN * DN / 4 - TG * TG / 4) : 0;
     const int32_t plate = body(V, T + V(51));
     const int32_t web = acrossProfile(TW, {{XQ, D - E}, {XP, L - E}, {XB - TW / 2, yTop}, {X1, yTop}},
                                       {{4, 1}, {3, 4}, {2, 3}, {1, 2}});

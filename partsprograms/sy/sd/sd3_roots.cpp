@@ -41,10 +41,13 @@ const ValueRule kSd3BodyRules[] = {
 // The ring bolt's pieces and relations, and the screw heads.
 const RingBoltRules kSd3Ring({44, 45, 46, 47, 48, 49, 50, 51, 52}, kSdRingBoltViewsEveryCode);
 
-// The coloured model's red ring sits on the boss's top, as long as the boss's flank on the web rises,
-// (foot - top)/2, and loses 0.08 of the bore to a chamfer at each end: the foot is wider than the
-// top by more than 0.32 of the bore, or the ring cannot be built; every code refuses the same.
-const ValueRule kSd3BossFoot[] = {{25, "the web", '>', "V(44) + 0.32 V(33)"}};
+// The bore V(33) is cut in the boss's top V(44): a bore as wide leaves the top no wall (0: no bore).
+// The coloured model's red ring sits in the bore at the boss's top, as long as the boss's flank on the web
+// runs, (foot - top)/2: a foot no wider than the top leaves it no length, and its inner face, a
+// fifth of that, needs a band the kernel keeps in a model reaching out to the hub's end V(22).
+// Every code refuses the same.
+const ValueRule kSd3BossFoot[] = {{33, "the bore in the boss's top", '<', "V(44)", 0, true},
+                                  {25, "the web", '>', "V(44) + 0.01 + 0.0002 V(22)"}};
 
 // IVSYSD3KTO: the bore seen end-on, the boss's top and the screw heads.
 const ValueRule kSd3ORules[] = {

@@ -5,6 +5,16 @@
 #pragma once
 #include <cstdint>
 
+namespace tivrend::sy::sd {
+
+// The side view draws the body's edge where the circle of radius V(12) - V(14) about V(13) below
+// the origin crosses the boss's circle V(16)/2 about it, the view from below where the body's lower
+// arcs V(11)/2 about V(13) cross it: every code refuses a size whose circles do not meet, as those
+// views cannot draw it.
+void checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14, double V16);
+
+}  // namespace tivrend::sy::sd
+
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
                      double* V15, double* V11);

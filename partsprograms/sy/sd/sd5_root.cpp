@@ -35,6 +35,7 @@ const ValueRule kSd5Rules[] = {
 
 bool sd5HandOver(const Request& r) {
     CheckValueRules("IVSYSD5KT", r.v, r.view, kSd5Rules);
+    checkSd5Crossings("IVSYSD5KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,64 @@ Crossing circlesCross(const char* routine, Radius a, Radius b, Radius c) {
     return {std::sqrt(a.value * a.value - y * y), y};
 }
 
+// The boss's circle V(16)/2 about the origin crosses, in the side view, the circle of radius
+// V(12) - V(14) about V(13) below it and, in the view from below, the body's lower arcs V(11)/2.
+Crossing sideCrossing(const char* routine, double V12, double V13, double V14, double V16) {
+    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(12) - V(14)", V12 - V14}, {"V(13)", V13});
+}
+Crossing bottomCrossing(const char* routine, double V11, double V13, double V16) {
+    return circlesCross(routine, {"V(16)/2", V16 / 2}, {"V(11)/2", V11 / 2}, {"V(13)", V13});
+}
+
+// The outline of view 3 whose step from the body's side h to the boss's d at x = xb is no longer
+// than its fillets r: on each side an arc of radius r tangent to the body's side and one tangent to
+// the boss's, tangent to each other on the step's middle, each spanning half of w = sqrt(4 r s - s²)
+// along x (s the step). The arcs reach no further than the body's and the boss's lengths. Its
+// points and the arcs' normals are made before the outline's group is opened (`make`), its curves
+// inside it (`draw`).
+struct BlendedSteps {
+    // The chain's points and arc centres: per side the body's end, the tangent points, the middle
+    // and the boss's end; the arcs' centres' normals.
+    struct Arc {
+        int32_t a, b, normal;
+    };
+    std::vector<int32_t> lines;  // pairs of points of the chain's lines
+    std::vector<Arc> arcs;
+    double r;
+
+    template <class Point>
+    static BlendedSteps make(Point P, double xb, double h, double d, double V17, double V19, double r) {
+        const double s = std::fabs(d - h), sign = d > h ? 1 : -1, w = std::sqrt(4 * r * s - s * s);
+        if (!(w / 2 < xb && w / 2 < V19))
+            Refuse("IVSYSD5KT_VIEW3",
+                   "the fillets V(18) = " + Num(r) + " blend over " + Num(w / 2) +
+                       " each way from the step between the body and the boss |V(11) - V(16)|/2 = " + Num(s) +
+                       ": that must be shorter than the body's length V(17) - V(19) = " + Num(xb) +
+                       " and the boss's V(19) = " + Num(V19));
+        BlendedSteps b{{}, {}, r};
+        const double x1 = xb - w / 2, x2 = xb + w / 2, ym = (h + d) / 2;
+        // The arc between two points about a centre (less than half a turn), counter-clockwise.
+        auto arcAbout = [&](double ax, double ay, double bx, double by, double cx, double cy) {
+            const bool ccw = (ax - cx) * (by - cy) - (ay - cy) * (bx - cx) > 0;
+            const int32_t pa = P(ax, ay), pb = P(bx, by), n = normalAt(P(cx, cy));
+            b.arcs.push_back(ccw ? Arc{pa, pb, n} : Arc{pb, pa, n});
+        };
+        for (const double y : {1.0, -1.0}) {
+            const int32_t body = P(0, y * h), t1 = P(x1, y * h), t2 = P(x2, y * d), boss = P(V17, y * d);
+            b.lines.insert(b.lines.end(), {body, t1, t2, boss});
+            arcAbout(x1, y * h, xb, y * ym, x1, y * (h + sign * r));
+            arcAbout(xb, y * ym, x2, y * d, x2, y * (d - sign * r));
+        }
+        // The ends: the boss's across and the body's back.
+        b.lines.insert(b.lines.end(), {b.lines[3], b.lines[7], b.lines[0], b.lines[4]});
+        return b;
+    }
+    void draw() const {
+        for (size_t k = 0; k + 1 < lines.size(); k += 2) line(lines[k], lines[k + 1]);
+        for (const Arc& a : arcs) arc(r, a.a, a.b, a.normal);
+    }
+};
+
 // The view frame of views 2, 4 and 5: hidden-line mode 2 and one view value up from the start.
 struct RaisedFrame {
     ViewFrame frame;
@@ -70,17 +129,22 @@ struct RaisedFrame {
 
 }  // namespace
 
+void tivrend::sy::sd::checkSd5Crossings(const char* routine, double V11, double V12, double V13, double V14,
+                                        double V16) {
+    bottomCrossing(routine, V11, V13, V16);
+    sideCrossing(routine, V12, V13, V14, V16);
+}
+
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
                      double* V15, double* /*V11*/) {
     const char* routine = "IVSYSD5KT_VIEW2";
-    // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it.
+    // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it. A
+    // boss level with the body has no step: the top runs on straight to the boss's end.
     const double rise = (*V15 + *V16 / 2) - *V12;
-    if (rise == 0)
-        Refuse(routine, "the boss's top V(15) + V(16)/2 = " + Num(*V15 + *V16 / 2) +
-                            " must not be level with the body's top V(12) = " + Num(*V12) + ": the step has no height");
+    const bool level = rise == 0;
     const double r = std::min(*V18, std::fabs(rise));
-    const Crossing I = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(12) - V(14)", *V12 - *V14}, {"V(13)", *V13});
+    const Crossing I = sideCrossing(routine, *V12, *V13, *V14, *V16);
     RaisedFrame frame(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const double xb = *V17 - *V19, top = *V12 - *V14, axis = *V15 - *V14;
@@ -92,11 +156,15 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                   T21 = P(xb, std::min(top, axis + *V16 / 2) + r / 2);
 
     const int32_t g1 = openGroup();
-    const std::vector<int32_t> L = closedLines({T3, T4, T5, T6, T7, T8, T9, T10});
-    filletIf(L[0], L[1], r / 2);
-    filletIf(L[1], L[2], r / 2);
-    filletIf(L[4], L[5], *V18);
-    filletIf(L[5], L[6], *V18);
+    const std::vector<int32_t> L =
+        level ? closedLines({T3, T6, T7, T8, T9, T10}) : closedLines({T3, T4, T5, T6, T7, T8, T9, T10});
+    const size_t foot = level ? 2 : 4;  // the line T7-T8 along the boss's lower side
+    if (!level) {
+        filletIf(L[0], L[1], r / 2);
+        filletIf(L[1], L[2], r / 2);
+    }
+    filletIf(L[foot], L[foot + 1], *V18);
+    filletIf(L[foot + 1], L[foot + 2], *V18);
     closeGroup(g1);
     contourSilhouette(g1);
     raiseLevel(1.0);
@@ -124,20 +192,24 @@ void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const double xb = *V17 - *V19, h = *V11 / 2, d = *V16 / 2;
     const int32_t U2 = P(0, h), U3 = P(xb, h), U4 = P(xb, d), U5 = P(*V17, d), U6 = P(*V17, -d), U7 = P(xb, -d),
                   U8 = P(xb, -h), U9 = P(0, -h), U10 = P(xb, h + 2), U11 = P(xb, -h - 2), U12 = P(*V17 / 2, 0);
+    // A step no longer than its fillets: they blend into each other, tangent at its middle.
+    const bool flush = std::fabs(h - d) <= 1e-9 * std::fabs(h),
+               blend = !flush && *V18 != 0 && !(*V18 < std::fabs(h - d));
+    std::optional<BlendedSteps> blended;
+    if (blend) blended = BlendedSteps::make(P, xb, h, d, *V17, *V19, *V18);
     const int32_t g1 = openGroup();
     // A boss as wide as the body runs on in line with its sides: no step, only the end's fillets.
-    if (std::fabs(h - d) <= 1e-9 * std::fabs(h)) {
+    if (flush) {
         const std::vector<int32_t> L = closedLines({U2, U5, U6, U9});
         for (auto [a, b] : {std::pair{0, 1}, {1, 2}}) filletIf(L[a], L[b], *V18);
     } else {
-        // The step between body and boss carries a fillet at each of its ends: one as large as the
-        // step takes all of it (the second finds no line), a larger one overshoots the boss.
-        if (*V18 != 0 && !(*V18 < std::fabs(h - d)))
-            Refuse("IVSYSD5KT_VIEW3", "the fillets V(18) = " + Num(*V18) +
-                                          " must be below the step between the body and the boss |V(11) - V(16)|/2 = " +
-                                          Num(std::fabs(h - d)));
-        const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
-        for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
+        // The step between body and boss carries a fillet at each of its ends.
+        if (blended) {
+            blended->draw();
+        } else {
+            const std::vector<int32_t> L = closedLines({U2, U3, U4, U5, U6, U7, U8, U9});
+            for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {4, 5}, {5, 6}}) filletIf(L[a], L[b], *V18);
+        }
     }
     closeGroup(g1);
     contourSilhouette(g1);
@@ -211,8 +283,7 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
                      double* V18) {
     const char* routine = "IVSYSD5KT_VIEW6";
-    const double x1 = circlesCross(routine, {"V(16)/2", *V16 / 2}, {"V(11)/2", *V11 / 2}, {"V(13)", *V13}).x,
-                 x2 = baseHalf(routine, *V11, *V13, *V14);
+    const double x1 = bottomCrossing(routine, *V11, *V13, *V16).x, x2 = baseHalf(routine, *V11, *V13, *V14);
     setDefaults(*F, *W);
     auto P = [R](double dx, double dy) { return at(*R, dx, dy); };
     const double xb = *V17 - *V19, d = *V16 / 2, p = *V26 / 2, xp = *V20 + *V25;

@@ -2,7 +2,9 @@
 // routines and 3D drivers. All five set the hidden-line mode 2 and raise the view value while the
 // part is drawn; a view drawn by two routines draws the second one view value higher. Views 7 and
 // any other are not served.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
@@ -11,6 +13,7 @@
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -100,8 +103,20 @@ const ValueRule kSd8Rules2[] = {
     {27, "the screw heads", '>', "0.001", InViews({1})},
 };
 
+// The front view rounds both ends of the front face's edge from the plate's top V(12) - V(16) to the
+// cylinder's top V(17)/2 (up or down) by V(15): the edge holds both fillets, or the second overlaps
+// the first (a shorter one failed in the 2D routine); every code refuses the same.
+void checkFrontEdge(const Request& r) {
+    const double top = r.V(12) - r.V(16), cylinder = r.V(17) / 2, edge = std::fabs(top - cylinder), RF = r.V(15);
+    if (!(edge >= 2 * RF && edge > kKernelTolerance))
+        Refuse("IVSYSD8KT2", "the front face's edge from the plate's top V(12) - V(16) = " + Num(top) +
+                                 " to the cylinder's top V(17)/2 = " + Num(cylinder) +
+                                 " must hold its two fillets 2 V(15) = " + Num(2 * RF) + " and have a length");
+}
+
 bool sd8HandOver2(const Request& r) {
     CheckValueRules("IVSYSD8KT2", r.v, r.view, kSd8Rules2);
+    checkFrontEdge(r);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

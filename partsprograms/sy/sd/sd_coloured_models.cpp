@@ -141,7 +141,7 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     surfaceStyle(style3);
     {
         int32_t at0 = BO2;
-        double d1 = c.DB, d2 = 0.84 * c.DB, length = c.TW / 2 - c.DT / 2, angle = 45;
+        double d1 = c.DB, d2 = 0.84 * c.DB, length = c.TW / 2 - c.DT / 2, angle = redRingAngle(length, c.DB);
         const int32_t red = add("red part", SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle));
         rotate(red, BO2, 270, 0, 0);
     }
@@ -163,6 +163,12 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     if (c.N >= 60)
         for (int k : {11, 12}) head(k, c.DH, c.KH, c.DH / 2, c.KH / 2, 0.05 * c.DH);
     return gatherBuilt(routine, solids, missing);
+}
+
+double redRingAngle(double length, double bore) {
+    // SLD_TAPER_RED makes each chamfer (D1 - D2)/2 tan(angle) = 0.08 bore tan(angle) long.
+    if (length >= 0.2 * bore) return 45;
+    return std::atan(0.4 * length / (0.08 * bore)) / kDegToRad;
 }
 
 void requireGusset(const char* routine, double V20) {

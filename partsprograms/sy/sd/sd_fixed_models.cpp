@@ -130,13 +130,12 @@ int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring
 int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring) {
     checkEndPiece(routine, V(18), V(19));
     requireGusset(routine, V(20));
-    if (!(V(33) >= V(20)))
-        Refuse(routine,
-               "the hub V(33) = " + Num(V(33)) + " must not be narrower than the gusset V(20) = " + Num(V(20)));
     const double a = V(16) - V(15), d = (V(16) + V(30) - V(12)) / kTan30;
     const double xL = std::max(0.0, V(29) - V(26) / 2 - d), xR = V(29) + V(26) / 2 + d + V(24);
     const double xB = V(25) < xR ? xR : V(25);
-    const double s = V(33) / 2 - std::sqrt(V(33) * V(33) / 4 - V(20) * V(20) / 4);
+    // The gusset and the web meet the hub V(33) where its circle is as wide as the gusset V(20); a
+    // gusset as wide as the hub or wider meets it along its lowest line.
+    const double s = V(20) < V(33) ? V(33) / 2 - std::sqrt(V(33) * V(33) / 4 - V(20) * V(20) / 4) : V(33) / 2;
     const int32_t s1 = body(V, V(34) + V(60));
     const int32_t s2 = acrossProfile(V(26), {{xB, s}, {xL, s}, {xB, a + V(18) / 2}, {xR, a + V(30)}, {xL, a + V(30)}},
                                      {{1, 3}, {2, 5}, {2, 1}, {4, 3}, {5, 4}});

@@ -8,8 +8,8 @@
 
 namespace tivrend::sy::sd {
 
-// Refuses, for the routine and before the view is drawn, fillets V(24) that the view's lines cannot
-// take, naming the fillets and the line.
+// Refuses, for the routine and before any code draws or builds, fillets V(24) that the views cannot
+// take, naming the fillets and the line (the view is not read).
 void checkFootFillets(const char* routine, const Values& V, int32_t view);
 
 }  // namespace tivrend::sy::sd

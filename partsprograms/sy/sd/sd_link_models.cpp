@@ -48,19 +48,29 @@ void checkLink(const char* model, const Link& l) {
     if (jaws && !(l.S >= 0 && l.S < l.D && l.D < l.DJ))
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
                           " and the hub narrower than the jaws " + DJ + " = " + Num(l.DJ));
-    if (l.kind == Link::kSD4 && !(l.B < l.D))
-        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must be narrower than the hub " + D + " = " + Num(l.D));
+    if (l.kind == Link::kSD4 && !(l.B != l.D))
+        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must not be as wide as the hub " + D + " = " + Num(l.D) +
+                          ": the neck's sides would run along the hub's circle");
     // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
     // the hub circle D about the axis YH = A - LF, and the hub's lower arc between them. With the
     // meeting points above the half circle's centre the hub's arc cuts the half circle: the section
-    // crosses itself and the kernel does not build the neck.
-    const double meet = (l.A - l.LF) - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
-    if (l.kind == Link::kSD4 && !(meet < 0))
+    // crosses itself and the kernel does not build the neck. A plate wider than the hub steps in to
+    // it: the hub's circle must reach below the half circle's centre.
+    const double YH = l.A - l.LF, meet = YH - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
+    if (l.kind == Link::kSD4 && l.B > l.D && !(YH < l.D / 2))
+        Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
+                          " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
+                          " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
+    // With the meeting points at or above it the neck is the plate's circle above where the hub's
+    // circle crosses it and the hub's lower arc: a lens, which the kernel builds while the hub's
+    // lowest point lies below half the plate's radius (higher, the circles cross too flat).
+    if (l.kind == Link::kSD4 && l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
         Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
-                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(l.A - l.LF) + " at " +
-                          Num(meet) +
-                          ", which must lie below the plate's half circle's centre: above it the hub's arc cuts the "
-                          "half circle");
+                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(YH) + " at " +
+                          Num(meet) + ", above the plate's half circle's centre: the hub's lowest point " +
+                          LinkName(l.keys.A, "A") + " - " + LF + " - " + D + "/2 = " + Num(YH - l.D / 2) +
+                          " must then lie below " + B + "/4 = " + Num(l.B / 4) +
+                          ", or the neck between the two circles is too thin a lens to build");
     // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
     // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
     // into the plate, as the views draw it; it must reach out in front of it.
@@ -89,6 +99,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
+    // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out.
+    const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
 
     const int32_t plateFace = face([&] {
         build3d::line(O1, O2);
@@ -110,7 +122,21 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                       K4 = Q(XJ, YH + in, l.S / 2);
         jawFace = face([&] { build3d::closedLines({K1, K2, K3, K4}); });
     }
-    if (l.kind == Link::kSD4) {
+    const bool lens = l.kind == Link::kSD4 && l.B < l.D && YH >= std::sqrt(l.D * l.D - l.B * l.B) / 2;
+    if (lens) {
+        // The plate's sides would meet the hub's circle above the half circle's centre: the neck is
+        // the plate's circle from where the hub's circle crosses it over the top, and the hub's lower
+        // arc back between the crossings (at y = yc, z = +-zc).
+        const double yc = (l.B * l.B / 4 - l.D * l.D / 4 + YH * YH) / (2 * YH),
+                     zc = std::sqrt(std::max(l.B * l.B / 4 - yc * yc, 0.0));
+        const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                      PD = placement(P0, {T, YH, 0}, {1, 0, 0}, {0, 1, 0});
+        const int32_t NC3 = Q(T, yc, -zc), NC4 = Q(T, yc, zc);
+        neckFace = face([&] {
+            arc(l.B / 2, NC4, NC3, PC, 0);
+            arc(l.D / 2, NC3, NC4, PD, 0);
+        });
+    } else if (l.kind == Link::kSD4 && l.B < l.D) {
         // The plate's sides meet the hub circle's lower half at y = YH - h.
         const double h = std::sqrt(l.D * l.D / 4 - l.B * l.B / 4);
         const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
@@ -123,7 +149,24 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
             arc(l.D / 2, NP9, NP10, PD, 0);
             build3d::line(NP10, NP4);
         });
-    } else if (ribs) {
+    } else if (l.kind == Link::kSD4) {
+        // A plate wider than the hub: its half circle's ends step in to the hub's lower arc, at the
+        // axis YH below the half circle's centre (down the plate's sides first), or where the hub's
+        // circle crosses the centre's line when the axis lies above it.
+        const int32_t PC = placement(P0, {T, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                      PD = placement(P0, {T, YH, 0}, {1, 0, 0}, {0, 1, 0});
+        const double y = std::min(YH, 0.0), z = YH < 0 ? l.D / 2 : std::sqrt(l.D * l.D / 4 - YH * YH);
+        const int32_t NP3 = Q(T, 0, -l.B / 2), NP4 = Q(T, 0, l.B / 2), NS3 = Q(T, y, -l.B / 2), NS4 = Q(T, y, l.B / 2),
+                      NH3 = Q(T, y, -z), NH4 = Q(T, y, z);
+        neckFace = face([&] {
+            arc(l.B / 2, NP4, NP3, PC, 0);
+            if (YH < 0) build3d::line(NP3, NS3);
+            build3d::line(NS3, NH3);
+            arc(l.D / 2, NH3, NH4, PD, 0);
+            build3d::line(NH4, NS4);
+            if (YH < 0) build3d::line(NS4, NP4);
+        });
+    } else if (ribs && neckBuilt) {
         // The neck's half section; IVSYSD6KT rounds its end edge NK3 by RF, the fillet from the
         // top line to the end line.
         const int32_t NK2 = Q(T, YH, r / 2), NK3 = Q(XJ, YH, r / 2), NK4 = Q(XJ, YH, 0);
@@ -154,7 +197,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     }
-    if (l.kind == Link::kSD4) {
+    if (l.kind != Link::kSD5 && !neckBuilt) {
+        build3d::optionalPiece("the neck", "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",
+                               [] { return 0; });
+    } else if (l.kind == Link::kSD4) {
         surfaceStyle(style1);
         add("neck", extrude(neckFace, {1, 0, 0}, l.X - l.LJ - T));
     } else if (ribs) {

@@ -174,15 +174,14 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD1KT: IVSYSD1KT_SOLID13: the gusset's thickness V(20) = 0 must be greater than 0.001"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD1KT",
              .label = "widebore",
              .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD1KT: IVSYSD1KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
+             .fault = "IVSYSD1KT: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
             {.values = "IVSYSD1KT",
              .label = "boreinside",
              .changes = "V(33) = 23",
@@ -255,8 +254,8 @@ const parttest::Table kTable(
                 // width rounds the end whole, more crossed the two fillets (30), ran them past the
                 // end's lines (41) or, at the whole width, failed in the 2D routine (40). In view 5
                 // they round the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) =
-                // 15) at their top: a fillet of 16 ran past the sides' foot. The side views take
-                // the large fillets.
+                // 15) at their top: a fillet of 16 ran past the sides' foot. Every code refuses what
+                // those views cannot take (the side views and the model drew it).
                 {"footfillets", "V(24) = 40", 31,
                  "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
@@ -266,21 +265,24 @@ const parttest::Table kTable(
                 {"footfillets41", "V(24) = 41", 31,
                  "IVSYSD1KT: the fillets V(24) = 41 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
-                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51,
                  "IVSYSD1KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
                  "V(27) high, and would run past their end"},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
-                {"gussettop31", "V(24) = 31\nV(27) = 40", 51,
+                {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51,
                  "IVSYSD1KT: the fillets V(24) = 31 must be at most V(21)/2 = 30: they round both ends of the gusset "
                  "foot's top and would cross"},
-                {"gussettop30", "V(24) = 30\nV(27) = 40", 51, "", kInfo},
-                {"sidefillets40", "V(24) = 40", 21, "", kInfo},
+                {"gussettop30", "V(24) = 30\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
+                {"sidefillets40", "V(24) = 40", 21,
+                 "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
                 // Fillets so large that they would touch the hub beyond the slot's corner (a gusset
-                // foot wide and high enough to take them) drew the gusset on the slot's edge.
+                // foot wide and high enough to take them) drew the gusset on the slot's edge; they
+                // cross on the boss's foot first, refused in every code.
                 {"hubfillets", "V(24) = 250\nV(21) = 600\nV(27) = 300", 51,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the fillets V(24) = 250 must touch the hub V(18) = 80 between the "
-                 "gusset V(20) = 40 and the slots V(17) = 30"},
+                 "IVSYSD1KT: the fillets V(24) = 250 must be at most V(26)/2 = 20: they round both ends of the boss's "
+                 "foot and would cross"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
@@ -333,15 +335,14 @@ const parttest::Table kTableO(
              .code = 41,
              .status = kRefused,
              .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD1KTO",
              .label = "widebore",
              .changes = "V(33) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD1KTO: IVSYSD1KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(51) = 24"},
+             .fault = "IVSYSD1KTO: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
         } +
         syedges::edgeRows(
             "IVSYSD1KTO",
@@ -356,7 +357,7 @@ const parttest::Table kTableO(
                 {"footfillets30", "V(24) = 30", 31,
                  "IVSYSD1KTO: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the "
                  "boss's foot and would cross"},
-                {"footfillets20", "V(24) = 20", 31, "", kHalfWidth},
+                {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51,
                  "IVSYSD1KTO: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's "
                  "sides, V(27) high, and would run past their end"},

@@ -143,13 +143,14 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD2KT: the jaws V(19) = 70 must be above V(18) = 80"},
+            // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
             {.values = "IVSYSD2KT",
              .label = "widegusset",
              .changes = "V(20) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD2KT: IVSYSD2KT_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+             .at = kBom,
+             .solids = 7},
             {.values = "IVSYSD2KT",
              .label = "wideslots",
              .changes = "V(17) = 90",
@@ -162,30 +163,38 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: the jaws V(19) = 80 must be above V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD2KT",
              .label = "widebore",
              .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD2KT: IVSYSD2KT_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
-            // The red ring on the boss's top is (V(26) - V(53))/2 long and loses 0.08 V(35) to each of
-            // its chamfers: a foot of 25 leaves it 0.5 for 2.24 (it was not built, naming no value),
-            // refused in every code alike; a foot of 29 leaves 2.5 and builds.
+             .fault = "IVSYSD2KT: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
+            // The red ring in the boss's top is (V(26) - V(53))/2 long: a foot of 25 leaves it 0.5, too
+            // short for two chamfers of 0.08 V(35) = 1.12 (it was refused in every code), and its
+            // chamfers take 0.4 of that each; a foot as wide as the top leaves it none, refused in every
+            // code alike; a foot of 29 leaves 2.5 and builds.
             {.values = "IVSYSD2KT",
              .label = "narrowbossfoot",
              .changes = "V(26) = 25",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
+             .at = kBom,
+             .solids = 53,
+             .styles = {{kRed, 1}}},
+            {.values = "IVSYSD2KT", .label = "narrowbossfoot", .changes = "V(26) = 25", .code = 41, .at = kInfo},
             {.values = "IVSYSD2KT",
-             .label = "narrowbossfoot",
-             .changes = "V(26) = 25",
+             .label = "flushbossfoot",
+             .changes = "V(26) = 24",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
+            {.values = "IVSYSD2KT",
+             .label = "flushbossfoot",
+             .changes = "V(26) = 24",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 25 must be above V(53) + 0.32 V(35) = 28.48"},
+             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
             {.values = "IVSYSD2KT",
              .label = "bossfoot29",
              .changes = "V(26) = 29",
@@ -218,9 +227,13 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the boss's "
                  "foot and would cross"},
                 {"footfillets15", "V(24) = 15", 31, "", kHalfWidth},
-                {"gussetfillets16", "V(24) = 16", 51,
+                {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51,
                  "IVSYSD2KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
                  "V(27) high, and would run past their end"},
+                // Every code refuses them alike (the model built what views 3 and 5 refused).
+                {"footfillets16", "V(24) = 16", 11,
+                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
+                 "foot and would cross"},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"widecollar", "V(53) = 96", 31,
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
@@ -274,28 +287,28 @@ const parttest::Table kTableO(
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW45: the height V(12) = 125.5 must be above V(16) + leg(V(18)/2, "
                       "V(26)/2) = 137.081"},
             {.values = "IVSYSD2KTO", .label = "bodyoverhub", .changes = "V(12) = 137.5", .code = 51, .at = kInfo},
+            // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
             {.values = "IVSYSD2KTO",
              .label = "widegusset",
              .changes = "V(20) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD2KTO: IVSYSD2KTO_SOLID13: the hub V(33) = 60 must not be narrower than the gusset V(20) = 70"},
+             .at = kBom,
+             .solids = 5},
             {.values = "IVSYSD2KTO",
              .label = "wideslots",
              .changes = "V(17) = 90",
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD2KTO",
              .label = "widebore",
              .changes = "V(35) = 56\nV(26) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD2KTO: IVSYSD2KTO_SOLID11: the bore V(35) = 56 must be narrower than the boss's top V(53) = 24"},
+             .fault = "IVSYSD2KTO: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
         } +
         syedges::edgeRows(
             "IVSYSD2KTO",

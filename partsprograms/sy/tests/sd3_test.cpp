@@ -157,12 +157,9 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the gusset's depth V(21) = 30 must reach the hub's circle 34.641 "
                       "below the axis"},
-            {.values = "IVSYSD3KT",
-             .label = "thinneck",
-             .changes = "V(31) = 30",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
+            // A neck narrower than the gusset meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
+            {.values = "IVSYSD3KT", .label = "thinneck", .changes = "V(31) = 30", .code = 13, .at = kBom, .solids = 6},
             {.values = "IVSYSD3KT",
              .label = "narrowbar",
              .changes = "V(19) = 70",
@@ -176,15 +173,14 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 6},
             {.values = "IVSYSD3KT", .label = "widebar", .changes = "V(19) = 113.2", .code = 41, .at = kInfo},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD3KT",
              .label = "widebore",
              .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD3KT: IVSYSD3KT_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
+             .fault = "IVSYSD3KT: the bore in the boss's top V(33) = 56 must be below V(44) = 24"},
             // A bore whose red ring has a wall within the kernel's tolerance (the red part was not built);
             // one just above it builds all its solids.
             {.values = "IVSYSD3KT",
@@ -306,21 +302,23 @@ const parttest::Table kTableO(
              .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
             // Jaws whose corners on the slots' sides lie beyond the hub's radius: built.
             {.values = "IVSYSD3KTO", .label = "widejaws", .changes = "V(19) = 100", .code = 11, .at = kBom},
-            {.values = "IVSYSD3KTO",
-             .label = "thinneck",
-             .changes = "V(31) = 30",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID13: the neck DN = 30 must not be narrower than the gusset TG = 40"},
-            // A bore as wide as the boss's top or wider, on a foot wide enough for the red ring's chamfers,
-            // is refused by name (the red part was not built).
+            // A neck narrower than the gusset meets it along its lowest line in the fixed-colour model
+            // (it was refused there alone).
+            {.values = "IVSYSD3KTO", .label = "thinneck", .changes = "V(31) = 30", .code = 13, .at = kBom, .solids = 4},
+            // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
+            // part was not built; the views drew it).
             {.values = "IVSYSD3KTO",
              .label = "widebore",
              .changes = "V(33) = 56\nV(25) = 60",
              .code = 11,
              .status = kRefused,
-             .fault =
-                 "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the bore V(33) = 56 must be narrower than the boss's top V(44) = 24"},
+             .fault = "IVSYSD3KTO: the bore in the boss's top V(33) = 56 must be below V(44) = 24"},
+            {.values = "IVSYSD3KTO",
+             .label = "flushbore",
+             .changes = "V(33) = 24",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVSYSD3KTO: the bore in the boss's top V(33) = 24 must be below V(44) = 24"},
             // A bore whose red ring has a wall within the kernel's tolerance (the red part was not built);
             // one just above it builds all its solids.
             {.values = "IVSYSD3KTO",

@@ -77,35 +77,49 @@ std::vector<Row> rows() {
          .at = Point{0, -45},
          .counts = {{"ARC", 2}, {"LINE", 6}}},
         // The boss's top below the body's V(12): the side view's step runs down, its fillets within
-        // it (it was refused, where the model and the other views draw); level with it the step has
-        // no height. Values outside the family: the circles of the side view apart, the base below
-        // the lower arcs.
+        // it (it was refused, where the model and the other views draw); level with it the top runs
+        // on straight to the boss's end (it was refused). Values outside the family: the circles of
+        // the side view (or of the view from below) apart, refused in every code alike (the model
+        // built a size the side view refused), the base below the lower arcs.
         {.values = "IVSYSD5KT", .label = "lowboss", .changes = "V(16) = 70", .code = 21, .at = kInfo},
         {.values = "IVSYSD5KT",
          .label = "levelboss",
          .changes = "V(16) = 80",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: the boss's top V(15) + V(16)/2 = 130 must not be level with the body's "
-                  "top V(12) = 130: the step has no height"},
+         .at = kInfo,
+         .counts = {{"ARC", 2}, {"LINE", 6 + 4 + 3 + 2}}},  // outline, pin, edges, centre lines
         {.values = "IVSYSD5KT",
          .label = "tall",
          .changes = "V(12) = 200",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("110")},
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("110")},
         {.values = "IVSYSD5KT",
          .label = "taller",
          .changes = "V(12) = 390",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW2: " SIDE_CIRCLES_APART("300")},
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("300")},
+        {.values = "IVSYSD5KT",
+         .label = "lowtop",
+         .changes = "V(12) = 89.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: " SIDE_CIRCLES_APART("-0.5")},
         {.values = "IVSYSD5KT",
          .label = "fardrop",
          .changes = "V(13) = 120\nV(14) = 125",
          .code = 61,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW6: the circle of radius V(16)/2 = 45 about the origin and the arc of "
+         .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 45 about the origin and the arc of "
+                  "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
+                  "V(16)/2| and V(13) + V(16)/2"},
+        {.values = "IVSYSD5KT",
+         .label = "fardrop",
+         .changes = "V(13) = 120\nV(14) = 125",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 45 about the origin and the arc of "
                   "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
                   "V(16)/2| and V(13) + V(16)/2"},
         {.values = "IVSYSD5KT",
@@ -114,14 +128,29 @@ std::vector<Row> rows() {
          .code = 41,
          .status = kRefused,
          .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
-        // Fillets as large as the step between body and boss in the top view (error 123 in ARCF2E).
+        // Fillets as large as the step between body and boss in the top view, or larger, blend into
+        // each other on each side: two arcs each, no step line (error 123 in ARCF2E, then refused
+        // where the other codes drew). Blending further than the body reaches is refused.
         {.values = "IVSYSD5KT",
          .label = "stepfillets",
          .changes = "V(18) = 5",
          .code = 31,
+         .at = kHalfWidth,
+         .counts = {{"ARC", 4}, {"LINE", 6 + 1 + 1}}},  // outline, the line across, the centre line
+        {.values = "IVSYSD5KT",
+         .label = "narrowboss",
+         .changes = "V(11) = 100\nV(18) = 8",
+         .code = 31,
+         .at = Point{0, -50},
+         .counts = {{"ARC", 4}, {"LINE", 6 + 1 + 1}}},
+        {.values = "IVSYSD5KT",
+         .label = "shortbody",
+         .changes = "V(18) = 5\nV(17) = 64",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 must be below the step between the body and "
-                  "the boss |V(11) - V(16)|/2 = 5"},
+         .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 blend over 4.33013 each way from the step "
+                  "between the body and the boss |V(11) - V(16)|/2 = 5: that must be shorter than the body's length "
+                  "V(17) - V(19) = 4 and the boss's V(19) = 60"},
         // The side view, which draws no lower arcs, refuses the same size as the end views and the model.
         {.values = "IVSYSD5KT",
          .label = "deepbase",

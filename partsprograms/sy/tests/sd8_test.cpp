@@ -198,6 +198,24 @@ const parttest::Table kTable2(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
+            // The front view rounds both ends of the front face's edge from the plate's top to the
+            // cylinder's by V(15) = 8: an edge of 8 failed in the 2D routine (naming no value), refused
+            // in every code alike; a plate below the cylinder's top turns the edge up, drawn.
+            {.values = "IVSYSD8KT2",
+             .label = "shortedge",
+             .changes = "V(12) = 93",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
+                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+            {.values = "IVSYSD8KT2",
+             .label = "shortedge",
+             .changes = "V(12) = 93",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
+                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+            {.values = "IVSYSD8KT2", .label = "lowplate", .changes = "V(12) = 60", .code = 21, .at = Point{0, -60}},
         } +
         sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
                                             {13, 41, "the plate's back edge", Point{0, -60}},
