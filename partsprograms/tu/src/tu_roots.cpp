@@ -299,9 +299,11 @@ void checkGroupSize(const Request& r) {
 
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
-    // The housing's end outline and the input boss's slots: one answer in every code.
+    // The housing's end outline, the input boss's slots and the feet's height in views 4 and 5: one
+    // answer in every code.
     requireHousingFillets(r.v);
     refuseJawSlots(r.v);
+    refuseFlatFeet(r.v);
     if (r.view == 1) {
         checkGroupSize<detailed, how>(r);
         if (r.mode == 1) {
@@ -313,7 +315,6 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 4 || r.view == 5) refuseFlatFeet(r.v);
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;
