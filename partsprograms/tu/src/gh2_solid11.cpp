@@ -4,6 +4,7 @@
 // x = -q4, pads on the side face and on the bottom face y = -q3, ribs, a lug, and markers of the
 // threaded holes. The mounting position picks the holes in the pads and the red thread plugs.
 // Every point is an offset from the model's origin point P1.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -295,8 +296,19 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const bool circleInSquare = g >= rho;
     const bool cornersInCircle = !circleInSquare && !(g - k > std::sqrt(rho * rho - g * g));
     if (!cornersInCircle) {
-        B[1] = circleInSquare ? b1 : recreated(build3d::line(b0, b1), bossArc, P1, originAt);
-        B[2] = circleInSquare ? b2 : recreated(build3d::line(b2, b0), bossArc, P1, originAt);
+        // The side from the square's middle meets the full circle at +-sigma about the centre, as far
+        // from its start either way: a crossing the kernel took on the far side is made where the
+        // side meets the arc.
+        const double sigma = std::sqrt(std::max(rho * rho - g * g, 0.0));
+        auto onArc = [&](int32_t p, double y, double z) {
+            const Point3 at = coordinates(p);
+            const double dy = at.y - originAt.y - y, dz = at.z - originAt.z - z;
+            return std::hypot(dy, dz) <= 1e-6 * (1 + rho) ? p : pt(xb, y, z);
+        };
+        B[1] =
+            circleInSquare ? b1 : onArc(recreated(build3d::line(b0, b1), bossArc, P1, originAt), q(5) + sigma, c + g);
+        B[2] =
+            circleInSquare ? b2 : onArc(recreated(build3d::line(b2, b0), bossArc, P1, originAt), q(5) + g, c + sigma);
         for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
     }
     const int32_t E1 = pt(xb, q(5) + g, c + g), E2 = pt(xb, q(5) - g, c + g), E3 = pt(xb, q(5) - g, c - g),

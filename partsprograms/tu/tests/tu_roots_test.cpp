@@ -164,10 +164,18 @@ const parttest::Table kGH2(
          .fault = "the side holes V(17) = 16 V(22) = 76 apart about the housing's middle V(34)/2 = 90 must lie "
                   "inside the side pads"},
         // Flats V(31)/2 = 77.5 from the boss's centre lie beyond the corners of its square 100 (70.7 out):
-        // the corners stay sharp.
+        // the corners stay sharp. A square 84.5 in the circle 117 meets it 1.8 short of its corners (the
+        // kernel took the side's crossing on the far side of the centre: the boss was not built).
         {.values = "IVTUGH2KT",
          .label = "flatspastcorners",
          .changes = "V(31) = 155",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37,
+         .whole = kGroupBox},
+        {.values = "IVTUGH2KT",
+         .label = "bosscornersout",
+         .changes = "V(29) = 84.5\nV(30) = 117\nV(31) = 123.5",
          .code = 11,
          .at = kGroupBom,
          .solids = 37,
