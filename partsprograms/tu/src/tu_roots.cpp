@@ -282,14 +282,15 @@ void refuseFlatFeet(const Values& v) {
 }
 
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
-// holes by the model's mounting position among them), the housing outline's fillets of views 2 and 7, view 4's
-// crossings with the circles about the input axis and the flange adapter's flanks end-on (the tapped holes, which mode
-// 1 of views 2 and 7 alone draws, are checked there). A model makes them before it builds, a view after it has drawn
-// (its own checks first, with the messages of its own routines).
+// holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
+// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks end-on
+// (the tapped holes, which mode 1 of views 2 and 7 alone draws, are checked there). A model makes them before it
+// builds, a view after it has drawn (its own checks first, with the messages of its own routines).
 template <Detailed detailed, GroupViews how>
 void checkGroupSize(const Request& r) {
     RefuseGh2Solid11Size(IVTUGH2KT_SOLID11_ARGS(r.v));
     RefuseGh2PadHoles(IVTUGH2KT_SOLID11_ARGS(r.v), DetailedPosition(detailed, r.v));
+    RefuseGh2FootPlates(IVTUGH2KT_SOLID13_ARGS(r.v));
     Values v = r.v;
     RequireHousingFrontFits(how.plainTwin ? "IVTUGH5KT_VIEW27" : "IVTUGH2KT_VIEW2", HousingFrontOf(v));
     RequireHousingSideCrossings(HousingSideOf(v));
