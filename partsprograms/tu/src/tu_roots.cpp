@@ -274,13 +274,6 @@ void refuseJawSlots(const Values& v) {
                             ", which holds the hub V(30) = " + Num(v(30)) + ": V(31)/sqrt 2 must be above V(29)/2");
 }
 
-// Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
-// face -V(13): at one level the feet's sides have no length.
-void refuseFlatFeet(const Values& v) {
-    RequireStep("IVTUGH2KT_VIEW45", "the feet's side (views 4 and 5)", {"the base V(15) - V(33)", v(15) - v(33)},
-                {"the bottom face -V(13)", -v(13)});
-}
-
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
 // holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
 // of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks end-on
@@ -300,11 +293,9 @@ void checkGroupSize(const Request& r) {
 
 template <Detailed detailed, bool withRearView, GroupViews how>
 bool groupHandOver(const Request& r) {
-    // The housing's end outline, the input boss's slots and the feet's height in views 4 and 5: one
-    // answer in every code.
+    // The housing's end outline and the input boss's slots: one answer in every code.
     requireHousingFillets(r.v);
     refuseJawSlots(r.v);
-    refuseFlatFeet(r.v);
     if (r.view == 1) {
         checkGroupSize<detailed, how>(r);
         if (r.mode == 1) {

@@ -220,16 +220,18 @@ const parttest::Table kGH2(
         // failed in the 2D interface, naming no value).
         view("IVTUGH2KT", 21, "padsflush", "V(43) = 150"),
         // The base V(15) - V(33) on the bottom face -V(13): the feet's sides in views 4 and 5 have no
-        // length (the 2D interface failed, naming no value), refused in every code.
-        refusedView("IVTUGH2KT", "flatfeet", "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5", 51,
-                    "IVTUGH2KT: IVTUGH2KT_VIEW45: the feet's side (views 4 and 5) from the base V(15) - V(33) = -153 "
-                    "to the bottom face -V(13) = -153 has no length"),
+        // length (the 2D interface failed, naming no value) and the outline runs straight along it, as
+        // every other code draws the size.
         {.values = "IVTUGH2KT",
          .label = "flatfeet",
          .changes = "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH2KT_VIEW45: the feet's side (views 4 and 5) from the base V(15) - V(33) = -153"},
+         .code = 51,
+         .at = Point{0, -153}},
+        {.values = "IVTUGH2KT",
+         .label = "flatfeet",
+         .changes = "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5",
+         .code = 41,
+         .at = Point{0, -153}},
         view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
