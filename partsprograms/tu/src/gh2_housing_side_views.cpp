@@ -121,10 +121,15 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
 
     const int32_t o1 = P(xm, b), o2 = P(xf, b), o3 = P(xf, -a9), o4 = P(xf - a8, -a9), o5 = P(a10 - a4, -a11 / 2),
                   o6 = P(-a4, -a11 / 2), o7 = P(xm, a6 + a12 / 2);
-    std::vector<int32_t> outline =
-        end.reaches ? chain({o1, o2, o3, o4, o5, o6, q1}) : chain({o1, o2, o3, o4, o5, o6, hubTop, q1});
+    // Feet of no height (the base on the bottom face) leave the outline straight along it.
+    const bool flatFeet = FeetOfNoHeight(b, -a9);
+    std::vector<int32_t> corners = {o1, o2, o3, o4, o5, o6};
+    if (flatFeet) corners = {o1, o4, o5, o6};
+    if (!end.reaches) corners.push_back(hubTop);
+    corners.push_back(q1);
+    std::vector<int32_t> outline = chain(corners);
     outline.push_back(arc(a12 / 2, q1, o7, down));
-    outline.push_back(fillet(outline[1], outline[2], a15));
+    if (!flatFeet) outline.push_back(fillet(outline[1], outline[2], a15));
     const int32_t centre = line(o1, M);
 
     const double lo = (a17 - a8) / 2, hi = (a17 + a8) / 2, half = -(a4 + a16) / 2, s = 0.32f * a18;
@@ -216,8 +221,12 @@ void IVTUGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const Housin
     const int32_t c = *point, mid = P(a4 / 2, 0), base = P(a4 / 2, b), g1 = P(xg, b), g2 = P(xg, -a9), h1 = P(a10, -a9),
                   h2 = P(a10, -a11 / 2), h3 = P(0, -a11 / 2);
     std::vector<int32_t> half = {line(c, mid)};
-    append(half, chain({base, g1, g2, h1, h2, h3, c}));
-    half.push_back(fillet(half[2], half[3], a12));
+    if (FeetOfNoHeight(b, -a9)) {
+        append(half, chain({base, h1, h2, h3, c}));
+    } else {
+        append(half, chain({base, g1, g2, h1, h2, h3, c}));
+        half.push_back(fillet(half[2], half[3], a12));
+    }
     const int32_t middle = line(mid, base);
     const int32_t w1 = P(xw, b), w2 = P(xw, 0), e1 = P(a10, -a14 / 2), e2 = P(0, -a14 / 2), e3 = P(xw, -a14 / 2);
     std::vector<int32_t> details = chain({g1, w1});

@@ -4,6 +4,7 @@
 // x = -q4, pads on the side face and on the bottom face y = -q3, ribs, a lug, and markers of the
 // threaded holes. The mounting position picks the holes in the pads and the red thread plugs.
 // Every point is an offset from the model's origin point P1.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -73,6 +74,94 @@ std::optional<std::pair<double, double>> filletMeetsBulge(double h, double R, do
     return std::pair{(s - t) / std::sqrt(2.0), (s + t) / std::sqrt(2.0)};
 }
 
+// The chamfer's length k along each side at the boss square's corners: flats V(31)/2 from the
+// centre at or beyond a corner (or within the kernel's 0.001 of it) leave the corner sharp.
+double bossChamfer(const Values& q) {
+    const double k = q(19) - std::cos(kCos45) * q(21);
+    return k > 0.001 ? k : 0.0;
+}
+
+// How a side hole of radius r about z = zh lies in a piece from z = z0 to z1 along the output axis:
+// inside it, or across one of its ends by more than the kernel's 0.001 (the end it notches), or
+// neither (touching an end, or beside the piece).
+struct HoleAlong {
+    bool fits, notches, atUpperEnd;
+    double offset;  // from the piece's middle
+};
+HoleAlong holeAlong(double zh, double r, double z0, double z1) {
+    const double half = (z1 - z0) / 2, offset = zh - (z0 + z1) / 2, e = std::fabs(offset);
+    const bool inside = e + r<half, notches = e + r> half + 0.001 && e - r < half - 0.001;
+    return {inside || notches, !inside && notches, offset > 0, offset};
+}
+
+// The lower side pad with its hole X3 about z = c - V(22)/2, and the upper strip with X2 there
+// (X1 lies as far the other way from the strip's middle, the second pad's hole X4 as far from its
+// own).
+struct HolesInPads {
+    HoleAlong pad, strip;
+};
+HolesInPads sideHolesInPads(const Values& q) {
+    const double zh = -q(24) / 2 - q(12) / 2, r = q(7) / 2, zd = -q(24) + q(26);
+    return {holeAlong(zh, r, zd, zd + q(25)), holeAlong(zh, r, zd, -q(26))};
+}
+
+// A notch of the circle of radius r about the centre in the side of a closed outline from corner
+// `side` to the next, in a plane's own coordinates (u, v): the side runs to the circle, along the
+// circle's arc inside the outline and on from the circle.
+struct Notch {
+    size_t side;
+    build3d::Planar centre;
+};
+
+// The profile (a group of its curves) of the outline through the corners in the plane x = x0 of the
+// model (u = y, v = z), with notches (at most one in a side); `pt` makes a point at (x, y, z). Its
+// points are made before the group opens, which holds curves only.
+int32_t notchedProfile(const std::function<int32_t(double, double, double)>& pt, double x0,
+                       const std::vector<build3d::Planar>& corners, double r, const std::vector<Notch>& notches) {
+    double area = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const build3d::Planar a = corners[i], b = corners[(i + 1) % corners.size()];
+        area += a.u * b.v - b.u * a.v;
+    }
+    // Each side as its chain of points: a notched side runs to the circle at t1 < t2 along it, round
+    // the circle's point deepest inside the outline (on the side's left in an outline turning
+    // counter-clockwise, on its right otherwise) and on from the circle.
+    struct Side {
+        int32_t from, to, start = 0, through = 0, end = 0;
+    };
+    std::vector<int32_t> points;
+    for (const build3d::Planar& c : corners) points.push_back(pt(x0, c.u, c.v));
+    std::vector<Side> sides;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        Side side{points[i], points[(i + 1) % points.size()]};
+        for (const Notch& n : notches) {
+            if (n.side != i) continue;
+            const build3d::Planar a = corners[i], b = corners[(i + 1) % corners.size()], c = n.centre;
+            const double du = b.u - a.u, dv = b.v - a.v, len = std::hypot(du, dv);
+            const double along = ((c.u - a.u) * du + (c.v - a.v) * dv) / len;
+            const double across = ((c.u - a.u) * dv - (c.v - a.v) * du) / len;
+            const double chord = std::sqrt(r * r - across * across);
+            const double t1 = (along - chord) / len, t2 = (along + chord) / len, inward = area > 0 ? 1 : -1;
+            side.start = pt(x0, a.u + t1 * du, a.v + t1 * dv);
+            side.through = pt(x0, c.u - inward * r * dv / len, c.v + inward * r * du / len);
+            side.end = pt(x0, a.u + t2 * du, a.v + t2 * dv);
+        }
+        sides.push_back(side);
+    }
+    const int32_t group = build3d::openGroup();
+    for (Side& side : sides) {
+        if (!side.start) {
+            build3d::line(side.from, side.to);
+            continue;
+        }
+        build3d::line(side.from, side.start);
+        ARC_3_PNT(&side.start, &side.through, &side.end, &cad);
+        build3d::line(side.end, side.to);
+    }
+    build3d::closeGroup();
+    return group;
+}
+
 }  // namespace
 
 void RefuseGh2Solid11Size(const Values& q) {
@@ -119,23 +208,31 @@ void RefuseGh2PadHoles(const Values& q, std::string_view position) {
     const bool side = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"}),
                bottom = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
     if (!(side || bottom) || !(q(7) > 0)) return;
-    // The holes V(17) bored in the middle of the pads V(35) across: a hole over a pad's edge leaves
+    // The holes V(17) bored in the middle of the pads V(35) across: a hole as wide as a pad leaves
     // its face no outline the kernel builds (the pad was not built).
-    const double r = q(7) / 2, half = q(25) / 2, c = -q(24) / 2;
+    const double r = q(7) / 2, half = q(25) / 2;
     if (!(r < half))
         Refuse(routine,
                "the feet holes V(17) = " + Num(q(7)) + " must be narrower than the pads V(35) = " + Num(q(25)));
     if (!side) return;
     // Along the output axis the side holes lie V(22) apart about the middle of the housing V(34), the
-    // side pads V(35) long from V(36) inside its ends, the upper strip between V(36) from both ends.
-    const double offset = std::fabs(c - q(12) / 2 - (-q(24) + q(26) + half));
-    if (!(offset + r < half) || !(c - q(12) / 2 - r > -q(24) + q(26)))
-        Refuse(routine, "the side holes V(17) = " + Num(q(7)) + " V(22) = " + Num(q(12)) +
-                            " apart about the housing's middle V(34)/2 = " + Num(-c) +
-                            " must lie inside the side pads V(35) = " + Num(q(25)) +
-                            " long from V(36) = " + Num(q(26)) +
-                            " inside its ends: |V(34)/2 - V(22)/2 - V(36) - V(35)/2| + V(17)/2 = " + Num(offset + r) +
-                            " below V(35)/2 and V(34)/2 - V(22)/2 - V(17)/2 above V(36)");
+    // side pads V(35) long from V(36) inside its ends, the upper strip between V(36) from both ends:
+    // a hole inside them, or across one end, which it notches.
+    const HolesInPads at = sideHolesInPads(q);
+    const std::string holes = "the side holes V(17) = " + Num(q(7)) + " V(22) = " + Num(q(12)) +
+                              " apart about the housing's middle V(34)/2 = " + Num(q(24) / 2);
+    if (!at.pad.fits)
+        Refuse(routine, holes + " must lie inside the side pads V(35) = " + Num(q(25)) + " long from V(36) = " +
+                            Num(q(26)) + " inside its ends or cut across one end by more than 0.001: their centres " +
+                            "|V(34)/2 - V(22)/2 - V(36) - V(35)/2| = " + Num(std::fabs(at.pad.offset)) +
+                            " off the pads' middle must be below V(35)/2 - V(17)/2 = " + Num(half - r) +
+                            " or between it + 0.001 and V(35)/2 + V(17)/2 - 0.001 = " + Num(half + r - 0.001));
+    if (!at.strip.fits)
+        Refuse(routine, holes + " must lie inside the upper strip from V(36) = " + Num(q(26)) +
+                            " inside the housing's ends or cut across its end by more than 0.001: their centres " +
+                            "V(34)/2 - V(22)/2 - V(36) = " + Num(q(24) / 2 - q(12) / 2 - q(26)) +
+                            " inside it must be above V(17)/2 = " + Num(r) + " or between -V(17)/2 + 0.001 and " +
+                            "V(17)/2 - 0.001");
 }
 
 // The end of a threaded hole: a disc of diameter D between x = a and a + t along +x from the
@@ -157,7 +254,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                   dUp = build3d::direction({0, 0, 1}), dMinusX = build3d::direction({-1, 0, 0});
     const Point3 originAt = coordinates(*origin);
     const double c = -q(24) / 2, h = q(13) / 2, R = q(14) / 2;
-    const double g = q(19) / 2, rho = q(20) / 2, k = q(19) - std::cos(kCos45) * q(21);
+    const double g = q(19) / 2, rho = q(20) / 2, k = bossChamfer(q);
     const double w = q(27) / 2, yS = q(10) / 2 + q(25) / 2, xb = q(6) - q(16), pad = q(10) / 2 + q(25) / 2;
     const int32_t P1 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z) { return build3d::at(P1, {x, y, z}); };
@@ -197,10 +294,21 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     // V(31)/2 from the centre that cut the square's sides inside the circle leave its corners inside
     // it: the section is the circle.
     const bool circleInSquare = g >= rho;
-    const bool cornersInCircle = !circleInSquare && !(q(21) / std::sqrt(2.0) > g + std::sqrt(rho * rho - g * g));
+    const bool cornersInCircle = !circleInSquare && !(g - k > std::sqrt(rho * rho - g * g));
     if (!cornersInCircle) {
-        B[1] = circleInSquare ? b1 : recreated(build3d::line(b0, b1), bossArc, P1, originAt);
-        B[2] = circleInSquare ? b2 : recreated(build3d::line(b2, b0), bossArc, P1, originAt);
+        // The side from the square's middle meets the full circle at +-sigma about the centre, as far
+        // from its start either way: a crossing the kernel took on the far side is made where the
+        // side meets the arc.
+        const double sigma = std::sqrt(std::max(rho * rho - g * g, 0.0));
+        auto onArc = [&](int32_t p, double y, double z) {
+            const Point3 at = coordinates(p);
+            const double dy = at.y - originAt.y - y, dz = at.z - originAt.z - z;
+            return std::hypot(dy, dz) <= 1e-6 * (1 + rho) ? p : pt(xb, y, z);
+        };
+        B[1] =
+            circleInSquare ? b1 : onArc(recreated(build3d::line(b0, b1), bossArc, P1, originAt), q(5) + sigma, c + g);
+        B[2] =
+            circleInSquare ? b2 : onArc(recreated(build3d::line(b2, b0), bossArc, P1, originAt), q(5) + g, c + sigma);
         for (int i = 3; i <= 8; ++i) B[i] = build3d::rotated(B[i - 2], P2, 0, 90, 0);
     }
     const int32_t E1 = pt(xb, q(5) + g, c + g), E2 = pt(xb, q(5) - g, c + g), E3 = pt(xb, q(5) - g, c - g),
@@ -308,7 +416,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         for (int i = 0; i < 4; ++i) {
             int32_t l1 = build3d::line(corners[i][0], corners[i][1]), l2 = build3d::line(corners[i][1], corners[i][2]);
             double d = k;
-            LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
+            if (k > 0) LIN_CHAMFER_2_LIN(&d, &d, &l1, &l2, &cad);
             // A circle as wide as the square touches its sides: no arc is left between the corners.
             if (q(19) < q(20)) build3d::arc(rho, arcs[i][0], arcs[i][1], QB, 0);
         }
@@ -335,24 +443,49 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::line(V4, V2);
         build3d::arc(rho, V2, V1, QB, 1);
     });
-    const int32_t strip = profile([&] { build3d::closedLines({S1, S2, U1, U4, S5, S6}); });
+    // Side holes across the ends of the upper strip and the side pads notch them.
+    const bool sideHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"});
+    const bool bottomHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
+    const HolesInPads inPads = sideHolesInPads(q);
+    const bool stripNotched = sideHoles && inPads.strip.notches, padNotched = sideHoles && inPads.pad.notches;
+    const double yStrip = q(10) / 2 - q(25) / 2, yPad = -q(10) / 2 + q(25) / 2;
+    const size_t lowerHole = inPads.strip.atUpperEnd ? 4 : 0;
+    const int32_t strip =
+        stripNotched
+            ? notchedProfile(pt, -q(4),
+                             {{yStrip, -q(24) + q(26)},
+                              {yS, -q(24) + q(26)},
+                              {yS, c - w},
+                              {yS, c + w},
+                              {yS, -q(26)},
+                              {yStrip, -q(26)}},
+                             q(7) / 2,
+                             {{lowerHole, {q(10) / 2, c - q(12) / 2}}, {4 - lowerHole, {q(10) / 2, c + q(12) / 2}}})
+            : profile([&] {
+                  build3d::closedLines({S1, S2, U1, U4, S5, S6});
+              });
     const int32_t rib = profile([&] { build3d::closedLines({R1, R2, R3, R4, R5}); });
-    const int32_t sidePad = profile([&] { build3d::closedLines({D1, D2, D3, D4}); });
+    const int32_t sidePad =
+        padNotched
+            ? notchedProfile(pt, -q(4), {{-pad, zd}, {-pad, zd + q(25)}, {yPad, zd + q(25)}, {yPad, zd}}, q(7) / 2,
+                             {{inPads.pad.atUpperEnd ? size_t{1} : size_t{3}, {-q(10) / 2, c - q(12) / 2}}})
+            : profile([&] {
+                  build3d::closedLines({D1, D2, D3, D4});
+              });
     const int32_t bottomPad = profile([&] { build3d::closedLines({F1, F2, F3, F4}); });
 
     // The hole circles and the areas; the pads carry holes as the position says.
     int32_t holes[4] = {};
     for (int i = 0; i < 4; ++i) holes[i] = build3d::contour({build3d::circle(q(7) / 2, holePlaces[i], 0)});
-    const bool sideHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1L", "6L"});
-    const bool bottomHoles = oneOf(position, {" 8", " 7", "3H", "3V", "1U", "6U"});
     const int32_t housingArea = profileArea(housing), bossArea = profileArea(boss),
                   upperWebArea = profileArea(upperWeb), hubArea = profileArea(hub);
     std::vector<int32_t> barAreas;
     for (int32_t b : bars) barAreas.push_back(profileArea(b));
     const int32_t lugArea = profileArea(lug), innerArea = profileArea(inner), lowerWebArea = profileArea(lowerWeb);
-    const int32_t stripArea = sideHoles ? profileArea(strip, {holes[0], holes[1]}) : profileArea(strip);
+    const int32_t stripArea =
+        sideHoles && !stripNotched ? profileArea(strip, {holes[0], holes[1]}) : profileArea(strip);
     const int32_t ribArea = profileArea(rib);
-    const int32_t sidePadArea = sideHoles ? profileArea(sidePad, {holes[2]}) : profileArea(sidePad);
+    const int32_t sidePadArea = sideHoles && !padNotched ? profileArea(sidePad, {holes[2]}) : profileArea(sidePad);
     const int32_t bottomPadArea = bottomHoles ? profileArea(bottomPad, {holes[3]}) : profileArea(bottomPad);
 
     // Each piece named with the values it is built from (q(n) is V(n + 10)), for the message of a

@@ -119,7 +119,7 @@ void checkGh2Solid13Domain(const Values& a) {
         Refuse(routine, "the half-disc segment's width a24 = V(38) = " + Num(a(24)) +
                             " is greater than its radius V(46)/2 = " + Num(a(25) / 2));
     const auto& E = kGh2Solid13Elements;
-    RequireOutline(routine, PieceOf(a, E, "the foot plates", {35, 20, 13, 19, 14}), footOutline(a));
+    RefuseGh2FootPlates(a);
     RequireOutline(routine, PieceOf(a, E, "the bridge block", {43, 16, 32, 15, 33, 20, 35}), bridgeOutline(a));
     RequireOutline(routine, PieceOf(a, E, "the web", {14, 20, 35, 15, 16, 26, 30}), webOutline(a));
     RequireOutline(routine, PieceOf(a, E, "the cover", {16, 26, 45, 46, 28, 27}), coverOutline(a));
@@ -142,6 +142,11 @@ void checkGh2Solid13Domain(const Values& a) {
 }
 
 }  // namespace
+
+void RefuseGh2FootPlates(const Values& a) {
+    RequireOutline("IVTUGH2KT_SOLID13", PieceOf(a, kGh2Solid13Elements, "the foot plates", {35, 20, 13, 19, 14}),
+                   footOutline(a));
+}
 
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     checkGh2Solid13Domain(a);

@@ -4,6 +4,7 @@
 // cut by a flat at the top with six holes in its full variant, two slabs and a wedge.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -272,11 +273,20 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     const int32_t six = simplified::extrude(level, simplified::outline(level, x.sixCorners), 1, f(5));
     build3d::SolidFrame below(kZ, kX, {-f(5) / 2, 0, 0});
     const int32_t three = simplified::extrude(below, simplified::outline(below, x.threeCorners), 1, f(5));
-    std::vector<Built> solids = {
-        {"collar", collar}, {"plate", plate}, {"six-corner slab", six}, {"three-corner slab", three}};
+    // Each piece named with the values it is built from, for the message of a piece the kernel did
+    // not build.
+    const auto& E = kGh6Solid13Part1Elements;
+    auto sized = [&](const char* piece, std::initializer_list<int32_t> ks) {
+        return simplified::PieceOf(f, E, piece, ks);
+    };
+    std::vector<Built> solids = {{sized("collar", {16, 20, 21, 17}), collar},
+                                 {sized("plate", {29, 28, 20, 21, 17, 18, 15, 19}), plate},
+                                 {sized("six-corner slab", {62, 29, 26, 20, 21, 27}), six},
+                                 {sized("three-corner slab", {62, 29, 26, 20, 21, 27}), three}};
     if (x.cut) {
         build3d::SolidFrame flat(kY, kX, {-x.w7, 0, 0});
-        solids.push_back({"wedge", simplified::extrude(flat, simplified::outline(flat, x.wedgeCorners), 1, 2 * x.w7)});
+        solids.push_back({sized("wedge", {28, 20, 21, 62, 41, 11, 29}),
+                          simplified::extrude(flat, simplified::outline(flat, x.wedgeCorners), 1, 2 * x.w7)});
     } else {
         build3d::optionalPiece(copy == 1 ? "the first flange's wedge" : "the second flange's wedge",
                                "its flat V(28) = " + Num(f(7)) +

@@ -124,8 +124,13 @@ extern const std::vector<int32_t> kGh6Solid13Elements, kGh6Solid13Part1Elements;
 // The up-front checks of the IVTUGH2KT group's detailed model on its arguments (naming the values),
 // which every code of the group makes so that a size gets one answer.
 void RefuseGh2Solid11Size(const Values& q);
-// Refuses (naming the values) feet holes of the mounting position over their pads' edges.
+// Refuses (naming the values) feet holes of the mounting position as wide as their pads, and side
+// holes beside the side pads or the upper strip or touching their ends (across an end they notch it).
 void RefuseGh2PadHoles(const Values& q, std::string_view position);
+// The simplified model's foot plates, whose outline takes the lower side foot from V(19) - V(13) -
+// V(35)/2 up to (V(35) - V(20))/2: refused (naming the values) where it crosses itself, by every code
+// of the group first.
+void RefuseGh2FootPlates(const Values& a);
 // The mounting position (2 characters) that a family's detailed model takes from its values.
 std::string DetailedPosition(void (*detailed)(int32_t*, const Values&), const Values& v);
 // The arguments of the models as the drivers hand them over, by the element of each argument.

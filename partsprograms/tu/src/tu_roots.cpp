@@ -274,22 +274,16 @@ void refuseJawSlots(const Values& v) {
                             ", which holds the hub V(30) = " + Num(v(30)) + ": V(31)/sqrt 2 must be above V(29)/2");
 }
 
-// Views 4 and 5 draw the feet from the base V(15) - V(33) below the input axis down to the bottom
-// face -V(13): at one level the feet's sides have no length.
-void refuseFlatFeet(const Values& v) {
-    RequireStep("IVTUGH2KT_VIEW45", "the feet's side (views 4 and 5)", {"the base V(15) - V(33)", v(15) - v(33)},
-                {"the bottom face -V(13)", -v(13)});
-}
-
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
-// holes by the model's mounting position among them), the housing outline's fillets of views 2 and 7, view 4's
-// crossings with the circles about the input axis and the flange adapter's flanks end-on (the tapped holes, which mode
-// 1 of views 2 and 7 alone draws, are checked there). A model makes them before it builds, a view after it has drawn
-// (its own checks first, with the messages of its own routines).
+// holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
+// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks end-on
+// (the tapped holes, which mode 1 of views 2 and 7 alone draws, are checked there). A model makes them before it
+// builds, a view after it has drawn (its own checks first, with the messages of its own routines).
 template <Detailed detailed, GroupViews how>
 void checkGroupSize(const Request& r) {
     RefuseGh2Solid11Size(IVTUGH2KT_SOLID11_ARGS(r.v));
     RefuseGh2PadHoles(IVTUGH2KT_SOLID11_ARGS(r.v), DetailedPosition(detailed, r.v));
+    RefuseGh2FootPlates(IVTUGH2KT_SOLID13_ARGS(r.v));
     Values v = r.v;
     RequireHousingFrontFits(how.plainTwin ? "IVTUGH5KT_VIEW27" : "IVTUGH2KT_VIEW2", HousingFrontOf(v));
     RequireHousingSideCrossings(HousingSideOf(v));
@@ -313,7 +307,6 @@ bool groupHandOver(const Request& r) {
         return true;
     }
     if (!serves2d(r.view, withRearView)) return false;
-    if (r.view == 4 || r.view == 5) refuseFlatFeet(r.v);
     GroupView g(r, how);
     switch (r.view) {
     case 2: g.front(); break;

@@ -1,6 +1,7 @@
 // The 2D view pieces of the TU gear units that only this series draws. Every routine takes the
 // default line width and line type, the point it draws at, then its values by reference.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -310,5 +311,9 @@ inline void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
 
 // The lines from each point to the next (an open chain).
 std::vector<int32_t> chain(const std::vector<int32_t>& points);
+
+// Views 4 and 5 draw the feet from the base down to the bottom face: at one level (within the
+// kernel's tolerance) they have no height and the outline runs straight along the bottom face.
+inline bool FeetOfNoHeight(double base, double bottom) { return std::fabs(base - bottom) <= kKernelTolerance; }
 
 }  // namespace tivrend::tu

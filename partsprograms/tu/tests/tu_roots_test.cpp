@@ -72,9 +72,9 @@ const char* kNoEndCircle =
 const char* kNoOuterCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
     "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
-const char* kHolesOverPads =
-    "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 100 apart about the housing's middle V(34)/2 = 90 must lie "
-    "inside the side pads V(35) = 25.5 long from V(36) = 20 inside its ends";
+const char* kHolesBesidePads =
+    "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 40 apart about the housing's middle V(34)/2 = 90 must lie "
+    "inside the side pads V(35) = 40 long from V(36) = 20 inside its ends or cut across one end by more than 0.001";
 const char* kLugBesideCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the lug's side from (-155, 170) to (-155, 100), placed by V(34), V(44), V(11), "
     "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
@@ -132,14 +132,59 @@ const parttest::Table kGH2(
         // the middle.
         view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
         // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
-        // holes 16 across cross the pads' edges, refused in every code.
-        refusedView("IVTUGH2KT", "holesoverpads", "V(35) = 25.5", 21, kHolesOverPads),
+        // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
+        // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
+        // ends 20 inside the housing's; 40 apart they lie beside the pads, 76 apart they touch their ends.
+        view("IVTUGH2KT", 21, "holesoverpads", "V(35) = 25.5"),
         {.values = "IVTUGH2KT",
          .label = "holesoverpads",
          .changes = "V(35) = 25.5",
          .code = 11,
+         .at = kGroupBom,
+         .solids = 37,
+         .whole = kGroupBox},
+        {.values = "IVTUGH2KT",
+         .label = "holesacrossends",
+         .changes = "V(22) = 130",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        refusedView("IVTUGH2KT", "holesbesidepads", "V(22) = 40", 21, kHolesBesidePads),
+        {.values = "IVTUGH2KT",
+         .label = "holesbesidepads",
+         .changes = "V(22) = 40",
+         .code = 11,
          .status = kRefused,
-         .fault = kHolesOverPads},
+         .fault = kHolesBesidePads},
+        {.values = "IVTUGH2KT",
+         .label = "holestouchends",
+         .changes = "V(22) = 76",
+         .code = 11,
+         .status = kRefused,
+         .fault = "the side holes V(17) = 16 V(22) = 76 apart about the housing's middle V(34)/2 = 90 must lie "
+                  "inside the side pads"},
+        // The simplified model's lower side foot from V(19) - V(13) - V(35)/2 = -15 up to (V(35) - V(20))/2 =
+        // -20 crosses its outline: refused in every code (the views and the detailed model drew it).
+        refusedView("IVTUGH2KT", "lowfootcrossed", "V(19) = 165", 21,
+                    "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 165, "
+                    "V(14) = 150) cannot be built"),
+        // Flats V(31)/2 = 77.5 from the boss's centre lie beyond the corners of its square 100 (70.7 out):
+        // the corners stay sharp. A square 84.5 in the circle 117 meets it 1.8 short of its corners (the
+        // kernel took the side's crossing on the far side of the centre: the boss was not built).
+        {.values = "IVTUGH2KT",
+         .label = "flatspastcorners",
+         .changes = "V(31) = 155",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37,
+         .whole = kGroupBox},
+        {.values = "IVTUGH2KT",
+         .label = "bosscornersout",
+         .changes = "V(29) = 84.5\nV(30) = 117\nV(31) = 123.5",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37,
+         .whole = kGroupBox},
         refusedView("IVTUGH2KT", "lugwide", "V(44) = 130  # the lug's side 65 beside the input axis", 41,
                     kLugBesideCircle),
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
@@ -175,10 +220,18 @@ const parttest::Table kGH2(
         // failed in the 2D interface, naming no value).
         view("IVTUGH2KT", 21, "padsflush", "V(43) = 150"),
         // The base V(15) - V(33) on the bottom face -V(13): the feet's sides in views 4 and 5 have no
-        // length (the 2D interface failed, naming no value).
-        refusedView("IVTUGH2KT", "flatfeet", "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5", 51,
-                    "IVTUGH2KT: IVTUGH2KT_VIEW45: the feet's side (views 4 and 5) from the base V(15) - V(33) = -153 "
-                    "to the bottom face -V(13) = -153 has no length"),
+        // length (the 2D interface failed, naming no value) and the outline runs straight along it, as
+        // every other code draws the size.
+        {.values = "IVTUGH2KT",
+         .label = "flatfeet",
+         .changes = "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5",
+         .code = 51,
+         .at = Point{0, -153}},
+        {.values = "IVTUGH2KT",
+         .label = "flatfeet",
+         .changes = "V(13) = 153\nV(15) = 92.5\nV(33) = 245.5",
+         .code = 41,
+         .at = Point{0, -153}},
         view("IVTUGH2KT", 31, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 61, "sideflushhub", "V(14) = 120"),
         view("IVTUGH2KT", 31, "sidenearhub", "V(14) = 121"),
