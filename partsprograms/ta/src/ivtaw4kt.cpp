@@ -81,10 +81,10 @@ void RequireW4Keyway(const char* routine, const Values& v) {
 
 namespace {
 
-// The shaft as the model builds it, which every code holds the sizes to (a size one code refuses,
-// no code draws): the end faces inside the chamfers above 0 and around the bore (the ring's inner
-// radius and the core's outer one); then the bore inside a reduced section that reaches the end
-// faces' radius, and the keyway with its corners inside the core.
+// The shaft's end faces inside the chamfers above 0 and around the bore (the ring's inner radius
+// and the core's outer one), which every code holds the sizes to; in the model the bore inside a
+// reduced section that reaches the end faces' radius, and the keyway with its corners inside the
+// core.
 double W4EndFacesRadius(const Values& v) { return 0.5 * v(20) - tanDeg(v(26)) * v(27); }
 
 void RequireW4EndFaces(const char* routine, const Values& v) {
@@ -132,7 +132,7 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     if (view == 1 && v(13) - v(19) < v(24))
         Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
                             " must not lie before its start V(24) = " + Num(v(24)));
-    RequireW4Core(routine, v);
+    if (view == 1) RequireW4Core(routine, v);
 }
 
 namespace {

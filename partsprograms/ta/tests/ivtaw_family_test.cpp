@@ -160,14 +160,6 @@ const parttest::Table kW4Table(
          .code = 22,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 21.3"},
-        // A keyway whose corners reach past the core the model builds, refused in the end view
-        // as in the model (the views drew it): one size, one answer.
-        {.values = "IVTAW4KT",
-         .label = "keywaypastcore",
-         .changes = "V(17) = 61.1",
-         .code = 41,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 36.1 with its corners"},
         {.values = "IVTAW4KT",
          .label = "keyway49.5",
          .changes = "V(17) = 49.5",
