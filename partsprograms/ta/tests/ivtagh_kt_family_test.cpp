@@ -216,6 +216,11 @@ const parttest::Table kGh7kt1(
                         "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
                         "differ"),
             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
+            // Ribs lower than the sides are grooves, whose floors the blind holes may miss: the cut
+            // sections came out inside out (the holes shut inside them).
+            refusedView("IVTAGH7KT1", "grooves13", "V(15) = 180", 13,
+                        "IVTAGH7KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
+                        "holes are drilled into the ribs' faces"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
