@@ -255,6 +255,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the end webs' top V(44)/2 = " + Num(0.5 * r.V(44)) + " must lie beyond the walls V(37)/2 = " +
                             Num(0.5 * r.V(37)) + " on the side of their foot V(15)/2 = " + Num(0.5 * r.V(15)) +
                             ": the webs run out from the walls to both");
+    // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
+    // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
+    // lugs were reported not built, naming no value).
+    RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
+                 ": the corner blocks, wedges and end lugs stand on them");
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)

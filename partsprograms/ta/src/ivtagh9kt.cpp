@@ -181,13 +181,11 @@ constexpr ValueRule kGh9Rules[] = {
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
     // Its bolt holes V(65) on the circle V(63) sit on the diagonals, where the corners are cut at
-    // V(60)/2 from the middle: a hole reaching past the cut left the flange unbuilt (and the end
-    // view drew it across the outline). Every code holds the holes inside the flange.
-    {60, "the first flange's size across its cut corners", '>', "V(63) + V(65)",
-     InViews({kSimplified, 1, 2, 3, 4, 5, 6, 7})},
+    // V(60)/2 from the middle: a hole reaching past the cut left the flange unbuilt.
+    {60, "the first flange's size across its cut corners", '>', "V(63) + V(65)", InViews({kSimplified, 1})},
     // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
     // each side: a hole across the side left the flange unbuilt.
-    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)", InViews({kSimplified, 1, 2, 3, 4, 5, 6, 7})},
+    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)", InViews({kSimplified, 1})},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},

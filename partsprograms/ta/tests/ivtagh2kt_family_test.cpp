@@ -181,6 +181,10 @@ const parttest::Table kTable(
         refusedHousing("thinwalls", "V(37) = 0.001", "the inner height V(37) = 0.001 must be above 0.001"),
         refusedHousing("thingusset", "V(91) = 0.001", "the flat gusset's height V(91) = 0.001 must be above 0.001"),
         refusedHousing("thinflangebody", "V(63) = 0.001", "the flange body's length V(63) = 0.001 must be above 0.001"),
+        // Walls of negative thickness folded the end lugs (reported not built, naming no value).
+        refusedHousing("nowalls", "V(36) = 320",
+                       "the housing's walls (V(36) - V(37))/2 = -20 must be above 0.001: the corner blocks, wedges and "
+                       "end lugs stand on them"),
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
                        "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
