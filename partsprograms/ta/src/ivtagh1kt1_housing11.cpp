@@ -158,19 +158,24 @@ private:
         int32_t outline = build3d::polygonGroup(corners);
         const build3d::Planar centre{X3 + A(4), A(2)};
         double depth = A(10);
-        if (build3d::circleInOutline(plate, centre, 0.5 * A(11), kKernelTolerance)) {
+        const HoleIn bore = HoleMeetsOutline(plate, centre, 0.5 * A(11));
+        if (bore == HoleIn::Inside) {
             int32_t place = build3d::placement(B, {centre.u, centre.v, z}, {0, 0, 1}, {1, 0, 0});
-            int32_t bore = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
-            int32_t face = build3d::surface(build3d::contour({outline}), {bore});
+            int32_t hole = build3d::contour({build3d::circle(0.5 * A(11), place, 0)});
+            int32_t face = build3d::surface(build3d::contour({outline}), {hole});
             body();
             s[2] = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
             return;
         }
-        // A bore across the plate's edge is cut out of it: a cylinder from 1 before the plate's
-        // face to 1 past its back.
         int32_t face = build3d::surface(build3d::contour({outline}));
         body();
         int32_t solid = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
+        // A bore clear beside the plate cuts nothing; one across its edge is cut out of it: a
+        // cylinder from 1 before the plate's face to 1 past its back.
+        if (bore == HoleIn::Clear) {
+            s[2] = solid;
+            return;
+        }
         int32_t place = build3d::placement(B, {centre.u, centre.v, z + 1}, {0, 0, 1}, {1, 0, 0});
         int32_t cut = build3d::surface(build3d::contour({build3d::circle(0.5 * A(11), place, 0)}));
         double through = A(10) + 2;

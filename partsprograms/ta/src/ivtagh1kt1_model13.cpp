@@ -150,11 +150,19 @@ void refuseOutlines(const char* model, const Values32& A) {
         Refuse(model, "the first rib's inner flank -V(61) + V(63) + T = " + Num(-A(11) + A(13) + run) +
                           " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +
                           " (T the flanks' run, from V(82), V(15) and V(36))");
-    // The pieces are thicker than the file's thinnest solid: the ribs over the height between them,
+    // The pieces are thicker than the file's thinnest solid: the ribs over (or the grooves under) the
+    // height between them,
     // the side plate and its hole, the boss, the rear section and the bore.
     const std::string length = "length V(14) + V(58)";
     const double largest = A(17) + A(27);
-    for (auto [name, value] : {std::pair{"the ribs' height (V(15) - V(36))/2", 0.5 * (A(1) - A(2))},
+    // Ribs lower than the sides between them (V(15) below V(36)) are grooves, their flanks leaning
+    // the other way: a groove's mouth V(63) + 2T must stay open.
+    if (A(1) < A(2))
+        RequireThickness(model,
+                         "with V(15) below V(36) the grooves' mouth V(63) + 2T (T the flanks' run, from V(82), "
+                         "V(15) and V(36))",
+                         A(13) + 2 * (flank - A(12)), length, largest);
+    for (auto [name, value] : {std::pair{"the ribs' height |V(15) - V(36)|/2", 0.5 * std::fabs(A(1) - A(2))},
                                {"the side plate's thickness V(20)", A(21)},
                                {"the side plate's hole diameter V(21)", A(25)},
                                {"the boss's height at its middle flats V(22)", A(28)},

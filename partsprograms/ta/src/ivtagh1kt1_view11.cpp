@@ -62,24 +62,15 @@ void RequireShellAndBore(RootRequest& r) {
         Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
-    // A bore inside the plate is a hole in its face, one across its edge cut out of it; a bore
-    // touching an edge (the hub's top V(33)/2 one of them) left a sliver or a face of no width, and
-    // one wholly outside cuts nothing.
+    // A bore inside the plate is a hole in its face, one across its edge cut out of it, one clear
+    // beside it cuts nothing; a bore touching an edge (the hub's top V(33)/2 one of them) left a
+    // sliver or a face of no width.
     const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
-    const double radius = 0.5 * r.V(21);
-    if (build3d::circleInOutline(plate, centre, radius, kKernelTolerance)) return;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < plate.size(); ++i)
-        nearest = std::min(nearest, build3d::distanceToSide(plate[i], plate[(i + 1) % plate.size()], centre));
-    const bool swallows = std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
-        return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
-    });
-    const bool crosses = nearest < radius - kKernelTolerance && !swallows;
-    if (!crosses || std::fabs(nearest - radius) <= kKernelTolerance)
+    if (HoleMeetsOutline(plate, centre, 0.5 * r.V(21)) == HoleIn::Touching)
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) +
-                            ") or reach into it across its edge, clear of touching it");
+                            "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))

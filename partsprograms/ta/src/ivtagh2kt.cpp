@@ -11,6 +11,7 @@
 #include "build3d.h"
 #include "ivtagh2kt_calls.h"
 #include "mriso13584w/entrypoints.h"
+#include "ta_construction.h"
 #include "ta_models.h"
 #include "ta_root.h"
 #include "ta_view_parts.h"
@@ -254,6 +255,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the end webs' top V(44)/2 = " + Num(0.5 * r.V(44)) + " must lie beyond the walls V(37)/2 = " +
                             Num(0.5 * r.V(37)) + " on the side of their foot V(15)/2 = " + Num(0.5 * r.V(15)) +
                             ": the webs run out from the walls to both");
+    // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
+    // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
+    // lugs were reported not built, naming no value).
+    RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
+                 ": the corner blocks, wedges and end lugs stand on them");
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -293,6 +299,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(r.V(45) - r.V(17) + r.V(60)) < kKernelTolerance)
             build3d::optionalPiece("the end webs 22 and 26",
                                    "V(60) = V(17) - V(45) = " + Num(r.V(60)) + ": webs of no height", [] { return 0; });
+        // The slanted gussets run from the corner (V(35) - V(17), V(37)/2) to (V(34) - V(17), V(36)/2)
+        // and slant towards (V(31) - V(17), V(91)/2): with the three on one line they have no
+        // thickness and the model goes without them, saying so.
+        if (FlatSlantedGussets(r.V(31) - r.V(17), r.V(34) - r.V(17), r.V(35) - r.V(17), 0.5 * r.V(36), 0.5 * r.V(37),
+                               0.5 * r.V(91)))
+            build3d::optionalPiece("the slanted gussets 15 and 16",
+                                   "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
+                                   "on one line: gussets of no thickness",
+                                   [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
@@ -377,14 +392,20 @@ void RequireBoredSection(const char* routine, const RootRequest& r) {
         Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
                             " either side of the axis, must lie inside its height V(36) = " + Num(r.V(36)));
     RequireFeatureSize(routine, "the bore's diameter", 80, r.V(80), 0.5, "its radius");
-    const double radius = 0.5 * r.V(80), side = r.V(85) < 0 ? 1 : -1;
-    const double inner = side * r.V(40), outer = side * 0.5 * r.V(36);
-    if (!build3d::circleInside({{full, inner}, {top, inner}, {top, outer}, {full, outer}}, {r.V(84), -r.V(85)}, radius))
+    // A bore inside the section is a hole in its face; one across its edge or its slot is cut out of
+    // it; one touching an edge leaves a sliver, and one beside the section holds the grey cylinder
+    // in the air.
+    const std::vector<build3d::Planar> section =
+        BoredSectionOutline(tip, 0.5 * r.V(91), full, 0.5 * r.V(36), slot, r.V(40), top);
+    const HoleIn bore = HoleMeetsOutline(section, {r.V(84), -r.V(85)}, 0.5 * r.V(80));
+    if (bore == HoleIn::Clear || bore == HoleIn::Touching)
         Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
                             ", z = -V(85) = " + Num(0 - r.V(85)) +
-                            " must lie inside the bored section beside its slot: y from V(34) - V(17) = " + Num(full) +
-                            " to V(61) = " + Num(top) + ", z from V(40) = " + Num(r.V(40)) +
-                            " to V(36)/2 = " + Num(0.5 * r.V(36)) + " off the axis");
+                            " must lie inside the bored section or reach into it across its edge or its slot, clear "
+                            "of touching them: y from V(32) - V(17) = " +
+                            Num(tip) + " to V(61) = " + Num(top) + ", z within V(36)/2 = " + Num(0.5 * r.V(36)) +
+                            " of the axis, the slot V(40) = " + Num(r.V(40)) +
+                            " either side of it from V(45) - V(17) = " + Num(slot));
 }
 
 // The flange body's lugs, their inner faces at z = +-V(39): within the housing's half-height (at

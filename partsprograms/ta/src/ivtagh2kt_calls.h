@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "build3d.h"
 
 #include "root_frame.h"
 
@@ -43,6 +46,12 @@ struct Model11Form {
     int32_t tail[8] = {};
     int32_t part1[5] = {};
 };
+// The detailed housing's slanted gussets: triangles from the corner (y23, h25) to (y22, h24) and
+// along x, extruded towards (y19, h27) (across the axis: y, and z from it). Where the three lie
+// (almost) on one line the gussets have no thickness: they came out flat, and the housing goes
+// without them.
+bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27);
+
 // The detailed model (view code 11) in the family's 3D set: the end components at x = 0 and,
 // mirrored, at V(14); the housing from the body's start (V(14) - V(79))/2.
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form);
@@ -59,6 +68,12 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing, End13 shaftEnd 
 // holes of the four values from V(holes) (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
 int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing);
 int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing);
+// The simplified housing's bored section in the plane across the axis (u along y, v along z): its
+// tip at u = tip, tipHalf either side, widening to halfHeight at `full`, on to its top; its slot,
+// slotHalf either side, from the top down to `slot`. The corners in order.
+std::vector<build3d::Planar> BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,
+                                                 double slot, double slotHalf, double top);
+
 // The housing without the bolt holes (IVTAGH2KT, IVTAGH4KT).
 int32_t PlainHousing13(RootRequest& r, std::string* missing);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ivtagh2kt_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -16,6 +17,10 @@
 namespace tivrend::ta {
 
 namespace {
+
+// The least sine of the slanted gussets' slant against their triangle's plane: at 0.0028 they came
+// out flat.
+constexpr double kFlatGussetSine = 0.02;
 
 // A2 to A91 by their argument numbers.
 struct FlangeHousingValues {
@@ -85,7 +90,8 @@ private:
     // spanning x from E - A58 to E - A48 where those meet, the stiffeners 34 and 36 from A57 to
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
-    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0.
+    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
+    // they have no thickness.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -204,8 +210,11 @@ private:
         const double y22 = -A(7) + A(22), h27 = 0.5 * A(27);
         s[14] = prism({p(xg, y19, h27), p(xg, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t G2 = p(xg, y22, 0.5 * A(24)), G3 = p(xg, y22, -0.5 * A(24));
-        s[15] = prism({p(xg, y23, 0.5 * A(25)), G2, p(0, y23, 0.5 * A(25))}, D[6], L);
-        s[16] = prism({p(xg, y23, -0.5 * A(25)), G3, p(0, y23, -0.5 * A(25))}, D[7], L);
+        leftOut_[15] = leftOut_[16] = gh2::FlatSlantedGussets(-A(7) + A(19), y22, y23, 0.5 * A(24), 0.5 * A(25), h27);
+        if (!leftOut_[15]) {
+            s[15] = prism({p(xg, y23, 0.5 * A(25)), G2, p(0, y23, 0.5 * A(25))}, D[6], L);
+            s[16] = prism({p(xg, y23, -0.5 * A(25)), G3, p(0, y23, -0.5 * A(25))}, D[7], L);
+        }
         s[17] = prism({shifted(G3, D[7], L), p(xg, y20, -h27), p(0, y19, -h27)}, D[1], xg);
         s[18] = prism({shifted(G2, D[6], L), p(xg, y20, h27), p(0, y19, h27)}, D[1], xg);
     }
@@ -431,6 +440,13 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const bool tappedPads = *a96 == 1 || *a96 == 8;
     FlangeHousing housing(*a1, values, {a92, a93, a94, a95});
     return gatherBuilt("IVTAGH2KT_SOLID11", housing.build(tappedPads), missing);
+}
+
+bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27) {
+    // The sine of the angle between the extrusion and the triangle's plane (which holds the x axis).
+    const double side = std::hypot(y22 - y23, h24 - h25), slant = std::hypot(y19 - y23, h27 - h25);
+    const double cross = (y22 - y23) * (h27 - h25) - (h24 - h25) * (y19 - y23);
+    return !(std::fabs(cross) > kFlatGussetSine * side * slant);
 }
 
 }  // namespace tivrend::ta

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ivtagh2kt_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -61,19 +62,23 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     }
     {  // 2. bored housing section
         Frame f(FrameKind::Axial, {X2, 0, 0});
-        auto B = points(f, {{y0 + A(9), 0.5 * A(3)},
-                            {y0 + A(9), -0.5 * A(3)},
-                            {y0 + A(10), -h1},
-                            {A(14), -h1},
-                            {A(14), -A(36)},
-                            {y0 + A(11), -A(36)},
-                            {y0 + A(11), A(36)},
-                            {A(14), A(36)},
-                            {A(14), h1},
-                            {y0 + A(10), h1}});
+        const std::vector<build3d::Planar> corners =
+            gh2::BoredSectionOutline(y0 + A(9), 0.5 * A(3), y0 + A(10), h1, y0 + A(11), A(36), A(14));
+        std::vector<UV> uv;
+        for (build3d::Planar c : corners) uv.push_back({c.u, c.v});
+        auto B = points(f, uv);
         auto outline = lines(B, {{1, 2}, {8, 9}, {10, 1}, {6, 5}, {7, 8}, {2, 3}, {7, 6}, {9, 10}, {5, 4}, {3, 4}});
-        int32_t bore = f.circle(0.5 * A(33), A(32), -A(31));
-        s[1] = extrudeStyled(f, outline, {bore}, -1, A(20) + A(19) - A(18), kBlue);
+        // The bore is a hole in the section's face, or, across its edge or its slot, cut out of it:
+        // a cylinder from 1 before its face to 1 past its back.
+        const double depth = A(20) + A(19) - A(18);
+        if (HoleMeetsOutline(corners, {A(32), -A(31)}, 0.5 * A(33)) == HoleIn::Inside) {
+            s[1] = extrudeStyled(f, outline, {f.circle(0.5 * A(33), A(32), -A(31))}, -1, depth, kBlue);
+        } else {
+            int32_t section = extrudeStyled(f, outline, {}, -1, depth, kBlue);
+            Frame c(FrameKind::Axial, {X2 + 1, 0, 0});
+            int32_t cutter = extrudeStyled(c, {c.circle(0.5 * A(33), A(32), -A(31))}, {}, -1, depth + 2, kBlue);
+            s[1] = section != 0 && cutter != 0 ? differenceStyled(section, cutter) : 0;
+        }
     }
     {  // 3. plan body
         Frame f(FrameKind::Plan, {0, 0, h1});
@@ -283,6 +288,12 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                         {"cut flange body", d7},
                         {"cut lug at +z", d8}},
                        missing);
+}
+
+std::vector<build3d::Planar> gh2::BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,
+                                                      double slot, double slotHalf, double top) {
+    return {{tip, tipHalf},    {tip, -tipHalf},  {full, -halfHeight}, {top, -halfHeight}, {top, -slotHalf},
+            {slot, -slotHalf}, {slot, slotHalf}, {top, slotHalf},     {top, halfHeight},  {full, halfHeight}};
 }
 
 }  // namespace tivrend::ta

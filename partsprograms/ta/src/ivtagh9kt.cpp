@@ -210,10 +210,10 @@ constexpr ValueRule kGh9Rules[] = {
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},
-    // The shaft's end of diameter V(17) is cut square to V(19) across its flats.
+    // The shaft's end of diameter V(17) is cut square to V(19) across its flats (flats as wide as
+    // the end or wider cut nothing: the end is round).
     {17, "the shaft end's diameter", '>', "0.001", InViews({kSimplified})},
     {19, "the shaft end's width across its flats", '>', "0.001", InViews({kSimplified})},
-    {19, "the shaft end's width across its flats", '<', "V(17)", InViews({kSimplified})},
     // The square flange's centre hole is the tube's diameter.
     {29, "the tube's diameter", '<', "V(28)", InViews({kSimplified})},
     // The side block runs from the front plate V(34) + V(36) + V(22) along x and rounds its upper

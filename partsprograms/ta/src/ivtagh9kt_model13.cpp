@@ -55,8 +55,11 @@ public:
         } else {
             int32_t tubeId = tube(A(14) + A(23) + A(24)), flange = squareFlange(), plate = frontPlate();
             int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBody();
-            int32_t shaftBlock = this->shaftBlock(), cutter = squareCutter();
-            int32_t cut = shaft != 0 && cutter != 0 ? differenceStyled(shaft, cutter) : 0;
+            int32_t shaftBlock = this->shaftBlock();
+            // Flats V(19) apart as wide as the shaft's end V(17) or wider cut nothing: the end is round.
+            const bool flats = 0.5 * A(8) < 0.5 * A(7) - kKernelTolerance;
+            int32_t cutter = flats ? squareCutter() : 0;
+            int32_t cut = !flats ? shaft : shaft != 0 && cutter != 0 ? differenceStyled(shaft, cutter) : 0;
             group = {{"tube", tubeId},
                      {"square flange", flange},
                      {"front plate", plate},

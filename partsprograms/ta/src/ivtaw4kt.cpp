@@ -79,26 +79,26 @@ void RequireW4Keyway(const char* routine, const Values& v) {
                             Num(edge) + ": short of it the keyway lies inside the bore");
 }
 
-void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
-    // The end faces inside the chamfers: the ring's inner radius and the core's outer one.
-    const double r0 = 0.5 * v(20) - tanDeg(v(26)) * v(27);
-    if (view != 2) {
-        if (!(r0 > 0))
-            Refuse(routine,
-                   "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
-        if (!(v(18) < 2 * r0))
-            Refuse(routine,
-                   "the bore V(18) = " + Num(v(18)) +
-                       " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
-    }
-    CheckValueRules(routine, v, view, kW4Rules);
-    RequireW4Keyway(routine, v);
-    const double depth = v(17) - 0.5 * v(18);
-    if (view != 1) return;
-    // A groove of length 0 is none in the model (the views draw no side of length 0).
-    if (v(13) - v(19) < v(24))
-        Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
-                            " must not lie before its start V(24) = " + Num(v(24)));
+namespace {
+
+// The shaft's end faces inside the chamfers above 0 and around the bore (the ring's inner radius
+// and the core's outer one), which every code holds the sizes to; in the model the bore inside a
+// reduced section that reaches the end faces' radius, and the keyway with its corners inside the
+// core.
+double W4EndFacesRadius(const Values& v) { return 0.5 * v(20) - tanDeg(v(26)) * v(27); }
+
+void RequireW4EndFaces(const char* routine, const Values& v) {
+    const double r0 = W4EndFacesRadius(v);
+    if (!(r0 > 0))
+        Refuse(routine, "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
+    if (!(v(18) < 2 * r0))
+        Refuse(routine,
+               "the bore V(18) = " + Num(v(18)) +
+                   " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
+}
+
+void RequireW4Core(const char* routine, const Values& v) {
+    const double r0 = W4EndFacesRadius(v);
     // A reduced section reaching the end faces' radius takes the core down to it: the bore and the
     // keyway lie inside the reduced section then.
     const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
@@ -113,12 +113,26 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     // keyway's sides cut through it and the core has no face. The kernel makes that circle of 20
     // straight sides from its reference direction y, each 18 degrees wide: a corner past the side
     // at its angle cuts it (the keyed core was not built).
+    const double depth = v(17) - 0.5 * v(18);
     const double corner = std::hypot(0.5 * v(16), depth), sides = rc * CoreSideReach(0.5 * v(16), -depth);
     if (!(corner < sides))
         Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " with its corners V(16)/2 = " +
                             Num(0.5 * v(16)) + " either side, " + Num(corner) + " from the axis, must lie inside " +
                             coreRadius + ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
                             " from the axis");
+}
+
+}  // namespace
+
+void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
+    RequireW4EndFaces(routine, v);
+    CheckValueRules(routine, v, view, kW4Rules);
+    RequireW4Keyway(routine, v);
+    // A groove of length 0 is none in the model (the views draw no side of length 0).
+    if (view == 1 && v(13) - v(19) < v(24))
+        Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
+                            " must not lie before its start V(24) = " + Num(v(24)));
+    if (view == 1) RequireW4Core(routine, v);
 }
 
 namespace {

@@ -120,27 +120,36 @@ namespace {
 
 void prepareW4(RootRequest& r) { r.points[0] = at(r.origin, -r.V(28), 0); }
 
+// The sizes of IVTAW4KT1, which every code (the BOM point of view 1 as well) holds to the rules of
+// the shaft that its section (view 2) and its end view (view 4) draw, before it draws anything: a
+// size one code refuses, no code draws.
+void checkW4Sizes(const char* routine, const RootRequest& r) {
+    RequireW4ChamferAngles(routine, r, true);
+    RequireW4Shaft(routine, r.v, 4);
+    RequireW4Shaft(routine, r.v, 2);
+}
+
 bool dispatchW4(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.view * 10 + r.mode) {
     case 11:
-    case 13: build3d::partsListPointOnly(); return true;
+    case 13:
+        checkW4Sizes("IVTAW4KT1_VIEW1", r);
+        build3d::partsListPointOnly();
+        return true;
     case 21:
-        RequireW4ChamferAngles("IVTAW4KT1_VIEW21", r, false);
-        RequireW4Keyway("IVTAW4KT1_VIEW21", r.v);
+        checkW4Sizes("IVTAW4KT1_VIEW21", r);
         IVTAW4KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(27), v(26), v(13), v(28), v(29));
         return true;
     case 22:
-        RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
-        RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
+        checkW4Sizes("IVTAW4KT_VIEW22", r);
         IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
                         v(23), v(12), v(14), v(15), v(16), v(11), v(18));
         return true;
     case 41:
     case 42:
     case 43:
-        RequireW4ChamferAngles("IVTAW4KT_VIEW4", r, true);
-        RequireW4Shaft("IVTAW4KT_VIEW4", r.v, 4);
+        checkW4Sizes("IVTAW4KT_VIEW4", r);
         IVTAW4KT_VIEW4(&r.width, &r.font, &r.origin, v(20), v(18), v(17), v(16), v(27), v(26), v(22), v(23));
         return true;
     default: return false;

@@ -1,12 +1,15 @@
 #include "ta_construction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -124,6 +127,19 @@ std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fall
     for (const NamedPlaces& r : runs)
         if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
     return std::string(fallback) + " " + std::to_string(k);
+}
+
+HoleIn HoleMeetsOutline(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius) {
+    if (build3d::circleInOutline(outline, centre, radius, kKernelTolerance)) return HoleIn::Inside;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < outline.size(); ++i)
+        nearest = std::min(nearest, build3d::distanceToSide(outline[i], outline[(i + 1) % outline.size()], centre));
+    const bool swallows = std::all_of(outline.begin(), outline.end(), [&](build3d::Planar c) {
+        return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+    });
+    if (nearest < radius - kKernelTolerance && !swallows) return HoleIn::Across;
+    if (!build3d::circleInOutline(outline, centre, 0, 0) && nearest > radius + kKernelTolerance) return HoleIn::Clear;
+    return HoleIn::Touching;
 }
 
 }  // namespace tivrend::ta

@@ -65,6 +65,13 @@ std::vector<int32_t> points(const Frame& frame, const std::vector<UV>& table);
 // (u0 + width, +e), the upper middle flat from its end to its start.
 std::vector<UV> octagonCorners(double u0, double width, double midHeight, double endHeight, double flatLength);
 
+// How a hole, a circle of the radius about the centre, meets a face's closed outline (not
+// necessarily convex): inside it (a hole in the face), across its edge (cut out of it), clear
+// beside it (it cuts nothing), or none of these (touching an edge leaves a sliver or a face of no
+// width, and a hole over the whole face leaves nothing), each within the kernel's tolerance.
+enum class HoleIn { Inside, Across, Clear, Touching };
+HoleIn HoleMeetsOutline(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius);
+
 // A line from point a to point b of a table (1-based), for each pair in the order given.
 using Chain = std::initializer_list<std::pair<int, int>>;
 std::vector<int32_t> lines(const std::vector<int32_t>& pts, Chain order);

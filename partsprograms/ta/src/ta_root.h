@@ -42,10 +42,11 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 
 // The W4 shafts' sizes against each other, each broken rule refused naming its values, in the
 // view (1 the model, 2 the side view and the section, 4 the end view) that draws them: the relief
-// groove between the end chamfers (views 1, 2), the end faces inside the chamfers above 0 and
-// around the bore (1, 4), the keyway narrower than the bore (1, 4) unless V(16) = 0 (no keyway),
-// and in the model the groove within the ring's wall and the keyway's bottom in the core; in every
-// view the keyway's bottom beyond the bore (RequireW4Keyway).
+// groove between the end chamfers (views 1, 2), the keyway narrower than the bore (1, 4) unless
+// V(16) = 0 (no keyway); in every view the keyway's bottom beyond the bore (RequireW4Keyway) and
+// the end faces inside the chamfers above 0 and around the bore; in the model the groove's end not
+// before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
+// corners inside the core.
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
 // The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom must lie
 // beyond the bore's circle where its sides leave it, or the keyway lies inside the bore. Every

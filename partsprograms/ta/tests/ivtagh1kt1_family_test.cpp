@@ -247,8 +247,13 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
             "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "ribsclose", .changes = "V(63) = 114", .code = 13, .at = kBom, .solids = 10},
+    // Ribs lower than the sides are grooves (it was refused, every view drawing them); grooves
+    // whose flanks meet at their mouth are refused.
+    {.values = "IVTAGH1KT1", .label = "grooves", .changes = "V(15) = 180", .code = 13, .at = kBom, .solids = 10},
     refused("ribsinwards", "V(15) = 0", 13,
-            "IVTAGH1KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -100" + kThinnest),
+            "IVTAGH1KT1_SOLID13: with V(15) below V(36) the grooves' mouth V(63) + 2T (T the flanks' run, from V(82), "
+            "V(15) and V(36)) = -13.5898" +
+                kThinnest),
     refused("widebore", "V(89) = 320", 13,
             "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
@@ -383,7 +388,9 @@ const parttest::Table kTable(
                        "the seat pieces' middle V(66) = 30 must lie above 0 and below the bored plate's thickness "
                        "V(20) = 20"),
         // On the family's own set: the shell's chamfer starting below its lower tab (its outline would
-        // run back across the tabs), and the bored plate ending below the hub, beside its bore.
+        // run back across the tabs), the bored plate ending at its bore's edge (a sliver) and its
+        // shell's side crossing itself; a bore clear above the plate cuts nothing: the plate is built
+        // whole (it was refused, every view drawing it).
         {.values = "IVTAGH1KT1",
          .label = "shellback",
          .changes = "V(35) = 0",
@@ -392,12 +399,21 @@ const parttest::Table kTable(
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's stations V(46) = 30, V(38) = 230 and V(35) = 0 must "
                   "run one way along its side"},
         {.values = "IVTAGH1KT1",
+         .label = "platetouchesbore",
+         .changes = "V(31) = 270",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate (up to V(31) = 270 and V(67) = 190)"},
+        {.values = "IVTAGH1KT1",
          .label = "plateshort",
          .changes = "V(31) = 0",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
-                  "inside the bored plate (up to V(31) = 0 and V(67) = 190)"},
+         .fault =
+             "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the half "
+             "heights V(37)/2 = 80 and V(39)/2 = 60) must not cross or touch itself"},
+        {.values = "IVTAGH1KT1", .label = "boreclear", .changes = "V(11) = 250", .code = 11, .at = kBom},
         // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
         // reaches above the side z = 80, and its closing side runs on towards the construction
         // point behind the foot line, so the outline runs back along the side across the tab (at

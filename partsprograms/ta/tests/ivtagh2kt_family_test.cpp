@@ -181,6 +181,10 @@ const parttest::Table kTable(
         refusedHousing("thinwalls", "V(37) = 0.001", "the inner height V(37) = 0.001 must be above 0.001"),
         refusedHousing("thingusset", "V(91) = 0.001", "the flat gusset's height V(91) = 0.001 must be above 0.001"),
         refusedHousing("thinflangebody", "V(63) = 0.001", "the flange body's length V(63) = 0.001 must be above 0.001"),
+        // Walls of negative thickness folded the end lugs (reported not built, naming no value).
+        refusedHousing("nowalls", "V(36) = 320",
+                       "the housing's walls (V(36) - V(37))/2 = -20 must be above 0.001: the corner blocks, wedges and "
+                       "end lugs stand on them"),
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
                        "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
@@ -297,9 +301,10 @@ const parttest::Table kTable(
          .code = 13,
          .at = parttest::Point{-240, -200, 0},  // the BOM point at the flange's start, (V(14) - V(63))/2
          .solids = 17},
-        // The bored section: a bore beside the slot on either side builds; an outline that folds
-        // back, a slot beyond the section's height and a bore across the slot or an edge, or of
-        // no diameter, are refused naming the values (the section was not built).
+        // The bored section: a bore beside the slot on either side builds, one across the slot is
+        // cut out of it (it was refused, every view drawing it); an outline that folds back, a slot
+        // beyond the section's height and a bore touching the slot or beside the section, or of no
+        // diameter, are refused naming the values (the section was not built).
         {.values = "IVTAGH2KT", .label = "boreabove", .changes = "V(85) = -60", .code = 13, .at = kBom, .solids = 17},
         refused13("tipbeyond", "V(32) = 20",
                   "the bored section's tip V(32) - V(17) = -180, its full height from V(34) - V(17) = -185 and its "
@@ -309,10 +314,13 @@ const parttest::Table kTable(
         refused13("noborediameter", "V(80) = 0",
                   "the bore's diameter V(80) = 0 must be more than 0.002: its radius, 0.5 of it, must be more than the "
                   "kernel's tolerance 0.001"),
-        refused13("boreinslot", "V(85) = 0",
-                  "the bore of diameter V(80) = 60 about y = V(84) = 170, z = -V(85) = 0 must lie inside the bored "
-                  "section beside its slot: y from V(34) - V(17) = -185 to V(61) = 250, z from V(40) = 20 to V(36)/2 = "
-                  "200 off the axis"),
+        {.values = "IVTAGH2KT", .label = "boreinslot", .changes = "V(85) = 0", .code = 13, .at = kBom, .solids = 17},
+        refused13("boretouchesslot", "V(85) = 50",
+                  "the bore of diameter V(80) = 60 about y = V(84) = 170, z = -V(85) = -50 must lie inside the bored "
+                  "section or reach into it across its edge or its slot, clear of touching them"),
+        refused13("borebeside", "V(84) = 400",
+                  "the bore of diameter V(80) = 60 about y = V(84) = 400, z = -V(85) = -60 must lie inside the bored "
+                  "section or reach into it across its edge or its slot, clear of touching them"),
         // The side plate: a hole of diameter 0 is none; a plate of no width, thickness or height,
         // a corner beyond it and a hole across its edge are refused naming the values (the plate
         // was not built, and the refusal named none).

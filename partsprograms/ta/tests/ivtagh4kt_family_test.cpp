@@ -51,6 +51,17 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the end webs' top V(44)/2 = 215.5 must lie beyond the walls V(37)/2 = "
                   "222.75 on the side of their foot V(15)/2 = 230"},
+        // The slanted gussets from (-180, 180) to (-185, 200), slanting towards (V(31) - V(17), 160):
+        // on one line at V(31) = 25 they have no thickness, and the model goes without them, saying
+        // so (they came out flat, naming no value).
+        {.values = "IVTAGH4KT",
+         .label = "flatgussets",
+         .changes = "V(31) = 25",
+         .code = 11,
+         .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
+                 "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)",
+         .at = kBom,
+         .solids = 120 - 2},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11

@@ -320,12 +320,13 @@ const parttest::Table kTable(
                 "0.00125664 must be above 0.0074: a model whose length V(30) + V(34) + V(37) = 370 holds no solid "
                 "thinner"),
         // The simplified model's pieces read the values otherwise: the shaft end cut square inside
-        // its diameter; the cone's foot before its top and on the shaft (else the shaft reached back
+        // its diameter (flats as wide as the end or wider leave it round: it was refused, every view
+        // drawing it); the cone's foot before its top and on the shaft (else the shaft reached back
         // over the housing); the shaft block before the housing's end (else it stood beyond the
         // shaft's end); the side block's corner within its height; the bolt holes clear of the
         // square flange's centre hole, with the hole code alone.
-        refused(13, "s-flats", "V(19) = 520",
-                "IVTAGH9KT_SOLID13: the shaft end's width across its flats V(19) = 520 must be below V(17) = 135"),
+        served("IVTAGH9KT", 13, kBom, "s-flats", "V(19) = 520"),
+        served("IVTAGH9KT", 13, kBom, "s-flatsround", "V(19) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
                 "IVTAGH9KT_SOLID13: the cone's foot V(80) = 40 must lie further before the shaft's end than its top "

@@ -216,24 +216,27 @@ const parttest::Table kGh7kt1(
                         "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
                         "differ"),
             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
+            // Ribs lower than the sides are grooves, whose floors the blind holes may miss: the cut
+            // sections came out inside out (the holes shut inside them).
+            refusedView("IVTAGH7KT1", "grooves13", "V(15) = 180", 13,
+                        "IVTAGH7KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
+                        "holes are drilled into the ribs' faces"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
                         "IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 must lie inside "
-                        "the bored plate (up to V(31) = 395 and V(67) = 190) or reach into it across its edge, clear "
-                        "of touching it"),
+                        "the bored plate (up to V(31) = 395 and V(67) = 190), reach into it across its edge or lie "
+                        "clear of it, not touching it"),
             {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
             // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
             // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
             // the plate without it; a bore across the step is cut out of the plate; a step before
-            // its start leaves the strip above it alone, which the bore at y = 80 misses.
+            // its start leaves the strip above it alone, which the bore at y = 80 misses: the plate is
+            // built whole (it was refused, every view drawing it).
             {.values = "IVTAGH7KT1", .label = "steppasttop", .changes = "V(31) = 385", .code = 11, .at = kBom},
             {.values = "IVTAGH7KT1", .label = "steppastend", .changes = "V(70) = 230", .code = 11, .at = kBom},
             {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
-            refusedView("IVTAGH7KT1", "stepbeforestart", "V(70) = 350", 11,
-                        "IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 15 of diameter V(21) = 20 must lie inside "
-                        "the bored plate (up to V(31) = 395 and V(67) = 190) or reach into it across its edge, clear "
-                        "of touching it"),
+            {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
             {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
             {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
             {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},

@@ -60,6 +60,14 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT1: IVTAW4KT1_VIEW21: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the "
                   "bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
+        // The BOM point of view 1 holds the sizes to the same rules (it was written).
+        {.values = "IVTAW4KT1",
+         .label = "shallowkeyway",
+         .changes = "V(17) = 46.3",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the "
+                  "bore's edge"},
         {.values = "IVTAW4KT1",
          .label = "widebore",
          .changes = "V(18) = 200",
