@@ -1,6 +1,7 @@
 // IVTEFU2KT: the detailed and the simplified 3D model and their drivers. Both models build the
 // same shaft, housing bodies, feet and ribs from the same points; the detailed one adds the five
 // socket-head screws of the front face in their own style.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -290,6 +291,15 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
+// How far above the lower arcs' centre V(30) a flank first meets their circle (a flank that
+// meets the circle is given).
+double flankEndAboveCentre(const Values& v, double tF, double foot, double start) {
+    // The flank from the inner edge (V(27)/2, foot) runs along (-tF, 1); about the arcs' centre.
+    const double sx = v(27) / 2, sy = foot + v(30), dd = 1 + tF * tF, sd = -tF * sx + sy;
+    const double disc = sd * sd - dd * (start * start - v(15) * v(15));
+    return sy + (-sd - std::sqrt(disc)) / dd;
+}
+
 // The lower arcs run below their centre V(30) (from one side of the middle body round to the
 // other): a flank whose first crossing with their circle lies above the centre, as where the arcs'
 // radius V(15) is small against the feet's inner edges, meets no arc, and the middle body's outline
@@ -297,16 +307,29 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
 void requireLowerArcMeetsFlanks(const char* routine, const Values& v, double tF, double foot, double start) {
     // Feet whose top reaches the centre are refused by the bodies' own rule.
     if (!(v(45) - v(41) > v(30))) return;
-    // The flank from the inner edge (V(27)/2, foot) runs along (-tF, 1); about the arcs' centre.
-    const double sx = v(27) / 2, sy = foot + v(30), dd = 1 + tF * tF, sd = -tF * sx + sy;
-    const double disc = sd * sd - dd * (start * start - v(15) * v(15));
-    const double t = (-sd - std::sqrt(disc)) / dd, y = sy + t;
+    const double y = flankEndAboveCentre(v, tF, foot, start);
     if (y < 0) return;
     Refuse(routine,
            "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
                ", V(41) - V(45) = " + Num(foot) +
                " from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = " + Num(v(15)) +
                ", " + Num(y) + " above its centre V(30) = " + Num(v(30)) + " below the axis: the arcs run below it");
+}
+
+// Feet whose top lies below the recess's top V(12) (tall feet, a high recess) have the flanks
+// rise beside the recess: a flank that passes into it before it reaches the lower arcs, or that
+// meets them inside it, cuts the middle body's section apart, the ribs' body left apart from
+// the feet.
+void requireFlanksBesideRecess(const char* routine, const Values& v, double tF, double foot, double start) {
+    if (v(37) == 0 || !(foot < -v(12))) return;
+    const double top = std::max(v(12), v(30) - flankEndAboveCentre(v, tF, foot, start));
+    const double across = v(27) / 2 - tF * (-top - foot);
+    if (across > v(37) / 2) return;
+    Refuse(routine, "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " +
+                        Num(v(27) / 2) + ", V(41) - V(45) = " + Num(foot) +
+                        " from the axis) pass into the recess between the feet, V(37)/2 = " + Num(v(37) / 2) +
+                        " aside up to V(12) = " + Num(v(12)) + " below the axis: " + Num(across) + " aside at " +
+                        Num(top) + " below the axis, they must rise beside it");
 }
 
 }  // namespace
@@ -327,6 +350,7 @@ void checkFlanks(const char* routine, const Values& v) {
                             " from it, where the flanks start");
     if (nearest < v(15)) {
         requireLowerArcMeetsFlanks(routine, v, tF, foot, start);
+        requireFlanksBesideRecess(routine, v, tF, foot, start);
         return;
     }
     Refuse(routine,
