@@ -3,6 +3,8 @@
 #include "ivmahl3kt.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -24,9 +26,50 @@ namespace {
 const RootRow kForkedLeverRow{"IVMAHL3KT", "IVMAHL3KT ", 10,   "",   24,       25,    false,
                               None,        Half(12),     None, None, Half(12), false, false};
 
+// Whether the fillet of the radius `fillet` fits between the slanted edge from (x, y) at the angle t
+// (view 4's frame: the edge runs away from the feet) and the circle of the radius about the
+// origin, rounding their corner on the origin's side: its tangent point on the edge past the
+// edge's start.
+bool filletFits(double x, double y, double t, double radius, double fillet) {
+    const double along = x * std::sin(t) + y * std::cos(t), across = x * std::cos(t) - y * std::sin(t) - fillet;
+    const double reach = (radius - fillet) * (radius - fillet) - across * across;
+    return radius > fillet && reach >= 0 && std::sqrt(reach) >= along;
+}
+
+// The sizes every code checks first, so that every code gives a size the same answer. From 90
+// degrees on, the slanted edges run along the prongs or back over them: the plate's outline closes
+// on nothing. Below, each slanted edge of the band reaches its circle with room for the fillet
+// view 4 rounds their corner with (V16 + V19 outside, V16 inside).
+void checkLeverSizes(const Values& v) {
+    if (!(v(18) < 90))
+        Refuse("IVMAHL3KT", "the slanted edges' angle V(18) = " + Num(v(18)) + " must be below 90 degrees");
+    // Cylinder, plate, feet and band thicker than the kernel's tolerance, the feet reaching beyond
+    // the prongs.
+    for (auto [k, what] : {std::pair{12, "the cylinder diameter"},
+                           {22, "the cylinder length"},
+                           {20, "the plate thickness"},
+                           {14, "the foot length"},
+                           {17, "the band's inner radius"},
+                           {19, "the prong and band width"}})
+        RequireAbove("IVMAHL3KT", std::string(what) + " V(" + std::to_string(k) + ")", v(k), kKernelTolerance);
+    if (!(v(11) > v(12) + 2 * v(19) + kKernelTolerance))
+        Refuse("IVMAHL3KT", "the width across the feet V(11) = " + Num(v(11)) +
+                                " must be above the cylinder V(12) and the prongs 2 V(19) = " + Num(v(12) + 2 * v(19)));
+    const double t = v(18) * kDegToRad, c = v(12) / 2, b = v(15) / 2, w = v(19), r = v(17), f = v(16);
+    const auto check = [&](double x, double radius, double fillet, const char* radiusNames, const char* filletNames) {
+        if (!filletFits(x, b, t, radius, fillet))
+            Refuse("IVMAHL3KT", std::string("the lever's slanted edge leaves no room for the fillet ") + filletNames +
+                                    " = " + Num(fillet) + " before the circle of radius " + radiusNames + " = " +
+                                    Num(radius));
+    };
+    check(c + w, r + w, f + w, "V(17) + V(19)", "V(16) + V(19)");
+    check(c, r, f, "V(17)", "V(16)");
+}
+
 bool forkedLeverDispatch(RootRequest& r) {
     int32_t o = r.origin, w = 1, f = 1, mode = r.mode;
     Values& v = r.v;
+    if (r.view >= 1 && r.view <= 6 && r.view != 5) checkLeverSizes(v);
     double *V11 = v.at(11), *V12 = v.at(12), *V14 = v.at(14), *V15 = v.at(15), *V16 = v.at(16), *V17 = v.at(17),
            *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V21 = v.at(21), *V22 = v.at(22), *V23 = v.at(23),
            *V24 = v.at(24);
@@ -38,10 +81,7 @@ bool forkedLeverDispatch(RootRequest& r) {
     case 3:
         Turned(-90, 0, [&] { IVMAHL3KT_VIEW3(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20, V11); });
         return true;
-    case 4:
-        RequireAbove("IVMAHL3KT_VIEW4", "the cylinder diameter V(12)", v(12), 0);
-        Turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); });
-        return true;
+    case 4: Turned(180, 0, [&] { IVMAHL3KT_VIEW4(&w, &f, &o, V12, V17, V15, V11, V14, V19, V18, V16); }); return true;
     case 6:
         Turned(90, 0, [&] { IVMAHL3KT_VIEW6(&w, &f, &o, V17, V19, V18, V12, V15, V16, V22, V23, V21, V20); });
         return true;

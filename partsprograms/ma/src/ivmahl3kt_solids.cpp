@@ -1,7 +1,6 @@
 // IVMAHL3KT in 3D: the driver and the model at absolute points, each solid in a frame of its own.
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "build3d.h"
@@ -45,23 +44,7 @@ void IVMAHL3KT_VIEW1(double* V11, double* V12, double* V14, double* V15, double*
 
 int32_t IVMAHL3KT_SOLID1(double* V11, double* V12, double* V14, double* V15, double* V17, double* V18, double* V19,
                          double* V20, double* V21, double* V22, double* V23, double* V24) {
-    // From 90 degrees on, the slanted edges run along the prongs or back over them: the plate's
-    // outline closes on nothing.
-    if (!(*V18 < 90))
-        Refuse("IVMAHL3KT_SOLID1", "the slanted edges' angle V(18) = " + Num(*V18) + " must be below 90 degrees");
-    // Cylinder, plate, feet and band thicker than the kernel's tolerance, the feet reaching beyond
-    // the prongs, and the slanted edges crossing the band's circles.
-    for (auto [k, what, value] : {std::tuple{12, "the cylinder diameter", *V12},
-                                  {22, "the cylinder length", *V22},
-                                  {20, "the plate thickness", *V20},
-                                  {14, "the foot length", *V14},
-                                  {17, "the band's inner radius", *V17},
-                                  {19, "the prong and band width", *V19}})
-        RequireAbove("IVMAHL3KT_SOLID1", std::string(what) + " V(" + std::to_string(k) + ")", value, kKernelTolerance);
-    if (!(*V11 > *V12 + 2 * *V19 + kKernelTolerance))
-        Refuse("IVMAHL3KT_SOLID1",
-               "the width across the feet V(11) = " + Num(*V11) +
-                   " must be above the cylinder V(12) and the prongs 2 V(19) = " + Num(*V12 + 2 * *V19));
+    // The slanted edges crossing the band's circles (the root checks the other sizes first).
     {
         const double t = *V18 * kDegToRad, b = *V15 / 2, c = *V12 / 2;
         CheckEdgeReaches("IVMAHL3KT_SOLID1", b, c + *V19, *V17 * std::cos(t), *V17 * std::sin(t), *V17 + *V19,

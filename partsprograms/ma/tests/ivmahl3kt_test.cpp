@@ -56,15 +56,15 @@ const parttest::Table kTable(
          .code = 21,
          .at = kMoved,
          .extents = kView2},
-        // Slanted edges at 90 degrees and beyond leave the plate's outline nothing to close on; just
-        // below 90 the model still builds.
+        // Slanted edges at 90 degrees and beyond leave the plate's outline nothing to close on; at 75
+        // the model still builds (from about 76 on, view 4's fillet 12 has no room on the edge).
         {.values = "IVMAHL3KT",
          .label = "squareedges",
          .changes = "V(18) = 90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the slanted edges' angle V(18) = 90 must be below 90 degrees"},
-        {.values = "IVMAHL3KT", .label = "steepedges", .changes = "V(18) = 85", .code = 11, .at = kBom, .solids = 4},
+         .fault = "IVMAHL3KT: the slanted edges' angle V(18) = 90 must be below 90 degrees"},
+        {.values = "IVMAHL3KT", .label = "steepedges", .changes = "V(18) = 75", .code = 11, .at = kBom, .solids = 4},
         // Mode 2 before any record; views 5 and 7 after theirs, moved by -V12/2; view 8 unmoved.
         {.values = "IVMAHL3KT", .code = 22, .status = kNotServed},
         {.values = "IVMAHL3KT", .code = 51, .status = kNotServed, .at = kMoved},
@@ -77,20 +77,20 @@ const parttest::Table kTable(
          .changes = "V(19) = 40",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the width across the feet V(11) = 120 must be above the cylinder V(12) "
+         .fault = "IVMAHL3KT: the width across the feet V(11) = 120 must be above the cylinder V(12) "
                   "and the prongs 2 V(19) = 120"},
         {.values = "IVMAHL3KT",
          .label = "noband",
          .changes = "V(17) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAHL3KT: IVMAHL3KT_SOLID1: the band's inner radius V(17) = 0 must be above 0.001"},
+         .fault = "IVMAHL3KT: the band's inner radius V(17) = 0 must be above 0.001"},
         {.values = "IVMAHL3KT",
          .label = "nocylinder",
          .changes = "V(12) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVMAHL3KT: IVMAHL3KT_VIEW4: the cylinder diameter V(12) = 0 must be above 0"},
+         .fault = "IVMAHL3KT: the cylinder diameter V(12) = 0 must be above 0.001"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMAHL3KT, kTable);
