@@ -372,6 +372,15 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
             build3d::optionalPiece("the web pieces 14, 17 and 18",
                                    "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
+        // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
+        // their station V(28) - V(17): where that rise is none the wedges on it have no height,
+        // and the model goes without them, saying so.
+        const double rise = r.V(17) + r.V(18) + r.V(19) - 0.5 * r.V(37) + 0.5 * r.V(27) - r.V(28);
+        if (std::fabs(rise) < kKernelTolerance)
+            build3d::optionalPiece("the wedges of the tapered pieces 47 and 48 on their rise",
+                                   "V(17) + V(18) + V(19) + V(27)/2 = V(28) + V(37)/2 = " +
+                                       Num(r.V(28) + 0.5 * r.V(37)) + ": wedges of no height",
+                                   [] { return 0; });
         return IVTAGH1KT1_SOLID11(
             &B, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(39), v(40), v(41), v(42), v(43),

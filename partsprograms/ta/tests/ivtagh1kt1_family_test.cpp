@@ -184,8 +184,16 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("thinribs", "V(30) = 0.001", 11,
             "IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0.001" + kThinnest),
     refused("thintip", "V(27) = 0.001", 11, "IVTAGH1KT1_SOLID11: the front tip's height V(27) = 0.001" + kThinnest),
-    // A front tip of no height is none: the model is built without its two pieces.
-    {.values = "IVTAGH1KT1", .label = "notip", .changes = "V(27) = 0", .code = 11, .at = kBom, .solids = 85 + 5 - 2},
+    // A front tip of no height is none: the tapered pieces 47 and 48 rise no height from their
+    // station, and the model is built without those two wedges, saying so.
+    {.values = "IVTAGH1KT1",
+     .label = "notip",
+     .changes = "V(27) = 0",
+     .code = 11,
+     .note = "left out the wedges of the tapered pieces 47 and 48 on their rise (V(17) + V(18) + V(19) + V(27)/2 = "
+             "V(28) + V(37)/2 = 430: wedges of no height)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
     refused("flattaper", "V(71) = 0.001", 11,
             "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
             "0.000349066" +
