@@ -32,6 +32,7 @@ int32_t line(int32_t a, int32_t b);
 int32_t lineW(int32_t width, int32_t a, int32_t b);
 // The polygon through the points (a construction entity).
 int32_t polygon(std::initializer_list<int32_t> points);
+int32_t polygon(std::vector<int32_t> points);
 int32_t circle(double radius, int32_t normal);
 // The arc of the radius from a to b, counter-clockwise about the normal.
 int32_t arc(double radius, int32_t a, int32_t b, int32_t normal);

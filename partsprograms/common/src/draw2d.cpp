@@ -154,10 +154,11 @@ int32_t fillet(int32_t first, int32_t second, double radius) {
     return ARCF2E(&first, &second, &radius, &constr);
 }
 
-int32_t polygon(std::initializer_list<int32_t> points) {
-    std::vector<int32_t> ids(points);
-    int32_t n = count(ids);
-    return PGNPTS(&n, ids.data(), &constr);
+int32_t polygon(std::initializer_list<int32_t> points) { return polygon(std::vector<int32_t>(points)); }
+
+int32_t polygon(std::vector<int32_t> points) {
+    int32_t n = count(points);
+    return PGNPTS(&n, points.data(), &constr);
 }
 
 int32_t circle(double radius, int32_t normal) { return CIRRVC(&radius, &normal, &constr); }

@@ -1,9 +1,11 @@
 // IVMABREKT: the root's dispatch and the 2D views.
 #include "ivmabrekt.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -22,15 +24,15 @@ using dm::MotorRequest;
 
 namespace {
 
-// View 4's flank runs from the inner part's corner (V(24) - V(13), V(17)/2) at the angle V(18)
-// back to the axis's foot x = 0; the cylinder's circle V(25) must cross it there.
-void checkView4Flank(const char* routine, const Values& v) {
-    const double depth = v(24) - v(13), r = v(25) / 2, x1 = depth, y1 = v(17) / 2;
-    const double dx = -depth, dy = -std::tan((90 - v(18)) * kDegToRad) * depth;
-    if (!SegmentMeetsCircle(x1, y1, x1 + dx, y1 + dy, 0, 0, r))
-        Refuse(routine, "the flank from (V(24) - V(13), V(17)/2) = (" + Num(x1) + ", " + Num(y1) +
-                            ") at V(18) = " + Num(v(18)) +
-                            " degrees does not cross the cylinder V(25) = " + Num(v(25)) + " before the axis's foot");
+// The inner part must reach into the cylinder: its lowest point, on its middle plane, below the
+// cylinder's top there. A part ending above it would float beside the cylinder.
+void checkInnerPartReach(const char* routine, const Values& v) {
+    RequireAngleBetween(routine, "flank angle V(18)", v(18), 0, 180);
+    const double top = v(24) - v(13), drop = InnerPartDrop(v(17), v(18), v(25)), r = v(25) / 2;
+    if (!(top - drop < r))
+        Refuse(routine, "the inner part's flanks at V(18) = " + Num(v(18)) + " degrees end " + Num(drop) +
+                            " below its top V(24) - V(13) = " + Num(top) + " (its width V(17) = " + Num(v(17)) +
+                            "): the inner part must reach into the cylinder, radius V(25)/2 = " + Num(r));
 }
 
 // The axial extent of the part: beyond the far face when the attachment reaches past it.
@@ -88,18 +90,20 @@ std::pair<int32_t, int32_t> cylinder(int32_t o, double sign, double V11, double 
     return {g1, g2};
 }
 
-// The sizes the views and the model need: the cylinder's length (views 2, 3, 7 and the model);
-// in the model also the joint, the cylinder, the attachment's parts and their flanks thicker than
-// the kernel's tolerance, the outer face's corners within its sides, and the inner part's flanks
-// (t = tan(90 - V(18)) V(25)/2 in from its edges) not crossing.
+// The sizes the views and the model need: the inner part reaching into the cylinder (every code),
+// the cylinder's length (views 2, 3, 7 and the model); in the model also the joint, the cylinder,
+// the attachment's parts thicker than the kernel's tolerance and the outer face's corners within
+// its sides.
 void checkAttachedCylinder(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1;
-    if (r.view == 4) return;
     const char* routine = model         ? "IVMABREKT_SOLID1"
                           : r.view == 2 ? "IVMABREKT_VIEW2"
                           : r.view == 3 ? "IVMABREKT_VIEW3"
+                          : r.view == 4 ? "IVMABREKT_VIEW4"
                                         : "IVMABREKT_VIEW7";
+    checkInnerPartReach(routine, v);
+    if (r.view == 4) return;
     RequireAbove(routine, "the cylinder length V(11)", v(11), model ? kKernelTolerance : 0);
     if (r.view == 2 || r.view == 7) {
         // The views from above draw the cylinder and the outer part's face with its corners V(19).
@@ -126,13 +130,6 @@ void checkAttachedCylinder(const MotorRequest& r) {
         Refuse(routine,
                "the outer part V(15) = " + Num(v(15)) + " by V(16) = " + Num(v(16)) +
                    " must be longer and wider than twice the outer face's corner radius V(19) = " + Num(v(19)));
-    RequireAngleBetween(routine, "flank angle V(18)", v(18), 0, 180);
-    const double t = std::tan((90 - v(18)) * kDegToRad) * v(25) / 2;
-    if (!(v(17) / 2 - t > kKernelTolerance))
-        Refuse(routine,
-               "the inner part's flanks at V(18) = " + Num(v(18)) + " degrees, " + Num(t) +
-                   " in from its edges over the cylinder's radius V(25)/2, must not cross within its width V(17) = " +
-                   Num(v(17)));
 }
 
 bool attachedCylinderDispatch(MotorRequest& r) {
@@ -153,8 +150,6 @@ bool attachedCylinderDispatch(MotorRequest& r) {
                         v.at(21), v.at(22), v.at(23), v.at(24), v.at(25));
         return true;
     case 4:
-        RequireAngleBetween("IVMABREKT_VIEW4", "flank angle V(18)", v(18), 0, 180);
-        checkView4Flank("IVMABREKT_VIEW4", v);
         IVMABREKT_VIEW4(&o, &w, &f, v.at(13), v.at(14), v.at(16), v.at(17), v.at(18), v.at(24), v.at(25));
         return true;
     case 7:
@@ -244,27 +239,92 @@ void IVMABREKT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* V11
     fixAll({g3, g4});
 }
 
+double InnerPartDrop(double V17, double V18, double V25) {
+    const double slope = std::tan((90 - V18) * kDegToRad), r = V25 / 2;
+    return slope * r >= V17 / 2 ? V17 / 2 / slope : r;
+}
+
+namespace {
+
+// Where the path from a to b first enters the circle of radius r about the origin: the share t of
+// the way, or none (a negative) where it stays outside.
+double entersCircle(double ax, double ay, double bx, double by, double r) {
+    const double dx = bx - ax, dy = by - ay, a = dx * dx + dy * dy, b = 2 * (ax * dx + ay * dy),
+                 c = ax * ax + ay * ay - r * r, disc = b * b - 4 * a * c;
+    if (!(a > 0 && disc >= 0)) return -1;
+    const double t = (-b - std::sqrt(disc)) / (2 * a);
+    return t >= 0 && t <= 1 ? t : -1;
+}
+
+}  // namespace
+
+// The end view: the cylinder's circle and, where it stands out of it, the attachment: the outer
+// part from its face V(24) down to V(24) - V(13), V(16) wide, the inner part V(17) wide down its
+// flanks. The outline runs down the attachment's side to where it enters the circle and round the
+// circle; an attachment inside the circle leaves the circle alone.
 void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13, double* V14, double* V16, double* V17,
                      double* V18, double* V24, double* V25) {
     setDefaults(*font, *width);
     const int32_t o = *origin, n = normalAt(o);
-    const double r = *V25 / 2, depth = *V24 - *V13;
+    const double r = *V25 / 2, depth = *V24 - *V13, slope = std::tan((90 - *V18) * kDegToRad);
     const int32_t h5 = at(o, -r, 0), h6 = at(o, *V24, 0), la = line(h5, h6), h8 = at(o, (*V24 - r) / 2, 0),
                   h9 = at(o, *V24, *V16 / 2), h10 = at(o, *V24 - *V14, *V16 / 2), h11 = at(o, depth, *V16 / 2),
                   h12 = at(o, depth, *V17 / 2);
-    const int32_t h14 = at(h12, -depth, -std::tan((90 - *V18) * kDegToRad) * depth);
+    const int32_t h14 = at(h12, -depth, -slope * depth);
     const int32_t c = circle(r, n);
-    const int32_t h17 = crossing(c, line(h12, h14));
-    const int32_t h17m = mirror(h17, la), h12m = mirror(h12, la), h11m = mirror(h11, la), h10m = mirror(h10, la),
-                  h9m = mirror(h9, la);
+    // The attachment's side from the outer face's corner down the flank and along the inner
+    // part's end (where its flanks do not meet) to its middle.
+    const double drop = InnerPartDrop(*V17, *V18, *V25), end = *V17 / 2 - slope * drop;
+    const std::array<std::array<double, 2>, 5> side{
+        {{*V24, *V16 / 2}, {depth, *V16 / 2}, {depth, *V17 / 2}, {depth - drop, end}, {depth - drop, 0}}};
+    std::vector<int32_t> down;  // the outline's points from the face's corner to the circle
+    int32_t entry = 0;
+    const bool outside = std::hypot(side[0][0], side[0][1]) > r;
+    for (size_t i = 0; outside && i + 1 < side.size() && entry == 0; ++i) {
+        down.push_back(i == 0 ? h9 : i == 1 ? h11 : i == 2 ? h12 : at(o, depth - drop, end));
+        const double t = entersCircle(side[i][0], side[i][1], side[i + 1][0], side[i + 1][1], r);
+        if (t < 0) continue;
+        // The flank's crossing as the circle's with its line; the others at their own point.
+        entry = i == 2 ? crossing(c, line(h12, h14))
+                       : at(o, side[i][0] + t * (side[i + 1][0] - side[i][0]),
+                            side[i][1] + t * (side[i + 1][1] - side[i][1]));
+    }
+    if (outside && entry == 0)
+        Refuse("IVMABREKT_VIEW4", "the inner part's flanks at V(18) = " + Num(*V18) +
+                                      " degrees do not reach into the cylinder V(25) = " + Num(*V25));
+    // The mirrored points before the groups, in the order of the points down the side.
+    std::vector<int32_t> outline;
+    int32_t h10m = 0;
+    if (entry != 0) {
+        outline.push_back(mirror(entry, la));
+        for (auto p = down.rbegin(); p != down.rend(); ++p) {
+            outline.push_back(mirror(*p, la));
+            if (*p == h11) h10m = mirror(h10, la);
+        }
+        if (h10m == 0) h10m = mirror(h10, la);
+        outline.insert(outline.end(), down.begin(), down.end());
+        outline.push_back(entry);
+    }
     const int32_t g1 = openGroup();
-    polygon({h17m, h12m, h11m, h9m, h9, h11, h12, h17});
-    arc(r, h17, h17m, n);
+    if (entry == 0) {
+        circle(r, n);
+    } else {
+        polygon(outline);
+        arc(r, entry, outline.front(), n);
+    }
     closeGroup(g1);
     const int32_t g2 = openGroup();
-    line(h10m, h10);
-    line(h12, h12m);
-    arc(r, h17m, h17, n);
+    // The cross line V(14) below the face and the step to the inner part, across the attachment at
+    // x from -y to y, where they lie outside the circle, and the circle under the attachment.
+    auto across = [&](int32_t from, int32_t to, double x, double y) {
+        const double gap = std::fabs(x) < r ? std::sqrt(r * r - x * x) : 0;
+        if (gap == 0) line(from, to);
+        if (gap > 0 && gap < y)
+            for (int32_t end : {from, to}) line(end, at(o, x, offsetFrom(end, o).second > 0 ? gap : -gap));
+    };
+    if (entry != 0) across(h10m, h10, *V24 - *V14, *V16 / 2);
+    if (down.size() >= 3) across(h12, outline[down.size() - 2], depth, *V17 / 2);
+    if (entry != 0) arc(r, outline.front(), entry, n);
     closeGroup(g2);
     centreLine(h8, 1.05 * (*V24 + r) / 2, 0, 1);
     centreLine(o, 0, 1.05 * r, 3);

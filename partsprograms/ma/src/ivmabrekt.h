@@ -17,6 +17,10 @@ void IVMABREKT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* V13
                      double* V18, double* V24, double* V25);
 void IVMABREKT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* V11, double* V12, double* V15, double* V16,
                      double* V19, double* V22, double* V23, double* V25);
+// How far the inner part (V(17) wide, flanks at V(18) degrees) runs down from its top: the
+// cylinder's radius V(25)/2, or less where its flanks meet before that (the part then ends in an
+// edge on its middle plane).
+double InnerPartDrop(double V17, double V18, double V25);
 // V is V(11) .. V(25) in order.
 void IVMABREKT_VIEW1(int32_t* point, double* V);
 // The cylinder in two lengths and the attachment in three extrusions: the group of the five.

@@ -21,14 +21,15 @@ void IVMABREKT_VIEW1(int32_t* point, double* V) {
 int32_t IVMABREKT_SOLID1(int32_t* base, double* values, const char* style) {
     auto V = [values](int k) { return values[k - 11]; };
     RequireAngleBetween("IVMABREKT_SOLID1", "flank angle V(18)", V(18), 0, 180);
-    const double r = V(25) / 2, t = std::tan((90 - V(18)) * kDegToRad) * r;
+    const double r = V(25) / 2, drop = InnerPartDrop(V(17), V(18), V(25)),
+                 t = std::tan((90 - V(18)) * kDegToRad) * drop;
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z) { return b3::at(p1, {x, y, z}); };
     const double xi = V(11) - V(21) - V(20), xo = V(11) - V(23), zi = V(24) - V(13), zc = V(24) - V(14);
     const double w17 = V(17) / 2, w16 = V(16) / 2;
     const int32_t p2 = P(0, 0, r), p3 = P(V(12), 0, r), p4 = P(V(12), 0, 0), p5 = P(V(12), 0, r), p6 = P(V(11), 0, r),
-                  p7 = P(V(11), 0, 0), p8 = P(xi, -w17 + t, zi - r), p9 = P(xi, -w17, zi), p10 = P(xi, w17, zi),
-                  p11 = P(xi, w17 - t, zi - r), p12 = P(xo - V(15), -w16, zc), p13 = P(xo, -w16, zc),
+                  p7 = P(V(11), 0, 0), p8 = P(xi, -w17 + t, zi - drop), p9 = P(xi, -w17, zi), p10 = P(xi, w17, zi),
+                  p11 = P(xi, w17 - t, zi - drop), p12 = P(xo - V(15), -w16, zc), p13 = P(xo, -w16, zc),
                   p14 = P(xo, w16, zc), p15 = P(xo - V(15), w16, zc), p16 = P(xo - V(15), -w16, V(24)),
                   p17 = P(xo, -w16, V(24)), p18 = P(xo, w16, V(24)), p19 = P(xo - V(15), w16, V(24));
     const int32_t a = LoopGroup({p1, p2, p3, p4});
@@ -38,7 +39,8 @@ int32_t IVMABREKT_SOLID1(int32_t* base, double* values, const char* style) {
     b3::line(p7, p4);
     b3::fillet(l56, l67, V(22));
     b3::closeGroup();
-    const int32_t c = LoopGroup({p8, p9, p10, p11});
+    // The inner part's section down its flanks: a triangle where they meet within the radius.
+    const int32_t c = w17 - t > kKernelTolerance ? LoopGroup({p8, p9, p10, p11}) : LoopGroup({p8, p9, p10});
     const double f = V(19);
     auto rounded = [f](std::vector<int32_t> corners) {
         const int32_t g = b3::openGroup();

@@ -75,10 +75,8 @@ void body(MotorRequest& r) {
 // section (where there is one) of another diameter than the body with its cone ending after the start
 // face and before the chamfer, and
 // the chamfer within the body's length. The model also needs the box's solids thicker than the
-// kernel's tolerance, its base V19 - V27 above the body's top (the saddle fills from the body's
-// arc up to the base: a base below the arc's top leaves the saddle crossing itself), the box wider and
-// longer than its rims' radius V31 twice, and the inner face within the box's length; the
-// simplified model a body and a box block thicker than that tolerance.
+// kernel's tolerance and the box wider and longer than its rims' radius V31 twice; the simplified
+// model a body and a box block thicker than that tolerance.
 void checkConedBody(const MotorRequest& r) {
     const Values& v = r.v;
     const bool front = HasFrontSection(v(16), v(21)), simplified = r.view == 1 && r.mode == 3;
@@ -145,17 +143,10 @@ void checkConedBody(const MotorRequest& r) {
     if (!(v(27) - v(28) - v(35) > kKernelTolerance))
         Refuse(routine, "the box height V(27) = " + Num(v(27)) + " must be above its tapered heights V(28) = " +
                             Num(v(28)) + " and V(35) = " + Num(v(35)) + " together");
-    if (!(v(19) - v(27) > v(20) / 2))
-        Refuse(routine, "the box's base V(19) - V(27) = " + Num(v(19) - v(27)) +
-                            " from the axis must lie above the body's top V(20)/2 = " + Num(v(20) / 2) +
-                            ", the saddle V(18) between them");
     for (auto [k, what] : {std::pair{23, "width"}, {24, "length"}})
         if (!(v(k) > 2 * v(31) + kKernelTolerance))
             Refuse(routine, std::string("the box ") + what + " V(" + std::to_string(k) + ") = " + Num(v(k)) +
                                 " must be above twice the rims' corner radius V(31) = " + Num(v(31)));
-    if (!(v(29) <= v(24)))
-        Refuse(routine, "the inner face's length V(29) = " + Num(v(29)) +
-                            " must not exceed the box length V(24) = " + Num(v(24)));
 }
 
 // The box seen from its outer face at the box centre A.

@@ -117,37 +117,67 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     const int32_t k = b3::circle(V(20) / 2, q1, 0);
     const int32_t i1 = b3::crossing(k, b3::line(P(xb, V(18) / 2, 0), p14));
     const int32_t i2 = b3::crossing(k, b3::line(p15, P(xb, -V(18) / 2, 0)));
-    const double a = V(24) / 2, b = V(23) / 2, h29 = V(29) / 2, h36 = V(36) / 2 - 2;
+    // An inner face longer than the box widens the rim down to it: the rim's inner side and the
+    // block stay within the box.
+    const double a = V(24) / 2, b = V(23) / 2, h29 = V(29) / 2, h36 = V(36) / 2 - 2, m29 = std::fmin(h29, a);
     const std::vector<int32_t> lower{P(x0 - a, 0, zt),  P(x0 - a, b, zt),  P(x0 + a, b, zt),
                                      P(x0 + a, -b, zt), P(x0 - a, -b, zt), P(x0 - a, 0.1, zt)};
-    const int32_t p23 = P(x0 - h29 + 3, 0, zt), p24 = P(x0 - h29, 0, zb), p25 = P(x0 - h29 + 3, 0, zb);
+    const int32_t p23 = P(x0 - m29 + 3, 0, zt), p24 = P(x0 - h29, 0, zb), p25 = P(x0 - m29 + 3, 0, zb);
     const std::vector<int32_t> upper{P(x0 - a, 0, zl),  P(x0 - a, b, zl),  P(x0 + a, b, zl),
                                      P(x0 + a, -b, zl), P(x0 - a, -b, zl), P(x0 - a, 0.2, zl)};
     const int32_t p32 = P(x0 - V(25) / 2, 0, zl), p33 = P(x0 - V(25) / 2, 0, V(19));
-    const std::vector<int32_t> block{P(x0 - h29 + 2, h36, zb), P(x0 + h29, h36, zb), P(x0 + h29, -h36, zb),
-                                     P(x0 - h29 + 2, -h36, zb)};
+    const std::vector<int32_t> block{P(x0 - m29 + 2, h36, zb), P(x0 + m29, h36, zb), P(x0 + m29, -h36, zb),
+                                     P(x0 - m29 + 2, -h36, zb)};
     const double c25 = V(25) / 2, c26 = V(26) / 2;
     const std::vector<int32_t> lid{P(x0 - c25, c26, zl), P(x0 + c25, c26, zl), P(x0 + c25, -c26, zl),
                                    P(x0 - c25, -c26, zl)};
-    const int32_t base = b3::openGroup();
-    b3::line(i1, p14);
-    b3::line(p14, p15);
-    b3::line(p15, i2);
-    b3::arc(V(20) / 2, i2, i1, q1, 0);
-    b3::closeGroup();
-    const int32_t baseSurface = b3::surface(b3::contour({base}));
+    // The saddle from the body up to the box's base: its section between the body's arc and the
+    // base where the base lies above the body's top; a base lower down meets the arc, and the
+    // saddle is the block from where its sides meet the body up to the base (its middle inside the
+    // body); a base below that leaves it inside the body.
+    const double r = V(20) / 2, foot = SaddleFoot(routine, V(18), V(20));
+    int32_t baseSurface = 0;
+    if (zb > r) {
+        const int32_t base = b3::openGroup();
+        b3::line(i1, p14);
+        b3::line(p14, p15);
+        b3::line(p15, i2);
+        b3::arc(r, i2, i1, q1, 0);
+        b3::closeGroup();
+        baseSurface = b3::surface(b3::contour({base}));
+    } else if (zb > foot + kKernelTolerance) {
+        baseSurface = b3::polygonSurface({P(xb, V(18) / 2, foot), p14, p15, P(xb, -V(18) / 2, foot)});
+    }
     const int32_t blockSurface = b3::polygonSurface(block);
     const int32_t lowerRim = b3::polygonSurface({lower[0], p23, p25, p24});
-    const int32_t upperRim = b3::polygonSurface({upper[0], p32, p33});
+    // The upper rim tapers from the box to the outer face: an outer face as long as the box leaves
+    // it no section.
+    const bool taper = std::fabs(V(25) / 2 - a) > kKernelTolerance;
+    const int32_t upperRim = taper ? b3::polygonSurface({upper[0], p32, p33}) : 0;
     const double f = V(31);
     const int32_t boxSurface = b3::filletedSurface({lower[1], lower[2], lower[3], lower[4]}, {f, f, f, f});
     const int32_t lidSurface = b3::polygonSurface(lid);
     const int32_t t1 = polyline(lower), t2 = polyline(upper);
     b3::surfaceStyle(style);
-    return b3::gather({b3::revolve(hood, b3::axis(q, {1, 0, 0})), b3::extrude(baseSurface, {1, 0, 0}, V(15)),
-                       b3::extrude(blockSurface, {0, 0, 1}, V(35)), b3::extrude(lidSurface, {0, 0, 1}, V(28)),
-                       b3::extrude(boxSurface, {0, 0, 1}, V(27) - V(28) - V(35)), pipe(t1, lowerRim, f),
-                       pipe(t2, upperRim, f)});
+    std::vector<int32_t> solids{b3::revolve(hood, b3::axis(q, {1, 0, 0}))};
+    if (baseSurface != 0)
+        solids.push_back(b3::extrude(baseSurface, {1, 0, 0}, V(15)));
+    else
+        b3::optionalPiece("the saddle",
+                          "the box's base V(19) - V(27) = " + Num(zb) + " lies inside the body, below " + Num(foot) +
+                              " where the saddle V(18) = " + Num(V(18)) + " meets the body V(20) = " + Num(V(20)),
+                          [] { return 0; });
+    solids.push_back(b3::extrude(blockSurface, {0, 0, 1}, V(35)));
+    solids.push_back(b3::extrude(lidSurface, {0, 0, 1}, V(28)));
+    solids.push_back(b3::extrude(boxSurface, {0, 0, 1}, V(27) - V(28) - V(35)));
+    solids.push_back(pipe(t1, lowerRim, f));
+    if (taper)
+        solids.push_back(pipe(t2, upperRim, f));
+    else
+        b3::optionalPiece("the upper rim",
+                          "the outer face's length V(25) = " + Num(V(25)) + " is the box length V(24) = " + Num(V(24)),
+                          [] { return 0; });
+    return b3::gather(solids);
 }
 
 }  // namespace

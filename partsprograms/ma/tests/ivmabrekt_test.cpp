@@ -36,6 +36,8 @@ const Box kRest{50, -50, -50, 150, 50, 50};
 const Box kRail{80, -20, 10, 120, 20, 60};
 const Box kLower{70, -25, 60, 130, 25, 75};
 const Box kUpper{70, -25, 75, 130, 25, 80};
+// Flanks at 60 degrees meet 20 / tan(30 degrees) below the rail's top, within the radius 50.
+const Box kEdgedRail{80, -20, 60 - 20 * std::sqrt(3.0), 120, 20, 60};
 
 const parttest::Table kTable(
     "IVMABREKT",
@@ -72,30 +74,39 @@ const parttest::Table kTable(
          .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank angle V(18) = 0 must lie strictly between 0 and 180 degrees"},
         // Parallel flanks still draw.
         {.values = "IVMABREKT", .label = "parallelflanks", .changes = "V(18) = 90", .code = 41, .at = kBelow},
-        // The flank must cross the cylinder before the axis's foot: an outer face on the axis, a
-        // cylinder four times as large, a flank lying almost flat are refused by name (the view
-        // failed with an error of the 2D interface); a flank leaning out draws.
-        {.values = "IVMABREKT",
-         .label = "faceonaxis",
-         .changes = "V(24) = 0",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (-20, 20) at V(18) = 70 "
-                  "degrees does not cross the cylinder V(25) = 100 before the axis's foot"},
+        // An attachment inside the cylinder (an outer face on the axis, a cylinder four times as
+        // large) leaves the circle alone in the end view; an inner part that does not reach the
+        // cylinder (flanks lying almost flat meet above it) is refused by name in every code.
+        {.values = "IVMABREKT", .label = "faceonaxis", .changes = "V(24) = 0", .code = 41, .at = kBelow},
         {.values = "IVMABREKT",
          .label = "widecylinder",
          .changes = "V(25) = 400",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (60, 20) at V(18) = 70 "
-                  "degrees does not cross the cylinder V(25) = 400 before the axis's foot"},
+         .at = parttest::Point{0, -200}},
         {.values = "IVMABREKT",
          .label = "flatflank",
          .changes = "V(18) = 0.001",
          .code = 41,
          .status = kRefused,
-         .fault = "IVMABREKT: IVMABREKT_VIEW4: the flank from (V(24) - V(13), V(17)/2) = (60, 20) at V(18) = 0.001 "
-                  "degrees does not cross the cylinder V(25) = 100 before the axis's foot"},
+         .fault = "IVMABREKT: IVMABREKT_VIEW4: the inner part's flanks at V(18) = 0.001 degrees end 0.000349309 below "
+                  "its top V(24) - V(13) = 60 (its width V(17) = 40): the inner part must reach into the cylinder, "
+                  "radius V(25)/2 = 50"},
+        {.values = "IVMABREKT",
+         .label = "flatflank",
+         .changes = "V(18) = 0.001",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABREKT: IVMABREKT_VIEW2: the inner part's flanks at V(18) = 0.001 degrees end"},
+        // Flanks meeting within the cylinder's radius end the inner part in an edge: the model's
+        // section is a triangle, the end view draws the flanks to the circle.
+        {.values = "IVMABREKT",
+         .label = "meetingflanks",
+         .changes = "V(18) = 60",
+         .code = 11,
+         .at = kBom,
+         .solids = 5,
+         .boxes = {kStart, kRest, kEdgedRail, kLower, kUpper}},
+        {.values = "IVMABREKT", .label = "meetingflanks", .changes = "V(18) = 60", .code = 41, .at = kBelow},
         {.values = "IVMABREKT", .label = "leaningflanks", .changes = "V(18) = 120", .code = 41, .at = kBelow},
         // An inner part wider than the cylinder: the segment height s has no real value.
         {.values = "IVMABREKT",

@@ -173,24 +173,24 @@ const parttest::Table kTable(
          .at = kInfo,
          .extents = parttest::Extents{-3, -100, 163, 60}},
         {.values = "IVMAFB3KT", .label = "thinfront", .changes = "V(16) = 100", .code = 41, .at = kInfo},
-        // The model's box: its base below the body's top (the saddle crossed itself: at V(27) = 41,
-        // 59 above the saddle's foot 54.5 and below the top 60, the kernel built no solid), solids
-        // thinner than the kernel's tolerance, an inner face longer than the box (the kernel's
-        // messages, open or flat solids). A base just above the top builds.
+        // The model's box: a base below the body's top sinks into the body. Between the saddle's
+        // foot 54.5 and the top 60 the saddle is the block from its foot (its outline along the
+        // body's arc crossed itself there); below the foot it lies inside the body and is left out,
+        // with a note. A base just above the top builds the arc.
         {.values = "IVMAFB3KT",
          .label = "lowbox",
          .changes = "V(27) = 120",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the box's base V(19) - V(27) = -20 from the axis must lie above "
-                  "the body's top V(20)/2 = 60, the saddle V(18) between them"},
+         .note = "left out the saddle (the box's base V(19) - V(27) = -20 lies inside the body, below 54.5436 where "
+                 "the saddle V(18) = 50 meets the body V(20) = 120)",
+         .at = kBom,
+         .solids = kSolids - 1},
         {.values = "IVMAFB3KT",
          .label = "boxintobody",
          .changes = "V(27) = 41",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the box's base V(19) - V(27) = 59 from the axis must lie above "
-                  "the body's top V(20)/2 = 60, the saddle V(18) between them"},
+         .at = kBom,
+         .solids = kSolids},
         {.values = "IVMAFB3KT",
          .label = "boxontop",
          .changes = "V(27) = 39.5",
@@ -204,14 +204,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the tapered height at the outer end V(28) = 0.001 must be above "
                   "0.001"},
+        // An inner face longer than the box widens the lower rim down to it; an outer face as long as
+        // the box leaves the upper rim no taper (its section had no area: the kernel's message).
         {.values = "IVMAFB3KT",
          .label = "longinnerface",
-         .changes = "V(29) = 280",
+         .changes = "V(29) = 86",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the inner face's length V(29) = 280 must not exceed the box length "
-             "V(24) = 80"},
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT",
+         .label = "straightlid",
+         .changes = "V(25) = 80",
+         .code = 11,
+         .note = "left out the upper rim (the outer face's length V(25) = 80 is the box length V(24) = 80)",
+         .at = kBom,
+         .solids = kSolids - 1},
         {.values = "IVMAFB3KT",
          .label = "thinmark",
          .changes = "V(32) = 0.001",
