@@ -97,6 +97,16 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
+        // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
+        // the middle plate's outline runs along the step line to the pads' inner wall.
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "shallowunderside";
+            row.changes = "V(18) = 91\nV(25) = 262";
+            row.at = Point{0, -91, -220};
+            row.whole = parttest::Box{-110, -91, -440, 130, 109, 0};
+            return row;
+        }(),
         // Slots at 30 degrees cut the covers' outline on other sides than at 45.
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
@@ -302,7 +312,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = -100 does not lie above the step V64 = 80",
          .at = kFrontInfo},
-        refusedModel(11, "highunderside", "V(18) = 70",
+        refusedModel(11, "highunderside", "V(18) = 70\nV(65) = 60",
                      "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
                      "outline crosses itself"),
         // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
@@ -385,7 +395,7 @@ const parttest::Table kTable(
         // wider still draw.
         {.values = "IVTIGH1KT",
          .label = "wideflats",
-         .changes = "V(30) = 240",
+         .changes = "V(30) = 240\nV(44) = 120",
          .code = 21,
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 240 wide, must end "
