@@ -284,11 +284,14 @@ const ValueRule kGh1CoverRules[] = {
     {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
 };
 
-// The feet stand V(18) - V(65) below the body's lower edge: every code draws or builds them, and
-// at no height their outline lines have no length (the models refuse that too), so that a size
-// has one answer.
+// The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
+// V(65) above its upper one: every code draws or builds them, at no height their outline lines have
+// no length, and turned inwards the underside and the overall height would not be the part's. The
+// simplified model refuses them too, so that a size has one answer.
 const ValueRule kGh1SizeRules[] = {
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
+    {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
+     "V(18) + V(65)"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
