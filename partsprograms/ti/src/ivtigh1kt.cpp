@@ -363,6 +363,9 @@ bool gh1Dispatch(RootRequest& r) {
         // The flange's holes, which the models drill, inside the hub: one answer for a size.
         CheckFlangeHoles(r, d.code, kViews[r.view - 2]);
     }
+    // The tapped holes in the pads the code drills, which the coloured model checks after its
+    // housing: the same answer in every code.
+    if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
     switch (r.view) {
     case 1:
         if (r.mode == 1)

@@ -258,6 +258,9 @@ const parttest::Table kTable(
         refusedModel(11, "widetapped", "V(21) = 48",
                      "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
                      "are drilled in"),
+        // The views draw the tapped holes on the faces the model drills: the same answer.
+        refusedView(41, "widetapped", "V(21) = 48",
+                    "the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they are drilled in"),
         refusedModel(11, "tappedfarapart", "V(72) = 400",
                      "IVTIGH1KT_SOLID11: the tapped holes V72 + V21 = 400 + 12 must stay inside the pads' height V48 "
                      "= 170"),
