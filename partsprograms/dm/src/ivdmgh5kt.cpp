@@ -34,8 +34,7 @@ struct Derived {
 };
 
 Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
-    if (!(v51 >= v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    RequireHousingCircle(routine, v28, v51);
     if (!(v35 >= v28))
         Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
     RequireAngleBetween(routine, "taper angle V27", v27, -90, 90);

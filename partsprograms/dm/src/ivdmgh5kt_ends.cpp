@@ -41,9 +41,16 @@ void checkPedestalOnSquare(const char* routine, double v28, double v29, double v
 
 }  // namespace
 
-void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
+void RequireHousingCircle(const char* routine, double v28, double v51) {
     if (!(v51 >= v28))
         Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
+    if (v51 == v28)
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " only touches the sides of the square V28 = " +
+                            Num(v28) + ": it must be wider, or its arcs beyond the sides have no length");
+}
+
+void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
+    RequireHousingCircle(routine, v28, v51);
     if (!(v50 >= v28))
         Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
     if (RoundHousing(v28, v50, v51)) {

@@ -273,6 +273,15 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the housing circle V51 = 90 is below the square V28 = 100"},
+        // As wide as the square, the circle only touches its sides: its arcs beyond them have no
+        // length (error 91 in ARCF2E, and the model's contour did not close).
+        {.values = "IVDMGH5KT",
+         .label = "touchinghousing",
+         .changes = "V(51) = 100",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the housing circle V51 = 100 only touches the sides of the square V28 = "
+                  "100"},
         // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
         // the top body, which a set a hundredth the size does not.
         {.values = "IVDMGH5KT",

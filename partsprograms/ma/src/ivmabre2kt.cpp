@@ -178,7 +178,10 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
                   p6 = P(*V11 - t19 * (*V12 - *V16) / 2, *V12 / 2);
     const int32_t p7 = crossing(line(p3, p4), line(p5, p6));
     const auto [x7, y7] = relative(p7, o);
-    const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -*V12 / 2), l3 = line(p13, p14);
+    // The line along the flats reaches the outline's widest radius: behind a step out (V25 above
+    // V12/2) the ridge's circle lies outside the body's.
+    const double reach = std::fmax(*V12 / 2, *V25);
+    const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -reach), l3 = line(p13, p14);
     const int32_t p15 = crossing(circle(*V12 / 2, n), l3);
     const double y15 = relative(p15, o).second;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the

@@ -284,6 +284,16 @@ const ValueRule kGh1CoverRules[] = {
     {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
 };
 
+// The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
+// V(65) above its upper one: every code draws or builds them, at no height their outline lines have
+// no length, and turned inwards the underside and the overall height would not be the part's. The
+// simplified model refuses them too, so that a size has one answer.
+const ValueRule kGh1SizeRules[] = {
+    {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
+    {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
+     "V(18) + V(65)"},
+};
+
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat (the simplified model draws on other values).
 // The rules of both models (the simplified one reads these values as the detailed one does).
@@ -327,8 +337,20 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
+// The side views draw each shaft end's outline with an arc of radius V44 through the ends of its
+// flats, V30 apart, and refuse a radius that cannot reach them; the other codes refuse it too, so
+// that a size has one answer.
+void checkShaftArc(const RootRequest& r) {
+    if (r.view >= 3 && r.view <= 6) return;
+    if (r.V(44) < r.V(30) / 2)
+        Refuse("IVTIGH1KT", "the shaft ends' arc radius V(44) = " + Num(r.V(44)) + " is less than V(30)/2 = " +
+                                Num(r.V(30) / 2) + ": the arc must reach the ends of the flats");
+}
+
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
+    checkShaftArc(r);
+    CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
@@ -341,6 +363,9 @@ bool gh1Dispatch(RootRequest& r) {
         // The flange's holes, which the models drill, inside the hub: one answer for a size.
         CheckFlangeHoles(r, d.code, kViews[r.view - 2]);
     }
+    // The tapped holes in the pads the code drills, which the coloured model checks after its
+    // housing: the same answer in every code.
+    if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
     switch (r.view) {
     case 1:
         if (r.mode == 1)

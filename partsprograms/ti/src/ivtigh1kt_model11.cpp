@@ -130,21 +130,28 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // right pads' recesses: the outline then turns where the edge meets the recess, the pad
     // filling the corner beyond. The checks before the model keep the outline simple for the
     // values they know; any other crossing is refused with the values that place its corners.
-    std::vector<Xy> plate = {P2, P3, P5};
-    if (const std::optional<Xy> x = segmentCrossing(P5, P4, P27, P28))
-        plate.push_back(*x);
+    // The right pads' inner walls may rise past the step lines (pads deeper than the underside's
+    // or the top's distance from them): the outline then runs along the step line to the wall, the
+    // pad filling the step edge's corner.
+    std::vector<Xy> plate = {P2, P3};
+    if (const std::optional<Xy> x = segmentCrossing(P3, P5, P4, P27))
+        plate.insert(plate.end(), {*x, P27});
+    else if (const std::optional<Xy> y = segmentCrossing(P5, P4, P27, P28))
+        plate.insert(plate.end(), {P5, *y});
     else
-        plate.insert(plate.end(), {P4, P27});
+        plate.insert(plate.end(), {P5, P4, P27});
     recess(plate, true, P28, P6, P7, P8, P9, P29);
     plate.insert(plate.end(), {P30, P10, P11, P31});
     recess(plate, false, P32, P12, P13, P14, P15, P33);
     plate.insert(plate.end(), {P34, P16, P17, P35});
     recess(plate, true, P36, P18, P19, P20, P21, P37);
-    if (const std::optional<Xy> x = segmentCrossing(P37, P38, P22, P23))
-        plate.push_back(*x);
+    if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
+        plate.insert(plate.end(), {P38, *x});
+    else if (const std::optional<Xy> y = segmentCrossing(P37, P38, P22, P23))
+        plate.insert(plate.end(), {*y, P23});
     else
-        plate.insert(plate.end(), {P38, P22});
-    plate.insert(plate.end(), {P23, P24, P25, P26});
+        plate.insert(plate.end(), {P38, P22, P23});
+    plate.insert(plate.end(), {P24, P25, P26});
     if (!outline::isSimple(plate)) {
         static const int kPlaced[][2] = {{15, 16}, {16, 10}, {18, 12}, {19, 27}, {22, 29}, {24, 5},  {39, 15},
                                          {40, 6},  {41, 7},  {49, 23}, {52, 13}, {53, 14}, {55, 28}, {56, 17},

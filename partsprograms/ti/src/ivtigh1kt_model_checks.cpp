@@ -58,8 +58,7 @@ DrilledPads DrilledPadRows(std::string_view code) {
     return {code == "1U " || code == "6U ", code == "1L " || code == "6L ", code == "1O " || code == "6O "};
 }
 
-void CheckPadHoles(const RootRequest& r, std::string_view code) {
-    static const char* kName = "IVTIGH1KT_SOLID11";
+void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kName) {
     const DrilledPads rows = DrilledPadRows(code);
     const struct {
         bool drilled;

@@ -66,8 +66,9 @@ struct DrilledPads {
 DrilledPads DrilledPadRows(std::string_view code);
 // Refuse tapped holes that do not fit the pads the code drills: each hole narrower than its pad,
 // the two clear of each other and both inside the pad's height (else the pad's face has holes
-// across its edge and the kernel builds no pad).
-void CheckPadHoles(const RootRequest& r, std::string_view code);
+// across its edge and the kernel builds no pad). The views draw those holes on the same faces:
+// every code refuses such a size, so that it gets one answer.
+void CheckPadHoles(const RootRequest& r, std::string_view code, const char* name = "IVTIGH1KT_SOLID11");
 // The six flange holes V(20) on their circle V(11) go through the hub plate V(31) at a flanged end
 // (of both models): each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2
 // from centre to centre); else the kernel builds no plate. Refused under the model's routine name.

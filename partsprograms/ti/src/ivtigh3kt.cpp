@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "draw2d.h"
+#include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "ti_constants.h"
@@ -33,6 +34,12 @@ const ValueRule kGh3Rules[] = {
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
     {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
     {95, "the feet's underside below the output axis", '>', "V(12)"},
+    // The tie bars' and the ring segment's dovetail, V68 wide V113 above the feet's underside,
+    // narrows at 45 degrees up to the arch tops V12: there it must keep a width (views 4 and 5 draw
+    // it, the coloured model builds it).
+    {95,
+     "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch tops V(12),",
+     '<', "V(12) + V(68)/2 + V(113)"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
@@ -111,6 +118,7 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
     if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
+    if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

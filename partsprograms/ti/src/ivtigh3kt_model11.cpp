@@ -145,17 +145,9 @@ int32_t FootPad(const Step& sweep, const Values& V, Vec origin, const char* vari
                  {{2, 4}, {5, 3}, {3, 2}, {4, 5}}, 1, V(115), holes);
 }
 
-// Each foot pad runs across x from its foot hole's centre back to V18 - V46 - V120 (the near
-// end for the near feet) and on to the half of its width (V28 - V29)/2; the hole, when the variant
-// has one, must lie inside it.
-void checkFootPads(const char* routine, const Values& V, const char* variant) {
-    const double half = (V(28) - V(29)) / 2, far = V(18) - V(46) - V(120);
-    const std::string extent = "the foot pads, from their holes' centre back to V18 - V46 - V120 = " + Num(far) +
-                               " and on to (V28 - V29)/2 = " + Num(half);
-    if (!(far < half)) Refuse(routine, extent + ", must run from the one to the other");
+// The red sleeves in the foot holes, which the coloured model alone builds.
+void checkFootSleeves(const char* routine, const Values& V, const char* variant) {
     if (!withFootHoles(variant)) return;
-    if (!build3d::circleInside({{-half, far}, {half, far}, {half, half}, {-half, half}}, {0, 0}, V(121) / 2))
-        Refuse(routine, extent + ", must hold the foot holes V121 = " + Num(V(121)) + " clear of their edges");
     // The red sleeves in the holes narrow from V121 to 0.8 V121: a wall of a tenth of V121.
     const double size = std::max({V(46), V(102) - V(46), V(95), V(96)});
     RequireThickness(routine, "the foot sleeves' wall V121/10", V(121) / 10,
@@ -219,6 +211,16 @@ void checkLooseParts(const char* routine, const Values& V) {
 }
 
 }  // namespace
+
+void CheckFootPads(const char* routine, const Values& V, const char* variant) {
+    const double half = (V(28) - V(29)) / 2, far = V(18) - V(46) - V(120);
+    const std::string extent = "the foot pads, from their holes' centre back to V18 - V46 - V120 = " + Num(far) +
+                               " and on to (V28 - V29)/2 = " + Num(half);
+    if (!(far < half)) Refuse(routine, extent + ", must run from the one to the other");
+    if (!withFootHoles(variant)) return;
+    if (!build3d::circleInside({{-half, far}, {half, far}, {half, half}, {-half, half}}, {0, 0}, V(121) / 2))
+        Refuse(routine, extent + ", must hold the foot holes V121 = " + Num(V(121)) + " clear of their edges");
+}
 
 // The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
 // for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
@@ -462,7 +464,8 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
     CheckBossHoles("IVTIGH3KT_VIEW11", V);
-    checkFootPads("IVTIGH3KT_VIEW11", V, variant);
+    CheckFootPads("IVTIGH3KT_VIEW11", V, variant);
+    checkFootSleeves("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
     const double zm = -V(27) / 2, zb = (V(27) - V(28)) / 2, y8 = V(108) - V(95), y7 = V(107) - V(95);

@@ -20,6 +20,11 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant);
 // The bosses' holes of the fixed diameter 13 (the plugs' seats) inside the bosses' outlines: a
 // part every code draws the same, so every code refuses a boss that cannot hold its hole.
 void CheckBossHoles(const char* routine, const Values& V);
+// The foot pads run across x from each foot hole's centre back to V18 - V46 - V120 and on to
+// (V28 - V29)/2, and hold the foot holes V121 (the variant "5, 6, 8") clear of their edges. Every
+// code refuses a size whose foot holes the pads cannot hold, so that it gets one answer; the
+// coloured model, which builds the pads, refuses pads of no length without the holes too.
+void CheckFootPads(const char* routine, const Values& V, const char* variant);
 
 // The simplified model: its fourteen solids gathered in one group (its id), each a sweep in
 // "solid_surface_deepskyblue4"; the foot plate less four foot holes of V121 when VARIANT (7

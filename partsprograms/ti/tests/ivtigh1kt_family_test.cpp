@@ -97,6 +97,16 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12),
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
+        // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
+        // the middle plate's outline runs along the step line to the pads' inner wall.
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "shallowunderside";
+            row.changes = "V(18) = 91\nV(25) = 262";
+            row.at = Point{0, -91, -220};
+            row.whole = parttest::Box{-110, -91, -440, 130, 109, 0};
+            return row;
+        }(),
         // Slots at 30 degrees cut the covers' outline on other sides than at 45.
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
@@ -200,11 +210,19 @@ const parttest::Table kTable(
         refusedModel(11, "flathub", "V(31) = 0.001", "the hub V(31) = 0.001 must be above 0.001"),
         refusedModel(11, "flatchamfers", "V(56) = 0.001", "the side chamfers V(56) = 0.001 must be above 0.001"),
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 11, .at = kBom},
-        refusedModel(11, "notop", "V(19) = 0",
-                     "IVTIGH1KT_SOLID11: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
+        refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
+                     "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80: the upper "
                      "outline crosses itself"),
+        // Top bosses of no height, or turned in below the body's upper edge, in every code.
         refusedModel(13, "notop", "V(19) = 0",
-                     "IVTIGH1KT_SOLID13: the top bosses have no height: V19 - V18 - V65 = -190 must be above 0"),
+                     "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
+                     "V(19) = 0 must be above V(18) + V(65) = 190"),
+        refusedView(21, "lowtop", "V(19) = 190",
+                    "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
+                    "V(19) = 190 must be above V(18) + V(65) = 190"),
+        refusedView(61, "lowunderside", "V(18) = 90\nV(25) = 262",
+                    "the underside below the axis, where the feet end past the body's lower edge, V(18) = 90 must "
+                    "be above V(65) = 90"),
         refusedModel(11, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
@@ -240,6 +258,9 @@ const parttest::Table kTable(
         refusedModel(11, "widetapped", "V(21) = 48",
                      "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
                      "are drilled in"),
+        // The views draw the tapped holes on the faces the model drills: the same answer.
+        refusedView(41, "widetapped", "V(21) = 48",
+                    "the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they are drilled in"),
         refusedModel(11, "tappedfarapart", "V(72) = 400",
                      "IVTIGH1KT_SOLID11: the tapped holes V72 + V21 = 400 + 12 must stay inside the pads' height V48 "
                      "= 170"),
@@ -297,12 +318,12 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT",
          .label = "noheight",
-         .changes = "V(19) = 0",
+         .changes = "V(19) = 175\nV(65) = 70",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = -100 does not lie above the step V64 = 80",
+         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW4: the top V19 - V18 = 75 does not lie above the step V64 = 80",
          .at = kFrontInfo},
-        refusedModel(11, "highunderside", "V(18) = 70",
+        refusedModel(11, "highunderside", "V(18) = 70\nV(65) = 60",
                      "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
                      "outline crosses itself"),
         // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
@@ -385,7 +406,7 @@ const parttest::Table kTable(
         // wider still draw.
         {.values = "IVTIGH1KT",
          .label = "wideflats",
-         .changes = "V(30) = 240",
+         .changes = "V(30) = 240\nV(44) = 120",
          .code = 21,
          .status = kRefused,
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 240 wide, must end "

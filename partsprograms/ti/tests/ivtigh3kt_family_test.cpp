@@ -353,8 +353,12 @@ const parttest::Table kTable(
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11,
                 "the drum's collars, narrowing at their walls to the waist, V(77) = 110 must be above V(76) = 110"),
+        // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
-                "IVTIGH3KT_VIEW11: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
+                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
+                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
+        refused("padholes", "V(18) = 349", 61,
+                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
                 "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
@@ -367,10 +371,15 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
+        // Arch tops so near the axis that the dovetail's 45-degree sides meet before they reach them; and
+        // feet so low, in every code.
         refused("archtops", "V(12) = 0.01", 11,
-                "IVTIGH3KT_SOLID11: the +z foot wall (from V(12) = 0.01, V(26) = 30, V(27) = 100, V(28) = 90, V(29) = "
-                "65, V(46) = 200, V(59) = 80, V(95) = 220, V(99) = 500, V(101) = 40, V(102) = 500, V(120) = 150) was "
-                "not built"),
+                "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch "
+                "tops V(12), V(95) = 220 must be below V(12) + V(68)/2 + V(113) = 55.01"),
+        refused("lowfeet", "V(95) = 235", 41,
+                "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch "
+                "tops V(12), V(95) = 235 must be below V(12) + V(68)/2 + V(113) = 235"),
+        {.values = "IVTIGH3KT", .label = "lowerfeet", .changes = "V(95) = 234.5", .code = 11, .at = kBom},
         {.values = "IVTIGH3KT",
          .label = "nearlimits",
          .changes = "V(103) = 0.97\nV(121) = 0.08\nV(18) = 330",
