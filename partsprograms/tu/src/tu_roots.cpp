@@ -75,7 +75,8 @@ void requireHousingFillets(const Values& v) {
 // V(63) and V(67), each in the room its outline needs; in mode 1, which draws them, the tapped
 // holes V(54) on the circle V(52) within the arms or the square.
 void requireFlangeEndOn(const Values& v, int32_t mode) {
-    RequireLugFlanks("IVTUGH4KT_VIEW2", v, {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67});
+    RequireLugFlanks("IVTUGH4KT_VIEW2", v,
+                     {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 52, .thread = 54};
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
@@ -87,6 +88,10 @@ void requireFlangeEndOn(const Values& v, int32_t mode) {
         if (mode == 1) RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
     }
 }
+
+// The lug flange's height seen from the side: its body V(57), or the square of the lugs' flanks
+// 2 (V(59)/sqrt 8 + V(58)) where the body lies inside them.
+double lugFlangeAcross(const Values& v) { return std::max(v(57), 2 * (v(59) / std::sqrt(8.0) + v(58))); }
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy
 // of the request.
@@ -175,7 +180,8 @@ struct GroupView {
     }
     // The flange adapter from the side at the point q.
     void flangeSide(int32_t q) {
-        IVTUGH4KT_VIEW3456(&W, &F, &q, v.at(65), v.at(51), v.at(53), v.at(61), v.at(66), v.at(57), v.at(64), v.at(62),
+        double across = lugFlangeAcross(v);
+        IVTUGH4KT_VIEW3456(&W, &F, &q, v.at(65), v.at(51), v.at(53), v.at(61), v.at(66), &across, v.at(64), v.at(62),
                            v.at(60), v.at(68), v.at(59), v.at(55), v.at(54), v.at(63), r.viewValueAdded);
     }
     // The flange at q drawn in the reference position turned about z by the angle.

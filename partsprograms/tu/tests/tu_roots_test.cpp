@@ -371,28 +371,24 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
                                             // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
-                                            // touch the lugs 49.5 along: the body circle V(57)/2 must lie
-                                            // between their start and where the fillet V(67) = 5 at the body
-                                            // still ends on the flank, 77.9 out (the 2D interface failed,
-                                            // naming no value; at 156 the fillet ran past the lug's arc).
-                                            refusedView("IVTUGH4KT", "bodyinsideflanks", "V(57) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 0.001 must be above "
-                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995, where the lugs' flanks "
-                                                        "start, and below 155.794, where the flanks still hold their "
-                                                        "fillets V(67) = 5 before they touch the lugs (V(58) = 12, "
-                                                        "V(59) = 140)"),
+                                            // touch the lugs 49.5 along: a body circle V(57)/2 inside them
+                                            // leaves the flanks meeting on the axes (the side view's flange
+                                            // 123 high, not V(57)); one beyond them must stop where the fillet
+                                            // V(67) = 5 at the body still ends on the flank, 77.9 out (at 156
+                                            // the fillet ran past the lug's arc).
+                                            view("IVTUGH4KT", 21, "bodyinsideflanks", "V(57) = 0.001"),
+                                            view("IVTUGH4KT", 31, "bodyinsideflanks", "V(57) = 100"),
                                             refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be above"),
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be below "
+                                                        "155.794, where the flanks still hold their fillets V(67) = 5 "
+                                                        "before they touch the lugs (V(58) = 12, V(59) = 140)"),
                                             view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
                                             refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
-                                            refusedView("IVTUGH4KT", "lugsbeyondbody", "V(58) = 48", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above "
-                                                        "2 (V(59)/sqrt 8 + V(58)) = 194.995"),
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+                                            view("IVTUGH4KT", 21, "lugsbeyondbody", "V(58) = 48"),
                                             refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
-                                            refusedView("IVTUGH4KT", "lugsfarout", "V(59) = 560", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be below"),
+                                            view("IVTUGH4KT", 21, "lugsfarout", "V(59) = 560"),
                                             view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
                                             // The square flange's flanks run from (-40, -10) in to 20 off the
                                             // axis: its corner circle V(51)/2 must meet them before the
@@ -524,7 +520,7 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
                                             refusedView("IVTUGH5KT", "filletacrosslug", "V(48) = 20", 21,
                                                         "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
