@@ -2,6 +2,7 @@
 // silhouette, the edges of the feet, the three bands on the upper part, and the mounting holes of
 // the feet seen from the side. The bottom-face holes of a tapped pair and the side-face holes of
 // a plain pair are drawn between two quarter turns of the reference position.
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -70,17 +71,92 @@ std::vector<std::pair<int, double>> housingRounded(double a21) {
     return rounded;
 }
 
+// The lug's side at the top, from P14 = (x, V(12) - V(13)) to P15 = (x, V(11) - V(13)), is a step
+// of height h rounded by V(48) = R at both ends. A step lower than 2 R leaves the two fillets no
+// side between them: they become two arcs of radius R that meet tangent halfway up the step, their
+// centres w = sqrt(|h| (4 R - |h|)) apart along the top, each ending w/2 from the step.
+struct LugStep {
+    bool reversed = false;
+    XY a1{}, m{}, a2{}, c1{}, c2{};
+};
+
+constexpr int kLugStepFoot = 14, kLugStepTop = 15;
+
+LugStep lugStep(const std::vector<XY>& corners, double r) {
+    const XY p = corners[kLugStepFoot], q = corners[kLugStepTop];
+    const double h = q.y - p.y, s = h > 0 ? 1.0 : -1.0;
+    if (!(r > 0) || h == 0 || !(std::fabs(h) < 2 * r)) return {};
+    const double w = std::sqrt(std::fabs(h) * (4 * r - std::fabs(h)));
+    return {true,
+            {p.x - w / 2, p.y},
+            {p.x, (p.y + q.y) / 2},
+            {p.x + w / 2, q.y},
+            {p.x - w / 2, p.y + s * r},
+            {p.x + w / 2, q.y - s * r}};
+}
+
+// The outline's corners as drawn: a reversed lug step's corners are the arcs' ends, not rounded.
+std::vector<XY> drawnCorners(const HousingFront& v, const LugStep& step) {
+    std::vector<XY> corners = housingCorners(v);
+    if (step.reversed) {
+        corners[kLugStepFoot] = step.a1;
+        corners[kLugStepTop] = step.a2;
+    }
+    return corners;
+}
+
+std::vector<std::pair<int, double>> drawnRounded(double a21, const LugStep& step) {
+    std::vector<std::pair<int, double>> rounded = housingRounded(a21);
+    if (step.reversed)
+        std::erase_if(rounded, [](const auto& c) { return c.first == kLugStepFoot || c.first == kLugStepTop; });
+    return rounded;
+}
+
 }  // namespace
 
 void RequireHousingFrontFits(const char* routine, const HousingFront& v) {
     requireFeetFillet(routine, v);
     // A body face V(43) on the side feet's face V(14) leaves the side pads no depth: the face runs
     // straight past them.
-    const KeptXY drawn = WithoutEmptySides(housingCorners(v), housingRounded(*v.fillet));
+    const LugStep step = lugStep(housingCorners(v), *v.fillet);
+    const KeptXY drawn = WithoutEmptySides(drawnCorners(v, step), drawnRounded(*v.fillet, step));
     RequireFilletsFit(routine, "the 2D fillet V(48)", *v.fillet, drawn.points, true, drawn.rounded);
 }
 
 namespace {
+
+// The reversed lug step's points and arcs' normals, made before the outline's group opens so that
+// the group holds curves only.
+struct StepPoints {
+    int32_t A1 = 0, M = 0, A2 = 0, N1 = 0, N2 = 0;
+};
+
+StepPoints stepPoints(const LugStep& step, int32_t c) {
+    if (!step.reversed) return {};
+    return {at(c, step.a1.x, step.a1.y), at(c, step.m.x, step.m.y), at(c, step.a2.x, step.a2.y),
+            normalAt(at(c, step.c1.x, step.c1.y)), normalAt(at(c, step.c2.x, step.c2.y))};
+}
+
+// The lines of the closed outline through the points, but for the reversed lug step's side from
+// its first arc's end to its second's (none: 0); the two arcs in its place.
+std::vector<int32_t> outlineLines(const std::vector<int32_t>& points, const LugStep& step, const StepPoints& q,
+                                  double r) {
+    std::vector<int32_t> lines;
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t a = points[i], b = points[(i + 1) % n];
+        lines.push_back(step.reversed && a == q.A1 && b == q.A2 ? 0 : line(a, b));
+    }
+    if (!step.reversed) return lines;
+    if (step.a2.y > step.a1.y) {
+        arc(r, q.A1, q.M, q.N1);
+        arc(r, q.A2, q.M, q.N2);
+    } else {
+        arc(r, q.M, q.A1, q.N1);
+        arc(r, q.M, q.A2, q.N2);
+    }
+    return lines;
+}
 
 void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, const HousingFront& v) {
     const double a5 = *v.inputHeight, a6 = *v.footSpacing, a7 = *v.pad, a8 = *v.axisHeight, a11 = *v.sideFoot,
@@ -93,9 +169,17 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
     RequireHousingFrontFits(routine, v);
     std::vector<int32_t> corners;
     for (XY p : housingCorners(v)) corners.push_back(P(p.x, p.y));
-    const KeptOutline drawn = WithoutEmptySides(corners, c, housingRounded(a21));
+    const LugStep step = lugStep(housingCorners(v), a21);
+    const StepPoints q = stepPoints(step, c);
+    std::vector<int32_t> outlineCorners;
+    for (XY p : drawnCorners(v, step)) outlineCorners.push_back(P(p.x, p.y));
+    if (step.reversed) {
+        outlineCorners[kLugStepFoot] = q.A1;
+        outlineCorners[kLugStepTop] = q.A2;
+    }
+    const KeptOutline drawn = WithoutEmptySides(outlineCorners, c, drawnRounded(a21, step));
     const int32_t outline = openGroup();
-    const std::vector<int32_t> lines = closedLines(drawn.points);
+    const std::vector<int32_t> lines = outlineLines(drawn.points, step, q, a21);
     const size_t n = lines.size();
     for (const auto& [k, r] : drawn.rounded)
         fillet(lines[(static_cast<size_t>(k) + n - 1) % n], lines[static_cast<size_t>(k)], r);
@@ -117,7 +201,8 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
     const int32_t upCorner = P(-a12, upTop);
     const Ends rise{P(-a12, a11 + a6 + a21 - a7 / 2 - a8), upCorner}, run{upCorner, P(side, upTop)};
     const Ends middle{P(a14 - a15, a17 - a8), P(a14 - a15, top)};
-    std::vector<Ends> bands = {{P(a14 - a15 - a16 / 2 - a21, top), P(bandEnd, top)}};
+    const double bandStart = step.reversed ? step.a1.x : a14 - a15 - a16 / 2 - a21;
+    std::vector<Ends> bands = {{P(bandStart, top), P(bandEnd, top)}};
     for (int k = 0; k < 3; ++k) {
         const double y = top - k * t;
         const int32_t left = P(band0, y), low = P(band0, y - a23);

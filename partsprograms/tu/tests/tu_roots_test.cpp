@@ -4,8 +4,10 @@
 // parts library of the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -268,12 +270,17 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
          .at = kGroupInfo},
-        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: one that
-        // takes the side whole leaves the other no line (the 2D interface failed, naming no value).
-        refusedView("IVTUGH2KT", "filletacrosslug", "V(48) = 20", 21,
-                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
-                    "side 20 long that ends in a second one"),
+        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: a step
+        // lower than two fillets becomes two arcs of radius V(48) meeting tangent halfway up it, up or
+        // down (a fillet that took the side whole left the other no line, and the 2D interface failed).
+        view("IVTUGH2KT", 21, "filletacrosslug", "V(48) = 20"),
         view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
+        view("IVTUGH2KT", 21, "luglow", "V(11) = 315  # the lug's top 5 above the housing's, the fillets 5"),
+        view("IVTUGH2KT", 21, "lugsunk", "V(11) = 306  # the lug's top 4 below the housing's"),
+        // Fillets 40 take the pads 40 long whole: the 2D interface would find no line between them.
+        refusedView("IVTUGH2KT", "filletacrosspads", "V(48) = 40", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 40 does not fit the outline: a fillet takes 40 of a "
+                    "side 40 long that ends in a second one"),
         // Holes wider than the strips and pads that hold them, which the kernel cannot build: refused up
         // front.
         {.values = "IVTUGH2KT",
@@ -521,8 +528,7 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
                                                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
-                                            refusedView("IVTUGH5KT", "filletacrosslug", "V(48) = 20", 21,
-                                                        "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
+                                            view("IVTUGH5KT", 21, "filletacrosslug", "V(48) = 20"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -563,8 +569,7 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
-                                refusedView("IVTUGH5KT1", "filletacrosslug", "V(48) = 20", 71,
-                                            "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit the outline"),
+                                view("IVTUGH5KT1", 71, "filletacrosslug", "V(48) = 20"),
                                 view("IVTUGH5KT1", 71, "filletshalflug", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
                                 view("IVTUGH5KT1", 63),
@@ -727,6 +732,24 @@ std::string trimmed(std::string s) {
 json setOf(const parttest::Table& table, const char* family, int code) {
     return table.result(family, code).report["sets"];
 }
+// The lug's side 5 high under fillets 5 at x = 180: two arcs of radius 5 about (175.67, 155) and
+// (184.33, 150), w = sqrt(5 (20 - 5)) = 8.66 apart, meet at (180, 152.5); the top lines end at the
+// arcs' ends (the lower one with the first band's line along it), none at the step's corners.
+TEST(IVTUGH2KT, LowLugStepIsAReverseCurve) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 21, "luglow").drawing;
+    const double half = std::sqrt(5.0 * 15.0) / 2;
+    EXPECT_EQ(d.lineEndsAt(180 - half, 150), 2);
+    EXPECT_EQ(d.lineEndsAt(180 + half, 155), 1);
+    EXPECT_EQ(d.lineEndsAt(180, 150) + d.lineEndsAt(180, 155), 0);
+    std::vector<json> centres;
+    for (const json& a : d.of("ARC"))
+        if (std::abs(a["radius"].get<double>() - 5) < 1e-6) centres.push_back(a["center"]);
+    for (const json& c : {json::array({180 - half, 155.0}), json::array({180 + half, 150.0})})
+        EXPECT_EQ(
+            std::count_if(centres.begin(), centres.end(), [&](const json& a) { return parttest::samePoint(a, c); }), 1)
+            << c;
+}
+
 TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
 TEST(IVTUGH3KT, OpensTheTwoDimensionalSetOfIVTUGH2KT) {
     EXPECT_EQ(setOf(kGH3, "IVTUGH3KT", 24), json::array({"IVTUGH2KT "}));
