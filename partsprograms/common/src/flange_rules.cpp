@@ -58,7 +58,7 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
     const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
     if (!(dt < v(k.width)))
         Refuse(routine, holes + " must be narrower than the arms " + named(v, k.width) + " they lie in");
-    if (!(d3 - dt > v(k.inner)))
+    if (!h.acrossCircle && !(d3 - dt > v(k.inner)))
         Refuse(routine, holes + " must stay clear of the circle between the arms " + named(v, k.inner) + ": " +
                             key(h.circle) + " - " + key(h.thread) + " = " + Num(d3 - dt) + " must be above it");
     if (!(d3 + dt < v(k.outer)))
@@ -121,7 +121,7 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
                             "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));
     // The corner circle is drawn whole, across the flange: a hole keeps to one side of it.
     const double R1 = v(k.circle) / 2;
-    if (!(std::abs(c - R1) > r))
+    if (!h.acrossCircle && !(std::abs(c - R1) > r))
         Refuse(routine, holes + " must not cross the square flange's corner circle " + named(v, k.circle) +
                             ", drawn across them: " + key(h.circle) + " - " + key(h.thread) + " = " + Num(2 * (c - r)) +
                             " to " + key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) +

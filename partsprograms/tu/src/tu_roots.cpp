@@ -72,20 +72,21 @@ void requireHousingFillets(const Values& v) {
 
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
-// V(63) and V(67), each in the room its outline needs; in mode 1, which draws them, the tapped
-// holes V(54) on the circle V(52) within the arms or the square.
-void requireFlangeEndOn(const Values& v, int32_t mode) {
+// V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
+// V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
+// The holes may cross the circle drawn across the arms' roots or the square's corners.
+void requireFlangeEndOn(const Values& v) {
     RequireLugFlanks("IVTUGH4KT_VIEW2", v,
                      {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
-    const TappedHoleKeys holes{.circle = 52, .thread = 54};
+    const TappedHoleKeys holes{.circle = 52, .thread = 54, .acrossCircle = true};
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
         RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, arms);
-        if (mode == 1) RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
+        RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
     } else {
         const SquareFlangeKeys square{.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67};
         RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v, square);
-        if (mode == 1) RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
+        RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
     }
 }
 
@@ -192,7 +193,7 @@ struct GroupView {
     }
 
     void front() {
-        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v, r.mode);
+        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v);
         frontHousing();
         raise();
         inputSide();
@@ -214,7 +215,7 @@ struct GroupView {
     // View 2 seen from behind, no raise before the end outline; the flange and the centre lines
     // in the unturned position.
     void rear() {
-        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v, r.mode);
+        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v);
         turnY(180);
         frontHousing();
         raise();
@@ -282,8 +283,8 @@ void refuseJawSlots(const Values& v) {
 
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
 // holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
-// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks end-on
-// (the tapped holes, which mode 1 of views 2 and 7 alone draws, are checked there). A model makes them before it
+// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks and
+// tapped holes end-on (which mode 1 of views 2 and 7 alone draws, in every mode alike). A model makes them before it
 // builds, a view after it has drawn (its own checks first, with the messages of its own routines).
 template <Detailed detailed, GroupViews how>
 void checkGroupSize(const Request& r) {
@@ -294,7 +295,7 @@ void checkGroupSize(const Request& r) {
     RequireHousingFrontFits(how.plainTwin ? "IVTUGH5KT_VIEW27" : "IVTUGH2KT_VIEW2", HousingFrontOf(v));
     RequireHousingSideCrossings(HousingSideOf(v));
     GroupView g(r, how);
-    if (how.flange != Flange::none && (g.upper() || g.lower())) requireFlangeEndOn(r.v, 3);
+    if (how.flange != Flange::none && (g.upper() || g.lower())) requireFlangeEndOn(r.v);
 }
 
 template <Detailed detailed, bool withRearView, GroupViews how>

@@ -458,10 +458,11 @@ const parttest::Table kGH4("IVTUGH4KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
-// The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only, lie in the arms 20
-// wide between the circle 50 drawn across their roots and their ends on V(61) (at 56 the holes
-// straddled the ends 28 out); in the square flange with the corner circle 50 drawn across its
-// noses, on one side of that circle, short of the side 80 and clear of the flanks and each other.
+// The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only but the part's in every
+// code, lie in the arms 20 wide short of their ends on V(61) (at 56 the holes straddled the ends 28
+// out), crossing the circle 50 drawn across the arms' roots where they reach inside it; in the
+// square flange short of the side 80, clear of the flanks and each other, crossing the corner circle
+// drawn across its noses where they reach it.
 const parttest::Table kGH4Holes(
     "IVTUGH4KT",
     {
@@ -470,22 +471,25 @@ const parttest::Table kGH4Holes(
                     "V(52) = 60 must end inside the arms' ends on the flange V(61) "
                     "= 56: V(52) + V(54) = 68 must be below it"),
         view("IVTUGH4KT", 21, "holesinarms", "V(61) = 68.5"),
-        view("IVTUGH4KT", 23, "holesundrawn", "V(61) = 56"),
-        refusedView("IVTUGH4KT", "holesonroots", "V(52) = 57.9", 21,
+        refusedView("IVTUGH4KT", "holesundrawn", "V(61) = 56", 23,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 57.9 must stay clear of the circle between the arms "
-                    "V(51) = 50: V(52) - V(54) = 49.9 must be above it"),
+                    "V(52) = 60 must end inside the arms' ends on the flange V(61) "
+                    "= 56"),
+        {.values = "IVTUGH4KT",
+         .label = "holespastarms",
+         .changes = "V(61) = 56",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle V(52) = 60 must end inside",
+         .at = kGroupBom},
+        view("IVTUGH4KT", 21, "holesonroots", "V(52) = 57.9"),
         view("IVTUGH4KT", 21, "holesclearroots", "V(52) = 58.1"),
         refusedView("IVTUGH4KT", "holesasarms", "V(61) = 100\nV(52) = 75\nV(54) = 20", 21,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 20 on the circle "
                     "V(52) = 75 must be narrower than the arms V(62) = 20 they lie "
                     "in"),
         view("IVTUGH4KT", 21, "holesnarrower", "V(61) = 100\nV(52) = 75\nV(54) = 19.9"),
-        refusedView("IVTUGH4KT", "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56", 21,
-                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 56 must not cross the square flange's corner circle "
-                    "V(51) = 50.0001, drawn across them: V(52) - V(54) = 48 to "
-                    "V(52) + V(54) = 64 must lie above or below it"),
+        view("IVTUGH4KT", 21, "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56"),
         view("IVTUGH4KT", 21, "squareholesbeyondcircle", "V(51) = 50.0001\nV(52) = 58.1"),
         refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 72.1", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "

@@ -54,9 +54,11 @@ struct SquareFlangeKeys {
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k);
 
 // The four tapped holes of the arm and square flanges: the circle of their centres and their
-// thread's diameter.
+// thread's diameter; whether they may cross the circle drawn whole across the flange (the arms'
+// D2, the square's corner circle D1), which their circles then simply cross.
 struct TappedHoleKeys {
     int32_t circle, thread;
+    bool acrossCircle = false;
 };
 
 // The holes DT on the circle D3 sit on the axes, one in each arm: each must lie within its arm,
