@@ -83,7 +83,7 @@ const char* kLugBesideCircle =
     "V(15) up";
 const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
-    "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
+    "V(38) and V(39), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
 
@@ -133,6 +133,9 @@ const parttest::Table kGH2(
         // Hubs 300 across: their top edge at 150 passes above the inner circle (55 to 145) and runs on to
         // the middle.
         view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
+        // An inner circle 72 across and ribs 38 apart: the third rib (50 to 60 high) passes below the
+        // circle (64 to 136) and runs across the middle between its ends on the outer circle.
+        view("IVTUGH2KT", 41, "ribbelowinner", "V(37) = 72\nV(38) = 48"),
         // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
         // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
         // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
@@ -752,6 +755,18 @@ TEST(IVTUGH2KT, LowLugStepIsAReverseCurve) {
         EXPECT_EQ(
             std::count_if(centres.begin(), centres.end(), [&](const json& a) { return parttest::samePoint(a, c); }), 1)
             << c;
+}
+
+// The third rib below the inner circle: its top and foot halves meet at the middle x = -90, and it
+// ends on the outer circle (radius 60 about (-90, 100)) at x = -90 -+ sqrt(60^2 - 40^2).
+TEST(IVTUGH2KT, RibBelowTheInnerCircleRunsAcross) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 41, "ribbelowinner").drawing;
+    const double end = std::sqrt(60.0 * 60 - 40 * 40);
+    for (double y : {60.0, 50.0}) {
+        EXPECT_EQ(d.lineEndsAt(-90, y), 2) << y;
+        EXPECT_EQ(d.lineEndsAt(-90 - end, y), 2) << y;
+        EXPECT_EQ(d.lineEndsAt(-90 + end, y), 2) << y;
+    }
 }
 
 TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
