@@ -74,7 +74,8 @@ void requireHousingFillets(const Values& v) {
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
 // V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
 // V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
-// The holes may cross the circle drawn across the arms' roots or the square's corners.
+// The holes may cross the circle drawn across the arms' roots or the square's corners; a lug body
+// inside the lugs' flanks and a corner circle inside the square's flanks' meeting are drawn.
 void requireFlangeEndOn(const Values& v) {
     RequireLugFlanks("IVTUGH4KT_VIEW2", v,
                      {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
@@ -84,7 +85,8 @@ void requireFlangeEndOn(const Values& v) {
         RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, arms);
         RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
     } else {
-        const SquareFlangeKeys square{.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67};
+        const SquareFlangeKeys square{
+            .circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67, .flanksMeet = true};
         RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v, square);
         RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
     }

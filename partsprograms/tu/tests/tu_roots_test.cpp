@@ -369,96 +369,93 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
-const parttest::Table kGH4("IVTUGH4KT", {
-                                            detailed("IVTUGH4KT", 33),
-                                            simplified("IVTUGH4KT"),
-                                            view("IVTUGH4KT", 21),
-                                            view("IVTUGH4KT", 23),
-                                            view("IVTUGH4KT", 21, "square",
-                                                 "V(51) = 70  # the square flange, its corners cut by the circle 70"),
-                                            // The flange's fillets of radius 0: sharp corners, the arms' and
-                                            // flanks' ends on the flange's circle.
-                                            view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
-                                            view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
-                                            // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
-                                            // touch the lugs 49.5 along: a body circle V(57)/2 inside them
-                                            // leaves the flanks meeting on the axes (the side view's flange
-                                            // 123 high, not V(57)); one beyond them must stop where the fillet
-                                            // V(67) = 5 at the body still ends on the flank, 77.9 out (at 156
-                                            // the fillet ran past the lug's arc).
-                                            view("IVTUGH4KT", 21, "bodyinsideflanks", "V(57) = 0.001"),
-                                            view("IVTUGH4KT", 31, "bodyinsideflanks", "V(57) = 100"),
-                                            refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be below "
-                                                        "155.794, where the flanks still hold their fillets V(67) = 5 "
-                                                        "before they touch the lugs (V(58) = 12, V(59) = 140)"),
-                                            view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
-                                            refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
-                                            view("IVTUGH4KT", 21, "lugsbeyondbody", "V(58) = 48"),
-                                            refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be below"),
-                                            view("IVTUGH4KT", 21, "lugsfarout", "V(59) = 560"),
-                                            view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
-                                            // The square flange's flanks run from (-40, -10) in to 20 off the
-                                            // axis: its corner circle V(51)/2 must meet them before the
-                                            // fillets V(67) = 5 of two flanks meet on the diagonal (below 47.76
-                                            // the flanks crossed in a star) and where the flank's piece still
-                                            // holds its fillet 1 at the side and V(67) at the circle (above
-                                            // 76.50 they lay over each other in a spike).
-                                            refusedView("IVTUGH4KT", "squarecornernone", "V(51) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "0.001 must be above 47.7628, where the fillets V(67) = 5 of "
-                                                        "two flanks meet on the diagonal, and below 76.4959, where "
-                                                        "each flank still holds its fillets 1 and V(67) (the square "
-                                                        "flange's flanks from its sides V(61) = 80, straight over "
-                                                        "V(62) = 20 and inclined by V(63) = 105)"),
-                                            refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "200 must be above"),
-                                            refusedView("IVTUGH4KT", "squareflankscross", "V(51) = 47.5", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "47.5 must be above 47.7628"),
-                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 48"),
-                                            refusedView("IVTUGH4KT", "squarefilletsover", "V(51) = 76.6", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "76.6 must be above"),
-                                            view("IVTUGH4KT", 21, "squarelargecorner", "V(51) = 76.4"),
-                                            // The straight piece of a side holds a fillet 1 at each end, each
-                                            // 0.767 long by the flank angle 105; a flank turned outwards
-                                            // (V(63) = 170) never meets the circle.
-                                            refusedView("IVTUGH4KT", "shortside", "V(51) = 70\nV(62) = 1.5", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's straight sides V(62) = "
-                                                        "1.5 must be above 1.53465, the fillets 1 at their ends by the "
-                                                        "flank angle V(63) = 105, and below the side V(61) = 80"),
-                                            view("IVTUGH4KT", 21, "sidefits", "V(51) = 70\nV(62) = 1.6"),
-                                            refusedView("IVTUGH4KT", "flanksout", "V(51) = 70\nV(63) = 170", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
-                                                        "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
-                                                        "170, meet no corner circle V(51) = 70"),
-                                            // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
-                                            // 26 along them: the flange V(61) must end beyond them (at 52 the
-                                            // fillets stood out as spikes), and the fillets of two arms must stay
-                                            // apart on the circle. The threads 2 on the circle 53 stay inside the
-                                            // short arms.
-                                            refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
-                                                        "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
-                                                        "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
-                                                        "55.6776, where the arms V(62) = 20 still hold their fillets "
-                                                        "V(67) = 5 at the circle V(51) = 50"),
-                                            view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
-                                            refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
-                                                        "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
-                                                        "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
-                                            view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
-                                            view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
-                                            view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
-                                            view("IVTUGH4KT", 31),
-                                            view("IVTUGH4KT", 41),
-                                            view("IVTUGH4KT", 51),
-                                            view("IVTUGH4KT", 61),
-                                            {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
-                                        });
+const parttest::Table
+    kGH4("IVTUGH4KT",
+         {
+             detailed("IVTUGH4KT", 33),
+             simplified("IVTUGH4KT"),
+             view("IVTUGH4KT", 21),
+             view("IVTUGH4KT", 23),
+             view("IVTUGH4KT", 21, "square", "V(51) = 70  # the square flange, its corners cut by the circle 70"),
+             // The flange's fillets of radius 0: sharp corners, the arms' and
+             // flanks' ends on the flange's circle.
+             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
+             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
+             // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
+             // touch the lugs 49.5 along: a body circle V(57)/2 inside them
+             // leaves the flanks meeting on the axes (the side view's flange
+             // 123 high, not V(57)); one beyond them must stop where the fillet
+             // V(67) = 5 at the body still ends on the flank, 77.9 out (at 156
+             // the fillet ran past the lug's arc).
+             view("IVTUGH4KT", 21, "bodyinsideflanks", "V(57) = 0.001"),
+             view("IVTUGH4KT", 31, "bodyinsideflanks", "V(57) = 100"),
+             refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be below "
+                         "155.794, where the flanks still hold their fillets V(67) = 5 "
+                         "before they touch the lugs (V(58) = 12, V(59) = 140)"),
+             view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
+             refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+             view("IVTUGH4KT", 21, "lugsbeyondbody", "V(58) = 48"),
+             refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be below"),
+             view("IVTUGH4KT", 21, "lugsfarout", "V(59) = 560"),
+             view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
+             // The square flange's flanks run from (-40, -10) in to 20 off the
+             // axis: a corner circle V(51)/2 below where the fillets V(67) = 5
+             // of two flanks meet on the diagonal (47.76) leaves the flanks
+             // meeting each other in their fillet 5 clear of it (they crossed
+             // in a star); above, it must meet them where the flank's piece
+             // still holds its fillet 1 at the side and V(67) at the circle
+             // (above 76.50 they lay over each other in a spike).
+             view("IVTUGH4KT", 21, "squarecornernone", "V(51) = 0.001"),
+             refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                         "200 must be below 76.4959, where each flank still holds its "
+                         "fillets 1 and V(67) (the square flange's flanks from its sides "
+                         "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
+                         "105)"),
+             view("IVTUGH4KT", 21, "squareflankscross", "V(51) = 47.5"),
+             view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 48"),
+             refusedView("IVTUGH4KT", "squarefilletsover", "V(51) = 76.6", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                         "76.6 must be below"),
+             view("IVTUGH4KT", 21, "squarelargecorner", "V(51) = 76.4"),
+             // The straight piece of a side holds a fillet 1 at each end, each
+             // 0.767 long by the flank angle 105; a flank turned outwards
+             // (V(63) = 170) never meets the circle.
+             refusedView("IVTUGH4KT", "shortside", "V(51) = 70\nV(62) = 1.5", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's straight sides V(62) = "
+                         "1.5 must be above 1.53465, the fillets 1 at their ends by the "
+                         "flank angle V(63) = 105, and below the side V(61) = 80"),
+             view("IVTUGH4KT", 21, "sidefits", "V(51) = 70\nV(62) = 1.6"),
+             refusedView("IVTUGH4KT", "flanksout", "V(51) = 70\nV(63) = 170", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
+                         "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
+                         "170, meet no corner circle V(51) = 70"),
+             // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
+             // 26 along them: the flange V(61) must end beyond them (at 52 the
+             // fillets stood out as spikes), and the fillets of two arms must stay
+             // apart on the circle. The threads 2 on the circle 53 stay inside the
+             // short arms.
+             refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
+                         "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
+                         "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
+                         "55.6776, where the arms V(62) = 20 still hold their fillets "
+                         "V(67) = 5 at the circle V(51) = 50"),
+             view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
+             refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
+                         "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
+                         "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
+             view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
+             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
+             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
+             view("IVTUGH4KT", 31),
+             view("IVTUGH4KT", 41),
+             view("IVTUGH4KT", 51),
+             view("IVTUGH4KT", 61),
+             {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
+         });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
 // The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only but the part's in every
@@ -767,6 +764,17 @@ TEST(IVTUGH2KT, RibBelowTheInnerCircleRunsAcross) {
         EXPECT_EQ(d.lineEndsAt(-90 - end, y), 2) << y;
         EXPECT_EQ(d.lineEndsAt(-90 + end, y), 2) << y;
     }
+}
+
+// A corner circle 0.001 across: the flanks meet each other on the diagonals, each pair in one
+// fillet 5 where the circle 48 takes two (flank to arc, arc to flank) and an arc 24.001 of its own;
+// the fillets 1 at the sides' ends stay.
+TEST(IVTUGH4KT, FlanksMeetBeforeASmallCornerCircle) {
+    const parttest::Drawing &d = kGH4.result("IVTUGH4KT", 21, "squarecornernone").drawing,
+                            &arcs = kGH4.result("IVTUGH4KT", 21, "squaresmallcorner").drawing;
+    EXPECT_EQ(arcs.arcsOfRadius(5) - d.arcsOfRadius(5), 4);
+    EXPECT_EQ(arcs.arcsOfRadius(24.001), 4);
+    EXPECT_EQ(d.arcsOfRadius(1), arcs.arcsOfRadius(1));
 }
 
 TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
