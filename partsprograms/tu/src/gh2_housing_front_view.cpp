@@ -2,6 +2,7 @@
 // silhouette, the edges of the feet, the three bands on the upper part, and the mounting holes of
 // the feet seen from the side. The bottom-face holes of a tapped pair and the side-face holes of
 // a plain pair are drawn between two quarter turns of the reference position.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -71,44 +72,52 @@ std::vector<std::pair<int, double>> housingRounded(double a21) {
     return rounded;
 }
 
-// The lug's side at the top, from P14 = (x, V(12) - V(13)) to P15 = (x, V(11) - V(13)), is a step
-// of height h rounded by V(48) = R at both ends. A step lower than 2 R leaves the two fillets no
-// side between them: they become two arcs of radius R that meet tangent halfway up the step, their
-// centres w = sqrt(|h| (4 R - |h|)) apart along the top, each ending w/2 from the step.
-struct LugStep {
-    bool reversed = false;
+// Three sides of the outline are steps between two levels, rounded at both ends the opposite ways:
+// the lug's side at the top, from P14 = (x, V(12) - V(13)) to P15 = (x, V(11) - V(13)), rounded by
+// V(48) = R at both ends, and the feet's inner sides from the base down to their bottom, rounded by
+// R - 1 at the base and R at the bottom. A step of height h lower than the two radii r1 + r2 leaves
+// the fillets no side between them: they become two arcs of those radii meeting tangent on the
+// step's line, their centres w = sqrt(|h| (2 (r1 + r2) - |h|)) apart along the levels, the first
+// ending w r1/(r1 + r2) before the step, the second w r2/(r1 + r2) after it.
+struct Step {
+    int from, to;
+    double r1, r2;
     XY a1{}, m{}, a2{}, c1{}, c2{};
 };
 
-constexpr int kLugStepFoot = 14, kLugStepTop = 15;
-
-LugStep lugStep(const std::vector<XY>& corners, double r) {
-    const XY p = corners[kLugStepFoot], q = corners[kLugStepTop];
-    const double h = q.y - p.y, s = h > 0 ? 1.0 : -1.0;
-    if (!(r > 0) || h == 0 || !(std::fabs(h) < 2 * r)) return {};
-    const double w = std::sqrt(std::fabs(h) * (4 * r - std::fabs(h)));
-    return {true,
-            {p.x - w / 2, p.y},
-            {p.x, (p.y + q.y) / 2},
-            {p.x + w / 2, q.y},
-            {p.x - w / 2, p.y + s * r},
-            {p.x + w / 2, q.y - s * r}};
+std::vector<Step> reversedSteps(const std::vector<XY>& corners, double r) {
+    const size_t n = corners.size();
+    std::vector<Step> steps;
+    for (Step s : {Step{14, 15, r, r}, Step{1, 2, r - 1, r}, Step{22, 23, r, r - 1}}) {
+        const XY before = corners[(static_cast<size_t>(s.from) + n - 1) % n], p = corners[static_cast<size_t>(s.from)],
+                 q = corners[static_cast<size_t>(s.to)];
+        const double h = q.y - p.y, up = h > 0 ? 1.0 : -1.0, dir = p.x > before.x ? 1.0 : -1.0, rr = s.r1 + s.r2;
+        if (!(s.r1 > 0 && s.r2 > 0) || h == 0 || p.x != q.x || !(std::fabs(h) < rr)) continue;
+        const double w = std::sqrt(std::fabs(h) * (2 * rr - std::fabs(h))), w1 = w * s.r1 / rr, w2 = w * s.r2 / rr;
+        s.a1 = {p.x - dir * w1, p.y};
+        s.c1 = {p.x - dir * w1, p.y + up * s.r1};
+        s.a2 = {p.x + dir * w2, q.y};
+        s.c2 = {p.x + dir * w2, q.y - up * s.r2};
+        s.m = {s.c1.x + (s.c2.x - s.c1.x) * s.r1 / rr, s.c1.y + (s.c2.y - s.c1.y) * s.r1 / rr};
+        steps.push_back(s);
+    }
+    return steps;
 }
 
-// The outline's corners as drawn: a reversed lug step's corners are the arcs' ends, not rounded.
-std::vector<XY> drawnCorners(const HousingFront& v, const LugStep& step) {
+// The outline's corners as drawn: a reversed step's corners are its arcs' ends, not rounded.
+std::vector<XY> drawnCorners(const HousingFront& v, const std::vector<Step>& steps) {
     std::vector<XY> corners = housingCorners(v);
-    if (step.reversed) {
-        corners[kLugStepFoot] = step.a1;
-        corners[kLugStepTop] = step.a2;
+    for (const Step& s : steps) {
+        corners[static_cast<size_t>(s.from)] = s.a1;
+        corners[static_cast<size_t>(s.to)] = s.a2;
     }
     return corners;
 }
 
-std::vector<std::pair<int, double>> drawnRounded(double a21, const LugStep& step) {
+std::vector<std::pair<int, double>> drawnRounded(double a21, const std::vector<Step>& steps) {
     std::vector<std::pair<int, double>> rounded = housingRounded(a21);
-    if (step.reversed)
-        std::erase_if(rounded, [](const auto& c) { return c.first == kLugStepFoot || c.first == kLugStepTop; });
+    for (const Step& s : steps)
+        std::erase_if(rounded, [&](const auto& c) { return c.first == s.from || c.first == s.to; });
     return rounded;
 }
 
@@ -118,42 +127,52 @@ void RequireHousingFrontFits(const char* routine, const HousingFront& v) {
     requireFeetFillet(routine, v);
     // A body face V(43) on the side feet's face V(14) leaves the side pads no depth: the face runs
     // straight past them.
-    const LugStep step = lugStep(housingCorners(v), *v.fillet);
-    const KeptXY drawn = WithoutEmptySides(drawnCorners(v, step), drawnRounded(*v.fillet, step));
+    const std::vector<Step> steps = reversedSteps(housingCorners(v), *v.fillet);
+    const KeptXY drawn = WithoutEmptySides(drawnCorners(v, steps), drawnRounded(*v.fillet, steps));
     RequireFilletsFit(routine, "the 2D fillet V(48)", *v.fillet, drawn.points, true, drawn.rounded);
 }
 
 namespace {
 
-// The reversed lug step's points and arcs' normals, made before the outline's group opens so that
+// A reversed step's points and its arcs' normals, made before the outline's group opens so that
 // the group holds curves only.
 struct StepPoints {
     int32_t A1 = 0, M = 0, A2 = 0, N1 = 0, N2 = 0;
 };
 
-StepPoints stepPoints(const LugStep& step, int32_t c) {
-    if (!step.reversed) return {};
-    return {at(c, step.a1.x, step.a1.y), at(c, step.m.x, step.m.y), at(c, step.a2.x, step.a2.y),
-            normalAt(at(c, step.c1.x, step.c1.y)), normalAt(at(c, step.c2.x, step.c2.y))};
+std::vector<StepPoints> stepPoints(const std::vector<Step>& steps, int32_t c) {
+    std::vector<StepPoints> points;
+    for (const Step& s : steps)
+        points.push_back({at(c, s.a1.x, s.a1.y), at(c, s.m.x, s.m.y), at(c, s.a2.x, s.a2.y),
+                          normalAt(at(c, s.c1.x, s.c1.y)), normalAt(at(c, s.c2.x, s.c2.y))});
+    return points;
 }
 
-// The lines of the closed outline through the points, but for the reversed lug step's side from
-// its first arc's end to its second's (none: 0); the two arcs in its place.
-std::vector<int32_t> outlineLines(const std::vector<int32_t>& points, const LugStep& step, const StepPoints& q,
-                                  double r) {
+// The arc of radius r about the centre from a to b (the shorter way), counter-clockwise.
+void arcBetween(double r, XY centre, XY a, XY b, int32_t A, int32_t B, int32_t normal) {
+    const bool ccw = (a.x - centre.x) * (b.y - centre.y) - (a.y - centre.y) * (b.x - centre.x) > 0;
+    if (ccw)
+        arc(r, A, B, normal);
+    else
+        arc(r, B, A, normal);
+}
+
+// The lines of the closed outline through the points, but for each reversed step's side from its
+// first arc's end to its second's (none: 0); the two arcs in its place.
+std::vector<int32_t> outlineLines(const std::vector<int32_t>& points, const std::vector<Step>& steps,
+                                  const std::vector<StepPoints>& q) {
     std::vector<int32_t> lines;
     const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         const int32_t a = points[i], b = points[(i + 1) % n];
-        lines.push_back(step.reversed && a == q.A1 && b == q.A2 ? 0 : line(a, b));
+        const bool stepSide =
+            std::any_of(q.begin(), q.end(), [&](const StepPoints& p) { return a == p.A1 && b == p.A2; });
+        lines.push_back(stepSide ? 0 : line(a, b));
     }
-    if (!step.reversed) return lines;
-    if (step.a2.y > step.a1.y) {
-        arc(r, q.A1, q.M, q.N1);
-        arc(r, q.A2, q.M, q.N2);
-    } else {
-        arc(r, q.M, q.A1, q.N1);
-        arc(r, q.M, q.A2, q.N2);
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        arcBetween(s.r1, s.c1, s.a1, s.m, q[k].A1, q[k].M, q[k].N1);
+        arcBetween(s.r2, s.c2, s.m, s.a2, q[k].M, q[k].A2, q[k].N2);
     }
     return lines;
 }
@@ -169,17 +188,17 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
     RequireHousingFrontFits(routine, v);
     std::vector<int32_t> corners;
     for (XY p : housingCorners(v)) corners.push_back(P(p.x, p.y));
-    const LugStep step = lugStep(housingCorners(v), a21);
-    const StepPoints q = stepPoints(step, c);
+    const std::vector<Step> steps = reversedSteps(housingCorners(v), a21);
+    const std::vector<StepPoints> q = stepPoints(steps, c);
     std::vector<int32_t> outlineCorners;
-    for (XY p : drawnCorners(v, step)) outlineCorners.push_back(P(p.x, p.y));
-    if (step.reversed) {
-        outlineCorners[kLugStepFoot] = q.A1;
-        outlineCorners[kLugStepTop] = q.A2;
+    for (XY p : drawnCorners(v, steps)) outlineCorners.push_back(P(p.x, p.y));
+    for (size_t k = 0; k < steps.size(); ++k) {
+        outlineCorners[static_cast<size_t>(steps[k].from)] = q[k].A1;
+        outlineCorners[static_cast<size_t>(steps[k].to)] = q[k].A2;
     }
-    const KeptOutline drawn = WithoutEmptySides(outlineCorners, c, drawnRounded(a21, step));
+    const KeptOutline drawn = WithoutEmptySides(outlineCorners, c, drawnRounded(a21, steps));
     const int32_t outline = openGroup();
-    const std::vector<int32_t> lines = outlineLines(drawn.points, step, q, a21);
+    const std::vector<int32_t> lines = outlineLines(drawn.points, steps, q);
     const size_t n = lines.size();
     for (const auto& [k, r] : drawn.rounded)
         fillet(lines[(static_cast<size_t>(k) + n - 1) % n], lines[static_cast<size_t>(k)], r);
@@ -188,6 +207,12 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
 
     // The detail lines' ends are made before their group opens, so that the group holds lines only.
     using Ends = std::pair<int32_t, int32_t>;
+    // The feet's inner edges run up from their bottom fillets, or from a reversed step's meeting point.
+    auto footEdge = [&](int from) {
+        for (const Step& s : steps)
+            if (s.from == from) return s.m.y;
+        return a21 - a8;
+    };
     const double padTop = a7 - a8, side = a7 - a12, top = a13 - a8, band0 = a21 - a12, bandEnd = a14 - a22;
     const double upTop = a11 + a6 + a7 / 2 - a8;
     const std::vector<Ends> feet = {{corners[4], P(-(a6 + a7) / 2, padTop)},
@@ -196,12 +221,14 @@ void drawHousing(const char* routine, int32_t width, int32_t font, int32_t c, co
                                     {corners[11], P(side, upPad)},
                                     {corners[18], P(a14 - a20 - a7, a5 - a19 / 2)},
                                     {corners[20], P((a6 + a7) / 2, padTop)},
-                                    {P((a6 - a7) / 2, a21 - a8), P((a6 - a7) / 2, padTop)},
-                                    {P(-(a6 - a7) / 2, a21 - a8), P(-(a6 - a7) / 2, padTop)}};
+                                    {P((a6 - a7) / 2, footEdge(22)), P((a6 - a7) / 2, padTop)},
+                                    {P(-(a6 - a7) / 2, footEdge(1)), P(-(a6 - a7) / 2, padTop)}};
     const int32_t upCorner = P(-a12, upTop);
     const Ends rise{P(-a12, a11 + a6 + a21 - a7 / 2 - a8), upCorner}, run{upCorner, P(side, upTop)};
     const Ends middle{P(a14 - a15, a17 - a8), P(a14 - a15, top)};
-    const double bandStart = step.reversed ? step.a1.x : a14 - a15 - a16 / 2 - a21;
+    double bandStart = a14 - a15 - a16 / 2 - a21;
+    for (const Step& s : steps)
+        if (s.from == 14) bandStart = s.a1.x;
     std::vector<Ends> bands = {{P(bandStart, top), P(bandEnd, top)}};
     for (int k = 0; k < 3; ++k) {
         const double y = top - k * t;

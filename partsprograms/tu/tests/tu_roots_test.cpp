@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "parttest/family_table.h"
@@ -280,6 +281,9 @@ const parttest::Table kGH2(
         view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
         view("IVTUGH2KT", 21, "luglow", "V(11) = 315  # the lug's top 5 above the housing's, the fillets 5"),
         view("IVTUGH2KT", 21, "lugsunk", "V(11) = 306  # the lug's top 4 below the housing's"),
+        // Feet 5 high under their fillets 4 at the base and 5 at the bottom: two arcs each (see
+        // FeetLowerThanTheirFilletsAreReverseCurves).
+        view("IVTUGH2KT", 21, "feetlow", "V(33) = 255  # the base at y = -155, the feet's bottom at -160"),
         // Fillets 40 take the pads 40 long whole: the 2D interface would find no line between them.
         refusedView("IVTUGH2KT", "filletacrosspads", "V(48) = 40", 21,
                     "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 40 does not fit the outline: a fillet takes 40 of a "
@@ -775,6 +779,27 @@ TEST(IVTUGH4KT, FlanksMeetBeforeASmallCornerCircle) {
     EXPECT_EQ(arcs.arcsOfRadius(5) - d.arcsOfRadius(5), 4);
     EXPECT_EQ(arcs.arcsOfRadius(24.001), 4);
     EXPECT_EQ(d.arcsOfRadius(1), arcs.arcsOfRadius(1));
+}
+
+// Feet 5 high at x = -+20: arcs of radius 4 about (-+16.42, -159) and 5 about (-+24.48, -155),
+// sqrt(5 (18 - 5)) = 8.06 apart; the base line between the feet ends at the first arcs' ends.
+TEST(IVTUGH2KT, FeetLowerThanTheirFilletsAreReverseCurves) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 21, "feetlow").drawing;
+    const double w = std::sqrt(5.0 * 13.0), w1 = w * 4 / 9, w2 = w * 5 / 9;
+    std::vector<json> centres;
+    for (const json& a : d.of("ARC")) centres.push_back(json::array({a["center"], a["radius"]}));
+    for (double side : {-1.0, 1.0}) {
+        EXPECT_EQ(d.lineEndsAt(side * (20 - w1), -155), 1) << side;
+        EXPECT_EQ(d.lineEndsAt(side * 20, -155) + d.lineEndsAt(side * 20, -160), 0) << side;
+        for (auto [x, y, r] : {std::tuple{side * (20 - w1), -159.0, 4.0}, {side * (20 + w2), -155.0, 5.0}})
+            EXPECT_EQ(std::count_if(centres.begin(), centres.end(),
+                                    [&](const json& c) {
+                                        return parttest::samePoint(c[0], json::array({x, y})) &&
+                                               std::abs(c[1].get<double>() - r) < 1e-6;
+                                    }),
+                      1)
+                << x << " " << y;
+    }
 }
 
 TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
