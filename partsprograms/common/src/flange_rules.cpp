@@ -58,7 +58,7 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
     const std::string holes = "the tapped holes " + named(v, h.thread) + " on the circle " + named(v, h.circle);
     if (!(dt < v(k.width)))
         Refuse(routine, holes + " must be narrower than the arms " + named(v, k.width) + " they lie in");
-    if (!(d3 - dt > v(k.inner)))
+    if (!h.acrossCircle && !(d3 - dt > v(k.inner)))
         Refuse(routine, holes + " must stay clear of the circle between the arms " + named(v, k.inner) + ": " +
                             key(h.circle) + " - " + key(h.thread) + " = " + Num(d3 - dt) + " must be above it");
     if (!(d3 + dt < v(k.outer)))
@@ -66,43 +66,85 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
                             key(h.circle) + " + " + key(h.thread) + " = " + Num(d3 + dt) + " must be below it");
 }
 
+namespace {
+
+// The square flange's lower left quarter as IVTUGH4KT_VIEW2_B draws it: the left side's straight
+// piece ends at P3 = (-e, -b), where the flank starts towards (0, -b - t) in the direction u; the
+// fillet of radius 1 at P3 takes tan(turn/2) of the side and the flank.
+struct SquareQuarter {
+    double e, b, slope, sideFillet, t, n, ux, uy, run, off;
+};
+
+SquareQuarter squareQuarter(double E, double B, double W) {
+    SquareQuarter q{};
+    q.e = E / 2;
+    q.b = B / 2;
+    q.slope = std::tan((W - 90) * kDegToRad);
+    q.sideFillet = std::tan(std::acos(q.slope / std::hypot(1.0, q.slope)) / 2);
+    q.t = q.slope * q.e;
+    q.n = std::hypot(q.e, q.t);
+    q.ux = q.e / q.n;
+    q.uy = -q.t / q.n;
+    // How far the flank runs from P3 to its foot, the point nearest the axis, and how far the foot
+    // lies from the axis; both must be positive for the flank to run in and pass the axis.
+    q.run = q.e * q.ux + q.b * q.uy;
+    q.off = q.e * (q.b + q.t) / q.n;
+    return q;
+}
+
+// The corner circle's fillet RF lies beyond the flank and the circle: its centre on the line
+// off + RF from the axis, sqrt((D1/2 + RF)^2 - (off + RF)^2) back from the foot. The centre lies on
+// the diagonal, where the flanks' own fillet RF has its centre too, for the circle of radius
+// sqrt(diagonal^2 + (off + RF)^2) - RF, `diagonal` back from the foot.
+double diagonalCircle(const SquareQuarter& q, double rf) {
+    const double outer = q.off + rf, diagonal = std::max(0.0, outer * (q.ux + q.uy) / (q.ux - q.uy));
+    return std::sqrt(diagonal * diagonal + outer * outer) - rf;
+}
+
+}  // namespace
+
+bool SquareFlanksMeet(double D1, double B, double E, double W, double RF) {
+    return D1 / 2 <= diagonalCircle(squareQuarter(E, B, W), RF);
+}
+
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k) {
     const double angle = v(k.angle);
     if (std::fmod(angle, 180.0) == 0)
         Refuse(routine, "the square flange's flank angle " + named(v, k.angle) + " leaves no flank (tan(" +
                             key(k.angle) + " - 90) is infinite)");
-    // The lower left quarter as IVTUGH4KT_VIEW2_B draws it: the left side's straight piece ends at
-    // P3 = (-e, -b), where the flank starts towards (0, -b - t) in the direction u. The fillet of
-    // radius 1 at P3 turns from the side (0, -1) into u and takes tan(turn/2) of each.
-    const double e = v(k.side) / 2, b = v(k.straight) / 2, rf = v(k.fillet), r = v(k.circle) / 2;
-    const double slope = std::tan((angle - 90) * kDegToRad);
-    const double sideFillet = std::tan(std::acos(slope / std::hypot(1.0, slope)) / 2);
+    const SquareQuarter q = squareQuarter(v(k.side), v(k.straight), angle);
+    const double e = q.e, b = q.b, rf = v(k.fillet), r = v(k.circle) / 2, sideFillet = q.sideFillet;
     if (!(b > sideFillet && b < e))
         Refuse(routine, "the square flange's straight sides " + named(v, k.straight) + " must be above " +
                             Num(2 * sideFillet) + ", the fillets 1 at their ends by the flank angle " +
                             named(v, k.angle) + ", and below the side " + named(v, k.side));
-    const double t = slope * e, n = std::hypot(e, t), ux = e / n, uy = -t / n;
-    // How far the flank runs from P3 to its foot, the point nearest the axis, and how far the foot
-    // lies from the axis; both must be positive for the flank to run in and pass the axis.
-    const double run = e * ux + b * uy, off = e * (b + t) / n;
+    const double run = q.run, off = q.off;
     const std::string flanks = "the square flange's flanks from its sides " + named(v, k.side) + ", straight over " +
                                named(v, k.straight) + " and inclined by " + named(v, k.angle);
     if (!(run - sideFillet > 0 && off > 0))
         Refuse(routine, flanks + ", meet no corner circle " + named(v, k.circle) +
                             ": they must run in towards the axis beyond their fillets 1 and pass it");
-    // The corner circle's fillet RF lies beyond the flank and the circle: its centre on the line
-    // off + RF from the axis, sqrt((D1/2 + RF)^2 - (off + RF)^2) back from the foot. Its place on the
-    // flank must stay short of the fillet 1 at P3, and the centre on P3's side of the diagonal,
-    // which that line crosses at `diagonal` back from the foot.
+    // The corner circle's fillet RF must stay short of the fillet 1 at P3 on the flank, and on P3's
+    // side of the diagonal (see diagonalCircle). Where `flanksMeet`, a smaller circle is drawn: the
+    // flanks meet each other clear of it, their own fillet RF (its centre where the circle's would
+    // lie on the diagonal) short of the fillets 1.
     const double outer = off + rf, free = run - sideFillet;
     const double below = std::sqrt(free * free + outer * outer) - rf;
-    const double diagonal = std::max(0.0, outer * (ux + uy) / (ux - uy));
-    const double above = std::sqrt(diagonal * diagonal + outer * outer) - rf;
+    const double above = diagonalCircle(q, rf);
+    const std::string holds = ", where each flank still holds its fillets 1 and " + key(k.fillet) + " (" + flanks + ")";
+    if (k.flanksMeet) {
+        if (!(above < below))
+            Refuse(routine, "the square flange's flanks meet each other where their fillets " + named(v, k.fillet) +
+                                " reach past their fillets 1 at the sides" + " (" + flanks + ")");
+        if (!(r < below))
+            Refuse(routine, "the square flange's corner circle " + named(v, k.circle) + " must be below " +
+                                Num(2 * below) + holds);
+        return;
+    }
     if (!(r > above && r < below))
         Refuse(routine, "the square flange's corner circle " + named(v, k.circle) + " must be above " + Num(2 * above) +
                             ", where the fillets " + named(v, k.fillet) +
-                            " of two flanks meet on the diagonal, and below " + Num(2 * below) +
-                            ", where each flank still holds its fillets 1 and " + key(k.fillet) + " (" + flanks + ")");
+                            " of two flanks meet on the diagonal, and below " + Num(2 * below) + holds);
 }
 
 void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k, TappedHoleKeys h) {
@@ -121,7 +163,7 @@ void RequireSquareHoles(const char* routine, const Values& v, SquareFlangeKeys k
                             "/sqrt 2 = " + Num(std::sqrt(2.0) * c) + " must be above " + key(h.thread));
     // The corner circle is drawn whole, across the flange: a hole keeps to one side of it.
     const double R1 = v(k.circle) / 2;
-    if (!(std::abs(c - R1) > r))
+    if (!h.acrossCircle && !(std::abs(c - R1) > r))
         Refuse(routine, holes + " must not cross the square flange's corner circle " + named(v, k.circle) +
                             ", drawn across them: " + key(h.circle) + " - " + key(h.thread) + " = " + Num(2 * (c - r)) +
                             " to " + key(h.circle) + " + " + key(h.thread) + " = " + Num(2 * (c + r)) +

@@ -9,6 +9,7 @@
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/flange_rules.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
@@ -160,11 +161,20 @@ void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
     const int32_t R0 = at(*R, 0, 0), N0 = normalAt(R0);
     const int32_t P1 = at(R0, -b / 2, -e / 2), P2 = at(R0, -b / 2 - t, 0), P3 = at(R0, -e / 2, -b / 2),
                   P4 = at(R0, 0, -b / 2 - t);
-    const int32_t C1 = circle(d1 / 2, N0);
-    const int32_t P5 = crossing(C1, line(P3, P4)), P6 = crossing(line(P1, P2), C1);
     const int32_t X1 = at(R0, -e / 2, 0), Y1 = at(R0, 0, -e / 2);
     const std::vector<int32_t> J{at(R0, 0, -d3 / 2), at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0)};
     const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
+    // A corner circle the flanks meet each other before leaves the corner to the flanks' own
+    // fillet RF, the circle drawn whole inside it.
+    if (tivrend::SquareFlanksMeet(d1, b, e, *Wf, *RF)) {
+        const int32_t P5 = crossing(line(P3, P4), line(P1, P2));
+        const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P5, P1);
+        const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, L8, *RF);
+        threadedFlange(*W, *F, N0, {L5, L6, L7, L8, f1, f2, f3}, Hx, Hy, false, d1, J, *DT, *M);
+        return;
+    }
+    const int32_t C1 = circle(d1 / 2, N0);
+    const int32_t P5 = crossing(C1, line(P3, P4)), P6 = crossing(line(P1, P2), C1);
     const int32_t A1 = arc(d1 / 2 + filletNudge(*RF), P5, P6, N0);
     const int32_t L5 = line(P1, Y1), L6 = line(P3, P5), L7 = line(X1, P3), L8 = line(P6, P1);
     const int32_t f1 = fillet(L7, L6, 1), f2 = fillet(L8, L5, 1), f3 = fillet(L6, A1, *RF), f4 = fillet(A1, L8, *RF);

@@ -67,19 +67,23 @@ void RequireHousingSideCrossings(const HousingSide& v) {
     const char* const kRibFoot = "V(34), V(15), V(37) and V(41)";
     const char* const kRib2 = "V(34), V(15), V(37), V(38) and V(39)";
     const char* const kRib2Foot = "V(34), V(15), V(37), V(38), V(39) and V(41)";
-    RequireCrossings("IVTUGH2KT_VIEW4",
-                     {{end.what, end.from, end.to, "V(34), V(24) and V(15)", 27, a12},
-                      {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
-                      {"the lug's side", lug.first, lug.second, "V(34), V(44), V(11), V(13) and V(15)", 46, a14},
-                      {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
-                      {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
-                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
-                      {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
-                      {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
-                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
-                      {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
-                      {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}},
-                     {xm, a6}, "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
+    // A rib's line below the inner circle V(37) meets no circle there: it runs on to the middle (see
+    // innerOrMiddle), as the hub line does.
+    std::vector<CircleCrossing> crossings = {
+        {end.what, end.from, end.to, "V(34), V(24) and V(15)", 27, a12},
+        {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
+        {"the lug's side", lug.first, lug.second, "V(34), V(44), V(11), V(13) and V(15)", 46, a14},
+        {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
+        {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
+        {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
+        {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
+        {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
+        {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
+        {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
+        {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}};
+    std::erase_if(crossings, [&](const CircleCrossing& k) { return k.circle == 37 && k.from.y < a6 - a13 / 2; });
+    RequireCrossings("IVTUGH2KT_VIEW4", crossings, {xm, a6},
+                     "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
 }
 
 namespace {
@@ -107,16 +111,20 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const auto [lugFrom, lugTo] = lugSide(v);
     const int32_t q3 = meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14);
     const int32_t q4 = meet(xm, yR, left, yR, k14);
-    const int32_t q5 = meet(xm, yR - a16, left, yR - a16, k13);
+    // A rib's line at the height y ends on the inner circle, or, below it, at the middle.
+    auto innerOrMiddle = [&](int32_t ribLine, double y) {
+        return y < a6 - a13 / 2 ? P(xm, y) : crossing(ribLine, k13);
+    };
+    const int32_t q5 = innerOrMiddle(line(P(xm, yR - a16), P(left, yR - a16)), yR - a16);
     // The hub's top edge ends on the inner circle; one that passes it runs on to the middle.
     const bool hubMeetsInner = MeetsCircle({-a4, a11 / 2}, {xm, a11 / 2}, {xm, a6}, a13 / 2);
     const int32_t q6 = hubMeetsInner ? meet(-a4, a11 / 2, xm, a11 / 2, k13) : P(xm, a11 / 2);
     const int32_t ribTop2 = line(P(xm, yR - t), P(left, yR - t));
-    const int32_t q7 = crossing(ribTop2, k13), q8 = crossing(ribTop2, k14);
-    const int32_t q9 = meet(xm, yR - a16 - t, left, yR - a16 - t, k13);
+    const int32_t q7 = innerOrMiddle(ribTop2, yR - t), q8 = crossing(ribTop2, k14);
+    const int32_t q9 = innerOrMiddle(line(P(xm, yR - a16 - t), P(left, yR - a16 - t)), yR - a16 - t);
     const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(left, yR - 2 * t));
-    const int32_t q10 = crossing(ribTop3, k13), q11 = crossing(ribTop3, k14);
-    const int32_t q12 = meet(xm, yR - a16 - 2 * t, left, yR - a16 - 2 * t, k13);
+    const int32_t q10 = innerOrMiddle(ribTop3, yR - 2 * t), q11 = crossing(ribTop3, k14);
+    const int32_t q12 = innerOrMiddle(line(P(xm, yR - a16 - 2 * t), P(left, yR - a16 - 2 * t)), yR - a16 - 2 * t);
     const int32_t q4d = at(q4, 0, -a16), q8d = at(q8, 0, -a16), q11d = at(q11, 0, -a16);
 
     const int32_t o1 = P(xm, b), o2 = P(xf, b), o3 = P(xf, -a9), o4 = P(xf - a8, -a9), o5 = P(a10 - a4, -a11 / 2),

@@ -72,21 +72,29 @@ void requireHousingFillets(const Values& v) {
 
 // The flange adapter end-on: the lug flange by V(57), V(59), V(58) and V(67), the flange with four
 // arms (V(51) = 50) by V(61), V(62), V(51) and V(67), the square flange by V(51), V(62), V(61),
-// V(63) and V(67), each in the room its outline needs; in mode 1, which draws them, the tapped
-// holes V(54) on the circle V(52) within the arms or the square.
-void requireFlangeEndOn(const Values& v, int32_t mode) {
-    RequireLugFlanks("IVTUGH4KT_VIEW2", v, {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67});
-    const TappedHoleKeys holes{.circle = 52, .thread = 54};
+// V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
+// V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
+// The holes may cross the circle drawn across the arms' roots or the square's corners; a lug body
+// inside the lugs' flanks and a corner circle inside the square's flanks' meeting are drawn.
+void requireFlangeEndOn(const Values& v) {
+    RequireLugFlanks("IVTUGH4KT_VIEW2", v,
+                     {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
+    const TappedHoleKeys holes{.circle = 52, .thread = 54, .acrossCircle = true};
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
         RequireArmFlanks("IVTUGH4KT_VIEW2_C", v, arms);
-        if (mode == 1) RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
+        RequireArmHoles("IVTUGH4KT_VIEW2_C", v, arms, holes);
     } else {
-        const SquareFlangeKeys square{.circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67};
+        const SquareFlangeKeys square{
+            .circle = 51, .straight = 62, .side = 61, .angle = 63, .fillet = 67, .flanksMeet = true};
         RequireSquareFlanks("IVTUGH4KT_VIEW2_B", v, square);
-        if (mode == 1) RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
+        RequireSquareHoles("IVTUGH4KT_VIEW2_B", v, square, holes);
     }
 }
+
+// The lug flange's height seen from the side: its body V(57), or the square of the lugs' flanks
+// 2 (V(59)/sqrt 8 + V(58)) where the body lies inside them.
+double lugFlangeAcross(const Values& v) { return std::max(v(57), 2 * (v(59) / std::sqrt(8.0) + v(58))); }
 
 // The pieces of the group's views, the arguments of the view routines taken by address from a copy
 // of the request.
@@ -175,7 +183,8 @@ struct GroupView {
     }
     // The flange adapter from the side at the point q.
     void flangeSide(int32_t q) {
-        IVTUGH4KT_VIEW3456(&W, &F, &q, v.at(65), v.at(51), v.at(53), v.at(61), v.at(66), v.at(57), v.at(64), v.at(62),
+        double across = lugFlangeAcross(v);
+        IVTUGH4KT_VIEW3456(&W, &F, &q, v.at(65), v.at(51), v.at(53), v.at(61), v.at(66), &across, v.at(64), v.at(62),
                            v.at(60), v.at(68), v.at(59), v.at(55), v.at(54), v.at(63), r.viewValueAdded);
     }
     // The flange at q drawn in the reference position turned about z by the angle.
@@ -186,7 +195,7 @@ struct GroupView {
     }
 
     void front() {
-        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v, r.mode);
+        if (how.flange != Flange::none && upper()) requireFlangeEndOn(v);
         frontHousing();
         raise();
         inputSide();
@@ -208,7 +217,7 @@ struct GroupView {
     // View 2 seen from behind, no raise before the end outline; the flange and the centre lines
     // in the unturned position.
     void rear() {
-        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v, r.mode);
+        if (how.flange != Flange::none && lower()) requireFlangeEndOn(v);
         turnY(180);
         frontHousing();
         raise();
@@ -276,8 +285,8 @@ void refuseJawSlots(const Values& v) {
 
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
 // holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
-// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks end-on
-// (the tapped holes, which mode 1 of views 2 and 7 alone draws, are checked there). A model makes them before it
+// of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks and
+// tapped holes end-on (which mode 1 of views 2 and 7 alone draws, in every mode alike). A model makes them before it
 // builds, a view after it has drawn (its own checks first, with the messages of its own routines).
 template <Detailed detailed, GroupViews how>
 void checkGroupSize(const Request& r) {
@@ -288,7 +297,7 @@ void checkGroupSize(const Request& r) {
     RequireHousingFrontFits(how.plainTwin ? "IVTUGH5KT_VIEW27" : "IVTUGH2KT_VIEW2", HousingFrontOf(v));
     RequireHousingSideCrossings(HousingSideOf(v));
     GroupView g(r, how);
-    if (how.flange != Flange::none && (g.upper() || g.lower())) requireFlangeEndOn(r.v, 3);
+    if (how.flange != Flange::none && (g.upper() || g.lower())) requireFlangeEndOn(r.v);
 }
 
 template <Detailed detailed, bool withRearView, GroupViews how>

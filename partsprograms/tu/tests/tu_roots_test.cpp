@@ -4,8 +4,11 @@
 // parts library of the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "parttest/family_table.h"
 
@@ -81,7 +84,7 @@ const char* kLugBesideCircle =
     "V(15) up";
 const char* kRibBelowCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
-    "V(38) and V(39), does not meet the circle V(37) = 90 across about the input axis (-90, 100) at V(34)/2 along "
+    "V(38) and V(39), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
 
@@ -131,6 +134,9 @@ const parttest::Table kGH2(
         // Hubs 300 across: their top edge at 150 passes above the inner circle (55 to 145) and runs on to
         // the middle.
         view("IVTUGH2KT", 41, "hubaboveinner", "V(24) = 300"),
+        // An inner circle 72 across and ribs 38 apart: the third rib (50 to 60 high) passes below the
+        // circle (64 to 136) and runs across the middle between its ends on the outer circle.
+        view("IVTUGH2KT", 41, "ribbelowinner", "V(37) = 72\nV(38) = 48"),
         // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
         // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
         // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
@@ -268,12 +274,20 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 0.5 must be at least 1",
          .at = kGroupInfo},
-        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: one that
-        // takes the side whole leaves the other no line (the 2D interface failed, naming no value).
-        refusedView("IVTUGH2KT", "filletacrosslug", "V(48) = 20", 21,
-                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a "
-                    "side 20 long that ends in a second one"),
+        // The outline's fillets V(48) at both ends of the lug's side, V(11) - V(12) = 20 high: a step
+        // lower than two fillets becomes two arcs of radius V(48) meeting tangent halfway up it, up or
+        // down (a fillet that took the side whole left the other no line, and the 2D interface failed).
+        view("IVTUGH2KT", 21, "filletacrosslug", "V(48) = 20"),
         view("IVTUGH2KT", 21, "filletshalflug", "V(48) = 10"),
+        view("IVTUGH2KT", 21, "luglow", "V(11) = 315  # the lug's top 5 above the housing's, the fillets 5"),
+        view("IVTUGH2KT", 21, "lugsunk", "V(11) = 306  # the lug's top 4 below the housing's"),
+        // Feet 5 high under their fillets 4 at the base and 5 at the bottom: two arcs each (see
+        // FeetLowerThanTheirFilletsAreReverseCurves).
+        view("IVTUGH2KT", 21, "feetlow", "V(33) = 255  # the base at y = -155, the feet's bottom at -160"),
+        // Fillets 40 take the pads 40 long whole: the 2D interface would find no line between them.
+        refusedView("IVTUGH2KT", "filletacrosspads", "V(48) = 40", 21,
+                    "IVTUGH2KT_VIEW2: the 2D fillet V(48) = 40 does not fit the outline: a fillet takes 40 of a "
+                    "side 40 long that ends in a second one"),
         // Holes wider than the strips and pads that hold them, which the kernel cannot build: refused up
         // front.
         {.values = "IVTUGH2KT",
@@ -359,106 +373,100 @@ const parttest::Table kGH3("IVTUGH3KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
-const parttest::Table kGH4("IVTUGH4KT", {
-                                            detailed("IVTUGH4KT", 33),
-                                            simplified("IVTUGH4KT"),
-                                            view("IVTUGH4KT", 21),
-                                            view("IVTUGH4KT", 23),
-                                            view("IVTUGH4KT", 21, "square",
-                                                 "V(51) = 70  # the square flange, its corners cut by the circle 70"),
-                                            // The flange's fillets of radius 0: sharp corners, the arms' and
-                                            // flanks' ends on the flange's circle.
-                                            view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
-                                            view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
-                                            // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
-                                            // touch the lugs 49.5 along: the body circle V(57)/2 must lie
-                                            // between their start and where the fillet V(67) = 5 at the body
-                                            // still ends on the flank, 77.9 out (the 2D interface failed,
-                                            // naming no value; at 156 the fillet ran past the lug's arc).
-                                            refusedView("IVTUGH4KT", "bodyinsideflanks", "V(57) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 0.001 must be above "
-                                                        "2 (V(59)/sqrt 8 + V(58)) = 122.995, where the lugs' flanks "
-                                                        "start, and below 155.794, where the flanks still hold their "
-                                                        "fillets V(67) = 5 before they touch the lugs (V(58) = 12, "
-                                                        "V(59) = 140)"),
-                                            refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be above"),
-                                            view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
-                                            refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
-                                            refusedView("IVTUGH4KT", "lugsbeyondbody", "V(58) = 48", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above "
-                                                        "2 (V(59)/sqrt 8 + V(58)) = 194.995"),
-                                            refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
-                                            refusedView("IVTUGH4KT", "lugsfarout", "V(59) = 560", 21,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be above"),
-                                            view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
-                                            // The square flange's flanks run from (-40, -10) in to 20 off the
-                                            // axis: its corner circle V(51)/2 must meet them before the
-                                            // fillets V(67) = 5 of two flanks meet on the diagonal (below 47.76
-                                            // the flanks crossed in a star) and where the flank's piece still
-                                            // holds its fillet 1 at the side and V(67) at the circle (above
-                                            // 76.50 they lay over each other in a spike).
-                                            refusedView("IVTUGH4KT", "squarecornernone", "V(51) = 0.001", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "0.001 must be above 47.7628, where the fillets V(67) = 5 of "
-                                                        "two flanks meet on the diagonal, and below 76.4959, where "
-                                                        "each flank still holds its fillets 1 and V(67) (the square "
-                                                        "flange's flanks from its sides V(61) = 80, straight over "
-                                                        "V(62) = 20 and inclined by V(63) = 105)"),
-                                            refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "200 must be above"),
-                                            refusedView("IVTUGH4KT", "squareflankscross", "V(51) = 47.5", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "47.5 must be above 47.7628"),
-                                            view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 48"),
-                                            refusedView("IVTUGH4KT", "squarefilletsover", "V(51) = 76.6", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
-                                                        "76.6 must be above"),
-                                            view("IVTUGH4KT", 21, "squarelargecorner", "V(51) = 76.4"),
-                                            // The straight piece of a side holds a fillet 1 at each end, each
-                                            // 0.767 long by the flank angle 105; a flank turned outwards
-                                            // (V(63) = 170) never meets the circle.
-                                            refusedView("IVTUGH4KT", "shortside", "V(51) = 70\nV(62) = 1.5", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's straight sides V(62) = "
-                                                        "1.5 must be above 1.53465, the fillets 1 at their ends by the "
-                                                        "flank angle V(63) = 105, and below the side V(61) = 80"),
-                                            view("IVTUGH4KT", 21, "sidefits", "V(51) = 70\nV(62) = 1.6"),
-                                            refusedView("IVTUGH4KT", "flanksout", "V(51) = 70\nV(63) = 170", 21,
-                                                        "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
-                                                        "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
-                                                        "170, meet no corner circle V(51) = 70"),
-                                            // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
-                                            // 26 along them: the flange V(61) must end beyond them (at 52 the
-                                            // fillets stood out as spikes), and the fillets of two arms must stay
-                                            // apart on the circle. The threads 2 on the circle 53 stay inside the
-                                            // short arms.
-                                            refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
-                                                        "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
-                                                        "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
-                                                        "55.6776, where the arms V(62) = 20 still hold their fillets "
-                                                        "V(67) = 5 at the circle V(51) = 50"),
-                                            view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
-                                            refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
-                                                        "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
-                                                        "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
-                                            view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
-                                            view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
-                                            view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
-                                            view("IVTUGH4KT", 31),
-                                            view("IVTUGH4KT", 41),
-                                            view("IVTUGH4KT", 51),
-                                            view("IVTUGH4KT", 61),
-                                            {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
-                                        });
+const parttest::Table
+    kGH4("IVTUGH4KT",
+         {
+             detailed("IVTUGH4KT", 33),
+             simplified("IVTUGH4KT"),
+             view("IVTUGH4KT", 21),
+             view("IVTUGH4KT", 23),
+             view("IVTUGH4KT", 21, "square", "V(51) = 70  # the square flange, its corners cut by the circle 70"),
+             // The flange's fillets of radius 0: sharp corners, the arms' and
+             // flanks' ends on the flange's circle.
+             view("IVTUGH4KT", 21, "nofillets", "V(67) = 0"),
+             view("IVTUGH4KT", 21, "squarenofillets", "V(51) = 70\nV(67) = 0"),
+             // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
+             // touch the lugs 49.5 along: a body circle V(57)/2 inside them
+             // leaves the flanks meeting on the axes (the side view's flange
+             // 123 high, not V(57)); one beyond them must stop where the fillet
+             // V(67) = 5 at the body still ends on the flank, 77.9 out (at 156
+             // the fillet ran past the lug's arc).
+             view("IVTUGH4KT", 21, "bodyinsideflanks", "V(57) = 0.001"),
+             view("IVTUGH4KT", 31, "bodyinsideflanks", "V(57) = 100"),
+             refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be below "
+                         "155.794, where the flanks still hold their fillets V(67) = 5 "
+                         "before they touch the lugs (V(58) = 12, V(59) = 140)"),
+             view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
+             refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+             view("IVTUGH4KT", 21, "lugsbeyondbody", "V(58) = 48"),
+             refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
+                         "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be below"),
+             view("IVTUGH4KT", 21, "lugsfarout", "V(59) = 560"),
+             view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
+             // The square flange's flanks run from (-40, -10) in to 20 off the
+             // axis: a corner circle V(51)/2 below where the fillets V(67) = 5
+             // of two flanks meet on the diagonal (47.76) leaves the flanks
+             // meeting each other in their fillet 5 clear of it (they crossed
+             // in a star); above, it must meet them where the flank's piece
+             // still holds its fillet 1 at the side and V(67) at the circle
+             // (above 76.50 they lay over each other in a spike).
+             view("IVTUGH4KT", 21, "squarecornernone", "V(51) = 0.001"),
+             refusedView("IVTUGH4KT", "squarecornerout", "V(51) = 200", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                         "200 must be below 76.4959, where each flank still holds its "
+                         "fillets 1 and V(67) (the square flange's flanks from its sides "
+                         "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
+                         "105)"),
+             view("IVTUGH4KT", 21, "squareflankscross", "V(51) = 47.5"),
+             view("IVTUGH4KT", 21, "squaresmallcorner", "V(51) = 48"),
+             refusedView("IVTUGH4KT", "squarefilletsover", "V(51) = 76.6", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's corner circle V(51) = "
+                         "76.6 must be below"),
+             view("IVTUGH4KT", 21, "squarelargecorner", "V(51) = 76.4"),
+             // The straight piece of a side holds a fillet 1 at each end, each
+             // 0.767 long by the flank angle 105; a flank turned outwards
+             // (V(63) = 170) never meets the circle.
+             refusedView("IVTUGH4KT", "shortside", "V(51) = 70\nV(62) = 1.5", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's straight sides V(62) = "
+                         "1.5 must be above 1.53465, the fillets 1 at their ends by the "
+                         "flank angle V(63) = 105, and below the side V(61) = 80"),
+             view("IVTUGH4KT", 21, "sidefits", "V(51) = 70\nV(62) = 1.6"),
+             refusedView("IVTUGH4KT", "flanksout", "V(51) = 70\nV(63) = 170", 21,
+                         "IVTUGH4KT_VIEW2_B: the square flange's flanks from its sides "
+                         "V(61) = 80, straight over V(62) = 20 and inclined by V(63) = "
+                         "170, meet no corner circle V(51) = 70"),
+             // The arms 20 wide leave the circle V(51) = 50 with fillets 5 centred
+             // 26 along them: the flange V(61) must end beyond them (at 52 the
+             // fillets stood out as spikes), and the fillets of two arms must stay
+             // apart on the circle. The threads 2 on the circle 53 stay inside the
+             // short arms.
+             refusedView("IVTUGH4KT", "shortarms", "V(61) = 55", 21,
+                         "IVTUGH4KT_VIEW2_C: the flange V(61) = 55 must be above 2 sqrt("
+                         "V(62)^2/4 + (V(51)/2 + V(67))^2 - (V(62)/2 + V(67))^2) = "
+                         "55.6776, where the arms V(62) = 20 still hold their fillets "
+                         "V(67) = 5 at the circle V(51) = 50"),
+             view("IVTUGH4KT", 21, "armsfit", "V(61) = 56\nV(52) = 53\nV(54) = 2"),
+             refusedView("IVTUGH4KT", "widearms", "V(62) = 33", 21,
+                         "IVTUGH4KT_VIEW2_C: the flange's arms V(62) = 33 must be "
+                         "narrower than sqrt 2 (V(51)/2 + V(67)) - 2 V(67) = 32.4264"),
+             view("IVTUGH4KT", 21, "armsapart", "V(62) = 32"),
+             view("IVTUGH4KT", 21, "code8", "V(50) = 8"),
+             view("IVTUGH4KT", 21, "code61", "V(50) = 61"),
+             view("IVTUGH4KT", 31),
+             view("IVTUGH4KT", 41),
+             view("IVTUGH4KT", 51),
+             view("IVTUGH4KT", 61),
+             {.values = "IVTUGH4KT", .code = 73, .status = kNotServed, .at = kGroupInfo},
+         });
 PARTTEST_FAMILY_TABLE(IVTUGH4KT, kGH4);
 
-// The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only, lie in the arms 20
-// wide between the circle 50 drawn across their roots and their ends on V(61) (at 56 the holes
-// straddled the ends 28 out); in the square flange with the corner circle 50 drawn across its
-// noses, on one side of that circle, short of the side 80 and clear of the flanks and each other.
+// The tapped holes V(54) = 8 on the circle V(52) = 60, drawn in mode 1 only but the part's in every
+// code, lie in the arms 20 wide short of their ends on V(61) (at 56 the holes straddled the ends 28
+// out), crossing the circle 50 drawn across the arms' roots where they reach inside it; in the
+// square flange short of the side 80, clear of the flanks and each other, crossing the corner circle
+// drawn across its noses where they reach it.
 const parttest::Table kGH4Holes(
     "IVTUGH4KT",
     {
@@ -467,22 +475,25 @@ const parttest::Table kGH4Holes(
                     "V(52) = 60 must end inside the arms' ends on the flange V(61) "
                     "= 56: V(52) + V(54) = 68 must be below it"),
         view("IVTUGH4KT", 21, "holesinarms", "V(61) = 68.5"),
-        view("IVTUGH4KT", 23, "holesundrawn", "V(61) = 56"),
-        refusedView("IVTUGH4KT", "holesonroots", "V(52) = 57.9", 21,
+        refusedView("IVTUGH4KT", "holesundrawn", "V(61) = 56", 23,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 57.9 must stay clear of the circle between the arms "
-                    "V(51) = 50: V(52) - V(54) = 49.9 must be above it"),
+                    "V(52) = 60 must end inside the arms' ends on the flange V(61) "
+                    "= 56"),
+        {.values = "IVTUGH4KT",
+         .label = "holespastarms",
+         .changes = "V(61) = 56",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 8 on the circle V(52) = 60 must end inside",
+         .at = kGroupBom},
+        view("IVTUGH4KT", 21, "holesonroots", "V(52) = 57.9"),
         view("IVTUGH4KT", 21, "holesclearroots", "V(52) = 58.1"),
         refusedView("IVTUGH4KT", "holesasarms", "V(61) = 100\nV(52) = 75\nV(54) = 20", 21,
                     "IVTUGH4KT_VIEW2_C: the tapped holes V(54) = 20 on the circle "
                     "V(52) = 75 must be narrower than the arms V(62) = 20 they lie "
                     "in"),
         view("IVTUGH4KT", 21, "holesnarrower", "V(61) = 100\nV(52) = 75\nV(54) = 19.9"),
-        refusedView("IVTUGH4KT", "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56", 21,
-                    "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
-                    "V(52) = 56 must not cross the square flange's corner circle "
-                    "V(51) = 50.0001, drawn across them: V(52) - V(54) = 48 to "
-                    "V(52) + V(54) = 64 must lie above or below it"),
+        view("IVTUGH4KT", 21, "squareholesoncircle", "V(51) = 50.0001\nV(52) = 56"),
         view("IVTUGH4KT", 21, "squareholesbeyondcircle", "V(51) = 50.0001\nV(52) = 58.1"),
         refusedView("IVTUGH4KT", "squareholespastside", "V(51) = 50.0001\nV(52) = 72.1", 21,
                     "IVTUGH4KT_VIEW2_B: the tapped holes V(54) = 8 on the circle "
@@ -524,9 +535,8 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
                                             // The flange behind (view 7) is checked as the one in front.
                                             refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be above"),
-                                            refusedView("IVTUGH5KT", "filletacrosslug", "V(48) = 20", 21,
-                                                        "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit"),
+                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+                                            view("IVTUGH5KT", 21, "filletacrosslug", "V(48) = 20"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
                                             {.values = "IVTUGH5KT", .code = 81, .status = kNotServed, .at = kBase},
@@ -567,8 +577,7 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
-                                refusedView("IVTUGH5KT1", "filletacrosslug", "V(48) = 20", 71,
-                                            "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 20 does not fit the outline"),
+                                view("IVTUGH5KT1", 71, "filletacrosslug", "V(48) = 20"),
                                 view("IVTUGH5KT1", 71, "filletshalflug", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
                                 view("IVTUGH5KT1", 63),
@@ -731,6 +740,68 @@ std::string trimmed(std::string s) {
 json setOf(const parttest::Table& table, const char* family, int code) {
     return table.result(family, code).report["sets"];
 }
+// The lug's side 5 high under fillets 5 at x = 180: two arcs of radius 5 about (175.67, 155) and
+// (184.33, 150), w = sqrt(5 (20 - 5)) = 8.66 apart, meet at (180, 152.5); the top lines end at the
+// arcs' ends (the lower one with the first band's line along it), none at the step's corners.
+TEST(IVTUGH2KT, LowLugStepIsAReverseCurve) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 21, "luglow").drawing;
+    const double half = std::sqrt(5.0 * 15.0) / 2;
+    EXPECT_EQ(d.lineEndsAt(180 - half, 150), 2);
+    EXPECT_EQ(d.lineEndsAt(180 + half, 155), 1);
+    EXPECT_EQ(d.lineEndsAt(180, 150) + d.lineEndsAt(180, 155), 0);
+    std::vector<json> centres;
+    for (const json& a : d.of("ARC"))
+        if (std::abs(a["radius"].get<double>() - 5) < 1e-6) centres.push_back(a["center"]);
+    for (const json& c : {json::array({180 - half, 155.0}), json::array({180 + half, 150.0})})
+        EXPECT_EQ(
+            std::count_if(centres.begin(), centres.end(), [&](const json& a) { return parttest::samePoint(a, c); }), 1)
+            << c;
+}
+
+// The third rib below the inner circle: its top and foot halves meet at the middle x = -90, and it
+// ends on the outer circle (radius 60 about (-90, 100)) at x = -90 -+ sqrt(60^2 - 40^2).
+TEST(IVTUGH2KT, RibBelowTheInnerCircleRunsAcross) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 41, "ribbelowinner").drawing;
+    const double end = std::sqrt(60.0 * 60 - 40 * 40);
+    for (double y : {60.0, 50.0}) {
+        EXPECT_EQ(d.lineEndsAt(-90, y), 2) << y;
+        EXPECT_EQ(d.lineEndsAt(-90 - end, y), 2) << y;
+        EXPECT_EQ(d.lineEndsAt(-90 + end, y), 2) << y;
+    }
+}
+
+// A corner circle 0.001 across: the flanks meet each other on the diagonals, each pair in one
+// fillet 5 where the circle 48 takes two (flank to arc, arc to flank) and an arc 24.001 of its own;
+// the fillets 1 at the sides' ends stay.
+TEST(IVTUGH4KT, FlanksMeetBeforeASmallCornerCircle) {
+    const parttest::Drawing &d = kGH4.result("IVTUGH4KT", 21, "squarecornernone").drawing,
+                            &arcs = kGH4.result("IVTUGH4KT", 21, "squaresmallcorner").drawing;
+    EXPECT_EQ(arcs.arcsOfRadius(5) - d.arcsOfRadius(5), 4);
+    EXPECT_EQ(arcs.arcsOfRadius(24.001), 4);
+    EXPECT_EQ(d.arcsOfRadius(1), arcs.arcsOfRadius(1));
+}
+
+// Feet 5 high at x = -+20: arcs of radius 4 about (-+16.42, -159) and 5 about (-+24.48, -155),
+// sqrt(5 (18 - 5)) = 8.06 apart; the base line between the feet ends at the first arcs' ends.
+TEST(IVTUGH2KT, FeetLowerThanTheirFilletsAreReverseCurves) {
+    const parttest::Drawing& d = kGH2.result("IVTUGH2KT", 21, "feetlow").drawing;
+    const double w = std::sqrt(5.0 * 13.0), w1 = w * 4 / 9, w2 = w * 5 / 9;
+    std::vector<json> centres;
+    for (const json& a : d.of("ARC")) centres.push_back(json::array({a["center"], a["radius"]}));
+    for (double side : {-1.0, 1.0}) {
+        EXPECT_EQ(d.lineEndsAt(side * (20 - w1), -155), 1) << side;
+        EXPECT_EQ(d.lineEndsAt(side * 20, -155) + d.lineEndsAt(side * 20, -160), 0) << side;
+        for (auto [x, y, r] : {std::tuple{side * (20 - w1), -159.0, 4.0}, {side * (20 + w2), -155.0, 5.0}})
+            EXPECT_EQ(std::count_if(centres.begin(), centres.end(),
+                                    [&](const json& c) {
+                                        return parttest::samePoint(c[0], json::array({x, y})) &&
+                                               std::abs(c[1].get<double>() - r) < 1e-6;
+                                    }),
+                      1)
+                << x << " " << y;
+    }
+}
+
 TEST(IVTUGH2KT, OpensItsTwoDimensionalSet) { EXPECT_EQ(setOf(kGH2, "IVTUGH2KT", 22), json::array({"IVTUGH2KT "})); }
 TEST(IVTUGH3KT, OpensTheTwoDimensionalSetOfIVTUGH2KT) {
     EXPECT_EQ(setOf(kGH3, "IVTUGH3KT", 24), json::array({"IVTUGH2KT "}));

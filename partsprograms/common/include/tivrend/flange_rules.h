@@ -40,10 +40,18 @@ struct ArmFlangeKeys {
 void RequireArmFlanks(const char* routine, const Values& v, ArmFlangeKeys k);
 
 // The square flange: its corner circle's diameter, the width of its sides' straight pieces, the
-// square's side, the flank angle and the fillets where the flanks meet the corner circle.
+// square's side, the flank angle and the fillets where the flanks meet the corner circle; whether a
+// corner circle the flanks meet each other before is drawn (the flanks' fillet clear of it) rather
+// than refused.
 struct SquareFlangeKeys {
     int32_t circle, straight, side, angle, fillet;
+    bool flanksMeet = false;
 };
+
+// Whether the square flange's flanks (sides E, straight over B, flank angle W) meet each other on
+// the diagonal, rounded by their fillet RF, before they reach the corner circle D1: the fillet RF
+// of a flank and the circle would then lie past the diagonal.
+bool SquareFlanksMeet(double D1, double B, double E, double W, double RF);
 
 // The square flange's sides are straight over B in their middles, with a fillet of radius 1 at
 // each end, where the flanks start inclined by the flank angle W; each flank runs in to the corner
@@ -54,9 +62,11 @@ struct SquareFlangeKeys {
 void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys k);
 
 // The four tapped holes of the arm and square flanges: the circle of their centres and their
-// thread's diameter.
+// thread's diameter; whether they may cross the circle drawn whole across the flange (the arms'
+// D2, the square's corner circle D1), which their circles then simply cross.
 struct TappedHoleKeys {
     int32_t circle, thread;
+    bool acrossCircle = false;
 };
 
 // The holes DT on the circle D3 sit on the axes, one in each arm: each must lie within its arm,
