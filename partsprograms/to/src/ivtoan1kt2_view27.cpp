@@ -3,6 +3,7 @@
 // holes on the hole circle and the tapped holes of both faces. View 7 cuts the circle at the
 // bottom rib's height and repeats the upper ribs at the bottom.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_notched_face.h"
 
 namespace tivrend::to {
 
@@ -144,16 +146,24 @@ void draw27(const An1View& call, bool rear) {
     closeGroup(GO);
     contourSilhouette(GO);
 
+    const bool threads =
+        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    // Threaded holes that reach past the face's edge cut notches through it.
+    const FlangeFace face{V(13) / 2, -chord};
+    const std::vector<FaceHole> ring = HoleRing(V(69), V(75), 6, 0);
+    const bool notched = threads && !HolesWithinFace(ring, face, false);
+    std::optional<NotchedFace> notches;
+    if (notched) notches.emplace(R, face, ring);
     const int32_t GM = openGroup();
     mirror(gather(g1), X1);
     mirror(mirror(gather(g2), X2), X1);
     mirror(gather(g3), X1);
-    if (chorded)
+    if (notched)
+        notches->draw();
+    else if (chorded)
         arc(V(13) / 2, Q2, Q1, V1);
     else
         circle(V(13) / 2, V1);
-    const bool threads =
-        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
     if (threads) circle(V(70) / 2, V1);
     setDefaults(kCentreFont, kCentreWidth);
     int32_t radial = line(P1, P89);
@@ -164,7 +174,7 @@ void draw27(const An1View& call, bool rear) {
     const int32_t La = line(P15, P70);
     line(P16, P77);
     line(P23, P58);
-    if (chorded) line(Q1, Q2);
+    if (chorded && !notched) line(Q1, Q2);
     line(P63, P64);
     line(P64, P65);
     const int32_t Lb = lineW(2, P64, P72);
@@ -198,10 +208,20 @@ void draw27(const An1View& call, bool rear) {
     if (threads) {
         double dc = kSingle0p8 * V(75), dn = V(75);
         int32_t mode = 0, lineWidth = 2, hole = P90, ww = w, ff = f, t0 = 0;
-        THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
-        std::vector<int32_t> holes = {t0};
-        for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), R, 60));
-        fixAll(holes);
+        std::vector<int32_t> holes;
+        if (!notched) {
+            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
+            holes = {t0};
+            for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), R, 60));
+        } else {
+            for (const FaceHole& h : ring) {
+                if (!HoleWithinFace(h, face, false)) continue;
+                hole = Q(h.x, h.y);
+                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
+                holes.push_back(t0);
+            }
+        }
+        if (!holes.empty()) fixAll(holes);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t C3 = circle(V(69) / 2, V1);
         setDefaults(f, w);
