@@ -36,9 +36,12 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
 // across): its edges have no tangent to the circle. The views that draw the arm face on and the
 // models check the same.
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width);
-// Refuses, naming the values, a component whose pin, hub bore, arm or hub core cannot be drawn or
+// Refuses, naming the values, a component whose pin, hub bore, arm or hub cannot be drawn or
 // built (the checks of IVTOAN1KT1_SOLID1_PART1 on the request's values).
 void RequireAn1ComponentShape(const char* routine, const Values& v);
+// Whether the component's bore, starting x0 = V(40) - V(59) from the hub's face, runs through the
+// hub (it starts at the face or behind it): the hub is a tube, its section two strips in the views.
+bool An1BoreThroughHub(double x0);
 // The component of all IVTOAN1 models at the point P: hub, arm and pin, arm and pin swivelled by
 // a12 degrees about the hub's axis.
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

@@ -76,16 +76,16 @@ const parttest::Table kKT2(
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT2: the feet's distance V(24) = 0 must be above 0.001"},
         // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
-        // circle four times as large puts their centres outside the flange (the kernel built no
-        // flange); the feet four times as far apart leave their bosses (no housing body): refused by
+        // circle four times as large puts them outside the flange (the kernel built no flange);
+        // the feet four times as far apart leave their bosses (no housing body): refused by
         // name. Holes on the bolt circle 125 reach past the flange's edge (to 69.5 against its 68)
         // and the lower two past its flat (61.1 below the axis against 60): each cuts a notch
         // through the edge, in both models and in the face views.
         to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
                             "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
         to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
-                            "the flange holes' bolt circle, their centres within the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) = 134.326"),
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
+                            "440 must be below 0.98769 V(13) + V(75) = 148.326"),
         {.values = "IVTOAN1KT2",
          .label = "notchedFlange",
          .changes = "V(69) = 125",
@@ -211,18 +211,18 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
                             "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
                             "= 50 each side"),
-        // The flange's flat must pass below the centres of its lower bolt holes (47.63 below the
-        // axis on the main set), in the detailed model and in the simplified one of a holed variant:
-        // a flat above them leaves holes no bolt can sit in. A flat at 50 cuts the holes (to 54.63),
-        // each a notch through it; one at 55 passes below them.
+        // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
+        // on the main set), in the detailed model and in the simplified one of a holed variant: a
+        // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to
+        // 54.63), each a notch through it; one at 55 passes below them.
         to_test::refusedRun("IVTOAN1KT2", "flatThroughHoles", "V(96) = 33.5", 13,
-                            "IVTOAN1KT2_SOLID13: the flange's bolt holes on the circle V(69) = 110 have their "
-                            "lowest centres V(69)/2 cos 30 = 47.6314 below the axis: the flange's flat V(96) = "
-                            "33.5 must lie below them"),
-        to_test::refusedRun("IVTOAN1KT2", "flatOverHoleCentres", "V(96) = 45", 11,
-                            "IVTOAN1KT2_SOLID11: the flange's bolt holes on the circle V(69) = 110 have their "
-                            "lowest centres V(69)/2 cos 30 = 47.6314 below the axis: the flange's flat V(96) = "
-                            "45 must lie below them"),
+                            "IVTOAN1KT2_SOLID13: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
+                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
+                            "V(96) = 33.5 must lie below that, for them to cut into the flange"),
+        to_test::refusedRun("IVTOAN1KT2", "flatOverHoleTops", "V(96) = 40", 11,
+                            "IVTOAN1KT2_SOLID11: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
+                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
+                            "V(96) = 40 must lie below that, for them to cut into the flange"),
         {.values = "IVTOAN1KT2",
          .label = "holesOverFlat",
          .changes = "V(96) = 50",
