@@ -118,6 +118,25 @@ public:
     }
     int32_t domedFoot(int32_t footAxis) const {
         const double* a = a_;
+        // The lower part, a19 across, ends in a dome of its radius: where it is shorter than that
+        // radius, the dome's cap alone hangs below the upper part.
+        const double rho = a[19] / 2, lower = a[29] + Zf - a[27];
+        if (An2DomeCapOnly(rho, lower)) {
+            const double cap = An2DomeCapRadius(rho, lower);
+            const double zc = -a[29] + rho, t = std::atan2(cap, rho - lower) / 2;
+            const std::vector<int32_t> p = m_.points({{XF, 0, Zf},
+                                                      {XF, a[17] / 3, Zf},
+                                                      {XF, a[17] / 3, Zf - a[27]},
+                                                      {XF, cap, Zf - a[27]},
+                                                      {XF, rho * std::sin(t), zc - rho * std::cos(t)},
+                                                      {XF, 0, -a[29]}});
+            const int32_t group = build3d::openGroup();
+            for (size_t i = 0; i < 3; ++i) build3d::line(p[i], p[i + 1]);
+            arc3(p[3], p[4], p[5]);
+            build3d::line(p[5], p[0]);
+            build3d::closeGroup();
+            return build3d::revolve(area(group), footAxis);
+        }
         const std::vector<int32_t> p = m_.points({{XF, 0, Zf},
                                                   {XF, a[17] / 3, Zf},
                                                   {XF, a[17] / 3, Zf - a[27]},
@@ -297,6 +316,12 @@ int32_t simplified(int32_t P, const double* a, std::string* missing) {
 }
 
 }  // namespace
+
+bool An2DomeCapOnly(double rho, double lower) { return lower < rho + kKernelTolerance; }
+
+double An2DomeCapRadius(double rho, double lower) {
+    return lower >= rho ? rho : std::sqrt(rho * rho - (rho - lower) * (rho - lower));
+}
 
 int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,

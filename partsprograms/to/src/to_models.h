@@ -128,6 +128,11 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
                                  std::string* missing = nullptr);
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing = nullptr);
+// The domed foot of the IVTOAN2 side component: its lower part, `lower` long and 2 rho across, ends
+// in a dome of radius rho. Where the part is no longer than rho (by the kernel's tolerance) the
+// dome's cap alone hangs below the upper part (true), its top An2DomeCapRadius across.
+bool An2DomeCapOnly(double rho, double lower);
+double An2DomeCapRadius(double rho, double lower);
 // The side component at the point P on the housing's -x wall: detailed (9 solids) and
 // simplified (6 solids); the caller sets the style.
 int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

@@ -108,19 +108,22 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         {.values = family, .label = "noBoss", .changes = "V(93) = 0", .code = 13, .at = kBom, .solids = solids13 - 1},
         // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
         // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
-        // axis), a domed foot whose rounding does not fit under the foot plate, a housing too short
-        // for its inner outline, rounded corners longer than their sides, sockets wider than their
-        // heads' faces, tangents from a point inside the circle they should touch.
+        // axis), a domed foot whose lower part ends above the foot plate's bottom, a housing too
+        // short for its inner outline, rounded corners longer than their sides, sockets wider than
+        // their heads' faces, tangents from a point inside the circle they should touch. A dome wider
+        // than its lower part is long (60 in radius against 18) hangs as its cap alone, in the models
+        // and in the side and face views.
         to_test::refusedRun(family.c_str(), "collarInBore", "V(41) = 0.001", 11,
                             "the collar V(41) = 0.001 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "collarChamferInBore", "V(41) = 70", 13,
                             "the collar V(41) = 70 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "thickFootPlate", "V(76) = 40", 11,
-                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
-                            "V(62)/2 = 197"),
-        to_test::refusedRun(family.c_str(), "wideDome", "V(62) = 120", 13,
-                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
-                            "V(62)/2 = 212"),
+                            "the dome's bottom below the axis, below its upper part, V(80) = 170 must be above "
+                            "V(77) + V(76) + V(75) + 0.001 = 182.001"),
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 13, .at = kBom, .solids = solids13},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 31, .at = kOrigin},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 41, .at = kBelow},
         to_test::refusedRun(family.c_str(), "shortHousing", "V(86) = 0", 11,
                             "the housing's length along +x V(86) = 0 must be above V(94) + V(50) = 14"),
         to_test::refusedRun(family.c_str(), "shortHousingBack", "V(87) = 0.001", 11,
