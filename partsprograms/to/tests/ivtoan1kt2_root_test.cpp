@@ -103,21 +103,12 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
                             "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
                             "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
-        // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
-        // a flange of 150 passes it (the 2D interface's error 86, naming no value; four times as large
-        // the models' recess refuses it first); 140 still meets it.
-        {.values = "IVTOAN1KT2",
-         .label = "wideFace",
-         .changes = "V(13) = 150",
-         .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
-        {.values = "IVTOAN1KT2",
-         .label = "wideFace",
-         .changes = "V(13) = 150",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
+        // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line: a
+        // flange of 150 reaches past it (the 2D interface's error 86, naming no value; then refused
+        // in these views alone while every other code drew the size) and covers the edge, the steps'
+        // line and the webs above it, drawn only outside the face; 140 still meets the edge.
+        {.values = "IVTOAN1KT2", .label = "wideFace", .changes = "V(13) = 150", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "wideFace", .changes = "V(13) = 150", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
         // They also cut it with the diagonal band's inner lines, V(48)/2 from the axis, and with a
         // chord: the flat V(96) below the axis (view 2) or the bottom rib's height
