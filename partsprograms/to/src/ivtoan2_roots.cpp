@@ -338,6 +338,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), std::sqrt(2.0) * r.V(36) - r.V(40), r.V(42), r.V(43));
     RefuseAn2SocketHeads(r.v);
     if (!simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
+    RequireAn2SideShape(r.v, simplifiedFirst);
 }
 
 // A size gets one answer in every code: each code makes its own checks first, then those of both

@@ -128,6 +128,9 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
                                  std::string* missing = nullptr);
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing = nullptr);
+// Refuses (naming the values) a side component of the IVTOAN2 families that either model cannot
+// build: the check every code of the two families makes, first the model's own where it builds.
+void RequireAn2SideShape(const Values& v, bool simplifiedFirst);
 // The domed foot of the IVTOAN2 side component: its lower part, `lower` long and 2 rho across, ends
 // in a dome of radius rho. Where the part is no longer than rho (by the kernel's tolerance) the
 // dome's cap alone hangs below the upper part (true), its top An2DomeCapRadius across.

@@ -158,10 +158,10 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "the main cylinder's first and third steps V(124) = 240"),
         {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
         // The models refuse the steps the views 4 and 5 cannot join, so that the size has one answer
-        // (the simplified level's joined plate would still build steps of 230).
-        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_VIEW45",
-                     "the main cylinder's first and third steps V(124) = 240 and the second cylinder's wide steps "
-                     "V(71) = 40 must differ by less than twice their axes' distance"),
+        // (the simplified level's joined plate would still build steps of 230; at 240 it names its
+        // own tangent first).
+        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the main cylinder's first and third steps V(124) = 240 are too wide for the joined plate"),
         modelRefused(family, "widerSteps", "V(124) = 230", 13, "IVTOAN2KT1_VIEW45",
                      "the main cylinder's first and third steps V(124) = 230 and the second cylinder's wide steps "
                      "V(71) = 40 must differ by less than twice their axes' distance"),
@@ -186,13 +186,24 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "wideFootPlate", "V(32) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
                      "the foot plate's round end V(32) = 240 must be below 152.315"),
         // The simplified level's joined plate carries the end plate's tangent down to the bracket's
-        // side: from a round end of 131 on it meets that side below the foot plate (the plate was not
-        // built, naming no value); 130 still builds.
-        modelRefused(family, "wideJoinedPlate", "V(123) = 131", 13, "IVTOAN2KT1_SOLID13_PART1",
-                     "the main cylinder's second step V(123) = 131 is too large for the joined plate: its tangent "
-                     "from the first step V(124) = 60 (V(71) = 40) to the round end of that diameter about the "
-                     "second axis (V(23) = 60) meets the bracket's side V(124)/2 beside the axis 157.542 below it, "
-                     "not above the foot plate's level V(76) + V(77) = 150"),
+        // side: from a round end of 131 on the tangent reaches the foot plate's level first (the
+        // plate was not built, naming no value; then refused by the simplified model alone while
+        // every other code drew the size) and cuts the bracket's corner; 130 meets the side. A
+        // round end past the tangent's start is refused in every code.
+        {.values = family,
+         .label = "wideJoinedPlate",
+         .changes = "V(123) = 131",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        {.values = family,
+         .label = "widerJoinedPlate",
+         .changes = "V(123) = 136.5",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        modelRefused(family, "wideEndPlate", "V(123) = 139", 21, "IVTOAN2KT1_SOLID11_PART2",
+                     "the main cylinder's second step V(123) = 139 must be below 138.4"),
         {.values = family,
          .label = "joinedPlateNearBound",
          .changes = "V(123) = 130",
