@@ -7,6 +7,7 @@
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "to_models.h"
 
 namespace tivrend::to {
 
@@ -48,19 +49,40 @@ void armSide(int32_t width, int32_t font, int32_t P, double RA, double ALPHA, do
                                           Q(a.xe, DH / 2)};
     const int32_t Q15 = Q(a.xe, -DH / 2), Q16 = Q(a.xa, 57 * c), Q17 = Q(a.xe, 57 * c);
     const int32_t Q18 = Q(a.xe + 2, 0), Q19 = Q(a.xm, RS / 2 - DH / 2);
-    const int32_t G1 = openGroup();
-    const std::vector<int32_t> lines = closedLines(outline);
-    fillet(lines[8], lines[9], WS / 2);
-    fillet(lines[9], lines[10], WS / 2);
-    closeGroup(G1);
-    contourSilhouette(G1);
+    std::vector<int32_t> groups;
+    if (An1BoreThroughHub(a.xb)) {
+        // The bore runs through the hub: its section is a strip each side of the bore, the arm's
+        // side one reaching to the arm.
+        const int32_t B1 = Q(0, -DB / 2), B2 = Q(0, DB / 2);
+        const int32_t G0 = openGroup();
+        const std::vector<int32_t> upper = closedLines({outline[0], B2, outline[6], outline[7], outline[8], outline[9],
+                                                        outline[10], outline[11], outline[12], outline[13]});
+        fillet(upper[4], upper[5], WS / 2);
+        fillet(upper[5], upper[6], WS / 2);
+        closeGroup(G0);
+        contourSilhouette(G0);
+        const int32_t G1 = openGroup();
+        closedLines({B1, outline[1], outline[2], outline[3]});
+        closeGroup(G1);
+        contourSilhouette(G1);
+        groups = {G0, G1};
+    } else {
+        const int32_t G1 = openGroup();
+        const std::vector<int32_t> lines = closedLines(outline);
+        fillet(lines[8], lines[9], WS / 2);
+        fillet(lines[9], lines[10], WS / 2);
+        closeGroup(G1);
+        contourSilhouette(G1);
+        groups = {G1};
+    }
     const int32_t G2 = openGroup();
     line(outline[3], outline[6]);
     line(outline[8], outline[11]);
     line(outline[13], Q15);
     line(Q16, Q17);
     closeGroup(G2);
-    fixAll({G1, G2});
+    groups.push_back(G2);
+    fixAll(groups);
     centreLine(Q18, TA + 10, 0, 1);
     centreLine(Q19, 0, kSingle1p1 * RS / 2, 3);
     setDefaults(font, width);
@@ -127,14 +149,38 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
                                           Q(a.xm + WS / 2, yt), Q(a.xm + WS / 2, -DH / 2), Q(0, -DH / 2)};
     const int32_t Q13 = Q(a.xe, DH / 2), Q14 = Q(a.xe, -DH / 2), Q15 = Q(-TA, 0);
     const bool rear = sx < 0;
+    // The lines of the outline from the pin's slot on, lines[7] to lines[9]; where the bore runs
+    // through the hub, its section is a strip each side of the bore, the pin's side one holding the
+    // slot.
+    std::vector<int32_t> groups, lines;
+    const bool through = An1BoreThroughHub(a.xb);
+    const int32_t B1 = through ? Q(0, DB / 2) : 0, B2 = through ? Q(0, -DB / 2) : 0;
     const int32_t G1 = openGroup();
-    const std::vector<int32_t> lines = closedLines(outline);
-    if (rear) {
-        fillet(lines[7], lines[8], WS / 2);
-        fillet(lines[8], lines[9], WS / 2);
+    if (through) {
+        closedLines({outline[0], outline[1], outline[2], B1});
+        closeGroup(G1);
+        contourSilhouette(G1);
+        const int32_t G0 = openGroup();
+        const std::vector<int32_t> lower =
+            closedLines({B2, outline[5], outline[6], outline[7], outline[8], outline[9], outline[10], outline[11]});
+        lines = {0, 0, 0, 0, 0, 0, 0, lower[3], lower[4], lower[5]};
+        if (rear) {
+            fillet(lines[7], lines[8], WS / 2);
+            fillet(lines[8], lines[9], WS / 2);
+        }
+        closeGroup(G0);
+        contourSilhouette(G0);
+        groups = {G1, G0};
+    } else {
+        lines = closedLines(outline);
+        if (rear) {
+            fillet(lines[7], lines[8], WS / 2);
+            fillet(lines[8], lines[9], WS / 2);
+        }
+        closeGroup(G1);
+        contourSilhouette(G1);
+        groups = {G1};
     }
-    closeGroup(G1);
-    contourSilhouette(G1);
     // The relief line's ends are made before the group, so that they stay construction points.
     const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
     const int32_t G2 = openGroup();
@@ -151,7 +197,8 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
         line(Q13, Q14);
     }
     closeGroup(G2);
-    fixAll({G1, G2});
+    groups.push_back(G2);
+    fixAll(groups);
     centreLine(Q15, TA + 5, 0, 1);
     setDefaults(font, width);
 }

@@ -10,6 +10,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -141,7 +142,20 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
     const int32_t areaK14 =
         m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
-    const int32_t areaK4 = circleArea(K4, J), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
+    // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
+    const std::vector<FaceHole> ring = HoleRing(*a32, *a36, 6, 0);
+    const FlangeFace face{*a2 / 2, *a2};
+    std::vector<int32_t> inner = J, cutters;
+    if (!HolesWithinFace(ring, face, true)) {
+        inner.clear();
+        const int32_t back = build3d::direction({0, 0, -1});
+        for (const FaceHole& h : ring)
+            if (HoleWithinFace(h, face, true))
+                inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
+            else
+                cutters.push_back(extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, 17));
+    }
+    const int32_t areaK4 = circleArea(K4, inner), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
     const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
                   dX = build3d::direction({1, 0, 0}), dZ = build3d::direction({0, 0, 1});
 
@@ -189,7 +203,7 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         return id;
     };
     add("hub", extrudeAlong(areaK3, dZn, *a5));
-    const int32_t frontFlange = add("front flange", extrudeAlong(areaK4, dZn, 15));
+    const int32_t frontFlange = add("front flange", cutNotches(extrudeAlong(areaK4, dZn, 15), cutters));
     add("collar", extrudeAlong(areaK15, dZn, L));
     add("back flange", build3d::shifted(frontFlange, {0, 0, 2 * *a3 - *a5 + 15}));
     add("cross web", extrudeAlong(areaK5, dX, *a10 - *a14 / 2 + *a19));

@@ -8,6 +8,7 @@
 
 #include "tivrend/constants.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -60,12 +61,24 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // The collars with their flange ends, holed or plain.
     auto collar = [&](bool holed, double z, double sign) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
-        std::vector<int32_t> holes;
+        std::vector<int32_t> holes, cutters;
+        const double length = *a6 / 2 - *a21;
+        // A hole that reaches past the flange's edge is cut from the collar, a notch through the edge.
+        const FlangeFace face{*a20 / 2, *a20};
         if (holed)
-            for (UV p : {UV{-s, c}, UV{s, c}, UV{-s, -c}, UV{s, -c}, UV{-*a19 / 2, 0}, UV{*a19 / 2, 0}})
-                holes.push_back(f.circle(*a27, p.u, p.v));
+            for (UV p : {UV{-s, c}, UV{s, c}, UV{-s, -c}, UV{s, -c}, UV{-*a19 / 2, 0}, UV{*a19 / 2, 0}}) {
+                if (HoleWithinFace({p.u, p.v, *a27 / 2}, face, true)) {
+                    holes.push_back(f.circle(*a27, p.u, p.v));
+                    continue;
+                }
+                SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a27, p.u, p.v)), sign, length + 2));
+            }
         const int32_t outer = f.circle(*a20, 0, 0);
-        return extrudeSimplified(f, circleArea(outer, holes), sign, *a6 / 2 - *a21);
+        const int32_t body = extrudeSimplified(f, circleArea(outer, holes), sign, length);
+        if (cutters.empty()) return body;
+        setSimplifiedStyle();
+        return cutNotches(body, cutters);
     };
     const int32_t front = collar(frontHoled, frontHoled ? -*a21 : 0, -1);
     const int32_t back = collar(backHoled, backHoled ? *a21 - *a6 : -*a6, 1);

@@ -2,6 +2,7 @@
 // strips mirrored into the four quadrants, and by the variant code the six threaded holes on the
 // hole circle and the tapped holes of the upper and lower faces.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "draw2d.h"
@@ -9,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_notched_face.h"
 
 namespace tivrend::to {
 
@@ -139,6 +141,15 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     const int32_t L37 = thin(P108, P109), L38 = thin(P109, P110), F5 = round(L37, L38, 2);
     setDefaultWidth(w);
 
+    const bool face =
+        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    // Threaded holes that reach past the face's edge cut notches through it.
+    const FlangeFace flange{R, 2 * R};
+    const std::vector<FaceHole> ring = HoleRing(V(69), V(75), 6, 0);
+    const bool notched = face && !HolesWithinFace(ring, flange, false);
+    std::optional<NotchedFace> notches;
+    if (notched) notches.emplace(P, flange, ring);
+
     const int32_t G1 = openGroup();
     closedLines(outline);
     closeGroup(G1);
@@ -149,9 +160,10 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
         gather({L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, F1, F2, F3, F4, L34, L35, L36});
     const int32_t M1 = mirror(GRP1, L19), M2 = mirror(GRP1, L20), M3 = mirror(M1, L20);
     const int32_t GRP2 = gather({L37, L38, F5}), M4 = mirror(GRP2, L20);
-    circle(R, N);
-    const bool face =
-        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    if (notched)
+        notches->draw();
+    else
+        circle(R, N);
     if (face) circle(V(70) / 2, N);
     setDefaults(kCentreFont, kCentreWidth);
     int32_t diagonal = line(P, P105);
@@ -201,10 +213,20 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     if (face) {
         double dc = kSingle0p8 * V(75), dn = V(75);
         int32_t mode = 0, lineWidth = 2, hole = P106, ww = w, ff = f, g3 = 0;
-        THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
-        std::vector<int32_t> holes = {g3};
-        for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), P, 60));
-        fixAll(holes);
+        std::vector<int32_t> holes;
+        if (!notched) {
+            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
+            holes = {g3};
+            for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), P, 60));
+        } else {
+            for (const FaceHole& h : ring) {
+                if (!HoleWithinFace(h, flange, false)) continue;
+                hole = Q(h.x, h.y);
+                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
+                holes.push_back(g3);
+            }
+        }
+        if (!holes.empty()) fixAll(holes);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t C4 = circle(V(69) / 2, N);
         setDefaults(f, w);

@@ -79,8 +79,9 @@ const ValueRule kSideStubModelRules[] = {
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
 // a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13); the six
-// flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart and within
-// the flange's outline, a circle the kernel makes of 20 straight sides.
+// flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart and cut
+// into the flange's outline, a circle the kernel makes of 20 straight sides: a hole reaching past
+// the outline cuts a notch through its edge.
 const ValueRule kSideStubSolidRules[] = {
     {13, "the flange", '>', "0.001"},
     {17, "the shaft's length", '>', "0.001"},
@@ -91,7 +92,7 @@ const ValueRule kSideStubSolidRules[] = {
     {96, "the flange flat's distance from the axis", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
     {75, "the flange holes", '<', "V(69)/2"},
-    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)"},
+    {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)"},
 };
 
 // The simplified model's ribs, V(22) thick, and its housing block, whose outline runs round

@@ -11,6 +11,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -97,7 +98,20 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         build3d::closeGroup();
         return build3d::contour({group});
     };
-    const int32_t areaK4 = build3d::surface(flangeOutline(-*a3), contoursOf(J));
+    // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
+    const std::vector<FaceHole> ring = HoleRing(*a28, *a32, 6, 0);
+    const FlangeFace face{*a2 / 2, *a34};
+    std::vector<int32_t> inner = J, cutters;
+    if (!HolesWithinFace(ring, face, true)) {
+        inner.clear();
+        const int32_t back = build3d::direction({0, 0, -1});
+        for (const FaceHole& h : ring)
+            if (HoleWithinFace(h, face, true))
+                inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
+            else
+                cutters.push_back(extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, 17));
+    }
+    const int32_t areaK4 = build3d::surface(flangeOutline(-*a3), contoursOf(inner));
     const int32_t areaK4b = build3d::surface(flangeOutline(-*a3 - 15));
     const int32_t areaK1 = RelativeModel::loopArea(k1Points), areaK3 = circleArea(K3);
     const std::initializer_list<Vec> k2 = {{nl, *a15, zT}, {nl, *a15, zB}, {nr, *a15, zB}, {nr, *a15, zT}};
@@ -192,7 +206,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         return copy;
     };
     add("shaft", extrudeAlong(areaK3, dZn, *a5));
-    const int32_t frontFlange = add("front flange", extrudeAlong(areaK4, dZn, 15));
+    const int32_t frontFlange = add("front flange", cutNotches(extrudeAlong(areaK4, dZn, 15), cutters));
     add("hub", extrudeAlong(areaK4b, dZn, L));
     add("back flange", build3d::shifted(frontFlange, {0, 0, 2 * *a3 - *a5 + 15}));
     add("cross web", extrudeAlong(areaK5, dX, *a19 + *a10 - *a14 / 2));

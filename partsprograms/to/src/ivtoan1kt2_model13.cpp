@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -65,11 +66,23 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         int32_t right = f.point(t, -*a28), left = f.point(-t, -*a28);
         const double r = DISTANCE_2_PNT(&o, &right);
         const int32_t outline = build3d::contour({build3d::arc(r, right, left, pl, 1), build3d::line(left, right)});
-        std::vector<int32_t> holes;
+        std::vector<int32_t> holes, cutters;
+        const double length = *a14 / 2 + *a19;
+        // A hole that reaches past the flange's edge is cut from the body, a notch through the edge.
+        const FlangeFace face{*a16 / 2, *a28};
         if (holed)
-            for (UV p : {UV{hs, hc}, UV{hs, -hc}, UV{-hs, hc}, UV{-*a17 / 2, 0}, UV{*a17 / 2, 0}, UV{-hs, -hc}})
-                holes.push_back(f.circle(*a23, p.u, p.v));
-        return extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a14 / 2 + *a19);
+            for (UV p : {UV{hs, hc}, UV{hs, -hc}, UV{-hs, hc}, UV{-*a17 / 2, 0}, UV{*a17 / 2, 0}, UV{-hs, -hc}}) {
+                if (HoleWithinFace({p.u, p.v, *a23 / 2}, face, true)) {
+                    holes.push_back(f.circle(*a23, p.u, p.v));
+                    continue;
+                }
+                SolidFrame c({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                cutters.push_back(extrudeSimplified(c, circleArea(c.circle(*a23, p.u, p.v)), sign, length + 2));
+            }
+        const int32_t body = extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, length);
+        if (cutters.empty()) return body;
+        setSimplifiedStyle();
+        return cutNotches(body, cutters);
     };
     const int32_t front = flange(frontHoled, frontHoled ? -*a19 : 0, -1);
     const int32_t back = flange(backHoled, backHoled ? *a19 - *a14 : -*a14, 1);

@@ -2,7 +2,9 @@
 // mirrored into the quadrants, the radial centre lines and by the variant code the six threaded
 // holes on the hole circle and the tapped holes of both faces. View 7 cuts the circle at the
 // bottom rib's height and repeats the upper ribs at the bottom.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_notched_face.h"
 
 namespace tivrend::to {
 
@@ -21,16 +24,45 @@ using namespace draw2d;
 
 namespace {
 
+// The pieces of the line from p to q outside the face about R: the disc of radius r above the chord
+// y = c (offsets from R).
+std::vector<std::pair<int32_t, int32_t>> outsideFace(int32_t R, int32_t p, int32_t q, double r, double c) {
+    const auto [ax, ay] = offsetFrom(p, R);
+    const auto [bx, by] = offsetFrom(q, R);
+    const double dx = bx - ax, dy = by - ay, a = dx * dx + dy * dy, b = 2 * (ax * dx + ay * dy);
+    const double disc = b * b - 4 * a * (ax * ax + ay * ay - r * r);
+    if (!(a > 0) || disc <= 0) return {{p, q}};
+    double from = (-b - std::sqrt(disc)) / (2 * a), to = (-b + std::sqrt(disc)) / (2 * a);
+    // Within the half plane above the chord.
+    if (std::fabs(dy) > 0) {
+        const double t = (c - ay) / dy;
+        if (dy > 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+    } else if (!(ay > c)) {
+        return {{p, q}};
+    }
+    from = std::max(from, 0.0);
+    to = std::min(to, 1.0);
+    const double least = kKernelTolerance / std::sqrt(a);
+    if (!(to - from > least)) return {{p, q}};
+    std::vector<std::pair<int32_t, int32_t>> pieces;
+    auto along = [&](double t) { return at(R, ax + t * dx, ay + t * dy); };
+    if (from > least) pieces.push_back({p, along(from)});
+    if (to < 1 - least) pieces.push_back({along(to), q});
+    return pieces;
+}
+
 void draw27(const An1View& call, bool rear) {
     const Values& v = call.r.v;
     auto V = [&](int32_t n) { return v(n); };
     const int32_t w = call.r.width, f = call.r.font, R = *call.anchor;
     // The face circle meets the side bar's edge x = -V(22)/2 below the steps' line y = V(47).
     const double reach = std::hypot(V(47), V(22) / 2);
-    if (!(V(13) / 2 < reach))
-        Refuse("IVTOAN1KT2_VIEW27", "the flange V(13) = " + Num(V(13)) + " must be below " + Num(2 * reach) +
-                                        ": its circle meets the side bar's edge V(22)/2 = " + Num(V(22) / 2) +
-                                        " beside the axis below the steps' line V(47) = " + Num(V(47)));
+    // A face circle that reaches past the side bar's edge above the steps' line covers the edge and
+    // the lines about it: the housing's lines are drawn only outside the face.
+    const bool covered = !(V(13) / 2 < reach);
     setDefaults(f, w);
     auto Q = [&](double x, double y) { return at(R, x, y); };
     const int32_t P1 = Q(0, 0), V1 = normalAt(P1);
@@ -74,7 +106,7 @@ void draw27(const An1View& call, bool rear) {
     const int32_t Q3 = cut(l2829, l2627), Q4 = cut(l3233, C1), Q5 = cut(line(P34, P35), C1);
     const int32_t Q6 = cut(l3637, l2829), Q7 = cut(line(P38, P39), l3233), Q8 = cut(line(P4, P5), l3637);
     const int32_t Q9 = cut(l2627, line(P30, P31)), Q10 = cut(line(P40, P41), line(P34, P35));
-    const int32_t Q11 = cut(line(P42, P43), line(P6, P46)), Q12 = cut(C1, line(P47, P48));
+    const int32_t Q11 = cut(line(P42, P43), line(P6, P46)), Q12 = covered ? P48 : cut(C1, line(P47, P48));
     const int32_t Q13 = cut(C1, line(P49, P50));
     const auto [x6, y6] = offsetFrom(Q6, R);
     const int32_t P56 = Q(x6, -y6), P57 = Q(x6, -V(38)), P58 = Q(-V(40), V(94) - V(39));
@@ -106,7 +138,14 @@ void draw27(const An1View& call, bool rear) {
     const int32_t X1 = line(P1, P44), X2 = line(P1, P45);
     auto lines = [&](std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> list) {
         std::vector<int32_t> ids;
-        for (auto [p, q, width] : list) ids.push_back(lineW(width, p, q));
+        for (auto [p, q, width] : list) {
+            if (!covered) {
+                ids.push_back(lineW(width, p, q));
+                continue;
+            }
+            for (auto [a, b] : outsideFace(R, p, q, V(13) / 2, chorded ? chord : -V(13)))
+                ids.push_back(lineW(width, a, b));
+        }
         setDefaultWidth(w);
         return ids;
     };
@@ -144,16 +183,24 @@ void draw27(const An1View& call, bool rear) {
     closeGroup(GO);
     contourSilhouette(GO);
 
+    const bool threads =
+        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    // Threaded holes that reach past the face's edge cut notches through it.
+    const FlangeFace face{V(13) / 2, -chord};
+    const std::vector<FaceHole> ring = HoleRing(V(69), V(75), 6, 0);
+    const bool notched = threads && !HolesWithinFace(ring, face, false);
+    std::optional<NotchedFace> notches;
+    if (notched) notches.emplace(R, face, ring);
     const int32_t GM = openGroup();
     mirror(gather(g1), X1);
     mirror(mirror(gather(g2), X2), X1);
     mirror(gather(g3), X1);
-    if (chorded)
+    if (notched)
+        notches->draw();
+    else if (chorded)
         arc(V(13) / 2, Q2, Q1, V1);
     else
         circle(V(13) / 2, V1);
-    const bool threads =
-        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
     if (threads) circle(V(70) / 2, V1);
     setDefaults(kCentreFont, kCentreWidth);
     int32_t radial = line(P1, P89);
@@ -164,7 +211,7 @@ void draw27(const An1View& call, bool rear) {
     const int32_t La = line(P15, P70);
     line(P16, P77);
     line(P23, P58);
-    if (chorded) line(Q1, Q2);
+    if (chorded && !notched) line(Q1, Q2);
     line(P63, P64);
     line(P64, P65);
     const int32_t Lb = lineW(2, P64, P72);
@@ -198,10 +245,20 @@ void draw27(const An1View& call, bool rear) {
     if (threads) {
         double dc = kSingle0p8 * V(75), dn = V(75);
         int32_t mode = 0, lineWidth = 2, hole = P90, ww = w, ff = f, t0 = 0;
-        THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
-        std::vector<int32_t> holes = {t0};
-        for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), R, 60));
-        fixAll(holes);
+        std::vector<int32_t> holes;
+        if (!notched) {
+            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
+            holes = {t0};
+            for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), R, 60));
+        } else {
+            for (const FaceHole& h : ring) {
+                if (!HoleWithinFace(h, face, false)) continue;
+                hole = Q(h.x, h.y);
+                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
+                holes.push_back(t0);
+            }
+        }
+        if (!holes.empty()) fixAll(holes);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t C3 = circle(V(69) / 2, V1);
         setDefaults(f, w);

@@ -11,6 +11,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -104,7 +105,29 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     build3d::arc(*a2 / 2, L, R, flangePlacement, 0);
     build3d::closeGroup();
     const int32_t K4 = build3d::contour({k4Group});
-    const std::vector<int32_t> Jc = contoursOf(J);
+    // Holes that reach past the flange's edge or its flat are cut from it, each a notch through the
+    // edge.
+    const std::vector<FaceHole> ring = HoleRing(*a28, *a32, 4, 45);
+    const FlangeFace face{*a2 / 2, *a33};
+    const bool notched = !J.empty() && !HolesWithinFace(ring, face, true);
+    std::vector<int32_t> inner = J;
+    if (notched) {
+        inner.clear();
+        for (const FaceHole& h : ring)
+            if (HoleWithinFace(h, face, true)) inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
+    }
+    const double flangeLength = (*a5 - *a7) / 2 - *a3;
+    auto cutters = [&](bool holed) {
+        std::vector<int32_t> made;
+        const int32_t back = build3d::direction({0, 0, -1});
+        if (holed && notched)
+            for (const FaceHole& h : ring)
+                if (!HoleWithinFace(h, face, true))
+                    made.push_back(
+                        extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, flangeLength + 2));
+        return made;
+    };
+    const std::vector<int32_t> Jc = contoursOf(inner);
     const int32_t frontArea = build3d::surface(K4, frontHoled ? Jc : std::vector<int32_t>{});
     const int32_t backArea = build3d::surface(K4, backHoled ? Jc : std::vector<int32_t>{});
     const int32_t areaK1 = RelativeModel::loopArea(k1), areaK3 = circleArea(K3), areaK13 = circleArea(K13);
@@ -174,8 +197,8 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         return id;
     };
     add("hub", extrudeAlong(areaK3, dZn, *a5));
-    add("front flange", extrudeAlong(frontArea, dZn, (*a5 - *a7) / 2 - *a3));
-    const int32_t back = add("back flange", extrudeAlong(backArea, dZn, (*a5 - *a7) / 2 - *a3));
+    add("front flange", cutNotches(extrudeAlong(frontArea, dZn, flangeLength), cutters(frontHoled)));
+    const int32_t back = add("back flange", cutNotches(extrudeAlong(backArea, dZn, flangeLength), cutters(backHoled)));
     shift(back, {0, 0, *a3 - (*a7 + (*a5 - *a7) / 2)});
     add("cross web", extrudeAlong(areaK5, dX, *a19 + *a10 - 2 * *a14));
     add("mid plate", extrudeAlong(areaK6, dZn, *a13));

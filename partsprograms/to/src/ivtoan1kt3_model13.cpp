@@ -2,6 +2,7 @@
 // beside the housing, the housing block less the foot holes of the variant code, the hub, a
 // D-shaped flange on each face (holed when the code asks for it) and four rib blocks between the
 // housing faces and the flanges.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -98,13 +100,32 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         const int32_t R = f.point(c, -*a28), L = f.point(-c, -*a28);
         const int32_t chord = frontLine ? build3d::line(R, L) : build3d::line(L, R);
         const int32_t outline = build3d::contour({chord, f.arc(0, 0, R, L, 1)});
-        std::vector<int32_t> holes;
-        if (holed && *a25 > 0) {
+        std::vector<int32_t> holes, cutters;
+        // A hole that reaches past the flange's edge or its flat is cut from the body, a notch
+        // through the edge.
+        const FlangeFace face{r, *a28};
+        const std::vector<UV> centres = {{s, -s}, {-s, s}, {s, s}, {-s, -s}};
+        const bool within = std::all_of(centres.begin(), centres.end(), [&](UV p) {
+            return HoleWithinFace({p.u, p.v, *a25 / 2}, face, true);
+        });
+        if (holed && *a25 > 0 && within) {
             const int32_t h1 = f.circle(*a25, s, -s), h2 = f.circle(*a25, -s, s), h3 = f.circle(*a25, s, s),
                           h4 = f.circle(*a25, -s, -s);
             holes = {h2, h3, h4, h1};
+        } else if (holed && *a25 > 0) {
+            for (UV p : centres) {
+                if (HoleWithinFace({p.u, p.v, *a25 / 2}, face, true)) {
+                    holes.push_back(f.circle(*a25, p.u, p.v));
+                    continue;
+                }
+                SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a25, p.u, p.v)), sign, *a13 / 2 + 2));
+            }
         }
-        return extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a13 / 2);
+        const int32_t body = extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a13 / 2);
+        if (cutters.empty()) return body;
+        setSimplifiedStyle();
+        return cutNotches(body, cutters);
     };
     const int32_t front = flange(frontHoled, -*a17, -1, true);
     const int32_t back = flange(backHoled, *a17 - *a13, 1, false);

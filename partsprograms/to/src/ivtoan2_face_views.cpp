@@ -10,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_models.h"
 #include "to_view_details.h"
 
 namespace tivrend::to {
@@ -164,9 +165,15 @@ void IVTOAN2KT1_VIEW45(const An2Args& a) {
     const int32_t P9 = at(Q, x11, R), P10 = at(Q, 0, R);
     const int32_t P11 = crossing(line(C, D), line(P9, P10));
     const int32_t P12 = at(Q, x10, -R), P13 = at(Q, x10, R);
-    const int32_t P14 = at(Q, x11, -a(13) / 2), P15 = at(Q, x12, -a(13) / 2), P16 = at(Q, x12, -a(14) / 2);
-    const int32_t P17 = at(Q, -a(15), -a(14) / 2), P18 = at(Q, -a(15), a(14) / 2);
-    const int32_t P19 = at(Q, x12, a(14) / 2), P20 = at(Q, x12, a(13) / 2), P21 = at(Q, x11, a(13) / 2);
+    // The domed foot's lower part, a(14) across, ends in a dome of its radius; where it is no longer
+    // than that radius, the dome's cap alone hangs below the upper part.
+    const double rho = a(14) / 2, lower = a(15) + x12;
+    const bool capOnly = An2DomeCapOnly(rho, lower);
+    const double side = capOnly ? An2DomeCapRadius(rho, lower) : rho;
+    const int32_t P14 = at(Q, x11, -a(13) / 2), P15 = at(Q, x12, -a(13) / 2), P16 = at(Q, x12, -side);
+    const int32_t P17 = at(Q, -a(15), -rho), P18 = at(Q, -a(15), rho);
+    const int32_t P19 = at(Q, x12, side), P20 = at(Q, x12, a(13) / 2), P21 = at(Q, x11, a(13) / 2);
+    const int32_t domeBottom = capOnly ? at(Q, -a(15), 0) : 0;
     const int32_t P22 = at(Q, x10, a(16) / 2), P23 = at(Q, 0, a(16) / 2);
     const int32_t P24 = at(Q, x10, -a(16) / 2), P25 = at(Q, 0, -a(16) / 2);
     const int32_t P26 = crossing(line(P22, P23), C1), P27 = crossing(line(P24, P25), C1);
@@ -182,9 +189,15 @@ void IVTOAN2KT1_VIEW45(const An2Args& a) {
     line(P7, P14);
     const int32_t top = line(P11, P9);
     fillet(toP11, top, 2.0);
-    const std::vector<int32_t> L = LinesThrough({P14, P15, P16, P17, P18, P19, P20, P21, P9});
-    fillet(L[2], L[3], a(14) / 2);
-    fillet(L[3], L[4], a(14) / 2);
+    if (capOnly) {
+        LinesThrough({P14, P15, P16});
+        arcThrough(P16, domeBottom, P19);
+        LinesThrough({P19, P20, P21, P9});
+    } else {
+        const std::vector<int32_t> L = LinesThrough({P14, P15, P16, P17, P18, P19, P20, P21, P9});
+        fillet(L[2], L[3], a(14) / 2);
+        fillet(L[3], L[4], a(14) / 2);
+    }
     closeGroup(G1);
     contourSilhouette(G1);
 

@@ -12,6 +12,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
+#include "to_arguments.h"
 #include "to_construction.h"
 #include "to_models.h"
 
@@ -118,6 +119,25 @@ public:
     }
     int32_t domedFoot(int32_t footAxis) const {
         const double* a = a_;
+        // The lower part, a19 across, ends in a dome of its radius: where it is shorter than that
+        // radius, the dome's cap alone hangs below the upper part.
+        const double rho = a[19] / 2, lower = a[29] + Zf - a[27];
+        if (An2DomeCapOnly(rho, lower)) {
+            const double cap = An2DomeCapRadius(rho, lower);
+            const double zc = -a[29] + rho, t = std::atan2(cap, rho - lower) / 2;
+            const std::vector<int32_t> p = m_.points({{XF, 0, Zf},
+                                                      {XF, a[17] / 3, Zf},
+                                                      {XF, a[17] / 3, Zf - a[27]},
+                                                      {XF, cap, Zf - a[27]},
+                                                      {XF, rho * std::sin(t), zc - rho * std::cos(t)},
+                                                      {XF, 0, -a[29]}});
+            const int32_t group = build3d::openGroup();
+            for (size_t i = 0; i < 3; ++i) build3d::line(p[i], p[i + 1]);
+            arc3(p[3], p[4], p[5]);
+            build3d::line(p[5], p[0]);
+            build3d::closeGroup();
+            return build3d::revolve(area(group), footAxis);
+        }
         const std::vector<int32_t> p = m_.points({{XF, 0, Zf},
                                                   {XF, a[17] / 3, Zf},
                                                   {XF, a[17] / 3, Zf - a[27]},
@@ -178,11 +198,13 @@ void checkSide(const char* model, const double* a) {
 }
 
 // The joined plate of the simplified level carries the end plate's upper tangent on to the
-// bracket's side y = a34/2, where it turns down to the foot plate's level Zf: it must meet that
-// side above Zf, or the outline runs back over itself. In the plane of the plate, about the main
-// axis: the tangent from T0 (the first step's circle turned by theta1) to the round end's circle
-// about (d, 0), the circle on its left, all turned by -theta2.
-void checkJoinedPlate(const char* model, const double* a) {
+// bracket's side y = a34/2, where it turns down to the foot plate's level Zf; a tangent that
+// reaches that level first cuts the bracket's corner and runs on along the level to its other
+// side y = -a34/2 (true). It must meet the side below the axis, or the level within the bracket, or
+// the outline runs back over itself. In the plane of the plate, about the main axis: the tangent from
+// T0 (the first step's circle turned by theta1) to the round end's circle about (d, 0), the circle on
+// its left, all turned by -theta2.
+bool checkJoinedPlate(const char* model, const double* a) {
     const SideComponent c(0, a);
     const double r0 = a[34] / 2, r = a[33] / 2, t1 = c.theta1 * kDegToRad, t2 = -c.theta2 * kDegToRad;
     const double y0 = r0 * std::sin(t1), z0 = -r0 * std::cos(t1);
@@ -199,13 +221,16 @@ void checkJoinedPlate(const char* model, const double* a) {
                           "V(123) = " + Num(a[33]) + " about the second axis (V(23) = " + Num(a[8]) +
                           ", V(71) = " + Num(a[24]) + ") meets the bracket's side V(124)/2 beside the axis " +
                           Num(meets) + " above the axis, not below it");
-    if (!(meets > c.Zf))
+    if (meets > c.Zf + kKernelTolerance) return false;
+    const double level = dz < 0 ? startY + (c.Zf - startZ) / dz * dy : -INFINITY;
+    if (!(level > -r0 + kKernelTolerance))
         Refuse(model, "the main cylinder's second step V(123) = " + Num(a[33]) +
                           " is too large for the joined plate: its tangent from the first step V(124) = " + Num(a[34]) +
                           " (V(71) = " + Num(a[24]) + ") to the round end of that diameter about " +
-                          "the second axis (V(23) = " + Num(a[8]) + ") meets the bracket's side V(124)/2 beside " +
-                          "the axis " + Num(-meets) +
-                          " below it, not above the foot plate's level V(76) + V(77) = " + Num(-c.Zf));
+                          "the second axis (V(23) = " + Num(a[8]) +
+                          ") reaches the foot plate's level V(76) + V(77) = " + Num(-c.Zf) + " below the axis " +
+                          Num(level) + " beside it, not within the bracket's sides V(124)/2 = " + Num(r0));
+    return true;
 }
 
 int32_t detailed(int32_t P, const double* a, std::string* missing) {
@@ -260,7 +285,7 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
 
 int32_t simplified(int32_t P, const double* a, std::string* missing) {
     checkSide("IVTOAN2KT1_SOLID13_PART1", a);
-    checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a);
+    const bool cornerCut = checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a);
     SideComponent c(P, a);
     const RelativeModel m(P);
     const int32_t main = c.mainCylinder(), second = c.secondCylinder();
@@ -270,13 +295,18 @@ int32_t simplified(int32_t P, const double* a, std::string* missing) {
     for (int32_t p : {e.T0, e.T1, e.T2, e.T1m, e.T0m}) c.turn(p, -c.theta2);
     const int32_t T4 = build3d::rotated(e.T0m, P, 0, c.theta2, 0);
     const int32_t b1 = c.B1(), b6 = c.B6();
-    const int32_t V = build3d::line(b1, m.point(c.X1, a[34] / 2, 0));
+    // The tangent meets the bracket's side, or (cutting its corner) the foot plate's level.
+    const int32_t V = cornerCut ? build3d::line(b6, b1) : build3d::line(b1, m.point(c.X1, a[34] / 2, 0));
     const int32_t T5 = build3d::crossing(V, build3d::line(e.T0, e.T1));
     const int32_t plateGroup = build3d::openGroup();
     build3d::line(e.T1m, e.T0m);
     build3d::line(e.T1, T5);
-    build3d::line(b1, T5);
-    build3d::line(b1, b6);
+    if (cornerCut) {
+        build3d::line(T5, b6);
+    } else {
+        build3d::line(b1, T5);
+        build3d::line(b1, b6);
+    }
     build3d::line(b6, e.T3);
     SideComponent::arc3(e.T1, e.T2, e.T1m);
     SideComponent::arc3(e.T0m, T4, e.T3);
@@ -297,6 +327,21 @@ int32_t simplified(int32_t P, const double* a, std::string* missing) {
 }
 
 }  // namespace
+
+void RequireAn2SideShape(const Values& v, bool simplifiedFirst) {
+    std::array<double, 36> a{};
+    size_t n = 2;
+    for (int32_t k : elements::kAN2Side) a[n++] = v(k);
+    a[35] = 31;
+    checkSide(simplifiedFirst ? "IVTOAN2KT1_SOLID13_PART1" : "IVTOAN2KT1_SOLID11_PART2", a.data());
+    checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a.data());
+}
+
+bool An2DomeCapOnly(double rho, double lower) { return lower < rho + kKernelTolerance; }
+
+double An2DomeCapRadius(double rho, double lower) {
+    return lower >= rho ? rho : std::sqrt(rho * rho - (rho - lower) * (rho - lower));
+}
 
 int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,

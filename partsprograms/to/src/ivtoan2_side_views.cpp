@@ -10,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
+#include "to_models.h"
 
 namespace tivrend::to {
 
@@ -44,10 +45,15 @@ void sideOutline(const An2Args& a, bool top) {
     pt(17, -a(20) - 8, armBase);
     pt(18, -a(20) - a(30) / 2, armBase);
     pt(19, -a(20) - a(30) / 2, armBase + a(24));
-    pt(20, -a(20) - a(21) / 2, armBase + a(24));
+    // The domed foot's lower part, a(21) across, ends in a dome of its radius; where it is no longer
+    // than that radius, the dome's cap alone hangs below the upper part.
+    const double rho = a(21) / 2, lower = a(22) - armBase - a(24);
+    const bool capOnly = An2DomeCapOnly(rho, lower);
+    const double cap = An2DomeCapRadius(rho, lower);
+    pt(20, -a(20) - (capOnly ? cap : rho), armBase + a(24));
     pt(21, -a(20) - a(21) / 2, a(22));
     pt(22, -a(20) + a(21) / 2, a(22));
-    pt(23, -a(20) + a(21) / 2, armBase + a(24));
+    pt(23, -a(20) + (capOnly ? cap : rho), armBase + a(24));
     pt(24, -a(20) + a(30) / 2, armBase + a(24));
     pt(25, -a(20) + a(30) / 2, armBase);
     pt(26, -XF, armBase);
@@ -97,18 +103,27 @@ void sideOutline(const An2Args& a, bool top) {
     pt(62, -a(20), 3 * a(22) / 5);
     pt(63, a(32), YC - a(30) / 2);
     if (!top) pt(64, -a(5) - a(7) - a(8) - a(12) - 0.5, a(19));
+    const int32_t domeBottom = capOnly ? at(a.Q, -a(20), a(22)) : 0;
 
     // The second contour, made before any group is open: P47, P48, P55, P54, P53, P52, P51, P49.
     const std::vector<int32_t> second = {line(P[47], P[48]), line(P[47], P[49]), line(P[48], P[55]),
                                          line(P[49], P[51]), line(P[51], P[52]), line(P[52], P[53]),
                                          line(P[53], P[54]), line(P[54], P[55])};
     const int32_t G1 = openGroup();
-    std::vector<int32_t> points(P + 2, P + 40);
-    for (int32_t k : {59, 63, 2}) points.push_back(P[k]);
-    const std::vector<int32_t> L = LinesThrough(points);  // L[0] is L9: P2-P3
-    auto Lk = [&](int32_t k) { return L[static_cast<size_t>(k - 9)]; };
-    fillet(Lk(27), Lk(28), a(21) / 2);
-    fillet(Lk(28), Lk(29), a(21) / 2);
+    if (capOnly) {
+        LinesThrough(std::vector<int32_t>(P + 2, P + 21));
+        arcThrough(P[20], domeBottom, P[23]);
+        std::vector<int32_t> points(P + 23, P + 40);
+        for (int32_t k : {59, 63, 2}) points.push_back(P[k]);
+        LinesThrough(points);
+    } else {
+        std::vector<int32_t> points(P + 2, P + 40);
+        for (int32_t k : {59, 63, 2}) points.push_back(P[k]);
+        const std::vector<int32_t> L = LinesThrough(points);  // L[0] is L9: P2-P3
+        auto Lk = [&](int32_t k) { return L[static_cast<size_t>(k - 9)]; };
+        fillet(Lk(27), Lk(28), a(21) / 2);
+        fillet(Lk(28), Lk(29), a(21) / 2);
+    }
     closeGroup(G1);
     const int32_t G2 = gather(second);
     silhouette(std::vector<int32_t>{contour(G1), contour(G2)});

@@ -93,6 +93,14 @@ int32_t differenceSimplified(int32_t solid, int32_t cutter) {
     return DIFFERENCE_SLD(&solid, &cutter, &cad);
 }
 
+int32_t cutNotches(int32_t body, const std::vector<int32_t>& cutters) {
+    for (int32_t cutter : cutters) {
+        if (body == 0) return 0;
+        body = DIFFERENCE_SLD(&body, &cutter, &cad);
+    }
+    return body;
+}
+
 void shift(int32_t entity, Vec d) { SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z); }
 
 int32_t sweptRib(std::vector<int32_t> path, int32_t area) {

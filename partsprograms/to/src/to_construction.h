@@ -82,6 +82,10 @@ int32_t extrudeSimplified(const build3d::SolidFrame& frame, int32_t area, double
 // The solid less the cutter, the simplified style set just before.
 int32_t differenceSimplified(int32_t solid, int32_t cutter);
 
+// The body less each cutter in turn (the style that is current): a bolt hole that reaches past a
+// flange's edge cuts a notch through it. 0 where the kernel did not build one difference.
+int32_t cutNotches(int32_t body, const std::vector<int32_t>& cutters);
+
 // Moves the entity or group by d.
 void shift(int32_t entity, Vec d);
 

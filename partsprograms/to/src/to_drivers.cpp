@@ -313,16 +313,17 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
 
 namespace {
 
-// The flanges' six bolt holes V(75) across on the circle V(69), the lower two 30 degrees either
-// side of the downward axis (in the detailed model always, in the simplified one for the variant
-// codes that hole the flanges): a flat V(96) that cuts them leaves the flange no face (it was not
-// built, naming no value).
+// The flanges' six bolt holes V(75) across on the circle V(69), the lower two 30 degrees either side
+// of the downward axis (in the detailed model always, in the simplified one for the variant codes
+// that hole the flanges): a hole that reaches past the flat V(96) cuts a notch through it, but one
+// wholly below the flat misses the flange.
 void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
-    const double lowest = v(69) / 2 * std::cos(kRad30) + v(75) / 2;
-    if (!(lowest < v(96) - kKernelTolerance))
+    const double top = v(69) / 2 * std::cos(kRad30) - v(75) / 2;
+    if (!(top < v(96) - kKernelTolerance))
         Refuse(routine, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " +
-                            Num(v(69)) + " reach V(69)/2 cos 30 + V(75)/2 = " + Num(lowest) +
-                            " below the axis: the flange's flat V(96) = " + Num(v(96)) + " must lie below them");
+                            Num(v(69)) + " reach up to V(69)/2 cos 30 - V(75)/2 = " + Num(top) +
+                            " below the axis: the flange's flat V(96) = " + Num(v(96)) +
+                            " must lie below that, for them to cut into the flange");
 }
 
 }  // namespace

@@ -36,9 +36,12 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
 // across): its edges have no tangent to the circle. The views that draw the arm face on and the
 // models check the same.
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width);
-// Refuses, naming the values, a component whose pin, hub bore, arm or hub core cannot be drawn or
+// Refuses, naming the values, a component whose pin, hub bore, arm or hub cannot be drawn or
 // built (the checks of IVTOAN1KT1_SOLID1_PART1 on the request's values).
 void RequireAn1ComponentShape(const char* routine, const Values& v);
+// Whether the component's bore, starting x0 = V(40) - V(59) from the hub's face, runs through the
+// hub (it starts at the face or behind it): the hub is a tube, its section two strips in the views.
+bool An1BoreThroughHub(double x0);
 // The component of all IVTOAN1 models at the point P: hub, arm and pin, arm and pin swivelled by
 // a12 degrees about the hub's axis.
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
@@ -125,6 +128,14 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
                                  std::string* missing = nullptr);
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing = nullptr);
+// Refuses (naming the values) a side component of the IVTOAN2 families that either model cannot
+// build: the check every code of the two families makes, first the model's own where it builds.
+void RequireAn2SideShape(const Values& v, bool simplifiedFirst);
+// The domed foot of the IVTOAN2 side component: its lower part, `lower` long and 2 rho across, ends
+// in a dome of radius rho. Where the part is no longer than rho (by the kernel's tolerance) the
+// dome's cap alone hangs below the upper part (true), its top An2DomeCapRadius across.
+bool An2DomeCapOnly(double rho, double lower);
+double An2DomeCapRadius(double rho, double lower);
 // The side component at the point P on the housing's -x wall: detailed (9 solids) and
 // simplified (6 solids); the caller sets the style.
 int32_t IVTOAN2KT1_SOLID11_PART2(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

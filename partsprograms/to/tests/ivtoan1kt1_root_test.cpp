@@ -115,11 +115,13 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
                             "the left part's length V(53) = 0.001 must be above 0.001"),
         // The housing outline's foot notches lie within the bosses' top edges, and the flange's
-        // six holes within the flange and apart: feet four times as far apart or closer than the
-        // bosses, holes on a bolt circle four times as large or four times as wide are refused by
+        // six holes apart and cutting into the flange: feet four times as far apart or
+        // closer than the bosses and holes on a bolt circle four times as large are refused by
         // name (the kernel built no housing body or flange); bosses four times as far apart
         // reach over the right end. Feet 185 apart (notches to 103.5 against the bosses' 105)
-        // and holes on the bolt circle 148 (to 81 against the flange's 82) build.
+        // and holes on the bolt circle 148 (to 81 against the flange's 82) build; holes four
+        // times as wide (to 93) cut notches through the flange's edge, in the models and the face
+        // views.
         to_test::refusedRun("IVTOAN1KT1", "feetApart", "V(24) = 600", 11,
                             "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
                             "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 190"),
@@ -130,11 +132,11 @@ const parttest::Table kKT1(
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
         to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
-                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                            "520 must be below 0.98769 V(13) - V(75) = 149.957"),
-        to_test::refusedRun("IVTOAN1KT1", "wideHoles", "V(75) = 56", 11,
-                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                            "130 must be below 0.98769 V(13) - V(75) = 107.957"),
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
+                            "520 must be below 0.98769 V(13) + V(75) = 177.957"),
+        {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 11, .at = kBom, .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
         // The housing outline does not cross itself, and the pieces over its right end and bosses
         // fit them: steps between the bosses too deep to meet (bosses four times as wide, the top
         // edge four times as high) or above the top edge, notches meeting across the housing, a
@@ -301,22 +303,32 @@ const parttest::Table kKT1(
          .status = kRefused,
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's bore V(79) = 120 must be less than the hub's "
                   "diameter V(78) = 50"},
-        // The hub's core V(40) - V(59) from its face to the bore's start: at 0 (the hub came out
-        // inside out) or below (it was not built, naming no value) it is refused; 0.5 long it builds.
+        // The hub's core V(40) - V(59) from its face to the bore's start: at 0 or below the bore
+        // runs through the hub (before, the hub came out inside out or was not built), in the
+        // models and in the views that cut the hub; the arm's inner face V(40) - V(59) + V(58) must
+        // then still lie ahead of the hub's face. 0.5 long the core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = -1 must be above 0.001, the hub "
-                  "running on to V(40) - V(59) + V(58) + V(62) = 39"},
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTOAN1KT1",
          .label = "boreAtFace",
          .changes = "V(59) = 170",
-         .code = 13,
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1",
+         .label = "armBehindFace",
+         .changes = "V(59) = 190",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the hub's core V(40) - V(59) = 0 must be above 0.001, the hub "
-                  "running on to V(40) - V(59) + V(58) + V(62) = 40"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's inner face V(40) - V(59) + V(58) = 0 must lie "
+                  "ahead of the hub's face by more than 0.001, the bore running through the hub from V(40) - V(59) "
+                  "= -20"},
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",

@@ -76,31 +76,39 @@ const parttest::Table kKT2(
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT2: the feet's distance V(24) = 0 must be above 0.001"},
         // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
-        // circle four times as large leaves the flange (the kernel built no flange); the feet four
-        // times as far apart leave their bosses (no housing body): refused by name.
+        // circle four times as large puts them outside the flange (the kernel built no flange);
+        // the feet four times as far apart leave their bosses (no housing body): refused by
+        // name. Holes on the bolt circle 125 reach past the flange's edge (to 69.5 against its 68)
+        // and the lower two past its flat (61.1 below the axis against 60): each cuts a notch
+        // through the edge, in both models and in the face views.
         to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
                             "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
         to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
-                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) - V(75) = 120.326"),
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
+                            "440 must be below 0.98769 V(13) + V(75) = 148.326"),
+        {.values = "IVTOAN1KT2",
+         .label = "notchedFlange",
+         .changes = "V(69) = 125",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "notchedFlange",
+         .changes = "V(69) = 125",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "notchedFlange", .changes = "V(69) = 125", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "notchedFlange", .changes = "V(69) = 125", .code = 71, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
                             "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
                             "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
-        // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line:
-        // a flange of 150 passes it (the 2D interface's error 86, naming no value; four times as large
-        // the models' recess refuses it first); 140 still meets it.
-        {.values = "IVTOAN1KT2",
-         .label = "wideFace",
-         .changes = "V(13) = 150",
-         .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
-        {.values = "IVTOAN1KT2",
-         .label = "wideFace",
-         .changes = "V(13) = 150",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: IVTOAN1KT2_VIEW27: the flange V(13) = 150 must be below 140.513"},
+        // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line: a
+        // flange of 150 reaches past it (the 2D interface's error 86, naming no value; then refused
+        // in these views alone while every other code drew the size) and covers the edge, the steps'
+        // line and the webs above it, drawn only outside the face; 140 still meets the edge.
+        {.values = "IVTOAN1KT2", .label = "wideFace", .changes = "V(13) = 150", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "wideFace", .changes = "V(13) = 150", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "faceAtSteps", .changes = "V(13) = 140", .code = 21, .at = kBelow},
         // They also cut it with the diagonal band's inner lines, V(48)/2 from the axis, and with a
         // chord: the flat V(96) below the axis (view 2) or the bottom rib's height
@@ -194,17 +202,24 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
                             "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
                             "= 50 each side"),
-        // The flange's flat must pass below its lower bolt holes (54.63 below the axis on the main
-        // set): a flat through them left the flanges no face, in the detailed model and in the
-        // simplified one of a holed variant (not built, naming no value). A flat at 55 builds.
+        // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
+        // on the main set), in the detailed model and in the simplified one of a holed variant: a
+        // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to
+        // 54.63), each a notch through it; one at 55 passes below them.
         to_test::refusedRun("IVTOAN1KT2", "flatThroughHoles", "V(96) = 33.5", 13,
                             "IVTOAN1KT2_SOLID13: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
-                            "110 reach V(69)/2 cos 30 + V(75)/2 = 54.6314 below the axis: the flange's flat V(96) "
-                            "= 33.5 must lie below them"),
-        to_test::refusedRun("IVTOAN1KT2", "holesOverFlat", "V(96) = 50", 11,
+                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
+                            "V(96) = 33.5 must lie below that, for them to cut into the flange"),
+        to_test::refusedRun("IVTOAN1KT2", "flatOverHoleTops", "V(96) = 40", 11,
                             "IVTOAN1KT2_SOLID11: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
-                            "110 reach V(69)/2 cos 30 + V(75)/2 = 54.6314 below the axis: the flange's flat V(96) "
-                            "= 50 must lie below them"),
+                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
+                            "V(96) = 40 must lie below that, for them to cut into the flange"),
+        {.values = "IVTOAN1KT2",
+         .label = "holesOverFlat",
+         .changes = "V(96) = 50",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         {.values = "IVTOAN1KT2",
          .label = "flatBelowHoles",
          .changes = "V(96) = 55",

@@ -108,19 +108,22 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         {.values = family, .label = "noBoss", .changes = "V(93) = 0", .code = 13, .at = kBom, .solids = solids13 - 1},
         // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
         // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
-        // axis), a domed foot whose rounding does not fit under the foot plate, a housing too short
-        // for its inner outline, rounded corners longer than their sides, sockets wider than their
-        // heads' faces, tangents from a point inside the circle they should touch.
+        // axis), a domed foot whose lower part ends above the foot plate's bottom, a housing too
+        // short for its inner outline, rounded corners longer than their sides, sockets wider than
+        // their heads' faces, tangents from a point inside the circle they should touch. A dome wider
+        // than its lower part is long (60 in radius against 18) hangs as its cap alone, in the models
+        // and in the side and face views.
         to_test::refusedRun(family.c_str(), "collarInBore", "V(41) = 0.001", 11,
                             "the collar V(41) = 0.001 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "collarChamferInBore", "V(41) = 70", 13,
                             "the collar V(41) = 70 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "thickFootPlate", "V(76) = 40", 11,
-                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
-                            "V(62)/2 = 197"),
-        to_test::refusedRun(family.c_str(), "wideDome", "V(62) = 120", 13,
-                            "the dome's bottom below the axis V(80) = 170 must be above V(77) + V(76) + V(75) + "
-                            "V(62)/2 = 212"),
+                            "the dome's bottom below the axis, below its upper part, V(80) = 170 must be above "
+                            "V(77) + V(76) + V(75) + 0.001 = 182.001"),
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 13, .at = kBom, .solids = solids13},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 31, .at = kOrigin},
+        {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 41, .at = kBelow},
         to_test::refusedRun(family.c_str(), "shortHousing", "V(86) = 0", 11,
                             "the housing's length along +x V(86) = 0 must be above V(94) + V(50) = 14"),
         to_test::refusedRun(family.c_str(), "shortHousingBack", "V(87) = 0.001", 11,
@@ -155,10 +158,10 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                      "the main cylinder's first and third steps V(124) = 240"),
         {.values = family, .label = "stepsApart", .changes = "V(124) = 174", .code = 41, .at = kBelow},
         // The models refuse the steps the views 4 and 5 cannot join, so that the size has one answer
-        // (the simplified level's joined plate would still build steps of 230).
-        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_VIEW45",
-                     "the main cylinder's first and third steps V(124) = 240 and the second cylinder's wide steps "
-                     "V(71) = 40 must differ by less than twice their axes' distance"),
+        // (the simplified level's joined plate would still build steps of 230; at 240 it names its
+        // own tangent first).
+        modelRefused(family, "wideSteps", "V(124) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
+                     "the main cylinder's first and third steps V(124) = 240 are too wide for the joined plate"),
         modelRefused(family, "widerSteps", "V(124) = 230", 13, "IVTOAN2KT1_VIEW45",
                      "the main cylinder's first and third steps V(124) = 230 and the second cylinder's wide steps "
                      "V(71) = 40 must differ by less than twice their axes' distance"),
@@ -183,13 +186,24 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         modelRefused(family, "wideFootPlate", "V(32) = 240", 13, "IVTOAN2KT1_SOLID13_PART1",
                      "the foot plate's round end V(32) = 240 must be below 152.315"),
         // The simplified level's joined plate carries the end plate's tangent down to the bracket's
-        // side: from a round end of 131 on it meets that side below the foot plate (the plate was not
-        // built, naming no value); 130 still builds.
-        modelRefused(family, "wideJoinedPlate", "V(123) = 131", 13, "IVTOAN2KT1_SOLID13_PART1",
-                     "the main cylinder's second step V(123) = 131 is too large for the joined plate: its tangent "
-                     "from the first step V(124) = 60 (V(71) = 40) to the round end of that diameter about the "
-                     "second axis (V(23) = 60) meets the bracket's side V(124)/2 beside the axis 157.542 below it, "
-                     "not above the foot plate's level V(76) + V(77) = 150"),
+        // side: from a round end of 131 on the tangent reaches the foot plate's level first (the
+        // plate was not built, naming no value; then refused by the simplified model alone while
+        // every other code drew the size) and cuts the bracket's corner; 130 meets the side. A
+        // round end past the tangent's start is refused in every code.
+        {.values = family,
+         .label = "wideJoinedPlate",
+         .changes = "V(123) = 131",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        {.values = family,
+         .label = "widerJoinedPlate",
+         .changes = "V(123) = 136.5",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        modelRefused(family, "wideEndPlate", "V(123) = 139", 21, "IVTOAN2KT1_SOLID11_PART2",
+                     "the main cylinder's second step V(123) = 139 must be below 138.4"),
         {.values = family,
          .label = "joinedPlateNearBound",
          .changes = "V(123) = 130",

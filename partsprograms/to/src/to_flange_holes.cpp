@@ -1,0 +1,38 @@
+#include "to_flange_holes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tivrend/values.h"
+
+namespace tivrend::to {
+
+namespace {
+// The least distance from the axis of the sides of the kernel's circle of 20 straight sides, a share
+// of its radius: cos 9 degrees.
+constexpr double kSidedShare = 0.98769;
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+bool FlangeFace::flattened() const { return flat < R - kKernelTolerance; }
+
+std::vector<FaceHole> HoleRing(double D, double d, int count, double first) {
+    std::vector<FaceHole> holes;
+    for (int i = 0; i < count; ++i) {
+        const double a = (first + 360.0 * i / count) * kPi / 180;
+        holes.push_back({D / 2 * std::cos(a), D / 2 * std::sin(a), d / 2});
+    }
+    return holes;
+}
+
+bool HoleWithinFace(const FaceHole& h, const FlangeFace& face, bool sided) {
+    const double edge = sided ? face.R * kSidedShare : face.R;
+    if (!(std::hypot(h.x, h.y) + h.r < edge - kKernelTolerance)) return false;
+    return !face.flattened() || h.y - h.r > -face.flat + kKernelTolerance;
+}
+
+bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face, bool sided) {
+    return std::all_of(holes.begin(), holes.end(), [&](const FaceHole& h) { return HoleWithinFace(h, face, sided); });
+}
+
+}  // namespace tivrend::to

@@ -1,0 +1,123 @@
+#include "to_notched_face.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw2d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::to {
+
+namespace {
+
+constexpr double kTurn = 6.283185307179586;
+
+// A stretch [from, to] of a parameter: an angle counter-clockwise or a length along a line.
+struct Stretch {
+    double from, to;
+};
+
+// The stretches less [a, b].
+std::vector<Stretch> without(const std::vector<Stretch>& spans, double a, double b) {
+    std::vector<Stretch> left;
+    for (const Stretch& s : spans) {
+        if (b <= s.from || a >= s.to) {
+            left.push_back(s);
+            continue;
+        }
+        if (a > s.from) left.push_back({s.from, a});
+        if (b < s.to) left.push_back({b, s.to});
+    }
+    return left;
+}
+
+// The stretches less the angles [a, b] (b - a below a turn), the angles taken modulo a turn.
+std::vector<Stretch> withoutAngles(const std::vector<Stretch>& spans, double a, double b) {
+    std::vector<Stretch> left = spans;
+    for (double k : {-2.0, -1.0, 0.0, 1.0, 2.0}) left = without(left, a + k * kTurn, b + k * kTurn);
+    return left;
+}
+
+bool insideFace(const FlangeFace& face, double x, double y) {
+    return std::hypot(x, y) < face.R && (!face.flattened() || y > -face.flat);
+}
+
+// The angles about the hole's centre where it crosses the face's edge.
+std::vector<double> edgeCrossings(const FaceHole& h, const FlangeFace& face) {
+    std::vector<double> angles;
+    const double d = std::hypot(h.x, h.y);
+    if (d > std::fabs(face.R - h.r) && d < face.R + h.r) {
+        const double a = std::atan2(h.y, h.x);
+        const double b = std::acos(std::clamp((face.R * face.R + d * d - h.r * h.r) / (2 * face.R * d), -1.0, 1.0));
+        for (double t : {a - b, a + b})
+            angles.push_back(std::atan2(face.R * std::sin(t) - h.y, face.R * std::cos(t) - h.x));
+    }
+    const double dy = -face.flat - h.y;
+    if (face.flattened() && std::fabs(dy) < h.r) {
+        const double s = std::sqrt(h.r * h.r - dy * dy);
+        for (double x : {-s, s}) angles.push_back(std::atan2(dy, x));
+    }
+    for (double& t : angles)
+        if (t < 0) t += kTurn;
+    std::sort(angles.begin(), angles.end());
+    return angles;
+}
+
+}  // namespace
+
+NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<FaceHole>& holes) {
+    const double R = face.R, c = -face.flat;
+    const bool flat = face.flattened();
+    const double half = flat ? std::sqrt(R * R - c * c) : 0;
+    // The circle from the chord's right end counter-clockwise to its left end, or all round.
+    const double start = flat ? std::atan2(c, half) : 0;
+    std::vector<Stretch> arcs = {{start, flat ? std::atan2(c, -half) + (c < 0 ? kTurn : 0) : kTurn}};
+    if (flat && arcs[0].to < start) arcs[0].to += kTurn;
+    std::vector<Stretch> chord = {{-half, half}};
+    for (const FaceHole& h : holes) {
+        if (HoleWithinFace(h, face, false)) continue;
+        const double d = std::hypot(h.x, h.y);
+        if (d > std::fabs(R - h.r) && d < R + h.r) {
+            const double a = std::atan2(h.y, h.x);
+            const double b = std::acos(std::clamp((R * R + d * d - h.r * h.r) / (2 * R * d), -1.0, 1.0));
+            arcs = withoutAngles(arcs, a - b, a + b);
+        }
+        if (flat && std::fabs(c - h.y) < h.r) {
+            const double s = std::sqrt(h.r * h.r - (c - h.y) * (c - h.y));
+            chord = without(chord, h.x - s, h.x + s);
+        }
+    }
+    const double least = kKernelTolerance;
+    const int32_t N = draw2d::normalAt(P);
+    auto on = [&](double r, double cx, double cy, double t) {
+        return draw2d::at(P, cx + r * std::cos(t), cy + r * std::sin(t));
+    };
+    for (const Stretch& s : arcs)
+        if ((s.to - s.from) * R > least) pieces_.push_back({R, on(R, 0, 0, s.from), on(R, 0, 0, s.to), N});
+    if (flat)
+        for (const Stretch& s : chord)
+            if (s.to - s.from > least) pieces_.push_back({0, draw2d::at(P, s.from, c), draw2d::at(P, s.to, c), 0});
+    // Each notch: the stretches of the hole's circle between its crossings that lie within the face.
+    for (const FaceHole& h : holes) {
+        if (HoleWithinFace(h, face, false)) continue;
+        const std::vector<double> cuts = edgeCrossings(h, face);
+        const int32_t centre = draw2d::at(P, h.x, h.y), Nh = draw2d::normalAt(centre);
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            const double a = cuts[i], b = i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + kTurn;
+            const double mid = (a + b) / 2;
+            if ((b - a) * h.r <= least || !insideFace(face, h.x + h.r * std::cos(mid), h.y + h.r * std::sin(mid)))
+                continue;
+            pieces_.push_back({h.r, on(h.r, h.x, h.y, a), on(h.r, h.x, h.y, b), Nh});
+        }
+    }
+}
+
+void NotchedFace::draw() const {
+    for (const Piece& p : pieces_)
+        if (p.radius > 0)
+            draw2d::arc(p.radius, p.from, p.to, p.normal);
+        else
+            draw2d::line(p.from, p.to);
+}
+
+}  // namespace tivrend::to
