@@ -118,8 +118,8 @@ bool cornerInTwo(const Fl5Flange& f) {
     return chords % 2 == 1 && tip + 1e-3 * r >= chord;
 }
 
-// IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
-int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+// IVSYFL5KT1: the plate's outline, the square with its corners cut.
+int32_t slottedOutline(const TopPlate& t, const Fl5Flange& f) {
     const double m = f.V11 / 2 / std::sqrt(2.0);
     const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
@@ -135,8 +135,49 @@ int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
     closeGroup();
     const int32_t g1 = rotated(g0, t.T0, 90, 0, 0), g2 = rotated(g1, t.T0, 90, 0, 0);
     const int32_t g3 = rotated(g2, t.T0, 90, 0, 0);
-    const int32_t outer = build3d::contour({g0, g1, g2, g3});
+    return build3d::contour({g0, g1, g2, g3});
+}
 
+// The contour of an outline of lines and arcs through three points in the plate's coordinates.
+int32_t outlineContour(const TopPlate& t, const std::vector<Fl5Segment>& loop) {
+    // The points made before the group, which takes the outline's curves alone.
+    std::vector<int32_t> points;
+    for (const Fl5Segment& s : loop)
+        points.insert(points.end(), {t.pt(s.a.x, s.a.y), s.arc ? t.pt(s.m.x, s.m.y) : 0, t.pt(s.b.x, s.b.y)});
+    const int32_t g = build3d::openGroup();
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int32_t* p = &points[3 * i];
+        if (loop[i].arc)
+            fl5Arc3(p[0], p[1], p[2]);
+        else
+            build3d::line(p[0], p[2]);
+    }
+    closeGroup();
+    return build3d::contour({g});
+}
+
+// IVSYFL5KT1's slots running out of the plate: through the corner arcs (one outline about the
+// bore, or four pieces where they also reach the bore) or into the bore (one hole of both).
+std::vector<int32_t> openSlottedPlates(const TopPlate& t, const Fl5Flange& f) {
+    const Fl5SlotSizes sizes{f.V11, f.V12, f.V14, f.V17, f.V18, f.V32};
+    const Fl5SlotEnds ends = Fl5SlotEndsOf(sizes);
+    const auto loops = Fl5SlotLoops(sizes, false);
+    std::vector<int32_t> plates;
+    if (!ends.outerOpen) {
+        const int32_t outer = slottedOutline(t, f);
+        plates.push_back(extrude(surface(outer, {outlineContour(t, loops.front())}), {0, 0, 1}, f.V16));
+    } else if (!ends.innerOnBore) {
+        const int32_t outer = outlineContour(t, loops.front());
+        plates.push_back(extrude(surface(outer, {build3d::contour({t.K12})}), {0, 0, 1}, f.V16));
+    } else {
+        for (const auto& loop : loops) plates.push_back(extrude(surface(outlineContour(t, loop)), {0, 0, 1}, f.V16));
+    }
+    return plates;
+}
+
+// IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
+int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+    const int32_t outer = slottedOutline(t, f);
     const double w = f.V17 / 2, r18 = f.V18 / 2, r14 = f.V14 / 2;
     const int32_t S1 = t.pt(-w, r18), S2 = t.pt(0, r18 - w), S3 = t.pt(w, r18);
     const int32_t S5 = t.pt(w, r14), S6 = t.pt(0, r14 + w), S7 = t.pt(-w, r14);
@@ -221,6 +262,12 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
                                "bottom right sector plate"};
         const double signs[][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
         for (int i = 0; i < 4; ++i) solids.push_back({names[i], sectorPlate(t, f, signs[i][0], signs[i][1])});
+    } else if (const Fl5SlotEnds e = Fl5SlotEndsOf({f.V11, f.V12, f.V14, f.V17, f.V18, f.V32});
+               e.outerOpen || e.innerOnBore) {
+        const char* names[] = {"top plate", "second piece of the top plate", "third piece of the top plate",
+                               "fourth piece of the top plate"};
+        int i = 0;
+        for (int32_t plate : openSlottedPlates(t, f)) solids.push_back({names[i++], plate});
     } else {
         solids.push_back({"top plate", slottedPlate(t, f)});
     }

@@ -123,6 +123,29 @@ std::vector<Row> rows1() {
     // Just inside the corner circle's diagonal view 2 draws.
     r.push_back(
         {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
+    // Slots whose outer ends reach the corner circle (140 + 14 past 150) open through the corner
+    // arcs, ones whose inner ends reach the bore (90 - 14 inside 80) end on the spigot, and both
+    // at once cut the top plate into four pieces, each from one slot to the next (they were
+    // refused); a slot ending in the bore must reach out of it.
+    struct Slots {
+        const char *label, *changes;
+        int solids;
+    };
+    for (const Slots& s : {Slots{"slotsopen", "V(14) = 140", 7}, Slots{"slotsinbore", "V(18) = 90", 7},
+                           Slots{"slotsthrough", "V(14) = 140\nV(18) = 90", 10}})
+        for (int code : {11, 21, 71})
+            r.push_back({.values = "IVSYFL5KT1",
+                         .label = s.label,
+                         .changes = s.changes,
+                         .code = code,
+                         .at = code == 11 ? Point{0, -75, 0} : kInfo,
+                         .solids = code == 11 ? s.solids : -1});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "slotsinsidebore",
+                 .changes = "V(18) = 70\nV(14) = 78",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 78 must be above the bore V(12) = 80"});
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "wideinnerslots",
                  .changes = "V(18) = 400",
