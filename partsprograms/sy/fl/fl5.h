@@ -30,6 +30,9 @@ bool Fl5TopPlateRound(double V11, double V32);
 // A corner circle reaching the square's corners (its diagonal) cuts none: the square plate alone.
 bool Fl5TopPlateSquare(double V11, double V32);
 double Fl5RibReach(double V11, double V32, double V29, double V30);
+// IVSYFL5KT2's bore reaching past its notches' round ends (V14/2 - V17/2 from the axis) cuts each
+// sector plate of the model in two.
+bool Fl5BoreInNotches(double V12, double V14, double V17);
 
 // IVSYFL5KT1's slots from the pitch circle V18 to V14, V17 wide, on the diagonals: an outer end
 // reaching the corner circle V11 opens through the corner arc, an inner end reaching the bore V12
