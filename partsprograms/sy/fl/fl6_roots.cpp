@@ -110,7 +110,8 @@ bool handOver(const Request& r, Fl6Kind kind) {
         return true;
     }
     case 4:
-        if (kind == Fl6Kind::filleted) {
+        // IVSYFL6KT3's flange lobes stand out of the collar; a flange within it is hidden.
+        if (kind == Fl6Kind::filleted && r.V(17) > r.V(24)) {
             IVSYFL6KT3_VIEW4(&k.W, &k.F, &k.R, S(24), S(23), S(17), S(31));
         } else {
             SIL_CIRCLE(&k.W, &k.F, &k.R, S(24));
@@ -267,7 +268,6 @@ const ValueRule kFl6Rules3[] = {
     {16, "the spigot", '<', "V(17)"},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
     {17, "the flange", '>', "V(18) + V(19)"},
-    {17, "the flange", '>', "V(24)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},

@@ -241,8 +241,16 @@ std::vector<Row> rows3() {
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID13: the spigot's bore V(28) = 0.001 must be at least 0.01"));
-    r.push_back(
-        refusedAs("IVSYFL6KT3", "widecollar", "V(24) = 560", 41, "the flange V(17) = 160 must be above V(24) = 560"));
+    // A flange within the collar (155 past 150) is a step in from the collar, as IVSYFL6KT1 builds
+    // it: its lobes are hidden in the left view, its slots lie inside the collar in the right view
+    // (it was refused).
+    for (int code : {11, 41, 51})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "flangeincollar",
+                     .changes = "V(17) = 150\nV(24) = 155\nV(18) = 130",
+                     .code = code,
+                     .at = code == 11 ? Point{0, 77.5, 0} : Point{0, -77.5},
+                     .solids = code == 11 ? 14 : -1});
     r.push_back(
         {.values = "IVSYFL6KT3", .label = "collar159", .changes = "V(24) = 159", .code = 41, .at = Point{0, -79.5}});
     // The lugs are the spigot's ring 98/90 between the slots, whose half circle ends reach from
