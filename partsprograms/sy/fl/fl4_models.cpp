@@ -225,6 +225,7 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
     const double hole = v.V21 - v.V28;
     if (!(hole > 0.001))
         Refuse("IVSYFL4KT_SOLID13", "the plate's hole V(21) - V(28) = " + Num(hole) + " must lie above 0.001");
+
     // The rib cross's inner corners between its arms are cut at 45 degrees, (V18 + V19)/sqrt 8 from
     // the axis: a hub bore reaching past them opens the cross's outline.
     if (!(v.V18 + v.V19 > std::sqrt(2.0) * v.V13))
@@ -256,7 +257,8 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                    v.V13, v.V26 - v.V27 - v.V16 - v.V15, -1);
     const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w);
     int32_t C = 0;
-    if (hole > v.V14 - v.V17) return fl4FixedWithQuarters(v, hub, cross, hole);
+    // A hole on the slots' inner ends leaves the quarters meeting at the ends' tips, each whole.
+    if (hole >= v.V14 - v.V17) return fl4FixedWithQuarters(v, hub, cross, hole);
     const int32_t plate =
         plateSolid(X1,
                    {Line(-w, -c, -w, -p), Line(w, p, w, c), Arc(0, -c, w, -c, -w, -c), Arc(0, 0, w, -p, p, -w),

@@ -87,7 +87,8 @@ std::vector<Row> rows() {
         // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
         // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the
         // plate into four quarters, crossing the slots' round ends (130) or their walls (140 on the
-        // bolt circle 160): built (it was refused in this model alone).
+        // bolt circle 160), or meeting at their tips (110 on ends 130 - 20): built (it was refused or,
+        // on the tips, not built in this model alone).
         {.values = "IVSYFL4KT",
          .label = "sharphub",
          .changes = "V(22) = 0",
@@ -103,6 +104,12 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the U-slots V(17) = 0.001 must be above 0.002"},
         {.values = "IVSYFL4KT", .label = "wideplatehole", .changes = "V(28) = 0", .code = 13, .at = kBom, .solids = 7},
         {.values = "IVSYFL4KT", .label = "platehole140", .changes = "V(21) = 160", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT",
+         .label = "plateholeonslotends",
+         .changes = "V(17) = 20",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
         {.values = "IVSYFL4KT", .label = "platehole113", .changes = "V(28) = 17", .code = 13, .at = kBom, .solids = 4},
         // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
         // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no
