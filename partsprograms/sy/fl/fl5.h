@@ -30,8 +30,8 @@ bool Fl5TopPlateRound(double V11, double V32);
 // A corner circle reaching the square's corners (its diagonal) cuts none: the square plate alone.
 bool Fl5TopPlateSquare(double V11, double V32);
 double Fl5RibReach(double V11, double V32, double V29, double V30);
-// IVSYFL5KT2's bore reaching past its notches' round ends (V14/2 - V17/2 from the axis) cuts each
-// sector plate of the model in two.
+// IVSYFL5KT2's bore reaching its notches' round ends (V14/2 - V17/2 from the axis) cuts each
+// sector plate of the model in two (on the ends, two pieces meeting at the notch's tip).
 bool Fl5BoreInNotches(double V12, double V14, double V17);
 
 // IVSYFL5KT1's slots from the pitch circle V18 to V14, V17 wide, on the diagonals: an outer end

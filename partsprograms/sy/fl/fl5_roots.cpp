@@ -138,14 +138,6 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
         checkFl5Slots(family, r, round);
         return;
     }
-    // The model's sector plates end at the bore V(12) and hold the U-notches V(17) wide, whose
-    // round ends lie on V(14): a bore reaching past the notches' ends cuts each plate in two, one
-    // touching them leaves the pieces meeting in a point.
-    const double ends = r.V(14) - r.V(17);
-    if (std::fabs(r.V(12) - ends) <= 1e-9 * std::max(1.0, ends))
-        Refuse(family, "the top plate's bore V(12) = " + Num(r.V(12)) +
-                           " must not touch the notches' ends V(14) - V(17) = " + Num(ends) +
-                           ": it stays clear of them or reaches past them");
     const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
     if (!(outer < edge))
         Refuse(family, "the notches' outer edges V(13)/2 + V(17) = " + Num(outer) +

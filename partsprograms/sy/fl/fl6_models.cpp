@@ -129,8 +129,10 @@ int32_t fl6RingQuarter(int32_t P, const Body& b, bool notched, int32_t A3, int32
         const double a = 2 * M_PI - (std::atan2(-z, y - c) + 2 * M_PI);
         back = {next(pt(y, z)), next(onEnd((M_PI + a) / 2)), next(pt(c - e, 0))};
     }
+    // A ring whose inner circle runs through the slots' inner ends meets its neighbours there alone.
+    const bool onEnds = std::fabs(r - (c - e)) <= 1e-9 * std::max(1.0, c);
     const int32_t g = build3d::openGroup();
-    build3d::line(I, ring.front());
+    if (!onEnds) build3d::line(I, ring.front());
     if (ring.size() == 4) {
         fl6Arc3(ring[0], ring[1], ring[2]);
         build3d::line(ring[2], ring[3]);
@@ -144,7 +146,7 @@ int32_t fl6RingQuarter(int32_t P, const Body& b, bool notched, int32_t A3, int32
     } else if (back.size() == 3) {
         fl6Arc3(back[0], back[1], back[2]);
     }
-    build3d::line(back.back(), IR);
+    if (!onEnds) build3d::line(back.back(), IR);
     arc(r, I, IR, A3, 0);
     closeGroup();
     const int32_t K = build3d::contour({g});

@@ -337,18 +337,12 @@ void fl6CheckSeats(const char* family, const Request& r) {
 }
 
 // IVSYFL6KT3's spigot ring between V(16) and V(28) is cut into four lugs by the slots' inner ends
-// (V(27) - V(31))/2 from the axis, notched by them or left whole: a ring of no wall, or a circle of
-// it on the slots' ends, leaves faces of no width.
+// (V(27) - V(31))/2 from the axis, notched by them or left whole (a circle of it on the slots' ends
+// leaves its quarters meeting there): a ring of no wall leaves faces of no width.
 void fl6CheckLugs(const Request& r) {
-    const double ends = r.V(27) - r.V(31);
     if (r.V(16) == r.V(28))
         Refuse("IVSYFL6KT3", "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " +
                                  Num(r.V(28)) + ": the ring between them has no wall");
-    for (int k : {16, 28})
-        if (std::fabs(r.V(k) - ends) <= 1e-9 * std::max(1.0, ends))
-            Refuse("IVSYFL6KT3", "the spigot's circle V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
-                                     " must not touch the slots' inner ends V(27) - V(31) = " + Num(ends) +
-                                     ": it passes within them or beyond them");
 }
 
 bool fl6HandOver1(const Request& r) {

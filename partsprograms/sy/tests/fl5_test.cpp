@@ -198,7 +198,7 @@ std::vector<Row> rows2() {
                  .solids = 10});
     // A bore reaching past the notches' round ends (104 - 14 = 90) cuts each sector plate in two
     // along its notch: crossing the round ends (92) or the notches' inner edges (100), built
-    // with eight plate pieces (it was refused); a bore on the ends is refused by name.
+    // with eight plate pieces (it was refused); on the ends (90) the pieces meet at the notches' tips.
     for (const auto& [label, bore] :
          {std::pair{"boreacrossnotchends", "V(12) = 92"}, std::pair{"boreacrossnotchedges", "V(12) = 100"}})
         r.push_back({.values = "IVSYFL5KT2",
@@ -207,13 +207,12 @@ std::vector<Row> rows2() {
                      .code = 11,
                      .at = Point{0, -75, 0},
                      .solids = 14});
-    r.push_back(
-        {.values = "IVSYFL5KT2",
-         .label = "boreonnotchends",
-         .changes = "V(12) = 90",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVSYFL5KT2: the top plate's bore V(12) = 90 must not touch the notches' ends V(14) - V(17) = 90"});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "boreonnotchends",
+                 .changes = "V(12) = 90",
+                 .code = 11,
+                 .at = Point{0, -75, 0},
+                 .solids = 14});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",

@@ -259,8 +259,9 @@ std::vector<Row> rows3() {
     // before, naming no value); on one of 99 it crosses the ends. A bore within the slot ends
     // (105 - 12 = 93) leaves one ring notched by them, one whose outer circle lies within them too
     // (115) the plain ring, and a ring given bore first (90/98) is the same ring: each built in four
-    // quarters that meet on the slots' axes, as many solids as the lugs (they were refused). A
-    // circle of the ring on the slots' ends is refused in every code.
+    // quarters that meet on the slots' axes, as many solids as the lugs (they were refused). A ring
+    // whose outer circle runs through the slots' ends (110 - 12 = 98) is the plain ring, one whose
+    // bore does (102 - 12 = 90) is notched, its quarters meeting at the ends alone.
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "lugspastslots",
                  .changes = "V(27) = 87.5",
@@ -278,10 +279,14 @@ std::vector<Row> rows3() {
                          .solids = code == 51   ? -1
                                    : code == 11 ? 14
                                                 : 10});
-    for (int code : {13, 51})
-        r.push_back(refusedAs("IVSYFL6KT3", "ringonslotends", "V(27) = 110", code,
-                              "the spigot's circle V(16) = 98 must not touch the slots' inner ends V(27) - V(31) = 98: "
-                              "it passes within them or beyond them"));
+    for (const auto& [label, changes, code, solids] :
+         {std::tuple{"ringonslotends", "V(27) = 110", 13, 10}, std::tuple{"boreonslotends", "V(27) = 102", 11, 14}})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = label,
+                     .changes = changes,
+                     .code = code,
+                     .at = Point{0, 70, 0},
+                     .solids = solids});
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
     // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
     // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws (with lugs 138/130 that cut
