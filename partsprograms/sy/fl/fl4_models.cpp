@@ -162,9 +162,55 @@ int32_t plateSolid(double ox, const std::vector<Piece>& outline, double hole, do
         curves.push_back(p.isArc ? f.arc(p.cx, p.cy, a, b) : build3d::line(a, b));
     }
     if (centre) *centre = f.point(0, 0);
-    const int32_t s = surface(build3d::contour(curves), {build3d::contour({f.circle(hole, 0, 0)})});
+    // A hole of 0 is none.
+    const int32_t s = hole > 0 ? surface(build3d::contour(curves), {build3d::contour({f.circle(hole, 0, 0)})})
+                               : surface(build3d::contour(curves));
     surfaceStyle(FixedStyle());
     return extrude(s, f.normal(sign), depth);
+}
+
+// The claw ring of the fixed-colour model, in front of the plate.
+int32_t fl4FixedRing(const Fl4Fixed& v) {
+    SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
+    const int32_t ringFace =
+        surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
+    surfaceStyle(FixedStyle());
+    return extrude(ringFace, ringFrame.normal(1), v.V15);
+}
+
+// The plate whose hole V21 - V28 reaches past the U-slots' inner ends: the slots cut it into four
+// quarters, each between two neighbouring slots from the flange's circle to the hole. The hole
+// crosses a slot's wall where it holds the wall's end at the slot's round end, else the round end.
+int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, double hole) {
+    const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w), R = hole / 2;
+    const bool onWall = R * R >= w * w + c * c;
+    const double ay = onWall ? std::sqrt(R * R - w * w) : (R * R - w * w + c * c) / (2 * c);
+    const double ax = onWall ? w : std::sqrt(std::max(0.0, R * R - ay * ay));
+    // The quarter between the slot along +y and the one along +x (before the plate's turn by 45).
+    std::vector<Piece> quarter{Arc(0, 0, p, w, w, p), Arc(0, 0, ay, ax, ax, ay)};
+    if (onWall) {
+        quarter.insert(quarter.end(), {Line(w, p, ax, ay), Line(ay, ax, p, w)});
+    } else {
+        quarter.insert(quarter.end(),
+                       {Line(w, p, w, c), Arc(0, c, ax, ay, w, c), Line(c, w, p, w), Arc(c, 0, c, w, ay, ax)});
+    }
+    const double X1 = -v.V26 + v.V15 + v.V16;
+    int32_t C = 0;
+    const int32_t first = plateSolid(X1, quarter, 0, v.V16, -1, &C);
+    std::vector<Built> solids{{"hub", hub}, {"rib cross", cross}, {"plate's first quarter", first}};
+    const char* names[] = {"plate's second quarter", "plate's third quarter", "plate's fourth quarter"};
+    int32_t q = first;
+    for (const char* name : names) {
+        q = q != 0 ? rotated(q, C, 0, 90, 0) : 0;
+        solids.push_back({name, q});
+    }
+    for (size_t i = 2; i < solids.size(); ++i)
+        if (solids[i].id != 0) rotate(solids[i].id, C, 0, 45, 0);
+    solids.push_back({"claw ring", fl4FixedRing(v)});
+    std::string missing;
+    const int32_t group = gatherBuilt("IVSYFL4KT_SOLID13", solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
 }
 
 int32_t fl4FixedModel(const Fl4Fixed& v) {
@@ -177,10 +223,9 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
         Refuse("IVSYFL4KT_SOLID13",
                "the U-slots V(17) = " + Num(v.V17) + " must be above 0.002 (their round ends' radius above 0.001)");
     const double hole = v.V21 - v.V28;
-    if (!(hole > 0.001 && hole < v.V14 - v.V17))
-        Refuse("IVSYFL4KT_SOLID13",
-               "the plate's hole V(21) - V(28) = " + Num(hole) +
-                   " must lie above 0.001 and inside the U-slots' inner ends V(14) - V(17) = " + Num(v.V14 - v.V17));
+    if (!(hole > 0.001))
+        Refuse("IVSYFL4KT_SOLID13", "the plate's hole V(21) - V(28) = " + Num(hole) + " must lie above 0.001");
+
     // The rib cross's inner corners between its arms are cut at 45 degrees, (V18 + V19)/sqrt 8 from
     // the axis: a hub bore reaching past them opens the cross's outline.
     if (!(v.V18 + v.V19 > std::sqrt(2.0) * v.V13))
@@ -212,6 +257,8 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                    v.V13, v.V26 - v.V27 - v.V16 - v.V15, -1);
     const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w);
     int32_t C = 0;
+    // A hole on the slots' inner ends leaves the quarters meeting at the ends' tips, each whole.
+    if (hole >= v.V14 - v.V17) return fl4FixedWithQuarters(v, hub, cross, hole);
     const int32_t plate =
         plateSolid(X1,
                    {Line(-w, -c, -w, -p), Line(w, p, w, c), Arc(0, -c, w, -c, -w, -c), Arc(0, 0, w, -p, p, -w),

@@ -9,6 +9,7 @@
 // point R first.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace tivrend::sy {
 
@@ -29,6 +30,31 @@ bool Fl5TopPlateRound(double V11, double V32);
 // A corner circle reaching the square's corners (its diagonal) cuts none: the square plate alone.
 bool Fl5TopPlateSquare(double V11, double V32);
 double Fl5RibReach(double V11, double V32, double V29, double V30);
+// IVSYFL5KT2's bore reaching its notches' round ends (V14/2 - V17/2 from the axis) cuts each
+// sector plate of the model in two (on the ends, two pieces meeting at the notch's tip).
+bool Fl5BoreInNotches(double V12, double V14, double V17);
+
+// IVSYFL5KT1's slots from the pitch circle V18 to V14, V17 wide, on the diagonals: an outer end
+// reaching the corner circle V11 opens through the corner arc, an inner end reaching the bore V12
+// ends on the spigot. Fl5SlotLoops gives the outlines where either does, as lines and arcs
+// through three points about the plate's centre: with the bore filled (the end views, which see
+// the spigot in it) the plate's outline and the slots' outlines; with the bore open (the model)
+// the plate's pieces, or its outline's slots and the bore with the slots as one hole.
+struct Fl5SlotSizes {
+    double V11, V12, V14, V17, V18, V32;
+};
+struct Fl5SlotEnds {
+    bool outerOpen, innerOnBore;
+};
+struct Fl5Point {
+    double x, y;
+};
+struct Fl5Segment {
+    Fl5Point a, m, b;  // a line from a to b, or the arc from a through m to b
+    bool arc;
+};
+Fl5SlotEnds Fl5SlotEndsOf(const Fl5SlotSizes& s);
+std::vector<std::vector<Fl5Segment>> Fl5SlotLoops(const Fl5SlotSizes& s, bool boreFilled);
 
 // The base plate end-on (V20 the lobe circle D, V19 the square B, V21 the corner radius r): the
 // square united with the circle, which crosses its sides only for B < D < B sqrt 2; a circle past

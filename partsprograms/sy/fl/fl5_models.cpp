@@ -4,6 +4,7 @@
 // (IVSYFL5KT1) or as four overlapping sector plates, each with one U-notch (IVSYFL5KT2), and four
 // ribs. Both families build into the 3D set "IVSYFL5KT1".
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -118,8 +119,8 @@ bool cornerInTwo(const Fl5Flange& f) {
     return chords % 2 == 1 && tip + 1e-3 * r >= chord;
 }
 
-// IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
-int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+// IVSYFL5KT1: the plate's outline, the square with its corners cut.
+int32_t slottedOutline(const TopPlate& t, const Fl5Flange& f) {
     const double m = f.V11 / 2 / std::sqrt(2.0);
     const int32_t M = cornerInTwo(f) ? t.pt(-m, m) : 0;  // the corner arc's middle, made outside the group
     const int32_t g0 = build3d::openGroup();
@@ -135,8 +136,49 @@ int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
     closeGroup();
     const int32_t g1 = rotated(g0, t.T0, 90, 0, 0), g2 = rotated(g1, t.T0, 90, 0, 0);
     const int32_t g3 = rotated(g2, t.T0, 90, 0, 0);
-    const int32_t outer = build3d::contour({g0, g1, g2, g3});
+    return build3d::contour({g0, g1, g2, g3});
+}
 
+// The contour of an outline of lines and arcs through three points in the plate's coordinates.
+int32_t outlineContour(const TopPlate& t, const std::vector<Fl5Segment>& loop) {
+    // The points made before the group, which takes the outline's curves alone.
+    std::vector<int32_t> points;
+    for (const Fl5Segment& s : loop)
+        points.insert(points.end(), {t.pt(s.a.x, s.a.y), s.arc ? t.pt(s.m.x, s.m.y) : 0, t.pt(s.b.x, s.b.y)});
+    const int32_t g = build3d::openGroup();
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int32_t* p = &points[3 * i];
+        if (loop[i].arc)
+            fl5Arc3(p[0], p[1], p[2]);
+        else
+            build3d::line(p[0], p[2]);
+    }
+    closeGroup();
+    return build3d::contour({g});
+}
+
+// IVSYFL5KT1's slots running out of the plate: through the corner arcs (one outline about the
+// bore, or four pieces where they also reach the bore) or into the bore (one hole of both).
+std::vector<int32_t> openSlottedPlates(const TopPlate& t, const Fl5Flange& f) {
+    const Fl5SlotSizes sizes{f.V11, f.V12, f.V14, f.V17, f.V18, f.V32};
+    const Fl5SlotEnds ends = Fl5SlotEndsOf(sizes);
+    const auto loops = Fl5SlotLoops(sizes, false);
+    std::vector<int32_t> plates;
+    if (!ends.outerOpen) {
+        const int32_t outer = slottedOutline(t, f);
+        plates.push_back(extrude(surface(outer, {outlineContour(t, loops.front())}), {0, 0, 1}, f.V16));
+    } else if (!ends.innerOnBore) {
+        const int32_t outer = outlineContour(t, loops.front());
+        plates.push_back(extrude(surface(outer, {build3d::contour({t.K12})}), {0, 0, 1}, f.V16));
+    } else {
+        for (const auto& loop : loops) plates.push_back(extrude(surface(outlineContour(t, loop)), {0, 0, 1}, f.V16));
+    }
+    return plates;
+}
+
+// IVSYFL5KT1: the square plate with its corners cut, the bore and four closed slots.
+int32_t slottedPlate(const TopPlate& t, const Fl5Flange& f) {
+    const int32_t outer = slottedOutline(t, f);
     const double w = f.V17 / 2, r18 = f.V18 / 2, r14 = f.V14 / 2;
     const int32_t S1 = t.pt(-w, r18), S2 = t.pt(0, r18 - w), S3 = t.pt(w, r18);
     const int32_t S5 = t.pt(w, r14), S6 = t.pt(0, r14 + w), S7 = t.pt(-w, r14);
@@ -203,6 +245,105 @@ int32_t sectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy)
     return extrude(surface(build3d::contour({s})), {0, 0, 1}, f.V16);
 }
 
+// IVSYFL5KT2's sector plate where the bore V12 reaches into its notch: the notch cuts it in two,
+// the outer piece (beside the notch's outer edge, out to the left edge) and the inner one (beside
+// its inner edge, over to T6), each closed along the bore. The bore crosses a notch edge where it
+// reaches past the edge's lower end, else the notch's round end. Built from the top left sector's
+// coordinates, mirrored by the signs (sx, sy); its arcs through three points.
+std::vector<int32_t> splitSectorPlate(const TopPlate& t, const Fl5Flange& f, double sx, double sy) {
+    const double n = std::sin(0.785398157) * f.V14 / 2, w = f.V17 / 2, h = f.V32 / 2, r = f.V11 / 2, rb = f.V12 / 2;
+    const double leg = t.round ? 0 : t.square ? h : std::sqrt(r * r - h * h);
+    const bool innerOnArc = n - w > leg, outerOnArc = n + w >= leg;
+    struct Pt {
+        double x, y;
+    };
+    auto onCircle = [](double radius, double a) { return Pt{radius * std::cos(a), radius * std::sin(a)}; };
+    auto angle = [](Pt p) { return std::atan2(p.y, p.x); };
+    // Where the notch edge at x crosses the bore when the bore covers its lower end; else where the
+    // bore crosses the round end (centre (-n, n), radius w) on the edge's side.
+    const double d = n * std::sqrt(2.0), a = (rb * rb - w * w + d * d) / (2 * d),
+                 e = std::sqrt(std::max(0.0, rb * rb - a * a));
+    auto boreCrossing = [&](double x, double side, bool* onEdge) {
+        *onEdge = x * x + n * n < rb * rb;
+        if (*onEdge) return Pt{x, std::sqrt(rb * rb - x * x)};
+        return Pt{-a / std::sqrt(2.0) + side * e / std::sqrt(2.0), a / std::sqrt(2.0) + side * e / std::sqrt(2.0)};
+    };
+    bool outerEdge = false, innerEdge = false;
+    const Pt B1 = boreCrossing(-n - w, -1, &outerEdge), B3 = boreCrossing(-n + w, 1, &innerEdge);
+    const Pt T6 = t.round ? Pt{0, r} : t.square ? Pt{h, h} : Pt{leg, h};
+    const Pt N8{-rb, 0}, N9{rb * T6.x / std::hypot(T6.x, T6.y), rb * T6.y / std::hypot(T6.x, T6.y)};
+    auto midOnBore = [&](Pt p, Pt q) { return onCircle(rb, (angle(p) + angle(q)) / 2); };
+    // The round end's point halfway between its wall end (-n -+ w, n) and the crossing q.
+    auto midOnEnd = [&](double side, Pt q) {
+        const double a0 = side < 0 ? M_PI : 0, turned = std::atan2(q.y - n, q.x + n);
+        const double a1 = side < 0 && turned < 0 ? turned + 2 * M_PI : turned;
+        return Pt{-n + w * std::cos((a0 + a1) / 2), n + w * std::sin((a0 + a1) / 2)};
+    };
+    auto P = [&](Pt p) { return t.pt(sx * p.x, sy * p.y); };
+    auto K11 = [&](Pt p) { return t.pt(sx * p.x, sy * p.y); };
+    // The corner circle's crossings as the whole sector builds them.
+    auto edgeCrossing = [&](double x) {
+        const double y = std::sqrt(std::max(0.0, r * r - x * x));
+        return Pt{x, y};
+    };
+    const Pt T3 = t.round ? Pt{-r, 0} : Pt{-h, 0},
+             T4 = t.round    ? Pt{0, r}
+                  : t.square ? Pt{-h, h}
+                             : Pt{-leg, h},
+             T5 = t.round    ? T3
+                  : t.square ? Pt{-h, h}
+                             : Pt{-h, leg};
+    const Pt N6 = innerOnArc ? edgeCrossing(-n + w) : Pt{-n + w, h},
+             N7 = outerOnArc ? edgeCrossing(-n - w) : Pt{-n - w, h};
+    const Pt N1{-n - w, n}, N3{-n + w, n};
+    auto arcOnK11 = [&](Pt p, Pt q) { return std::array<Pt, 3>{p, onCircle(r, (angle(p) + angle(q)) / 2), q}; };
+    std::vector<int32_t> pieces;
+    {
+        // The outer piece: the left edge, the corner arc to the notch's outer edge, down it to the bore,
+        // the bore to the axis.
+        std::vector<std::array<Pt, 3>> arcs;
+        std::vector<std::pair<Pt, Pt>> lines;
+        if (!t.square) arcs.push_back(arcOnK11(T5, outerOnArc ? N7 : T4));
+        if (!outerOnArc) lines.push_back({T4, N7});
+        lines.push_back({N7, outerEdge ? B1 : N1});
+        if (!outerEdge) arcs.push_back({N1, midOnEnd(-1, B1), B1});
+        arcs.push_back({B1, midOnBore(B1, N8), N8});
+        lines.push_back({N8, T3});
+        if (!t.round) lines.push_back({T3, T5});
+        std::vector<int32_t> ids;
+        for (const auto& [p, q] : lines) ids.insert(ids.end(), {P(p), P(q)});
+        for (const auto& c : arcs) ids.insert(ids.end(), {K11(c[0]), K11(c[1]), K11(c[2])});
+        const int32_t g = build3d::openGroup();
+        size_t i = 0;
+        for (; i < 2 * lines.size(); i += 2) build3d::line(ids[i], ids[i + 1]);
+        for (; i < ids.size(); i += 3) fl5Arc3(ids[i], ids[i + 1], ids[i + 2]);
+        closeGroup();
+        pieces.push_back(extrude(surface(build3d::contour({g})), {0, 0, 1}, f.V16));
+    }
+    {
+        // The inner piece: from the bore up the notch's inner edge, over the corner arc or the top
+        // edge to T6, back to the bore.
+        std::vector<std::array<Pt, 3>> arcs;
+        std::vector<std::pair<Pt, Pt>> lines;
+        arcs.push_back({N9, midOnBore(N9, B3), B3});
+        if (!innerEdge) arcs.push_back({B3, midOnEnd(1, B3), N3});
+        lines.push_back({innerEdge ? B3 : N3, N6});
+        if (innerOnArc) arcs.push_back(arcOnK11(N6, T4));
+        if (!t.round) lines.push_back({innerOnArc ? T4 : N6, T6});
+        lines.push_back({T6, N9});
+        std::vector<int32_t> ids;
+        for (const auto& [p, q] : lines) ids.insert(ids.end(), {P(p), P(q)});
+        for (const auto& c : arcs) ids.insert(ids.end(), {K11(c[0]), K11(c[1]), K11(c[2])});
+        const int32_t g = build3d::openGroup();
+        size_t i = 0;
+        for (; i < 2 * lines.size(); i += 2) build3d::line(ids[i], ids[i + 1]);
+        for (; i < ids.size(); i += 3) fl5Arc3(ids[i], ids[i + 1], ids[i + 2]);
+        closeGroup();
+        pieces.push_back(extrude(surface(build3d::contour({g})), {0, 0, 1}, f.V16));
+    }
+    return pieces;
+}
+
 int32_t fl5Rib(int32_t P, const Fl5Flange& f) {
     const double top = f.V23 - f.V16, x = -f.V29;
     auto R = [&](double y, double z) { return at(P, {x, y, z}); };
@@ -220,7 +361,23 @@ int32_t fl5Model(int32_t P, const Fl5Flange& f, const std::string& style, std::s
         const char* names[] = {"top left sector plate", "bottom left sector plate", "top right sector plate",
                                "bottom right sector plate"};
         const double signs[][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-        for (int i = 0; i < 4; ++i) solids.push_back({names[i], sectorPlate(t, f, signs[i][0], signs[i][1])});
+        if (Fl5BoreInNotches(f.V12, f.V14, f.V17)) {
+            const char* halves[] = {"top left sector plate's inner piece", "bottom left sector plate's inner piece",
+                                    "top right sector plate's inner piece", "bottom right sector plate's inner piece"};
+            for (int i = 0; i < 4; ++i) {
+                const std::vector<int32_t> two = splitSectorPlate(t, f, signs[i][0], signs[i][1]);
+                solids.push_back({names[i], two[0]});
+                solids.push_back({halves[i], two[1]});
+            }
+        } else {
+            for (int i = 0; i < 4; ++i) solids.push_back({names[i], sectorPlate(t, f, signs[i][0], signs[i][1])});
+        }
+    } else if (const Fl5SlotEnds e = Fl5SlotEndsOf({f.V11, f.V12, f.V14, f.V17, f.V18, f.V32});
+               e.outerOpen || e.innerOnBore) {
+        const char* names[] = {"top plate", "second piece of the top plate", "third piece of the top plate",
+                               "fourth piece of the top plate"};
+        int i = 0;
+        for (int32_t plate : openSlottedPlates(t, f)) solids.push_back({names[i++], plate});
     } else {
         solids.push_back({"top plate", slottedPlate(t, f)});
     }

@@ -41,8 +41,8 @@ struct Fl5Call {
 // What each family's values keep for its views and model to close: the part's shape in every code
 // (a size one code cannot draw or build is no part), the pieces of some size in the codes that draw
 // or build them: the top plate's corner circle between its square and the
-// square's diagonal, the spigot around the recesses and inside the top plate, the slot or notch
-// ends inside the corner circle (IVSYFL5KT1's inner ones clear of the bore), the base plate
+// square's diagonal, the spigot around the recesses and inside the top plate, the notch ends
+// inside the corner circle (IVSYFL5KT1's slots may open through it and into the bore), the base plate
 // thinner than the hub's cylinder is long, and the model's pieces of some size.
 const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
@@ -54,14 +54,11 @@ const ValueRule kFl5Rules1[] = {
     {13, "the recess", '<', "V(12)"},
     {14, "the slot ends' outer circle", '>', "0", InViews({2, 7})},
     {14, "the slot ends' outer circle", '>', "0.001", InViews({1})},
-    // The closed slots lie in the top plate, between the bore and the corner circle: every code.
-    {14, "the slot ends' outer circle", '<', "V(11) - V(17)"},
     {16, "the top plate", '>', "0.001", InViews({1})},
     {17, "the slots", '>', "0", InViews({2, 7})},
     {17, "the slots", '>', "0.001", InViews({1})},
     {18, "the slot ends' inner circle", '>', "0", InViews({2, 7})},
     {18, "the slot ends' inner circle", '>', "0.001", InViews({1})},
-    {18, "the slot ends' inner circle", '>', "V(12) + V(17)"},
     {18, "the slot ends' inner circle", '<', "V(14)"},
     {22, "the base plate's thickness", '>', "0.001", InViews({1})},
     {22, "the base plate's thickness", '<', "V(27)"},
@@ -73,6 +70,41 @@ const ValueRule kFl5Rules1[] = {
     {30, "the rib", '>', "0.001", InViews({1})},
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
 };
+
+// IVSYFL5KT1's slots open through the corner arc where their outer ends reach the corner circle
+// and end on the spigot where their inner ends reach the bore, but neither end may touch the
+// circle it reaches (an opening of no width); an open slot's walls cross the corner arc, not the
+// square's edges; a slot ending in the bore reaches out of it, and the bore holds the four slots'
+// openings apart.
+void checkFl5Slots(const char* family, const Request& r, bool round) {
+    const double V11 = r.V(11), V12 = r.V(12), V14 = r.V(14), V17 = r.V(17), V18 = r.V(18), V32 = r.V(32);
+    const auto touches = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    if (touches(V14 + V17, V11))
+        Refuse(family, "the slots' outer ends V(14) + V(17) = " + Num(V14 + V17) +
+                           " must not touch the corner circle V(11) = " + Num(V11) +
+                           ": they lie inside it or open through it");
+    if (touches(V18 - V17, V12))
+        Refuse(family, "the slots' inner ends V(18) - V(17) = " + Num(V18 - V17) + " must not touch the bore V(12) = " +
+                           Num(V12) + ": they clear it or end on the spigot in it");
+    const Fl5SlotEnds ends = Fl5SlotEndsOf({V11, V12, V14, V17, V18, V32});
+    if (ends.outerOpen && !Fl5TopPlateSquare(V11, V32)) {
+        const double half = round ? 45.0 : 45 - std::atan2(std::sqrt(V11 * V11 - V32 * V32), V32) * 180 / M_PI;
+        const double opening = std::asin(std::min(1.0, V17 / V11)) * 180 / M_PI;
+        if (!(opening < half))
+            Refuse(family, "the slots V(17) = " + Num(V17) + " opening through the corner circle V(11) = " + Num(V11) +
+                               " must be narrower than the corner arc the square V(32) = " + Num(V32) +
+                               " leaves: asin(V(17)/V(11)) = " + Num(opening) + " degrees must be below " + Num(half));
+    }
+    if (ends.innerOnBore) {
+        if (!(V14 > V12))
+            Refuse(family, "the slot ends' outer circle V(14) = " + Num(V14) + " must be above the bore V(12) = " +
+                               Num(V12) + ": the slots ending on the spigot reach out of the bore");
+        if (!(V17 < V12 * std::sqrt(0.5)))
+            Refuse(family, "the slots V(17) = " + Num(V17) + " ending in the bore V(12) = " + Num(V12) +
+                               " must be narrower than V(12) sqrt(1/2) = " + Num(V12 * std::sqrt(0.5)) +
+                               ": the bore holds their openings apart");
+    }
+}
 
 // A corner circle no larger than the square V(32) is the round top plate V(11) (a circle cutting
 // no corner): on it the ribs, V(29) + V(30) from the axis plane at their outer face, reach its
@@ -102,7 +134,10 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
                        Num(most) + ": the corner circle V(11) = " + Num(r.V(11)) +
                        " reaches the square's corners, and the square alone is the plate");
     }
-    if (!notches) return;
+    if (!notches) {
+        checkFl5Slots(family, r, round);
+        return;
+    }
     const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
     if (!(outer < edge))
         Refuse(family, "the notches' outer edges V(13)/2 + V(17) = " + Num(outer) +
@@ -110,8 +145,22 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
                            Num(edge));
 }
 
+// The base plate's square V(19) keeps a straight piece at each corner between the lobe circle
+// V(20), which crosses its sides, and the corner: the corner's fillet V(21) takes V(21) of each
+// piece and must find it there (a longer one turns the outline back on itself; the model's plate
+// was not valid).
+void checkFl5BasePlate(const char* family, const Request& r) {
+    if (!Fl5LobesCrossSides(r.V(20), r.V(19))) return;
+    const double h = r.V(19) / 2, piece = h - std::sqrt(r.V(20) * r.V(20) / 4 - h * h);
+    if (!(r.V(21) < piece))
+        Refuse(family, "the base plate's corner radius V(21) = " + Num(r.V(21)) +
+                           " must be below V(19)/2 - sqrt((V(20)/2)^2 - (V(19)/2)^2) = " + Num(piece) +
+                           ": the square's corner pieces between the lobe circle and the corner hold its fillet");
+}
+
 bool fl5HandOver1(const Request& r) {
     CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
+    checkFl5BasePlate("IVSYFL5KT1", r);
     checkFl5TopPlate("IVSYFL5KT1", r, false);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -141,10 +190,6 @@ bool fl5HandOver1(const Request& r) {
 }
 
 const ValueRule kFl5Rules2[] = {
-    // The model's sector plates end at the top plate's bore V(12) and hold the U-notches V(17)
-    // wide, whose round ends lie on V(14): a bore reaching the notches' ends cuts the plates in two
-    // (they are not built).
-    {12, "the top plate's bore", '<', "V(14) - V(17)"},
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
@@ -172,6 +217,7 @@ const ValueRule kFl5Rules2[] = {
 
 bool fl5HandOver2(const Request& r) {
     CheckValueRules("IVSYFL5KT2", r.v, r.view, kFl5Rules2);
+    checkFl5BasePlate("IVSYFL5KT2", r);
     checkFl5TopPlate("IVSYFL5KT2", r, true);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

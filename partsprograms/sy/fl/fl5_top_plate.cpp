@@ -19,4 +19,6 @@ double Fl5RibReach(double V11, double V32, double V29, double V30) {
     return std::sqrt(r * r - x * x);
 }
 
+bool Fl5BoreInNotches(double V12, double V14, double V17) { return V12 >= V14 - V17; }
+
 }  // namespace tivrend::sy

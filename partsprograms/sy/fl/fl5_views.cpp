@@ -116,25 +116,80 @@ struct Slot {
     }
 };
 
+// The entities of an outline of lines and arcs through three points about the plate's centre.
+// The points are made first, outside any group the caller opens for the curves.
+struct OutlinePoints {
+    std::vector<int32_t> ids;
+    OutlinePoints(const Fl5Plate& o, const std::vector<Fl5Segment>& loop) {
+        for (const Fl5Segment& g : loop)
+            ids.insert(ids.end(), {o.P(g.a.x, g.a.y), g.arc ? o.P(g.m.x, g.m.y) : 0, o.P(g.b.x, g.b.y)});
+    }
+};
+std::vector<int32_t> outlineOf(const OutlinePoints& points, const std::vector<Fl5Segment>& loop) {
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int32_t* p = &points.ids[3 * i];
+        ids.push_back(loop[i].arc ? arcThrough(p[0], p[1], p[2]) : draw2d::line(p[0], p[2]));
+    }
+    return ids;
+}
+
+// The slots running out of the plate: the plate's outline through them where they open through
+// the corner arcs, else the outline as it is and the slots ending on the spigot in the bore.
+void openSlots(const Fl5Plate& o, const Fl5SlotSizes& sizes) {
+    const auto loops = Fl5SlotLoops(sizes, true);
+    std::vector<OutlinePoints> points;
+    for (const auto& loop : loops) points.emplace_back(o, loop);
+    if (Fl5SlotEndsOf(sizes).outerOpen) {
+        const int32_t G0 = draw2d::openGroup();
+        outlineOf(points.front(), loops.front());
+        closeGroup(G0);
+        contourSilhouette(G0);
+        fix(G0);
+        return;
+    }
+    std::vector<int32_t> quarter;
+    if (!o.square) quarter.push_back(arc(sizes.V11 / 2, o.I1, o.I2, o.Vz));
+    o.edges(quarter);
+    const int32_t G0 = draw2d::openGroup();
+    o.mirrored(quarter);
+    closeGroup(G0);
+    std::vector<int32_t> contours{contour(G0)};
+    for (size_t i = 0; i < loops.size(); ++i) contours.push_back(draw2d::contour(outlineOf(points[i], loops[i])));
+    silhouette(contours);
+    const int32_t G2 = draw2d::openGroup();
+    for (size_t i = 0; i < loops.size(); ++i) outlineOf(points[i], loops[i]);
+    closeGroup(G2);
+    fixAll({G0, G2});
+}
+
 void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25, double V12, double V18, double V14,
             double V32, double V17, const Fl5Ribs* ribs) {
     setDefaults(F, W);
     const Fl5Plate o(R, V11, V32);
     const Slot s(o, V18, V14, V17);
-    std::vector<int32_t> quarter;
-    if (!o.square) quarter.push_back(arc(V11 / 2, o.I1, o.I2, o.Vz));
-    o.edges(quarter);
-    const std::vector<int32_t> slot = s.elements();
-    const int32_t G0 = draw2d::openGroup();
-    o.mirrored(quarter);
-    closeGroup(G0);
-    std::vector<int32_t> contours{contour(G0)};
-    for (int32_t g : o.mirrored(slot)) contours.push_back(contour(g));
-    silhouette(contours);
+    const Fl5SlotSizes sizes{V11, V12, V14, V17, V18, V32};
+    const Fl5SlotEnds ends = Fl5SlotEndsOf(sizes);
+    const bool open = ends.outerOpen || ends.innerOnBore;
+    int32_t G0 = 0;
+    if (open) {
+        openSlots(o, sizes);
+    } else {
+        std::vector<int32_t> quarter;
+        if (!o.square) quarter.push_back(arc(V11 / 2, o.I1, o.I2, o.Vz));
+        o.edges(quarter);
+        const std::vector<int32_t> slot = s.elements();
+        G0 = draw2d::openGroup();
+        o.mirrored(quarter);
+        closeGroup(G0);
+        std::vector<int32_t> contours{contour(G0)};
+        for (int32_t g : o.mirrored(slot)) contours.push_back(contour(g));
+        silhouette(contours);
+    }
 
-    const std::vector<int32_t> drawnSlot = s.elements();
+    const std::vector<int32_t> drawnSlot = open ? std::vector<int32_t>{} : s.elements();
     const int32_t G1 = draw2d::openGroup();
-    o.mirrored(drawnSlot);
+    if (!open) o.mirrored(drawnSlot);
     setDefaults(kCentreFont, kCentreWidth);
     const int32_t D1 = draw2d::line(o.C0, s.Q3);
     setDefaults(F, 1);

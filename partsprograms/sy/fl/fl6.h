@@ -13,6 +13,13 @@ namespace tivrend::sy {
 // The three IVSYFL6KT flanges.
 enum class Fl6Kind { slotted, square, filleted };
 
+// IVSYFL6KT3's spigot, the ring between the diameters ds and dr (either the larger) on the
+// flange's outer face, and the slots w wide ending on the circle db: four lugs where the ring's
+// inner circle lies beyond the slots' inner ends, one ring notched by them where it lies within
+// them and its outer circle beyond, the plain ring where both lie within them.
+enum class Fl6Spigot { lugs, notched, ring };
+Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w);
+
 // The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
 void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
                         double* x3, double* d4, double* l4);

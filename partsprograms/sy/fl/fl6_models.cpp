@@ -93,6 +93,67 @@ int32_t fl6SeatedFace(int32_t P, const Body& b, double d, int32_t A1, const std:
     return surface(build3d::contour({g}));
 }
 
+// IVSYFL6KT3's spigot ring where the slots do not cut it into lugs: a quarter of it from the slot
+// on the y axis to the next one (the slot turned by -90 degrees about x, towards -z), the four
+// quarters meeting on the slots' axes; notched by the slots' ends (centre db/2, radius w/2)
+// where its outer circle passes beyond their inner ends, crossing their walls where it passes
+// beyond the ends' corners. The face on the flange's outer face.
+int32_t fl6RingQuarter(int32_t P, const Body& b, bool notched, int32_t A3, int32_t O3) {
+    const double R = std::max(b.ds, b.dr) / 2, r = std::min(b.ds, b.dr) / 2, c = b.db / 2, e = b.w / 2;
+    auto pt = [&](double y, double z) { return at(P, {b.x2, y, z}); };
+    auto next = [&](int32_t p) { return rotated(p, O3, 0, -90, 0); };
+    auto onEnd = [&](double a) { return pt(c + e * std::cos(a), e * std::sin(a)); };
+    const int32_t I = pt(r, 0), IR = next(I);
+    std::vector<int32_t> ring;  // the points of the outline past the inner arc, made before the group
+    if (!notched) {
+        ring = {pt(R, 0)};
+    } else if (R >= std::hypot(c, e)) {
+        // The outer circle crosses the walls: the end's quarter to the wall, the wall to the circle.
+        const double y = std::sqrt(R * R - e * e);
+        ring = {pt(c - e, 0), onEnd(M_PI * 1.25), pt(c, -e), pt(y, -e)};
+    } else {
+        const double y = (R * R - e * e + c * c) / (2 * c), z = std::sqrt(std::max(0.0, R * R - y * y));
+        const double a = std::atan2(-z, y - c) + 2 * M_PI;  // the crossing on the end circle, past half a turn
+        ring = {pt(c - e, 0), onEnd((M_PI + a) / 2), pt(y, -z)};
+    }
+    // The next slot's half of its end, from the circle back to the axis: the mirror image of this
+    // one's (z to -z), turned.
+    std::vector<int32_t> back;
+    if (!notched) {
+        back = {next(ring[0])};
+    } else if (ring.size() == 4) {
+        const double y = std::sqrt(R * R - e * e);
+        back = {next(pt(y, e)), next(pt(c, e)), next(onEnd(M_PI * 0.75)), next(pt(c - e, 0))};
+    } else {
+        const double y = (R * R - e * e + c * c) / (2 * c), z = std::sqrt(std::max(0.0, R * R - y * y));
+        const double a = 2 * M_PI - (std::atan2(-z, y - c) + 2 * M_PI);
+        back = {next(pt(y, z)), next(onEnd((M_PI + a) / 2)), next(pt(c - e, 0))};
+    }
+    // A ring whose inner circle runs through the slots' inner ends meets its neighbours there alone.
+    const bool onEnds = std::fabs(r - (c - e)) <= 1e-9 * std::max(1.0, c);
+    const int32_t g = build3d::openGroup();
+    if (!onEnds) build3d::line(I, ring.front());
+    if (ring.size() == 4) {
+        fl6Arc3(ring[0], ring[1], ring[2]);
+        build3d::line(ring[2], ring[3]);
+    } else if (ring.size() == 3) {
+        fl6Arc3(ring[0], ring[1], ring[2]);
+    }
+    arc(R, ring.back(), back.front(), A3, 0);
+    if (back.size() == 4) {
+        build3d::line(back[0], back[1]);
+        fl6Arc3(back[1], back[2], back[3]);
+    } else if (back.size() == 3) {
+        fl6Arc3(back[0], back[1], back[2]);
+    }
+    if (!onEnds) build3d::line(back.back(), IR);
+    arc(r, I, IR, A3, 0);
+    closeGroup();
+    const int32_t K = build3d::contour({g});
+    Shift(K, {b.x3 - b.x2, 0, 0});
+    return surface(K);
+}
+
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
@@ -167,8 +228,13 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
 
     // IVSYFL6KT3's lug: the ring ds/dr between two neighbouring slots, on the outer face. Each of
     // its circles meets the slot's end, or its wall where it passes beyond the end's corners.
+    // A ring whose inner circle lies within the slots' ends is one ring, notched by them; one
+    // inside the slots' ends is the plain spigot ring.
     int32_t FL = 0;
-    if (b.kind == Fl6Kind::filleted) {
+    const Fl6Spigot spigot = b.kind == Fl6Kind::filleted ? Fl6SpigotOf(b.ds, b.dr, b.db, b.w) : Fl6Spigot::ring;
+    if (spigot != Fl6Spigot::lugs && b.kind == Fl6Kind::filleted) {
+        FL = fl6RingQuarter(P, b, spigot == Fl6Spigot::notched, A3, O3);
+    } else if (spigot == Fl6Spigot::lugs) {
         const int32_t AE = fl6Arc3(U4, U5, U2);
         const double corners = std::hypot(b.db / 2, b.w / 2);
         int32_t wall = 0;
@@ -198,7 +264,12 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const double collarLength = b.x2 - b.l1 + (b.kind == Fl6Kind::square && !b.threads ? b.hs : 0);
     std::vector<Built> solids{{"collar", extrude(FC, {1, 0, 0}, collarLength)},
                               {"flange", extrude(FF, {1, 0, 0}, b.x3 - b.x2)}};
-    if (b.kind == Fl6Kind::filleted) {
+    if (b.kind == Fl6Kind::filleted && spigot != Fl6Spigot::lugs) {
+        const char* names[] = {"spigot ring's first quarter", "spigot ring's second quarter",
+                               "spigot ring's third quarter", "spigot ring's fourth quarter"};
+        int i = 0;
+        for (int32_t q : fl6ModelFourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], q});
+    } else if (spigot == Fl6Spigot::lugs) {
         const char* names[] = {"lug 1", "lug 2", "lug 3", "lug 4"};
         int i = 0;
         for (int32_t lug : fl6ModelFourOf(extrude(FL, {1, 0, 0}, b.l4), O3)) solids.push_back({names[i++], lug});

@@ -110,7 +110,8 @@ bool handOver(const Request& r, Fl6Kind kind) {
         return true;
     }
     case 4:
-        if (kind == Fl6Kind::filleted) {
+        // IVSYFL6KT3's flange lobes stand out of the collar; a flange within it is hidden.
+        if (kind == Fl6Kind::filleted && r.V(17) > r.V(24)) {
             IVSYFL6KT3_VIEW4(&k.W, &k.F, &k.R, S(24), S(23), S(17), S(31));
         } else {
             SIL_CIRCLE(&k.W, &k.F, &k.R, S(24));
@@ -264,11 +265,9 @@ const ValueRule kFl6Rules3[] = {
     {13, "the shaft's length", '>', "0.001", InViews({1})},
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
-    {16, "the spigot", '>', "V(28)"},
     {16, "the spigot", '<', "V(17)"},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
     {17, "the flange", '>', "V(18) + V(19)"},
-    {17, "the flange", '>', "V(24)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
@@ -289,9 +288,6 @@ const ValueRule kFl6Rules3[] = {
     // run in to the slot ends' centres: the collar's circle must reach beyond them.
     {27, "the slot ends' circle", '<', "leg(V(24), V(31))"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
-    // The model's lugs are the spigot's ring between neighbouring slots: its bore cuts into the slot
-    // ends, which reach in to (V(27) - V(31))/2 from the axis (a bore within them leaves one ring).
-    {28, "the lugs' bore", '>', "V(27) - V(31)"},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
     {30, "the washer seats", '>', "0", InViews({5})},
@@ -307,6 +303,16 @@ const ValueRule kFl6Rules3[] = {
     {34, "the tapped holes' core", '<', "V(19)"},
     {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
+
+}  // namespace
+
+Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w) {
+    const double ends = db - w;
+    if (std::min(ds, dr) > ends) return Fl6Spigot::lugs;
+    return std::max(ds, dr) > ends ? Fl6Spigot::notched : Fl6Spigot::ring;
+}
+
+namespace {
 
 // The output shaft V(22) steps out to its collar V(29) at the shoulder, or in where the collar is
 // the smaller: a step of no height leaves the side views' shoulder a line of no length.
@@ -330,6 +336,15 @@ void fl6CheckSeats(const char* family, const Request& r) {
     }
 }
 
+// IVSYFL6KT3's spigot ring between V(16) and V(28) is cut into four lugs by the slots' inner ends
+// (V(27) - V(31))/2 from the axis, notched by them or left whole (a circle of it on the slots' ends
+// leaves its quarters meeting there): a ring of no wall leaves faces of no width.
+void fl6CheckLugs(const Request& r) {
+    if (r.V(16) == r.V(28))
+        Refuse("IVSYFL6KT3", "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " +
+                                 Num(r.V(28)) + ": the ring between them has no wall");
+}
+
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
     fl6CheckShoulder("IVSYFL6KT1", r);
@@ -343,6 +358,7 @@ bool fl6HandOver2(const Request& r) {
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    fl6CheckLugs(r);
     fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);

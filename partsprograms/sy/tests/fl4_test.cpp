@@ -84,8 +84,11 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the screws V(27) = 64 must be below 5 V(16) = 60"},
         {.values = "IVSYFL4KT", .label = "headsfit", .changes = "V(27) = 50", .code = 11, .at = kBom, .solids = 27},
         // The simplified model: a hub corner radius of 0 is none, the hub a sharp square (the kernel
-        // said "Contour not closed"); U-slots too narrow for their round ends and a plate's hole
-        // V(21) - V(28) outside the slots' inner ends are refused by name (the plate was not built).
+        // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
+        // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the
+        // plate into four quarters, crossing the slots' round ends (130) or their walls (140 on the
+        // bolt circle 160), or meeting at their tips (110 on ends 130 - 20): built (it was refused or,
+        // on the tips, not built in this model alone).
         {.values = "IVSYFL4KT",
          .label = "sharphub",
          .changes = "V(22) = 0",
@@ -99,13 +102,14 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the U-slots V(17) = 0.001 must be above 0.002"},
+        {.values = "IVSYFL4KT", .label = "wideplatehole", .changes = "V(28) = 0", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT", .label = "platehole140", .changes = "V(21) = 160", .code = 13, .at = kBom, .solids = 7},
         {.values = "IVSYFL4KT",
-         .label = "wideplatehole",
-         .changes = "V(28) = 0",
+         .label = "plateholeonslotends",
+         .changes = "V(17) = 20",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the plate's hole V(21) - V(28) = 130 must lie above 0.001 and inside "
-                  "the U-slots' inner ends V(14) - V(17) = 114"},
+         .at = kBom,
+         .solids = 7},
         {.values = "IVSYFL4KT", .label = "platehole113", .changes = "V(28) = 17", .code = 13, .at = kBom, .solids = 4},
         // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
         // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "partrun/part_runner.h"
 #include "parttest/family_table.h"
@@ -123,6 +124,29 @@ std::vector<Row> rows1() {
     // Just inside the corner circle's diagonal view 2 draws.
     r.push_back(
         {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
+    // Slots whose outer ends reach the corner circle (140 + 14 past 150) open through the corner
+    // arcs, ones whose inner ends reach the bore (90 - 14 inside 80) end on the spigot, and both
+    // at once cut the top plate into four pieces, each from one slot to the next (they were
+    // refused); a slot ending in the bore must reach out of it.
+    struct Slots {
+        const char *label, *changes;
+        int solids;
+    };
+    for (const Slots& s : {Slots{"slotsopen", "V(14) = 140", 7}, Slots{"slotsinbore", "V(18) = 90", 7},
+                           Slots{"slotsthrough", "V(14) = 140\nV(18) = 90", 10}})
+        for (int code : {11, 21, 71})
+            r.push_back({.values = "IVSYFL5KT1",
+                         .label = s.label,
+                         .changes = s.changes,
+                         .code = code,
+                         .at = code == 11 ? Point{0, -75, 0} : kInfo,
+                         .solids = code == 11 ? s.solids : -1});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "slotsinsidebore",
+                 .changes = "V(18) = 70\nV(14) = 78",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 78 must be above the bore V(12) = 80"});
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "wideinnerslots",
                  .changes = "V(18) = 400",
@@ -172,6 +196,23 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .at = Point{0, -83.75, 0},
                  .solids = 10});
+    // A bore reaching past the notches' round ends (104 - 14 = 90) cuts each sector plate in two
+    // along its notch: crossing the round ends (92) or the notches' inner edges (100), built
+    // with eight plate pieces (it was refused); on the ends (90) the pieces meet at the notches' tips.
+    for (const auto& [label, bore] :
+         {std::pair{"boreacrossnotchends", "V(12) = 92"}, std::pair{"boreacrossnotchedges", "V(12) = 100"}})
+        r.push_back({.values = "IVSYFL5KT2",
+                     .label = label,
+                     .changes = bore,
+                     .code = 11,
+                     .at = Point{0, -75, 0},
+                     .solids = 14});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "boreonnotchends",
+                 .changes = "V(12) = 90",
+                 .code = 11,
+                 .at = Point{0, -75, 0},
+                 .solids = 14});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",

@@ -240,25 +240,53 @@ std::vector<Row> rows3() {
     r.push_back(thin("IVSYFL6KT3", "V(29) = 0.001", 11,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,
-                     "IVSYFL6KT3: the lugs' bore V(28) = 0.001 must be above V(27) - V(31) = 88"));
-    r.push_back(
-        refusedAs("IVSYFL6KT3", "widecollar", "V(24) = 560", 41, "the flange V(17) = 160 must be above V(24) = 560"));
+                     "IVSYFL6KT3: IVSYFL6KT3_SOLID13: the spigot's bore V(28) = 0.001 must be at least 0.01"));
+    // A flange within the collar (155 past 150) is a step in from the collar, as IVSYFL6KT1 builds
+    // it: its lobes are hidden in the left view, its slots lie inside the collar in the right view
+    // (it was refused).
+    for (int code : {11, 41, 51})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "flangeincollar",
+                     .changes = "V(17) = 150\nV(24) = 155\nV(18) = 130",
+                     .code = code,
+                     .at = code == 11 ? Point{0, 77.5, 0} : Point{0, -77.5},
+                     .solids = code == 11 ? 14 : -1});
     r.push_back(
         {.values = "IVSYFL6KT3", .label = "collar159", .changes = "V(24) = 159", .code = 41, .at = Point{0, -79.5}});
     // The lugs are the spigot's ring 98/90 between the slots, whose half circle ends reach from
     // (V(27) - 12)/2 out to their corners: on a slot ends' circle of 87.5 the ring passes beyond the
     // ends and meets the slots' walls (it was refused in the models alone; the lug 1 was not built
-    // before, naming no value); on one of 99 it crosses the ends. A bore within the slot ends would
-    // leave one ring: refused in every code.
+    // before, naming no value); on one of 99 it crosses the ends. A bore within the slot ends
+    // (105 - 12 = 93) leaves one ring notched by them, one whose outer circle lies within them too
+    // (115) the plain ring, and a ring given bore first (90/98) is the same ring: each built in four
+    // quarters that meet on the slots' axes, as many solids as the lugs (they were refused). A ring
+    // whose outer circle runs through the slots' ends (110 - 12 = 98) is the plain ring, one whose
+    // bore does (102 - 12 = 90) is notched, its quarters meeting at the ends alone.
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "lugspastslots",
                  .changes = "V(27) = 87.5",
                  .code = 11,
                  .at = Point{0, 70, 0},
                  .solids = 14});
-    for (int code : {13, 51})
-        r.push_back(refusedAs("IVSYFL6KT3", "lugsinsideslots", "V(27) = 110", code,
-                              "the lugs' bore V(28) = 90 must be above V(27) - V(31) = 98"));
+    for (const auto& [label, changes] : {std::pair{"notchedring", "V(27) = 105"}, std::pair{"plainring", "V(27) = 115"},
+                                         std::pair{"ringborefirst", "V(16) = 90\nV(28) = 98"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 51 ? Point{0, -70} : Point{0, 70, 0},
+                         .solids = code == 51   ? -1
+                                   : code == 11 ? 14
+                                                : 10});
+    for (const auto& [label, changes, code, solids] :
+         {std::tuple{"ringonslotends", "V(27) = 110", 13, 10}, std::tuple{"boreonslotends", "V(27) = 102", 11, 14}})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = label,
+                     .changes = changes,
+                     .code = code,
+                     .at = Point{0, 70, 0},
+                     .solids = solids});
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
     // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
     // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws (with lugs 138/130 that cut
