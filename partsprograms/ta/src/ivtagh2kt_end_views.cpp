@@ -134,9 +134,14 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
                             {a[34] - a[22], a[27]}};
     int k = 3;
     for (const auto& [x, y] : xy) p.set(k++, x, y);
-    p[49] = meet(line(p[25], p[48]), line(p[26], p[47]));
+    // The 45-degree line from the rib head P26 through P47 at the middle rib's foot, taken along
+    // its direction: where the head stands at the foot's height (A29 - A5 = A37) the two points
+    // coincide and the edge between them has no length, but the line still meets the lug rib's
+    // top and the middle rib.
+    const int32_t slant = line(p[26], at(p[26], 1, -1));
+    p[49] = meet(line(p[25], p[48]), slant);
     p.set(50, -a[34], a[34] + a[37]);
-    p[51] = meet(line(p[26], p[47]), line(p[46], p[50]));
+    p[51] = meet(slant, line(p[46], p[50]));
     // The frame lines run in from the rib plates' ends to K: drawn A34 long, or on to K where
     // that falls short of it.
     const double frame = RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]);
