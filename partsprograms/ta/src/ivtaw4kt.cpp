@@ -73,10 +73,25 @@ void RequireW4Keyway(const char* routine, const Values& v) {
     if (!(v(16) < v(18)))
         Refuse(routine, "the keyway's width V(16) = " + Num(v(16)) + " must be below V(18) = " + Num(v(18)));
     const double depth = v(17) - 0.5 * v(18), edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
-    if (!(depth > edge))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                            " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " +
-                            Num(edge) + ": short of it the keyway lies inside the bore");
+    const std::string bottom =
+        "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+        " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " + Num(edge);
+    // The keyway's sides run from the axis to its bottom: short of the bore's edge on either side
+    // of the axis it lies inside the bore; past the edge on the bore's far side its corners would
+    // stand out of the bore there, and on the edge they would leave a sliver.
+    if (depth < -edge + kKernelTolerance)
+        Refuse(routine, bottom + ", or within it (a keyway inside the bore cuts nothing), not past the axis at -" +
+                            Num(edge) +
+                            ": the keyway runs from the axis, and past the bore's far side its corners stand "
+                            "out of the bore there");
+    if (std::fabs(depth - edge) <= kKernelTolerance)
+        Refuse(routine, bottom +
+                            " or short of it (a keyway inside the bore cuts nothing), not on it: the sides' "
+                            "ends on the bore's circle would leave a sliver");
+}
+
+bool W4KeywayCuts(double width, double reach, double bore) {
+    return width != 0 && width < bore && reach - 0.5 * bore > 0.5 * std::sqrt(bore * bore - width * width);
 }
 
 namespace {
@@ -108,7 +123,7 @@ void RequireW4Core(const char* routine, const Values& v) {
     if (reducedCore && !(v(18) < v(25)))
         Refuse(routine, "the bore V(18) = " + Num(v(18)) +
                             " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
-    if (v(16) == 0) return;  // no keyway
+    if (!W4KeywayCuts(v(16), v(17), v(18))) return;  // no keyway, or one inside the bore
     // And inside the core, its corners V(16)/2 either side too: beyond the core's circle the
     // keyway's sides cut through it and the core has no face. The kernel makes that circle of 20
     // straight sides from its reference direction y, each 18 degrees wide: a corner past the side
@@ -158,8 +173,13 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
-        IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
-                        v(23), v(12), v(14), v(15), v(16), v(11), v(18));
+        {
+            // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
+            double none = 0;
+            IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
+                            v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none, v(11),
+                            v(18));
+        }
         return true;
     case 41:
     case 42:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_root.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
@@ -187,8 +188,9 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     const double back = std::tan(*a11 * kDegToRad) * *a10;
     int32_t n = normalAt(k1);
     // The keyway's corners and where its sides meet the bore and the mouth chamfer; a keyway of
-    // width 0 is none: the bore and its mouth chamfer are whole circles.
-    const bool keyway = *a7 != 0;
+    // width 0 is none, and one inside the bore cuts nothing: the bore and its mouth chamfer are
+    // whole circles.
+    const bool keyway = W4KeywayCuts(*a7, *a6, *a5);
     int32_t k2 = 0, k3 = 0, i1 = 0, i2 = 0, k6 = 0, k7 = 0;
     if (keyway) {
         k2 = at(k1, flank, w);

@@ -143,8 +143,13 @@ bool dispatchW4(RootRequest& r) {
         return true;
     case 22:
         checkW4Sizes("IVTAW4KT_VIEW22", r);
-        IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
-                        v(23), v(12), v(14), v(15), v(16), v(11), v(18));
+        {
+            // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
+            double none = 0;
+            IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21),
+                            v(22), v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none,
+                            v(11), v(18));
+        }
         return true;
     case 41:
     case 42:

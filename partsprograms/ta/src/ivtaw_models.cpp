@@ -57,9 +57,9 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     int32_t core = build3d::circle(rc, pl, 0);
     // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle; a
-    // keyway of width 0 is none, the bore a plain circle.
+    // keyway of width 0 is none, and one inside the bore cuts nothing: the bore a plain circle.
     int32_t cad = 0, hole = 0;
-    if (*B == 0) {
+    if (!W4KeywayCuts(*B, *F, *Db)) {
         hole = build3d::circle(0.5 * *Db, pl, 0);
     } else {
         const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
