@@ -57,5 +57,8 @@ void RequireW4Keyway(const char* routine, const Values& v);
 // Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
 // the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
 bool W4KeywayCuts(double width, double reach, double bore);
+// Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
+// section's where it reaches them) and the keyway cuts the rings about it as well.
+bool W4KeywayPastCore(const Values& v);
 
 }  // namespace tivrend::ta
