@@ -2,6 +2,7 @@
 // point along x, their profiles in the plane z = 0 with y as the radius.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
