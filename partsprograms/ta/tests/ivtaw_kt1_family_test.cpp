@@ -140,6 +140,22 @@ const parttest::Table
                   .code = 21,
                   .status = parttest::kRefused,
                   .fault = "IVTAW5KT1: IVTAW5KT1_VIEW21: the overall length V(13) = 0 must be above 0"},
+                 // A first section narrower than the bore's first end leaves the end face no wall:
+                 // the section refused it, and every code refuses it alike, the BOM point of view 1
+                 // too.
+                 {.values = "IVTAW5KT1",
+                  .label = "firstendwall",
+                  .changes = "V(18) = 60",
+                  .code = 21,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW21: the first end's bore edge V(14)/2 + V(21) tan V(22) = 31.1547 "
+                           "must lie below its outer edge V(18)/2 - V(26) tan V(25) = 28"},
+                 {.values = "IVTAW5KT1",
+                  .label = "firstendwall",
+                  .changes = "V(18) = 60",
+                  .code = 11,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW1: the first end's bore edge"},
                  {.values = "IVTAW5KT1",
                   .label = "nobore",
                   .changes = "V(14) = 0",
