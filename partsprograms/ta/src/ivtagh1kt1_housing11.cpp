@@ -86,7 +86,8 @@ public:
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
-                !(flatWeb() && (k == 14 || k == 17 || k == 18)))
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
+                !(flatUpperBlocks() && (k == 9 || k == 11)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -208,10 +209,14 @@ private:
     void cornerBlocks(int32_t* s) {
         double x = X48, z = -0.5 * A(24), a = A(48) - A(47), h = 0.5 * A(24) - 0.5 * A(25);
         double y8 = A(51) - A(49), b8 = A(49) + A(50) - 2 * A(51), y9 = A(50), b9 = A(18) - A(7) - A(50);
-        s[8] = SLD_BLOCK_CORNER(&B, &x, &y8, &z, &a, &b8, &h);
-        s[9] = SLD_BLOCK_CORNER(&B, &x, &y9, &z, &a, &b9, &h);
-        s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
-        s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+        if (!flatLowerBlocks()) {
+            s[8] = SLD_BLOCK_CORNER(&B, &x, &y8, &z, &a, &b8, &h);
+            s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
+        }
+        if (!flatUpperBlocks()) {
+            s[9] = SLD_BLOCK_CORNER(&B, &x, &y9, &z, &a, &b9, &h);
+            s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+        }
     }
 
     // 12 to 18. The seven web pieces.
@@ -405,6 +410,10 @@ private:
     // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
     // height (14) or lie along their extrusion (17, 18).
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
+    // The corner blocks 8 and 10 run A49 + A50 - 2 A51 along y from A51 - A49, the blocks 9 and
+    // 11 A18 - A7 - A50 from A50: of no run they have no volume.
+    bool flatLowerBlocks() const { return std::fabs(A(49) + A(50) - 2 * A(51)) < kKernelTolerance; }
+    bool flatUpperBlocks() const { return std::fabs(A(18) - A(7) - A(50)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

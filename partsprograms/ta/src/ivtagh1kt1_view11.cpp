@@ -372,6 +372,17 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
             build3d::optionalPiece("the web pieces 14, 17 and 18",
                                    "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
+        // The corner blocks 8 and 10 run V(61) + V(62) - 2 V(63) along y, the blocks 9 and 11
+        // V(28) - V(17) - V(62): of no run they have no volume, and the model goes without them,
+        // saying so.
+        if (std::fabs(r.V(61) + r.V(62) - 2 * r.V(63)) < kKernelTolerance)
+            build3d::optionalPiece("the corner blocks 8 and 10",
+                                   "V(61) + V(62) = 2 V(63) = " + Num(2 * r.V(63)) + ": corner blocks of no length",
+                                   [] { return 0; });
+        if (std::fabs(r.V(28) - r.V(17) - r.V(62)) < kKernelTolerance)
+            build3d::optionalPiece("the corner blocks 9 and 11",
+                                   "V(28) - V(17) = V(62) = " + Num(r.V(62)) + ": corner blocks of no length",
+                                   [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.

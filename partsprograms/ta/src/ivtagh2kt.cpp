@@ -344,10 +344,11 @@ namespace {
 
 // The simplified housing's side plate, V(20) thick: from x = E - V(12) (E the boss's end, V(14)/2 +
 // V(79)/2 + V(57)) to 0.5 past the bored section's start E - V(59); from y = V(34) - V(17) up to
-// its top V(18) + V(19), its corner cut at 45 degrees from the height V(66); its hole V(21) across
-// (0: none) at V(13) from its first edge and V(11) along y. Refused naming the values unless the
-// plate has width, height, thickness and a corner within it, and the hole lies inside it (a hole
-// across its edge or beside it leaves the plate no face).
+// its top V(18) + V(19), its corner cut at 45 degrees from the height V(66) (across the plate to
+// its far edge where the cut is as wide as the plate); its hole V(21) across (0: none) at V(13)
+// from its first edge and V(11) along y. Refused naming the values unless the plate has width,
+// height, thickness and its corner's height within it, and the hole lies inside it (a hole across
+// its edge or beside it leaves the plate no face).
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
@@ -359,14 +360,17 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
                             " must lie above its bottom V(34) - V(17) = " + Num(bottom) +
                             " and not above its top V(18) + V(19) = " + Num(top));
-    if (!(top - r.V(66) < width))
-        Refuse(routine, "the side plate's 45-degree corner, V(18) + V(19) - V(66) = " + Num(top - r.V(66)) +
-                            " wide, must end before the plate's far edge, V(12) - V(59) + 0.5 = " + Num(width) +
-                            " from its first");
+    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top.
     if (r.V(21) == 0) return;
     RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
-    const std::vector<build3d::Planar> corners{
-        {0, bottom}, {width, bottom}, {width, top}, {top - r.V(66), top}, {0, r.V(66)}};
+    const std::vector<build3d::Planar> corners =
+        top - r.V(66) < width
+            ? std::vector<build3d::Planar>{{0, bottom},
+                                           {width, bottom},
+                                           {width, top},
+                                           {top - r.V(66), top},
+                                           {0, r.V(66)}}
+            : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
     if (!build3d::circleInside(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)))
         Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
                             " from the plate's first edge and V(11) = " + Num(r.V(11)) +

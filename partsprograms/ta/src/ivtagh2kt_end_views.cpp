@@ -6,6 +6,7 @@
 // families on the housing add the bores of the side wall (IVTAGH3KT, IVTAGH5KT) and the threaded
 // holes of the flange on their bolt circle (IVTAGH4KT, IVTAGH5KT).
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -134,9 +135,14 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
                             {a[34] - a[22], a[27]}};
     int k = 3;
     for (const auto& [x, y] : xy) p.set(k++, x, y);
-    p[49] = meet(line(p[25], p[48]), line(p[26], p[47]));
+    // The 45-degree line from the rib head P26 through P47 at the middle rib's foot, taken along
+    // its direction: where the head stands at the foot's height (A29 - A5 = A37) the two points
+    // coincide and the edge between them has no length, but the line still meets the lug rib's
+    // top and the middle rib.
+    const int32_t slant = line(p[26], at(p[26], 1, -1));
+    p[49] = meet(line(p[25], p[48]), slant);
     p.set(50, -a[34], a[34] + a[37]);
-    p[51] = meet(line(p[26], p[47]), line(p[46], p[50]));
+    p[51] = meet(slant, line(p[46], p[50]));
     // The frame lines run in from the rib plates' ends to K: drawn A34 long, or on to K where
     // that falls short of it.
     const double frame = RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]);
@@ -149,12 +155,25 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
     p[57] = meet(line(p[43], p[56]), h.circle);
 }
 
+// Whether an outline side to `to` runs back along the side before it, from `from`: where the lugs'
+// top corner P13 stands at the outline's top P15, the side up to the outer section's top P14 and
+// the one back down are one line twice, a spike enclosing nothing, and both are left out.
+bool retraces(int32_t from, int32_t to) {
+    if (from == 0 || to == 0) return false;
+    const auto [dx, dy] = offsetFrom(to, from);
+    constexpr double kSamePlace = 1e-9;
+    return std::hypot(dx, dy) < kSamePlace;
+}
+
 // The axis line, the seventeen outline elements in width `width` and the 41 shared edges.
 void housingEdges(EndViewHousing& h, const double* a, int32_t width) {
     const EndViewPoints& p = h.p;
     h.axis = line(p[3], p[16]);
     std::vector<int32_t> l;
-    for (int i = 3; i < 16; ++i) l.push_back(edge(p[i], p[i + 1]));
+    for (int i = 3; i < 16; ++i) {
+        l.push_back(edge(p[i], p[i + 1]));
+        if (i > 3 && retraces(p[i - 1], p[i + 1])) l[i - 4] = l[i - 3] = 0;
+    }
     h.outline = l;
     for (auto [i, j] : {std::pair{3, 4}, {4, 5}, {7, 8}, {8, 9}}) keep(h.outline, fillet(l[i], l[j], a[21]));
     edges(p, kSharedEdges, width, h.details);

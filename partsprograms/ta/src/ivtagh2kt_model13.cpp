@@ -195,10 +195,18 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     }
     {  // 9. side plate
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
-        const double xs = X1 + A(19) - A(21), top = A(6) + A(7);
-        auto S = points(
-            f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
-        auto outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
+        const double xs = X1 + A(19) - A(21), top = A(6) + A(7), width = X2 + 0.5 - xs;
+        // Its corner cut at 45 degrees from the height A25 up to its top, or, where the cut is as
+        // wide as the plate or wider, across the plate to its far edge.
+        std::vector<int32_t> outline;
+        if (top - A(25) < width) {
+            auto S = points(
+                f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
+            outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
+        } else {
+            auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {X2 + 0.5, A(25) + width}});
+            outline = lines(S, {{1, 2}, {4, 1}, {2, 3}, {3, 4}});
+        }
         std::vector<int32_t> holes;  // a hole of diameter 0 is none
         if (A(24) > 0) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
         s[8] = extrudeStyled(f, outline, holes, 1, A(26), kBlue);

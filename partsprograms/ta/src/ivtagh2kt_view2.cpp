@@ -117,7 +117,9 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     };
     make(1, 9);
     int32_t l67 = line(p[6], p[7]);
-    p[10] = crossing(l67, line(p[8], p[9]));
+    // P10 lies on the upright through P8 and P9, taken along its direction: where the side
+    // plate's corner P8 stands at the lugs' face P9 (V(66) = V(61)) the two coincide.
+    p[10] = crossing(l67, line(p[8], at(p[8], 0, 1)));
     make(11, 18);
     p[19] = crossing(line(p[15], p[16]), line(p[17], p[18]));
     make(20, 30);

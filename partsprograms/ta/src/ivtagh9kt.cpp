@@ -180,9 +180,6 @@ constexpr ValueRule kGh9Rules[] = {
     // no corner is cut and the flange is square.
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
-    // Its bolt holes V(65) on the circle V(63) sit on the diagonals, where the corners are cut at
-    // V(60)/2 from the middle: a hole reaching past the cut left the flange unbuilt.
-    {60, "the first flange's size across its cut corners", '>', "V(63) + V(65)", InViews({kSimplified, 1})},
     // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
     // each side: a hole across the side left the flange unbuilt.
     {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)", InViews({kSimplified, 1})},
@@ -284,6 +281,11 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         if (code == 41 || code == 51) checkBossInsideCorners(routine.c_str(), r.v);
     }
     if (code == 11 || code == 13) {
+        // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from
+        // the middle, clear the cuts or notch them.
+        if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+            gh9::holesAcrossCuts(code == 11 ? "IVTAGH9KT_SOLID11" : "IVTAGH9KT_SOLID13", r.v(28), r.v(60), r.v(63),
+                                 r.v(65));
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;
     }

@@ -53,6 +53,60 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
     return lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}, {6, 2}, {1, 5}, {7, 3}, {4, 8}});
 }
 
+bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter) {
+    // Along the diagonal the cut lies V(60)/2 from the middle, a hole's centre V(63)/2 and its
+    // edge V(65)/2 on; the cut between the flat sides is sqrt 2 V(28) - V(60) long.
+    const double past = 0.5 * (circle + diameter - cut), r = 0.5 * diameter, length = std::sqrt(2.0) * side - cut;
+    if (past < -kKernelTolerance) return false;
+    const std::string holes =
+        "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " + Num(circle) +
+        " reach V(63)/2 + V(65)/2 = " + Num(0.5 * (circle + diameter)) + " along the first flange's diagonals, ";
+    if (past <= kKernelTolerance)
+        Refuse(model, holes + "onto its corner cuts V(60)/2 = " + Num(0.5 * cut) +
+                          ": they must clear the cuts or cut across them (a hole touching a cut leaves a sliver)");
+    if (!(past < diameter - kKernelTolerance))
+        Refuse(model, holes + "and must reach into the flange: their inner edge V(63)/2 - V(65)/2 = " +
+                          Num(0.5 * (circle - diameter)) +
+                          " must lie within its corner cuts V(60)/2 = " + Num(0.5 * cut));
+    const double chord = 2 * std::sqrt(r * r - (r - past) * (r - past));
+    if (!(chord < length - 2 * kKernelTolerance))
+        Refuse(model, holes + "past its corner cuts V(60)/2 = " + Num(0.5 * cut) + ": each cuts " + Num(chord) +
+                          " of its cut, which must be longer, sqrt 2 V(28) - V(60) = " + Num(length) +
+                          " (a hole across a cut's end cuts the flat sides)");
+    return true;
+}
+
+std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {
+    const double h = 0.5 * s, m = h - cornerLeg(s, c);
+    std::vector<int32_t> p = points(f, {{m, h}, {-m, h}, {m, -h}, {-m, -h}, {h, m}, {-h, m}, {h, -m}, {-h, -m}});
+    std::vector<int32_t> out = lines(p, {{2, 1}, {3, 4}, {8, 6}, {5, 7}});
+    // Each cut from its start to its end clockwise about the middle, with the hole's centre; the
+    // hole crosses it at its middle's either side, half its chord away.
+    struct Cut {
+        UV from, to, centre;
+        int a, b;
+    };
+    const Cut cuts[4] = {{{-h, m}, {-m, h}, {-q, q}, 6, 2},
+                         {{m, h}, {h, m}, {q, q}, 1, 5},
+                         {{h, -m}, {m, -h}, {q, -q}, 7, 3},
+                         {{-m, -h}, {-h, -m}, {-q, -q}, 4, 8}};
+    for (const Cut& k : cuts) {
+        const double du = k.to.u - k.from.u, dv = k.to.v - k.from.v, length = std::hypot(du, dv);
+        const double tu = du / length, tv = dv / length;
+        const UV mid{0.5 * (k.from.u + k.to.u), 0.5 * (k.from.v + k.to.v)};
+        const double apart = std::hypot(mid.u - k.centre.u, mid.v - k.centre.v);
+        const double half = std::sqrt(r * r - apart * apart);
+        // A hole whose centre lies beyond the cut crosses it as well: the arc inside the square
+        // is the hole's shorter one then.
+        const int32_t x1 = f.point(mid.u - half * tu, mid.v - half * tv),
+                      x2 = f.point(mid.u + half * tu, mid.v + half * tv);
+        out.push_back(build3d::line(p[static_cast<size_t>(k.a - 1)], x1));
+        out.push_back(arcAbout(f, f.point(k.centre.u, k.centre.v), k.centre, x1, x2));
+        out.push_back(build3d::line(x2, p[static_cast<size_t>(k.b - 1)]));
+    }
+    return out;
+}
+
 void checkConeTop(const char* routine, double top, double fillet, double angle) {
     const double reach = fillet > 0 ? fillet / std::tan(0.5 * angle * kDegToRad) : 0;
     if (top > reach) return;

@@ -29,6 +29,18 @@ double cornerLeg(double s, double c);
 // the four sides alone where c reaches the diagonal.
 std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 
+// The bolt holes of diameter V(65) on the circle V(63), on the diagonals of the first flange of
+// side V(28) whose corners are cut V(60) across: whether they cut across the corner cuts (then the
+// cuts are notched by the holes, which are no loops of the face of their own), refused naming the
+// values on behalf of `model` where a hole would touch a cut, cut it past its ends into the flat
+// sides, or lie beyond it, clear of the flange.
+bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter);
+
+// The chamfered square of side s and corner width c, each corner cut notched by the hole of
+// radius r about (+-q, +-q) that cuts across it: the cut to the hole, the hole's arc inside the
+// square and the cut on (holesAcrossCuts has checked that the holes cut the cuts within them).
+std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r);
+
 // The face of the segments revolved by the angle about the axis through the frame points (u1, 0)
 // and (u2, 0), in the fixed style set just before (style null: the current one).
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,

@@ -144,8 +144,11 @@ private:
 
     int32_t firstFlange(double q) const {
         Frame f = axial(A(20) - A(21), 0, 0);
-        std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
         const double r = 0.5 * A(55);
+        // Holes across the corner cuts notch them and are no loops of their own.
+        if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
+            return extrudeStyled(f, gh9::notchedSquare(f, A(18), A(50), q, r), {}, 1, 16);
+        std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
         int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, -q, -q), c3 = f.circle(r, q, q), c4 = f.circle(r, -q, q);
         std::vector<int32_t> holes = holes_ ? std::vector<int32_t>{c4, c3, c2, c1} : std::vector<int32_t>{};
         return extrudeStyled(f, outline, holes, 1, 16);

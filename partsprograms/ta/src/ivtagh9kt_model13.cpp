@@ -112,6 +112,13 @@ private:
 
     int32_t squareFlange() const {
         Frame f(FrameKind::Axial, {A(14) - A(15), 0, 0});
+        // Bolt holes across the corner cuts notch them and are no loops of their own.
+        if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID13", A(12), A(32), A(34), A(36))) {
+            const double q = 0.5 * std::sqrt(0.5 * A(34) * A(34));
+            std::vector<int32_t> centre;
+            if (!twin_) centre.push_back(f.circle(0.5 * A(13), 0, 0));
+            return extrudeStyled(f, gh9::notchedSquare(f, A(12), A(32), q, 0.5 * A(36)), centre, 1, 16);
+        }
         const double h = 0.5 * A(12), k = gh9::cornerLeg(A(12), A(32));
         std::vector<int32_t> p = points(
             f, {{k - h, -h}, {h - k, h}, {h - k, -h}, {-h, h - k}, {h, k - h}, {-h, k - h}, {k - h, h}, {h, h - k}});

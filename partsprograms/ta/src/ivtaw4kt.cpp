@@ -73,10 +73,25 @@ void RequireW4Keyway(const char* routine, const Values& v) {
     if (!(v(16) < v(18)))
         Refuse(routine, "the keyway's width V(16) = " + Num(v(16)) + " must be below V(18) = " + Num(v(18)));
     const double depth = v(17) - 0.5 * v(18), edge = 0.5 * std::sqrt(v(18) * v(18) - v(16) * v(16));
-    if (!(depth > edge))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
-                            " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " +
-                            Num(edge) + ": short of it the keyway lies inside the bore");
+    const std::string bottom =
+        "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+        " must lie beyond the bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = " + Num(edge);
+    // The keyway's sides run from the axis to its bottom: short of the bore's edge on either side
+    // of the axis it lies inside the bore; past the edge on the bore's far side its corners would
+    // stand out of the bore there, and on the edge they would leave a sliver.
+    if (depth < -edge + kKernelTolerance)
+        Refuse(routine, bottom + ", or within it (a keyway inside the bore cuts nothing), not past the axis at -" +
+                            Num(edge) +
+                            ": the keyway runs from the axis, and past the bore's far side its corners stand "
+                            "out of the bore there");
+    if (std::fabs(depth - edge) <= kKernelTolerance)
+        Refuse(routine, bottom +
+                            " or short of it (a keyway inside the bore cuts nothing), not on it: the sides' "
+                            "ends on the bore's circle would leave a sliver");
+}
+
+bool W4KeywayCuts(double width, double reach, double bore) {
+    return width != 0 && width < bore && reach - 0.5 * bore > 0.5 * std::sqrt(bore * bore - width * width);
 }
 
 namespace {
@@ -108,21 +123,40 @@ void RequireW4Core(const char* routine, const Values& v) {
     if (reducedCore && !(v(18) < v(25)))
         Refuse(routine, "the bore V(18) = " + Num(v(18)) +
                             " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
-    if (v(16) == 0) return;  // no keyway
-    // And inside the core, its corners V(16)/2 either side too: beyond the core's circle the
-    // keyway's sides cut through it and the core has no face. The kernel makes that circle of 20
-    // straight sides from its reference direction y, each 18 degrees wide: a corner past the side
-    // at its angle cuts it (the keyed core was not built).
+    if (!W4KeywayCuts(v(16), v(17), v(18))) return;  // no keyway, or one inside the bore
+    // The keyway's corners V(16)/2 either side of its bottom inside the core, or its bottom past
+    // the core's circle, into the rings about it. The kernel makes that circle of 20 straight
+    // sides from its reference direction y, each 18 degrees wide: a corner past the side at its
+    // angle cut the core's face (the keyed core was not built), and with the bottom inside the
+    // circle the keyway would leave a strip of the core beyond it, cut off from the rest, of no
+    // thickness where the bottom lies near the circle. Nor past the shaft's outside, which the
+    // keyway would slit open.
     const double depth = v(17) - 0.5 * v(18);
     const double corner = std::hypot(0.5 * v(16), depth), sides = rc * CoreSideReach(0.5 * v(16), -depth);
-    if (!(corner < sides))
-        Refuse(routine, "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) + " with its corners V(16)/2 = " +
-                            Num(0.5 * v(16)) + " either side, " + Num(corner) + " from the axis, must lie inside " +
-                            coreRadius + ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
-                            " from the axis");
+    const std::string corners = "the keyway's bottom V(17) - V(18)/2 = " + Num(depth) +
+                                " with its corners V(16)/2 = " + Num(0.5 * v(16)) + " either side, " + Num(corner) +
+                                " from the axis, ";
+    if (!(corner < sides - kKernelTolerance) && !(depth > rc + kKernelTolerance))
+        Refuse(routine, corners + "must lie inside " + coreRadius +
+                            ", a circle the model makes of 20 sides, whose side there lies " + Num(sides) +
+                            " from the axis, or the bottom past that circle, the keyway cutting into the rings about "
+                            "it: between, it would cut a strip off the core");
+    const bool groove = v(24) < v(13) - v(19) && v(25) < v(20);
+    const double outside = 0.5 * (groove ? v(25) : v(20));
+    if (!(corner < outside - kKernelTolerance))
+        Refuse(routine, corners + "must lie inside the shaft's outside " +
+                            (groove ? "in the relief groove V(25)/2 = " : "V(20)/2 = ") + Num(outside) +
+                            ": past it the keyway slits the shaft open");
 }
 
 }  // namespace
+
+bool W4KeywayPastCore(const Values& v) {
+    const double r0 = W4EndFacesRadius(v);
+    const bool reducedCore = v(24) < v(13) - v(19) && !(v(25) > 2 * r0);
+    const double rc = reducedCore ? 0.5 * v(25) : r0, depth = v(17) - 0.5 * v(18);
+    return depth > rc + kKernelTolerance;
+}
 
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     RequireW4EndFaces(routine, v);
@@ -158,8 +192,13 @@ bool hollowShaftDispatch(RootRequest& r) {
     case 22:
         RequireW4ChamferAngles("IVTAW4KT_VIEW22", r, true);
         RequireW4Shaft("IVTAW4KT_VIEW22", r.v, 2);
-        IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
-                        v(23), v(12), v(14), v(15), v(16), v(11), v(18));
+        {
+            // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
+            double none = 0;
+            IVTAW4KT_VIEW22(&r.width, &r.font, &shifted, v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
+                            v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none, v(11),
+                            v(18));
+        }
         return true;
     case 41:
     case 42:

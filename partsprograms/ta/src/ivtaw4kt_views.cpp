@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ta_root.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
@@ -178,6 +179,10 @@ void IVTAW4KT_VIEW22(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     fix(h);
 }
 
+// How far a keyway's bottom must lie beyond the end faces' circle to break it (the kernel's
+// tolerance): nearer, the circle is drawn whole.
+constexpr double kKeywayPastEnds = 0.001;
+
 void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                     double* a8, double* a9, double* a10, double* a11) {
     setDefaults(*font, *width);
@@ -187,8 +192,9 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     const double back = std::tan(*a11 * kDegToRad) * *a10;
     int32_t n = normalAt(k1);
     // The keyway's corners and where its sides meet the bore and the mouth chamfer; a keyway of
-    // width 0 is none: the bore and its mouth chamfer are whole circles.
-    const bool keyway = *a7 != 0;
+    // width 0 is none, and one inside the bore cuts nothing: the bore and its mouth chamfer are
+    // whole circles.
+    const bool keyway = W4KeywayCuts(*a7, *a6, *a5);
     int32_t k2 = 0, k3 = 0, i1 = 0, i2 = 0, k6 = 0, k7 = 0;
     if (keyway) {
         k2 = at(k1, flank, w);
@@ -210,8 +216,21 @@ void IVTAW4KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, d
     closeGroup(g1);
     contourSilhouette(g1);
 
+    // The end faces' circle inside the chamfers, broken by a keyway whose bottom lies beyond it
+    // (the keyway runs out through the chamfers there): the arc between the keyway's sides.
+    const double r0 = *a4 / 2 - std::tan(*a9 * kDegToRad) * *a8;
+    const bool broken = keyway && -flank > r0 + kKeywayPastEnds;
+    int32_t j1 = 0, j2 = 0;
+    if (broken) {
+        int32_t faces = circle(r0, n);
+        j1 = crossing(line(k2, at(k1, 0, w)), faces);
+        j2 = crossing(line(k3, at(k1, 0, -w)), faces);
+    }
     int32_t g2 = openGroup();
-    circle(*a4 / 2 - std::tan(*a9 * kDegToRad) * *a8, n);
+    if (broken)
+        arc(r0, j2, j1, n);
+    else
+        circle(r0, n);
     if (keyway) {
         arc(rBore, i2, i1, n);
         arc(rBore + back, k6, k7, n);

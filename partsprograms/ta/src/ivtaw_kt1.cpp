@@ -143,8 +143,13 @@ bool dispatchW4(RootRequest& r) {
         return true;
     case 22:
         checkW4Sizes("IVTAW4KT_VIEW22", r);
-        IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21), v(22),
-                        v(23), v(12), v(14), v(15), v(16), v(11), v(18));
+        {
+            // A keyway inside the bore cuts nothing: the section shows no keyway's edge.
+            double none = 0;
+            IVTAW4KT_VIEW22(&r.width, &r.font, &r.points[0], v(20), v(27), v(26), v(24), v(25), v(13), v(19), v(21),
+                            v(22), v(23), v(12), v(14), v(15), W4KeywayCuts(r.V(16), r.V(17), r.V(18)) ? v(16) : &none,
+                            v(11), v(18));
+        }
         return true;
     case 41:
     case 42:
@@ -156,26 +161,35 @@ bool dispatchW4(RootRequest& r) {
     }
 }
 
+// The sizes of IVTAW5KT1, which every code (the BOM point of view 1 as well) holds to the rules of
+// the shaft that its section (view 2, with the bore's first end face) and its end views (4, 5)
+// draw, before it draws anything: a size one code refuses, no code draws.
+void checkW5Sizes(const char* routine, const RootRequest& r) {
+    RequireW5ChamferAngles(routine, r, true);
+    for (int32_t view : {2, 4, 5}) RequireW5Shaft(routine, r.v, view, view == 2);
+}
+
 bool dispatchW5(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     if (r.view == 4 || r.view == 5) {
         int32_t view = r.view;
-        RequireW5Shaft(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r.v, view, false);
+        checkW5Sizes(view == 4 ? "IVTAW5KT_VIEW4" : "IVTAW5KT_VIEW5", r);
         IVTAW5KT_VIEW45(&r.width, &r.font, &r.origin, v(18), v(14), v(16), &view, v(11));
         return true;
     }
     switch (r.view * 10 + r.mode) {
     case 11:
-    case 13: build3d::partsListPointOnly(); return true;
+    case 13:
+        checkW5Sizes("IVTAW5KT1_VIEW1", r);
+        build3d::partsListPointOnly();
+        return true;
     case 21:
-        RequireW5ChamferAngles("IVTAW5KT1_VIEW21", r, false);
-        RequireAbove("IVTAW5KT1_VIEW21", "the overall length V(13)", r.V(13), 0);
+        checkW5Sizes("IVTAW5KT1_VIEW21", r);
         IVTAW5KT1_VIEW21(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                          v(16), v(13), v(30), v(31), v(11), v(33));
         return true;
     case 22:
-        RequireW5ChamferAngles("IVTAW5KT_VIEW22", r, true);
-        RequireW5Shaft("IVTAW5KT_VIEW22", r.v, 2, true);
+        checkW5Sizes("IVTAW5KT_VIEW22", r);
         IVTAW5KT_VIEW22(&r.width, &r.font, &r.origin, v(20), v(18), v(26), v(25), v(23), v(24), v(28), v(17), v(29),
                         v(16), v(13), v(30), v(31), v(14), v(27), v(32), v(15), v(19), v(12), v(21), v(22), v(11));
         return true;

@@ -2,6 +2,7 @@
 // point along x, their profiles in the plane z = 0 with y as the radius.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,12 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
                         double* D1, double* alpha, double* C, double*, const char* style, int32_t styleLength,
                         std::string* missing) {
     const char* model = "IVTAW4KT_SOLID1";
-    RequireW4Shaft(
-        model, Values{{13, L}, {16, B}, {17, F}, {18, Db}, {19, E}, {20, D}, {24, X1}, {25, D1}, {26, alpha}, {27, C}},
-        1);
+    const Values values{{13, L}, {16, B},  {17, F},  {18, Db},    {19, E},
+                        {20, D}, {24, X1}, {25, D1}, {26, alpha}, {27, C}};
+    RequireW4Shaft(model, values, 1);
+    // A keyway whose corners pass the core's side cuts into the rings about it too: the core is
+    // then bored plain, and the keyway cut out of it and of those rings over the whole length.
+    const bool keyed = W4KeywayCuts(*B, *F, *Db), intoRings = keyed && W4KeywayPastCore(values);
     // The end faces inside the chamfers.
     const double r0 = 0.5 * *D - tanDeg(*alpha) * *C;
 
@@ -36,7 +40,11 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     // among them) takes the core down to it, and the ring falls into a ring at each end.
     const double h = 0.5 * *D, h1 = *X1 < *L - *E ? 0.5 * *D1 : h, rc = std::min(r0, h1);
     std::vector<build3d::Built> rings;
+    std::vector<double> inner;  // each ring's inner radius
     auto ring = [&](const char* name, const std::vector<std::array<double, 2>>& outline) {
+        double least = h;
+        for (const auto& corner : outline) least = std::min(least, corner[1]);
+        inner.push_back(least);
         std::vector<int32_t> pts;
         for (size_t i = 0; i < outline.size(); ++i)
             if (outline[i] != outline[(i + 1) % outline.size()])
@@ -57,9 +65,9 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     int32_t pl = build3d::placement(r, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     int32_t core = build3d::circle(rc, pl, 0);
     // 3. The keyed bore: the keyway's sides from z = 0 to its bottom, cut by the bore circle; a
-    // keyway of width 0 is none, the bore a plain circle.
+    // keyway of width 0 is none, and one inside the bore cuts nothing: the bore a plain circle.
     int32_t cad = 0, hole = 0;
-    if (*B == 0) {
+    if (!keyed || intoRings) {
         hole = build3d::circle(0.5 * *Db, pl, 0);
     } else {
         const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db);
@@ -80,13 +88,27 @@ int32_t IVTAW4KT_SOLID1(int32_t* point, double* L, double* B, double* F, double*
     // 5, 6. The rings revolved about the axis, the core extruded over the length.
     int32_t dir = build3d::direction({1, 0, 0});
     int32_t axis = A1P_GEN(&r, &dir, &cad);
-    for (build3d::Built& b : rings) {
+    // The keyway's cutter: its section from the axis plane to its bottom, from before the first
+    // end to past the second.
+    const double b = 0.5 * *B, bottom = -(*F - 0.5 * *Db), corner = std::hypot(b, bottom);
+    auto keywayCut = [&](int32_t solid) {
+        int32_t section = build3d::polygonSurface({build3d::at(r, {-1, b, 0}), build3d::at(r, {-1, b, bottom}),
+                                                   build3d::at(r, {-1, -b, bottom}), build3d::at(r, {-1, -b, 0})});
+        double run = *L + 2;
+        int32_t cutter = SLD_EXTRUSION(&section, &dir, &run, &cad);
+        setStyle(style, styleLength, true);
+        return solid != 0 && cutter != 0 ? DIFFERENCE_SLD(&solid, &cutter, &cad) : 0;
+    };
+    for (size_t k = 0; k < rings.size(); ++k) {
+        build3d::Built& b = rings[k];
         setStyle(style, styleLength, true);
         b.id = build3d::revolve(b.id, axis);
+        if (intoRings && inner[k] < corner) b.id = keywayCut(b.id);
     }
     setStyle(style, styleLength, true);
     double length = *L;
     int32_t coreSolid = SLD_EXTRUSION(&coreFace, &dir, &length, &cad);
+    if (intoRings) coreSolid = keywayCut(coreSolid);
     rings.push_back({"keyed core", coreSolid});
     return gatherBuilt(model, rings, missing);
 }

@@ -48,9 +48,17 @@ void RequireW4ChamferAngles(const char* routine, const RootRequest& r, bool with
 // before its start, the bore inside a reduced section that reaches the end faces, and the keyway's
 // corners inside the core.
 void RequireW4Shaft(const char* routine, const Values& v, int32_t view);
-// The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom must lie
-// beyond the bore's circle where its sides leave it, or the keyway lies inside the bore. Every
-// code of the W4 families refuses that first, naming the values.
+// The keyway of width V(16) (0: none) reaches V(17) from the bore's far side: its bottom beyond
+// the bore's circle where its sides leave it cuts the keyway, one short of it lies inside the bore
+// and cuts nothing (the bore is drawn and built plain); one on the circle would leave a sliver,
+// and one past the axis beyond the circle on the far side would stand out of the bore there:
+// every code of the W4 families refuses those first, naming the values.
 void RequireW4Keyway(const char* routine, const Values& v);
+// Whether the keyway of the width (0: none) reaching `reach` from the far side of the bore of
+// the diameter cuts past the bore's circle (RequireW4Keyway has refused a bottom on it).
+bool W4KeywayCuts(double width, double reach, double bore);
+// Whether the keyway's bottom lies past the core's circle (the end faces', or the reduced
+// section's where it reaches them) and the keyway cuts the rings about it as well.
+bool W4KeywayPastCore(const Values& v);
 
 }  // namespace tivrend::ta

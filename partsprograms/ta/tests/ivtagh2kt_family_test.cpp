@@ -344,9 +344,13 @@ const parttest::Table kTable(
             "sideplatelow", "V(66) = 680",
             "the side plate's corner height V(66) = 680 must lie above its bottom V(34) - V(17) = -185 and not above "
             "its top V(18) + V(19) = 200"),
-        refused13("sideplatecorner", "V(19) = 0",
-                  "the side plate's 45-degree corner, V(18) + V(19) - V(66) = 55 wide, must end before the plate's far "
-                  "edge, V(12) - V(59) + 0.5 = 50.5 from its first"),
+        // A corner cut wider than the plate (55 of 50.5) runs across it to the far edge, below the top.
+        {.values = "IVTAGH2KT",
+         .label = "sideplatecorner",
+         .changes = "V(19) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         refused13(
             "sideplatehole", "V(13) = 0",
             "the side plate's hole of diameter V(21) = 20 at V(13) = 0 from the plate's first edge and V(11) = 0 "

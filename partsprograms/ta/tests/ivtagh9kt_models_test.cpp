@@ -65,72 +65,82 @@ const std::vector<parttest::Box> kSimplifiedTwinBoxes{
     kFirst,  {100, -80, -60, 116, 130, 70},  {300, -60, -60, 320, 130, 60}, {0, -30, -30, 101, 30, 30},
     kSecond, {260, 130, -21, 350.1, 162, 21}};
 
-const parttest::Table kDetailed("GH9M11",
-                                {
-                                    // 24 solids of its own, the sub-component's three plates; eight
-                                    // socket heads; four rings.
-                                    row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
-                                    row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
-                                    row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
-                                    // Fillets of 0 at the shaft cone's foot or top leave its corner
-                                    // sharp (an arc of no radius left the shaft's outline open).
-                                    row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 24 + 3, 8 * 4, 4),
-                                    row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 24 + 3, 8 * 4, 4),
-                                    // A half-angle of 90 has no tangent, one of 0 turns the wall
-                                    // strips by nothing; an outline angle of 0 or 90 has no corner.
-                                    refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
-                                            "half-angle V(61) = 90 must lie strictly between 0 and 90 degrees"),
-                                    refused("IVTAGH9KT-3d", "halfangle0", "V(61) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
-                                            "half-angle V(61) = 0 must lie strictly between 0 and 90 degrees"),
-                                    refused("IVTAGH9KT-3d", "angle0", "V(55) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 0 "
-                                            "must lie strictly between 0 and 90 degrees"),
-                                    refused("IVTAGH9KT-3d", "angle90", "V(55) = 90",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 90 "
-                                            "must lie strictly between 0 and 90 degrees"),
-                                    // The output shaft: a cone of 0 degrees and a main radius no
-                                    // greater than its corner arc's have no volume.
-                                    refused("IVTAGH9KT-3d", "cone0", "V(76) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone angle V(76) = 0 must "
-                                            "lie strictly between 0 and 180 degrees"),
-                                    refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 0 must "
-                                            "be greater than the radius of its corner arc V(22) = 8"),
-                                    // The cone's top on the shaft's end, or so near it that the
-                                    // fillet there (3 at 45 degrees takes 7.24264) reaches the end
-                                    // face: the profile folds over itself.
-                                    refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
-                                            "before the shaft's end (above 0, and above 7.24264, the length its "
-                                            "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
-                                    refused("IVTAGH9KT-3d", "conetop5", "V(81) = 5",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 5 must lie "
-                                            "before the shaft's end (above 0, and above 7.24264, the length its "
-                                            "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
-                                    // The cushion drawn 2 inside a pad of a tenth of its width; the
-                                    // core's top so low that the bolt holes lie outside it.
-                                    refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
-                                            "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
-                                            "must exceed its corner radius V(22) = 8 by more than 2"),
-                                    refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
-                                            "the circle V(63) = 120 must lie inside the housing outline (from "
-                                            "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(55) = 30, "
-                                            "V(56) = 40, V(59) = 60, V(61) = 25, V(67) = 20), which leaves the hole "
-                                            "at (42.4264, 42.4264) outside"),
-                                    // The red rings stay 16 long: bolt holes of 80 give them chamfers
-                                    // of 8 at both ends, which meet (the set's tenfold size, 100, runs
-                                    // them past each other).
-                                    refused("IVTAGH9KT-3d", "widerings", "V(65) = 80",
-                                            "IVTAGH9KT: IVTAGH9KT_SOLID11: the red rings in the bolt holes are 16 "
-                                            "long, and their 45-degree chamfers at both ends, each a tenth of the "
-                                            "holes' diameter V(65) = 80, must together be shorter: V(65) must be "
-                                            "below 80"),
-                                },
-                                modelParts());
+const parttest::Table
+    kDetailed("GH9M11",
+              {
+                  // 24 solids of its own, the sub-component's three plates; eight
+                  // socket heads; four rings.
+                  row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
+                  row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
+                  row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
+                  // Fillets of 0 at the shaft cone's foot or top leave its corner
+                  // sharp (an arc of no radius left the shaft's outline open).
+                  row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 24 + 3, 8 * 4, 4),
+                  row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 24 + 3, 8 * 4, 4),
+                  // A half-angle of 90 has no tangent, one of 0 turns the wall
+                  // strips by nothing; an outline angle of 0 or 90 has no corner.
+                  refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
+                          "half-angle V(61) = 90 must lie strictly between 0 and 90 degrees"),
+                  refused("IVTAGH9KT-3d", "halfangle0", "V(61) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's cylindrical part's "
+                          "half-angle V(61) = 0 must lie strictly between 0 and 90 degrees"),
+                  refused("IVTAGH9KT-3d", "angle0", "V(55) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 0 "
+                          "must lie strictly between 0 and 90 degrees"),
+                  refused("IVTAGH9KT-3d", "angle90", "V(55) = 90",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the housing's outline angle V(55) = 90 "
+                          "must lie strictly between 0 and 90 degrees"),
+                  // The output shaft: a cone of 0 degrees and a main radius no
+                  // greater than its corner arc's have no volume.
+                  refused("IVTAGH9KT-3d", "cone0", "V(76) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone angle V(76) = 0 must "
+                          "lie strictly between 0 and 180 degrees"),
+                  refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 0 must "
+                          "be greater than the radius of its corner arc V(22) = 8"),
+                  // The cone's top on the shaft's end, or so near it that the
+                  // fillet there (3 at 45 degrees takes 7.24264) reaches the end
+                  // face: the profile folds over itself.
+                  refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
+                          "before the shaft's end (above 0, and above 7.24264, the length its "
+                          "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
+                  refused("IVTAGH9KT-3d", "conetop5", "V(81) = 5",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 5 must lie "
+                          "before the shaft's end (above 0, and above 7.24264, the length its "
+                          "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
+                  // The cushion drawn 2 inside a pad of a tenth of its width; the
+                  // core's top so low that the bolt holes lie outside it.
+                  refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
+                          "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
+                          "must exceed its corner radius V(22) = 8 by more than 2"),
+                  refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
+                          "the circle V(63) = 120 must lie inside the housing outline (from "
+                          "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(55) = 30, "
+                          "V(56) = 40, V(59) = 60, V(61) = 25, V(67) = 20), which leaves the hole "
+                          "at (42.4264, 42.4264) outside"),
+                  // Bolt holes across the first flange's corner cuts (128 across
+                  // them, the holes reaching 130) notch the cuts; holes past the
+                  // cuts altogether (100 across them) would bore nothing of it.
+                  row("IVTAGH9KT-3d", "notched", "V(60) = 128", 24 + 3, 8 * 4, 4),
+                  refused("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the "
+                          "circle V(63) = 120 reach V(63)/2 + V(65)/2 = 65 along the first "
+                          "flange's diagonals, and must reach into the flange: their inner edge "
+                          "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
+                  // The red rings stay 16 long: bolt holes of 80 give them chamfers
+                  // of 8 at both ends, which meet (the set's tenfold size, 100, runs
+                  // them past each other).
+                  refused("IVTAGH9KT-3d", "widerings", "V(65) = 80",
+                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the red rings in the bolt holes are 16 "
+                          "long, and their 45-degree chamfers at both ends, each a tenth of the "
+                          "holes' diameter V(65) = 80, must together be shorter: V(65) must be "
+                          "below 80"),
+              },
+              modelParts());
 PARTTEST_FAMILY_TABLE(GH9M11, kDetailed);
 
 const parttest::Table kDetailedTwin("GH9M11T",
@@ -171,6 +181,8 @@ const parttest::Table kSimplified("GH9M13",
                                               "lie before the shaft's end (above 0, and above 7.24264, the length "
                                               "its fillet V(77) = 3 takes along the shaft at the cone angle V(76) "
                                               "= 45)"),
+                                      // Bolt holes across the square flange's corner cuts notch them.
+                                      row("IVTAGH9KT-3d", "notched", "V(60) = 128", 8 + 1, 2, 0),
                                       // Without a fillet the cone's top may come right up to the end.
                                       row("IVTAGH9KT-3d", "sharpconetop1", "V(77) = 0\nV(81) = 1", 8 + 1, 2, 0),
                                       refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",

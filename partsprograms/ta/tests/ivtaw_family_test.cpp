@@ -136,30 +136,33 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the end faces' radius V(20)/2 - tan V(26) x V(27) = -3 must be greater "
                   "than 0"},
-        // A keyway whose bottom lies short of where its sides leave the bore (error 86 in the 2D
-        // interface): refused naming the rule; one just beyond still draws.
+        // A keyway whose bottom lies short of where its sides leave the bore lies inside it and
+        // cuts nothing: every code draws the plain bore (the end view whole circles, as without a
+        // keyway; the 2D interface failed with error 86 on its sides). One whose bottom lies on
+        // the bore's edge would leave a sliver: refused naming the rule, alike in every code.
         {.values = "IVTAW4KT",
          .label = "shallowkeyway",
          .changes = "V(17) = 46.3",
          .code = 41,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the bore's "
-                  "edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
-        // The side views, which draw no keyway, refuse it alike: one size, one answer.
+         .at = kW4Info,
+         .counts = {{"CIRCLE", 4}, {"ARC", 0}, {"LINE f1", 0}, {"LINE f5", 2}},
+         .extents = kW4End},
+        {.values = "IVTAW4KT", .label = "shallowkeyway", .changes = "V(17) = 46.3", .code = 21, .at = kW4Info},
+        {.values = "IVTAW4KT", .label = "shallowkeyway", .changes = "V(17) = 46.3", .code = 22, .at = kW4Info},
         {.values = "IVTAW4KT",
-         .label = "shallowkeyway",
-         .changes = "V(17) = 46.3",
+         .label = "keywayonbore",
+         .changes = "V(17) = 49",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 24 must lie beyond the bore's "
+                  "edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24 or short of it (a keyway inside the "
+                  "bore cuts nothing), not on it"},
+        {.values = "IVTAW4KT",
+         .label = "keywayonbore",
+         .changes = "V(17) = 49",
          .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_VIEW21: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the bore's "
-                  "edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24: short of it the keyway lies inside the "
-                  "bore"},
-        {.values = "IVTAW4KT",
-         .label = "shallowkeyway",
-         .changes = "V(17) = 46.3",
-         .code = 22,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the keyway's bottom V(17) - V(18)/2 = 21.3"},
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW21: the keyway's bottom V(17) - V(18)/2 = 24"},
         {.values = "IVTAW4KT",
          .label = "keyway49.5",
          .changes = "V(17) = 49.5",

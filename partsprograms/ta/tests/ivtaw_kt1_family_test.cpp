@@ -27,56 +27,63 @@ const std::map<std::string, int> kW4SideCounts{{"LINE w1 f1", 18}, {"LINE w2 f5"
 const std::map<std::string, int> kW4EndCounts{{"CIRCLE", 2}, {"ARC", 2}, {"LINE f1", 3}, {"LINE f5", 2}};
 const parttest::Extents kW4End{-43, -43, 43, 43};
 
-const parttest::Table kW4Table(
-    "IVTAW4KT1",
-    {
-        {.values = "IVTAW4KT1", .code = 11, .at = kW4Bom, .bomOnly = true},
-        {.values = "IVTAW4KT1", .code = 12, .status = kNotServed, .at = kW4Bom, .bomOnly = true},
-        {.values = "IVTAW4KT1", .code = 13, .at = kW4Bom, .bomOnly = true},
-        {.values = "IVTAW4KT1", .code = 21, .at = kW4Info, .counts = kW4SideCounts, .extents = kW4Side},
-        {.values = "IVTAW4KT1", .code = 22, .at = kW4Info, .extents = kW4Side},
-        {.values = "IVTAW4KT1", .code = 23, .status = kNotServed, .at = kW4Info},
-        {.values = "IVTAW4KT1", .code = 31, .status = kNotServed, .at = kW4Info},
-        {.values = "IVTAW4KT1", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-        {.values = "IVTAW4KT1", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-        {.values = "IVTAW4KT1", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
-        {.values = "IVTAW4KT1", .code = 51, .status = kNotServed, .at = kW4Info},
-        {.values = "IVTAW4KT1", .code = 71, .status = kNotServed, .at = kW4Info},
-        {.values = "IVTAW4KT1", .code = 44, .status = kNotServed},
-        // The section without grooves (V(14) = 0 is none; it failed), and a bore wider
-        // than the end faces refused in the end view naming it (it failed).
-        {.values = "IVTAW4KT1",
-         .label = "nogrooves",
-         .changes = "V(14) = 0",
-         .code = 22,
-         .at = kW4Info,
-         .counts = {{"LINE w1 f1", 50}},
-         .extents = kW4Side},
-        // A keyway lying inside the bore, refused in the side view as in the end view.
-        {.values = "IVTAW4KT1",
-         .label = "shallowkeyway",
-         .changes = "V(17) = 46.3",
-         .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT1: IVTAW4KT1_VIEW21: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the "
-                  "bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
-        // The BOM point of view 1 holds the sizes to the same rules (it was written).
-        {.values = "IVTAW4KT1",
-         .label = "shallowkeyway",
-         .changes = "V(17) = 46.3",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the keyway's bottom V(17) - V(18)/2 = 21.3 must lie beyond the "
-                  "bore's edge"},
-        {.values = "IVTAW4KT1",
-         .label = "widebore",
-         .changes = "V(18) = 200",
-         .code = 41,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT1: IVTAW4KT_VIEW4: the bore V(18) = 200 must be smaller than the end faces' "
-                  "diameter V(20) - 2 tan V(26) x V(27) = 74"},
-    },
-    parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table
+    kW4Table("IVTAW4KT1",
+             {
+                 {.values = "IVTAW4KT1", .code = 11, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 12, .status = kNotServed, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 13, .at = kW4Bom, .bomOnly = true},
+                 {.values = "IVTAW4KT1", .code = 21, .at = kW4Info, .counts = kW4SideCounts, .extents = kW4Side},
+                 {.values = "IVTAW4KT1", .code = 22, .at = kW4Info, .extents = kW4Side},
+                 {.values = "IVTAW4KT1", .code = 23, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 31, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 41, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 42, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 43, .at = kW4Info, .counts = kW4EndCounts, .extents = kW4End},
+                 {.values = "IVTAW4KT1", .code = 51, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 71, .status = kNotServed, .at = kW4Info},
+                 {.values = "IVTAW4KT1", .code = 44, .status = kNotServed},
+                 // The section without grooves (V(14) = 0 is none; it failed), and a bore wider
+                 // than the end faces refused in the end view naming it (it failed).
+                 {.values = "IVTAW4KT1",
+                  .label = "nogrooves",
+                  .changes = "V(14) = 0",
+                  .code = 22,
+                  .at = kW4Info,
+                  .counts = {{"LINE w1 f1", 50}},
+                  .extents = kW4Side},
+                 // A keyway lying inside the bore cuts nothing: the side view and the BOM point of view 1
+                 // draw as the end view does, the plain bore; one whose bottom lies on the bore's edge is
+                 // refused alike in every code, the BOM point of view 1 too (it was written).
+                 {.values = "IVTAW4KT1",
+                  .label = "shallowkeyway",
+                  .changes = "V(17) = 46.3",
+                  .code = 21,
+                  .at = kW4Info,
+                  .counts = kW4SideCounts,
+                  .extents = kW4Side},
+                 {.values = "IVTAW4KT1",
+                  .label = "shallowkeyway",
+                  .changes = "V(17) = 46.3",
+                  .code = 11,
+                  .at = kW4Bom,
+                  .bomOnly = true},
+                 {.values = "IVTAW4KT1",
+                  .label = "keywayonbore",
+                  .changes = "V(17) = 49",
+                  .code = 11,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW4KT1: IVTAW4KT1_VIEW1: the keyway's bottom V(17) - V(18)/2 = 24 must lie beyond the "
+                           "bore's edge"},
+                 {.values = "IVTAW4KT1",
+                  .label = "widebore",
+                  .changes = "V(18) = 200",
+                  .code = 41,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW4KT1: IVTAW4KT_VIEW4: the bore V(18) = 200 must be smaller than the end faces' "
+                           "diameter V(20) - 2 tan V(26) x V(27) = 74"},
+             },
+             parttest::withModeTwo(parttest::thisSeries()));
 PARTTEST_FAMILY_TABLE(IVTAW4KT1, kW4Table);
 
 // IVTAW5KT1: the left end from -V(20) = -40 (diameter 100, chamfer 2 at 45 degrees), the right
@@ -133,6 +140,22 @@ const parttest::Table
                   .code = 21,
                   .status = parttest::kRefused,
                   .fault = "IVTAW5KT1: IVTAW5KT1_VIEW21: the overall length V(13) = 0 must be above 0"},
+                 // A first section narrower than the bore's first end leaves the end face no wall:
+                 // the section refused it, and every code refuses it alike, the BOM point of view 1
+                 // too.
+                 {.values = "IVTAW5KT1",
+                  .label = "firstendwall",
+                  .changes = "V(18) = 60",
+                  .code = 21,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW21: the first end's bore edge V(14)/2 + V(21) tan V(22) = 31.1547 "
+                           "must lie below its outer edge V(18)/2 - V(26) tan V(25) = 28"},
+                 {.values = "IVTAW5KT1",
+                  .label = "firstendwall",
+                  .changes = "V(18) = 60",
+                  .code = 11,
+                  .status = parttest::kRefused,
+                  .fault = "IVTAW5KT1: IVTAW5KT1_VIEW1: the first end's bore edge"},
                  {.values = "IVTAW5KT1",
                   .label = "nobore",
                   .changes = "V(14) = 0",

@@ -129,16 +129,13 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = -24.999 must lie beyond the "
                   "bore's edge at the keyway's sides sqrt(V(18)^2 - V(16)^2)/2 = 24"},
-        {.values = "IVTAW4KT",
-         .label = "keywayout",
-         .changes = "V(27) = 12",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the end faces' radius V(20)/2 - tan V(26) x "
-                  "V(27) = 28"},
+        // A keyway whose bottom lies past the core's circle, the end faces' radius (28 with chamfers
+        // 12 long) or the circle of 37 itself, cuts through the core into the ring about it: both
+        // are cut over the whole length.
+        {.values = "IVTAW4KT", .label = "keywayout", .changes = "V(27) = 12", .code = 11, .solids = 2},
+        {.values = "IVTAW4KT", .label = "keywayintoring", .changes = "V(17) = 63", .code = 11, .solids = 2},
         // The bottom inside the end faces' radius 29.3, its corners beyond it: the core had no face
-        // ("the keyed core was not built").
+        // ("the keyed core was not built"), or would keep a strip beyond the keyway.
         {.values = "IVTAW4KT",
          .label = "keywaycorners",
          .changes = "V(27) = 10.7",
@@ -169,7 +166,8 @@ const parttest::Table kW4Table(
          .code = 11,
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
-                  "7 either side, 29.6385 from the axis, must lie inside the reduced section's radius V(25)/2 = 28"},
+                  "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
+                  "V(25)/2 = 28: past it the keyway slits the shaft open"},
         {.values = "IVTAW4KT",
          .label = "grooveinchamfer",
          .changes = "V(24) = 0",
