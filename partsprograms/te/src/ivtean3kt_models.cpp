@@ -14,11 +14,38 @@ namespace tivrend::te {
 
 HousingModel an3Housing(const Values& V) {
     HousingModel k;
-    k.lugs = k.basePads = true;
+    k.lugs = k.basePads = k.chamferHoles = true;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
     k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
     k.cornerRadius = V(49);
     return k;
+}
+
+void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k) {
+    const double m = 1.3 * V(60), r = V(60) / 2, top = k.sideFoot + V(19);
+    const WaistEnds e = waistEnds(V, k);
+    const struct {
+        const char* name;
+        double y;
+    } rows[] = {{"the lower side holes at -V(57)", -V(57)}, {"the upper side holes at V(56)", V(56)}};
+    for (const auto& row : rows) {
+        if (onSideFace(V, k, row.y)) continue;
+        const bool lower = row.y < k.sideFoot;
+        // The chamfer's run in height, less the ends the views and the model round or fill.
+        const double from = lower ? -V(65) + m : top + V(52), to = lower ? k.sideFoot - V(52) : V(66) - V(65) - V(49);
+        const bool waistThere = lower ? e.lowerOnChamfer : e.upperOnChamfer;
+        if (!waistThere && from <= row.y - r && row.y + r <= to) continue;
+        Refuse(routine,
+               row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
+                   ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " + Num(V(19)) +
+                   " high), must lie wholly on the " + (lower ? "lower" : "top") + " chamfer from " + Num(from) +
+                   " to " + Num(to) + (lower ? " (above the base pads, 1.3 V(60) high, and V(52) = " : " (V(52) = ") +
+                   Num(V(52)) +
+                   (lower ? " below the side faces' rounded corner)"
+                          : " past the side faces' rounded corner, V(49) = " + Num(V(49)) + " below the top's)") +
+                   (waistThere ? ", and the waist must not reach that chamfer" : "") +
+                   ": a hole across the chamfer's end has no face to start on");
+    }
 }
 
 int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,

@@ -214,7 +214,9 @@ const parttest::Table kTable(
         {.values = kMain, .label = "apexonchamfer", .changes = "V(39) = 95", .code = 51, .at = kBelow},
         // The side holes' pads may reach past the side faces' foot (-90) onto the lower chamfer or
         // over the waist's edge (60): the section's notches follow them (every code refused them).
-        // A row whose holes' axes leave the side faces is refused by every code.
+        // A row whose holes' axes leave the side faces has its holes cut into the chamfer there,
+        // without pads, where the holes lie wholly on it; one across the chamfer's end is refused by
+        // every code.
         {.values = kMain,
          .label = "lowpads",
          .changes = "V(57) = 88  # lower pads 80.2 to 95.8 below the axis: past the side face (-90)",
@@ -233,8 +235,23 @@ const parttest::Table kTable(
          .changes = "V(57) = 95",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12 must have "
-                  "their axes on the side faces, from -90 to 90 (V(19) = 180 high), where the end views draw them"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12, off the "
+                  "side faces from -90 to 90 (V(19) = 180 high), must lie wholly on the lower chamfer from -134.4 to "
+                  "-98"},
+        {.values = kMain,
+         .label = "holesonchamfers",
+         .changes = "V(56) = 110\nV(57) = 110  # both rows on the chamfers, 20 past the side faces",
+         .code = 11,
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 13, .at = kBom},
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "upperonchamfer",
+         .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
         // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
         {.values = kMain,
          .label = "tallside",
