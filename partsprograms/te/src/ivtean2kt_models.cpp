@@ -37,6 +37,34 @@ using build3d::Vec;
 
 // The closed chain of lines through the points, in a group of its own.
 
+// The base holes where they lie off the bottom face, on the lower chamfers (housing k with
+// chamferHoles): cut up into the housing, solids[0], from the chamfer, 1.3 V(60) deep as a pad's,
+// their rings starting on the chamfer; no pads.
+void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
+                      std::vector<Built>& solids) {
+    const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
+    const double depth = y + V(65) + m;
+    auto at = [&](double px, double py, double pz) { return build3d::at(O, {px, py, pz}); };
+    std::vector<double> xs{wx};
+    if (V(58) != 0) xs.push_back(wx + V(58));
+    int n = 0;
+    for (double side : {z, -z})
+        for (double x : xs) {
+            int32_t P = at(x, -V(65), side), Py = at(x, -V(65) + 1, side), Px = at(x + 1, -V(65), side);
+            const int32_t Q = A2P_3_PNT(&P, &Py, &Px, &cad);
+            const int32_t face = build3d::surface(build3d::contour({build3d::circle(V(60) / 2, Q, 0)}));
+            build3d::surfaceStyle(Sb);
+            int32_t bore = build3d::extrude(face, {0, 1, 0}, depth);
+            solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
+            int32_t R = at(x, y, side);
+            double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
+            const int32_t ring = SLD_RING_TRAPEZOID(&R, &d1, &d2, &length, &angle, Sr.data(), 40);
+            rotate(ring, R, 0, 0, 90);
+            rotate(ring, R, 0, 90, 0);
+            solids.push_back({"base ring " + std::to_string(++n), ring});
+        }
+}
+
 // The side holes' rows and the base pads where a row lies off the side faces (housing k with
 // chamferHoles): a row on a face has its pads (the lug S5 at the upper row, moved) with their
 // rings, both sides; a row off them has its holes cut into the housing, solids[0], from the
@@ -98,6 +126,10 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
     ++group;
     for (int32_t id : far) add("far side", id);
     if (!k.basePads) return;
+    if (baseOnChamfer(V, k)) {
+        chamferBaseHoles(O, V, k, Sb, Sr, solids);
+        return;
+    }
     // The pads of the base: the upper side lug turned down about its hole row's axis point on
     // the face and moved under the base, then its mirror image across.
     int32_t W = at(wx, V(56), side), P42 = at(0, V(56), side);
@@ -140,7 +172,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
     // The notches of the base pads at z = +-V(71)/2, between the base recess and the corners.
     std::vector<int32_t> padRight, padLeft;
-    if (k.basePads) {
+    if (k.basePads && !baseOnChamfer(V, k)) {
         const double z = V(71) / 2;
         padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2), at(0, -V(65) + m, z + m / 2),
                     at(0, -V(65), z + m / 2)};
@@ -249,7 +281,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         for (int32_t id : row) far.push_back(shifted(id, {0, 0, m - V(67)}));
         for (int32_t id : far) all.push_back(id);
         for (int32_t id : far) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
-        if (k.basePads) {
+        if (k.basePads && baseOnChamfer(V, k)) {
+            chamferBaseHoles(O, V, k, Sb, Sr, solids);
+        } else if (k.basePads) {
             // The pads of the base: the upper side pad turned down about its hole row's axis
             // point on the face and moved under the base, then its mirror image across.
             int32_t P42 = at(0, V(56), side);
@@ -423,7 +457,10 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
     // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
     // the face's edge, k.baseCorner from the axis.
-    if (k.basePads && !(V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner))
+    // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
+    const bool onBottom = !baseOnChamfer(V, k);
+    if (k.basePads &&
+        !(V(24) / 2 + m / 2 < V(71) / 2 && (V(71) / 2 < k.baseCorner - m / 2 || !onBottom) && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
                             " either side, must lie on the bottom face, " + Num(k.baseCorner) +
                             " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +

@@ -1,6 +1,7 @@
 // IVTEAN3KT: the detailed model (the housing of IVTEAN2KT with its side lugs, pads under the base
 // and rounded corners, 27 solids) with the output-side component of its design code, and the
 // simplified model. x runs along the shaft axis from the shaft end, y up, z across.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,31 @@ HousingModel an3Housing(const Values& V) {
     return k;
 }
 
+namespace {
+
+// The base holes off the bottom face: wholly on the lower chamfer, below the side faces' rounded
+// corner, and clear of the lower side holes, V(62) deep as the views drill them.
+void checkChamferBaseHoles(const char* routine, const Values& V, const HousingModel& k) {
+    if (!baseOnChamfer(V, k)) return;
+    const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
+    const double lowerStart = sideHoleStart(V, k, -V(57)), reach = std::max(m, V(62));
+    if (waistEnds(V, k).lowerOnChamfer || !(z + r <= side - V(52)))
+        Refuse(routine,
+               "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                   ", off the bottom face (" + Num(k.baseCorner) +
+                   " either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - V(52) = " +
+                   Num(side - V(52)) + ", where the waist does not reach it");
+    if (z + r > lowerStart - reach && y + V(62) > -V(57) - m / 2)
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            " on the lower chamfer, V(62) = " + Num(V(62)) + " deep from " + Num(y) +
+                            ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
+                            ", 1.3 V(60) = " + Num(m) + " high");
+}
+
+}  // namespace
+
 void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k) {
+    checkChamferBaseHoles(routine, V, k);
     const double m = 1.3 * V(60), r = V(60) / 2, top = k.sideFoot + V(19);
     const WaistEnds e = waistEnds(V, k);
     const struct {

@@ -157,7 +157,8 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P25 = at(R, upperAt - 0.52 * V(62), V(56)), P26 = at(R, lowerAt - 0.52 * V(62), -V(57));
     const int32_t M25 = mirror(P23, Y), M27 = mirror(P25, Y), M28 = mirror(P26, Y);
     (void)P24;
-    const int32_t P27 = at(R, V(71) / 2, -V(65)), P28 = at(R, V(71) / 2, 0.52 * V(62) - V(65));
+    const double baseAt = baseHoleStart(V, k);
+    const int32_t P27 = at(R, V(71) / 2, baseAt), P28 = at(R, V(71) / 2, 0.52 * V(62) + baseAt);
     const int32_t M29 = mirror(P27, Y), M30 = mirror(P28, Y);
 
     const int32_t G1 = an3Outline(s, V);

@@ -45,10 +45,16 @@ bool onSideFace(const Values& V, const HousingModel& k, double y);
 // side faces, on the chamfer beyond their end where the row lies off them (below their foot: the
 // lower chamfer, above their upper end: the top chamfer).
 double sideHoleStart(const Values& V, const HousingModel& k, double y);
+// Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
+// V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
+// start baseHoleStart above the axis.
+bool baseOnChamfer(const Values& V, const HousingModel& k);
+double baseHoleStart(const Values& V, const HousingModel& k);
 // Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie
 // wholly on the chamfer there, clear of its ends (the end views round the side
 // faces' corners by V(52), the model the top face's by V(49), the base pads stand 1.3 V(60) high)
-// and of a waist that reaches it: a hole that starts across the chamfer's end has no flat face.
+// and of a waist that reaches it: a hole that starts across the chamfer's end has no flat face;
+// so too base holes off the bottom face, which must also stay clear of the lower side holes.
 // Every IVTEAN3KT code runs it on all the family's values.
 void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k);
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,

@@ -137,6 +137,15 @@ double sideHoleStart(const Values& V, const HousingModel& k, double y) {
     return side + (V(16) / 2 - side) * (y - upper) / (V(66) - V(65) - upper);
 }
 
+bool baseOnChamfer(const Values& V, const HousingModel& k) {
+    return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= k.baseCorner;
+}
+
+double baseHoleStart(const Values& V, const HousingModel& k) {
+    if (!baseOnChamfer(V, k)) return -V(65);
+    return -V(65) + (V(71) / 2 - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+}
+
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     // The side faces run V(19) up from their foot to the top chamfer (IVTEAN3KT's chamfers are of
     // their own sizes); the waist cuts into them, or into a chamfer where its apex lies past them.

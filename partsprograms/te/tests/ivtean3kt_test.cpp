@@ -247,6 +247,21 @@ const parttest::Table kTable(
         {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 13, .at = kBom},
         {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 41, .at = kBelow},
         {.values = kMain,
+         .label = "baseonchamfers",
+         .changes = "V(71) = 200  # base holes 100 aside, past the base's corner (90): on the lower chamfers",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "baseacrosscorner",
+         .changes = "V(71) = 290",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the base holes of thread V(60) = 12 at V(71)/2 = 145, off the bottom "
+                  "face (90 either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - V(52) = "
+                  "142"},
+        {.values = kMain,
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
          .code = 11,
@@ -344,9 +359,9 @@ const parttest::Table kTable(
          .changes = "V(71) = 600",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
-                  "side, must lie on the bottom face, 90 either side of the axis (V(16), V(19), V(66), V(67)), "
-                  "beside the base recess V(24) = 120 (V(25) = 80 at its top)"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base holes of thread V(60) = 12 at V(71)/2 = 300, off the "
+                  "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - "
+                  "V(52) = 142, where the waist does not reach it"},
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",
