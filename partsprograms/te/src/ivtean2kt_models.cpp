@@ -42,6 +42,8 @@ using build3d::Vec;
 // their rings starting on the chamfer; no pads.
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
+    build3d::optionalPiece("the base pads", "the base holes lie off the bottom face, on the lower chamfers",
+                           [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;
     auto at = [&](double px, double py, double pz) { return build3d::at(O, {px, py, pz}); };
@@ -103,6 +105,8 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
             for (int32_t id : {lug, r1, r2}) far.push_back(shifted(id, {0, 0, m - V(67)}));
             continue;
         }
+        build3d::optionalPiece(y > 0 ? "the upper side holes' pads" : "the lower side holes' pads",
+                               "their holes lie off the side faces, on the chamfer", [] { return 0; });
         const double z = sideHoleStart(V, k, y), depth = side - z + m;
         std::vector<double> xs{wx};
         if (V(58) != 0) xs.push_back(wx + V(58));

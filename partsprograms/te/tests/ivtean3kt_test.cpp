@@ -242,6 +242,8 @@ const parttest::Table kTable(
          .label = "holesonchamfers",
          .changes = "V(56) = 110\nV(57) = 110  # both rows on the chamfers, 20 past the side faces",
          .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
          .at = kBom,
          .solids = 37},
         {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 13, .at = kBom},
@@ -250,6 +252,7 @@ const parttest::Table kTable(
          .label = "baseonchamfers",
          .changes = "V(71) = 200  # base holes 100 aside, past the base's corner (90): on the lower chamfers",
          .code = 11,
+         .note = "left out the base pads (the base holes lie off the bottom face, on the lower chamfers)",
          .at = kBom,
          .solids = 39},
         {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
@@ -265,6 +268,7 @@ const parttest::Table kTable(
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
          .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
          .at = kBom,
          .solids = 39},
         // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
