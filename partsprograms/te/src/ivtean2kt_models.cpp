@@ -464,7 +464,8 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
     const bool onBottom = !baseOnChamfer(V, k);
     if (k.basePads &&
-        !(V(24) / 2 + m / 2 < V(71) / 2 && (V(71) / 2 < k.baseCorner - m / 2 || !onBottom) && V(25) / 2 < k.baseCorner))
+        !(V(24) / 2 + m / 2 < V(71) / 2 &&
+          (V(71) / 2 < k.baseCorner - m / 2 || (!onBottom && V(24) / 2 < k.baseCorner)) && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
                             " either side, must lie on the bottom face, " + Num(k.baseCorner) +
                             " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +

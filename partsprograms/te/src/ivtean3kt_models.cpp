@@ -30,17 +30,23 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
     if (!baseOnChamfer(V, k)) return;
     const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
     const double lowerStart = sideHoleStart(V, k, -V(57)), reach = std::max(m, V(62));
-    if (waistEnds(V, k).lowerOnChamfer || !(z + r <= side - V(52)))
-        Refuse(routine,
-               "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
-                   ", off the bottom face (" + Num(k.baseCorner) +
-                   " either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - V(52) = " +
-                   Num(side - V(52)) + ", where the waist does not reach it");
-    if (z + r > lowerStart - reach && y + V(62) > -V(57) - m / 2)
+    // A waist that reaches the lower chamfer ends it where it crosses it.
+    const WaistEnds e = waistEnds(V, k);
+    const double out = (e.lowerOnChamfer ? e.lower.z : side) - V(52);
+    if (!(z + r <= out))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            ", off the bottom face (" + Num(k.baseCorner) +
+                            " either side of the axis), must lie wholly on the lower chamfer out to " + Num(out) +
+                            ", V(52) = " + Num(V(52)) +
+                            (e.lowerOnChamfer ? " short of where the waist crosses it" : " short of the side faces"));
+    const bool intoSideHoles = z + r > lowerStart - reach && y + reach > -V(57) - m / 2;
+    const bool intoWaist = z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y);
+    if (intoSideHoles || intoWaist)
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
                             " on the lower chamfer, V(62) = " + Num(V(62)) + " deep from " + Num(y) +
                             ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
-                            ", 1.3 V(60) = " + Num(m) + " high");
+                            ", 1.3 V(60) = " + Num(m) + " high, and of the waist V(26)/2 = " + Num(V(26) / 2) +
+                            " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
 }
 
 }  // namespace
@@ -56,20 +62,21 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
     for (const auto& row : rows) {
         if (onSideFace(V, k, row.y)) continue;
         const bool lower = row.y < k.sideFoot;
-        // The chamfer's run in height, less the ends the views and the model round or fill.
-        const double from = lower ? -V(65) + m : top + V(52), to = lower ? k.sideFoot - V(52) : V(66) - V(65) - V(49);
-        const bool waistThere = lower ? e.lowerOnChamfer : e.upperOnChamfer;
-        if (!waistThere && from <= row.y - r && row.y + r <= to) continue;
-        Refuse(routine,
-               row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
-                   ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " + Num(V(19)) +
-                   " high), must lie wholly on the " + (lower ? "lower" : "top") + " chamfer from " + Num(from) +
-                   " to " + Num(to) + (lower ? " (above the base pads, 1.3 V(60) high, and V(52) = " : " (V(52) = ") +
-                   Num(V(52)) +
-                   (lower ? " below the side faces' rounded corner)"
-                          : " past the side faces' rounded corner, V(49) = " + Num(V(49)) + " below the top's)") +
-                   (waistThere ? ", and the waist must not reach that chamfer" : "") +
-                   ": a hole across the chamfer's end has no face to start on");
+        // The chamfer's run in height, less the ends the views and the model round or fill (a waist
+        // that reaches the chamfer ends it where it crosses it).
+        const double foot = e.lowerOnChamfer ? e.lower.y : k.sideFoot, head = e.upperOnChamfer ? e.upper.y : top;
+        const double from = lower ? -V(65) + m : head + V(52), to = lower ? foot - V(52) : V(66) - V(65) - V(49);
+        if (from <= row.y - r && row.y + r <= to) continue;
+        Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
+                            " (V(19) = " + Num(V(19)) + " high), must lie wholly on the " + (lower ? "lower" : "top") +
+                            " chamfer from " + Num(from) + " to " + Num(to) +
+                            (lower ? " (above the base pads, 1.3 V(60) high, and V(52) = " : " (V(52) = ") +
+                            Num(V(52)) +
+                            (lower ? " below the side faces' rounded corner or the waist)"
+                                   : " past the side faces' rounded corner or the waist, V(49) = " + Num(V(49)) +
+                                         " below the top's)") +
+                            ": a hole across the chamfer's end has no face to start on");
     }
 }
 

@@ -262,8 +262,16 @@ const parttest::Table kTable(
          .code = 61,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the base holes of thread V(60) = 12 at V(71)/2 = 145, off the bottom "
-                  "face (90 either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - V(52) = "
-                  "142"},
+                  "face (90 either side of the axis), must lie wholly on the lower chamfer out to 142"},
+        // A tall housing's lower chamfers narrow its bottom face to 42 either side: the base recess
+        // (60) must still lie within it (the housing was not built, naming no value).
+        {.values = kMain,
+         .label = "recesspastbase",
+         .changes = "V(66) = 348",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 75 either side, "
+                  "must lie on the bottom face, 42 either side of the axis"},
         {.values = kMain,
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
@@ -364,8 +372,8 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base holes of thread V(60) = 12 at V(71)/2 = 300, off the "
-                  "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to V(67)/2 - "
-                  "V(52) = 142, where the waist does not reach it"},
+                  "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to 142, "
+                  "V(52) = 8 short of the side faces"},
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",
