@@ -42,8 +42,7 @@ using build3d::Vec;
 // their rings starting on the chamfer; no pads.
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
-    build3d::optionalPiece("the base pads", "the base holes lie off the bottom face, on the lower chamfers",
-                           [] { return 0; });
+    build3d::optionalPiece("the base pads", "the base holes lie off the bottom face", [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;
     auto at = [&](double px, double py, double pz) { return build3d::at(O, {px, py, pz}); };
@@ -130,7 +129,7 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
     ++group;
     for (int32_t id : far) add("far side", id);
     if (!k.basePads) return;
-    if (baseOnChamfer(V, k)) {
+    if (baseOnChamfer(V, k) || baseInRecess(V, k)) {
         chamferBaseHoles(O, V, k, Sb, Sr, solids);
         return;
     }
@@ -176,7 +175,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
     // The notches of the base pads at z = +-V(71)/2, between the base recess and the corners.
     std::vector<int32_t> padRight, padLeft;
-    if (k.basePads && !baseOnChamfer(V, k)) {
+    if (k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k)) {
         const double z = V(71) / 2;
         padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2), at(0, -V(65) + m, z + m / 2),
                     at(0, -V(65), z + m / 2)};
@@ -285,7 +284,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         for (int32_t id : row) far.push_back(shifted(id, {0, 0, m - V(67)}));
         for (int32_t id : far) all.push_back(id);
         for (int32_t id : far) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
-        if (k.basePads && baseOnChamfer(V, k)) {
+        if (k.basePads && (baseOnChamfer(V, k) || baseInRecess(V, k))) {
             chamferBaseHoles(O, V, k, Sb, Sr, solids);
         } else if (k.basePads) {
             // The pads of the base: the upper side pad turned down about its hole row's axis
@@ -462,10 +461,10 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
     // the face's edge, k.baseCorner from the axis.
     // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
-    const bool onBottom = !baseOnChamfer(V, k);
+    const bool onBottom = !baseOnChamfer(V, k) && !baseInRecess(V, k);
     if (k.basePads &&
-        !(V(24) / 2 + m / 2 < V(71) / 2 &&
-          (V(71) / 2 < k.baseCorner - m / 2 || (!onBottom && V(24) / 2 < k.baseCorner)) && V(25) / 2 < k.baseCorner))
+        !(onBottom ? V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner
+                   : V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
                             " either side, must lie on the bottom face, " + Num(k.baseCorner) +
                             " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +

@@ -27,6 +27,11 @@ namespace {
 // The base holes off the bottom face: wholly on the lower chamfer, below the side faces' rounded
 // corner, and clear of the lower side holes, V(62) deep as the views drill them.
 void checkChamferBaseHoles(const char* routine, const Values& V, const HousingModel& k) {
+    // Under the recess's top face the two rows need its flat, the fillets V(46) off, between them.
+    if (baseInRecess(V, k) && !(V(60) / 2 < V(71) / 2 && V(71) / 2 + V(60) / 2 <= V(25) / 2 - V(46)))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                            ", under the base recess's top V(25) = " + Num(V(25)) +
+                            ", must lie apart within it, V(46) = " + Num(V(46)) + " clear of its rounded edges");
     if (!baseOnChamfer(V, k)) return;
     const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
     const double lowerStart = sideHoleStart(V, k, -V(57)), reach = std::max(m, V(62));

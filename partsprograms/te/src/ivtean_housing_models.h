@@ -49,6 +49,9 @@ double sideHoleStart(const Values& V, const HousingModel& k, double y);
 // V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
 // start baseHoleStart above the axis.
 bool baseOnChamfer(const Values& V, const HousingModel& k);
+// Whether they lie, their thread V(60) within the base recess's top V(25), under its top face, where
+// they start V(51) above the base.
+bool baseInRecess(const Values& V, const HousingModel& k);
 double baseHoleStart(const Values& V, const HousingModel& k);
 // Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie
 // wholly on the chamfer there, clear of its ends (the end views round the side

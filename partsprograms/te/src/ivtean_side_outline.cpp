@@ -141,7 +141,12 @@ bool baseOnChamfer(const Values& V, const HousingModel& k) {
     return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= k.baseCorner;
 }
 
+bool baseInRecess(const Values& V, const HousingModel& k) {
+    return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= V(25) / 2;
+}
+
 double baseHoleStart(const Values& V, const HousingModel& k) {
+    if (baseInRecess(V, k)) return -V(65) + V(51);
     if (!baseOnChamfer(V, k)) return -V(65);
     return -V(65) + (V(71) / 2 - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
 }
