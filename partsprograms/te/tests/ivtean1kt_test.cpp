@@ -195,6 +195,14 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
                   "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
+        // A flange of no thickness, V(36) = V(35), which the models refused and the views drew.
+        {.values = "IVTEAN1KT",
+         .label = "flatflange",
+         .changes = "V(36) = 80",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the flange's rear face V(36) = 80 must differ from its front face "
+                  "V(35) = 80 by more than 0.001: the flange has no thickness"},
         // A lower body whose front V(16) lies at the housing's front face V(14) has no length: left
         // out with a note (it was not built, naming no value).
         {.values = "IVTEAN1KT",
