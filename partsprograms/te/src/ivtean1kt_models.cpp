@@ -245,7 +245,12 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
             solids.push_back({kScrews[i], SLD_SOCKET_HEAD(&at, &D, &H, &s, &t, &r)});
         }
     }
-    housing("lower body", [&] { return extrudeAlong(f4, Dx, V(14) - V(16)); });
+    // The lower body runs from its front V(16) to the housing's front face V(14): where the two
+    // meet it has no length, and it is left out.
+    if (std::fabs(V(14) - V(16)) >= kKernelTolerance)
+        housing("lower body", [&] { return extrudeAlong(f4, Dx, V(14) - V(16)); });
+    else
+        optionalPiece("the lower body", "V(16) = V(14): no length", [] { return 0; });
     housing("web", [&] { return extrudeAlong(f5, Dzm, V(18)); });
     housing("foot block", [&] { return extrudeAlong(f6, Dxm, V(23) - (V(13) - V(14))); });
     return gatherBuilt(model, solids, missing);

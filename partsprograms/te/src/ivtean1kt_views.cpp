@@ -261,6 +261,11 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
     if (view != 2) requireWebTangent(routine, V);
     checkAn1FootLength(routine, V);
+    // The flange runs from its front face V(35) to its rear face V(36): level, it is no flange (the
+    // models have no solid for it, the views drew it as a line).
+    if (!(std::fabs(V(36) - V(35)) > kKernelTolerance))
+        Refuse(routine, "the flange's rear face V(36) = " + Num(V(36)) + " must differ from its front face V(35) = " +
+                            Num(V(35)) + " by more than " + Num(kKernelTolerance) + ": the flange has no thickness");
 }
 
 void checkAn1FootLength(const char* routine, const Values& V) {

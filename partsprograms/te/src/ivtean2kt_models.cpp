@@ -37,6 +37,122 @@ using build3d::Vec;
 
 // The closed chain of lines through the points, in a group of its own.
 
+// The base holes where they lie off the bottom face, on the lower chamfers (housing k with
+// chamferHoles): cut up into the housing, solids[0], from the chamfer, 1.3 V(60) deep as a pad's,
+// their rings starting on the chamfer; no pads.
+void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
+                      std::vector<Built>& solids) {
+    build3d::optionalPiece("the base pads", "the base holes lie off the bottom face", [] { return 0; });
+    const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
+    const double depth = y + V(65) + m;
+    auto at = [&](double px, double py, double pz) { return build3d::at(O, {px, py, pz}); };
+    std::vector<double> xs{wx};
+    if (V(58) != 0) xs.push_back(wx + V(58));
+    int n = 0;
+    for (double side : {z, -z})
+        for (double x : xs) {
+            int32_t P = at(x, -V(65), side), Py = at(x, -V(65) + 1, side), Px = at(x + 1, -V(65), side);
+            const int32_t Q = A2P_3_PNT(&P, &Py, &Px, &cad);
+            const int32_t face = build3d::surface(build3d::contour({build3d::circle(V(60) / 2, Q, 0)}));
+            build3d::surfaceStyle(Sb);
+            int32_t bore = build3d::extrude(face, {0, 1, 0}, depth);
+            solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
+            int32_t R = at(x, y, side);
+            double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
+            const int32_t ring = SLD_RING_TRAPEZOID(&R, &d1, &d2, &length, &angle, Sr.data(), 40);
+            rotate(ring, R, 0, 0, 90);
+            rotate(ring, R, 0, 90, 0);
+            solids.push_back({"base ring " + std::to_string(++n), ring});
+        }
+}
+
+// The side holes' rows and the base pads where a row lies off the side faces (housing k with
+// chamferHoles): a row on a face has its pads (the lug S5 at the upper row, moved) with their
+// rings, both sides; a row off them has its holes cut into the housing, solids[0], from the
+// chamfer, 1.3 V(60) deep as a pad's, their rings starting on the chamfer. The base pads are the
+// upper lug turned down under the base, as in the rows' usual build.
+void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, const std::string& Sb,
+                 const std::string& Sr, std::vector<Built>& solids) {
+    const double m = 1.3 * V(60), side = V(67) / 2, wx = V(36) - V(59) - V(58);
+    auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
+    auto ring = [&](double y, double z) {
+        int32_t P = at(wx, y, z);
+        double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
+        const int32_t id = SLD_RING_TRAPEZOID(&P, &d1, &d2, &length, &angle, Sr.data(), 40);
+        rotate(id, P, 0, 0, 90);
+        return id;
+    };
+    build3d::surfaceStyle(Sb);
+    const int32_t lugSolid = build3d::extrude(S5, {0, 0, -1}, m);
+    const int32_t R1 = ring(V(56), side);
+    const bool upperOn = onSideFace(V, k, V(56));
+    const double rows[2] = {V(56), -V(57)};
+    int group = 0;
+    auto add = [&](const char* name, int32_t id) {
+        solids.push_back({std::string(name) + " " + std::to_string(group), id});
+    };
+    std::vector<int32_t> far;
+    for (double y : rows) {
+        const double lift = y - V(56);
+        if (onSideFace(V, k, y)) {
+            const int32_t lug = lift == 0 ? lugSolid : shifted(lugSolid, {0, lift, 0});
+            const int32_t r1 = lift == 0 ? R1 : shifted(R1, {0, lift, 0}), r2 = shifted(r1, {V(58), 0, 0});
+            ++group;
+            add("lug", lug);
+            add("ring 1", r1);
+            add("ring 2", r2);
+            for (int32_t id : {lug, r1, r2}) far.push_back(shifted(id, {0, 0, m - V(67)}));
+            continue;
+        }
+        build3d::optionalPiece(y > 0 ? "the upper side holes' pads" : "the lower side holes' pads",
+                               "their holes lie off the side faces, on the chamfer", [] { return 0; });
+        const double z = sideHoleStart(V, k, y), depth = side - z + m;
+        std::vector<double> xs{wx};
+        if (V(58) != 0) xs.push_back(wx + V(58));
+        for (double x : xs) {
+            int32_t P = at(x, y, side), Pz = at(x, y, side - 1), Py = at(x, y + 1, side);
+            const int32_t Q = A2P_3_PNT(&P, &Pz, &Py, &cad);
+            const int32_t face = build3d::surface(build3d::contour({build3d::circle(V(60) / 2, Q, 0)}));
+            build3d::surfaceStyle(Sb);
+            int32_t bore = build3d::extrude(face, {0, 0, -1}, depth);
+            int32_t farBore = shifted(bore, {0, 0, depth - V(67)});
+            solids[0].id = DIFFERENCE_SLD(&solids[0].id, &bore, &cad);
+            solids[0].id = DIFFERENCE_SLD(&solids[0].id, &farBore, &cad);
+        }
+        const int32_t r1 = ring(y, z), r2 = V(58) != 0 ? shifted(r1, {V(58), 0, 0}) : 0;
+        ++group;
+        add("ring 1", r1);
+        if (r2 != 0) add("ring 2", r2);
+        far.push_back(shifted(r1, {0, 0, m - 2 * z}));
+        if (r2 != 0) far.push_back(shifted(r2, {0, 0, m - 2 * z}));
+    }
+    ++group;
+    for (int32_t id : far) add("far side", id);
+    if (!k.basePads) return;
+    if (baseOnChamfer(V, k) || baseInRecess(V, k)) {
+        chamferBaseHoles(O, V, k, Sb, Sr, solids);
+        return;
+    }
+    // The pads of the base: the upper side lug turned down about its hole row's axis point on
+    // the face and moved under the base, then its mirror image across.
+    int32_t W = at(wx, V(56), side), P42 = at(0, V(56), side);
+    int32_t baseLug = lugSolid, baseRing = R1;
+    if (upperOn) {
+        baseLug = rotated(lugSolid, P42, 0, 90, 0);
+        baseRing = rotated(R1, W, 0, 90, 0);
+    } else {
+        rotate(baseLug, P42, 0, 90, 0);
+        rotate(baseRing, W, 0, 90, 0);
+    }
+    std::vector<int32_t> base{baseLug, baseRing};
+    double dx = 0, dy = -V(56) - V(65), dz = -V(67) / 2 + V(71) / 2;
+    for (int32_t id : base) SHIFT_DISPLACEMENT_ENT(&id, &dx, &dy, &dz);
+    base.push_back(shifted(base[1], {V(58), 0, 0}));
+    for (int i = 0; i < 3; ++i) base.push_back(shifted(base[static_cast<size_t>(i)], {0, 0, -V(71)}));
+    ++group;
+    for (int32_t id : base) add("base pad", id);
+}
+
 }  // namespace
 
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
@@ -59,7 +175,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
     // The notches of the base pads at z = +-V(71)/2, between the base recess and the corners.
     std::vector<int32_t> padRight, padLeft;
-    if (k.basePads) {
+    if (k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k)) {
         const double z = V(71) / 2;
         padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2), at(0, -V(65) + m, z + m / 2),
                     at(0, -V(65), z + m / 2)};
@@ -153,7 +269,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         double d = V(55), h = 0.65 * V(55), across = 0.5 * V(55), depth = 0.1 * V(55), edge = 0.1 * V(55);
         solids.push_back({"plug", SLD_SOCKET_HEAD(&K, &d, &h, &across, &depth, &edge)});
     }
-    if (lugs) {
+    if (lugs && !(onSideFace(V, k, V(56)) && onSideFace(V, k, -V(57)))) {
+        chamferRows(O, V, k, S5, Sb, Sr, solids);
+    } else if (lugs) {
         const int32_t lugSolid = solid(S5, {0, 0, -1}, m);
         double d1 = V(60), d2 = 0.84 * V(60), angle = 45, length = m;
         const int32_t R1 = SLD_RING_TRAPEZOID(&W, &d1, &d2, &length, &angle, Sr.data(), 40);
@@ -166,7 +284,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         for (int32_t id : row) far.push_back(shifted(id, {0, 0, m - V(67)}));
         for (int32_t id : far) all.push_back(id);
         for (int32_t id : far) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
-        if (k.basePads) {
+        if (k.basePads && (baseOnChamfer(V, k) || baseInRecess(V, k))) {
+            chamferBaseHoles(O, V, k, Sb, Sr, solids);
+        } else if (k.basePads) {
             // The pads of the base: the upper side pad turned down about its hole row's axis
             // point on the face and moved under the base, then its mirror image across.
             int32_t P42 = at(0, V(56), side);
@@ -238,6 +358,7 @@ void checkSidePads(const char* routine, const Values& V, const HousingModel& k) 
     } rows[] = {{"the lower side holes at -V(57)", -V(57)}, {"the upper side holes at V(56)", V(56)}};
     for (const auto& row : rows) {
         const std::string hole = row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60));
+        if (k.chamferHoles && !onSideFace(V, k, row.y)) continue;  // checkChamferHoles holds it
         if (!(k.sideFoot <= row.y && row.y <= top))
             Refuse(routine, hole + " must have their axes on the side faces, from " + Num(k.sideFoot) + " to " +
                                 Num(top) + " (V(19) = " + Num(V(19)) + " high), where the end views draw them");
@@ -339,7 +460,11 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
     // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
     // the face's edge, k.baseCorner from the axis.
-    if (k.basePads && !(V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner))
+    // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
+    const bool onBottom = !baseOnChamfer(V, k) && !baseInRecess(V, k);
+    if (k.basePads &&
+        !(onBottom ? V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner
+                   : V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
                             " either side, must lie on the bottom face, " + Num(k.baseCorner) +
                             " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +
@@ -520,15 +645,25 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
         made.insert(made.end(), {{"housing", S1}, {"flange", S2}});
         return build3d::gatherBuilt(o.housing, {{"housing", S1}, {"flange", S2}}, nullptr);
     }
-    const double x1 = V(37) - V(59), x2 = V(37) - V(59) - V(58), z = V(67) / 2 - V(61);
-    const Vec origins[8] = {{x1, -V(57), -z}, {x2, -V(57), -z}, {x1, V(56), -z}, {x2, V(56), -z},
-                            {x1, -V(57), z},  {x2, -V(57), z},  {x2, V(56), z},  {x1, V(56), z}};
+    const double x1 = V(37) - V(59), x2 = V(37) - V(59) - V(58);
+    // Each bore runs V(61) in from where its row meets the prism's section: the side face, or a
+    // chamfer (of c in height) for a row off the side faces.
+    auto inset = [&](double y) {
+        const double below = std::max(0.0, -V(65) + c - y), above = std::max(0.0, y - (V(66) - V(65) - c));
+        const double off = std::max(below, above);
+        return off > 0 ? off / c * (V(67) / 2 - V(16) / 2) : 0.0;
+    };
+    const double lower = inset(-V(57)), upper = inset(V(56)), z = V(67) / 2 - V(61);
+    const Vec origins[8] = {{x1, -V(57), -z + lower}, {x2, -V(57), -z + lower}, {x1, V(56), -z + upper},
+                            {x2, V(56), -z + upper},  {x1, -V(57), z - lower},  {x2, -V(57), z - lower},
+                            {x2, V(56), z - upper},   {x1, V(56), z - upper}};
+    const double reach[8] = {lower, lower, upper, upper, lower, lower, upper, upper};
     std::vector<int32_t> bores;
     for (int i = 0; i < 8; ++i) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, origins[i]);
         const int32_t s = build3d::surface(build3d::contour({f.circle(V(60), 0, 0)}));
         build3d::surfaceStyle(style);
-        bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kSingle0p1));
+        bores.push_back(build3d::extrude(s, f.normal(i < 4 ? -1 : 1), V(61) + kSingle0p1 + reach[i]));
     }
     for (int32_t bore : bores) {
         build3d::surfaceStyle(style);

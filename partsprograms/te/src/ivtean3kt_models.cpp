@@ -1,6 +1,7 @@
 // IVTEAN3KT: the detailed model (the housing of IVTEAN2KT with its side lugs, pads under the base
 // and rounded corners, 27 solids) with the output-side component of its design code, and the
 // simplified model. x runs along the shaft axis from the shaft end, y up, z across.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -14,11 +15,74 @@ namespace tivrend::te {
 
 HousingModel an3Housing(const Values& V) {
     HousingModel k;
-    k.lugs = k.basePads = true;
+    k.lugs = k.basePads = k.chamferHoles = true;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
     k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
     k.cornerRadius = V(49);
     return k;
+}
+
+namespace {
+
+// The base holes off the bottom face: wholly on the lower chamfer, below the side faces' rounded
+// corner, and clear of the lower side holes, V(62) deep as the views drill them.
+void checkChamferBaseHoles(const char* routine, const Values& V, const HousingModel& k) {
+    // Under the recess's top face the two rows need its flat, the fillets V(46) off, between them.
+    if (baseInRecess(V, k) && !(V(60) / 2 < V(71) / 2 && V(71) / 2 + V(60) / 2 <= V(25) / 2 - V(46)))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                            ", under the base recess's top V(25) = " + Num(V(25)) +
+                            ", must lie apart within it, V(46) = " + Num(V(46)) + " clear of its rounded edges");
+    if (!baseOnChamfer(V, k)) return;
+    const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
+    const double lowerStart = sideHoleStart(V, k, -V(57)), reach = std::max(m, V(62));
+    // A waist that reaches the lower chamfer ends it where it crosses it.
+    const WaistEnds e = waistEnds(V, k);
+    const double out = (e.lowerOnChamfer ? e.lower.z : side) - V(52);
+    if (!(z + r <= out))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            ", off the bottom face (" + Num(k.baseCorner) +
+                            " either side of the axis), must lie wholly on the lower chamfer out to " + Num(out) +
+                            ", V(52) = " + Num(V(52)) +
+                            (e.lowerOnChamfer ? " short of where the waist crosses it" : " short of the side faces"));
+    const bool intoSideHoles = z + r > lowerStart - reach && y + reach > -V(57) - m / 2;
+    const bool intoWaist = z + r > V(26) / 2 && y + reach > std::min(e.lowerCorner.y, e.lower.y);
+    if (intoSideHoles || intoWaist)
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            " on the lower chamfer, V(62) = " + Num(V(62)) + " deep from " + Num(y) +
+                            ", must stay clear of the lower side holes at -V(57) = " + Num(-V(57)) +
+                            ", 1.3 V(60) = " + Num(m) + " high, and of the waist V(26)/2 = " + Num(V(26) / 2) +
+                            " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
+}
+
+}  // namespace
+
+void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k) {
+    checkChamferBaseHoles(routine, V, k);
+    const double m = 1.3 * V(60), r = V(60) / 2, top = k.sideFoot + V(19);
+    const WaistEnds e = waistEnds(V, k);
+    const struct {
+        const char* name;
+        double y;
+    } rows[] = {{"the lower side holes at -V(57)", -V(57)}, {"the upper side holes at V(56)", V(56)}};
+    for (const auto& row : rows) {
+        if (onSideFace(V, k, row.y)) continue;
+        const bool lower = row.y < k.sideFoot;
+        // The chamfer's run in height, less the ends the views and the model round or fill (a waist
+        // that reaches the chamfer ends it where it crosses it).
+        const double foot = e.lowerOnChamfer ? e.lower.y : k.sideFoot, head = e.upperOnChamfer ? e.upper.y : top;
+        const double from = lower ? -V(65) + m : head + V(52), to = lower ? foot - V(52) : V(66) - V(65) - V(49);
+        if (from <= row.y - r && row.y + r <= to) continue;
+        Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
+                            " (V(19) = " + Num(V(19)) + " high), must lie wholly on the " + (lower ? "lower" : "top") +
+                            " chamfer from " + Num(from) + " to " + Num(to) +
+                            (lower ? " (above the base pads, 1.3 V(60) high, and V(52) = " : " (V(52) = ") +
+                            Num(V(52)) +
+                            (lower ? " below the side faces' rounded corner or the waist)"
+                                   : " past the side faces' rounded corner or the waist, V(49) = " + Num(V(49)) +
+                                         " below the top's)") +
+                            ": a hole across the chamfer's end has no face to start on");
+    }
 }
 
 int32_t IVTEAN3KT_SOLID11(int32_t* P, const Values& V, const std::string& Sa, const std::string& Sb,

@@ -9,6 +9,7 @@
 #include "draw2d.h"
 #include "ivtean2kt.h"
 #include "ivtean3kt.h"
+#include "ivtean_housing_models.h"
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
@@ -149,11 +150,15 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const Section s = section(R, V, shape(V), V(26), V(66) / 2 - V(65));
     const int32_t Y = s.axisLine;
     const int32_t P22 = at(R, -V(54), V(53));
-    const int32_t P23 = at(R, V(67) / 2, V(56)), P24 = at(R, V(67) / 2, -V(57));
-    const int32_t P25 = at(R, V(67) / 2 - 0.52 * V(62), V(56)), P26 = at(R, V(67) / 2 - 0.52 * V(62), -V(57));
+    // The side holes start where their rows meet the section: on the side faces, or on a chamfer.
+    const HousingModel k = an3Housing(V);
+    const double upperAt = sideHoleStart(V, k, V(56)), lowerAt = sideHoleStart(V, k, -V(57));
+    const int32_t P23 = at(R, upperAt, V(56)), P24 = at(R, lowerAt, -V(57));
+    const int32_t P25 = at(R, upperAt - 0.52 * V(62), V(56)), P26 = at(R, lowerAt - 0.52 * V(62), -V(57));
     const int32_t M25 = mirror(P23, Y), M27 = mirror(P25, Y), M28 = mirror(P26, Y);
     (void)P24;
-    const int32_t P27 = at(R, V(71) / 2, -V(65)), P28 = at(R, V(71) / 2, 0.52 * V(62) - V(65));
+    const double baseAt = baseHoleStart(V, k);
+    const int32_t P27 = at(R, V(71) / 2, baseAt), P28 = at(R, V(71) / 2, 0.52 * V(62) + baseAt);
     const int32_t M29 = mirror(P27, Y), M30 = mirror(P28, Y);
 
     const int32_t G1 = an3Outline(s, V);

@@ -17,9 +17,10 @@ namespace tivrend::te {
 // side holes with their rings (12 more), with basePads also those of the base (6 more). The side
 // faces end sideFoot above the axis (negative: below), the base at z = +-baseCorner; the waist
 // and top corners of the section rounded by cornerRadius (0: sharp). A solid not built is left
-// out and named in *missing.
+// out and named in *missing. With chamferHoles a row of side holes may lie off the side faces,
+// on a chamfer: its holes are cut into the housing there, without a pad.
 struct HousingModel {
-    bool lugs = false, basePads = false, plugRing = false;
+    bool lugs = false, basePads = false, plugRing = false, chamferHoles = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
 };
 // A point of the section's outline (y up, z across) and whether the model rounds its corner.
@@ -38,6 +39,27 @@ struct WaistEnds {
     bool lowerOnChamfer = false, upperOnChamfer = false, lowerFits = true, upperFits = true;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
+// Whether a row of side holes at height y has its axes on the side faces of housing k.
+bool onSideFace(const Values& V, const HousingModel& k, double y);
+// How far across the row of side holes at height y meets the housing k's section: V(67)/2 on the
+// side faces, on the chamfer beyond their end where the row lies off them (below their foot: the
+// lower chamfer, above their upper end: the top chamfer).
+double sideHoleStart(const Values& V, const HousingModel& k, double y);
+// Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
+// V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
+// start baseHoleStart above the axis.
+bool baseOnChamfer(const Values& V, const HousingModel& k);
+// Whether they lie, their thread V(60) within the base recess's top V(25), under its top face, where
+// they start V(51) above the base.
+bool baseInRecess(const Values& V, const HousingModel& k);
+double baseHoleStart(const Values& V, const HousingModel& k);
+// Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie
+// wholly on the chamfer there, clear of its ends (the end views round the side
+// faces' corners by V(52), the model the top face's by V(49), the base pads stand 1.3 V(60) high)
+// and of a waist that reaches it: a hole that starts across the chamfer's end has no flat face;
+// so too base holes off the bottom face, which must also stay clear of the lower side holes.
+// Every IVTEAN3KT code runs it on all the family's values.
+void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k);
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
                      const std::string& Sa, const std::string& Sr, std::string* missing);
 // Refuses, naming it, a value that leaves a solid of the detailed housing k without a shape or

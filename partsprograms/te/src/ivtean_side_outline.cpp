@@ -1,7 +1,7 @@
 // The right half of the octagonal housing's section, from the lower chamfer up to the top face,
 // with the notches of the side pads cut in: each notch takes away what of the housing lies inside
 // its pad (1.3 V(60) square, at the side face), wherever the pad sits: on the side face alone, or
-// reaching over the waist's edge or onto a chamfer.
+// reaching over the waist's edge or onto a chamfer; a row off the side faces has no pad.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -126,6 +126,31 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
     return e;
 }
 
+bool onSideFace(const Values& V, const HousingModel& k, double y) {
+    return !k.chamferHoles || (k.sideFoot <= y && y <= k.sideFoot + V(19));
+}
+
+double sideHoleStart(const Values& V, const HousingModel& k, double y) {
+    const double side = V(67) / 2, upper = k.sideFoot + V(19);
+    if (onSideFace(V, k, y)) return side;
+    if (y < k.sideFoot) return k.baseCorner + (side - k.baseCorner) * (y + V(65)) / (k.sideFoot + V(65));
+    return side + (V(16) / 2 - side) * (y - upper) / (V(66) - V(65) - upper);
+}
+
+bool baseOnChamfer(const Values& V, const HousingModel& k) {
+    return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= k.baseCorner;
+}
+
+bool baseInRecess(const Values& V, const HousingModel& k) {
+    return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= V(25) / 2;
+}
+
+double baseHoleStart(const Values& V, const HousingModel& k) {
+    if (baseInRecess(V, k)) return -V(65) + V(51);
+    if (!baseOnChamfer(V, k)) return -V(65);
+    return -V(65) + (V(71) / 2 - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+}
+
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     // The side faces run V(19) up from their foot to the top chamfer (IVTEAN3KT's chamfers are of
     // their own sizes); the waist cuts into them, or into a chamfer where its apex lies past them.
@@ -138,7 +163,8 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     outline.push_back({V(66) - V(65), V(16) / 2, true});
     if (k.lugs) {
         const double m = 1.3 * V(60);
-        for (double y : {-V(57), V(56)}) outline = cutBox(outline, {y - m / 2, y + m / 2, side - m});
+        for (double y : {-V(57), V(56)})
+            if (onSideFace(V, k, y)) outline = cutBox(outline, {y - m / 2, y + m / 2, side - m});
     }
     outline.erase(outline.begin());
     return outline;

@@ -65,15 +65,10 @@ constexpr ValueRule kFu1DrawnRules[] = {
     {28, "the bands' fillets", '<', "V(26)/2", InViews({4}), false, 26},
 };
 
-// The sizes the views draw, and the hub's: in the hub-end view the ribs, V(20) thick, cut the
-// collar circle, which lies inside their reach; in the side views and plans an arc of the radius
-// V(47) joins the ribs' sides at their start.
+// The sizes the views draw, and the hub's: in the side views and plans an arc of the radius V(47)
+// joins the ribs' sides at their start.
 void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
     CheckValueRules(routine, v, view, kFu1DrawnRules);
-    if (view == 4 && !(v(20) < v(23) && v(23) < v(19)))
-        Refuse(routine, "the rib thickness V(20) = " + Num(v(20)) +
-                            " must be less than the collar's diameter V(23) = " + Num(v(23)) +
-                            ", and it less than the ribs' reach V(19) = " + Num(v(19)));
     if ((view == 2 || view == 3 || view == 6) && !(v(47) >= v(20) / 2))
         Refuse(routine, "the arc at the ribs' start V(47) = " + Num(v(47)) +
                             " must be at least half the rib thickness V(20)/2 = " + Num(v(20) / 2));

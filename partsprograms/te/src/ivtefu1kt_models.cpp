@@ -296,10 +296,24 @@ void checkRibStart(const char* routine, const Values& V) {
                             "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
 }
 
+// The hub's ribs, V(20) thick, rise from the collar's edge V(23)/2 to their reach V(19)/2 at the
+// housing face (the side views' rib edges, the hub-end view's ribs cut by the collar's circle): a
+// collar as wide as their reach or wider leaves them no rise, one no wider than they are thick
+// no arcs between them.
+void checkRibReach(const char* routine, const Values& V) {
+    if (!(V(20) < V(23) && V(23) < V(19)))
+        Refuse(routine, "the rib thickness V(20) = " + Num(V(20)) +
+                            " must be less than the collar's diameter V(23) = " + Num(V(23)) +
+                            ", and it less than the ribs' reach V(19) = " + Num(V(19)) +
+                            ": the ribs rise from the collar's edge to their reach");
+}
+
 // The part's shape the detailed model builds and the views draw: the waist's flanks, the foot
-// holes in their strips, the hub's collar in place and its ribs' start before the housing face.
+// holes in their strips, the hub's collar in place, its ribs rising from its edge and starting
+// before the housing face.
 void checkPartShape(const char* routine, const Values& V) {
     checkWaistFlanks(routine, V);
+    checkRibReach(routine, V);
     checkFootStrips(routine, V);
     checkCollarStart(routine, V);
     checkRibStart(routine, V);
@@ -342,6 +356,7 @@ void checkDetailedModel(const Values& V) {
     if (!(V(54) > 0)) Refuse(routine, "the foot edge bands' width V(54) = " + Num(V(54)) + " must be greater than 0");
     RequireFeatureSize(routine, "the screw plug's head", 68, V(68), 0.1, "its rounded edge");
     checkWaistFlanks(routine, V);
+    checkRibReach(routine, V);
     checkFu1Section(routine, V);
     checkFootEnds(routine, V);
     checkFootStrips(routine, V);

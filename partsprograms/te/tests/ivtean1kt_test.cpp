@@ -195,6 +195,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the foot block of variant V(42) = 4 is V(19) = 280 wide: its "
                   "sides at V(19)/2 = 140 do not cross the housing's lower arc V(11) = 130 that cuts its corners"},
+        // A flange of no thickness, V(36) = V(35), which the models refused and the views drew.
+        {.values = "IVTEAN1KT",
+         .label = "flatflange",
+         .changes = "V(36) = 80",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the flange's rear face V(36) = 80 must differ from its front face "
+                  "V(35) = 80 by more than 0.001: the flange has no thickness"},
+        // A lower body whose front V(16) lies at the housing's front face V(14) has no length: left
+        // out with a note (it was not built, naming no value).
+        {.values = "IVTEAN1KT",
+         .label = "nolowerbody",
+         .changes = "V(16) = 160",
+         .code = 11,
+         .note = "left out the lower body (V(16) = V(14): no length)",
+         .at = kBom,
+         .solids = 26},
         // Sizes the models have no solid for, refused by name before anything is built (the housing
         // came out open, the flange, hub or lower body was not built or came out flat, naming no
         // value): an underside above the lower arcs' centre, flange holes into each other, a lower

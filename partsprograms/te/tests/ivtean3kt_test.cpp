@@ -214,7 +214,9 @@ const parttest::Table kTable(
         {.values = kMain, .label = "apexonchamfer", .changes = "V(39) = 95", .code = 51, .at = kBelow},
         // The side holes' pads may reach past the side faces' foot (-90) onto the lower chamfer or
         // over the waist's edge (60): the section's notches follow them (every code refused them).
-        // A row whose holes' axes leave the side faces is refused by every code.
+        // A row whose holes' axes leave the side faces has its holes cut into the chamfer there,
+        // without pads, where the holes lie wholly on it; one across the chamfer's end is refused by
+        // every code.
         {.values = kMain,
          .label = "lowpads",
          .changes = "V(57) = 88  # lower pads 80.2 to 95.8 below the axis: past the side face (-90)",
@@ -233,8 +235,58 @@ const parttest::Table kTable(
          .changes = "V(57) = 95",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12 must have "
-                  "their axes on the side faces, from -90 to 90 (V(19) = 180 high), where the end views draw them"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12, off the "
+                  "side faces from -90 to 90 (V(19) = 180 high), must lie wholly on the lower chamfer from -134.4 to "
+                  "-98"},
+        {.values = kMain,
+         .label = "holesonchamfers",
+         .changes = "V(56) = 110\nV(57) = 110  # both rows on the chamfers, 20 past the side faces",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 13, .at = kBom},
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "baseonchamfers",
+         .changes = "V(71) = 200  # base holes 100 aside, past the base's corner (90): on the lower chamfers",
+         .code = 11,
+         .note = "left out the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "baseonchamfers", .changes = "V(71) = 200", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "baseinrecess",
+         .changes = "V(71) = 40  # base holes 20 aside, under the base recess's top (40)",
+         .code = 11,
+         .note = "left out the base pads (the base holes lie off the bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "baseinrecess", .changes = "V(71) = 40", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "baseacrosscorner",
+         .changes = "V(71) = 290",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the base holes of thread V(60) = 12 at V(71)/2 = 145, off the bottom "
+                  "face (90 either side of the axis), must lie wholly on the lower chamfer out to 142"},
+        // A tall housing's lower chamfers narrow its bottom face to 42 either side: the base recess
+        // (60) must still lie within it (the housing was not built, naming no value).
+        {.values = kMain,
+         .label = "recesspastbase",
+         .changes = "V(66) = 348",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 75 either side, "
+                  "must lie on the bottom face, 42 either side of the axis"},
+        {.values = kMain,
+         .label = "upperonchamfer",
+         .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 39},
         // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
         {.values = kMain,
          .label = "tallside",
@@ -327,9 +379,9 @@ const parttest::Table kTable(
          .changes = "V(71) = 600",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 300 either "
-                  "side, must lie on the bottom face, 90 either side of the axis (V(16), V(19), V(66), V(67)), "
-                  "beside the base recess V(24) = 120 (V(25) = 80 at its top)"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base holes of thread V(60) = 12 at V(71)/2 = 300, off the "
+                  "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to 142, "
+                  "V(52) = 8 short of the side faces"},
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",

@@ -202,9 +202,8 @@ const parttest::Table kTable(
          .changes = "V(20) = 150  # thicker than the collar (140)",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the rib thickness V(20) = 150 is greater "
-                  "than the collar "
-                  "diameter V(23) = 140"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the rib thickness V(20) = 150 must be less than the "
+                  "collar's diameter V(23) = 140"},
         // Slanted bands parallel to the foot's top meet it nowhere, and foot edge bands of no
         // width have no volume: refused before anything is built.
         {.values = "IVTEFU1KT",
@@ -332,14 +331,24 @@ const parttest::Table kTable(
                   "above 0.0104: a model whose overall length V(41) = 520 holds no solid thinner"},
         {.values = "IVTEFU1KT", .label = "noband", .changes = "V(26) = 0", .code = 11, .at = kBom},
         // Views: a collar circle beyond the ribs' reach, an arc at the ribs' start narrower than
-        // them (the 2D interface's routines failed, naming no value).
+        // them (the 2D interface's routines failed, naming no value); the collar refused alike by
+        // the model, which built it where the hub-end view refused it.
         {.values = "IVTEFU1KT",
          .label = "widecollar",
          .changes = "V(23) = 560",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
-                  "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220"},
+                  "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220: the ribs rise from the "
+                  "collar's edge to their reach"},
+        {.values = "IVTEFU1KT",
+         .label = "widecollarmodel",
+         .changes = "V(23) = 259.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the rib thickness V(20) = 16 must be less than the collar's "
+                  "diameter V(23) = 259.5, and it less than the ribs' reach V(19) = 220: the ribs rise from the "
+                  "collar's edge to their reach"},
         {.values = "IVTEFU1KT",
          .label = "smallribarc",
          .changes = "V(47) = 0.001",
