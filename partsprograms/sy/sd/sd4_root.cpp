@@ -16,12 +16,14 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size.
 const ValueRule kSd4Rules[] = {
-    // The jaws' circle V(18) lies outside the hub V(17): the model is built so, and the end views'
-    // fillets find no crossing where the two circles are one; every code refuses the same.
-    {18, "the jaws", '>', "V(17)"},
-    // The lower edge V(14) cuts the plate's lower half circle (radius V(11)/2 about V(13)) below its
-    // centre: the model's profile and the side and end views need the cut.
-    {14, "the lower edge", '>', "V(13)"},
+    // The jaws' circle V(18) cuts the square's sides beyond the slots' middle: outside the hub V(17)
+    // the jaws stand out of it, inside it they are grooves along its corners (as wide as the hub,
+    // none); every code builds the same.
+    {18, "the jaws' circle", '>', "V(16)"},
+    // The lower edge V(14) lies below the upper half circle's centre and cuts the plate's sides
+    // (above the lower half circle's centre V(13)) or its lower half circle (radius V(11)/2 about
+    // V(13)): below that circle it would cut nothing.
+    {14, "the lower edge", '>', "0"},
     {14, "the lower edge", '<', "V(13) + V(11)/2"},
     // The slots V(16) lie within the hub V(17): the model cuts them there and the views draw the
     // shaft end's square inside its circle; every code refuses the same.
