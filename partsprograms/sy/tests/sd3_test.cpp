@@ -123,7 +123,7 @@ const parttest::Table kTable(
             // Values outside the family.
             {.values = "IVSYSD3KT",
              .label = "wideslots",
-             .changes = "V(17) = 90",
+             .changes = "V(17) = 90\nV(19) = 100",
              .code = 21,
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
@@ -160,12 +160,17 @@ const parttest::Table kTable(
             // A neck narrower than the gusset meets it along its lowest line in the fixed-colour model
             // (it was refused there alone).
             {.values = "IVSYSD3KT", .label = "thinneck", .changes = "V(31) = 30", .code = 13, .at = kBom, .solids = 6},
+            // A jaws' circle inside the hub: the slots' floors stand out as a cross on it in the end
+            // views and the coloured model (the jaws left out), the fixed-colour bar is the circle.
+            {.values = "IVSYSD3KT", .label = "narrowbar", .changes = "V(19) = 70", .code = 13, .at = kBom, .solids = 6},
             {.values = "IVSYSD3KT",
              .label = "narrowbar",
              .changes = "V(19) = 70",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 70 must be above V(18) = 80"},
+             .code = 11,
+             .note = "left out the jaws (the jaws' circle V(19) = 70 lies inside the hub V(18) = 80: the slots' "
+                     "floors stand out as a cross)",
+             .at = kBom},
+            {.values = "IVSYSD3KT", .label = "narrowbar", .changes = "V(19) = 70", .code = 51, .at = kInfo},
             {.values = "IVSYSD3KT",
              .label = "widebar",
              .changes = "V(19) = 113.2",
@@ -296,7 +301,7 @@ const parttest::Table kTableO(
             // Values outside the family.
             {.values = "IVSYSD3KTO",
              .label = "wideslots",
-             .changes = "V(17) = 90",
+             .changes = "V(17) = 90\nV(19) = 100",
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
