@@ -30,6 +30,9 @@ const ValueRule kSd4Rules[] = {
     {16, "the slots", '<', "V(17)"},
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
+    // The square's corners stand out of the hub's circle: a hub reaching them leaves no jaws and no
+    // square, while the side views draw the square's sides; every code refuses the same.
+    {17, "the hub", '<', "1.41421356 V(16)", 0, false, 16},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
     {21, "the hub's length", '>', "0.001", InViews({1})},
     {21, "the hub's length", '>', "0", InViews({2, 3, 6})},

@@ -78,6 +78,13 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD4KT: the slots V(16) = 60 must be below V(17) = 50"},
+        // A hub round the square's corners (the grooved hub was not built, naming no value).
+        {.values = "IVSYSD4KT",
+         .label = "roundhub",
+         .changes = "V(17) = 134.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the hub V(17) = 134.5 must be below 1.41421356 V(16) = 84.8528"},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",
