@@ -35,7 +35,8 @@ Shaft shaft(const char* routine, double V16, double V17, double V18) {
     if (!(V18 >= V16))
         Refuse(routine,
                "the corners' circle V(18) = " + Num(V18) + " must not be smaller than the square V(16) = " + Num(V16));
-    const double k = V16 / 2, t = std::sqrt(V17 * V17 / 4 - k * k), u = std::sqrt(V18 * V18 / 4 - k * k);
+    // A corners' circle reaching the square's corners cuts none: they stay whole (u = k).
+    const double k = V16 / 2, t = std::sqrt(V17 * V17 / 4 - k * k), u = std::min(std::sqrt(V18 * V18 / 4 - k * k), k);
     return {k, t, u, 0.7 * k + 0.3 * t};
 }
 
@@ -52,8 +53,9 @@ struct ShaftProfile {
     int32_t VA;
     std::vector<int32_t> p;
     double r17, r18, r;
+    bool wholeCorners;
     ShaftProfile(int32_t A, const Shaft& s, double V17, double V18, double V20)
-        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20) {
+        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k) {
         const double k = s.k, t = s.t, u = s.u;
         for (auto [x, y] : {std::pair{t, k},
                             {-t, k},
@@ -83,6 +85,8 @@ struct ShaftProfile {
         for (size_t i = 0; i < 16; ++i) {
             const int32_t from = p[i], to = p[(i + 1) % 16];
             const size_t kind = i % 4;  // 0 arc V17, 1 line, 2 arc V18, 3 line
+            // Whole corners: the sides meet there and the circle V18 has no arc.
+            if (kind == 2 && wholeCorners) continue;
             c[i + 1] = kind == 0 ? arc(r17, from, to, VA) : kind == 2 ? arc(r18, from, to, VA) : draw2d::line(from, to);
         }
         // Jaws' arcs inside the circle V17 make grooves: the sides turn back under the circle's arcs

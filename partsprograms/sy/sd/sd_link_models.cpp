@@ -173,10 +173,15 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     int32_t jawFace = 0, neckFace = 0, ribFace = 0;
     if (jawsBuilt) {
         // The jaw between the slot sides at S/2 and the circles D and DJ, in the plane x = XJ.
+        // IVSYSD4KT's corners' circle reaching the square's corners cuts none: the jaw keeps the
+        // corner whole.
         const double in = std::sqrt(l.D * l.D / 4 - l.S * l.S / 4), out = std::sqrt(l.DJ * l.DJ / 4 - l.S * l.S / 4);
-        const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, out), K3 = Q(XJ, YH + out, l.S / 2),
-                      K4 = Q(XJ, YH + in, l.S / 2);
-        jawFace = face([&] { build3d::closedLines({K1, K2, K3, K4}); });
+        const bool whole = sd4 && out >= l.S / 2;
+        const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, whole ? l.S / 2 : out),
+                      K3 = whole ? 0 : Q(XJ, YH + out, l.S / 2), K4 = Q(XJ, YH + in, l.S / 2);
+        jawFace = face([&] {
+            build3d::closedLines(whole ? std::vector<int32_t>{K1, K2, K4} : std::vector<int32_t>{K1, K2, K3, K4});
+        });
     }
     const bool lens = l.kind == Link::kSD4 && l.B < l.D && YH >= std::sqrt(l.D * l.D - l.B * l.B) / 2;
     if (lens) {

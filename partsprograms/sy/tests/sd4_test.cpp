@@ -78,6 +78,22 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD4KT: the slots V(16) = 60 must be below V(17) = 50"},
+        // A corners' circle reaching the square's corners (V16 sqrt 2 = 84.85) cuts none: the end
+        // views keep them whole and the jaws fill them (its arcs ran nearly round the hub).
+        {.values = "IVSYSD4KT",
+         .label = "wholecorners",
+         .changes = "V(18) = 100",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"ARC", 12}, {"CIRCLE", 0}},
+         .extents = kEnd},
+        {.values = "IVSYSD4KT",
+         .label = "wholecorners",
+         .changes = "V(18) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 15,
+         .whole = Box{0, -100, -35, 120, 35, 35}},
         // A hub round the square's corners (the grooved hub was not built, naming no value).
         {.values = "IVSYSD4KT",
          .label = "roundhub",
