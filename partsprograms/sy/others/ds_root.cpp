@@ -37,10 +37,10 @@ void turn(double degrees) {
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
     // The cross bore lies in the arm plate and through its thickness in every code: the views drew
-    // a bore off the arm that the models refused. Past the arm's end it makes an open fork, its
-    // axis still inside the arm.
+    // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
+    // it reaches into the arm.
     {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
-    {11, "the cross bore's place", '<', "V(12)"},
+    {11, "the cross bore's place", '<', "V(12) + V(14)/2"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},
