@@ -46,6 +46,23 @@ const ValueRule kSd4Rules[] = {
 
 bool sd4HandOver(const Request& r) {
     CheckValueRules("IVSYSD4KT", r.v, r.view, kSd4Rules);
+    // The coloured model's neck, which the views do not draw, limits the size in every code.
+    Link neck{.kind = Link::kSD4,
+              .B = r.V(11),
+              .LC = 0,
+              .LF = r.V(14),
+              .A = r.V(15),
+              .D = r.V(17),
+              .X = 0,
+              .LJ = 0,
+              .T = 0,
+              .Z1 = 0,
+              .Z2 = 0,
+              .YS = 0,
+              .KH = 0,
+              .DH = 0};
+    neck.keys = {.B = 11, .LF = 14, .D = 17, .A = 15};
+    checkSd4Neck("IVSYSD4KT", neck);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -36,6 +36,38 @@ int32_t face(Draw draw) {
     return surface(build3d::contour({group}));
 }
 
+}  // namespace
+
+void checkSd4Neck(const char* model, const Link& l) {
+    const LinkKeys& k = l.keys;
+    const std::string B = LinkName(k.B, "B"), LF = LinkName(k.LF, "LF"), D = LinkName(k.D, "D");
+    if (!(l.B != l.D))
+        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must not be as wide as the hub " + D + " = " + Num(l.D) +
+                          ": the neck's sides would run along the hub's circle");
+    // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
+    // the hub circle D about the axis YH = A - LF, and the hub's lower arc between them. With the
+    // meeting points above the half circle's centre the hub's arc cuts the half circle: the section
+    // crosses itself and the kernel does not build the neck. A plate wider than the hub steps in to
+    // it: the hub's circle must reach below the half circle's centre.
+    const double YH = l.A - l.LF, meet = YH - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
+    if (l.B > l.D && !(YH < l.D / 2))
+        Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
+                          " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
+                          " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
+    // With the meeting points at or above it the neck is the plate's circle above where the hub's
+    // circle crosses it and the hub's lower arc: a lens, which the kernel builds while the hub's
+    // lowest point lies below half the plate's radius (higher, the circles cross too flat).
+    if (l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
+        Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
+                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(YH) + " at " +
+                          Num(meet) + ", above the plate's half circle's centre: the hub's lowest point " +
+                          LinkName(l.keys.A, "A") + " - " + LF + " - " + D + "/2 = " + Num(YH - l.D / 2) +
+                          " must then lie below " + B + "/4 = " + Num(l.B / 4) +
+                          ", or the neck between the two circles is too thin a lens to build");
+}
+
+namespace {
+
 void checkLink(const char* model, const Link& l) {
     const LinkKeys& k = l.keys;
     const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
@@ -51,29 +83,7 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
                           " and the jaws " + DJ + " = " + Num(l.DJ) +
                           (l.kind == Link::kSD4 ? "" : ", and the hub narrower than the jaws"));
-    if (l.kind == Link::kSD4 && !(l.B != l.D))
-        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must not be as wide as the hub " + D + " = " + Num(l.D) +
-                          ": the neck's sides would run along the hub's circle");
-    // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
-    // the hub circle D about the axis YH = A - LF, and the hub's lower arc between them. With the
-    // meeting points above the half circle's centre the hub's arc cuts the half circle: the section
-    // crosses itself and the kernel does not build the neck. A plate wider than the hub steps in to
-    // it: the hub's circle must reach below the half circle's centre.
-    const double YH = l.A - l.LF, meet = YH - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
-    if (l.kind == Link::kSD4 && l.B > l.D && !(YH < l.D / 2))
-        Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
-                          " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
-                          " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
-    // With the meeting points at or above it the neck is the plate's circle above where the hub's
-    // circle crosses it and the hub's lower arc: a lens, which the kernel builds while the hub's
-    // lowest point lies below half the plate's radius (higher, the circles cross too flat).
-    if (l.kind == Link::kSD4 && l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
-        Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
-                          " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(YH) + " at " +
-                          Num(meet) + ", above the plate's half circle's centre: the hub's lowest point " +
-                          LinkName(l.keys.A, "A") + " - " + LF + " - " + D + "/2 = " + Num(YH - l.D / 2) +
-                          " must then lie below " + B + "/4 = " + Num(l.B / 4) +
-                          ", or the neck between the two circles is too thin a lens to build");
+    if (l.kind == Link::kSD4) checkSd4Neck(model, l);
     // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
     // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
     // into the plate, as the views draw it; it must reach out in front of it.

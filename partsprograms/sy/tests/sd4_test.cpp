@@ -170,15 +170,15 @@ std::vector<Row> rows() {
          .fault = "IVSYSD4KT: the lower edge V(14) = 115 must be below V(13) + V(11)/2 = 110"},
         // A plate as wide as the hub runs its neck's sides along the hub's circle; a wider one steps
         // in to the hub's lower arc, at the axis below the half circle's centre or where the hub's
-        // circle crosses the centre's line above it (refused in the coloured model alone), unless
-        // the hub lies above that line.
+        // circle crosses the centre's line above it, unless the hub lies above that line (refused in
+        // every code: the views draw no neck).
         {.values = "IVSYSD4KT",
          .label = "flushplate",
          .changes = "V(11) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must not be as wide as the hub D = 70: the neck's "
-                  "sides would run along the hub's circle"},
+         .fault = "IVSYSD4KT: the plate V(11) = 70 must not be as wide as the hub V(17) = 70: the neck's sides would "
+                  "run along the hub's circle"},
         {.values = "IVSYSD4KT", .label = "wideplate", .changes = "V(11) = 80", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
          .label = "wideplatelow",
@@ -197,11 +197,11 @@ std::vector<Row> rows() {
          .changes = "V(11) = 80\nV(15) = 140",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the hub D = 70 about the axis A - LF = 40 must reach below the "
-                  "plate's half circle's centre, the plate B = 80 being wider: the axis must lie below D/2 = 35"},
+         .fault = "IVSYSD4KT: the hub V(17) = 70 about the axis V(15) - V(14) = 40 must reach below the plate's half "
+                  "circle's centre, the plate V(11) = 80 being wider: the axis must lie below V(17)/2 = 35"},
         // The hub's axis raised until the neck's sides would meet the hub above the plate's half
         // circle's centre (at 18.03 below the axis in the main set): the neck is the lens between the
-        // plate's circle and the hub's lower arc (refused in the coloured model alone), while the
+        // plate's circle and the hub's lower arc (refused in every code), while the
         // hub's lowest point lies below a quarter of the plate (a flatter lens was not built).
         {.values = "IVSYSD4KT", .label = "highaxis", .changes = "V(15) = 119", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
@@ -215,9 +215,19 @@ std::vector<Row> rows() {
          .changes = "V(15) = 150",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the neck's sides B = 60 apart meet the hub D = 70 about the axis A - "
-                  "LF = 50 at 31.9722, above the plate's half circle's centre: the hub's lowest point A - LF - D/2 = "
-                  "15 must then lie below B/4 = 15, or the neck between the two circles is too thin a lens to build"},
+         .fault = "IVSYSD4KT: the neck's sides V(11) = 60 apart meet the hub V(17) = 70 about the axis V(15) - V(14) = "
+                  "50 at 31.9722, above the plate's half circle's centre: the hub's lowest point V(15) - V(14) - "
+                  "V(17)/2 = 15 must then lie below V(11)/4 = 15, or the neck between the two circles is too thin a "
+                  "lens to build"},
+        {.values = "IVSYSD4KT",
+         .label = "hubabove",
+         .changes = "V(15) = 150",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the neck's sides V(11) = 60 apart meet the hub V(17) = 70 about the axis V(15) - V(14) = "
+                  "50 at 31.9722, above the plate's half circle's centre: the hub's lowest point V(15) - V(14) - "
+                  "V(17)/2 = 15 must then lie below V(11)/4 = 15, or the neck between the two circles is too thin a "
+                  "lens to build"},
         {.values = "IVSYSD4KT", .label = "highestaxis", .changes = "V(15) = 118", .code = 11, .at = kBom, .solids = 15},
         // A hub standing on the plate's face (X - LJ = 70 - 50 = T) has a neck of no length: the
         // model goes without it, saying so (it was not built, naming no value).
