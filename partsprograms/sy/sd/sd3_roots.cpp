@@ -30,6 +30,12 @@ const ValueRule kSd3BodyRules[] = {
     // inside it the slots' floors stand out as a cross on it, as large as the hub there are none;
     // every code builds the same.
     {19, "the jaws", '>', "V(17)"},
+    // The slots lie within the hub, the gusset below it narrower than the hub's chord beside the
+    // lower slot and reaching down past the hub's circle: the end views draw the gusset's sides
+    // meeting that circle; every code refuses the same.
+    {17, "the slots", '<', "V(18)"},
+    {20, "the gusset", '<', "leg(V(18), V(17))"},
+    {21, "the gusset's depth below the axis", '>', "leg(V(18)/2, V(20)/2)"},
     {25, "the web", '>', "0.001", InViews({1})},
     {25, "the web", '>', "0", InViews({3})},
     {30, "the hub's length", '>', "0.001", InViews({1})},
