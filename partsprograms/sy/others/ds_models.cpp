@@ -11,6 +11,7 @@
 #include "build3d.h"
 #include "cad_flag.h"
 #include "ds.h"
+#include "ds_fork.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
@@ -70,17 +71,31 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const double a = std::asin(xt / R) / kDegToRad, b = a * kDegToRad;
     const double Lf = R / std::tan(b) - h / std::sin(b);
 
-    const int32_t Cb = circle(v.BORE_D / 2, placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
+    const int32_t PB = placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    const bool open = openFork(v);
+    const int32_t Cb = open ? 0 : circle(v.BORE_D / 2, PB, 0);
     const int32_t Ghub = chain({H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chain(F);
-    const int32_t Garm = chain({A1, A2, A3, A4, A5, A6}), Gweb = chain({H1, H2, W1, W2, W3, W4, H7, H8});
+    // An open fork: the arm's end face A3-A4 broken by the bore's inner half.
+    int32_t Garm = 0;
+    if (open) {
+        const double cw = forkHalfWidth(v);
+        const int32_t Pa = pt(-v.ARM_L, h, zm - cw), Pb = pt(-v.ARM_L, h, zm + cw);
+        Garm = build3d::openGroup();
+        for (auto [a, b] : {std::pair{Pb, A4}, {A4, A5}, {A5, A6}, {A6, A1}, {A1, A2}, {A2, A3}, {A3, Pa}})
+            build3d::line(a, b);
+        arc(v.BORE_D / 2, Pb, Pa, PB, 1);
+        closeGroup();
+    } else {
+        Garm = chain({A1, A2, A3, A4, A5, A6});
+    }
+    const int32_t Gweb = chain({H1, H2, W1, W2, W3, W4, H7, H8});
     const int32_t Gf2 = chain(G);
     const int32_t Khub = build3d::contour({Ghub}), Kf1 = build3d::contour({Gf1}), Kf2 = build3d::contour({Gf2}),
                   Karm = build3d::contour({Garm});
     const int32_t Kweb = build3d::contour({Gweb});
     rotate(Kweb, O3, 49.0, 0.0, 0.0);
-    const int32_t Kbore = build3d::contour({Cb});
     const int32_t Shub = surface(Khub), Sf1 = surface(Kf1), Sf2 = surface(Kf2), Sweb = surface(Kweb);
-    const int32_t Sarm = surface(Karm, {Kbore});
+    const int32_t Sarm = open ? surface(Karm) : surface(Karm, {build3d::contour({Cb})});
     const int32_t Az = axis(O3, {0, 0, 1});
 
     surfaceStyle(style);
@@ -147,11 +162,25 @@ void model13(const Values& v) {
     const int32_t a1 = arm.point(-v.HUB_L / 2, -v.WEB_X), a2 = arm.point(t, -v.ARM_X),
                   a3 = arm.point(v.HUB_L / 2, -v.WEB_X);
     const int32_t a4 = arm.point(-t, -v.ARM_X), a5 = arm.point(-t, -v.ARM_L), a6 = arm.point(t, -v.ARM_L);
-    const int32_t armOutline = build3d::contour({build3d::line(a1, a3), build3d::line(a5, a4), build3d::line(a4, a1),
-                                                 build3d::line(a6, a5), build3d::line(a3, a2), build3d::line(a2, a6)});
-    const int32_t bore = build3d::contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
-    surfaceStyle(style);
-    const int32_t plate = extrude(surface(armOutline, {bore}), arm.normal(1), v.ARM_H);
+    int32_t plate = 0;
+    if (openFork(v)) {
+        // The open fork: the end face a6-a5 broken by the bore's inner half.
+        const double cw = forkHalfWidth(v);
+        const int32_t pa = arm.point(-cw, -v.ARM_L), pb = arm.point(cw, -v.ARM_L);
+        const int32_t armOutline = build3d::contour(
+            {build3d::line(a1, a3), build3d::line(pa, a5), build3d::line(a5, a4), build3d::line(a4, a1),
+             build3d::line(a6, pb), build3d::arc(v.BORE_D / 2, pb, pa, framePlacement(arm, 0, -v.BORE_X), 1),
+             build3d::line(a3, a2), build3d::line(a2, a6)});
+        surfaceStyle(style);
+        plate = extrude(surface(armOutline), arm.normal(1), v.ARM_H);
+    } else {
+        const int32_t armOutline =
+            build3d::contour({build3d::line(a1, a3), build3d::line(a5, a4), build3d::line(a4, a1),
+                              build3d::line(a6, a5), build3d::line(a3, a2), build3d::line(a2, a6)});
+        const int32_t bore = build3d::contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
+        surfaceStyle(style);
+        plate = extrude(surface(armOutline, {bore}), arm.normal(1), v.ARM_H);
+    }
 
     // The spigot, reaching 0.1 into the hub.
     SolidFrame base({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

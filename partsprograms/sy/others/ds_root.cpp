@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ds.h"
+#include "ds_fork.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "sy_root.h"
@@ -36,9 +37,10 @@ void turn(double degrees) {
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
     // The cross bore lies in the arm plate and through its thickness in every code: the views drew
-    // a bore off the arm that the models refused.
+    // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
+    // it reaches into the arm.
     {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
-    {11, "the cross bore's place", '<', "V(12) - V(14)/2"},
+    {11, "the cross bore's place", '<', "V(12) + V(14)/2"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},
@@ -96,8 +98,11 @@ const ValueRule kDs13Rules[] = {
 
 bool handOver(const Request& r) {
     // The detailed model's own checks come first: they name the hub's and flanks' rules.
-    if (!(r.view == 1 && r.mode == 1)) CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
     const Values v = valuesOf(r);
+    if (!(r.view == 1 && r.mode == 1)) {
+        CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+        checkFork(v);
+    }
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
     case 1:
@@ -107,6 +112,7 @@ bool handOver(const Request& r) {
             checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
             checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+            checkFork(v);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model11(Origin3d(), v);
         } else {

@@ -5,10 +5,12 @@
 // side views lay their layers for hidden-line removal by raising the view value.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "draw2d.h"
 #include "ds.h"
+#include "ds_fork.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -160,10 +162,23 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     const int32_t T21 = pt(-v.BORE_X, ym + v.BORE_D / 2 + 3), T22 = pt(-v.BORE_X, ym - v.BORE_D / 2 - 3);
     const int32_t Vb = draw2d::normalAt(T16);
 
+    // The open fork: the end face T8-T9 broken by the bore's inner half, from Pa to Pb.
+    const bool open = openFork(v);
+    const double cw = forkHalfWidth(v);
+    const int32_t Pa = open ? pt(-v.ARM_L, ym - cw) : 0, Pb = open ? pt(-v.ARM_L, ym + cw) : 0;
     const int32_t G1 = draw2d::openGroup();
-    const std::vector<int32_t> l = draw2d::closedLines({T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13});
-    draw2d::fillet(l[6], l[7], r);
-    draw2d::fillet(l[7], l[8], r);
+    if (open) {
+        std::vector<int32_t> a;
+        const int32_t chain[] = {Pb, T9, T10, T11, T12, T13, T1, T2, T3, T4, T5, T6, T7, T8, Pa};
+        for (size_t k = 0; k + 1 < std::size(chain); ++k) a.push_back(draw2d::line(chain[k], chain[k + 1]));
+        draw2d::arc(v.BORE_D / 2, Pa, Pb, Vb);
+        draw2d::fillet(a[12], a[13], r);
+        draw2d::fillet(a[0], a[1], r);
+    } else {
+        const std::vector<int32_t> l = draw2d::closedLines({T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13});
+        draw2d::fillet(l[6], l[7], r);
+        draw2d::fillet(l[7], l[8], r);
+    }
     draw2d::closeGroup(G1);
     draw2d::contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();
@@ -175,7 +190,7 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::line(T14, T15);
     draw2d::line(T15, T20);
     draw2d::line(T20, T6);
-    draw2d::circle(v.BORE_D / 2, Vb);
+    if (!open) draw2d::circle(v.BORE_D / 2, Vb);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
     draw2d::line(T17, T18);
     draw2d::line(T21, T22);

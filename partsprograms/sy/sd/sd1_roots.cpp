@@ -27,9 +27,10 @@ const ValueRule kSd1BodyRules[] = {
     {21, "the gusset's foot", '>', "0", InViews({5})},
     {22, "the gusset's depth below the axis", '>', "0.001", InViews({4, 5})},
     {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
-    // The jaws reach beyond the hub, as the end views and the models build them: every code refuses
-    // a size they cannot take.
-    {19, "the jaws", '>', "V(18)"},
+    // The jaws' circle crosses the slots' sides: beyond the hub V(18) the jaws stand out of it,
+    // inside it the slots' floors stand out as a cross on it, as large as the hub there are none;
+    // every code builds the same.
+    {19, "the jaws", '>', "V(17)"},
     // The boss stands on the body's top, V(12) - V(16) above the axis: a top no higher leaves it
     // no height (the model's boss is not built, the views draw it flat).
     {30, "the boss's top above the axis", '>', "V(12) - V(16)"},

@@ -10,6 +10,8 @@
 
 #include "draw2d.h"
 #include "sd.h"
+#include "sd_cross_face.h"
+#include "sd_slotted_hub.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -160,10 +162,10 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
                   H9 = PA(V(50), -V(37)), H10 = PA(-V(50), -V(36));
     const int32_t X1 = PA(V(43), V(42)), X2 = PA(-V(41), -V(44));
     const int32_t R1 = circle(V(18) / 2, Wn), R2 = circle(V(19) / 2, Wn);
-    // The upper slot's side reaches the jaws' circle even where it stands out of the body (the 2D
-    // interface takes no crossing beyond a line's end).
-    const int32_t Ly = line(PA(0, V(17) / 2), PA(std::max(V(11), V(19)) / 2, V(17) / 2));
-    const int32_t Lx = line(PA(V(17) / 2, 0), PA(V(17) / 2, top));
+    // The upper slot's side reaches the jaws' and the hub's circles even where they stand out of the
+    // body (the 2D interface takes no crossing beyond a line's end).
+    const int32_t Ly = line(PA(0, V(17) / 2), PA(std::max({V(11), V(18), V(19)}) / 2, V(17) / 2));
+    const int32_t Lx = line(PA(V(17) / 2, 0), PA(V(17) / 2, std::max({top, V(18) / 2, V(19) / 2})));
     // The jaws' corners: on the slot lines at the hub (R1) and the jaws' circle (R2), in every
     // quadrant; m the mirror image about the vertical, y about the horizontal axis line.
     int32_t Q[4] = {crossing(R1, Ly), crossing(R2, Ly), crossing(R2, Lx), crossing(R1, Lx)};
@@ -245,22 +247,30 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         // sides between the two.
         const double r1 = V(18) / 2, r2 = V(19) / 2;
         face = openGroup();
-        arc(r1, Q[0], Qm[0], Wn);
-        line(Qm[0], Qm[1]);
-        arc(r2, Qm[2], Qm[1], Wn);
-        line(Qm[2], Qm[3]);
-        arc(r1, Qm[3], Qmy[3], Wn);
-        line(Qmy[3], Qmy[2]);
-        arc(r2, Qmy[1], Qmy[2], Wn);
-        line(Qmy[1], Qmy[0]);
-        arc(r1, Qmy[0], Qy[0], Wn);
-        line(Qy[0], Qy[1]);
-        arc(r2, Qy[2], Qy[1], Wn);
-        line(Qy[2], Qy[3]);
-        arc(r1, Qy[3], Q[3], Wn);
-        line(Q[3], Q[2]);
-        arc(r2, Q[1], Q[2], Wn);
-        line(Q[1], Q[0]);
+        const Jaws jaws = jawsAgainstHub(V(18), V(19));
+        if (jaws == Jaws::kNone) {
+            circle(r1, Wn);
+        } else if (jaws == Jaws::kInside) {
+            crossFace({Q[0], Q[1], Q[2], Q[3]}, {Qm[0], Qm[1], Qm[2], Qm[3]}, {Qmy[0], Qmy[1], Qmy[2], Qmy[3]},
+                      {Qy[0], Qy[1], Qy[2], Qy[3]}, r1, r2, Wn);
+        } else {
+            arc(r1, Q[0], Qm[0], Wn);
+            line(Qm[0], Qm[1]);
+            arc(r2, Qm[2], Qm[1], Wn);
+            line(Qm[2], Qm[3]);
+            arc(r1, Qm[3], Qmy[3], Wn);
+            line(Qmy[3], Qmy[2]);
+            arc(r2, Qmy[1], Qmy[2], Wn);
+            line(Qmy[1], Qmy[0]);
+            arc(r1, Qmy[0], Qy[0], Wn);
+            line(Qy[0], Qy[1]);
+            arc(r2, Qy[2], Qy[1], Wn);
+            line(Qy[2], Qy[3]);
+            arc(r1, Qy[3], Q[3], Wn);
+            line(Q[3], Q[2]);
+            arc(r2, Q[1], Q[2], Wn);
+            line(Q[1], Q[0]);
+        }
         closeGroup(face);
     }
     centreLine(C1, 0, 1.05 * (V(16) + V(30)) / 2, 3);

@@ -9,6 +9,8 @@
 
 #include "draw2d.h"
 #include "sd.h"
+#include "sd_cross_face.h"
+#include "sd_slotted_hub.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 
@@ -36,9 +38,9 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t p29 = P(V(45), a + V(44)), p30 = P(-V(43), a - V(46));
     // The slots' sides reach the jaws' circle even where it stands out of the body (the 2D
     // interface takes no crossing beyond a line's end).
-    const double reach = std::max(V(11), V(19)) / 2;
+    const double reach = std::max({V(11), V(18), V(19)}) / 2;
     const int32_t L4 = line(P(0, a + V(17) / 2), P(reach, a + V(17) / 2));
-    const int32_t L5 = line(P(V(17) / 2, a), P(V(17) / 2, std::max(top, a + V(19) / 2)));
+    const int32_t L5 = line(P(V(17) / 2, a), P(V(17) / 2, std::max(top, a + std::max(V(18), V(19)) / 2)));
     const int32_t p39 = P(V(26) / 2, a), L6 = line(p39, p11);
     const int32_t p41 = P(V(21) / 2, a - V(22) + V(27)), p42 = P(V(21) / 2, a - V(22)), p43 = P(V(20) / 2, a - V(22)),
                   p44 = P(V(20) / 2, a), L7 = line(p43, p44);
@@ -133,22 +135,30 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         // The jaws' end face; the jaws' tops each the short way round on their circle.
         const double r1 = V(18) / 2, r2 = V(19) / 2;
         const int32_t face = openGroup();
-        arc(r1, t[1], t[5], N);
-        line(t[5], t[6]);
-        arc(r2, t[7], t[6], N);
-        line(t[7], t[8]);
-        arc(r1, t[8], t[9], N);
-        line(t[9], t[10]);
-        arc(r2, t[11], t[10], N);
-        line(t[11], t[12]);
-        arc(r1, t[12], t[13], N);
-        line(t[13], t[14]);
-        arc(r2, t[15], t[14], N);
-        line(t[15], t[16]);
-        arc(r1, t[16], t[4], N);
-        line(t[4], t[3]);
-        arc(r2, t[2], t[3], N);
-        line(t[2], t[1]);
+        const Jaws jaws = jawsAgainstHub(V(18), V(19));
+        if (jaws == Jaws::kNone) {
+            circle(r1, N);
+        } else if (jaws == Jaws::kInside) {
+            crossFace({t[1], t[2], t[3], t[4]}, {t[5], t[6], t[7], t[8]}, {t[12], t[11], t[10], t[9]},
+                      {t[13], t[14], t[15], t[16]}, r1, r2, N);
+        } else {
+            arc(r1, t[1], t[5], N);
+            line(t[5], t[6]);
+            arc(r2, t[7], t[6], N);
+            line(t[7], t[8]);
+            arc(r1, t[8], t[9], N);
+            line(t[9], t[10]);
+            arc(r2, t[11], t[10], N);
+            line(t[11], t[12]);
+            arc(r1, t[12], t[13], N);
+            line(t[13], t[14]);
+            arc(r2, t[15], t[14], N);
+            line(t[15], t[16]);
+            arc(r1, t[16], t[4], N);
+            line(t[4], t[3]);
+            arc(r2, t[2], t[3], N);
+            line(t[2], t[1]);
+        }
         closeGroup(face);
         centreLine(p1, 1.1 * V(18) / 2, 0, 1);
         centreLine(p5, 0, 1.05 * (V(16) + V(30)) / 2, 3);

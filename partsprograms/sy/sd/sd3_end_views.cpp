@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "sd.h"
 #include "sd3.h"
+#include "sd_slotted_hub.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 
@@ -91,6 +92,11 @@ void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
 
     auto bodyOutline = [&] { polygon({t7, t8, t9, t10, t11, t12, t13, m13, m12, m11, m10, m9, m8, m7, t7}); };
     auto endFace = [&] {
+        // Jaws as large as the hub are none: its end face is the circle.
+        if (jawsAgainstHub(V(18), V(19)) == Jaws::kNone) {
+            circle(r18, Vz);
+            return;
+        }
         arc(r18, x1, x1v, Vz);
         line(x1v, x2v);
         arc(r19, x2v, x3v, Vz);

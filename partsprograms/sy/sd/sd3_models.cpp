@@ -19,6 +19,7 @@
 #include "sd.h"
 #include "sd3.h"
 #include "sd_routines.h"
+#include "sd_slotted_hub.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -42,7 +43,7 @@ const Sd3NeckRow kSd3Neck[] = {{10, "D08", {1.2, 0.9, 0.8, 0.8}}, {10, "D09", {1
 void checkHub(const char* routine, double S, double D, double DJ, double TC) {
     if (!(S >= 0 && S < D))
         Refuse(routine, "the slots V(17) = " + Num(S) + " must be narrower than the hub V(18) = " + Num(D));
-    if (!(DJ > D)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the hub V(18) = " + Num(D));
+    if (!(DJ > S)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the slots V(17) = " + Num(S));
     if (!(TC >= 0 && TC <= D))
         Refuse(routine, "the cheeks' thickness (the gusset V(20) times the size's factor) = " + Num(TC) +
                             " must not be thicker than the hub V(18) = " + Num(D));
@@ -70,8 +71,10 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     const int32_t CI = circle(D / 2, PJ, 0), CO = circle(DJ / 2, PJ, 0);
     const int32_t NA = build3d::line(Q(XJ, YA, S / 2), Q(XJ, YA + DJ / 2, S / 2));
     const int32_t NB = build3d::line(Q(XJ, YA + S / 2, 0), Q(XJ, YA + S / 2, DJ / 2));
-    const int32_t K1 = build3d::crossing(NB, CI), K2 = build3d::crossing(NB, CO), K3 = build3d::crossing(NA, CO),
-                  K4 = build3d::crossing(NA, CI);
+    const Jaws jaws = jawsAgainstHub(D, DJ);
+    const bool beyond = jaws == Jaws::kBeyond;
+    const int32_t K1 = beyond ? build3d::crossing(NB, CI) : 0, K2 = beyond ? build3d::crossing(NB, CO) : 0,
+                  K3 = beyond ? build3d::crossing(NA, CO) : 0, K4 = beyond ? build3d::crossing(NA, CI) : 0;
     const std::vector<int32_t> neck{HU1, Q(T, YA, 0), Q(T, YA, F / 2), Q(XJ, YA, F / 2)};
     const std::vector<int32_t> gusset{Q(T, -E, TG / 2), Q(X, YA - YG, TG / 2), Q(T, YA, TG / 2)};
     const int32_t U1 = Q(XU, L - E, TW / 2), U4 = Q(XH, YA + D / 2, TW / 2), U5 = Q(XB + TW / 2, YF, TW / 2),
@@ -95,7 +98,9 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     const std::vector<int32_t> cheek1 = cheek(1), cheek2 = cheek(-1);
 
     const int32_t plateFace = polygonSurface({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
-    const int32_t hubFace = polygonSurface({HU1, HU2, HU3, HU4}), jawFace = polygonSurface({K1, K2, K3, K4});
+    const int32_t hubFace = jaws == Jaws::kInside ? crossedHubFace(P0, XJ, YA, S, D, DJ)
+                                                  : polygonSurface({HU1, HU2, HU3, HU4}),
+                  jawFace = beyond ? polygonSurface({K1, K2, K3, K4}) : 0;
     const int32_t neckFace = polygonSurface(neck), gussetFace = polygonSurface(gusset);
     const int32_t webFace = polygonSurface({U1, U2, U3, U4, U5, U6}), bossFace = polygonSurface(boss);
     const int32_t cheekFace1 = polygonSurface(cheek1), cheekFace2 = polygonSurface(cheek2);
@@ -109,11 +114,15 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
         return id;
     };
     add("plate", style1, [&] { return extrude(plateFace, {1, 0, 0}, T); });
-    add("hub", style1, [&] { return revolve(hubFace, AH); });
-    int32_t jaw = add("jaw 1", style1, [&] { return extrude(jawFace, {1, 0, 0}, LJ); });
-    for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) {
-        const int32_t previous = jaw;
-        jaw = add(name, style1, [&] { return rotated(previous, HU1, 0, 90, 0); });
+    add("hub", style1, [&] { return jaws == Jaws::kInside ? extrude(hubFace, {1, 0, 0}, LJ) : revolve(hubFace, AH); });
+    if (beyond) {
+        int32_t jaw = add("jaw 1", style1, [&] { return extrude(jawFace, {1, 0, 0}, LJ); });
+        for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) {
+            const int32_t previous = jaw;
+            jaw = add(name, style1, [&] { return rotated(previous, HU1, 0, 90, 0); });
+        }
+    } else {
+        build3d::optionalPiece("the jaws", jawsLeftOut(jaws, "V(19)", DJ, "V(18)", D), [] { return 0; });
     }
     add("neck", style1, [&] { return revolve(neckFace, axis(Q(T, YA, 0), {1, 0, 0})); });
     add("gusset", style1, [&] { return extrude(gussetFace, {0, 0, -1}, TG); });
@@ -153,9 +162,8 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
     const double L = V(12), E = V(15), A = V(16), D = V(18), DJ = V(19), TG = V(20), X = V(22), XH = V(24), TW = V(25),
                  XB = V(27), HB = V(28), DN = V(31), T = V(32);
     // The end piece: the square D with its corners cut by the circle DJ, the whole square where the
-    // circle reaches past the corners.
-    if (!(DJ >= D))
-        Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must not be smaller than the bar D = " + Num(D));
+    // circle reaches past the corners, the circle where it lies inside the square.
+    if (!(DJ > 0)) Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must be above 0");
     const double H = A + HB - L, X1 = XB + TW / 2 + kTan30 * H, X2 = XB - TW / 2 - kTan30 * H;
     const double XQ = XH < X1 ? X1 : XH, XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
     // The gusset meets the neck where its circle is as wide as the gusset; a gusset as wide as the

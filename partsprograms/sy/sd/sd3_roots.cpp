@@ -26,9 +26,16 @@ const ValueRule kSd3BodyRules[] = {
     {16, "the axis above the base", '>', "0.001", InViews({1})},
     {20, "the gusset", '>', "0.001", InViews({1})},
     {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
-    // The jaws reach beyond the hub, as the end views and the models build them: every code refuses
-    // a size they cannot take.
-    {19, "the jaws", '>', "V(18)"},
+    // The jaws' circle crosses the slots' sides: beyond the hub V(18) the jaws stand out of it,
+    // inside it the slots' floors stand out as a cross on it, as large as the hub there are none;
+    // every code builds the same.
+    {19, "the jaws", '>', "V(17)"},
+    // The slots lie within the hub, the gusset below it narrower than the hub's chord beside the
+    // lower slot and reaching down past the hub's circle: the end views draw the gusset's sides
+    // meeting that circle; every code refuses the same.
+    {17, "the slots", '<', "V(18)"},
+    {20, "the gusset", '<', "leg(V(18), V(17))"},
+    {21, "the gusset's depth below the axis", '>', "leg(V(18)/2, V(20)/2)"},
     {25, "the web", '>', "0.001", InViews({1})},
     {25, "the web", '>', "0", InViews({3})},
     {30, "the hub's length", '>', "0.001", InViews({1})},

@@ -16,18 +16,23 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size.
 const ValueRule kSd4Rules[] = {
-    // The jaws' circle V(18) lies outside the hub V(17): the model is built so, and the end views'
-    // fillets find no crossing where the two circles are one; every code refuses the same.
-    {18, "the jaws", '>', "V(17)"},
-    // The lower edge V(14) cuts the plate's lower half circle (radius V(11)/2 about V(13)) below its
-    // centre: the model's profile and the side and end views need the cut.
-    {14, "the lower edge", '>', "V(13)"},
+    // The jaws' circle V(18) cuts the square's sides beyond the slots' middle: outside the hub V(17)
+    // the jaws stand out of it, inside it they are grooves along its corners (as wide as the hub,
+    // none); every code builds the same.
+    {18, "the jaws' circle", '>', "V(16)"},
+    // The lower edge V(14) lies below the upper half circle's centre and cuts the plate's sides
+    // (above the lower half circle's centre V(13)) or its lower half circle (radius V(11)/2 about
+    // V(13)): below that circle it would cut nothing.
+    {14, "the lower edge", '>', "0"},
     {14, "the lower edge", '<', "V(13) + V(11)/2"},
     // The slots V(16) lie within the hub V(17): the model cuts them there and the views draw the
     // shaft end's square inside its circle; every code refuses the same.
     {16, "the slots", '<', "V(17)"},
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
+    // The square's corners stand out of the hub's circle: a hub reaching them leaves no jaws and no
+    // square, while the side views draw the square's sides; every code refuses the same.
+    {17, "the hub", '<', "1.41421356 V(16)", 0, false, 16},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
     {21, "the hub's length", '>', "0.001", InViews({1})},
     {21, "the hub's length", '>', "0", InViews({2, 3, 6})},
@@ -41,6 +46,23 @@ const ValueRule kSd4Rules[] = {
 
 bool sd4HandOver(const Request& r) {
     CheckValueRules("IVSYSD4KT", r.v, r.view, kSd4Rules);
+    // The coloured model's neck, which the views do not draw, limits the size in every code.
+    Link neck{.kind = Link::kSD4,
+              .B = r.V(11),
+              .LC = 0,
+              .LF = r.V(14),
+              .A = r.V(15),
+              .D = r.V(17),
+              .X = 0,
+              .LJ = 0,
+              .T = 0,
+              .Z1 = 0,
+              .Z2 = 0,
+              .YS = 0,
+              .KH = 0,
+              .DH = 0};
+    neck.keys = {.B = 11, .LF = 14, .D = 17, .A = 15};
+    checkSd4Neck("IVSYSD4KT", neck);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -35,7 +35,8 @@ Shaft shaft(const char* routine, double V16, double V17, double V18) {
     if (!(V18 >= V16))
         Refuse(routine,
                "the corners' circle V(18) = " + Num(V18) + " must not be smaller than the square V(16) = " + Num(V16));
-    const double k = V16 / 2, t = std::sqrt(V17 * V17 / 4 - k * k), u = std::sqrt(V18 * V18 / 4 - k * k);
+    // A corners' circle reaching the square's corners cuts none: they stay whole (u = k).
+    const double k = V16 / 2, t = std::sqrt(V17 * V17 / 4 - k * k), u = std::min(std::sqrt(V18 * V18 / 4 - k * k), k);
     return {k, t, u, 0.7 * k + 0.3 * t};
 }
 
@@ -52,8 +53,9 @@ struct ShaftProfile {
     int32_t VA;
     std::vector<int32_t> p;
     double r17, r18, r;
+    bool wholeCorners;
     ShaftProfile(int32_t A, const Shaft& s, double V17, double V18, double V20)
-        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20) {
+        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k) {
         const double k = s.k, t = s.t, u = s.u;
         for (auto [x, y] : {std::pair{t, k},
                             {-t, k},
@@ -74,12 +76,22 @@ struct ShaftProfile {
             p.push_back(at(A, x, y));
     }
     void draw() const {
+        // Jaws as wide as the hub are none: the shaft end is the circle V17.
+        if (std::fabs(r18 - r17) <= 1e-9 * r17) {
+            circle(r17, VA);
+            return;
+        }
         std::vector<int32_t> c(17);
         for (size_t i = 0; i < 16; ++i) {
             const int32_t from = p[i], to = p[(i + 1) % 16];
             const size_t kind = i % 4;  // 0 arc V17, 1 line, 2 arc V18, 3 line
+            // Whole corners: the sides meet there and the circle V18 has no arc.
+            if (kind == 2 && wholeCorners) continue;
             c[i + 1] = kind == 0 ? arc(r17, from, to, VA) : kind == 2 ? arc(r18, from, to, VA) : draw2d::line(from, to);
         }
+        // Jaws' arcs inside the circle V17 make grooves: the sides turn back under the circle's arcs
+        // in edges too sharp for a fillet, and the profile keeps its corners as the model does.
+        if (r18 < r17) return;
         for (auto [a, b] : {std::pair{1, 2}, {4, 5}, {5, 6}, {8, 9}, {9, 10}, {12, 13}, {13, 14}, {16, 1}})
             draw2d::fillet(c[static_cast<size_t>(a)], c[static_cast<size_t>(b)], r);
     }
@@ -203,19 +215,27 @@ void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const char* routine = "IVSYSD4KT_VIEW45";
     const auto s = tivrend::sy::sd::shaft(routine, *V16, *V17, *V18);
     const double h = *V11 / 2, drop = *V14 - *V13;
-    if (!(h >= std::fabs(drop)))
+    if (!(drop <= h))
         Refuse(routine,
                "the base V(14) - V(13) = " + Num(drop) + " lies beyond the lower arcs' radius V(11)/2 = " + Num(h));
+    // A lower edge at or above the lower arcs' centre meets the straight sides: no lower arcs.
+    const bool arcs = drop > 0;
     ViewFrame frame(*W, *F, 2);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const int32_t A = P(0, *V15 - *V14), B = P(0, -*V13), VR = normalAt(*R), VB = normalAt(B);
     const int32_t T1 = at(A, 0, *V17 / 2), T2 = P(0, -*V14), ML = line(T1, T2), T3 = P(0, *V12 / 2 - *V14);
     const int32_t U1 = P(h, -*V13), U2 = P(h, 0), U2m = mirror(U2, ML), U1m = mirror(U1, ML);
-    const int32_t Y = P(std::sqrt(h * h - drop * drop), -*V14), Ym = mirror(Y, ML);
+    const int32_t Y = P(arcs ? std::sqrt(h * h - drop * drop) : h, -*V14), Ym = mirror(Y, ML);
     const int32_t S1 = at(A, *V24, -*V26), S2 = at(A, -*V25, -*V26), VS1 = normalAt(S1), VS2 = normalAt(S2);
 
     auto outline = [&] {
         line(Ym, Y);
+        if (!arcs) {
+            line(Y, U2);
+            arc(h, U2, U2m, VR);
+            line(U2m, Ym);
+            return;
+        }
         arc(h, Y, U1, VB);
         line(U1, U2);
         arc(h, U2, U2m, VR);

@@ -13,6 +13,7 @@
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd.h"
+#include "sd_slotted_hub.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -34,7 +35,7 @@ int32_t chainSurface(const std::vector<int32_t>& points) {
 void checkJaws(const char* routine, double S, double D, double DJ) {
     if (!(S >= 0 && S < D))
         Refuse(routine, "the slots V(17) = " + Num(S) + " must be narrower than the hub V(18) = " + Num(D));
-    if (!(DJ > D)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the hub V(18) = " + Num(D));
+    if (!(DJ > S)) Refuse(routine, "the jaws V(19) = " + Num(DJ) + " must reach beyond the slots V(17) = " + Num(S));
 }
 
 // The neck table: (size, motor code, factor); the first matching row wins.
@@ -109,8 +110,10 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                            Q(c.T, YA - W[1], W[15])};
 
     const int32_t plateFace = chainSurface({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
-    const int32_t hubFace = chainSurface({HU1, HU2, HU3, HU4});
-    const int32_t jawFace = chainSurface({K1, K2, K3, K4});
+    const Jaws jaws = jawsAgainstHub(c.D, c.DJ);
+    const int32_t hubFace =
+        jaws == Jaws::kInside ? crossedHubFace(P0, XJ, YA, c.S, c.D, c.DJ) : chainSurface({HU1, HU2, HU3, HU4});
+    const int32_t jawFace = jaws == Jaws::kBeyond ? chainSurface({K1, K2, K3, K4}) : 0;
     int32_t neckFace = 0;
     if (c.sd2) neckFace = chainSurface({HU1, Q(c.T, YA, 0), Q(c.T, YA, F / 2), Q(c.X - c.LJ, YA, F / 2)});
     const int32_t gussetFace = chainSurface(gusset), webFace = chainSurface(web), bossFace = chainSurface(boss);
@@ -124,10 +127,14 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     surfaceStyle(style1);
     add("plate", extrude(plateFace, {1, 0, 0}, c.T));
     surfaceStyle(style1);
-    add("hub", revolve(hubFace, AH));
-    surfaceStyle(style1);
-    int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, c.sd2 ? c.LJ : c.X - c.T));
-    for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
+    add("hub", jaws == Jaws::kInside ? extrude(hubFace, {1, 0, 0}, c.X - XJ) : revolve(hubFace, AH));
+    if (jaws == Jaws::kBeyond) {
+        surfaceStyle(style1);
+        int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, c.sd2 ? c.LJ : c.X - c.T));
+        for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
+    } else {
+        build3d::optionalPiece("the jaws", jawsLeftOut(jaws, "V(19)", c.DJ, "V(18)", c.D), [] { return 0; });
+    }
     if (c.sd2) {
         surfaceStyle(style1);
         add("neck", revolve(neckFace, axis(HU1, {-1, 0, 0})));

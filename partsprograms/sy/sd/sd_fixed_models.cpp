@@ -56,7 +56,10 @@ int32_t body(const Values& V, double length) {
 // least the square's diagonal V18 sqrt 2) cuts nothing: the end piece is the whole square.
 int32_t endPiece(const Values& V, double a, double length) {
     SolidFrame f({0, 1, 0}, {1, 0, 0}, {V(23), a, 0});
-    const double h = V(18) / 2, c = std::sqrt(V(19) * V(19) / 4 - V(18) * V(18) / 4);
+    const double h = V(18) / 2;
+    // A circle inside the square cuts it down to itself.
+    if (V(19) <= V(18)) return fixedPrism({f.circle(V(19), 0, 0)}, f.normal(-1), length);
+    const double c = std::sqrt(V(19) * V(19) / 4 - V(18) * V(18) / 4);
     if (c >= h) {
         const std::vector<int32_t> q{0, f.point(-h, -h), f.point(h, -h), f.point(h, h), f.point(-h, h)};
         return fixedPrism(lines(q, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), f.normal(-1), length);
@@ -101,9 +104,7 @@ namespace {
 void checkEndPiece(const char* routine, double V18, double V19) {
     if (!(V18 > 0.001))
         Refuse(routine, "the hub's end piece V(18) = " + Num(V18) + " must be above 0.001 (the square's side)");
-    if (!(V19 >= V18))
-        Refuse(routine,
-               "the jaws' circle V(19) = " + Num(V19) + " must not be smaller than the hub V(18) = " + Num(V18));
+    if (!(V19 > 0)) Refuse(routine, "the jaws' circle V(19) = " + Num(V19) + " must be above 0");
 }
 
 }  // namespace

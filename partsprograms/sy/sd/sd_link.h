@@ -28,6 +28,12 @@ bool ribsHaveLength(double X, double JR, double T);
 // The note of ribs left out for no length.
 std::string ribsLeftOut(double X, double JR, double T);
 
+// IVSYSD4KT's neck from the plate's upper half circle to the hub's lower arc: a plate not as wide as
+// the hub, a wider one with the hub reaching below the half circle's centre, a narrower one whose
+// sides meet the hub above that centre with the hub's lowest point below a quarter of the plate (a
+// flatter lens is not built). Every code refuses the same, naming the keys' values.
+void checkSd4Neck(const char* model, const Link& l);
+
 // The coloured model (view code 11) in the family's 3D set, at a point made at the origin point;
 // `model` names it in a refusal.
 void linkDriver(const char* model, const char* setName, int32_t origin, const Link& l);

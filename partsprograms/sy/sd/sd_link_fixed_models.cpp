@@ -32,14 +32,14 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
     const LinkKeys& k = f.keys;
     const std::string F = LinkName(k.F, "F"), A = LinkName(k.A, "A"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"),
                       DJ = LinkName(k.DJ, "DJ"), TR = LinkName(k.TR, "TR");
-    if (!(f.W > 0 && f.A < f.F && f.F <= f.A + f.W / 2))
-        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the second half circle's centre " + A +
-                          " = " + Num(f.A) + " and its end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2) +
-                          ", beyond the centre");
+    if (!(f.W > 0 && 0 < f.F && f.F <= f.A + f.W / 2))
+        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the first half circle's centre and the " +
+                          "second one's end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2));
     if (f.kind == Link::kSD4) {
-        if (!(f.D > 0 && f.D <= f.DJ && f.DJ < f.D * std::sqrt(5.0)))
-            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie between the bar " + D + " = " +
-                              Num(f.D) + " and " + D + " times the root of 5");
+        // A corners' circle within the bar leaves it round: the cylinder D.
+        if (!(f.D > 0 && f.DJ < f.D * std::sqrt(5.0)))
+            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie below the bar " + D + " = " +
+                              Num(f.D) + " times the root of 5");
     } else if (f.kind == Link::kSD7) {
         // A circle past the square's corners cuts none of them: the bar is a plain square.
         if (!(f.D > 0 && f.D < f.DJ))
@@ -55,6 +55,13 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
 // The slot outline cut straight across at y = -F, in the plane x = 0, extruded along +x.
 int32_t plate(const LinkFixed& f) {
     SolidFrame p({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+    if (f.F <= f.A) {
+        // A cut at or above the second half circle's centre meets the straight sides.
+        const double h = f.W / 2;
+        const int32_t R1 = p.point(-f.F, -h), R2 = p.point(0, -h), R4 = p.point(0, h), R6 = p.point(-f.F, h);
+        return linkPrism({build3d::line(R6, R1), p.arc(0, 0, R2, R4), build3d::line(R1, R2), build3d::line(R4, R6)},
+                         p.normal(1), f.T + f.KH);
+    }
     const double q = std::sqrt(f.W * f.W / 4 - (f.F - f.A) * (f.F - f.A)), h = f.W / 2;
     const int32_t R1 = p.point(-f.F, -q), R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h),
                   R6 = p.point(-f.F, q), R7 = p.point(-f.A, -h);
@@ -111,7 +118,7 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
         return rotated(first, pivot, 0, -2 * f.WR, 0);
     };
     switch (f.kind) {
-    case Link::kSD4: solids.push_back({"bar", bar(f)}); break;
+    case Link::kSD4: solids.push_back({"bar", f.DJ <= f.D ? cylinder(f, f.X, f.D, f.X - f.T - f.KH) : bar(f)}); break;
     case Link::kSD5: solids.push_back({"cylinder", cylinder(f, f.X, f.D1, f.LC1)}); break;
     case Link::kSD6: {
         solids.push_back({"first cylinder", cylinder(f, f.X, f.D1, f.LC1)});

@@ -36,19 +36,12 @@ int32_t face(Draw draw) {
     return surface(build3d::contour({group}));
 }
 
-void checkLink(const char* model, const Link& l) {
+}  // namespace
+
+void checkSd4Neck(const char* model, const Link& l) {
     const LinkKeys& k = l.keys;
-    const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
-                      S = LinkName(k.S, "S"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"),
-                      LJ = LinkName(k.LJ, "LJ"), T = LinkName(k.T, "T");
-    if (!(l.B > 0 && l.LC < l.LF && l.LF < l.LC + l.B / 2))
-        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) + " must lie below the lower half circle's centre " +
-                          LC + " = " + Num(l.LC) + " and within its radius " + B + "/2 = " + Num(l.B / 2));
-    const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
-    if (jaws && !(l.S >= 0 && l.S < l.D && l.D < l.DJ))
-        Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
-                          " and the hub narrower than the jaws " + DJ + " = " + Num(l.DJ));
-    if (l.kind == Link::kSD4 && !(l.B != l.D))
+    const std::string B = LinkName(k.B, "B"), LF = LinkName(k.LF, "LF"), D = LinkName(k.D, "D");
+    if (!(l.B != l.D))
         Refuse(model, "the plate " + B + " = " + Num(l.B) + " must not be as wide as the hub " + D + " = " + Num(l.D) +
                           ": the neck's sides would run along the hub's circle");
     // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
@@ -57,20 +50,40 @@ void checkLink(const char* model, const Link& l) {
     // crosses itself and the kernel does not build the neck. A plate wider than the hub steps in to
     // it: the hub's circle must reach below the half circle's centre.
     const double YH = l.A - l.LF, meet = YH - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
-    if (l.kind == Link::kSD4 && l.B > l.D && !(YH < l.D / 2))
+    if (l.B > l.D && !(YH < l.D / 2))
         Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
                           " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
                           " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
     // With the meeting points at or above it the neck is the plate's circle above where the hub's
     // circle crosses it and the hub's lower arc: a lens, which the kernel builds while the hub's
     // lowest point lies below half the plate's radius (higher, the circles cross too flat).
-    if (l.kind == Link::kSD4 && l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
+    if (l.B < l.D && meet >= 0 && !(YH - l.D / 2 < l.B / 4))
         Refuse(model, "the neck's sides " + B + " = " + Num(l.B) + " apart meet the hub " + D + " = " + Num(l.D) +
                           " about the axis " + LinkName(l.keys.A, "A") + " - " + LF + " = " + Num(YH) + " at " +
                           Num(meet) + ", above the plate's half circle's centre: the hub's lowest point " +
                           LinkName(l.keys.A, "A") + " - " + LF + " - " + D + "/2 = " + Num(YH - l.D / 2) +
                           " must then lie below " + B + "/4 = " + Num(l.B / 4) +
                           ", or the neck between the two circles is too thin a lens to build");
+}
+
+namespace {
+
+void checkLink(const char* model, const Link& l) {
+    const LinkKeys& k = l.keys;
+    const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
+                      S = LinkName(k.S, "S"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"),
+                      LJ = LinkName(k.LJ, "LJ"), T = LinkName(k.T, "T");
+    if (!(l.B > 0 && 0 < l.LF && l.LF < l.LC + l.B / 2))
+        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) +
+                          " must lie below the upper half circle's centre and within the lower one's radius " + B +
+                          "/2 = " + Num(l.B / 2) + " below its centre " + LC + " = " + Num(l.LC));
+    const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
+    // IVSYSD4KT's jaws' circle may lie inside the hub: the jaws are then grooves along its corners.
+    if (jaws && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.D < l.DJ)))
+        Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
+                          " and the jaws " + DJ + " = " + Num(l.DJ) +
+                          (l.kind == Link::kSD4 ? "" : ", and the hub narrower than the jaws"));
+    if (l.kind == Link::kSD4) checkSd4Neck(model, l);
     // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
     // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
     // into the plate, as the views draw it; it must reach out in front of it.
@@ -82,6 +95,46 @@ void checkLink(const char* model, const Link& l) {
                                  Num(l.X) + " must reach out in front of the plate " + T + " = " + Num(l.T));
 }
 
+bool sameCircle(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+// IVSYSD4KT's hub with its jaws' circle DJ inside the hub D, in the plane x = X - LJ about the axis:
+// the end views' profile, the circle D's arcs bulging past the square S's sides, the sides in to
+// the circle DJ and its arcs across the square's corners (the grooves' floors), counterclockwise
+// from the top.
+int32_t groovedHubFace(int32_t P0, const Link& l) {
+    const double YH = l.A - l.LF, XJ = l.X - l.LJ, k = l.S / 2, t = std::sqrt(l.D * l.D / 4 - k * k),
+                 u = std::sqrt(l.DJ * l.DJ / 4 - k * k);
+    const int32_t PH = placement(P0, {XJ, YH, 0}, {1, 0, 0}, {0, 1, 0});
+    std::vector<int32_t> p;
+    for (auto [y, z] : {std::pair{t, k},
+                        {-t, k},
+                        {-u, k},
+                        {-k, u},
+                        {-k, t},
+                        {-k, -t},
+                        {-k, -u},
+                        {-u, -k},
+                        {-t, -k},
+                        {t, -k},
+                        {u, -k},
+                        {k, -u},
+                        {k, -t},
+                        {k, t},
+                        {k, u},
+                        {u, k}})
+        p.push_back(at(P0, {XJ, YH + y, z}));
+    return face([&] {
+        for (size_t i = 0; i < 16; ++i) {
+            const int32_t from = p[i], to = p[(i + 1) % 16];
+            const size_t kind = i % 4;  // 0 arc D, 1 line, 2 arc DJ, 3 line
+            if (kind % 2 == 1)
+                build3d::line(from, to);
+            else
+                arc(kind == 0 ? l.D / 2 : l.DJ / 2, from, to, PH, 1);
+        }
+    });
+}
+
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,
                   std::string* missing) {
     const double YH = l.A - l.LF, XJ = l.X - l.LJ, T = l.T;
@@ -90,8 +143,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const int32_t PA = placement(P0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
                   PB = placement(P0, {0, -l.LC, 0}, {1, 0, 0}, {0, 1, 0});
 
-    // The plate's outline: the lower edge meets the lower half circle at z = +-w.
-    const double w = std::sqrt(l.B * l.B / 4 - (l.LF - l.LC) * (l.LF - l.LC));
+    // The plate's outline: the lower edge meets the lower half circle at z = +-w, or, at or above
+    // that circle's centre, the straight sides.
+    const bool lowerArcs = l.LF > l.LC;
+    const double w = lowerArcs ? std::sqrt(l.B * l.B / 4 - (l.LF - l.LC) * (l.LF - l.LC)) : l.B / 2;
     const int32_t O1 = Q(0, -l.LC, l.B / 2), O2 = Q(0, 0, l.B / 2), O3 = Q(0, 0, -l.B / 2), O4 = Q(0, -l.LC, -l.B / 2),
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
@@ -103,6 +158,13 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
 
     const int32_t plateFace = face([&] {
+        if (!lowerArcs) {
+            build3d::line(O8, O2);
+            arc(l.B / 2, O2, O3, PA, 0);
+            build3d::line(O3, O9);
+            build3d::line(O9, O8);
+            return;
+        }
         build3d::line(O1, O2);
         arc(l.B / 2, O2, O3, PA, 0);
         build3d::line(O3, O4);
@@ -110,17 +172,26 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         build3d::line(O9, O8);
         arc(l.B / 2, O8, O1, PB, 0);
     });
-    const int32_t hubFace = face([&] {
+    // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
+    // end views' profile extruded; as wide as the hub, the jaws are none.
+    const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
+               jawsBuilt = jaws && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
+    const int32_t hubFace = grooved ? groovedHubFace(P0, l) : face([&] {
         const std::vector<int32_t> sides = build3d::closedLines({HU1, HU2, HU3, HU4});
         if (l.kind == Link::kSD5) build3d::fillet(sides[0], sides[1], l.RF);
     });
     int32_t jawFace = 0, neckFace = 0, ribFace = 0;
-    if (jaws) {
+    if (jawsBuilt) {
         // The jaw between the slot sides at S/2 and the circles D and DJ, in the plane x = XJ.
+        // IVSYSD4KT's corners' circle reaching the square's corners cuts none: the jaw keeps the
+        // corner whole.
         const double in = std::sqrt(l.D * l.D / 4 - l.S * l.S / 4), out = std::sqrt(l.DJ * l.DJ / 4 - l.S * l.S / 4);
-        const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, out), K3 = Q(XJ, YH + out, l.S / 2),
-                      K4 = Q(XJ, YH + in, l.S / 2);
-        jawFace = face([&] { build3d::closedLines({K1, K2, K3, K4}); });
+        const bool whole = sd4 && out >= l.S / 2;
+        const int32_t K1 = Q(XJ, YH + l.S / 2, in), K2 = Q(XJ, YH + l.S / 2, whole ? l.S / 2 : out),
+                      K3 = whole ? 0 : Q(XJ, YH + out, l.S / 2), K4 = Q(XJ, YH + in, l.S / 2);
+        jawFace = face([&] {
+            build3d::closedLines(whole ? std::vector<int32_t>{K1, K2, K4} : std::vector<int32_t>{K1, K2, K3, K4});
+        });
     }
     const bool lens = l.kind == Link::kSD4 && l.B < l.D && YH >= std::sqrt(l.D * l.D - l.B * l.B) / 2;
     if (lens) {
@@ -191,11 +262,17 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     surfaceStyle(style1);
     add("plate", extrude(plateFace, {1, 0, 0}, T));
     surfaceStyle(style1);
-    add("hub", revolve(hubFace, AH));
-    if (jaws) {
+    add("hub", grooved ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
+    if (jawsBuilt) {
         surfaceStyle(style1);
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
+    } else if (jaws) {
+        build3d::optionalPiece("the jaws",
+                               "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                                   (grooved ? " lies inside the hub " : " is the hub ") + LinkName(l.keys.D, "D") +
+                                   " = " + Num(l.D) + (grooved ? ": they are grooves in it" : ""),
+                               [] { return 0; });
     }
     if (l.kind != Link::kSD5 && !neckBuilt) {
         build3d::optionalPiece("the neck", "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",

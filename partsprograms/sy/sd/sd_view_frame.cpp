@@ -40,8 +40,6 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
         Refuse(routine, "the slots V(17) = " + Num(V17) + " must lie within the jaws V(19) = " + Num(V19));
     if (!(V26 < V18))
         Refuse(routine, "the boss V(26) = " + Num(V26) + " must be narrower than the hub V(18) = " + Num(V18));
-    if (!(V18 < V19))
-        Refuse(routine, "the hub V(18) = " + Num(V18) + " must be smaller than the jaws V(19) = " + Num(V19));
 }
 
 void checkFootOnHub(const char* routine, const Values& V) {

@@ -112,6 +112,34 @@ const parttest::Table kTable(
                 "IVSYDSKT: the arm's thickness V(15) = 0.01 must be above V(14) + 0.002 = 12.002"),
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 11, .at = kBom, .solids = 29},
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
+        // The cross bore past the arm's end: an open fork, the bore's inner half a notch in the end
+        // face in the top view and both models, its far side gone from the front view; the bore's
+        // edge on the end face, a bore past the end that does not reach into the arm or an end too
+        // narrow beside the notch for the top view's fillets are refused by name in every code.
+        {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 11, .at = kBom, .solids = 29},
+        {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYDSKT",
+         .label = "fork",
+         .changes = "V(11) = 117",
+         .code = 31,
+         .at = kInfoB,
+         .counts = {{"CIRCLE", 0}, {"ARC", 3}}},
+        {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 21, .at = kInfoA},
+        refused("forktouching", "V(11) = 114", 13,
+                "IVSYDSKT: the cross bore's edge V(11) + V(14)/2 = 120 must not touch the arm's end V(12) = 120: it "
+                "cuts the end face or stays inside it"),
+        {.values = "IVSYDSKT",
+         .label = "forkshallow",
+         .changes = "V(11) = 122",
+         .code = 31,
+         .at = kInfoB,
+         .counts = {{"CIRCLE", 0}, {"ARC", 3}}},
+        {.values = "IVSYDSKT", .label = "forkshallow", .changes = "V(11) = 122", .code = 11, .at = kBom, .solids = 29},
+        refused("forkbeyond", "V(11) = 126", 31,
+                "IVSYDSKT: the cross bore's place V(11) = 126 must be below V(12) + V(14)/2 = 126"),
+        refused("forknarrow", "V(11) = 117\nV(15) = 12.01", 21,
+                "IVSYDSKT: the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = "
+                "0.808848, must be wider than the end's fillets V(13)/16.5 = 1.81818"),
         refused("noscrews", "V(33) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_VIEW11: the screw count SCREW_N = 0 must be at least 1"),
         refused("nine", "V(33) = 9", 21, "IVSYDSKT: IVSYDSKT_VIEW2_B: the screw count SCREW_N = 9 must be at most 8"),

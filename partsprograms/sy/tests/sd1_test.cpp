@@ -112,12 +112,24 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 52},
             // Values outside the family.
+            // A jaws' circle inside the hub: the slots' floors stand out as a cross on it in the end
+            // view and the coloured model (the jaws left out); the fixed-colour end piece, the square
+            // cut by that circle, is the circle. As large as the hub, the jaws are none.
             {.values = "IVSYSD1KT",
              .label = "jawsinside",
              .changes = "V(19) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD1KT: the jaws V(19) = 70 must be above V(18) = 80"},
+             .at = kBom,
+             .solids = 6},
+            {.values = "IVSYSD1KT",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 11,
+             .note = "left out the jaws (the jaws' circle V(19) = 70 lies inside the hub V(18) = 80: the slots' "
+                     "floors stand out as a cross)",
+             .at = kBom,
+             .solids = 48},
+            {.values = "IVSYSD1KT", .label = "jawsinside", .changes = "V(19) = 70", .code = 51, .at = kInfo},
             // Jaws' circle beyond the end piece's diagonal 80 sqrt 2: it cuts no corner, the end
             // piece is the whole square (it was not built); a hub of no size is refused by name.
             {.values = "IVSYSD1KT",
@@ -158,8 +170,10 @@ const parttest::Table kTable(
              .label = "flushjaws",
              .changes = "V(19) = 80",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD1KT: the jaws V(19) = 80 must be above V(18) = 80"},
+             .note = "left out the jaws (the jaws' circle V(19) = 80 is the hub V(18) = 80)",
+             .at = kBom,
+             .solids = 48},
+            {.values = "IVSYSD1KT", .label = "flushjaws", .changes = "V(19) = 80", .code = 51, .at = kInfo},
             // A gusset without thickness is refused by name in both models (it was reported
             // as a piece not built).
             {.values = "IVSYSD1KT",
@@ -224,7 +238,9 @@ const parttest::Table kTable(
                 {"gussetbelowhub", "V(22) = 34.7", 41, "", kInfo},
                 {"gussetbelowhub", "V(22) = 34.7", 51, "", kInfo},
                 {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
-                {"largehub", "V(18) = 320", 41, "IVSYSD1KT: the jaws V(19) = 100 must be above V(18) = 320"},
+                {"largehub", "V(18) = 320", 41,
+                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 300 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "= 308.745"},
                 {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
                 // A body too low for the hub: the boss's foot runs down from the body's top and
                 // finds the hub's circle above it (error 86 in the 2D routine at 165.5). The side
@@ -315,8 +331,8 @@ const parttest::Table kTableO(
              .label = "jawsinside",
              .changes = "V(19) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD1KTO: the jaws V(19) = 70 must be above V(18) = 80"},
+             .at = kBom,
+             .solids = 4},
             {.values = "IVSYSD1KTO",
              .label = "wideslots",
              .changes = "V(17) = 90",
@@ -328,7 +344,7 @@ const parttest::Table kTableO(
              .changes = "V(17) = 70\nV(19) = 60",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above V(18) = 80"},
+             .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above V(17) = 70"},
             {.values = "IVSYSD1KTO",
              .label = "wideboss",
              .changes = "V(26) = 80",

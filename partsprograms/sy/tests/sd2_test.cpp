@@ -137,12 +137,23 @@ const parttest::Table kTable(
              .counts = {{"ARC", 3}, {"CIRCLE", 0}}},
             {.values = "IVSYSD2KT", .label = "widehub", .changes = "V(18) = 170\nV(19) = 200", .code = 51, .at = kInfo},
             // Values outside the family.
+            // A jaws' circle inside the hub: the slots' floors stand out as a cross on it in the end
+            // views and the coloured model (the jaws left out), the fixed-colour end piece is the circle.
             {.values = "IVSYSD2KT",
              .label = "jawsinside",
              .changes = "V(19) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the jaws V(19) = 70 must be above V(18) = 80"},
+             .at = kBom,
+             .solids = 7},
+            {.values = "IVSYSD2KT",
+             .label = "jawsinside",
+             .changes = "V(19) = 70",
+             .code = 11,
+             .note = "left out the jaws (the jaws' circle V(19) = 70 lies inside the hub V(18) = 80: the slots' "
+                     "floors stand out as a cross)",
+             .at = kBom,
+             .solids = 49},
+            {.values = "IVSYSD2KT", .label = "jawsinside", .changes = "V(19) = 70", .code = 51, .at = kInfo},
             // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model
             // (it was refused there alone).
             {.values = "IVSYSD2KT",
@@ -161,8 +172,9 @@ const parttest::Table kTable(
              .label = "flushjaws",
              .changes = "V(19) = 80",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the jaws V(19) = 80 must be above V(18) = 80"},
+             .note = "left out the jaws (the jaws' circle V(19) = 80 is the hub V(18) = 80)",
+             .at = kBom,
+             .solids = 49},
             // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
             // part was not built; the views drew it).
             {.values = "IVSYSD2KT",
@@ -211,7 +223,9 @@ const parttest::Table kTable(
                 {"noneck", "V(33) = 0", 31, "IVSYSD2KT: the neck V(33) = 0 must be above 0"},
                 {"wideneck", "V(33) = 240", 61, "IVSYSD2KT: the neck V(33) = 240 must be below V(11) = 160"},
                 {"neck", "V(33) = 150", 61, "", kHalfWidth},
-                {"largehub", "V(18) = 320", 51, "IVSYSD2KT: the jaws V(19) = 100 must be above V(18) = 320"},
+                {"largehub", "V(18) = 320", 51,
+                 "IVSYSD2KT: IVSYSD2KT_VIEW45: the height V(12) = 240 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "= 259.295"},
                 {"widejaws", "V(19) = 400", 41, "", kInfo},
                 {"widejaws", "V(19) = 400", 51, "", kInfo},
                 {"widegusset", "V(20) = 160", 51, "IVSYSD2KT: the gusset V(20) = 160 must be below V(18) = 80"},
@@ -275,8 +289,8 @@ const parttest::Table kTableO(
              .label = "jawsinside",
              .changes = "V(19) = 70",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD2KTO: the jaws V(19) = 70 must be above V(18) = 80"},
+             .at = kBom,
+             .solids = 5},
             // A body too low for the hub: the end views' boss's foot runs down from the body's top
             // and finds the hub's circle above it (error 86 in the 2D routine at 125.5).
             {.values = "IVSYSD2KTO",

@@ -123,10 +123,10 @@ const parttest::Table kTable(
             // Values outside the family.
             {.values = "IVSYSD3KT",
              .label = "wideslots",
-             .changes = "V(17) = 90",
+             .changes = "V(17) = 90\nV(19) = 100",
              .code = 21,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+             .fault = "IVSYSD3KT: the slots V(17) = 90 must be below V(18) = 80"},
             // Jaws whose corners on the slots' sides lie beyond the hub's radius (V(19)^2 above
             // V(18)^2 + V(17)^2), and beyond the bar's diagonal V(18) sqrt 2 in the fixed-colour model.
             {.values = "IVSYSD3KT",
@@ -141,31 +141,40 @@ const parttest::Table kTable(
              .changes = "V(20) = 90",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the cheeks' thickness (the gusset V(20) times the size's factor) "
-                      "= 90 must not be thicker than the hub V(18) = 80"},
+             .fault = "IVSYSD3KT: the gusset V(20) = 90 must be below leg(V(18), V(17)) = 74.162"},
             {.values = "IVSYSD3KT",
              .label = "widegusset",
              .changes = "V(20) = 80",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the gusset V(20) = 80 must be narrower than the hub below its "
-                      "slot, sqrt(V(18)^2 - V(17)^2) = 74.162"},
+             .fault = "IVSYSD3KT: the gusset V(20) = 80 must be below leg(V(18), V(17)) = 74.162"},
+            {.values = "IVSYSD3KT",
+             .label = "widegusset",
+             .changes = "V(20) = 80",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD3KT: the gusset V(20) = 80 must be below leg(V(18), V(17)) = 74.162"},
             {.values = "IVSYSD3KT",
              .label = "shortgusset",
              .changes = "V(21) = 30",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYSD3KT: IVSYSD3KT_VIEW45: the gusset's depth V(21) = 30 must reach the hub's circle 34.641 "
-                      "below the axis"},
+             .fault = "IVSYSD3KT: the gusset's depth below the axis V(21) = 30 must be above leg(V(18)/2, V(20)/2) = "
+                      "34.641"},
             // A neck narrower than the gusset meets it along its lowest line in the fixed-colour model
             // (it was refused there alone).
             {.values = "IVSYSD3KT", .label = "thinneck", .changes = "V(31) = 30", .code = 13, .at = kBom, .solids = 6},
+            // A jaws' circle inside the hub: the slots' floors stand out as a cross on it in the end
+            // views and the coloured model (the jaws left out), the fixed-colour bar is the circle.
+            {.values = "IVSYSD3KT", .label = "narrowbar", .changes = "V(19) = 70", .code = 13, .at = kBom, .solids = 6},
             {.values = "IVSYSD3KT",
              .label = "narrowbar",
              .changes = "V(19) = 70",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD3KT: the jaws V(19) = 70 must be above V(18) = 80"},
+             .code = 11,
+             .note = "left out the jaws (the jaws' circle V(19) = 70 lies inside the hub V(18) = 80: the slots' "
+                     "floors stand out as a cross)",
+             .at = kBom},
+            {.values = "IVSYSD3KT", .label = "narrowbar", .changes = "V(19) = 70", .code = 51, .at = kInfo},
             {.values = "IVSYSD3KT",
              .label = "widebar",
              .changes = "V(19) = 113.2",
@@ -296,10 +305,10 @@ const parttest::Table kTableO(
             // Values outside the family.
             {.values = "IVSYSD3KTO",
              .label = "wideslots",
-             .changes = "V(17) = 90",
+             .changes = "V(17) = 90\nV(19) = 100",
              .code = 71,
              .status = kRefused,
-             .fault = "IVSYSD3KTO: IVSYSD3KTO_VIEW7: the slots V(17) = 90 must lie within the hub V(18) = 80"},
+             .fault = "IVSYSD3KTO: the slots V(17) = 90 must be below V(18) = 80"},
             // Jaws whose corners on the slots' sides lie beyond the hub's radius: built.
             {.values = "IVSYSD3KTO", .label = "widejaws", .changes = "V(19) = 100", .code = 11, .at = kBom},
             // A neck narrower than the gusset meets it along its lowest line in the fixed-colour model

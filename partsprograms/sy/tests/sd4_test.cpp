@@ -78,19 +78,77 @@ std::vector<Row> rows() {
          .code = 21,
          .status = kRefused,
          .fault = "IVSYSD4KT: the slots V(16) = 60 must be below V(17) = 50"},
+        // A corners' circle reaching the square's corners (V16 sqrt 2 = 84.85) cuts none: the end
+        // views keep them whole and the jaws fill them (its arcs ran nearly round the hub).
+        {.values = "IVSYSD4KT",
+         .label = "wholecorners",
+         .changes = "V(18) = 100",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"ARC", 12}, {"CIRCLE", 0}},
+         .extents = kEnd},
+        {.values = "IVSYSD4KT",
+         .label = "wholecorners",
+         .changes = "V(18) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 15,
+         .whole = Box{0, -100, -35, 120, 35, 35}},
+        // A hub round the square's corners (the grooved hub was not built, naming no value).
+        {.values = "IVSYSD4KT",
+         .label = "roundhub",
+         .changes = "V(17) = 134.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the hub V(17) = 134.5 must be below 1.41421356 V(16) = 84.8528"},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the jaws V(18) = 50 must be above V(17) = 70"},
-        // The jaws' circle on the hub's: the end views' fillets failed (error 49 in ARCF2E).
+         .fault = "IVSYSD4KT: the jaws' circle V(18) = 50 must be above V(16) = 60"},
+        // The jaws' circle on the hub's: no jaws, the shaft end the circle V17 (the end views' fillets
+        // failed, error 49 in ARCF2E); inside it, grooves along the hub's corners, the end views'
+        // profile without fillets (they failed at its sharp edges) and the hub that profile extruded.
         {.values = "IVSYSD4KT",
          .label = "jawsonhub",
          .changes = "V(18) = 70",
          .code = 51,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the jaws V(18) = 70 must be above V(17) = 70"},
+         .at = kInfo,
+         .counts = {{"CIRCLE", 3}},
+         .extents = kEnd},
+        {.values = "IVSYSD4KT",
+         .label = "jawsonhub",
+         .changes = "V(18) = 70",
+         .code = 11,
+         .note = "left out the jaws (the jaws' circle DJ = 70 is the hub D = 70)",
+         .at = kBom,
+         .solids = 11,
+         .whole = Box{0, -100, -35, 120, 35, 35}},
+        {.values = "IVSYSD4KT",
+         .label = "grooves",
+         .changes = "V(18) = 66",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 0}, {"ARC", 8}},
+         .extents = kEnd},
+        {.values = "IVSYSD4KT",
+         .label = "grooves",
+         .changes = "V(18) = 66",
+         .code = 11,
+         .note = "left out the jaws (the jaws' circle DJ = 66 lies inside the hub D = 70: they are grooves in it)",
+         .at = kBom,
+         .solids = 11,
+         .boxes = {Box{0, -100, -30, 20, 30, 30}, Box{70, -35, -35, 120, 35, 35}},
+         .whole = Box{0, -100, -35, 120, 35, 35}},
+        // The fixed-colour bar with its corners' circle inside it: the cylinder D.
+        {.values = "IVSYSD4KT",
+         .label = "grooves",
+         .changes = "V(18) = 66",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -35, -35, 120, 35, 35}}},
         {.values = "IVSYSD4KT",
          .label = "deepbase",
          .changes = "V(13) = 60",
@@ -112,15 +170,15 @@ std::vector<Row> rows() {
          .fault = "IVSYSD4KT: the lower edge V(14) = 115 must be below V(13) + V(11)/2 = 110"},
         // A plate as wide as the hub runs its neck's sides along the hub's circle; a wider one steps
         // in to the hub's lower arc, at the axis below the half circle's centre or where the hub's
-        // circle crosses the centre's line above it (refused in the coloured model alone), unless
-        // the hub lies above that line.
+        // circle crosses the centre's line above it, unless the hub lies above that line (refused in
+        // every code: the views draw no neck).
         {.values = "IVSYSD4KT",
          .label = "flushplate",
          .changes = "V(11) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the plate B = 70 must not be as wide as the hub D = 70: the neck's "
-                  "sides would run along the hub's circle"},
+         .fault = "IVSYSD4KT: the plate V(11) = 70 must not be as wide as the hub V(17) = 70: the neck's sides would "
+                  "run along the hub's circle"},
         {.values = "IVSYSD4KT", .label = "wideplate", .changes = "V(11) = 80", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
          .label = "wideplatelow",
@@ -139,11 +197,11 @@ std::vector<Row> rows() {
          .changes = "V(11) = 80\nV(15) = 140",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the hub D = 70 about the axis A - LF = 40 must reach below the "
-                  "plate's half circle's centre, the plate B = 80 being wider: the axis must lie below D/2 = 35"},
+         .fault = "IVSYSD4KT: the hub V(17) = 70 about the axis V(15) - V(14) = 40 must reach below the plate's half "
+                  "circle's centre, the plate V(11) = 80 being wider: the axis must lie below V(17)/2 = 35"},
         // The hub's axis raised until the neck's sides would meet the hub above the plate's half
         // circle's centre (at 18.03 below the axis in the main set): the neck is the lens between the
-        // plate's circle and the hub's lower arc (refused in the coloured model alone), while the
+        // plate's circle and the hub's lower arc (refused in every code), while the
         // hub's lowest point lies below a quarter of the plate (a flatter lens was not built).
         {.values = "IVSYSD4KT", .label = "highaxis", .changes = "V(15) = 119", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
@@ -157,9 +215,19 @@ std::vector<Row> rows() {
          .changes = "V(15) = 150",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: IVSYSD4KT_SOLID11: the neck's sides B = 60 apart meet the hub D = 70 about the axis A - "
-                  "LF = 50 at 31.9722, above the plate's half circle's centre: the hub's lowest point A - LF - D/2 = "
-                  "15 must then lie below B/4 = 15, or the neck between the two circles is too thin a lens to build"},
+         .fault = "IVSYSD4KT: the neck's sides V(11) = 60 apart meet the hub V(17) = 70 about the axis V(15) - V(14) = "
+                  "50 at 31.9722, above the plate's half circle's centre: the hub's lowest point V(15) - V(14) - "
+                  "V(17)/2 = 15 must then lie below V(11)/4 = 15, or the neck between the two circles is too thin a "
+                  "lens to build"},
+        {.values = "IVSYSD4KT",
+         .label = "hubabove",
+         .changes = "V(15) = 150",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the neck's sides V(11) = 60 apart meet the hub V(17) = 70 about the axis V(15) - V(14) = "
+                  "50 at 31.9722, above the plate's half circle's centre: the hub's lowest point V(15) - V(14) - "
+                  "V(17)/2 = 15 must then lie below V(11)/4 = 15, or the neck between the two circles is too thin a "
+                  "lens to build"},
         {.values = "IVSYSD4KT", .label = "highestaxis", .changes = "V(15) = 118", .code = 11, .at = kBom, .solids = 15},
         // A hub standing on the plate's face (X - LJ = 70 - 50 = T) has a neck of no length: the
         // model goes without it, saying so (it was not built, naming no value).
@@ -170,18 +238,46 @@ std::vector<Row> rows() {
          .note = "left out the neck (the hub stands on the plate's face X - LJ = 20 = T)",
          .at = kBom,
          .solids = 14},
+        // The lower edge above the lower half circle's centre (or on it) cuts the plate's straight
+        // sides: no lower arcs, in every code.
         {.values = "IVSYSD4KT",
          .label = "highcut",
-         .changes = "V(14) = 70",
+         .changes = "V(14) = 70\nV(15) = 70",
          .code = 13,
+         .at = Point{0, -70, 0},
+         .solids = 2,
+         .boxes = {Box{0, -70, -30, 28, 30, 30}}},
+        {.values = "IVSYSD4KT",
+         .label = "highcut",
+         .changes = "V(14) = 70\nV(15) = 70",
+         .code = 11,
+         .at = Point{0, -70, 0},
+         .solids = 15,
+         .boxes = {Box{0, -70, -30, 20, 30, 30}}},
+        {.values = "IVSYSD4KT",
+         .label = "highcut",
+         .changes = "V(14) = 70\nV(15) = 70",
+         .code = 51,
+         .at = Point{0, -70},
+         .counts = {{"CIRCLE", 2}, {"ARC", 16}}},
+        {.values = "IVSYSD4KT",
+         .label = "oncentre",
+         .changes = "V(14) = 80\nV(15) = 80",
+         .code = 11,
+         .at = Point{0, -80, 0},
+         .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "abovecentre",
+         .changes = "V(14) = 0\nV(15) = 0",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the lower edge V(14) = 70 must be above V(13) = 80"},
+         .fault = "IVSYSD4KT: the lower edge V(14) = 0 must be above 0"},
         {.values = "IVSYSD4KT",
          .label = "narrowcorners",
          .changes = "V(18) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the jaws V(18) = 60 must be above V(17) = 70"},
+         .fault = "IVSYSD4KT: the jaws' circle V(18) = 60 must be above V(16) = 60"},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD4KT",

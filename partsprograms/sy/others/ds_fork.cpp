@@ -1,0 +1,31 @@
+// IVSYDSKT's open fork: where the cross bore cuts the arm's end face.
+#include "ds_fork.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tivrend/values.h"
+
+namespace tivrend::sy::ds {
+
+bool openFork(const Values& v) { return v.BORE_X + v.BORE_D / 2 > v.ARM_L; }
+
+double forkHalfWidth(const Values& v) {
+    const double r = v.BORE_D / 2, a = v.ARM_L - v.BORE_X;
+    return std::sqrt(std::max(r * r - a * a, 0.0));
+}
+
+void checkFork(const Values& v) {
+    const double edge = v.BORE_X + v.BORE_D / 2;
+    if (std::fabs(edge - v.ARM_L) <= 1e-9 * std::max(1.0, std::fabs(v.ARM_L)))
+        Refuse("IVSYDSKT", "the cross bore's edge V(11) + V(14)/2 = " + Num(edge) +
+                               " must not touch the arm's end V(12) = " + Num(v.ARM_L) +
+                               ": it cuts the end face or stays inside it");
+    if (!openFork(v)) return;
+    const double side = v.ARM_T / 2 - forkHalfWidth(v), fillet = v.ARM_H / 16.5;
+    if (!(side > fillet))
+        Refuse("IVSYDSKT", "the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = " +
+                               Num(side) + ", must be wider than the end's fillets V(13)/16.5 = " + Num(fillet));
+}
+
+}  // namespace tivrend::sy::ds

@@ -1,0 +1,62 @@
+// The hub of the SD bracket families seen end-on, as the models build it when the jaws do not
+// stand out of the hub.
+#include "sd_slotted_hub.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "build3d.h"
+#include "tivrend/values.h"
+
+namespace tivrend::sy::sd {
+
+Jaws jawsAgainstHub(double D, double DJ) {
+    if (std::fabs(DJ - D) <= 1e-9 * std::max(1.0, std::fabs(D))) return Jaws::kNone;
+    return DJ > D ? Jaws::kBeyond : Jaws::kInside;
+}
+
+int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, double DJ) {
+    using namespace tivrend::build3d;
+    const double k = S / 2, h = std::sqrt(D * D / 4 - k * k), j = std::sqrt(DJ * DJ / 4 - k * k);
+    // The frame's x runs along y, its y along z: counterclockwise in it is the views' sense.
+    const int32_t PH = placement(P0, {XJ, YA, 0}, {1, 0, 0}, {0, 1, 0});
+    std::vector<int32_t> p;
+    for (auto [y, z] : {std::pair{k, h},
+                        {-k, h},
+                        {-k, j},
+                        {-j, k},
+                        {-h, k},
+                        {-h, -k},
+                        {-j, -k},
+                        {-k, -j},
+                        {-k, -h},
+                        {k, -h},
+                        {k, -j},
+                        {j, -k},
+                        {h, -k},
+                        {h, k},
+                        {j, k},
+                        {k, j}})
+        p.push_back(at(P0, {XJ, YA + y, z}));
+    const int32_t group = openGroup();
+    for (size_t i = 0; i < 16; ++i) {
+        const int32_t from = p[i], to = p[(i + 1) % 16];
+        const size_t kind = i % 4;  // 0 arc D, 1 line, 2 arc DJ, 3 line
+        if (kind % 2 == 1)
+            build3d::line(from, to);
+        else
+            arc(kind == 0 ? D / 2 : DJ / 2, from, to, PH, 1);
+    }
+    closeGroup();
+    return surface(build3d::contour({group}));
+}
+
+std::string jawsLeftOut(Jaws jaws, const std::string& DJ, double dj, const std::string& D, double d) {
+    return "the jaws' circle " + DJ + " = " + Num(dj) +
+           (jaws == Jaws::kInside ? " lies inside the hub " : " is the hub ") + D + " = " + Num(d) +
+           (jaws == Jaws::kInside ? ": the slots' floors stand out as a cross" : "");
+}
+
+}  // namespace tivrend::sy::sd

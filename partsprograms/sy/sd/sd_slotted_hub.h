@@ -1,0 +1,23 @@
+// The hub of the SD bracket families seen end-on: the hub's circle D across the two crossing slots
+// S wide and the jaws' circle DJ between them. Jaws beyond the hub stand out of it (the models build
+// them as solids of their own); a jaws' circle inside the hub leaves the slots' floors standing out
+// as a cross on the core DJ, and one as large as the hub leaves the plain circle.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tivrend::sy::sd {
+
+// How the jaws stand: beyond the hub, on it (none) or inside it (a cross).
+enum class Jaws { kBeyond, kNone, kInside };
+Jaws jawsAgainstHub(double D, double DJ);
+
+// The planar face of the cross at x = XJ about the axis y = YA (x along the axis), from the model's
+// origin point P0: the arcs D across the slots, their sides in to the circle DJ and its arcs across
+// the corners, counterclockwise.
+int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, double DJ);
+
+// The model's note for jaws it leaves out: on the hub or inside it, naming the values.
+std::string jawsLeftOut(Jaws jaws, const std::string& DJ, double dj, const std::string& D, double d);
+
+}  // namespace tivrend::sy::sd
