@@ -4,6 +4,7 @@
 // in front of all the square flange with chamfered corners and bulges, its holes, the bore and the
 // main cross. Rear: the hub and the bore, then the threaded and the plain holes. The pieces repeat
 // by quarter turns about O, each copy made from the one before.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -134,11 +135,14 @@ struct Fl8Front {
     }
     // One quarter of the flange between +y and +x: bulge, top side, chamfer, right side, bulge;
     // turned three times, their contour a silhouette; the holes with centre lines turned by S38.
+    // The construction lines of the top side and the chamfers reach at least to the flange's
+    // corner (S12/2 both ways): a hub S19 narrower than the bulges or a chamfer nearer the centre
+    // than a quarter of its circle's diameter still meets the sides.
     void flange(double c) const {
-        const double k = std::sqrt(chamfer * chamfer * 0.125), q = chamfer / 4;
+        const double k = std::sqrt(chamfer * chamfer * 0.125), q = std::max(chamfer / 4, S12 / 2);
         const int32_t V0 = normalAt(O);
         const int32_t K1 = at(O, k, k), L3 = draw2d::line(K1, at(K1, -q, q)), L4 = draw2d::line(K1, at(K1, q, -q));
-        const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, S19 / 2, S12 / 2));
+        const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, std::max(S19, S12) / 2, S12 / 2));
         const int32_t L6 = draw2d::line(at(O, S12 / 2, 0), at(O, S12 / 2, S12 / 2));
         const int32_t X3 = draw2d::crossing(L3, L5), X5 = draw2d::crossing(L4, L6);
         const int32_t C2 = circle(S36 / 2, V0), X4 = draw2d::crossing(C2, L5), X6 = draw2d::crossing(C2, L6);
