@@ -29,6 +29,9 @@ const std::string kStyle = "solid_surface_deepskyblue4";
 const parttest::Extents kSide{-3, -20, 113, 20};
 const parttest::Extents kSideNoStep{-3, -20, 83, 20};
 const parttest::Extents kEnd{-25, -25, 25, 25};
+// A corner circle past the flats' corner: the section square, its cross to the corner 18 sqrt(2).
+const double kCornerReach = 18 * std::sqrt(2.0);
+const parttest::Extents kSquareEnd{-kCornerReach, -kCornerReach, kCornerReach, kCornerReach};
 
 const double e1 = std::sqrt(20.0 * 20.0 - 18.0 * 18.0), e2 = std::sqrt(25.0 * 25.0 - 18.0 * 18.0);
 const Box kCore{0, -20, -20, 80, 20, 20};
@@ -98,14 +101,29 @@ const parttest::Table kTable(
          .solids = 3,
          .boxes = {kBar},
          .whole = kWhole},
-        // Values outside the family.
+        // A corner circle past the flats' corner (B1 sqrt(2) <= D2) leaves the corners square: the
+        // detailed model builds them as the views draw them (it refused both naming D2/sqrt(5),
+        // while the views drew the flats running out to the corner circle).
         {.values = "IVSYZDKT",
          .label = "flatsinsidecorner",
          .changes = "V(12) = 20",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 20 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
-                  "at most D2 = 50"},
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVSYZDKT",
+         .label = "widecorner",
+         .changes = "V(11) = 87",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kCore, kCorner, kCornerTurned, kStep}},
+        {.values = "IVSYZDKT",
+         .label = "widecorner",
+         .changes = "V(11) = 87",
+         .code = 41,
+         .at = kInfo,
+         .extents = kSquareEnd},
+        // Values outside the family.
         // Flats as wide as the core circle left the end views' outline arcs between them of no length
         // (error 97 in SORT_EL, naming no value): refused by name in every code.
         {.values = "IVSYZDKT",
