@@ -169,6 +169,13 @@ const parttest::Table kTable(
          .code = 11,
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.5 + 0.001 = 6.66767"},
+        // The views refuse it too (view 7 drew V(22) = 7.5 that both models refused).
+        {.values = "IVSYFPKT",
+         .label = "armradius7.5",
+         .changes = "V(22) = 7.5",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the arms' end radius V(22) = 7.5 must be below V(21)/1.5 + 0.001 = 6.66767"},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
         // Arms 7.49 wide left the model's lower half unbuilt with an end radius of 5, naming no value;
         // 7.5 wide they build.
