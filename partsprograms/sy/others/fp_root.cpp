@@ -54,6 +54,10 @@ const ValueRule kFpRules[] = {
     {30, "the bars' length", '>', "0.001", InViews({1})},
     {31, "the window's length", '>', "0.001", InViews({1})},
     {31, "the window's length", '<', "V(15)"},
+    // The model cuts its window V(31) square through the upper layers and leaves the lower half's
+    // recess open under it: the window must lie inside the recess across too, within its arms'
+    // outer sides (wider, the lower half closed it along them).
+    {31, "the window's length", '<', "V(14) + 2 V(21)"},
     {32, "the arms' outer width", '>', "0.001", InViews({7})},
     {32, "the arms' outer width", '<', "V(13)"},
     {32, "the arms' outer width", '>', "V(14)"},

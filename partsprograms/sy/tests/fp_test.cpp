@@ -186,6 +186,14 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
+        // The detailed model's square window inside the recess across (a window of 90 in a recess
+        // 100 long, its arms' outer sides at 80, was built closed along them by the lower half).
+        {.values = "IVSYFPKT",
+         .label = "windowpastarms",
+         .changes = "V(31) = 90\nV(15) = 100",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window's length V(31) = 90 must be below V(14) + 2 V(21) = 80"},
         // The simplified model's window through the plate: of some width and inside the plate (the
         // kernel left the plate out); the detailed model does not read V(28).
         {.values = "IVSYFPKT",
