@@ -22,8 +22,8 @@ namespace {
 
 using namespace tivrend::build3d;
 
-// The corner prism's lines meet the core circle for flats inside it (the family's rule, held in
-// every code); a corner circle past the flats' corner leaves the corner square. The corners stand
+// A corner circle past the flats' corner leaves the corner square, flats beyond the core leave it
+// inside the rounded square. The corners stand
 // out of the core only while the core circle D1 is below the corner circle D2 (as in the
 // simplified model; at D1 = D2 the prisms have no thickness and were not built).
 void checkDetailed(double D2, double D1) {
@@ -110,15 +110,28 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     const int32_t PL = A2P_3_PNT(&Bc, &X1, &Z1, &cad);
     const int32_t C1 = circle(R, PL, 0), C2 = circle(r, PL, 0);
     const int32_t La = build3d::line(pt(0, 0, w), pt(0, *B1, w)), Lb = build3d::line(pt(0, w, 0), pt(0, w, *B1));
-    const int32_t K1 = build3d::crossing(Lb, C1), K4 = build3d::crossing(La, C1);
     const bool step = *D3 > 0;
 
     const int32_t core = polygonSurface({B, A1, A2, A3});
-    // A corner circle that reaches the flats' corner (D2 >= sqrt(2) B1) rounds nothing off: the
-    // prism keeps the square's corner, as the simplified bar does.
-    const int32_t corner = zdSquareCorner(w, r)
-                               ? polygonSurface({K1, pt(0, w, w), K4})
-                               : polygonSurface({K1, build3d::crossing(Lb, C2), build3d::crossing(La, C2), K4});
+    // The corner prism from the flat y = w round the corner to the flat z = w. A corner circle that
+    // reaches the flats' corner (D2 >= sqrt(2) B1) rounds nothing off: the prism keeps the square's
+    // corner, as the simplified bar does. Flats at or beyond the core take the prism in to the
+    // axis, the quadrant of the rounded square (the core inside it); else it ends on the core.
+    const bool inside = zdCoreInside(w, R);
+    std::vector<int32_t> prism{inside ? pt(0, w, 0) : build3d::crossing(Lb, C1)};
+    if (zdSquareCorner(w, r)) {
+        prism.push_back(pt(0, w, w));
+    } else {
+        prism.push_back(build3d::crossing(Lb, C2));
+        prism.push_back(build3d::crossing(La, C2));
+    }
+    if (inside) {
+        prism.push_back(pt(0, 0, w));
+        prism.push_back(B);
+    } else {
+        prism.push_back(build3d::crossing(La, C1));
+    }
+    const int32_t corner = polygonSurface(prism);
     int32_t stepSection = 0;
     if (step)
         stepSection = polygonSurface(

@@ -18,9 +18,9 @@ namespace {
 // building it concerns: the end section within the step's length, and the pieces of some size (a
 // step or end section of 0 is none).
 const ValueRule kZdRules[] = {
-    // The flats lie inside the core circle: flats as wide as it leave the end views' outline arcs
-    // between them of no length (error 97 in SORT_EL); every code refuses the same.
-    {12, "the flats", '<', "V(13)"},
+    // The flats cut the corner circle (at or beyond it they would be none, the bar round); flats at
+    // or beyond the core circle leave it inside the rounded square. Every code refuses the same.
+    {12, "the flats", '<', "V(11)"},
     // The corners stand out of the core only while the core circle is below the corner circle, as
     // both models build them; every code refuses the same.
     {13, "the core circle", '<', "V(11)"},

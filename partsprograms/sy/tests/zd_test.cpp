@@ -124,32 +124,41 @@ const parttest::Table kTable(
          .at = kInfo,
          .extents = kSquareEnd},
         // Values outside the family.
-        // Flats as wide as the core circle left the end views' outline arcs between them of no length
-        // (error 97 in SORT_EL, naming no value): refused by name in every code.
+        // Flats as wide as the core circle or wider (refused in every code: the end views' outline arcs
+        // between them had no length, error 97 in SORT_EL) leave the core inside the rounded square:
+        // the flats run on to the axes, the side view's outline on the flats.
         {.values = "IVSYZDKT",
          .label = "flatsascore",
          .changes = "V(12) = 40",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 40 must be below V(13) = 40"},
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kCore, Box{0, 0, 0, 80, 22, 22}, kStep}},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -22, 113, 22}},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        // Flats as wide as the corner circle are none: refused by name in every code.
+        {.values = "IVSYZDKT",
+         .label = "flatsascorner",
+         .changes = "V(12) = 50",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .fault = "IVSYZDKT: the flats V(12) = 50 must be below V(11) = 50"},
         // The detailed model's corners stand out of the core only below the corner circle (a core of
         // 160 left the four corner prisms not built, naming no value); just inside it builds.
         {.values = "IVSYZDKT",
