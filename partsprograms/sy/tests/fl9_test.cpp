@@ -71,6 +71,14 @@ std::vector<Row> rows() {
                      .code = 21,
                      .at = kBelow,
                      .extents = kEnd});
+    // Flats of 143 lie inside the hub circle 260 up to their corners (error 86 in the 2D interface
+    // once the corners stayed square): the hub circle must meet them short of the corners.
+    r.push_back({.values = "IVSYFL9KT",
+                 .label = "narrowflats",
+                 .changes = "V(12) = 143",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub circle V37 = 260 must be below 1.4142 V12 = 202.233"});
     r.push_back({.values = "IVSYFL9KT",
                  .label = "corners0",
                  .changes = "V(11) = 0",
