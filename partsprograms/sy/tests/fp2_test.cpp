@@ -209,6 +209,18 @@ const parttest::Table kTable(
         refused("ribsatlugs", "V(22) = 42", 11,
                 "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
         {.values = "IVSYFP2KT", .label = "ribs39.5", .changes = "V(22) = 39.5", .code = 61, .at = kInfo},
+        // A notch line 3.5 from the base's end leaves the lug's inner edge too short for the plans'
+        // fillets: views 3 and 6 refused it while the models and views 2 and 4 drew it; every code
+        // refuses it now.
+        {.values = "IVSYFP2KT-shortnotch",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75 to the base's end V(12)/2 = "
+                  "125.25 is 3.81277 long"},
+        {.values = "IVSYFP2KT-shortnotch",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75"},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
