@@ -133,9 +133,12 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     }
     const int32_t corner = polygonSurface(prism);
     int32_t stepSection = 0;
-    if (step)
+    // An end section as long as L2 leaves the step no length: the section runs from the bar's end.
+    if (step && xs > *L1)
         stepSection = polygonSurface(
             {A3, pt(*L1, -*D3 / 2, 0), pt(xs, -*D3 / 2, 0), pt(xs, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
+    else if (step)
+        stepSection = polygonSurface({A3, pt(*L1, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
     const int32_t AX = axis(B, {1, 0, 0});
 
     surfaceStyle(styleName);
