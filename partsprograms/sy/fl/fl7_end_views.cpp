@@ -258,15 +258,21 @@ void rear(const Rear& v, bool small, const char*) {
         double d = v.S18;
         SIL_CIRCLE(&w, &f, &p, &d);
     }
-    const int32_t H = at(v.O, v.hx(), v.hy()), VH = normalAt(H);
-    const int32_t C20a = circle(v.S20 / 2, Zp), C20b = circle(v.S20 / 2, Zm), C38 = circle(v.S38, VH);
-    const int32_t Y1 = draw2d::crossing(C20a, C38), Y2 = draw2d::crossing(C20b, C38), Y3 = turned(Y2, v.O, -90);
     const int32_t L = at(v.O, v.S25 / 2 * std::sin(v.S34 * kRad), v.S25 / 2 * std::cos(v.S34 * kRad));
-    const int32_t G1 = draw2d::openGroup();
-    arc(v.S38, Y1, Y2, VH);
-    arc(v.S20 / 2, Y1, Y3, Zm);
-    closeGroup(G1);
-    std::vector<int32_t> ids = fourOf(G1, v.O, -90);
+    std::vector<int32_t> ids;
+    if (v.S12 / 2 + v.S38 > v.S20 / 2) {
+        const int32_t H = at(v.O, v.hx(), v.hy()), VH = normalAt(H);
+        const int32_t C20a = circle(v.S20 / 2, Zp), C20b = circle(v.S20 / 2, Zm), C38 = circle(v.S38, VH);
+        const int32_t Y1 = draw2d::crossing(C20a, C38), Y2 = draw2d::crossing(C20b, C38), Y3 = turned(Y2, v.O, -90);
+        const int32_t G1 = draw2d::openGroup();
+        arc(v.S38, Y1, Y2, VH);
+        arc(v.S20 / 2, Y1, Y3, Zm);
+        closeGroup(G1);
+        ids = fourOf(G1, v.O, -90);
+    } else {
+        // Ears that end within the disc's rim leave its outline a whole circle.
+        ids.push_back(circle(v.S20 / 2, Zm));
+    }
     TurnSystem(-v.S34, 0, 0);
     int32_t l = L, both = 2, f = v.F, w = v.W, two = 2, T1 = 0;
     double dc = v.S27, dn = 0.85 * v.S27;

@@ -14,8 +14,8 @@ namespace tivrend::sy {
 namespace {
 
 // What the values keep for the views to close: in every view (the flange's shape) the hole circle
-// inside the notched disc and the disc's rim within the rear ears about the holes, and in the views
-// that draw them the pieces of some size.
+// inside the notched disc, and in the views that draw them the pieces of some size (rear ears
+// ending within the disc's rim leave its outline a whole circle).
 const ValueRule kFl7Rules[] = {
     {11, "the lugs' end radius", '>', "0.001", InViews({2})},
     {12, "the hole circle", '>', "0", InViews({2})},
@@ -25,7 +25,6 @@ const ValueRule kFl7Rules[] = {
     {16, "the inclined bore", '>', "0", InViews({3, 5})},
     {18, "the flange", '>', "0", InViews({2, 7})},
     {20, "the notched disc", '>', "0.001", InViews({2, 7})},
-    {20, "the notched disc", '<', "V(12) + 2 V(38) + 0.001"},
     {25, "the lug centres' circle", '>', "0.001", InViews({2})},
     {27, "the threaded holes", '>', "0", InViews({7})},
     {30, "the bore ellipse", '>', "0", InViews({3, 5})},

@@ -12,9 +12,9 @@
 namespace tivrend::sy {
 
 // Each side of the flange runs from a bulge (the circle S36) out to a corner chamfer (on the circle
-// `chamfer`: S11 for the size 160, S43 for the others): the chamfer cuts the corner, and the bulge
-// meets the side nearer its middle. The front view's shape, which is the flange's: refused in every
-// view before anything is drawn.
+// `chamfer`: S11 for the size 160, S43 for the others) or, where that circle passes the corner, to
+// the square corner: the bulge meets the side nearer its middle. The front view's shape, which is
+// the flange's: refused in every view before anything is drawn.
 void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36);
 
 // Front view (2): S11 = 160 exactly (the lug circle S43 = 140 read as 165, and written back), and

@@ -4,6 +4,7 @@
 // in front of all the square flange with chamfered corners and bulges, its holes, the bore and the
 // main cross. Rear: the hub and the bore, then the threaded and the plain holes. The pieces repeat
 // by quarter turns about O, each copy made from the one before.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -134,19 +135,29 @@ struct Fl8Front {
     }
     // One quarter of the flange between +y and +x: bulge, top side, chamfer, right side, bulge;
     // turned three times, their contour a silhouette; the holes with centre lines turned by S38.
+    // The construction lines of the top side and the chamfers reach at least to the flange's
+    // corner (S12/2 both ways): a hub S19 narrower than the bulges or a chamfer nearer the centre
+    // than a quarter of its circle's diameter still meets the sides.
+    // A chamfers' circle that passes the flange's corner (2k >= S12) cuts nothing: the corner stays
+    // square, the sides meeting there.
     void flange(double c) const {
-        const double k = std::sqrt(chamfer * chamfer * 0.125), q = chamfer / 4;
+        const double k = std::sqrt(chamfer * chamfer * 0.125), q = std::max(chamfer / 4, S12 / 2);
+        const bool square = 2 * k >= S12;
         const int32_t V0 = normalAt(O);
-        const int32_t K1 = at(O, k, k), L3 = draw2d::line(K1, at(K1, -q, q)), L4 = draw2d::line(K1, at(K1, q, -q));
-        const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, S19 / 2, S12 / 2));
+        const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, std::max(S19, S12) / 2, S12 / 2));
         const int32_t L6 = draw2d::line(at(O, S12 / 2, 0), at(O, S12 / 2, S12 / 2));
-        const int32_t X3 = draw2d::crossing(L3, L5), X5 = draw2d::crossing(L4, L6);
+        int32_t X3 = at(O, S12 / 2, S12 / 2), X5 = X3;
+        if (!square) {
+            const int32_t K1 = at(O, k, k), L3 = draw2d::line(K1, at(K1, -q, q)), L4 = draw2d::line(K1, at(K1, q, -q));
+            X3 = draw2d::crossing(L3, L5);
+            X5 = draw2d::crossing(L4, L6);
+        }
         const int32_t C2 = circle(S36 / 2, V0), X4 = draw2d::crossing(C2, L5), X6 = draw2d::crossing(C2, L6);
         const int32_t B1 = at(O, 0, S36 / 2), B2 = at(O, S36 / 2, 0), H1 = at(O, c, c);
         const int32_t G4 = draw2d::openGroup();
         arc(S36 / 2, X4, B1, V0);
         draw2d::line(X4, X3);
-        draw2d::line(X3, X5);
+        if (!square) draw2d::line(X3, X5);
         arc(S36 / 2, B2, X6, V0);
         draw2d::line(X5, X6);
         closeGroup(G4);
@@ -216,13 +227,16 @@ void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36) {
     const char* routine = own ? "IVSYFL8KT_VIEW2" : "IVSYFL8KT_VIEW2_B";
     const std::string circle = std::string("the chamfers' circle V(") + (own ? "11" : "43") + ") = " + Num(chamfer);
     const double side = S12 / 2, corner = chamfer * std::sqrt(0.5) - side;
-    if (!(corner < side))
-        Refuse(routine, circle + " must be below 1.4142 V(12) = " + Num(std::sqrt(2.0) * S12) +
-                            ": the chamfers cut the flange's corners");
     const double bulge = std::sqrt(S36 * S36 / 4 - side * side);
-    if (!(bulge < corner))
-        Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must meet the flange's sides V(12) = " +
-                            Num(S12) + " nearer their middle than " + circle);
+    if (corner < side) {
+        if (!(bulge < corner))
+            Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must meet the flange's sides V(12) = " +
+                                Num(S12) + " nearer their middle than " + circle);
+    } else if (!(bulge < side)) {
+        // The chamfers cut nothing: the bulges meet the sides short of the square corners.
+        Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must be below 1.4142 V(12) = " +
+                            Num(std::sqrt(2.0) * S12) + ", where it meets the flange's sides short of its corners");
+    }
 }
 
 }  // namespace tivrend::sy

@@ -90,15 +90,21 @@ struct Fl9Front {
     }
 
     // A quarter of the hub section in the first quadrant (hub circle, flat, chamfer, flat, hub
-    // circle) and three copies, their contour a silhouette; then the holes or the notches.
+    // circle) and three copies, their contour a silhouette; then the holes or the notches. An
+    // across-corner size V11 of sqrt(2) V12 or more cuts no chamfer: the flats meet at the corner.
     void hubAndHoles() const {
-        const double k = std::sqrt(V11 * V11 / 8), q = V11 / 4;
-        const int32_t K0 = at(R, k, k), K1 = at(R, k - q, k + q), K2 = at(R, k + q, k - q);
         const int32_t LY = draw2d::line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
         const int32_t LX = draw2d::line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
-        const int32_t LK1 = draw2d::line(K0, K1), LK2 = draw2d::line(K0, K2), Z = normalAt(R), CH3 = circle(V37 / 2, Z);
-        const int32_t X1 = draw2d::crossing(LK1, LY), X2 = draw2d::crossing(CH3, LY), X3 = draw2d::crossing(LK2, LX),
-                      X4 = draw2d::crossing(CH3, LX);
+        const int32_t Z = normalAt(R), CH3 = circle(V37 / 2, Z);
+        const bool chamfered = V11 < std::sqrt(2.0) * V12;
+        int32_t X1 = at(R, V12 / 2, V12 / 2), X3 = X1;
+        if (chamfered) {
+            const double k = std::sqrt(V11 * V11 / 8), q = V11 / 4;
+            const int32_t K0 = at(R, k, k), K1 = at(R, k - q, k + q), K2 = at(R, k + q, k - q);
+            X1 = draw2d::crossing(draw2d::line(K0, K1), LY);
+            X3 = draw2d::crossing(draw2d::line(K0, K2), LX);
+        }
+        const int32_t X2 = draw2d::crossing(CH3, LY), X4 = draw2d::crossing(CH3, LX);
         const int32_t Y0 = at(R, 0, V37 / 2), Y1 = at(R, V37 / 2, 0);
         int32_t CO = 0, COr = 0;
         if (notches) {
@@ -108,7 +114,7 @@ struct Fl9Front {
         const int32_t G4 = draw2d::openGroup();
         arc(V37 / 2, X2, Y0, Z);
         draw2d::line(X2, X1);
-        draw2d::line(X1, X3);
+        if (chamfered) draw2d::line(X1, X3);
         arc(V37 / 2, Y1, X4, Z);
         draw2d::line(X3, X4);
         closeGroup(G4);

@@ -16,16 +16,19 @@ namespace tivrend::sy {
 namespace {
 
 // The front view's hub section: the square V12 whose corners are cut by chamfer lines touching the
-// circle V11 at 45 degrees, between flats that the hub circle V37 meets. Each chamfer must meet
-// its flats between the hub circle and the square's corner: the hub's shape, refused in every view
-// before anything is drawn.
+// circle V11 at 45 degrees (none from sqrt(2) V12 on: the corners stay square), between flats that
+// the hub circle V37 meets short of the corners. Each chamfer must meet its flats beyond the hub
+// circle: the hub's shape, refused in every view before anything is drawn.
 void refuseHubChamfer(const Request& r, const char* routine) {
     const double half = r.V(12) / 2, onFlat = std::sqrt(std::max(0.0, r.V(37) * r.V(37) / 4 - half * half));
-    const double lo = std::sqrt(2.0) * (half + onFlat), hi = std::sqrt(2.0) * r.V(12);
-    if (!(r.V(11) > lo && r.V(11) < hi))
-        Refuse(routine, "the hub's across-corner size V11 = " + Num(r.V(11)) + " must lie between " + Num(lo) +
-                            " and " + Num(hi) + ", where its chamfers meet the flats V12 = " + Num(r.V(12)) +
-                            " between the hub circle V37 = " + Num(r.V(37)) + " and the corners");
+    if (!(onFlat < half))
+        Refuse(routine, "the hub circle V37 = " + Num(r.V(37)) + " must be below 1.4142 V12 = " +
+                            Num(std::sqrt(2.0) * r.V(12)) + ", where it meets the flats V12 short of their corners");
+    const double lo = std::sqrt(2.0) * (half + onFlat);
+    if (!(r.V(11) > lo))
+        Refuse(routine, "the hub's across-corner size V11 = " + Num(r.V(11)) + " must be above " + Num(lo) +
+                            ", where its chamfers meet the flats V12 = " + Num(r.V(12)) +
+                            " beyond the hub circle V37 = " + Num(r.V(37)));
 }
 
 // The bosses V33 about the circle V13 stand out of the hub circle V37: their flanks, where the outer

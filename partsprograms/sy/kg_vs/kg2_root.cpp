@@ -26,9 +26,6 @@ const ValueRule kKg2Rules[] = {
     {11, "the flange's width", '>', "0.001", InViews({1})},
     {12, "the housing's height", '>', "0", InViews({1})},
     {12, "the housing's height", '<', "V(16) + V(18)"},
-    // The flattened shaft piece runs from three screw heads' heights V(62) past the housing's front
-    // face to the shaft end's start V(21) - V(29): of no length it is not built.
-    {32, "the housing's length", '<', "V(21) - V(29) - 3 V(62)"},
     {16, "the axis's height", '>', "0.001", InViews({2})},
     {17, "the shaft", '>', "0", InViews({4, 5})},
     {18, "the pads' top", '>', "0.001", InViews({2})},

@@ -113,9 +113,18 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         surfaceStyle(kBody);
         m.add("side plate -z", extrude(otherPlate, D3, V(PlateTop) + V(FlatDepth)));
         if (kind.shaftPiece) {
-            surfaceStyle(kBody);
+            // From the shaft end's start back to three screw heads' heights past the housing's
+            // front face: where the heads reach the shaft end, the piece has no length and is left out.
             const double length = V(TotalLength) - hl - V(ShaftEndLength) - 3.0 * V(ScrewHeadHeight);
-            m.add("shaft piece", extrude(shaftPiece, {-1, 0, 0}, length));
+            if (length > 0.001) {
+                surfaceStyle(kBody);
+                m.add("shaft piece", extrude(shaftPiece, {-1, 0, 0}, length));
+            } else {
+                optionalPiece("the shaft piece",
+                              "V(32) + 3 V(62) = " + Num(hl + 3.0 * V(ScrewHeadHeight)) +
+                                  " reaches the shaft end's start V(21) - V(29) = " + Num(s),
+                              [] { return 0; });
+            }
         }
     };
     if (kind.detailed) {

@@ -25,6 +25,11 @@ struct Values {
 // drawn or built (views 3 and 6, both models).
 void checkOpening(const char* routine, const Values& v);
 
+// The plans' notch corners: the lug's inner edge from the notch line to the base's end long enough
+// for the notch's fillet V(29) and the base's V(28), the lug's end for the base's. Views 3 and 6 draw
+// them; checked in every code before anything is drawn or built, so that a size has one answer.
+void checkNotchCorner(const char* routine, const Values& v);
+
 // What the models' bases need of the values, checked in every code before anything is drawn or
 // built: the detailed base's slanted edge clear of the bolt holes and meeting the lugs' ends at an
 // angle its fillet takes, the lugs' sides long enough for their fillets, the simplified base's

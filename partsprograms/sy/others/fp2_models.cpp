@@ -179,6 +179,36 @@ void checkSlantClearsHole(const Values& v) {
                                         " degrees, too sharp for the fillet V(28) = " + Num(v.BaseRadius));
 }
 
+// The bolt hole V(17) at V(18), V(23)/2 lies inside its lug, clear of each of its sides (the lug's
+// face is cut with the hole inside its outline; a hole across a side left every lug and the base
+// unbuilt, naming no value): its end at the base's end V(12)/2 from V(13)/2 to V(14)/2, its inner
+// flank to the notch V(15)/2 at the lugs' start V(19)/2, its sides along the notch and the base's
+// width to its inner end V(20)/2, and its outer side from V(11)/2 back to V(13)/2.
+void checkHoleInLug(const Values& v) {
+    struct Side {
+        const char* name;
+        double xa, za, xb, zb;
+    };
+    const double bl = 0.5 * v.BaseLength, ls = 0.5 * v.LugStart, le = 0.5 * v.LugEnd, bw = 0.5 * v.BaseWidth;
+    const double nw = 0.5 * v.NotchWidth, lo = 0.5 * v.LugSpanOuter, li = 0.5 * v.LugSpanInner;
+    const double hx = -v.HoleOffsetX, hz = -0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia;
+    const Side sides[] = {{"end V(12)/2", -lo, -bl, -li, -bl},
+                          {"inner flank from V(14)/2 to V(15)/2", -li, -bl, -nw, -ls},
+                          {"side along the notch V(15)/2", -nw, -ls, -nw, -le},
+                          {"inner end V(20)/2", -nw, -le, -bw, -le},
+                          {"side along the base's width V(11)/2", -bw, -le, -bw, -ls},
+                          {"outer side from V(11)/2 to V(13)/2", -bw, -ls, -lo, -bl}};
+    for (const Side& e : sides) {
+        const double ex = e.xb - e.xa, ez = e.zb - e.za, e2 = ex * ex + ez * ez;
+        const double t = e2 > 0 ? std::clamp(((hx - e.xa) * ex + (hz - e.za) * ez) / e2, 0.0, 1.0) : 0.0;
+        const double d = std::hypot(hx - (e.xa + t * ex), hz - (e.za + t * ez));
+        if (!(d > r))
+            Refuse("IVSYFP2KT", "the bolt hole V(17) = " + Num(v.BoreDia) + " at V(18) = " + Num(v.HoleOffsetX) +
+                                    ", V(23)/2 = " + Num(-hz) + " lies " + Num(d) + " from the lug's " + e.name +
+                                    ": it must lie inside the lug, clear of its sides");
+    }
+}
+
 // The lug's inner end and outer side between its start and its end, (V(19) - V(20))/2 long, are
 // rounded by V(28) at the end's square corners: a longer radius crosses the start's corner and the
 // lugs are not built.
@@ -287,6 +317,7 @@ void model13(const Values& v) {
 }
 
 void checkShape(const Values& v) {
+    checkHoleInLug(v);
     checkSlantClearsHole(v);
     checkLugSide(v);
     checkBaseHoles(v);

@@ -79,6 +79,7 @@ bool handOver(const Request& r) {
     CheckValueRules("IVSYFP2KT", r.v, r.view, kFp2Rules);
     const Values v = valuesOf(r);
     checkShape(v);
+    checkNotchCorner("IVSYFP2KT", v);
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
     case 1:

@@ -95,6 +95,8 @@ int32_t fourQuarters(std::vector<int32_t> quarter, int32_t first, int32_t second
     return g;
 }
 
+}  // namespace
+
 // The lug's inner edge from the notch line (X, at V(27)/2) to the base's end (S2, at V(12)/2)
 // holds the notch's fillet V(29) at X and the base's fillet V(28) at S2 (each taking r / tan of
 // half its corner's angle), and the lug's end S2-S3 the base's fillet: a notch line close to the
@@ -119,8 +121,6 @@ void checkNotchCorner(const char* routine, const Values& v) {
                             " and the base's fillet V(28) = " + Num(v.BaseRadius) + ", which take " + Num(takeX) +
                             " and " + Num(takeS2));
 }
-
-}  // namespace
 
 void checkOpening(const char* routine, const Values& v) {
     // Each rounded corner of the octagon takes OpeningRadius * tan(22.5 degrees) of both its sides:
@@ -210,7 +210,6 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
 
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkOpening("IVSYFP2KT_VIEW3", v);
-    checkNotchCorner("IVSYFP2KT_VIEW3", v);
     draw2d::setDefaults(F, W);
     const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, -0.5 * v.BaseMidLength);
     const Plan p = planPoints(B, v, M2);
@@ -244,7 +243,6 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
 
 void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkOpening("IVSYFP2KT_VIEW6", v);
-    checkNotchCorner("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
     const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;

@@ -20,7 +20,7 @@ namespace {
 // What the values keep for the views and model to close, the part's shape in every code and the
 // pieces of some size in the codes that draw or build them: the recess inside the plate and the window inside the
 // recess, the arms' span inside the plate, the arms' outer width beyond the recess (view 7), the plate's edge radius
-// below half its thickness, the arms inside the holes' pitch, and the model's pieces of some size
+// below half its thickness, and the model's pieces of some size
 // (a recess or arms of width 0 are none), the plate, its window and thickness of some size in the
 // views that draw them, the holes along apart (at a pitch of 0 they are one), and the arms' end
 // fillets, 0.6 V(22) each, on the arms' end with some straight end between them.
@@ -28,10 +28,11 @@ const ValueRule kFpRules[] = {
     {11, "the plate's width", '>', "0", InViews({2, 7})},
     {12, "the plate's length", '>', "0", InViews({2, 7})},
     {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
-    // The two fillets take 1.2 V(22) of the end; the model's plate halves need 0.3 V(22) of straight
-    // end between them to close (at V(21) = 7.49 with V(22) = 5 the lower half was not built, at 7.5
-    // it builds).
-    {22, "the arms' end radius", '<', "V(21)/1.5 + 0.001", InViews({1}), false, 21},
+    // The model rounds each arm's end V(21) wide by 0.6 V(21) at its inner corner and 0.6 V(22) at its
+    // outer one: the two fillets fit on the end only for V(22) up to V(21)/1.5 (at V(21) = 7.49 with
+    // V(22) = 5 the lower half was not built, at 7.5 it builds). The arms' shape, held in every code
+    // so that a size has one answer (view 7 draws its arm ends otherwise).
+    {22, "the arms' end radius", '<', "V(21)/1.5 + 0.001", 0, false, 21},
     {25, "the plate's thickness", '>', "0", InViews({5})},
     {28, "the window's width", '>', "0", InViews({2, 7})},
     {31, "the window's length", '>', "0", InViews({2, 7})},
@@ -40,12 +41,15 @@ const ValueRule kFpRules[] = {
     {14, "the recess's width", '<', "V(11)"},
     {15, "the recess's length", '>', "0", InViews({1})},
     {15, "the recess's length", '<', "V(12)"},
-    {18, "the arms' span", '<', "V(11)"},
+    // The model's arms run along the length, V(18)/2 + V(22) either side of the plate's centre.
+    {18, "the arms' span", '<', "V(12) - 2 V(22)"},
     {19, "the holes", '>', "0", InViews({2, 7})},
     {19, "the holes", '>', "0.001", InViews({1})},
     {21, "the arms", '>', "0", InViews({7})},
     {21, "the arms", '>', "0.001", InViews({1}), true},
-    {21, "the arms", '<', "V(13)/2 - V(14)/2"},
+    // The model's arms and view 7's inside the plate's width.
+    {21, "the arms", '<', "V(11)/2 - V(14)/2"},
+    {32, "the arms' outer width", '<', "V(11)"},
     {24, "the plate's edge radius", '>', "0.001", InViews({1})},
     {24, "the plate's edge radius", '<', "V(25)/2"},
     {25, "the plate's thickness", '>', "0.001", InViews({1})},
@@ -53,8 +57,15 @@ const ValueRule kFpRules[] = {
     {30, "the bars' length", '>', "0.001", InViews({1})},
     {31, "the window's length", '>', "0.001", InViews({1})},
     {31, "the window's length", '<', "V(15)"},
+    // The model cuts its window V(31) square through the upper layers and leaves the lower half's
+    // recess open under it: the window must lie inside the recess across too, within its arms'
+    // outer sides (wider, the lower half closed it along them).
+    {31, "the window's length", '<', "V(14) + 2 V(21)"},
     {32, "the arms' outer width", '>', "0.001", InViews({7})},
-    {32, "the arms' outer width", '<', "V(13)"},
+    // View 7 rounds each arm's end by V(22) between its arc of radius V(21) about (V(14)/2 + V(21),
+    // V(17)) and its flank at V(32)/2: the fillet meets both while the flank lies within V(21) + 2 V(22)
+    // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
+    {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
     // The model's plate carries its holes through its top face, the plate inset by its rounded edge
     // V(24) all round: a hole reaching into the rounded edge would leave the edge uncut.
@@ -62,8 +73,35 @@ const ValueRule kFpRules[] = {
     {16, "the holes' pitch along", '<', "V(12) - 2 V(24) - V(19)"},
 };
 
+// The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
+// leaves the model's lower half without a face, and view 7 draws the recess through it): each clears
+// them across, its outer sides inside the holes' pitch V(13) less a hole, or along, its ends inside
+// V(16) less a hole. The recess's middle V(14) by V(15), the model's arms from V(14)/2 to V(14)/2 +
+// V(21) across and V(18)/2 + V(22) either side along, and view 7's arms out to V(32)/2 across and
+// over V(17) along; held in every code, so that a size has one answer.
+void refuseRecessOnHoles(const Request& r) {
+    struct Piece {
+        const char *name, *across;
+        double acrossValue;
+        const char* along;
+        double alongValue;
+    };
+    const double HW = r.V(13) - r.V(19), HL = r.V(16) - r.V(19);
+    const Piece pieces[] = {
+        {"the recess's middle", "V(14)", r.V(14), "V(15)", r.V(15)},
+        {"the model's arms", "V(14) + 2 V(21)", r.V(14) + 2 * r.V(21), "V(18) + 2 V(22)", r.V(18) + 2 * r.V(22)},
+        {"the arms of the plan from below", "V(32)", r.V(32), "V(17)", r.V(17)},
+    };
+    for (const Piece& p : pieces)
+        if (!(p.acrossValue < HW || p.alongValue < HL))
+            Refuse("IVSYFPKT", std::string(p.name) + " reach the holes V(19) = " + Num(r.V(19)) + ": " + p.across +
+                                   " = " + Num(p.acrossValue) + " must be below V(13) - V(19) = " + Num(HW) + ", or " +
+                                   p.along + " = " + Num(p.alongValue) + " below V(16) - V(19) = " + Num(HL));
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
+    refuseRecessOnHoles(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);

@@ -22,17 +22,14 @@ namespace {
 
 using namespace tivrend::build3d;
 
-// The corner prism's lines meet both circles only for B1 <= D1, D2, and the kernel finds no
-// crossing when the whole line lies inside the corner circle (B1 * sqrt(5) < D2). The corners stand
+// A corner circle past the flats' corner leaves the corner square, flats beyond the core leave it
+// inside the rounded square. The corners stand
 // out of the core only while the core circle D1 is below the corner circle D2 (as in the
 // simplified model; at D1 = D2 the prisms have no thickness and were not built).
-void checkDetailed(double D2, double B1, double D1) {
+void checkDetailed(double D2, double D1) {
     if (!(D1 < D2))
         Refuse("IVSYZDKT_VIEW11",
                "the core circle D1 = " + Num(D1) + " must be below the corner circle D2 = " + Num(D2));
-    if (!(B1 * std::sqrt(5.0) >= D2 && B1 <= D1 && B1 <= D2))
-        Refuse("IVSYZDKT_VIEW11", "the flats B1 = " + Num(B1) + " must lie between D2/sqrt(5) = " +
-                                      Num(D2 / std::sqrt(5.0)) + " and D1 = " + Num(D1) + ", at most D2 = " + Num(D2));
 }
 
 // The rounded bar needs s = sqrt(r² - R²) real; a corner circle beyond the square's corners
@@ -113,16 +110,35 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     const int32_t PL = A2P_3_PNT(&Bc, &X1, &Z1, &cad);
     const int32_t C1 = circle(R, PL, 0), C2 = circle(r, PL, 0);
     const int32_t La = build3d::line(pt(0, 0, w), pt(0, *B1, w)), Lb = build3d::line(pt(0, w, 0), pt(0, w, *B1));
-    const int32_t K1 = build3d::crossing(Lb, C1), K2 = build3d::crossing(Lb, C2), K3 = build3d::crossing(La, C2),
-                  K4 = build3d::crossing(La, C1);
     const bool step = *D3 > 0;
 
     const int32_t core = polygonSurface({B, A1, A2, A3});
-    const int32_t corner = polygonSurface({K1, K2, K3, K4});
+    // The corner prism from the flat y = w round the corner to the flat z = w. A corner circle that
+    // reaches the flats' corner (D2 >= sqrt(2) B1) rounds nothing off: the prism keeps the square's
+    // corner, as the simplified bar does. Flats at or beyond the core take the prism in to the
+    // axis, the quadrant of the rounded square (the core inside it); else it ends on the core.
+    const bool inside = zdCoreInside(w, R);
+    std::vector<int32_t> prism{inside ? pt(0, w, 0) : build3d::crossing(Lb, C1)};
+    if (zdSquareCorner(w, r)) {
+        prism.push_back(pt(0, w, w));
+    } else {
+        prism.push_back(build3d::crossing(Lb, C2));
+        prism.push_back(build3d::crossing(La, C2));
+    }
+    if (inside) {
+        prism.push_back(pt(0, 0, w));
+        prism.push_back(B);
+    } else {
+        prism.push_back(build3d::crossing(La, C1));
+    }
+    const int32_t corner = polygonSurface(prism);
     int32_t stepSection = 0;
-    if (step)
+    // An end section as long as L2 leaves the step no length: the section runs from the bar's end.
+    if (step && xs > *L1)
         stepSection = polygonSurface(
             {A3, pt(*L1, -*D3 / 2, 0), pt(xs, -*D3 / 2, 0), pt(xs, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
+    else if (step)
+        stepSection = polygonSurface({A3, pt(*L1, -*D4 / 2, 0), pt(xe, -*D4 / 2, 0), pt(xe, 0, 0)});
     const int32_t AX = axis(B, {1, 0, 0});
 
     surfaceStyle(styleName);
@@ -171,7 +187,7 @@ int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double*
 
 void IVSYZDKT_VIEW11(int32_t* origin, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
                      double* L2, double* L3) {
-    checkDetailed(*D2, *B1, *D1);
+    checkDetailed(*D2, *D1);
     const std::string style = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYZDKT ", [&](std::string* missing) {
         int32_t P = at(*origin, {0, 0, 0});

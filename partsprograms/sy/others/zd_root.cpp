@@ -18,9 +18,9 @@ namespace {
 // building it concerns: the end section within the step's length, and the pieces of some size (a
 // step or end section of 0 is none).
 const ValueRule kZdRules[] = {
-    // The flats lie inside the core circle: flats as wide as it leave the end views' outline arcs
-    // between them of no length (error 97 in SORT_EL); every code refuses the same.
-    {12, "the flats", '<', "V(13)"},
+    // The flats cut the corner circle (at or beyond it they would be none, the bar round); flats at
+    // or beyond the core circle leave it inside the rounded square. Every code refuses the same.
+    {12, "the flats", '<', "V(11)"},
     // The corners stand out of the core only while the core circle is below the corner circle, as
     // both models build them; every code refuses the same.
     {13, "the core circle", '<', "V(11)"},
@@ -30,11 +30,15 @@ const ValueRule kZdRules[] = {
     {16, "the bar's length", '>', "0.001", InViews({1})},
     {17, "the step's length", '>', "0.001", InViews({1})},
     {18, "the end section's length", '>', "0.001", InViews({1}), true},
-    {18, "the end section's length", '<', "V(17)", InViews({1})},
 };
 
 bool zdHandOver(const Request& r) {
     CheckValueRules("IVSYZDKT", r.v, r.view, kZdRules);
+    // The end section lies within the step's length (as long as it, the step has none); every code
+    // refuses the same.
+    if (r.V(14) != 0 && !(r.V(18) <= r.V(17)))
+        Refuse("IVSYZDKT", "the end section's length V(18) = " + Num(r.V(18)) +
+                               " must be at most the step's length V(17) = " + Num(r.V(17)));
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *D2 = c.v.at(11), *B1 = c.v.at(12), *D1 = c.v.at(13), *D3 = c.v.at(14), *D4 = c.v.at(15);

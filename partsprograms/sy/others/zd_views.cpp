@@ -19,13 +19,12 @@ namespace {
 using namespace tivrend::draw2d;
 
 // The crossings of every view: the flats must meet both circles, and the construction line of
-// length D1 must reach the corner circle.
+// length D1 must reach the corner circle where it rounds the corner.
 void checkSection(const char* routine, double D1, double D2, double B1) {
     const double w = B1 / 2, r = D2 / 2;
-    if (!(B1 > 0 && B1 <= D1 && B1 <= D2))
-        Refuse(routine, "the flats B1 = " + Num(B1) + " must be wider than 0 and at most D1 = " + Num(D1) +
-                            " and D2 = " + Num(D2));
-    if (!(std::sqrt(r * r - w * w) <= D1))
+    if (!(B1 > 0 && B1 < D2))
+        Refuse(routine, "the flats B1 = " + Num(B1) + " must be wider than 0 and below D2 = " + Num(D2));
+    if (!zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
         Refuse(routine, "the corner circle D2 = " + Num(D2) + " reaches beyond D1 = " + Num(D1) +
                             " along the flats B1 = " + Num(B1));
 }
@@ -71,24 +70,33 @@ int32_t contourOf(std::vector<int32_t> ids) {
 // their outline as silhouette, not yet fixed.
 std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
     const int32_t H2 = at(O, 0, -s.w), Lh = draw2d::line(at(O, -D1, -s.w), H2);
-    const int32_t J1 = draw2d::crossing(s.Lv, s.K2), J2 = draw2d::crossing(Lh, s.K2);
-    const int32_t J3 = draw2d::crossing(s.Lv, s.K1), J4 = draw2d::crossing(Lh, s.K1);
+    const bool square = zdSquareCorner(s.w, s.r);
+    const int32_t J1 = square ? at(O, -s.w, -s.w) : draw2d::crossing(s.Lv, s.K2);
+    const int32_t J2 = square ? J1 : draw2d::crossing(Lh, s.K2);
+    // Flats beyond the core run on to the axes, no core arc between them.
+    const bool inside = zdCoreInside(s.w, s.R);
+    const int32_t J3 = inside ? at(O, -s.w, 0) : draw2d::crossing(s.Lv, s.K1);
+    const int32_t J4 = inside ? H2 : draw2d::crossing(Lh, s.K1);
     const int32_t T1 = at(O, 0, -s.R), T2 = at(O, -s.R, 0);
     const int32_t Mx = draw2d::line(s.C, at(O, -s.w, 0)), My = draw2d::line(s.C, H2);
     const int32_t G = draw2d::openGroup();
     draw2d::line(J1, J3);
     draw2d::line(J2, J4);
-    arc(s.r, J1, J2, s.Z);
-    arc(s.R, J4, T1, s.Z);
-    arc(s.R, T2, J3, s.Z);
+    if (!square) arc(s.r, J1, J2, s.Z);
+    if (!inside) {
+        arc(s.R, J4, T1, s.Z);
+        arc(s.R, T2, J3, s.Z);
+    }
     closeGroup(G);
     const int32_t N1 = mirror(G, Mx), N2 = mirror(G, My), N3 = mirror(N1, My);
     silhouette(contourOf({G, N1, N2, N3}));
     return {G, N1, N2, N3};
 }
 
-void centreCross(int32_t C, double r) {
-    int32_t c = C, mode = 2, font = kCentreFont, width = kCentreWidth;
+// The centre cross to the section's outer reach: the corner circle, or the square corner it passes.
+void centreCross(const Section& s) {
+    double r = zdSquareCorner(s.w, s.r) ? std::sqrt(2.0) * s.w : s.r;
+    int32_t c = s.C, mode = 2, font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&c, &r, &r, &mode, &font, &width);
 }
 
@@ -101,10 +109,14 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     if (step && *D4 == 0.0) Refuse("IVSYZDKT_VIEW236", "the step D3 = " + Num(*D3) + " needs an end section D4");
     const int32_t O = *point, W = *width, F = *font;
     const Section s = startSection(W, F, O, *D1, *D2, *B1);
-    const double y1 = yOf(draw2d::crossing(s.Lv, s.K2)), y2 = yOf(draw2d::crossing(s.Lv, s.K1));
+    // A square corner's edge lies on the flat's, drawn once. Flats beyond the core make the outline
+    // themselves, and no core bulges between them.
+    const bool square = zdSquareCorner(s.w, s.r), inside = zdCoreInside(s.w, s.R);
+    const double y1 = square ? -s.w : yOf(draw2d::crossing(s.Lv, s.K2));
+    const double y2 = inside ? 0.0 : yOf(draw2d::crossing(s.Lv, s.K1)), out = inside ? s.w : s.R;
     const double xs = *L1 + *L2 - *L3, xe = *L1 + *L2;
     auto pt = [O](double x, double y) { return at(O, x, y); };
-    const int32_t P1 = pt(0, -s.R), P2 = pt(*L1, -s.R), P3 = pt(0, -s.w), P4 = pt(*L1, -s.w);
+    const int32_t P1 = pt(0, -out), P2 = pt(*L1, -out), P3 = pt(0, -s.w), P4 = pt(*L1, -s.w);
     const int32_t P5 = pt(0, y1), P6 = pt(*L1, y1), P7 = pt(0, y2), P8 = pt(*L1, y2), P9 = pt(*L1, 0);
     const int32_t P10 = pt(*L1, -*D3 / 2), P11 = pt(xs, -*D3 / 2), P12 = pt(xs, -*D4 / 2);
     const int32_t P13 = pt(xe, -*D4 / 2), P14 = pt(xe, 0), P15 = pt(xs, 0);
@@ -128,11 +140,13 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     silhouette(contourOf({G1, M1}));
 
     const int32_t G2 = draw2d::openGroup();
-    draw2d::line(P3, P4);
-    draw2d::line(P5, P6);
-    setDefaultWidth(2);
-    draw2d::line(P7, P8);
-    setDefaultWidth(W);
+    if (!inside) draw2d::line(P3, P4);
+    if (!square) draw2d::line(P5, P6);
+    if (!inside) {
+        setDefaultWidth(2);
+        draw2d::line(P7, P8);
+        setDefaultWidth(W);
+    }
     if (step) {
         draw2d::line(P10, P9);
         draw2d::line(P12, P15);
@@ -149,7 +163,7 @@ void IVSYZDKT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* D1, d
     checkSection("IVSYZDKT_VIEW4", *D1, *D2, *B1);
     const Section s = startSection(*width, *font, *point, *D1, *D2, *B1);
     fixGroups(endSection(s, *point, *D1));
-    centreCross(s.C, s.r);
+    centreCross(s);
 }
 
 void IVSYZDKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1, double* D3,
@@ -169,7 +183,7 @@ void IVSYZDKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* D1, d
         groups.push_back(G5);
     }
     fixGroups(groups);
-    centreCross(s.C, s.r);
+    centreCross(s);
 }
 
 }  // namespace tivrend::sy

@@ -130,14 +130,15 @@ std::vector<Row> rows() {
                      .code = code,
                      .status = parttest::kRefused,
                      .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) = 110"});
-    // The rear view's ears of radius V(38) about the holes meet the disc's rim: at 440 it lay beyond
-    // them (an arc crossing failed); touching them (124) it still draws.
+    // The rear view's ears of radius V(38) about the holes end within a disc's rim of 440 (an arc
+    // crossing failed, then every code refused it): the outline is the rim's whole circle, 220
+    // about O; touching them (124) it draws too.
     r.push_back({.values = "IVSYFL7KT",
                  .label = "widedisc",
                  .changes = "V(20) = 440",
                  .code = 71,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: the notched disc V(20) = 440 must be below V(12) + 2 V(38) + 0.001 = 124.001"});
+                 .at = kBelow,
+                 .extents = parttest::Extents{-220, -220, 220, 220}});
     r.push_back({.values = "IVSYFL7KT", .label = "disc124", .changes = "V(20) = 124", .code = 71, .at = kBelow});
     return r;
 }

@@ -72,12 +72,12 @@ std::vector<Row> rows() {
           {"widelugends", "V(18) = 48", "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90"},
           {"steepweb", "V(42) = 60",
            "the web's rising edge V(42) = 60 degrees from V(39) = 55 over V(19)/2 = 55 must cross the upper lug's end"},
-          // A flange narrower than the chamfers' circle over sqrt 2 keeps its corners: the
-          // chamfer and the bulge met its sides beyond their construction (error 86 at 91.5, a
-          // broken outline at 100).
+          // A flange narrower than the chamfers' circle over sqrt 2 keeps its corners square (the
+          // chamfer and the bulge met its sides beyond their construction: error 86 at 91.5, a
+          // broken outline at 100); the bulges must still meet its sides short of the corners.
           {"narrowflange", "V(12) = 91.5",
-           "IVSYFL8KT_VIEW2: the chamfers' circle V(11) = 160 must be below 1.4142 V(12) = 129.401: the chamfers cut "
-           "the flange's corners"},
+           "IVSYFL8KT_VIEW2: the lug roots' circle V(36) = 130 must be below 1.4142 V(12) = 129.401, where it meets "
+           "the flange's sides short of its corners"},
           {"widelugcircle", "V(43) = 560",
            "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90 must cross the lower lug's "
            "end of radius V(18) = 12 on the lug circle V(43) = 560"}})
@@ -93,8 +93,8 @@ std::vector<Row> rows() {
          {std::tuple{"wideroots", "V(36) = 520", 31, "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
           {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"},
           {"narrowflange", "V(12) = 91.5", 41,
-           "IVSYFL8KT_VIEW2: the chamfers' circle V(11) = 160 must be below 1.4142 V(12) = 129.401: the chamfers cut "
-           "the flange's corners"}})
+           "IVSYFL8KT_VIEW2: the lug roots' circle V(36) = 130 must be below 1.4142 V(12) = 129.401, where it meets "
+           "the flange's sides short of its corners"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,
@@ -103,6 +103,16 @@ std::vector<Row> rows() {
                      .fault = std::string("IVSYFL8KT: ") + fault});
     r.push_back({.values = "IVSYFL8KT", .label = "web14", .changes = "V(42) = 14", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});
+    // Square corners: the size 160 on a flange 100 wide, and the other sizes' chamfers' circle V(43)
+    // of 180 past the corners of the flange 120.
+    for (int code : {21, 41})
+        r.push_back(
+            {.values = "IVSYFL8KT", .label = "flange100", .changes = "V(12) = 100", .code = code, .at = kBelow});
+    r.push_back({.values = "IVSYFL8KT",
+                 .label = "lugcircle180",
+                 .changes = "V(11) = 161\nV(43) = 180",
+                 .code = 21,
+                 .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL8KT", .code = 22, .status = kNotServed});
     // Ten times the size, the chamfer circle 1600 draws the front view of the other sizes, whole.

@@ -61,23 +61,31 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL9KT", .code = 81, .status = kNotServed, .at = kAtR});
     r.push_back({.values = "IVSYFL9KT", .code = 12, .status = kNotServed});
     r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
-    // The hub's across-corner size V11 is no chamfer: its chamfers meet the flats between the hub
-    // circle and the corners for V11 within 227.274 .. 353.553; outside (0 among them) refused.
-    r.push_back({.values = "IVSYFL9KT",
-                 .label = "corners353",
-                 .changes = "V(11) = 353",
-                 .code = 21,
-                 .at = kBelow,
-                 .extents = kEnd});
-    for (const char* v : {"0", "354"})
+    // The hub's across-corner size V11 is no chamfer: its chamfers meet the flats beyond the hub
+    // circle for V11 above 227.274; from 353.553 on they cut nothing and the corners stay square (354
+    // was refused in every view); below (0 among them) refused.
+    for (const char* v : {"353", "354", "500"})
         r.push_back({.values = "IVSYFL9KT",
                      .label = std::string("corners") + v,
                      .changes = std::string("V(11) = ") + v,
                      .code = 21,
-                     .status = parttest::kRefused,
-                     .fault = std::string("IVSYFL9KT: IVSYFL9KT_VIEW2: the hub's across-corner size V11 = ") + v +
-                              " must lie between 227.274 and 353.553, where its chamfers meet the flats V12 = 250 "
-                              "between the hub circle V37 = 260 and the corners"});
+                     .at = kBelow,
+                     .extents = kEnd});
+    // Flats of 143 lie inside the hub circle 260 up to their corners (error 86 in the 2D interface
+    // once the corners stayed square): the hub circle must meet them short of the corners.
+    r.push_back({.values = "IVSYFL9KT",
+                 .label = "narrowflats",
+                 .changes = "V(12) = 143",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub circle V37 = 260 must be below 1.4142 V12 = 202.233"});
+    r.push_back({.values = "IVSYFL9KT",
+                 .label = "corners0",
+                 .changes = "V(11) = 0",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub's across-corner size V11 = 0 must be above 227.274, "
+                          "where its chamfers meet the flats V12 = 250 beyond the hub circle V37 = 260"});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
     // or left a piece out without naming a value).
     r.push_back({.values = "IVSYFL9KT",

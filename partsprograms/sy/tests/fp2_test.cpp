@@ -209,6 +209,24 @@ const parttest::Table kTable(
         refused("ribsatlugs", "V(22) = 42", 11,
                 "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
         {.values = "IVSYFP2KT", .label = "ribs39.5", .changes = "V(22) = 39.5", .code = 61, .at = kInfo},
+        // A bolt hole 6.45 from the lug's outer side, radius 7, crossed it: every lug and the base
+        // were not built, naming no value, while the views drew the size; refused in every code.
+        refused("holeonlugside", "V(11) = 150\nV(13) = 140\nV(18) = 66", 11,
+                "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 66, V(23)/2 = 100 lies 6.44981 from the lug's outer "
+                "side from V(11)/2 to V(13)/2: it must lie inside the lug, clear of its sides"),
+        refused("holeonlugside", "V(11) = 150\nV(13) = 140\nV(18) = 66", 31, "IVSYFP2KT: the bolt hole V(17) = 14"),
+        // A notch line 3.5 from the base's end leaves the lug's inner edge too short for the plans'
+        // fillets: views 3 and 6 refused it while the models and views 2 and 4 drew it; every code
+        // refuses it now.
+        {.values = "IVSYFP2KT-shortnotch",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75 to the base's end V(12)/2 = "
+                  "125.25 is 3.81277 long"},
+        {.values = "IVSYFP2KT-shortnotch",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75"},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 

@@ -110,7 +110,28 @@ const parttest::Table kTable(
          .changes = "V(32) = 320",
          .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' outer width V(32) = 320 must be below V(13) = 100"},
+         .fault = "IVSYFPKT: the arms' outer width V(32) = 320 must be below V(11) = 120"},
+        // View 7's arms past the holes' pitch across draw where they end before the holes along
+        // (they were refused from V(13) = 100 on); their end fillets V(22) reach the flank up to 120
+        // (error 91 in ARCF2E there).
+        {.values = "IVSYFPKT", .label = "arms110", .changes = "V(32) = 110", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "arms120",
+         .changes = "V(32) = 120\nV(11) = 130",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the arms' outer width V(32) = 120 must be below V(14) + 4 V(21) + 4 V(22) = 120"},
+        // The model's arms run along the length: a span of 140 builds (refused by the width, 120); wide
+        // arms reach the holes only where they run past them along too.
+        {.values = "IVSYFPKT", .label = "span140", .changes = "V(18) = 140", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT", .label = "arms25", .changes = "V(21) = 25", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT",
+         .label = "armsonholes",
+         .changes = "V(21) = 25\nV(18) = 140",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the model's arms reach the holes V(19) = 9: V(14) + 2 V(21) = 110 must be below "
+                  "V(13) - V(19) = 91, or V(18) + 2 V(22) = 150 below V(16) - V(19) = 131"},
         // Sizes of 0 the plans and the side view draw a filleted outline of (the 2D interface failed
         // on the fillet, naming no value), holes along so close that they cut into each other, and
         // arms' end fillets wider than the arms' end (the kernel left the plate's layers out): each
@@ -169,6 +190,13 @@ const parttest::Table kTable(
          .code = 11,
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.5 + 0.001 = 6.66767"},
+        // The views refuse it too (view 7 drew V(22) = 7.5 that both models refused).
+        {.values = "IVSYFPKT",
+         .label = "armradius7.5",
+         .changes = "V(22) = 7.5",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the arms' end radius V(22) = 7.5 must be below V(21)/1.5 + 0.001 = 6.66767"},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
         // Arms 7.49 wide left the model's lower half unbuilt with an end radius of 5, naming no value;
         // 7.5 wide they build.
@@ -179,6 +207,14 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
+        // The detailed model's square window inside the recess across (a window of 90 in a recess
+        // 100 long, its arms' outer sides at 80, was built closed along them by the lower half).
+        {.values = "IVSYFPKT",
+         .label = "windowpastarms",
+         .changes = "V(31) = 90\nV(15) = 100",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window's length V(31) = 90 must be below V(14) + 2 V(21) = 80"},
         // The simplified model's window through the plate: of some width and inside the plate (the
         // kernel left the plate out); the detailed model does not read V(28).
         {.values = "IVSYFPKT",

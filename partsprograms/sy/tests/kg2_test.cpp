@@ -153,13 +153,16 @@ std::vector<parttest::Row> housingHeightRows() {
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
         // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
-        // no length ("the shaft piece was not built"): refused naming the rule.
+        // no length ("the shaft piece was not built", then refused in every code): left out, named,
+        // and the views draw the size.
         {.values = "IVSYKGKT2",
          .label = "noshaftpiece",
          .changes = "V(32) = 146",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYKGKT2: the housing's length V(32) = 146 must be below V(21) - V(29) - 3 V(62) = 146"},
+         .note = "left out the shaft piece (V(32) + 3 V(62) = 170 reaches the shaft end's start V(21) - V(29) = 170)",
+         .at = kBom,
+         .solids = 8 + 2 + 32},
+        {.values = "IVSYKGKT2", .label = "noshaftpiece", .changes = "V(32) = 146", .code = 21, .at = kA},
         // The model refuses it too: one answer for the size.
         {.values = "IVSYKGKT2",
          .label = "highhousing",

@@ -116,7 +116,12 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .code = 31,
          .status = parttest::kRefused,
          .fault = std::string(family) + ": the fillets V(64) = 10 must differ from V(23) + V(20) - V(32) = 10"},
-        {.values = family, .label = "padfilletsless", .changes = "V(32) = 130\nV(64) = 9.99", .code = 31, .at = kB},
+        // (The side plates 100 wide at their end leave the step to the shaft room for its fillets.)
+        {.values = family,
+         .label = "padfilletsless",
+         .changes = "V(32) = 130\nV(64) = 9.99\nV(30) = 100",
+         .code = 31,
+         .at = kB},
         // It rounds both ends of the pads' ends, 30 wide: fillets of 16 to 20 crossed there, half
         // the width failed in the 2D routine. And both ends of the upper pad's sides, V(20) long:
         // fillets of 5 crossed on sides of 9 (and of 0.001), failed on sides of 5.
@@ -132,7 +137,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .code = 31,
          .status = parttest::kRefused,
          .fault = std::string(family) + ": the fillets V(64) = 15 must be below V(19)/2 = 15"},
-        {.values = family, .label = "padfillets14", .changes = "V(64) = 14", .code = 31, .at = kB},
+        {.values = family, .label = "padfillets14", .changes = "V(64) = 14\nV(30) = 100", .code = 31, .at = kB},
         {.values = family,
          .label = "shortpad",
          .changes = "V(20) = 9",

@@ -29,6 +29,9 @@ const std::string kStyle = "solid_surface_deepskyblue4";
 const parttest::Extents kSide{-3, -20, 113, 20};
 const parttest::Extents kSideNoStep{-3, -20, 83, 20};
 const parttest::Extents kEnd{-25, -25, 25, 25};
+// A corner circle past the flats' corner: the section square, its cross to the corner 18 sqrt(2).
+const double kCornerReach = 18 * std::sqrt(2.0);
+const parttest::Extents kSquareEnd{-kCornerReach, -kCornerReach, kCornerReach, kCornerReach};
 
 const double e1 = std::sqrt(20.0 * 20.0 - 18.0 * 18.0), e2 = std::sqrt(25.0 * 25.0 - 18.0 * 18.0);
 const Box kCore{0, -20, -20, 80, 20, 20};
@@ -98,40 +101,64 @@ const parttest::Table kTable(
          .solids = 3,
          .boxes = {kBar},
          .whole = kWhole},
-        // Values outside the family.
+        // A corner circle past the flats' corner (B1 sqrt(2) <= D2) leaves the corners square: the
+        // detailed model builds them as the views draw them (it refused both naming D2/sqrt(5),
+        // while the views drew the flats running out to the corner circle).
         {.values = "IVSYZDKT",
          .label = "flatsinsidecorner",
          .changes = "V(12) = 20",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYZDKT: IVSYZDKT_VIEW11: the flats B1 = 20 must lie between D2/sqrt(5) = 22.3607 and D1 = 40, "
-                  "at most D2 = 50"},
-        // Flats as wide as the core circle left the end views' outline arcs between them of no length
-        // (error 97 in SORT_EL, naming no value): refused by name in every code.
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVSYZDKT",
+         .label = "widecorner",
+         .changes = "V(11) = 87",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kCore, kCorner, kCornerTurned, kStep}},
+        {.values = "IVSYZDKT",
+         .label = "widecorner",
+         .changes = "V(11) = 87",
+         .code = 41,
+         .at = kInfo,
+         .extents = kSquareEnd},
+        // Values outside the family.
+        // Flats as wide as the core circle or wider (refused in every code: the end views' outline arcs
+        // between them had no length, error 97 in SORT_EL) leave the core inside the rounded square:
+        // the flats run on to the axes, the side view's outline on the flats.
         {.values = "IVSYZDKT",
          .label = "flatsascore",
          .changes = "V(12) = 40",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 40 must be below V(13) = 40"},
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kCore, Box{0, 0, 0, 80, 22, 22}, kStep}},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -22, 113, 22}},
         {.values = "IVSYZDKT",
          .label = "flatswiderthancore",
          .changes = "V(12) = 44",
          .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        // Flats as wide as the corner circle are none: refused by name in every code.
+        {.values = "IVSYZDKT",
+         .label = "flatsascorner",
+         .changes = "V(12) = 50",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 44 must be below V(13) = 40"},
+         .fault = "IVSYZDKT: the flats V(12) = 50 must be below V(11) = 50"},
         // The detailed model's corners stand out of the core only below the corner circle (a core of
         // 160 left the four corner prisms not built, naming no value); just inside it builds.
         {.values = "IVSYZDKT",
@@ -172,12 +199,34 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVSYZDKT: the end section V(15) = 0.001 must be above 0.001"},
+        // The end section within the step's length, in every code (the views drew what both models
+        // refused); as long as it, the step has no length and the end section runs from the bar's end.
         {.values = "IVSYZDKT",
          .label = "longendsection",
          .changes = "V(18) = 60",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYZDKT: the end section's length V(18) = 60 must be below V(17) = 30"},
+         .fault = "IVSYZDKT: the end section's length V(18) = 60 must be at most the step's length V(17) = 30"},
+        {.values = "IVSYZDKT",
+         .label = "longendsection",
+         .changes = "V(18) = 60",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYZDKT: the end section's length V(18) = 60 must be at most the step's length V(17) = 30"},
+        {.values = "IVSYZDKT",
+         .label = "nosteplength",
+         .changes = "V(18) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kCore, kCorner, kCornerTurned, Box{80, -10, -10, 110, 10, 10}}},
+        {.values = "IVSYZDKT", .label = "nosteplength", .changes = "V(18) = 30", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYZDKT",
+         .label = "nosteplength",
+         .changes = "V(18) = 30",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
     });
 PARTTEST_FAMILY_TABLE(IVSYZDKT, kTable);
 
