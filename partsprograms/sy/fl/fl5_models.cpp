@@ -297,6 +297,18 @@ std::vector<int32_t> splitSectorPlate(const TopPlate& t, const Fl5Flange& f, dou
              N7 = outerOnArc ? edgeCrossing(-n - w) : Pt{-n - w, h};
     const Pt N1{-n - w, n}, N3{-n + w, n};
     auto arcOnK11 = [&](Pt p, Pt q) { return std::array<Pt, 3>{p, onCircle(r, (angle(p) + angle(q)) / 2), q}; };
+    // A piece of the plate from its lines and arcs, their points made first, then its outline.
+    auto piece = [&](const std::vector<std::pair<Pt, Pt>>& lines, const std::vector<std::array<Pt, 3>>& arcs) {
+        std::vector<int32_t> ids;
+        for (const auto& [p, q] : lines) ids.insert(ids.end(), {P(p), P(q)});
+        for (const auto& c : arcs) ids.insert(ids.end(), {K11(c[0]), K11(c[1]), K11(c[2])});
+        const int32_t g = build3d::openGroup();
+        size_t i = 0;
+        for (; i < 2 * lines.size(); i += 2) build3d::line(ids[i], ids[i + 1]);
+        for (; i < ids.size(); i += 3) fl5Arc3(ids[i], ids[i + 1], ids[i + 2]);
+        closeGroup();
+        return extrude(surface(build3d::contour({g})), {0, 0, 1}, f.V16);
+    };
     std::vector<int32_t> pieces;
     {
         // The outer piece: the left edge, the corner arc to the notch's outer edge, down it to the bore,
@@ -310,15 +322,7 @@ std::vector<int32_t> splitSectorPlate(const TopPlate& t, const Fl5Flange& f, dou
         arcs.push_back({B1, midOnBore(B1, N8), N8});
         lines.push_back({N8, T3});
         if (!t.round) lines.push_back({T3, T5});
-        std::vector<int32_t> ids;
-        for (const auto& [p, q] : lines) ids.insert(ids.end(), {P(p), P(q)});
-        for (const auto& c : arcs) ids.insert(ids.end(), {K11(c[0]), K11(c[1]), K11(c[2])});
-        const int32_t g = build3d::openGroup();
-        size_t i = 0;
-        for (; i < 2 * lines.size(); i += 2) build3d::line(ids[i], ids[i + 1]);
-        for (; i < ids.size(); i += 3) fl5Arc3(ids[i], ids[i + 1], ids[i + 2]);
-        closeGroup();
-        pieces.push_back(extrude(surface(build3d::contour({g})), {0, 0, 1}, f.V16));
+        pieces.push_back(piece(lines, arcs));
     }
     {
         // The inner piece: from the bore up the notch's inner edge, over the corner arc or the top
@@ -331,15 +335,7 @@ std::vector<int32_t> splitSectorPlate(const TopPlate& t, const Fl5Flange& f, dou
         if (innerOnArc) arcs.push_back(arcOnK11(N6, T4));
         if (!t.round) lines.push_back({innerOnArc ? T4 : N6, T6});
         lines.push_back({T6, N9});
-        std::vector<int32_t> ids;
-        for (const auto& [p, q] : lines) ids.insert(ids.end(), {P(p), P(q)});
-        for (const auto& c : arcs) ids.insert(ids.end(), {K11(c[0]), K11(c[1]), K11(c[2])});
-        const int32_t g = build3d::openGroup();
-        size_t i = 0;
-        for (; i < 2 * lines.size(); i += 2) build3d::line(ids[i], ids[i + 1]);
-        for (; i < ids.size(); i += 3) fl5Arc3(ids[i], ids[i + 1], ids[i + 2]);
-        closeGroup();
-        pieces.push_back(extrude(surface(build3d::contour({g})), {0, 0, 1}, f.V16));
+        pieces.push_back(piece(lines, arcs));
     }
     return pieces;
 }

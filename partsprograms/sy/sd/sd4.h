@@ -6,6 +6,13 @@
 // argument by address.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+// The sixteen corners of IVSYSD4KT's grooved shaft end, counterclockwise from the top: the square of
+// half side k, the circle D's arcs past its sides ending t off the middle, and the grooves' floors
+// on the circle DJ, u off the middle.
+std::vector<std::pair<double, double>> GroovedShaftCorners(double k, double t, double u);
 
 void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V14, double* V15, double* V16,
                      double* V17, double* V19, double* V20, double* V21, double* V22, double* V26, double* V27,

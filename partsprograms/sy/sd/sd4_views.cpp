@@ -57,23 +57,7 @@ struct ShaftProfile {
     ShaftProfile(int32_t A, const Shaft& s, double V17, double V18, double V20)
         : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k) {
         const double k = s.k, t = s.t, u = s.u;
-        for (auto [x, y] : {std::pair{t, k},
-                            {-t, k},
-                            {-u, k},
-                            {-k, u},
-                            {-k, t},
-                            {-k, -t},
-                            {-k, -u},
-                            {-u, -k},
-                            {-t, -k},
-                            {t, -k},
-                            {u, -k},
-                            {k, -u},
-                            {k, -t},
-                            {k, t},
-                            {k, u},
-                            {u, k}})
-            p.push_back(at(A, x, y));
+        for (auto [x, y] : GroovedShaftCorners(k, t, u)) p.push_back(at(A, x, y));
     }
     void draw() const {
         // Jaws as wide as the hub are none: the shaft end is the circle V17.
@@ -100,6 +84,11 @@ struct ShaftProfile {
 }  // namespace
 
 }  // namespace tivrend::sy::sd
+
+std::vector<std::pair<double, double>> GroovedShaftCorners(double k, double t, double u) {
+    return {{t, k},   {-t, k}, {-u, k}, {-k, u}, {-k, t}, {-k, -t}, {-k, -u}, {-u, -k},
+            {-t, -k}, {t, -k}, {u, -k}, {k, -u}, {k, -t}, {k, t},   {k, u},   {u, k}};
+}
 
 using namespace tivrend::draw2d;
 using tivrend::Num;

@@ -13,6 +13,7 @@
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
+#include "sd4.h"
 #include "sd_link.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
@@ -106,23 +107,7 @@ int32_t groovedHubFace(int32_t P0, const Link& l) {
                  u = std::sqrt(l.DJ * l.DJ / 4 - k * k);
     const int32_t PH = placement(P0, {XJ, YH, 0}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> p;
-    for (auto [y, z] : {std::pair{t, k},
-                        {-t, k},
-                        {-u, k},
-                        {-k, u},
-                        {-k, t},
-                        {-k, -t},
-                        {-k, -u},
-                        {-u, -k},
-                        {-t, -k},
-                        {t, -k},
-                        {u, -k},
-                        {k, -u},
-                        {k, -t},
-                        {k, t},
-                        {k, u},
-                        {u, k}})
-        p.push_back(at(P0, {XJ, YH + y, z}));
+    for (auto [y, z] : GroovedShaftCorners(k, t, u)) p.push_back(at(P0, {XJ, YH + y, z}));
     return face([&] {
         for (size_t i = 0; i < 16; ++i) {
             const int32_t from = p[i], to = p[(i + 1) % 16];

@@ -143,18 +143,7 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t areaK14 =
         m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
     // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
-    const std::vector<FaceHole> ring = HoleRing(*a32, *a36, 6, 0);
-    const FlangeFace face{*a2 / 2, *a2};
-    std::vector<int32_t> inner = J, cutters;
-    if (!HolesWithinFace(ring, face, true)) {
-        inner.clear();
-        const int32_t back = build3d::direction({0, 0, -1});
-        for (const FaceHole& h : ring)
-            if (HoleWithinFace(h, face, true))
-                inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
-            else
-                cutters.push_back(extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, 17));
-    }
+    const auto [inner, cutters] = CutFlangeHoles(m, HoleRing(*a32, *a36, 6, 0), FlangeFace{*a2 / 2, *a2}, J, -*a3);
     const int32_t areaK4 = circleArea(K4, inner), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
     const int32_t dZn = build3d::direction({0, 0, -1}), dYn = build3d::direction({0, -1, 0}),
                   dX = build3d::direction({1, 0, 0}), dZ = build3d::direction({0, 0, 1});

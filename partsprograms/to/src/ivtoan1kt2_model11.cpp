@@ -99,18 +99,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         return build3d::contour({group});
     };
     // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
-    const std::vector<FaceHole> ring = HoleRing(*a28, *a32, 6, 0);
-    const FlangeFace face{*a2 / 2, *a34};
-    std::vector<int32_t> inner = J, cutters;
-    if (!HolesWithinFace(ring, face, true)) {
-        inner.clear();
-        const int32_t back = build3d::direction({0, 0, -1});
-        for (const FaceHole& h : ring)
-            if (HoleWithinFace(h, face, true))
-                inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
-            else
-                cutters.push_back(extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, 17));
-    }
+    const auto [inner, cutters] = CutFlangeHoles(m, HoleRing(*a28, *a32, 6, 0), FlangeFace{*a2 / 2, *a34}, J, -*a3);
     const int32_t areaK4 = build3d::surface(flangeOutline(-*a3), contoursOf(inner));
     const int32_t areaK4b = build3d::surface(flangeOutline(-*a3 - 15));
     const int32_t areaK1 = RelativeModel::loopArea(k1Points), areaK3 = circleArea(K3);

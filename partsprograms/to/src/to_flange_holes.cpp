@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tivrend/values.h"
+#include "to_construction.h"
 
 namespace tivrend::to {
 
@@ -33,6 +35,20 @@ bool HoleWithinFace(const FaceHole& h, const FlangeFace& face, bool sided) {
 
 bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face, bool sided) {
     return std::all_of(holes.begin(), holes.end(), [&](const FaceHole& h) { return HoleWithinFace(h, face, sided); });
+}
+
+FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole>& ring, const FlangeFace& face,
+                              std::vector<int32_t> within, double z) {
+    if (HolesWithinFace(ring, face, true)) return {std::move(within), {}};
+    FlangeHoleCuts cuts;
+    const int32_t back = build3d::direction({0, 0, -1});
+    for (const FaceHole& h : ring)
+        if (HoleWithinFace(h, face, true))
+            cuts.inner.push_back(m.circle({h.x, h.y, z}, kAlongZ, kAlongY, h.r));
+        else
+            cuts.cutters.push_back(
+                extrudeAlong(circleArea(m.circle({h.x, h.y, z + 1}, kAlongZ, kAlongY, h.r)), back, 17));
+    return cuts;
 }
 
 }  // namespace tivrend::to

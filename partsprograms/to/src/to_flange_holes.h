@@ -3,6 +3,7 @@
 // models the flange less the hole, in the face views the hole's arc clipped by the edge and the
 // edge broken where the hole crosses it).
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace tivrend::to {
@@ -28,5 +29,16 @@ std::vector<FaceHole> HoleRing(double D, double d, int count, double first);
 // sides, within those sides (`sided`); in a drawing within the circle itself.
 bool HoleWithinFace(const FaceHole& h, const FlangeFace& face, bool sided);
 bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face, bool sided);
+
+class RelativeModel;
+
+// A model's flange face at z with its bolt holes: where every hole lies within the face, the
+// circles `within` are its holes as they stand; otherwise the holes within the face are its inner
+// circles, and each one past the edge is a cutter 17 deep from 1 before the face back through it.
+struct FlangeHoleCuts {
+    std::vector<int32_t> inner, cutters;
+};
+FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole>& ring, const FlangeFace& face,
+                              std::vector<int32_t> within, double z);
 
 }  // namespace tivrend::to
