@@ -15,6 +15,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "sd4.h"
 #include "sd_link.h"
+#include "sd_slotted_hub.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -108,16 +109,7 @@ int32_t groovedHubFace(int32_t P0, const Link& l) {
     const int32_t PH = placement(P0, {XJ, YH, 0}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> p;
     for (auto [y, z] : GroovedShaftCorners(k, t, u)) p.push_back(at(P0, {XJ, YH + y, z}));
-    return face([&] {
-        for (size_t i = 0; i < 16; ++i) {
-            const int32_t from = p[i], to = p[(i + 1) % 16];
-            const size_t kind = i % 4;  // 0 arc D, 1 line, 2 arc DJ, 3 line
-            if (kind % 2 == 1)
-                build3d::line(from, to);
-            else
-                arc(kind == 0 ? l.D / 2 : l.DJ / 2, from, to, PH, 1);
-        }
-    });
+    return hubEndFace(p, PH, l.D, l.DJ);
 }
 
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,

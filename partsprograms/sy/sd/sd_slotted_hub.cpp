@@ -40,6 +40,11 @@ int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, dou
                         {j, k},
                         {k, j}})
         p.push_back(at(P0, {XJ, YA + y, z}));
+    return hubEndFace(p, PH, D, DJ);
+}
+
+int32_t hubEndFace(const std::vector<int32_t>& p, int32_t PH, double D, double DJ) {
+    using namespace tivrend::build3d;
     const int32_t group = openGroup();
     for (size_t i = 0; i < 16; ++i) {
         const int32_t from = p[i], to = p[(i + 1) % 16];

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tivrend::sy::sd {
 
@@ -16,6 +17,10 @@ Jaws jawsAgainstHub(double D, double DJ);
 // origin point P0: the arcs D across the slots, their sides in to the circle DJ and its arcs across
 // the corners, counterclockwise.
 int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, double DJ);
+
+// The planar face through the sixteen corner points of a hub seen end-on, counterclockwise about the
+// placement PH: an arc of the circle D, a line, an arc of the circle DJ, a line, and so on round.
+int32_t hubEndFace(const std::vector<int32_t>& p, int32_t PH, double D, double DJ);
 
 // The model's note for jaws it leaves out: on the hub or inside it, naming the values.
 std::string jawsLeftOut(Jaws jaws, const std::string& DJ, double dj, const std::string& D, double d);
