@@ -283,6 +283,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the slanted stiffeners 34 and 36",
                                    "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
+        // + V(66) before the boss's end to the bored plate's start V(69): where the two meet they
+        // have no width and the model goes without them, saying so.
+        const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
+        if (std::fabs(foot - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 31 and 32",
+                                   "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
+                                       ": stiffeners of no width",
+                                   [] { return 0; });
         // The plate stiffeners 27, 28 and 37 run from the side plate's edge V(12) to the bored
         // plate's start V(69) before the boss's end, from their foot V(33)/2 to the step V(66), 33
         // and 35 slant across from V(12) to V(69): where either pair meets they have no volume and

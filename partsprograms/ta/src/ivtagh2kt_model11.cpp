@@ -275,8 +275,12 @@ private:
             prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
         int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
         s[30] = prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
-        s[31] = prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
-        s[32] = shifted(s[31], D[3], A(10) - h54);
+        // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
+        // bored plate's start x58: where the two meet they have no width and the housing goes
+        // without them.
+        leftOut_[31] = leftOut_[32] = std::fabs(xK - x58) < kKernelTolerance;
+        s[31] = leftOut_[31] ? 0 : prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
+        s[32] = leftOut_[32] ? 0 : shifted(s[31], D[3], A(10) - h54);
         s[33] = narrow ? 0 : prism({T1, B2, K2}, D[3], thin);
         // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
         // two meet they stand edge-on along z, of no volume, and the housing goes without them.

@@ -33,6 +33,24 @@ void requireBore(const char* model, double radius, int32_t position, double leas
     if (position == 1) RequireAbove(model, "the bore's radius V(81)", radius, least);
 }
 
+// The first rib plate (in the band |z| <= thickness/2, from x = 0 to the length, out to y = +-reach)
+// less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
+// centre line out to the plate's end, the plate goes from there on; it is cut there by a block
+// first, since the bore's facets would leave the plate's outer corner standing out of it, a sliver.
+int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
+                      double reach, double length) {
+    const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness;
+    bool swallowed = true;
+    for (double y : {centre.u, end})
+        for (double z : {-t, t}) swallowed = swallowed && std::hypot(y - centre.u, z - centre.v) < radius;
+    if (!swallowed) return differenceStyled(plate, cutter);
+    Frame band(FrameKind::Plan, {0, 0, -t - 1});
+    const double far = end + (end < 0 ? -1 : 1);
+    auto C = points(band, {{-1, centre.u}, {length + 1, centre.u}, {length + 1, far}, {-1, far}});
+    int32_t block = extrudeStyled(band, lines(C, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, 1, thickness + 2);
+    return differenceStyled(differenceStyled(plate, block), cutter);
+}
+
 // Refuses a flange whose six holes run into each other: four at the angle from the z axis and two
 // on an axis of the flange, of the diameter on the circle, named by their values.
 struct HoleValues {
@@ -135,7 +153,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame cutFrame(FrameKind::Plan, {0, *a6, -*a4});
     auto K = points(cutFrame, {{L2 + 1, 0}, {-kSingle01, *a5}, {L2 + 1, *a5}, {-kSingle01, 0}});
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
-    int32_t cutHub = differenceStyled(hub, cutter), cutPlate = differenceStyled(plate1, cutter);
+    int32_t cutHub = differenceStyled(hub, cutter);
+    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
                            missing);
@@ -176,7 +195,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     }
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
     int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
-    int32_t cutFlange = differenceStyled(flange, cutter), cutPlate = differenceStyled(plates[0], cutter);
+    int32_t cutFlange = differenceStyled(flange, cutter);
+    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, 0.5 * *a14, L5);
     if (*position == 1)
         return gatherBuilt(model,
                            {{"shaft cylinder", shaft},
