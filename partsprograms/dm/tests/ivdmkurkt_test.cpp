@@ -338,8 +338,9 @@ const parttest::Table kPlated(
          .changes = "V(58) = 50  # past the plate's width",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis does not lie inside "
-                  "the plate"},
+         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis must lie inside "
+                  "the plate: the axis lies 20 inside the plate's outline (L = 60, W = 40, X1 = 30, R = 5), "
+                  "which must be more than D2/2 = 25"},
         // The plate's thickness thinner than the kernel's tolerance (it came out flat).
         {.values = "IVDMKUGKT",
          .label = "thinplate",
