@@ -141,37 +141,34 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
-        // The end profile's inner arc must cross the side line between its ends: a radius of 0,
-        // its top at the crown's top (V22 = 0, 1) or too far below it (8) does not; 1.5 and 4
-        // cross it near one end and the other.
+        // The end profile's inner arc must cross the side line between its ends or leave the crown
+        // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
+        // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.
         {.values = "IVDMKURKT",
          .label = "noinnerarc",
          .changes = "V(18) = 0",
          .code = 31,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 0, its top V22 = 2 below the crown's top, "
-                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc "
+                  "V17 = 80 within its chord V13 = 80"},
         {.values = "IVDMKURKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",
          .code = 51,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 0 below the crown's "
-                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
-        {.values = "IVDMKURKT",
-         .label = "innerarchigh",
-         .changes = "V(22) = 1",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 1 below the crown's "
-                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown "
+                  "arc V17 = 80 within its chord V13 = 80"},
+        {.values = "IVDMKURKT", .label = "innerarchigh", .changes = "V(22) = 1", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT",
          .label = "innerarclow",
          .changes = "V(22) = 8",
          .code = 61,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 8 below the crown's top, "
-                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc "
+                  "V17 = 80 within its chord V13 = 80"},
         {.values = "IVDMKURKT", .label = "innerarc15", .changes = "V(22) = 1.5", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT", .label = "innerarc4", .changes = "V(22) = 4", .code = 31, .at = kBelow},
         // Sizes no code can draw or build, refused by name in every code: the model reported the
@@ -380,7 +377,8 @@ const parttest::Table kPlated(
          .code = 31,
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 0 below the crown's top, does "
-                  "not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc V17 = "
+                  "80 within its chord V13 = 80"},
     },
     parttest::thisSeries());
 
