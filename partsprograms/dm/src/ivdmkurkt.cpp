@@ -103,18 +103,17 @@ void checkSizes(const char* root, const Values& v) {
 }
 
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
-// below the crown's edges and its ends below the side steps; the wall's top V49 between its rounded
-// edge (V39) and the block's top face; the wall 2 V39 thick within the block's side V37; the rails
-// and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
+// below the crown's edges and its ends below the side steps; the wall's top V49 above its rounded
+// edge (V39), below the block's top face (a ledge) or above it (a wall standing up); the wall 2 V39 thick within the
+// block's side V37; the rails and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
 // fittings' length 1.2 V23 - 0.6 V13.
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
                          " below the crown's top must be more than the crown's height " + Num(k.hc) +
                          " and its ends (" + Num(k.hb) + " lower) below the side step V48 = " + Num(v(48)));
-    if (!(v(49) > v(39)) || !(v(49) < v(16) - v(21)))
-        Refuse(root, "the wall's top V49 = " + Num(v(49)) + " must lie above its rounded edge V39 = " + Num(v(39)) +
-                         " and below the block's top face V16 - V21 = " + Num(v(16) - v(21)));
+    if (!(v(49) > v(39)))
+        Refuse(root, "the wall's top V49 = " + Num(v(49)) + " must lie above its rounded edge V39 = " + Num(v(39)));
     if (!(2 * v(39) < v(37)))
         Refuse(root, "the wall's thickness 2 V39 = " + Num(2 * v(39)) +
                          " must be less than the base block's side V37 = " + Num(v(37)));

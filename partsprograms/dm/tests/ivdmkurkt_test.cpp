@@ -214,8 +214,11 @@ const parttest::Table kTable(
          .changes = "V(49) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5 and below the block's "
-                  "top face V16 - V21 = 70"},
+         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5"},
+        // A wall standing above the block's top face, and one level with it (which views 3 to 6
+        // drew while the model refused them).
+        {.values = "IVDMKURKT", .label = "tallwall", .changes = "V(49) = 75", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVDMKURKT", .label = "levelwall", .changes = "V(49) = 70", .code = 13, .at = kBom, .solids = 8},
         {.values = "IVDMKURKT",
          .label = "thinblock",
          .changes = "V(37) = 0.001",
@@ -338,6 +341,14 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis must lie inside "
                   "the plate: the axis lies 20 inside the plate's outline (L = 60, W = 40, X1 = 30, R = 5), "
                   "which must be more than D2/2 = 25"},
+        // The end view, which does not show the bore, refuses it as the models do (it drew it).
+        {.values = "IVDMKUGKT",
+         .label = "widebore",
+         .changes = "V(58) = 50  # past the plate's width",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 50 about the stem's axis must lie inside "
+                  "the plate"},
         // The plate's thickness thinner than the kernel's tolerance (it came out flat).
         {.values = "IVDMKUGKT",
          .label = "thinplate",
