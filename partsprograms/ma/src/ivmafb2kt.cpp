@@ -36,6 +36,17 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
                             " that its sides V(15) stand on");
 }
 
+// The far corner V13 rounds the body's end from the grille circle V17's rim to the body's side
+// after the start section V14; the detailed model builds it so, and every code refuses a corner
+// that does not fit, so that a size has one answer (the views drew the corner across the grille).
+void checkFarCorner(const char* routine, const Values& v) {
+    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
+        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
+                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
+                            ") and after the start section V(14) = " + Num(v(14)) +
+                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+}
+
 // The sizes each code draws or builds: the body's length (the side views and the models), the
 // box's outer face V19 above the points where its sides meet the body V20 (the end views and the
 // detailed model), the grille circle (view 5 and the detailed model), and last the box on the
@@ -62,7 +73,10 @@ void checkGrilleBody(const MotorRequest& r) {
     }
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
-    if (!model) return checkBoxClearsBody(routine, v);
+    if (!model) {
+        checkFarCorner(routine, v);
+        return checkBoxClearsBody(routine, v);
+    }
     RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
     if (!detailed) {
         // The simplified body is turned from its outline with the far corner V13, the box a block
@@ -72,15 +86,12 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
+        checkFarCorner(routine, v);
         return checkBoxClearsBody(routine, v);
     }
     RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
-    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
-        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
-                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
-                            ") and after the start section V(14) = " + Num(v(14)) +
-                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+    checkFarCorner(routine, v);
     checkBoxClearsBody(routine, v);
 }
 
