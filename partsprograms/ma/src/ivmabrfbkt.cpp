@@ -108,6 +108,8 @@ bool shellDispatch(MotorRequest& r) {
     case 4:
     case 5:
         checkEndCrossings("IVMABRFBKT_VIEW45", v);
+        // The shell, its shoulder and the arms the side view and the models refuse.
+        checkShellOutline("IVMABRFBKT_VIEW45", v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
         IVMABRFBKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(16), v.at(19), v.at(20), v.at(21), v.at(22));
         return true;
     default: return false;
@@ -116,8 +118,8 @@ bool shellDispatch(MotorRequest& r) {
 
 }  // namespace
 
-void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
-                        double V18, double V19) {
+void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                       double V18, double V19) {
     const double half = std::fabs(V19 - V12) / 2;
     if (V14 < half)
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +
@@ -140,6 +142,11 @@ void checkShellSideView(const char* routine, double V11, double V12, double V13,
         Refuse(routine, "the arm outer diameter V(19) = " + Num(V19) +
                             " must lie above the shoulder's centre diameter V(12) = " + Num(V12) +
                             " and not above the shell's V(11) = " + Num(V11));
+}
+
+void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                        double V18, double V19) {
+    checkShellOutline(routine, V11, V12, V13, V14, V15, V17, V18, V19);
     const double meet = armsMeetShoulder(V11, V12, V13, V14, V18, V19);
     if (!(V17 > meet && meet >= V13))
         Refuse(routine, "the arms' outer line V(19)/2 = " + Num(V19 / 2) +

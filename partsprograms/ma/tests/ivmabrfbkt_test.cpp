@@ -229,6 +229,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
                   "diameter V(12) = 100 and not above the shell's V(11) = 200"},
+        // The end views refuse the shell, shoulder and arms the side view and the models refuse
+        // (they drew the arms' circle outside the shell's).
+        {.values = "IVMABRFBKT",
+         .label = "narrowshell",
+         .changes = "V(11) = 141.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the shoulder's "
+                  "centre diameter V(12) = 100 and not above the shell's V(11) = 141.5"},
         {.values = "IVMABRFBKT",
          .label = "longshoulder",
          .changes = "V(18) = 440",
