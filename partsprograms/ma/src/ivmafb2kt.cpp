@@ -48,10 +48,9 @@ void checkFarCorner(const char* routine, const Values& v) {
 }
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the
-// box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model), the grille circle (view 5 and the detailed model), and last the box on the
-// body (every code). The detailed model's solids also need the start section V14, the box
-// V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
+// box's outer face V19 above the points where its sides meet the body V20 (every code), the grille circle (view 5 and
+// the detailed model), and last the box on the body (every code). The detailed model's solids also need the start
+// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
 // ending below the grille circle V17 and after the start section. The simplified model's box, V15
 // square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
@@ -65,12 +64,15 @@ void checkGrilleBody(const MotorRequest& r) {
                                                     : "IVMAFB2KT_VIEW7");
     if (!ends) RequireAbove(routine, "the body length V(11)", v(11), model ? kKernelTolerance : 0);
     if (r.view == 2 || r.view == 7) RequireAbove(routine, "the body diameter V(20)", v(20), 0);
-    if (ends || detailed) {
+    // Every code: a box sunk below where its sides meet the body is no box (the side views and
+    // model 13 drew and built it); model 13 checks its own box first.
+    const auto boxAboveSides = [&] {
         const double meet = BoxSideDepth(routine, v(20), v(15), "V(20)");
         if (!(v(19) > meet))
             Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
                                 " where its sides V(15) meet the body V(20)");
-    }
+    };
+    if (!model || detailed) boxAboveSides();
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
     if (!model) {
@@ -86,6 +88,7 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
+        boxAboveSides();
         checkFarCorner(routine, v);
         return checkBoxClearsBody(routine, v);
     }

@@ -138,6 +138,13 @@ const parttest::Table kTable(
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
                   "its sides V(15) meet the body V(20)"},
         {.values = "IVMAFB2KT",
+         .label = "sunkbox",
+         .changes = "V(20) = 173.5",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the box's outer face V(19) = 70 must lie above the points 84.413 where "
+                  "its sides V(15) meet the body V(20)"},
+        {.values = "IVMAFB2KT",
          .label = "nogrille",
          .changes = "V(17) = 0",
          .code = 51,
