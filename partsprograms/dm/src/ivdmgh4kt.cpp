@@ -51,10 +51,13 @@ bool plainHousingDispatch(MotorRequest& r) {
         IVDMGH3KT_VIEW27(&w, &f, &c, v.at(17), v.at(18), v.at(24), v.at(20), v.at(19), v.at(23), v.at(26), v.at(27),
                          &view);
     };
-    if (r.view == 1 || r.view == 4 || r.view == 6)
-        CheckHousingBox(r.view == 1   ? "IVDMGH4KT_VIEW11"
-                        : r.view == 4 ? "IVDMGH4KT_VIEW4"
-                                      : "IVDMGH4KT_VIEW6",
+    // Views 2 and 7 draw the box from above: a box sunk below where its sides meet the housing is
+    // no box there either.
+    if (r.view >= 1 && r.view <= 7 && r.view != 3 && r.view != 5)
+        CheckHousingBox(r.view == 1                  ? "IVDMGH4KT_VIEW11"
+                        : r.view == 4                ? "IVDMGH4KT_VIEW4"
+                        : r.view == 2 || r.view == 7 ? "IVDMGH4KT_VIEW27"
+                                                     : "IVDMGH4KT_VIEW6",
                         v, 12, r.view == 1);
     if (r.view == 1) {
         RequireAbove("IVDMGH4KT_VIEW11", "the housing length L = V11", v(11), kKernelTolerance);

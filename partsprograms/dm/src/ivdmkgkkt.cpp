@@ -120,8 +120,10 @@ void CheckPlate(const char* routine, double l, double w, double x1, double d2, d
     const double qx = std::abs(x1 - l / 2) - (l / 2 - r), qz = -(w / 2 - r);
     const double inside = r - std::hypot(std::max(qx, 0.0), std::max(qz, 0.0)) - std::min(std::max(qx, qz), 0.0);
     if (!(d2 / 2 < inside))
-        Refuse(routine,
-               "the bore of diameter D2 = " + Num(d2) + " about the stem's axis does not lie inside the plate");
+        Refuse(routine, "the bore of diameter D2 = " + Num(d2) +
+                            " about the stem's axis must lie inside the plate: the axis lies " + Num(inside) +
+                            " inside the plate's outline (L = " + Num(l) + ", W = " + Num(w) + ", X1 = " + Num(x1) +
+                            ", R = " + Num(r) + "), which must be more than D2/2 = " + Num(d2 / 2));
 }
 
 void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,

@@ -60,14 +60,15 @@ bool crownedBodyDispatch(MotorRequest& r) {
 
 // The end profile's inner arc, the circle V18 whose top lies V22 below the crown's top V16, ends
 // where it crosses the side line from the side step's edge (V12/2, V16 - V48) to its mirror image
-// through the crown's edge (V13/2, V16 - hc): one crossing must lie between the two.
+// through the crown's edge (V13/2, V16 - hc), or where it leaves the crown arc V17 before that.
 void checkInnerArc(const char* routine, const Values& v, const KurktRequest& k) {
-    const double R = v(18), cy = v(16) - v(22) - R, x1 = v(12) / 2, y1 = v(16) - v(48);
-    const double x2 = v(13) - x1, y2 = 2 * (v(16) - k.hc) - y1;
-    if (!SegmentMeetsCircle(x1, y1, x2, y2, 0, cy, R))
-        Refuse(routine, "the inner arc V18 = " + Num(R) + ", its top V22 = " + Num(v(22)) +
-                            " below the crown's top, does not cross the side line from (V12/2, V16 - V48) = (" +
-                            Num(x1) + ", " + Num(y1) + ") to (" + Num(x2) + ", " + Num(y2) + ")");
+    const InnerArcEnd end = FindInnerArcEnd(v(16), v(48), v(12), k.hc, v(13), v(22), v(18), v(17));
+    if (end.onSideLine || end.onCrown) return;
+    const double x1 = v(12) / 2, y1 = v(16) - v(48), x2 = v(13) - x1, y2 = 2 * (v(16) - k.hc) - y1;
+    Refuse(routine, "the inner arc V18 = " + Num(v(18)) + ", its top V22 = " + Num(v(22)) +
+                        " below the crown's top, does not cross the side line from (V12/2, V16 - V48) = (" + Num(x1) +
+                        ", " + Num(y1) + ") to (" + Num(x2) + ", " + Num(y2) +
+                        ") nor the crown arc V17 = " + Num(v(17)) + " within its chord V13 = " + Num(v(13)));
 }
 
 // The sizes every code draws or builds: the upper body, rails, lug and fittings of no size have
@@ -102,18 +103,17 @@ void checkSizes(const char* root, const Values& v) {
 }
 
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
-// below the crown's edges and its ends below the side steps; the wall's top V49 between its rounded
-// edge (V39) and the block's top face; the wall 2 V39 thick within the block's side V37; the rails
-// and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
+// below the crown's edges and its ends below the side steps; the wall's top V49 above its rounded
+// edge (V39), below the block's top face (a ledge) or above it (a wall standing up); the wall 2 V39 thick within the
+// block's side V37; the rails and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
 // fittings' length 1.2 V23 - 0.6 V13.
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
                          " below the crown's top must be more than the crown's height " + Num(k.hc) +
                          " and its ends (" + Num(k.hb) + " lower) below the side step V48 = " + Num(v(48)));
-    if (!(v(49) > v(39)) || !(v(49) < v(16) - v(21)))
-        Refuse(root, "the wall's top V49 = " + Num(v(49)) + " must lie above its rounded edge V39 = " + Num(v(39)) +
-                         " and below the block's top face V16 - V21 = " + Num(v(16) - v(21)));
+    if (!(v(49) > v(39)))
+        Refuse(root, "the wall's top V49 = " + Num(v(49)) + " must lie above its rounded edge V39 = " + Num(v(39)));
     if (!(2 * v(39) < v(37)))
         Refuse(root, "the wall's thickness 2 V39 = " + Num(2 * v(39)) +
                          " must be less than the base block's side V37 = " + Num(v(37)));
@@ -145,6 +145,19 @@ void checkEndProfile(const char* root, const Values& v, const KurktRequest& k) {
 }
 
 }  // namespace
+
+InnerArcEnd FindInnerArcEnd(double H, double s, double b2, double hc, double b3, double ei, double Ri, double Rc) {
+    InnerArcEnd end;
+    const double ci = H - ei - Ri, cc = H - Rc, x1 = b2 / 2, y1 = H - s, x2 = b3 - x1, y2 = 2 * (H - hc) - y1;
+    end.onSideLine = SegmentMeetsCircle(x1, y1, x2, y2, 0, ci, Ri);
+    if (end.onSideLine || !(ei > 0) || !(Ri > 0) || !(Rc > 0) || cc == ci) return end;
+    // Two circles about the same vertical axis cross at one height.
+    end.y = (ci + cc) / 2 + (Ri * Ri - Rc * Rc) / (2 * (cc - ci));
+    const double xx = Rc * Rc - (end.y - cc) * (end.y - cc);
+    end.x = xx > 0 ? std::sqrt(xx) : 0;
+    end.onCrown = end.x > 0 && end.x < b3 / 2 && end.y > cc;
+    return end;
+}
 
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     const Values& v = r.v;

@@ -21,6 +21,17 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
 void IVDMKURKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* w, double* n, double* k, double* b3);
 void IVDMKURKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* f, double* s);
 
+// Where the end profile's inner arc ends on its +x side: the circle Ri whose top lies ei below
+// the crown's top H crosses the side line from the side step's edge (b2/2, H - s) through the
+// crown's edge (b3/2, H - hc) to that edge's mirror image, or, where it leaves the crown before
+// it reaches that line, the crown arc Rc within its chord b3 (the point (x, y) then, y a height).
+struct InnerArcEnd {
+    bool onSideLine = false;
+    bool onCrown = false;
+    double x = 0, y = 0;
+};
+InnerArcEnd FindInnerArcEnd(double H, double s, double b2, double hc, double b3, double ei, double Ri, double Rc);
+
 // Front, end and side profiles.
 void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, double* H, double* e, double* sr,
                       double* r, double* d, double* ei, double* bL, double* Hw, int32_t* view);

@@ -84,7 +84,9 @@ void IVDMKURKT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, double* H
     const int32_t k = line(r1, r3);
     const int32_t x1 = crossing(k, circle(*Rc, n2));
     const XYZ c1 = where(x1);
-    const int32_t x2 = crossing(k, circle(*Ri, n1));
+    // The inner arc ends on the side line, or on the crown where it leaves the crown first.
+    const InnerArcEnd end = FindInnerArcEnd(*H, *s, *b2, *hc, *b3, *ei, *Ri, *Rc);
+    const int32_t x2 = end.onSideLine ? crossing(k, circle(*Ri, n1)) : P(-end.y, end.x);
     const XYZ c2 = where(x2);
     const int32_t r9 = P(c1.x - A.x, -(c1.y - A.y), c1.z - A.z), r10 = P(c2.x - A.x, -(c2.y - A.y), c2.z - A.z);
     const XYZ m1 = where(middle(line(r1, r6), false)), m2 = where(middle(line(r8, r11), true));
@@ -128,7 +130,8 @@ void IVDMKURKT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* H, 
     const int32_t s5 = P(s1x - 2 * (s1x - s2x), 2 * (s2y - s1y) + s1y);
     const int32_t k = line(s1, s5);
     const double y1 = where(crossing(k, circle(*Rc, normalAt(s4)))).y - A.y;
-    const double y2 = where(crossing(k, circle(*Ri, normalAt(s3)))).y - A.y;
+    const InnerArcEnd end = FindInnerArcEnd(*H, *s, *b2, *hc, *b3, *ei, *Ri, *Rc);
+    const double y2 = end.onSideLine ? where(crossing(k, circle(*Ri, normalAt(s3)))).y - A.y : end.y;
 
     const double half = *B / 2, x0 = -*B / 2 + *t, xe = x0 + *L, low = *H - *e - *hb, rail = *H - *d;
     const double xt = x0 + *xr + *lr;

@@ -41,7 +41,8 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     const int32_t g1 = b3::openGroup();
     b3::line(w1, w2);
     b3::line(w2, w3);
-    b3::line(w3, w4);
+    // A wall's top level with the block's top face has no side of its own.
+    if (v.Hw != v.H - v.e) b3::line(w3, w4);
     if (v.t != 0.0) {
         b3::line(w4, w5);
         b3::arc(v.t, w5, w6, kw, 0);

@@ -1,6 +1,8 @@
 // IVDMZWSKT: the root's dispatch and the 2D views.
 #include "ivdmzwskt.h"
 
+#include <string>
+
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
@@ -51,6 +53,16 @@ bool bracketDispatch(MotorRequest& r) {
     Values& v = r.v;
     double *a = v.at(11), *h = v.at(12), *c = v.at(13), *b = v.at(14), *p = v.at(15), *q = v.at(16), *u = v.at(17),
            *gv = v.at(18);
+    const std::string routine = r.view == 1                  ? (r.mode == 1 ? "IVDMZWSKT_VIEW11" : "IVDMZWSKT_VIEW13")
+                                : r.view == 3 || r.view == 6 ? "IVDMZWSKT_VIEW36"
+                                                             : "IVDMZWSKT_VIEW" + std::to_string(r.view);
+    // Model 11 checks its own solids first; model 13 its two blocks.
+    if (r.view == 1 && r.mode != 1)
+        CheckBracketBlocks("IVDMZWSKT_SOLID13", r.V(11), r.V(12), r.V(13), r.V(14), r.V(17), r.V(18));
+    if (r.view >= 1 && r.view <= 7 && !(r.view == 1 && r.mode == 1)) {
+        CheckBraceReach(routine.c_str(), r.V(11), r.V(14), r.V(15));
+        CheckBaseBeforeNotch(routine.c_str(), r.V(11), r.V(14), r.V(15), r.V(16));
+    }
     // The end views draw the post's height.
     if (r.view == 4 || r.view == 5)
         RequireAbove(r.view == 4 ? "IVDMZWSKT_VIEW4" : "IVDMZWSKT_VIEW5", "the post's height V(12)", r.V(12), 0);

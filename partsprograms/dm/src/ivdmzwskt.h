@@ -31,5 +31,12 @@ int32_t IVDMZWSKT_SOLID13(double* a, double* h, double* c, double* b, double* u,
 // The brace meets the notch's inner face only when the post's outer face is not above the
 // base's +x edge (p + b/2 - a/2 not 0): refuses such values for the routine.
 void CheckBraceReach(const char* routine, double a, double b, double p);
+// What both models build from: base, post and gusset wider than the kernel's tolerance and the
+// notch's top above the base (the brace rises from the base to the notch).
+void CheckBracketBlocks(const char* routine, double a, double h, double c, double b, double u, double v);
+// The brace rises from the base's +x edge a/2 to the notch's inner face p + b/2 - q: the edge
+// must lie before that face (past it the side views' brace and the model's post turn back on
+// themselves). Every code runs it, so that one size has one answer.
+void CheckBaseBeforeNotch(const char* routine, double a, double b, double p, double q);
 
 }  // namespace tivrend::dm

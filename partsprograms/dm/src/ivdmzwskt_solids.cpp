@@ -23,9 +23,19 @@ void zwsCheckBaseHeight(const char* routine, double c) {
     if (!(c > 0)) Refuse(routine, "the base height V(13) = " + Num(c) + " must be greater than 0");
 }
 
-// What both models build from: base, post and gusset wider than the kernel's tolerance and the
-// notch's top above the base (the brace rises from the base to the notch).
-void zwsCheckBlocks(const char* routine, double a, double h, double c, double b, double u, double v) {
+// The solids the kernel can build: base, post, notch and gusset thicker than its tolerance, the
+// notch's top above the base, and the brace rising between the base's edge and the notch.
+void zwsCheckSolids(const char* routine, double a, double h, double c, double b, double p, double q, double u,
+                    double v) {
+    for (auto [k, what, value] : {std::tuple{13, "the base height", c}, {16, "the notch width", q}})
+        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", value, kKernelTolerance);
+    CheckBracketBlocks(routine, a, h, c, b, u, v);
+    CheckBaseBeforeNotch(routine, a, b, p, q);
+}
+
+}  // namespace
+
+void CheckBracketBlocks(const char* routine, double a, double h, double c, double b, double u, double v) {
     for (auto [k, what, value] :
          {std::tuple{11, "the base length", a}, {14, "the post side", b}, {18, "the gusset width", v}})
         RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", value, kKernelTolerance);
@@ -34,20 +44,11 @@ void zwsCheckBlocks(const char* routine, double a, double h, double c, double b,
                "the notch's top V(12) - V(17) = " + Num(h - u) + " must lie above the base's height V(13) = " + Num(c));
 }
 
-// The solids the kernel can build: base, post, notch and gusset thicker than its tolerance, the
-// notch's top above the base, and the base's +x edge a/2 before the notch's inner face
-// p + b/2 - q (the brace rising between them).
-void zwsCheckSolids(const char* routine, double a, double h, double c, double b, double p, double q, double u,
-                    double v) {
-    for (auto [k, what, value] : {std::tuple{13, "the base height", c}, {16, "the notch width", q}})
-        RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", value, kKernelTolerance);
-    zwsCheckBlocks(routine, a, h, c, b, u, v);
+void CheckBaseBeforeNotch(const char* routine, double a, double b, double p, double q) {
     if (!(a / 2 < p + b / 2 - q - kKernelTolerance))
         Refuse(routine, "the base's edge V(11)/2 = " + Num(a / 2) +
                             " must lie before the notch's inner face V(15) + V(14)/2 - V(16) = " + Num(p + b / 2 - q));
 }
-
-}  // namespace
 
 void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                       double* v) {
@@ -106,7 +107,7 @@ int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, doubl
 }
 
 int32_t IVDMZWSKT_SOLID13(double* a, double* h, double* c, double* b, double* u, double* v) {
-    zwsCheckBlocks("IVDMZWSKT_SOLID13", *a, *h, *c, *b, *u, *v);
+    CheckBracketBlocks("IVDMZWSKT_SOLID13", *a, *h, *c, *b, *u, *v);
     const std::string style = b3::styleField("solid_surface_deepskyblue4", 35);
     const double left = -*a / 2 - *c, right = *b - *a / 2 - *c;
     // The post and brace in the plane y = -b/2: local (l1, l2) lands at (l2, -b/2, l1).

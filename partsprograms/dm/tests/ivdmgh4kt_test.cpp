@@ -102,6 +102,14 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the top block's length V(20) = 80 and width V(19) = 0 must be "
                   "above twice its corner radius V(23) = 6"},
+        // A box sunk into the housing: view 2 drew it from above where the model and view 6 refuse it.
+        {.values = "IVDMGH4KT",
+         .label = "sunkbox",
+         .changes = "V(16) = 182",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the box top V16 - V15/2 = 82 must lie above the points 86.6025 "
+                  "where its sides V12 meet the housing V15"},
         // One answer for one size: the views from the side refuse the lid the model refuses.
         {.values = "IVDMGH4KT",
          .label = "longlidtop",

@@ -74,8 +74,9 @@ const parttest::Table kTable(
          .changes = "V(18) = 90  # reaches past the -x edge",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = 90 about the stem's axis does not lie inside "
-                  "the plate"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = 90 about the stem's axis must lie inside "
+                  "the plate: the axis lies 40 inside the plate's outline (L = 120, W = 80, X1 = 80, R = 10), "
+                  "which must be more than D2/2 = 45"},
         // The side and end views, which do not show the bore, refuse it as the model and the top view
         // do (they drew it).
         {.values = "IVDMKGKKT",
@@ -83,8 +84,9 @@ const parttest::Table kTable(
          .changes = "V(18) = 90  # reaches past the -x edge",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 90 about the stem's axis does not lie inside "
-                  "the plate"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 90 about the stem's axis must lie inside "
+                  "the plate: the axis lies 40 inside the plate's outline (L = 120, W = 80, X1 = 80, R = 10), "
+                  "which must be more than D2/2 = 45"},
         {.values = "IVDMKGKKT",
          .label = "sharp",
          .changes = "V(19) = 0  # no corner radius",

@@ -141,37 +141,34 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
-        // The end profile's inner arc must cross the side line between its ends: a radius of 0,
-        // its top at the crown's top (V22 = 0, 1) or too far below it (8) does not; 1.5 and 4
-        // cross it near one end and the other.
+        // The end profile's inner arc must cross the side line between its ends or leave the crown
+        // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
+        // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.
         {.values = "IVDMKURKT",
          .label = "noinnerarc",
          .changes = "V(18) = 0",
          .code = 31,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 0, its top V22 = 2 below the crown's top, "
-                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc "
+                  "V17 = 80 within its chord V13 = 80"},
         {.values = "IVDMKURKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",
          .code = 51,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 0 below the crown's "
-                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
-        {.values = "IVDMKURKT",
-         .label = "innerarchigh",
-         .changes = "V(22) = 1",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVDMKURKT: IVDMKURKT_VIEW45_B: the inner arc V18 = 160, its top V22 = 1 below the crown's "
-                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "top, does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown "
+                  "arc V17 = 80 within its chord V13 = 80"},
+        {.values = "IVDMKURKT", .label = "innerarchigh", .changes = "V(22) = 1", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT",
          .label = "innerarclow",
          .changes = "V(22) = 8",
          .code = 61,
          .status = kRefused,
          .fault = "IVDMKURKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 8 below the crown's top, "
-                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "does not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc "
+                  "V17 = 80 within its chord V13 = 80"},
         {.values = "IVDMKURKT", .label = "innerarc15", .changes = "V(22) = 1.5", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT", .label = "innerarc4", .changes = "V(22) = 4", .code = 31, .at = kBelow},
         // Sizes no code can draw or build, refused by name in every code: the model reported the
@@ -217,8 +214,11 @@ const parttest::Table kTable(
          .changes = "V(49) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5 and below the block's "
-                  "top face V16 - V21 = 70"},
+         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5"},
+        // A wall standing above the block's top face, and one level with it (which views 3 to 6
+        // drew while the model refused them).
+        {.values = "IVDMKURKT", .label = "tallwall", .changes = "V(49) = 75", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVDMKURKT", .label = "levelwall", .changes = "V(49) = 70", .code = 13, .at = kBom, .solids = 8},
         {.values = "IVDMKURKT",
          .label = "thinblock",
          .changes = "V(37) = 0.001",
@@ -338,7 +338,16 @@ const parttest::Table kPlated(
          .changes = "V(58) = 50  # past the plate's width",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis does not lie inside "
+         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis must lie inside "
+                  "the plate: the axis lies 20 inside the plate's outline (L = 60, W = 40, X1 = 30, R = 5), "
+                  "which must be more than D2/2 = 25"},
+        // The end view, which does not show the bore, refuses it as the models do (it drew it).
+        {.values = "IVDMKUGKT",
+         .label = "widebore",
+         .changes = "V(58) = 50  # past the plate's width",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 50 about the stem's axis must lie inside "
                   "the plate"},
         // The plate's thickness thinner than the kernel's tolerance (it came out flat).
         {.values = "IVDMKUGKT",
@@ -379,7 +388,8 @@ const parttest::Table kPlated(
          .code = 31,
          .status = kRefused,
          .fault = "IVDMKUGKT: IVDMKURKT_VIEW36: the inner arc V18 = 160, its top V22 = 0 below the crown's top, does "
-                  "not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641)"},
+                  "not cross the side line from (V12/2, V16 - V48) = (70, 80) to (10, 98.5641) nor the crown arc V17 = "
+                  "80 within its chord V13 = 80"},
     },
     parttest::thisSeries());
 

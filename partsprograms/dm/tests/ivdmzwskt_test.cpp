@@ -104,6 +104,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base's edge V(11)/2 = 50 must lie before the notch's inner face "
                   "V(15) + V(14)/2 - V(16) = 10"},
+        // The views drew the brace turning back below the base and model 13 built its post: every
+        // code refuses the size.
+        {.values = "IVDMZWSKT",
+         .label = "widenotch",
+         .changes = "V(16) = 80",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW13: the base's edge V(11)/2 = 50 must lie before the notch's inner face "
+                  "V(15) + V(14)/2 - V(16) = 10"},
+        {.values = "IVDMZWSKT",
+         .label = "widebase",
+         .changes = "V(11) = 197",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW36: the base's edge V(11)/2 = 98.5 must lie before the notch's inner "
+                  "face V(15) + V(14)/2 - V(16) = 70"},
+        {.values = "IVDMZWSKT",
+         .label = "widebase",
+         .changes = "V(11) = 197",
+         .code = 71,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW7: the base's edge V(11)/2 = 98.5 must lie before the notch's inner "
+                  "face V(15) + V(14)/2 - V(16) = 70"},
         {.values = "IVDMZWSKT",
          .label = "lowpost",
          .changes = "V(12) = 0.001",

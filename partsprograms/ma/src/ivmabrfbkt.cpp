@@ -1,6 +1,7 @@
 // IVMABRFBKT: the root's dispatch and the 2D views.
 #include "ivmabrfbkt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -108,6 +109,8 @@ bool shellDispatch(MotorRequest& r) {
     case 4:
     case 5:
         checkEndCrossings("IVMABRFBKT_VIEW45", v);
+        // The shell, its shoulder and the arms the side view and the models refuse.
+        checkShellOutline("IVMABRFBKT_VIEW45", v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
         IVMABRFBKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(16), v.at(19), v.at(20), v.at(21), v.at(22));
         return true;
     default: return false;
@@ -116,8 +119,8 @@ bool shellDispatch(MotorRequest& r) {
 
 }  // namespace
 
-void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
-                        double V18, double V19) {
+void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                       double V18, double V19) {
     const double half = std::fabs(V19 - V12) / 2;
     if (V14 < half)
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +
@@ -140,12 +143,19 @@ void checkShellSideView(const char* routine, double V11, double V12, double V13,
         Refuse(routine, "the arm outer diameter V(19) = " + Num(V19) +
                             " must lie above the shoulder's centre diameter V(12) = " + Num(V12) +
                             " and not above the shell's V(11) = " + Num(V11));
+}
+
+void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                        double V18, double V19) {
+    checkShellOutline(routine, V11, V12, V13, V14, V15, V17, V18, V19);
+    // Arms ending before the meeting point lie inside the shell up to their end face: their outer
+    // line is not seen.
     const double meet = armsMeetShoulder(V11, V12, V13, V14, V18, V19);
-    if (!(V17 > meet && meet >= V13))
+    if (!(meet >= V13 && V17 > V13))
         Refuse(routine, "the arms' outer line V(19)/2 = " + Num(V19 / 2) +
                             " must meet the shoulder V(14) from (V(18), V(12)/2) to the shell's edge "
-                            "(V(13), V(11)/2) between V(13) = " +
-                            Num(V13) + " and the arms' end face V(17) = " + Num(V17) +
+                            "(V(13), V(11)/2) after V(13) = " +
+                            Num(V13) + ", and the arms' end face V(17) = " + Num(V17) + " lie after V(13)" +
                             (std::isnan(meet) ? std::string(": it misses it") : ": it meets it at " + Num(meet)));
 }
 
@@ -169,14 +179,29 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     const int32_t inside =
         arcOf.h > kKernelTolerance ? at(o, (arcOf.cx + arcOf.mx) / 2, (arcOf.cy + arcOf.my) / 2) : sp;
     const int32_t shoulder = arcR3(*V14, n, t2, inside);
-    const int32_t x = crossing(line(f5, k), shoulder);
+    // The arms' outer line is seen from their end face back to the shoulder, where it stands out.
+    const bool outerSeen = *V17 > armsMeetShoulder(*V11, *V12, *V13, *V14, *V18, *V19);
+    const int32_t x = outerSeen ? crossing(line(f5, k), shoulder) : 0;
     const int32_t w1 = at(o, *V13, *V21 / 2), w2 = at(o, *V17, *V21 / 2), w3 = at(o, *V18 - g, *V21 / 2),
                   w4 = at(o, *V18 - g, *V20 / 2);
     const int32_t axis = line(o, e);
     auto m = [axis](int32_t p) { return mirror(p, axis); };
     const int32_t t1m = m(t1), t2m = m(t2), spm = m(sp), f5m = m(f5), f4m = m(f4), f3m = m(f3), f2m = m(f2),
-                  f1m = m(f1), xm = m(x), nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
+                  f1m = m(f1), xm = outerSeen ? m(x) : 0, nm = m(n), w1m = m(w1), w2m = m(w2), w3m = m(w3), w4m = m(w4);
     const int32_t insideM = inside == sp ? spm : m(inside);
+    // The ribs' edge arc has its centre on the shoulder centre's side of its chord from the arms'
+    // outer end (V17, V19/2) to the shell's edge (V13, V11/2): the point midway between that
+    // centre and the chord keeps it the shorter arc wherever the arms end.
+    int32_t ribSide = sp;
+    if (*V15 != 0) {
+        const double ax = *V17, ay = *V19 / 2, bx = *V13, by = *V11 / 2, mx = (ax + bx) / 2, my = (ay + by) / 2;
+        const double chord = std::hypot(bx - ax, by - ay),
+                     h = std::sqrt(std::max(0.0, *V15 * *V15 - chord * chord / 4));
+        double nx = -(by - ay) / chord, ny = (bx - ax) / chord;
+        if (nx * (*V13 - mx) + ny * (*V12 / 2 - my) < 0) nx = -nx, ny = -ny;
+        ribSide = at(o, mx + nx * h / 2, my + ny * h / 2);
+    }
+    const int32_t ribSideM = ribSide == sp ? spm : m(ribSide);
     // The ribs' edge from the arms' outer ends to the shell: an arc of radius V15, straight for 0.
     auto ribEdge = [&](int32_t from, int32_t to, int32_t side) {
         if (*V15 == 0)
@@ -186,17 +211,17 @@ void IVMABRFBKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V1
     };
     const int32_t outline = openGroup();
     polygon({f5m, f4m, f3m, f2m, f1m, f1, f2, f3, f4, f5});
-    ribEdge(f5, t2, sp);
+    ribEdge(f5, t2, ribSide);
     polygon({t2, t1, t1m, t2m});
-    ribEdge(t2m, f5m, spm);
+    ribEdge(t2m, f5m, ribSideM);
     closeGroup(outline);
     const int32_t edge = openGroup();
     line(f3, n);
     arcR3(*V14, n, t2, inside);
-    line(f5, x);
+    if (outerSeen) line(f5, x);
     arcR3(*V14, t2m, nm, insideM);
     line(nm, f3m);
-    line(f5m, xm);
+    if (outerSeen) line(f5m, xm);
     line(w1, w3);
     line(w1m, w3m);
     line(w4, f2);

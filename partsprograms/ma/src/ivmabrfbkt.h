@@ -32,6 +32,9 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
 // model's shoulder reaching the end plate V(22) before the overall length V(18).
 void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
                         double V18, double V19);
+// The side view's sizes but the arms' outer line meeting the shoulder: the end views run it too.
+void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
+                       double V18, double V19);
 void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
                         double V17, double V18, double V19, double V20, double V21, double V22);
 void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,

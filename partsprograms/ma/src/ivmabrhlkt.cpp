@@ -19,35 +19,6 @@ using dm::MotorRequest;
 
 namespace {
 
-// View 4's arcs about (0, V(15)) end on the walls and on the section under the bracket: the inner
-// arc V(13) on the wall's inner face x = V(12)/2 and the outer arc V(13) + V(14) on its outer face,
-// each between y = -V(13) and -V(13) + V(17); the outer arc also on the section's side x = w
-// (V(24)/2, or V(18)/2 without a waist) between its top yT and yT + V(13). Each must cross there.
-void checkView4Arcs(const char* routine, const Values& v) {
-    const bool plain = v(24) == 0;
-    const double yb = v(16) - v(17), yT = plain ? v(15) - v(13) - 3 * v(14) : yb + v(25);
-    const double wall = v(12) / 2, r1 = v(13), r2 = v(13) + v(14), w = plain ? v(18) / 2 : v(24) / 2;
-    struct Meet {
-        const char* arc;
-        double r, x, from, to;
-        const char* side;
-    };
-    const Meet meets[3] = {{"the inner arc V(13)", r1, wall, -v(13), -v(13) + v(17), "the wall's inner face V(12)/2"},
-                           {"the outer arc V(13) + V(14)", r2, wall + v(14), -v(13), -v(13) + v(17),
-                            "the wall's outer face V(12)/2 + V(14)"},
-                           {"the outer arc V(13) + V(14)", r2, w, yT, yT + v(13),
-                            plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"}};
-    for (const Meet& m : meets) {
-        const double h = m.r > m.x ? std::sqrt(m.r * m.r - m.x * m.x) : -1;
-        auto within = [&](double y) { return y >= m.from && y <= m.to; };
-        if (!(h >= 0 && (within(v(15) - h) || within(v(15) + h))))
-            Refuse(routine, std::string(m.arc) + " = " + Num(m.r) + " about V(15) = " + Num(v(15)) + " does not meet " +
-                                m.side + " = " + Num(m.x) + " between y = " + Num(m.from) + " and " + Num(m.to) +
-                                " (V(16) = " + Num(v(16)) + ", V(17) = " + Num(v(17)) + ", V(25) = " + Num(v(25)) +
-                                ")");
-    }
-}
-
 // The detail group's close: centre lines as plain lines in font 5 and width 2 (left set).
 void centreLines(const std::vector<std::pair<int32_t, int32_t>>& ends) {
     setDefaults(kCentreFont, kCentreWidth);
@@ -80,6 +51,15 @@ void lines(const std::vector<std::pair<int32_t, int32_t>>& e) {
 bool forkedBracketDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
+    // The views refuse the sizes the model and view 4 refuse, so that a size has one answer (views
+    // 2 and 4 drew the sections crossing, the others a body the model refused).
+    if (r.view == 2 || r.view == 3 || r.view == 4 || r.view == 6) {
+        const std::string routine = "IVMABRHLKT_VIEW" + std::to_string(r.view);
+        const auto byNumber = [&v](int k) { return v(k); };
+        CheckView4Arcs(routine.c_str(), byNumber);
+        CheckForkArcs(routine.c_str(), v(12), v(13));
+        CheckBodySections(routine.c_str(), byNumber);
+    }
     switch (r.view) {
     case 1: {
         if (r.mode == 2) return false;
@@ -93,7 +73,6 @@ bool forkedBracketDispatch(MotorRequest& r) {
         return true;
     case 3: IVMABRHLKT_VIEW3(&w, &f, &o, v.at(18), v.at(12), v.at(14), v.at(11), v.at(23)); return true;
     case 4:
-        checkView4Arcs("IVMABRHLKT_VIEW4", v);
         IVMABRHLKT_VIEW4(&w, &f, &o, v.at(15), v.at(13), v.at(14), v.at(12), v.at(17), v.at(18), v.at(11), v.at(16),
                          v.at(20), v.at(22), v.at(19), v.at(21), v.at(23), v.at(24), v.at(25), v.at(26));
         return true;
@@ -106,6 +85,35 @@ bool forkedBracketDispatch(MotorRequest& r) {
 }
 
 }  // namespace
+
+// View 4's arcs about (0, V(15)) end on the walls and on the section under the bracket: the inner
+// arc V(13) on the wall's inner face x = V(12)/2 and the outer arc V(13) + V(14) on its outer face,
+// each between y = -V(13) and -V(13) + V(17); the outer arc also on the section's side x = w
+// (V(24)/2, or V(18)/2 without a waist) between its top yT and yT + V(13). Each must cross there.
+void CheckView4Arcs(const char* routine, const std::function<double(int)>& v) {
+    const bool plain = v(24) == 0;
+    const double yb = v(16) - v(17), yT = plain ? v(15) - v(13) - 3 * v(14) : yb + v(25);
+    const double wall = v(12) / 2, r1 = v(13), r2 = v(13) + v(14), w = plain ? v(18) / 2 : v(24) / 2;
+    struct Meet {
+        const char* arc;
+        double r, x, from, to;
+        const char* side;
+    };
+    const Meet meets[3] = {{"the inner arc V(13)", r1, wall, -v(13), -v(13) + v(17), "the wall's inner face V(12)/2"},
+                           {"the outer arc V(13) + V(14)", r2, wall + v(14), -v(13), -v(13) + v(17),
+                            "the wall's outer face V(12)/2 + V(14)"},
+                           {"the outer arc V(13) + V(14)", r2, w, yT, yT + v(13),
+                            plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"}};
+    for (const Meet& m : meets) {
+        const double h = m.r > m.x ? std::sqrt(m.r * m.r - m.x * m.x) : -1;
+        auto within = [&](double y) { return y >= m.from && y <= m.to; };
+        if (!(h >= 0 && (within(v(15) - h) || within(v(15) + h))))
+            Refuse(routine, std::string(m.arc) + " = " + Num(m.r) + " about V(15) = " + Num(v(15)) + " does not meet " +
+                                m.side + " = " + Num(m.x) + " between y = " + Num(m.from) + " and " + Num(m.to) +
+                                " (V(16) = " + Num(v(16)) + ", V(17) = " + Num(v(17)) + ", V(25) = " + Num(v(25)) +
+                                ")");
+    }
+}
 
 void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V16, double* V18, double* V15,
                       double* V13, double* V14, double* V20, double* V17, double* V22, double* V19, double* V21,

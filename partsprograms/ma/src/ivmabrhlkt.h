@@ -5,6 +5,7 @@
 // = 0 gives the boss the full extent V18. The views 2, 3, 4 and 6, the 3D driver and the model.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace tivrend::ma {
 
@@ -18,6 +19,13 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
                       double* V19, double* V21, double* V23, double* V24, double* V25, double* V26);
 void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V18, double* V19, double* V12,
                       double* V14, double* V24);
+// The sizes every code draws or builds, V(k) by its number: the fork's legs meet its arcs only
+// when the clear width fits inside the inner arc; the body's sections rise from its lower end
+// V(16) - V(17) through V(21), V(22) and the waist's start to below the bracket's foot; view 4's
+// arcs end on the walls and on the section under the bracket.
+void CheckForkArcs(const char* routine, double V12, double V13);
+void CheckBodySections(const char* routine, const std::function<double(int)>& V);
+void CheckView4Arcs(const char* routine, const std::function<double(int)>& V);
 // V is V(11) .. V(25) in order.
 void IVMABRHLKT_VIEW1(int32_t* point, double* V);
 // The fork, the two bosses and the body: the group of the four solids.

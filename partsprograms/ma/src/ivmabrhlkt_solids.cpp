@@ -14,15 +14,25 @@ namespace tivrend::ma {
 
 namespace b3 = tivrend::build3d;
 
-namespace {
-
-// The fork's legs meet its arcs only when the clear width fits inside the inner arc.
-void checkForkArcs(const char* routine, double V12, double V13) {
+void CheckForkArcs(const char* routine, double V12, double V13) {
     if (V12 / 2 > V13)
         Refuse(routine, "half the clear width V(12)/2 = " + Num(V12 / 2) +
                             " is beyond the inner arc's radius V(13) = " + Num(V13) +
                             ": the legs never meet the fork's arcs");
 }
+
+void CheckBodySections(const char* routine, const std::function<double(int)>& V) {
+    const bool plain = V(24) == 0.0;
+    const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25),
+                 top = V(15) - V(13) - V(14) / 2;
+    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && y25 + kKernelTolerance < top))
+        Refuse(routine, "the body's sections from its lower end V(16) - V(17) = " + Num(yb) +
+                            " up V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) + " and to the waist at " +
+                            Num(y25) + (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
+                            " must rise in that order below the bracket's foot V(15) - V(13) - V(14)/2 = " + Num(top));
+}
+
+namespace {
 
 // The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
 // tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form), the boss narrower than
@@ -43,21 +53,16 @@ void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
     if (!(V(12) - V(11) > 2 * kKernelTolerance))
         Refuse(routine,
                "the boss V(11) = " + Num(V(11)) + " must be narrower than the clear width V(12) = " + Num(V(12)));
-    const bool plain = V(24) == 0.0;
-    const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25),
-                 top = V(15) - V(13) - V(14) / 2;
-    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && y25 + kKernelTolerance < top))
-        Refuse(routine, "the body's sections from its lower end V(16) - V(17) = " + Num(yb) +
-                            " up V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) + " and to the waist at " +
-                            Num(y25) + (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
-                            " must rise in that order below the bracket's foot V(15) - V(13) - V(14)/2 = " + Num(top));
+    CheckBodySections(routine, V);
 }
 
 }  // namespace
 
 void IVMABRHLKT_VIEW1(int32_t* point, double* V) {
-    checkForkArcs("IVMABRHLKT_VIEW1", V[12 - 11], V[13 - 11]);
-    checkModelSizes("IVMABRHLKT_VIEW1", [V](int k) { return V[k - 11]; });
+    const auto byNumber = [V](int k) { return V[k - 11]; };
+    CheckForkArcs("IVMABRHLKT_VIEW1", V[12 - 11], V[13 - 11]);
+    checkModelSizes("IVMABRHLKT_VIEW1", byNumber);
+    CheckView4Arcs("IVMABRHLKT_VIEW1", byNumber);
     dm::OpenSet("IVMABRHLK");
     int32_t p2 = b3::at(*point, {0, 0, 0});
     const std::string style = DetailStyle("solid_surface_DeepSkyBlue4");
@@ -66,7 +71,7 @@ void IVMABRHLKT_VIEW1(int32_t* point, double* V) {
 
 int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     auto V = [values](int k) { return values[k - 11]; };
-    checkForkArcs("IVMABRHLKT_SOLID1", V(12), V(13));
+    CheckForkArcs("IVMABRHLKT_SOLID1", V(12), V(13));
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z) { return b3::at(p1, {x, y, z}); };
     const double x = -V(18) / 2, wall = V(12) / 2, outer = wall + V(14), r1 = V(13) + V(14), r2 = V(13);

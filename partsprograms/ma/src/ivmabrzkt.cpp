@@ -36,7 +36,7 @@ Side side(int32_t o, double V11, double V18, double V19) {
 }
 
 // The cylinder's length (the side views and the models) and diameter (view 4 and the models); the
-// lug hanging below the cylinder V(13) > V(19)/2 and narrower than it (view 4 and the models) and
+// lug hanging below the cylinder V(13) > V(19)/2 and narrower than it (every code) and
 // thicker than the kernel's tolerance (the models); the detailed model's joint line V(11) before
 // the far edge's radius. The simplified model builds the lug for V(13) other than 0, the others
 // for the switch V(17) = 1; its lug's top edge V(16) along the cylinder must be longer than the
@@ -53,12 +53,10 @@ void checkLugCylinder(const MotorRequest& r) {
     const double least = model ? kKernelTolerance : 0;
     if (r.view != 4) RequireAbove(routine, "the cylinder length V(18)", v(18), least);
     RequireAbove(routine, "the cylinder diameter V(19)", v(19), least);
-    if (model || r.view == 4) {
-        if (lug && !(v(13) > v(19) / 2 && v(15) < v(19)))
-            Refuse(routine, "the lug V(15) = " + Num(v(15)) + " thick and V(13) = " + Num(v(13)) +
-                                " deep must be narrower than the cylinder V(19) = " + Num(v(19)) +
-                                " and hang below it");
-    }
+    // Every code: the side views drew a lug that does not hang below the cylinder as a flat one.
+    if (lug && !(v(13) > v(19) / 2 && v(15) < v(19)))
+        Refuse(routine, "the lug V(15) = " + Num(v(15)) + " thick and V(13) = " + Num(v(13)) +
+                            " deep must be narrower than the cylinder V(19) = " + Num(v(19)) + " and hang below it");
     if (!model) return;
     if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
     if (simplified) {

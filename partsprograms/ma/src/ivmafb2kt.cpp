@@ -36,11 +36,21 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
                             " that its sides V(15) stand on");
 }
 
+// The far corner V13 rounds the body's end from the grille circle V17's rim to the body's side
+// after the start section V14; the detailed model builds it so, and every code refuses a corner
+// that does not fit, so that a size has one answer (the views drew the corner across the grille).
+void checkFarCorner(const char* routine, const Values& v) {
+    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
+        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
+                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
+                            ") and after the start section V(14) = " + Num(v(14)) +
+                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+}
+
 // The sizes each code draws or builds: the body's length (the side views and the models), the
-// box's outer face V19 above the points where its sides meet the body V20 (the end views and the
-// detailed model), the grille circle (view 5 and the detailed model), and last the box on the
-// body (every code). The detailed model's solids also need the start section V14, the box
-// V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
+// box's outer face V19 above the points where its sides meet the body V20 (every code), the grille circle (view 5 and
+// the detailed model), and last the box on the body (every code). The detailed model's solids also need the start
+// section V14, the box V15 and the body's walls V20/100 thicker than the kernel's tolerance, and the far corner V13
 // ending below the grille circle V17 and after the start section. The simplified model's box, V15
 // square from the axis to V19, must have volume, and its far corner lie within the body.
 void checkGrilleBody(const MotorRequest& r) {
@@ -54,15 +64,21 @@ void checkGrilleBody(const MotorRequest& r) {
                                                     : "IVMAFB2KT_VIEW7");
     if (!ends) RequireAbove(routine, "the body length V(11)", v(11), model ? kKernelTolerance : 0);
     if (r.view == 2 || r.view == 7) RequireAbove(routine, "the body diameter V(20)", v(20), 0);
-    if (ends || detailed) {
+    // Every code: a box sunk below where its sides meet the body is no box (the side views and
+    // model 13 drew and built it); model 13 checks its own box first.
+    const auto boxAboveSides = [&] {
         const double meet = BoxSideDepth(routine, v(20), v(15), "V(20)");
         if (!(v(19) > meet))
             Refuse(routine, "the box's outer face V(19) = " + Num(v(19)) + " must lie above the points " + Num(meet) +
                                 " where its sides V(15) meet the body V(20)");
-    }
+    };
+    if (!model || detailed) boxAboveSides();
     if (r.view == 5 || detailed)
         RequireAbove(routine, "the grille circle V(17)", v(17), detailed ? kKernelTolerance : 0);
-    if (!model) return checkBoxClearsBody(routine, v);
+    if (!model) {
+        checkFarCorner(routine, v);
+        return checkBoxClearsBody(routine, v);
+    }
     RequireAbove(routine, "the box side V(15)", v(15), kKernelTolerance);
     if (!detailed) {
         // The simplified body is turned from its outline with the far corner V13, the box a block
@@ -72,15 +88,13 @@ void checkGrilleBody(const MotorRequest& r) {
             Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
                                 " must be below the body's radius V(20)/2 = " + Num(v(20) / 2) +
                                 " and its length V(11) = " + Num(v(11)));
+        boxAboveSides();
+        checkFarCorner(routine, v);
         return checkBoxClearsBody(routine, v);
     }
     RequireAbove(routine, "the start section V(14)", v(14), kKernelTolerance);
     RequireAbove(routine, "the body diameter V(20)", v(20), 100 * kKernelTolerance, " (its walls are V(20)/100 thick)");
-    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
-        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
-                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
-                            ") and after the start section V(14) = " + Num(v(14)) +
-                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+    checkFarCorner(routine, v);
     checkBoxClearsBody(routine, v);
 }
 

@@ -106,7 +106,7 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     // A saddle wider than the body is refused before anything is built; the foot itself comes
     // from the kernel's crossings below.
     const char* routine = front ? "IVMAFB3KT_SOLID11_ALT" : "IVMAFB3KT_SOLID11";
-    SaddleFoot(routine, V(18), V(20));
+    const double foot = SaddleFoot(routine, V(18), V(20));
     const double chamfer = ChamferLength(routine, V(17), V(20), V(37));
     const int32_t q = b3::at(*point, {0, 0, 0});
     auto P = [q](double x, double y, double z) { return b3::at(q, {x, y, z}); };
@@ -135,7 +135,7 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
     // base where the base lies above the body's top; a base lower down meets the arc, and the
     // saddle is the block from where its sides meet the body up to the base (its middle inside the
     // body); a base below that leaves it inside the body.
-    const double r = V(20) / 2, foot = SaddleFoot(routine, V(18), V(20));
+    const double r = V(20) / 2;
     int32_t baseSurface = 0;
     if (zb > r) {
         const int32_t base = b3::openGroup();

@@ -41,6 +41,11 @@ void checkRecessedBody(const MotorRequest& r) {
             Refuse(routine, "the pins' pitch circle V(18) = " + Num(v(18)) +
                                 " must be wider than the pins V(22) = " + Num(v(22)) + " (the pins clear of the axis)");
     }
+    // The recess lies inside the second section: every code refuses a wider one (view 5 drew its
+    // circle outside the section's).
+    if (!(v(14) - v(15) > 2 * least))
+        Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
+                            " must be above the recess's V(15) = " + Num(v(15)));
     if (!model) return;
     RequireAbove(routine, "the step face's place V(12)", v(12), kKernelTolerance);
     RequireAbove(routine, "the ring's length V(19)", v(19), kKernelTolerance);
@@ -52,9 +57,6 @@ void checkRecessedBody(const MotorRequest& r) {
         Refuse(routine, "the pins' end V(12) + V(21) = " + Num(v(12) + v(21)) +
                             " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
     if (v(15) != 0) RequireAbove(routine, "the recess's diameter V(15)", v(15), 2 * kKernelTolerance, " (0: none)");
-    if (!(v(14) - v(15) > 2 * kKernelTolerance))
-        Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
-                            " must be above the recess's V(15) = " + Num(v(15)));
 }
 
 bool recessedBodyDispatch(MotorRequest& r) {

@@ -204,19 +204,25 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
-                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) between V(13) = 60 and the arms' end face "
-                  "V(17) = 0: it meets it at 100"},
+                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) after V(13) = 60, and the arms' end face "
+                  "V(17) = 0 lie after V(13): it meets it at 100"},
         // A wider shell alone moves the shoulder's centre off (V13, V12/2): the arc of radius 50
         // from (110, 50) to (60, 111.5) meets the arms' outer line at 107.8, past their end face
-        // 104 (error 86 in the 2D interface); at V(11) = 211 it meets it at 103.9 and the view draws.
+        // 104, so the arms end inside the shell and their outer line is not drawn (it failed with
+        // error 86 in the 2D interface); at V(11) = 211 it meets it at 103.9.
         {.values = "IVMABRFBKT",
          .label = "wideshell",
          .changes = "V(11) = 223",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
-                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) between V(13) = 60 and the arms' end face "
-                  "V(17) = 104: it meets it at 107.804"},
+         .at = parttest::Point{0, -111.5}},
+        // Arms ending well inside the shell: the ribs' edges end on their end face as short arcs
+        // within the outline (they were drawn as circles round the shell before the rule moved).
+        {.values = "IVMABRFBKT",
+         .label = "shortarms795",
+         .changes = "V(17) = 79.5",
+         .code = 21,
+         .at = kBelow,
+         .extents = parttest::Extents{39.75 - 43.725, -100, 110, 100}},
         {.values = "IVMABRFBKT",
          .label = "shell211",
          .changes = "V(11) = 211",
@@ -229,6 +235,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
                   "diameter V(12) = 100 and not above the shell's V(11) = 200"},
+        // The end views refuse the shell, shoulder and arms the side view and the models refuse
+        // (they drew the arms' circle outside the shell's).
+        {.values = "IVMABRFBKT",
+         .label = "narrowshell",
+         .changes = "V(11) = 141.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the shoulder's "
+                  "centre diameter V(12) = 100 and not above the shell's V(11) = 141.5"},
         {.values = "IVMABRFBKT",
          .label = "longshoulder",
          .changes = "V(18) = 440",

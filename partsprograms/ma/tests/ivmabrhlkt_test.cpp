@@ -103,6 +103,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: half the clear width V(12)/2 = 35 is beyond the inner arc's radius "
                   "V(13) = 30: the legs never meet the fork's arcs"},
+        // Every code refuses what the model or view 4 refuses: view 2 drew the fork, view 3 the body
+        // whose sections cross, the model built the waist that view 4 cannot end its arc on.
+        {.values = "IVMABRHLKT",
+         .label = "widewalls",
+         .changes = "V(12) = 70",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW2: the inner arc V(13) = 30 about V(15) = 0 does not meet the wall's "
+                  "inner face V(12)/2 = 35"},
+        {.values = "IVMABRHLKT",
+         .label = "highmiddle",
+         .changes = "V(22) = 120",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW3: the body's sections from its lower end V(16) - V(17) = -160 up V(21) "
+                  "= 20, V(22) = 120 and to the waist at -50 (V(25) = 110) must rise in that order"},
+        {.values = "IVMABRHLKT",
+         .label = "widewaist",
+         .changes = "V(24) = 144",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: the outer arc V(13) + V(14) = 40 about V(15) = 0 does not meet the "
+                  "side under the bracket V(24)/2 = 72"},
         // The model's solids the kernel cannot build and view 6's lower section of no width,
         // refused naming the values (the model built no solid or an open or flat one).
         {.values = "IVMABRHLKT",

@@ -84,6 +84,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRZKT: IVMABRZKT_VIEW2: the cylinder length V(18) = 0 must be above 0"},
         {.values = "IVMABRZKT",
+         .label = "flushlug",
+         .changes = "V(13) = 50  # the cylinder's radius",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMABRZKT: IVMABRZKT_VIEW36: the lug V(15) = 20 thick and V(13) = 50 deep must be narrower than the "
+                  "cylinder V(19) = 100 and hang below it"},
+        {.values = "IVMABRZKT",
          .label = "widecylinder",
          .changes = "V(19) = 400",
          .code = 41,

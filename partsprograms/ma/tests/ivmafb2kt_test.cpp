@@ -138,6 +138,13 @@ const parttest::Table kTable(
          .fault = "IVMAFB2KT: IVMAFB2KT_VIEW45: the box's outer face V(19) = 0 must lie above the points 45.8258 where "
                   "its sides V(15) meet the body V(20)"},
         {.values = "IVMAFB2KT",
+         .label = "sunkbox",
+         .changes = "V(20) = 173.5",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW3: the box's outer face V(19) = 70 must lie above the points 84.413 where "
+                  "its sides V(15) meet the body V(20)"},
+        {.values = "IVMAFB2KT",
          .label = "nogrille",
          .changes = "V(17) = 0",
          .code = 51,
@@ -174,6 +181,19 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must end below the grille circle "
                   "((V(20) - V(17))/2 = 15) and after the start section V(14) = 20 (V(11) - V(13) = 88)"},
+        // The views and the simplified model refuse it too (they drew and built it).
+        {.values = "IVMAFB2KT",
+         .label = "widecorner",
+         .changes = "V(13) = 32",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the far corner's radius V(13) = 32 must end below the grille circle"},
+        {.values = "IVMAFB2KT",
+         .label = "widecorner",
+         .changes = "V(13) = 32",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the far corner's radius V(13) = 32 must end below the grille circle"},
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 384", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT", .label = "flaredsleeve", .changes = "V(16) = 104", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT",

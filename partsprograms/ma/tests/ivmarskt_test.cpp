@@ -119,6 +119,15 @@ const parttest::Table kTable(
          .fault = "IVMARSKT: IVMARSKT_SOLID13: the pins' end V(12) + V(21) = 42 must lie before the ring line V(11) - "
                   "V(19) = 40"},
         {.values = "IVMARSKT", .label = "ringafterpins", .changes = "V(19) = 37", .code = 13, .at = kBom, .solids = 3},
+        // A recess wider than the second section: the models refused it, view 5 drew its circle
+        // outside the section's.
+        {.values = "IVMARSKT",
+         .label = "widerecess",
+         .changes = "V(15) = 71",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_VIEW45: the second section's diameter V(14) = 70 must be above the recess's "
+                  "V(15) = 71"},
     });
 
 PARTTEST_FAMILY_TABLE(IVMARSKT, kTable);
