@@ -32,12 +32,6 @@ constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
 
 void CheckSimplifiedRibs(const RootRequest& r) {
     static const char* kName = "IVTIGH1KT_SOLID13_PART1";
-    // The ribs' outline runs from their outer corners at V14/2 - V47 down to the end face's edge at
-    // V17/2 and back along an edge the fixed 1 above it.
-    const double corners = r.V(14) / 2 - r.V(47), edge = r.V(17) / 2 + 1;
-    if (!(corners > edge))
-        Refuse(kName, "the ribs' outer corners at V14/2 - V47 = " + Num(corners) +
-                          " must lie beyond their edge the fixed 1 above the plate, V17/2 + 1 = " + Num(edge));
     const double ribs = kSingle0p97 * r.V(31);
     if (!(r.V(32) > ribs))
         Refuse(kName, "the end face V32 = " + Num(r.V(32)) + " must be wider than the ribs, 0.97 V31 = " + Num(ribs) +
@@ -68,14 +62,26 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const double q = kSingle0p97 * *a3 / 2, top = *a5 / 2 - *a7, inner = *a4 / 2;
     const std::vector<std::pair<double, double>> rib = {{q, top},  {*a8 / 2, inner}, {-*a8 / 2, inner},
                                                         {-q, top}, {-q, inner + 1},  {q, inner + 1}};
-    SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
-    const int32_t rib1 = Extrude(f2, PolygonFace(f2, rib), 1, *a10);
-    SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
-    const int32_t rib2 = Extrude(f3, PolygonFace(f3, rib), 1, *a10);
+    // The ribs run from their outer corners at the end disc's inner face, a5/2 - a7, down to the
+    // housing's face a4/2 and back along an edge the fixed 1 above it. A disc that reaches that edge
+    // or into the housing (a shaft end a7 as long as its run from the housing or longer) leaves them
+    // no length: the model goes without them.
+    std::vector<build3d::Built> solids = {{"plate", plate}};
+    if (top > inner + 1) {
+        SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
+        solids.push_back({"first rib", Extrude(f2, PolygonFace(f2, rib), 1, *a10)});
+        SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
+        solids.push_back({"second rib", Extrude(f3, PolygonFace(f3, rib), 1, *a10)});
+    } else {
+        build3d::optionalPiece(
+            "the ribs under the end disc",
+            "the disc's inner face V14/2 - V47 = " + Num(top) +
+                " does not lie beyond their edge the fixed 1 above the housing, V17/2 + 1 = " + Num(inner + 1),
+            [] { return 0; });
+    }
 
     // The end disc is the flange plate a2 at a flanged end (none where a2 is 0), the hub a3 at a
     // plain one.
-    std::vector<build3d::Built> solids = {{"plate", plate}, {"first rib", rib1}, {"second rib", rib2}};
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     if (!flange || *a2 > 0)
         solids.push_back({"end disc", Extrude(f4, build3d::surface(CircleContour(f4, flange ? *a2 : *a3)), -1, *a7)});
