@@ -322,18 +322,20 @@ const parttest::Table kTable(
                 "160"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
-        // part named no value; a hole just inside both pads builds.
+        // part named no value; a hole just inside both pads builds. A hole across one side cuts a
+        // bite out of it (its centre on the side, or the pad moved by its bay V46 until its side
+        // crosses the holes: refused by this model alone), one beside its pad drills nothing, one
+        // across both sides would cut the pad apart.
         refused("padholesapart", "V(17) = 800", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
                 "V25 = 260"),
         refused("widepadholes", "V(21) = 56", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must lie inside the right "
-                "lower-face pad, V47 = 30 long about x = 90"),
-        refused("farpadholes", "V(23) = 340", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = -165 must lie inside the right "
-                "lower-face pad"),
-        refused("farsecondhole", "V(24) = 700", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = 615"),
+                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
+                "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farpadholes", "V(23) = 340"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farsecondhole", "V(24) = 700"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesonside", "V(23) = 100"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padpastholes", "V(46) = 88.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesinside", "V(21) = 18"),
         // Covers (V31 - V51)/2 thick need V51 below V31: the cylinders in their bores came out inside
         // out.
