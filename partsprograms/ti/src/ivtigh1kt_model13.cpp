@@ -4,6 +4,7 @@
 // straight extrusion of a planar face in "solid_surface_deepskyblue4", its points placed through a
 // frame of its own.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,30 +100,46 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
     // The outline; the checks before the model keep it simple for the values they know, any other
     // crossing is refused with the values that place its corners.
-    const std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
-                                                            {-A4 + A3 / 2, up},
-                                                            {-A4 + A3 / 2 + rise, A15},
-                                                            {second - A3 / 2 - rise, A15},
-                                                            {second - A3 / 2, up},
-                                                            {second + A3 / 2, up},
-                                                            {second + A3 / 2 + rise, A15},
-                                                            {A2, A15},
-                                                            {A2, -A11},
-                                                            {A2 - *a9, -A11},
-                                                            {A2 - *a9 - t * (A15 - A11), -A15},
-                                                            {second + A8 / 2 + drop, -A15},
-                                                            {second + A8 / 2, -A14},
-                                                            {second - A8 / 2, -A14},
-                                                            {second - A8 / 2 - drop, -A15},
-                                                            {-A4 + A8 / 2 + drop, -A15},
-                                                            {-A4 + A8 / 2, -A14},
-                                                            {-A4 - A8 / 2, -A14},
-                                                            {-A1, -A4 - A7 / 2},
-                                                            {-A1, -A4 + A7 / 2},
-                                                            {-A6, -A4 + A7 / 2 + (A1 - A6)},
-                                                            {-A6, second - A7 / 2 - (A1 - A6)},
-                                                            {-A1, second - A7 / 2},
-                                                            {-A1, second + A7 / 2}};
+    std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
+                                                      {-A4 + A3 / 2, up},
+                                                      {-A4 + A3 / 2 + rise, A15},
+                                                      {second - A3 / 2 - rise, A15},
+                                                      {second - A3 / 2, up},
+                                                      {second + A3 / 2, up},
+                                                      {second + A3 / 2 + rise, A15},
+                                                      {A2, A15},
+                                                      {A2, -A11},
+                                                      {A2 - *a9, -A11},
+                                                      {A2 - *a9 - t * (A15 - A11), -A15},
+                                                      {second + A8 / 2 + drop, -A15},
+                                                      {second + A8 / 2, -A14},
+                                                      {second - A8 / 2, -A14},
+                                                      {second - A8 / 2 - drop, -A15},
+                                                      {-A4 + A8 / 2 + drop, -A15},
+                                                      {-A4 + A8 / 2, -A14},
+                                                      {-A4 - A8 / 2, -A14},
+                                                      {-A1, -A4 - A7 / 2},
+                                                      {-A1, -A4 + A7 / 2},
+                                                      {-A6, -A4 + A7 / 2 + (A1 - A6)},
+                                                      {-A6, second - A7 / 2 - (A1 - A6)},
+                                                      {-A1, second - A7 / 2},
+                                                      {-A1, second + A7 / 2}};
+    // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's
+    // outer slope (corners 11 to 12) runs into the step's slope (9 to 10) or its bottom (8 to 9):
+    // the outline turns where they cross, the foot taking the step's corner.
+    const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
+    if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
+        corners[10] = {x->x, x->y};
+        corners.erase(corners.begin() + 11);
+    } else if (const auto y = outline::segmentCrossing(xy(8), xy(9), xy(11), xy(12))) {
+        corners[9] = {y->x, y->y};
+        corners.erase(corners.begin() + 10, corners.begin() + 12);
+    }
+    // A crossing at a corner leaves that corner twice.
+    for (size_t k = corners.size(); k-- > 1;)
+        if (std::abs(corners[k].first - corners[k - 1].first) < 1e-9 &&
+            std::abs(corners[k].second - corners[k - 1].second) < 1e-9)
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
     std::vector<outline::Point> points;
     for (const auto& [x, y] : corners) points.push_back({x, y});
     if (!outline::isSimple(points)) {

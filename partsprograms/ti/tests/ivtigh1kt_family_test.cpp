@@ -357,6 +357,10 @@ const parttest::Table kTable(
         refusedModel(13, "widestep", "V(69) = 300",
                      "the upper boss edge, inside the notch of the right side V(16), V(49) = 120 must be below V(16) - "
                      "V(69)/4 = 55"),
+        // A body's lower edge V65 close to the step V64 (or above it) lets the right foot's outer
+        // slope run into the step: the simplified housing's outline turns where they cross (it was
+        // refused as crossing itself, the other codes drew the size).
+        {.values = "IVTIGH1KT", .label = "footintostep", .changes = "V(65) = 74", .code = 13, .at = kBom, .solids = 10},
         // The simplified ribs' outline runs from their outer corners V14/2 - V47 to the end face's
         // edge V17/2 and back along an edge the fixed 1 above the plate. At a hundredth of the set
         // (corners at 1.4, the edge at 2) and with V47 = 119 that edge passed the corners (the model
