@@ -341,6 +341,10 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
         refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
         refused("nosocket", "V(41) = 0", 21, "the plugs' hexagon sockets across flats V(41) = 0 must be above 0"),
+        // Sockets the coloured model's plugs of a fixed size cannot hold are refused in every code (the
+        // views drew them).
+        refused("widesocket", "V(41) = 14", 71,
+                "the plugs' hexagon sockets V41 = 14 across flats must be less than 10.1758"),
         refused("nodrum", "V(48) = 0", 61, "the drum V(48) = 0 must be above 0"),
         refused("noblock", "V(11) = 0", 51, "the block's width at its top V(11) = 0 must be above 0"),
         refused("nosector", "V(31) = 0", 41, "the shaft sector V(31) = 0 must be above 0"),
