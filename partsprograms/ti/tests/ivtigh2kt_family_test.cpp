@@ -399,18 +399,20 @@ const parttest::Table kTable(
         refused("nolobes", "V(70) = 0", 51, "the lobes V(70) = 0 must be above 0"),
         refused("nohexagons", "V(95) = 0", 41, "the hexagon bodies V(95) = 0 must be above 0"),
         side("IVTIGH2KT", 31, "bandendarc", "V(68) = 21"),
-        // The lobes take tangents from the lug's corner and the band end: taking either in, they
-        // have none (the 2D interface failed); lobes just clear of both draw.
+        // The lobes take tangents from the lug's corner and the band end: taking the band end in,
+        // they have none (the 2D interface failed); lobes just clear of both draw. Lobes that hold
+        // the lug's corner take the lug's edge where it meets them (they were refused in every code).
         refused("widelobes", "V(70) = 60", 41,
-                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
-                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
+                "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
+        side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
         // One size, one answer: the lobes that views 3 to 5 cannot draw, the plate's holes past the
         // plate and the top corners' step inside the spigot edges that the models cannot build are
         // refused in every code (the other views drew them).
         refused("widelobes13", "V(70) = 60", 13,
-                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
-                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
+                "= 20 outside them"),
         refused("holespastplate21", "V(11) = 155", 21,
                 "the plate's holes V20 = 8 on their circle V11 = 155 must lie inside the plate V38 = 120: V11 + V20 = "
                 "163 must be below V38"),
