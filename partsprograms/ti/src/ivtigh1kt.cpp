@@ -100,23 +100,8 @@ struct Gh1Drawing {
     // edges run from its corner in towards the middle by the hub's radius. Refused naming the values
     // where the edges miss the circle or end before it (the 2D routine found no point and named
     // none).
-    void requireFlatsOnHub() const {
-        const double hub = r.V(31) / 2, across = r.V(32) / 2, wide = r.V(30) / 2;
-        const std::string flats = "the end face's flats, V(32) = " + Num(r.V(32)) +
-                                  " across and V(30) = " + Num(r.V(30)) +
-                                  " wide, must end on the hub circle V(31) = " + Num(r.V(31));
-        if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
-        // The edges meet the circle -+meet from the middle; one of the two must lie on them.
-        const double meet = std::sqrt(hub * hub - wide * wide);
-        auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };
-        if (!onEdge(-meet) && !onEdge(meet))
-            Refuse("IVTIGH1KT_VIEW27", flats + ": their edges, from V(32)/2 = " + Num(across) +
-                                           " in by V(31)/2, meet it " + Num(meet) + " from the middle");
-    }
-
     // The end face at the origin: plain, or with the flange and its six tapped holes.
     void endFace(bool plain) {
-        requireFlatsOnHub();
         int32_t o = g_gh1Points.o;
         if (plain) {
             IVTIGH1KT_VIEW27_B(&W, &F, &o, v(31), v(32), v(30));
@@ -292,6 +277,10 @@ const ValueRule kGh1SizeRules[] = {
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},
+    // The upper boss edge at x = V(49) meets the step's notch V(69)/4 wide at the right side: past
+    // it the front views draw the edge outside the housing and the coloured model's middle plate
+    // crosses itself.
+    {49, "the upper boss edge, inside the notch of the right side V(16),", '<', "V(16) - V(69)/4"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -337,6 +326,27 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
+// The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
+// each flat's edges running from its corner in towards the middle by the hub's radius. Where the
+// edges miss the circle or end before it the face cannot be drawn; every code refuses that size
+// (the models and the side views would build it), so that a size has one answer.
+}  // namespace
+
+void CheckFlatsOnHub(const RootRequest& r) {
+    const double hub = r.V(31) / 2, across = r.V(32) / 2, wide = r.V(30) / 2;
+    const std::string flats = "the end face's flats, V(32) = " + Num(r.V(32)) + " across and V(30) = " + Num(r.V(30)) +
+                              " wide, must end on the hub circle V(31) = " + Num(r.V(31));
+    if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
+    // The edges meet the circle -+meet from the middle; one of the two must lie on them.
+    const double meet = std::sqrt(hub * hub - wide * wide);
+    auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };
+    if (!onEdge(-meet) && !onEdge(meet))
+        Refuse("IVTIGH1KT_VIEW27", flats + ": their edges, from V(32)/2 = " + Num(across) + " in by V(31)/2, meet it " +
+                                       Num(meet) + " from the middle");
+}
+
+namespace {
+
 // The side views draw each shaft end's outline with an arc of radius V44 through the ends of its
 // flats, V30 apart, and refuse a radius that cannot reach them; the other codes refuse it too, so
 // that a size has one answer.
@@ -355,6 +365,7 @@ bool gh1Dispatch(RootRequest& r) {
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
     if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);
+    if (r.code != 13) CheckFlatsOnHub(r);  // the simplified model, after its own rules
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",
                                          "IVTIGH1KT_VIEW5", "IVTIGH1KT_VIEW6", "IVTIGH1KT_VIEW7"};

@@ -4,6 +4,7 @@
 // straight extrusion of a planar face in "solid_surface_deepskyblue4", its points placed through a
 // frame of its own.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,12 +33,6 @@ constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
 
 void CheckSimplifiedRibs(const RootRequest& r) {
     static const char* kName = "IVTIGH1KT_SOLID13_PART1";
-    // The ribs' outline runs from their outer corners at V14/2 - V47 down to the end face's edge at
-    // V17/2 and back along an edge the fixed 1 above it.
-    const double corners = r.V(14) / 2 - r.V(47), edge = r.V(17) / 2 + 1;
-    if (!(corners > edge))
-        Refuse(kName, "the ribs' outer corners at V14/2 - V47 = " + Num(corners) +
-                          " must lie beyond their edge the fixed 1 above the plate, V17/2 + 1 = " + Num(edge));
     const double ribs = kSingle0p97 * r.V(31);
     if (!(r.V(32) > ribs))
         Refuse(kName, "the end face V32 = " + Num(r.V(32)) + " must be wider than the ribs, 0.97 V31 = " + Num(ribs) +
@@ -68,14 +63,26 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const double q = kSingle0p97 * *a3 / 2, top = *a5 / 2 - *a7, inner = *a4 / 2;
     const std::vector<std::pair<double, double>> rib = {{q, top},  {*a8 / 2, inner}, {-*a8 / 2, inner},
                                                         {-q, top}, {-q, inner + 1},  {q, inner + 1}};
-    SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
-    const int32_t rib1 = Extrude(f2, PolygonFace(f2, rib), 1, *a10);
-    SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
-    const int32_t rib2 = Extrude(f3, PolygonFace(f3, rib), 1, *a10);
+    // The ribs run from their outer corners at the end disc's inner face, a5/2 - a7, down to the
+    // housing's face a4/2 and back along an edge the fixed 1 above it. A disc that reaches that edge
+    // or into the housing (a shaft end a7 as long as its run from the housing or longer) leaves them
+    // no length: the model goes without them.
+    std::vector<build3d::Built> solids = {{"plate", plate}};
+    if (top > inner + 1) {
+        SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
+        solids.push_back({"first rib", Extrude(f2, PolygonFace(f2, rib), 1, *a10)});
+        SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});
+        solids.push_back({"second rib", Extrude(f3, PolygonFace(f3, rib), 1, *a10)});
+    } else {
+        build3d::optionalPiece(
+            "the ribs under the end disc",
+            "the disc's inner face V14/2 - V47 = " + Num(top) +
+                " does not lie beyond their edge the fixed 1 above the housing, V17/2 + 1 = " + Num(inner + 1),
+            [] { return 0; });
+    }
 
     // The end disc is the flange plate a2 at a flanged end (none where a2 is 0), the hub a3 at a
     // plain one.
-    std::vector<build3d::Built> solids = {{"plate", plate}, {"first rib", rib1}, {"second rib", rib2}};
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     if (!flange || *a2 > 0)
         solids.push_back({"end disc", Extrude(f4, build3d::surface(CircleContour(f4, flange ? *a2 : *a3)), -1, *a7)});
@@ -93,30 +100,46 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
     // The outline; the checks before the model keep it simple for the values they know, any other
     // crossing is refused with the values that place its corners.
-    const std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
-                                                            {-A4 + A3 / 2, up},
-                                                            {-A4 + A3 / 2 + rise, A15},
-                                                            {second - A3 / 2 - rise, A15},
-                                                            {second - A3 / 2, up},
-                                                            {second + A3 / 2, up},
-                                                            {second + A3 / 2 + rise, A15},
-                                                            {A2, A15},
-                                                            {A2, -A11},
-                                                            {A2 - *a9, -A11},
-                                                            {A2 - *a9 - t * (A15 - A11), -A15},
-                                                            {second + A8 / 2 + drop, -A15},
-                                                            {second + A8 / 2, -A14},
-                                                            {second - A8 / 2, -A14},
-                                                            {second - A8 / 2 - drop, -A15},
-                                                            {-A4 + A8 / 2 + drop, -A15},
-                                                            {-A4 + A8 / 2, -A14},
-                                                            {-A4 - A8 / 2, -A14},
-                                                            {-A1, -A4 - A7 / 2},
-                                                            {-A1, -A4 + A7 / 2},
-                                                            {-A6, -A4 + A7 / 2 + (A1 - A6)},
-                                                            {-A6, second - A7 / 2 - (A1 - A6)},
-                                                            {-A1, second - A7 / 2},
-                                                            {-A1, second + A7 / 2}};
+    std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
+                                                      {-A4 + A3 / 2, up},
+                                                      {-A4 + A3 / 2 + rise, A15},
+                                                      {second - A3 / 2 - rise, A15},
+                                                      {second - A3 / 2, up},
+                                                      {second + A3 / 2, up},
+                                                      {second + A3 / 2 + rise, A15},
+                                                      {A2, A15},
+                                                      {A2, -A11},
+                                                      {A2 - *a9, -A11},
+                                                      {A2 - *a9 - t * (A15 - A11), -A15},
+                                                      {second + A8 / 2 + drop, -A15},
+                                                      {second + A8 / 2, -A14},
+                                                      {second - A8 / 2, -A14},
+                                                      {second - A8 / 2 - drop, -A15},
+                                                      {-A4 + A8 / 2 + drop, -A15},
+                                                      {-A4 + A8 / 2, -A14},
+                                                      {-A4 - A8 / 2, -A14},
+                                                      {-A1, -A4 - A7 / 2},
+                                                      {-A1, -A4 + A7 / 2},
+                                                      {-A6, -A4 + A7 / 2 + (A1 - A6)},
+                                                      {-A6, second - A7 / 2 - (A1 - A6)},
+                                                      {-A1, second - A7 / 2},
+                                                      {-A1, second + A7 / 2}};
+    // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's
+    // outer slope (corners 11 to 12) runs into the step's slope (9 to 10) or its bottom (8 to 9):
+    // the outline turns where they cross, the foot taking the step's corner.
+    const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
+    if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
+        corners[10] = {x->x, x->y};
+        corners.erase(corners.begin() + 11);
+    } else if (const auto y = outline::segmentCrossing(xy(8), xy(9), xy(11), xy(12))) {
+        corners[9] = {y->x, y->y};
+        corners.erase(corners.begin() + 10, corners.begin() + 12);
+    }
+    // A crossing at a corner leaves that corner twice.
+    for (size_t k = corners.size(); k-- > 1;)
+        if (std::abs(corners[k].first - corners[k - 1].first) < 1e-9 &&
+            std::abs(corners[k].second - corners[k - 1].second) < 1e-9)
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
     std::vector<outline::Point> points;
     for (const auto& [x, y] : corners) points.push_back({x, y});
     if (!outline::isSimple(points)) {

@@ -77,10 +77,13 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
 // without height, a row's two bosses meeting).
 void CheckSimplifiedHousing(const RootRequest& r);
 // Refuse values under which the simplified end assemblies' ribs would not keep their outline: the
-// ribs' outer corners (V14/2 - V47) beyond their edge the fixed 1 above the plate (V17/2 + 1), and
-// the end face V32 wider than the ribs (0.97 V31), or the outline crosses itself; and the ribs (V30
-// thick) and the end disc (V47 thick) solids of their own.
+// end face V32 wider than the ribs (0.97 V31), or the outline crosses itself; and the ribs (V30
+// thick) and the end disc (V47 thick) solids of their own. (Ribs whose outer corners V14/2 - V47 do
+// not lie beyond their edge the fixed 1 above the plate have no length: the model goes without.)
 void CheckSimplifiedRibs(const RootRequest& r);
+// The front views' end face: its flats, V(32) across and V(30) wide, must end on the hub circle
+// V(31); every code refuses a face they cannot draw, so that a size has one answer.
+void CheckFlatsOnHub(const RootRequest& r);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);

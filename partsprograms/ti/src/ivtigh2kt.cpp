@@ -319,7 +319,8 @@ const ValueRule kGh2DetailedRules[] = {
 // views 3 to 6 and the simplified model draw holding the foot holes (the front views show neither).
 void checkGh2Sizes(const RootRequest& r) {
     if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
-    if (r.view < 3 || r.view > 5) CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71));
+    if (r.view < 3 || r.view > 5)
+        CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71), r.V(50), r.V(38), r.V(14), r.V(72));
     if (r.view != 1) RequireHoleRing("IVTIGH2KT", "the plate's holes", r.V(20), r.V(11), "the plate", "V38", r.V(38));
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +

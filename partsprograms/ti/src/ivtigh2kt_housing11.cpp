@@ -57,6 +57,53 @@ int32_t hole(int32_t r, Vec centre, Vec axis, Vec ref, double diameter) {
     return build3d::contour({build3d::circle(diameter / 2, build3d::placement(r, centre, axis, ref), 0)});
 }
 
+// A foot hole's place against a lower-face pad x0..x1 long: wholly inside it, across one of its
+// sides x = x0 or x1 (the hole cuts a bite out of that side), or beside it (no material to drill).
+enum class PadHole { Inside, Across, Beside };
+
+PadHole padHoleAt(double x0, double x1, double hx, double radius) {
+    const double half = (x1 - x0) / 2, off = std::abs(hx - (x0 + x1) / 2), tolerance = 1e-6 * std::max(radius, half);
+    if (off + radius < half) return PadHole::Inside;
+    if (off - radius > half - tolerance) return PadHole::Beside;
+    return PadHole::Across;
+}
+
+// The face of a lower-face pad in the plane y, x0..x1 by zq..zp (zq below zp), whose two foot holes
+// of the radius at x = hx, z = zh -+ apart/2 cross its side nearer to them: the side runs to each
+// hole and round it through the pad (counter-clockwise about the hole's centre seen from -y, the
+// outline running clockwise), the pad keeping the rest.
+int32_t bittenPadFace(int32_t r, double x0, double x1, double zq, double zp, double y, double hx, double zh,
+                      double apart, double radius) {
+    const bool right = hx > (x0 + x1) / 2;
+    const double xs = right ? x1 : x0, w = std::sqrt(radius * radius - (xs - hx) * (xs - hx));
+    const auto point = [&](double px, double pz) { return build3d::at(r, {px, y, pz}); };
+    std::vector<int32_t> curves;
+    int32_t last = point(x1, zp);
+    const int32_t first = last;
+    const auto lineTo = [&](int32_t next) {
+        curves.push_back(build3d::line(last, next));
+        last = next;
+    };
+    // Down the side x1, across, up the side x0; the bitten side meets its holes on the way.
+    const std::vector<double> holes = right ? std::vector<double>{zh + apart / 2, zh - apart / 2}
+                                            : std::vector<double>{zh - apart / 2, zh + apart / 2};
+    const auto bite = [&](double zc, bool down) {
+        const int32_t from = point(xs, down ? zc + w : zc - w), to = point(xs, down ? zc - w : zc + w);
+        lineTo(from);
+        curves.push_back(build3d::arc(radius, from, to, build3d::placement(r, {hx, y, zc}, {0, -1, 0}, {1, 0, 0}), 1));
+        last = to;
+    };
+    if (right)
+        for (double zc : holes) bite(zc, true);
+    lineTo(point(x1, zq));
+    lineTo(point(x0, zq));
+    if (!right)
+        for (double zc : holes) bite(zc, false);
+    lineTo(point(x0, zp));
+    curves.push_back(build3d::line(last, first));
+    return build3d::surface(build3d::contour(curves));
+}
+
 }  // namespace
 
 double CoverSlantTangent(const char* name, double angle) {
@@ -243,10 +290,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     std::vector<int32_t> padHoles;
     if (drilled)
         for (double dz : {a[31] / 2, -a[31] / 2}) padHoles.push_back(hole(R, {-a[16], -a[57], zm + dz}, x, y, a[46]));
+    // The foot holes drill the lower-face pads where they lie inside them and cut bites out of the
+    // side they cross; beside a pad they drill nothing.
+    const double xRightHoles = a[5] - a[39], xLeftHoles = -a[39], holeRadius = a[30] / 2;
+    const PadHole rightPlace = padHoleAt(xr0, xr1, xRightHoles, holeRadius),
+                  leftPlace = padHoleAt(xl0, xl1, xLeftHoles, holeRadius);
     std::vector<int32_t> rightHoles, leftHoles;
     for (double dz : {a[8] / 2, -a[8] / 2}) {
-        rightHoles.push_back(hole(R, {a[5] - a[39], -a[12], zh + dz}, y, x, a[30]));
-        leftHoles.push_back(hole(R, {-a[39], -a[12], zh + dz}, y, x, a[30]));
+        if (rightPlace == PadHole::Inside) rightHoles.push_back(hole(R, {xRightHoles, -a[12], zh + dz}, y, x, a[30]));
+        if (leftPlace == PadHole::Inside) leftHoles.push_back(hole(R, {xLeftHoles, -a[12], zh + dz}, y, x, a[30]));
     }
     const int32_t f1 = build3d::surface(distinctCornerContour(R, g1));
     const int32_t f2 = build3d::surface(distinctCornerContour(R, {{xe, ye, zm + a[26] / 2},
@@ -261,12 +313,18 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const int32_t f3 = build3d::surface(
         distinctCornerContour(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);
     const double zq = zh - a[61] / 2;
-    const int32_t f4 = build3d::surface(
-        distinctCornerContour(R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}),
-        rightHoles);
-    const int32_t f5 = build3d::surface(
-        distinctCornerContour(R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}),
-        leftHoles);
+    const int32_t f4 =
+        rightPlace == PadHole::Across
+            ? bittenPadFace(R, xr0, xr1, zq, zp, -a[12], xRightHoles, zh, a[8], holeRadius)
+            : build3d::surface(distinctCornerContour(
+                                   R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}),
+                               rightHoles);
+    const int32_t f5 =
+        leftPlace == PadHole::Across
+            ? bittenPadFace(R, xl0, xl1, zq, zp, -a[12], xLeftHoles, zh, a[8], holeRadius)
+            : build3d::surface(distinctCornerContour(
+                                   R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}),
+                               leftHoles);
     const int32_t f6 = build3d::surface(distinctCornerContour(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
     const int32_t f7 = build3d::surface(distinctCornerContour(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
 

@@ -19,8 +19,8 @@ namespace {
 
 // The lower-face pads hold the foot holes V21 across, V17 apart about the pads' middle: the right
 // pad, V47 long about x = V45/2 + V46/2, its holes at x = V24 - V23; the left, V48 long about
-// x = -V45/4 - V49/2, its holes at x = -V23; both V25 high. A hole across a pad's edge leaves the
-// kernel no pad face.
+// x = -V45/4 - V49/2, its holes at x = -V23; both V25 high. A hole across one side of its pad cuts
+// a bite out of it; one across both would cut the pad apart.
 void checkLowerPadHoles(const RootRequest& r) {
     static const char* kName = "IVTIGH2KT_SOLID11";
     const double hole = r.V(21), apart = r.V(17), height = r.V(25);
@@ -38,10 +38,10 @@ void checkLowerPadHoles(const RootRequest& r) {
     } pads[] = {{"right", r.V(45) / 2 + r.V(46) / 2, r.V(47), r.V(24) - r.V(23), "V47 = ", "V24 - V23 = "},
                 {"left", -r.V(45) / 4 - r.V(49) / 2, r.V(48), -r.V(23), "V48 = ", "-V23 = "}};
     for (const auto& p : pads)
-        if (!(std::abs(p.at - p.middle) + hole / 2 < p.length / 2))
+        if (!(hole / 2 < p.length / 2 + std::abs(p.at - p.middle)))
             Refuse(kName, std::string("the foot holes V21 = ") + Num(hole) + " at x = " + p.place + Num(p.at) +
-                              " must lie inside the " + p.pad + " lower-face pad, " + p.where + Num(p.length) +
-                              " long about x = " + Num(p.middle));
+                              " must not reach across the whole " + p.pad + " lower-face pad, " + p.where +
+                              Num(p.length) + " long about x = " + Num(p.middle) + ": they would cut it apart");
 }
 
 }  // namespace

@@ -39,16 +39,42 @@ std::vector<int32_t> filletedBox(int32_t a, int32_t b, int32_t c, int32_t d, dou
     return lines;
 }
 
+// The lobes, of radius V70 about (x0 + V70/3, -V69), x0 = -V14/2 + V72 the lug's end.
+struct LugLobe {
+    double cx, cy, r;
+    bool holds(double x, double y) const { return !(std::hypot(x - cx, y - cy) > r); }
+};
+
+LugLobe lugLobe(double v14, double v69, double v70, double v72) {
+    const double x0 = -v14 / 2 + v72;
+    return {x0 + v70 / 3, -v69, v70};
+}
+
+// Where the segment from a outwards to b first meets the lobe (a outside it, b inside or on it).
+std::pair<double, double> intoLobe(const LugLobe& lobe, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, fx = ax - lobe.cx, fy = ay - lobe.cy;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - lobe.r * lobe.r;
+    const double s = (-B - std::sqrt(std::max(0.0, B * B - 4 * A * C))) / (2 * A);
+    return {ax + s * dx, ay + s * dy};
+}
+
 }  // namespace
 
-void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71) {
-    // The lobes, of radius V70 about (x0 + V70/3, -V69), take tangents from the lug's corner
-    // (x0, -V71/2) and the band end (x0, -V67/2): both must lie outside them.
-    for (const double y : {v71 / 2, v67 / 2})
-        if (!(std::hypot(v70 / 3, y - v69) > v70))
-            Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
-                                " below the axis must leave the lug's corner at V71/2 = " + Num(v71 / 2) +
-                                " and the band end at V67/2 = " + Num(v67 / 2) + " outside them");
+void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71, double v50, double v38,
+                   double v14, double v72) {
+    // The lobes take a tangent from the band end (x0, -V67/2), which must lie outside them; the
+    // lug's edge from (-V50/2, -V38/2) to its corner (x0, -V71/2) gives them a tangent from the
+    // corner or, where they hold the corner, meets them: it must start outside them.
+    const LugLobe lobe = lugLobe(v14, v69, v70, v72);
+    const double x0 = -v14 / 2 + v72;
+    if (lobe.holds(x0, -v67 / 2))
+        Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
+                            " below the axis must leave the band end at V67/2 = " + Num(v67 / 2) + " outside them");
+    if (lobe.holds(x0, -v71 / 2) && lobe.holds(-v50 / 2, -v38 / 2))
+        Refuse(routine, "the lobes V70 = " + Num(v70) + " about V69 = " + Num(v69) +
+                            " below the axis hold the lug's corner at V71/2 = " + Num(v71 / 2) +
+                            ": they must leave the lug's edge from (-V50/2, -V38/2) = (" + Num(-v50 / 2) + ", " +
+                            Num(-v38 / 2) + ") outside them");
 }
 
 double FilletOnStep(double radius, double step) {
@@ -180,20 +206,31 @@ void IVTIGH2KT_VIEW345(int32_t* width, int32_t* font, int32_t* point, double* v5
     const int32_t W = *width, o = *point;
     setDefaults(*font, W);
     const double x0 = -*v14 / 2 + *v72, h = (*v71 / 2 - *v69) / 2, r = *v70;
-    CheckLugLobes("IVTIGH2KT_VIEW345", *v67, *v69, *v70, *v71);
+    CheckLugLobes("IVTIGH2KT_VIEW345", *v67, *v69, *v70, *v71, *v50, *v38, *v14, *v72);
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(-*v50 / 2, -*v38 / 2), p3 = P(x0, -*v71 / 2), p4 = P(x0 + r / 3, -*v69);
     const int32_t n1 = normalAt(p4, 1.0), n2 = normalAt(p4, -1.0);
-    const int32_t e1 = endOf(tangentFrom(p3, circle(r, n1)));
+    // A lobe that holds the lug's corner takes the lug's edge where the edge meets it: the edge ends
+    // there and the lobe's arc starts there, without a tangent.
+    const LugLobe lobe = lugLobe(*v14, *v69, *v70, *v72);
+    const bool cornerInLobe = lobe.holds(x0, -*v71 / 2);
+    int32_t e1 = 0;
+    if (cornerInLobe) {
+        const auto [qx, qy] = intoLobe(lobe, -*v50 / 2, -*v38 / 2, x0, -*v71 / 2);
+        e1 = P(qx, qy);
+    } else {
+        e1 = endOf(tangentFrom(p3, circle(r, n1)));
+    }
     const int32_t p5 = P(x0, -*v67 / 2);
     const int32_t e2 = endOf(tangentFrom(p5, circle(r, n2)));
     const int32_t p6 = P(x0 - 1, 0), p7 = P(x0, *v67 / 2), p8 = P(-*v50 / 2, -*v67 / 2), p9 = P(-*v50 / 2, *v67 / 2),
                   p10 = P(-*v51 / 2, -*v69 - h), p11 = P(-*v51 / 2, -*v69 + h);
     const int32_t c3 = circle(r, n1), c4 = circle(r, n2), l1 = line(p1, p6);
 
-    const int32_t l2 = line(p2, p3);
+    const int32_t l2 = line(p2, cornerInLobe ? e1 : p3);
     setDefaultWidth(2);
-    const int32_t l3 = line(p2, p10), t3 = tangentFrom(p3, c3), k1 = arc(r, e1, e2, n1), t4 = tangentFrom(p5, c4);
+    const int32_t l3 = line(p2, p10), t3 = cornerInLobe ? 0 : tangentFrom(p3, c3), k1 = arc(r, e1, e2, n1),
+                  t4 = tangentFrom(p5, c4);
     setDefaultWidth(1);
     const int32_t l4 = line(p10, p11), l5 = line(p11, p8), f1 = fillet(l4, l5, *v89);
 

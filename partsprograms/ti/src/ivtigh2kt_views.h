@@ -60,9 +60,11 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
                         double* v93, std::string_view pos3);
 
-// Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the lug's corner V71/2
-// or the band end V67/2, from which the lug's tangents start.
-void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71);
+// Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the band end V67/2, from
+// which the band's tangent starts, or the start of the lug's edge (-V50/2, -V38/2): a lobe that
+// holds the lug's corner V71/2 takes the lug's edge where it meets it.
+void CheckLugLobes(const char* routine, double v67, double v69, double v70, double v71, double v50, double v38,
+                   double v14, double v72);
 
 // The radius of the fillets at both ends of a step `step` long (of either sign): `radius` where the
 // two fit, else 0.45 of the step's length, which leaves a tenth of it straight (two fillets of the

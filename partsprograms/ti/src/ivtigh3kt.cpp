@@ -114,10 +114,15 @@ bool gh3Dispatch(RootRequest& r) {
     // VARIANT, the first 7 characters of PartTexts(124), blank-padded.
     const std::string variant(ShortText(r, 124, 7));
     CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3Rules);
+    // View 4 and the coloured model draw the gussets' notch, views 2 and 7 its slanted ends: ends
+    // that cross are refused in every code, so that a size gets one answer (the models refuse a slant
+    // outside 0 to 90 degrees first).
+    if (r.V(65) > 0 && r.V(65) < 90) CheckNotchEnds("IVTIGH3KT", r.V(65), r.V(66), r.V(67), r.V(74));
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
-    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
+    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);     // the models check them among their own rules
+    if (r.code != 11) CheckPlugSockets("IVTIGH3KT", r.v);  // the coloured model, with its other loose parts
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {

@@ -185,7 +185,7 @@ int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
 // 0.5, keep a face only while their sockets V41 across flats (0.8 V41) have their corners, V41/sqrt
 // 3 from the axis, inside that rounding.
 void checkLooseParts(const char* routine, const Values& V) {
-    constexpr double kFileShare = 1e-5, kLayer = 0.1, kHead = 13.0, kHeadEdge = 0.5;
+    constexpr double kFileShare = 1e-5, kLayer = 0.1;
     const double size = std::max({V(46), V(102) - V(46), V(95), V(96)}), largest = kLayer / (2.5 * kFileShare);
     if (!(size <= largest))
         Refuse(routine, "the housing's extent from the output axis, the largest of V46 = " + Num(V(46)) +
@@ -202,15 +202,28 @@ void checkLooseParts(const char* routine, const Values& V) {
                  (kScrewEdge + kScrewClear) / (0.5 - 0.5 / std::sqrt(3.0)),
                  ": their hexagon sockets, half as wide across flats, must keep their corners 0.004 inside the "
                  "heads' fixed rounding of 0.2");
-    const double turned = kSingle0p8, widest = (turned * kHead / 2 - kHeadEdge) * std::sqrt(3.0) / turned;
-    if (!(V(41) > 0 && V(41) < widest))
+    if (!(V(41) > 0 && V(41) < WidestPlugSocket()))
         Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) +
-                            " across flats must be more than 0 and less than " + Num(widest) +
+                            " across flats must be more than 0 and less than " + Num(WidestPlugSocket()) +
                             ": their corners must lie inside the plugs' heads of the fixed diameters 13 and " +
-                            Num(turned * kHead) + ", rounded by 0.5");
+                            Num(kSingle0p8 * kPlugHead) + ", rounded by 0.5");
 }
 
 }  // namespace
+
+double WidestPlugSocket() {
+    const double turned = kSingle0p8;
+    return (turned * kPlugHead / 2 - kPlugHeadEdge) * std::sqrt(3.0) / turned;
+}
+
+void CheckPlugSockets(const char* routine, const Values& V) {
+    if (!(V(41) < WidestPlugSocket()))
+        Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) + " across flats must be less than " +
+                            Num(WidestPlugSocket()) +
+                            ": the coloured model's plugs hold them in heads of the fixed "
+                            "diameters 13 and " +
+                            Num(kSingle0p8 * kPlugHead) + ", rounded by 0.5");
+}
 
 void CheckFootPads(const char* routine, const Values& V, const char* variant) {
     const double half = (V(28) - V(29)) / 2, far = V(18) - V(46) - V(120);

@@ -138,4 +138,17 @@ bool isSimple(const std::vector<Point>& corners) {
     return true;
 }
 
+// Where the segments a0-a1 and b0-b1 cross, if they do (ends included).
+std::optional<Point> segmentCrossing(Point a0, Point a1, Point b0, Point b1) {
+    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
+    const double det = dax * dby - day * dbx;
+    if (!(std::abs(det) > 1e-12 * (std::abs(dax) + std::abs(day)) * (std::abs(dbx) + std::abs(dby))))
+        return std::nullopt;
+    const double u = ((b0.x - a0.x) * dby - (b0.y - a0.y) * dbx) / det;
+    const double v = ((b0.x - a0.x) * day - (b0.y - a0.y) * dax) / det;
+    const double e = 1e-9;
+    if (u < -e || u > 1 + e || v < -e || v > 1 + e) return std::nullopt;
+    return Point{a0.x + u * dax, a0.y + u * day};
+}
+
 }  // namespace tivrend::ti::outline

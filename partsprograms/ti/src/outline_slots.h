@@ -18,6 +18,9 @@ struct Point {
 std::optional<std::vector<Point>> cutSlot(const std::vector<Point>& corners, Point innerA, Point innerB,
                                           Point direction);
 
+// Where the segments a0-a1 and b0-b1 cross, if they do (ends included).
+std::optional<Point> segmentCrossing(Point a0, Point a1, Point b0, Point b1);
+
 // Whether no two sides of the closed outline meet except neighbours at their common corner (a
 // corner repeating the one before it left out).
 bool isSimple(const std::vector<Point>& corners);

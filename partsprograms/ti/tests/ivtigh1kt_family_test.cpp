@@ -71,6 +71,15 @@ parttest::Row refusedModel(int code, const char* label, const char* changes, con
             .at = kBom};
 }
 
+// The simplified model's note where both ends' ribs have no length: the disc's inner face at
+// `top`, their edge at `edge`.
+std::string ribsLeftOut(const char* top, const char* edge) {
+    const std::string one = std::string("left out the ribs under the end disc (the disc's inner face V14/2 - V47 = ") +
+                            top + " does not lie beyond their edge the fixed 1 above the housing, V17/2 + 1 = " + edge +
+                            ")";
+    return one + "; " + one;
+}
+
 // A view refused for one changed value, with the message that names it.
 parttest::Row refusedView(int code, const char* label, const char* changes, const char* fault) {
     parttest::Row row = refusedModel(code, label, changes, fault);
@@ -346,22 +355,37 @@ const parttest::Table kTable(
         // So is a step wider than the simplified housing (its lower right corner passes the feet),
         // refused first by the coloured housing's outline, which every code checks.
         refusedModel(13, "widestep", "V(69) = 300",
-                     "IVTIGH1KT_SOLID13: the step edge's start V52 - V53 = 70 does not lie between V40 + V41 = 30 and "
-                     "V16 - V69/4 = 55: the lower outline crosses itself"),
+                     "the upper boss edge, inside the notch of the right side V(16), V(49) = 120 must be below V(16) - "
+                     "V(69)/4 = 55"),
+        // A body's lower edge V65 close to the step V64 (or above it) lets the right foot's outer
+        // slope run into the step: the simplified housing's outline turns where they cross (it was
+        // refused as crossing itself, the other codes drew the size).
+        {.values = "IVTIGH1KT", .label = "footintostep", .changes = "V(65) = 74", .code = 13, .at = kBom, .solids = 10},
         // The simplified ribs' outline runs from their outer corners V14/2 - V47 to the end face's
         // edge V17/2 and back along an edge the fixed 1 above the plate. At a hundredth of the set
         // (corners at 1.4, the edge at 2) and with V47 = 119 that edge passed the corners (the model
-        // had 1.18 times the volume of the set scaled); an end face no wider than the ribs crossed
-        // their outline (ribs of 16 faces). Ribs just inside either rule, and a tenth of the set,
-        // build.
-        parttest::scaledCopy(refusedModel(13, "", "",
-                                          "IVTIGH1KT_SOLID13_PART1: the ribs' outer corners at V14/2 - V47 = 1.4 must "
-                                          "lie beyond their edge the fixed 1 above the plate, V17/2 + 1 = 2"),
-                             parttest::kHundredth, kNotLengths),
+        // had 1.18 times the volume of the set scaled): such ribs have no length and are left out,
+        // the end disc reaching the housing (V47 = 124 was refused by this model alone). An end face
+        // no wider than the ribs crossed their outline (ribs of 16 faces). Ribs just inside either
+        // rule, and a tenth of the set, build.
+        parttest::scaledCopy(
+            {.values = "IVTIGH1KT", .code = 13, .note = ribsLeftOut("1.4", "2"), .at = kBom, .solids = 6},
+            parttest::kHundredth, kNotLengths),
         parttest::scaledCopy({.values = "IVTIGH1KT", .code = 13, .at = kBom, .solids = 10}, kTenth, kNotLengths),
-        refusedModel(13, "ribcorners", "V(47) = 119",
-                     "IVTIGH1KT_SOLID13_PART1: the ribs' outer corners at V14/2 - V47 = 101 must lie beyond their "
-                     "edge the fixed 1 above the plate, V17/2 + 1 = 101"),
+        {.values = "IVTIGH1KT",
+         .label = "ribcorners",
+         .changes = "V(47) = 119",
+         .code = 13,
+         .note = ribsLeftOut("101", "101"),
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTIGH1KT",
+         .label = "discinhousing",
+         .changes = "V(47) = 124",
+         .code = 13,
+         .note = ribsLeftOut("96", "101"),
+         .at = kBom,
+         .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "narrowendface", "V(32) = 97",
                      "IVTIGH1KT_SOLID13_PART1: the end face V32 = 97 must be wider than the ribs, 0.97 V31 = 97: their "
@@ -431,6 +455,17 @@ const parttest::Table kTable(
                   "the middle",
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
+        // Every code refuses a face the front views cannot draw (the side views and the coloured model
+        // drew a hub of 129.5), and an upper boss edge past the right side's notch (the coloured
+        // model's middle plate crossed itself, the views drew it past the right side).
+        refusedView(
+            41, "widehubside", "V(31) = 129.5",
+            "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
+            "circle V(31) = 129.5"),
+        refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
+        refusedView(21, "bossedgepastnotch", "V(49) = 147",
+                    "the upper boss edge, inside the notch of the right side V(16), V(49) = 147 must be below V(16) - "
+                    "V(69)/4 = 122.5"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would

@@ -322,18 +322,20 @@ const parttest::Table kTable(
                 "160"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
-        // part named no value; a hole just inside both pads builds.
+        // part named no value; a hole just inside both pads builds. A hole across one side cuts a
+        // bite out of it (its centre on the side, or the pad moved by its bay V46 until its side
+        // crosses the holes: refused by this model alone), one beside its pad drills nothing, one
+        // across both sides would cut the pad apart.
         refused("padholesapart", "V(17) = 800", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V17 + V21 = 800 + 14 must stay inside the lower-face pads' height "
                 "V25 = 260"),
         refused("widepadholes", "V(21) = 56", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must lie inside the right "
-                "lower-face pad, V47 = 30 long about x = 90"),
-        refused("farpadholes", "V(23) = 340", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = -165 must lie inside the right "
-                "lower-face pad"),
-        refused("farsecondhole", "V(24) = 700", 11,
-                "IVTIGH2KT_SOLID11: the foot holes V21 = 14 at x = V24 - V23 = 615"),
+                "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
+                "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farpadholes", "V(23) = 340"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farsecondhole", "V(24) = 700"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesonside", "V(23) = 100"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padpastholes", "V(46) = 88.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesinside", "V(21) = 18"),
         // Covers (V31 - V51)/2 thick need V51 below V31: the cylinders in their bores came out inside
         // out.
@@ -397,18 +399,20 @@ const parttest::Table kTable(
         refused("nolobes", "V(70) = 0", 51, "the lobes V(70) = 0 must be above 0"),
         refused("nohexagons", "V(95) = 0", 41, "the hexagon bodies V(95) = 0 must be above 0"),
         side("IVTIGH2KT", 31, "bandendarc", "V(68) = 21"),
-        // The lobes take tangents from the lug's corner and the band end: taking either in, they
-        // have none (the 2D interface failed); lobes just clear of both draw.
+        // The lobes take tangents from the lug's corner and the band end: taking the band end in,
+        // they have none (the 2D interface failed); lobes just clear of both draw. Lobes that hold
+        // the lug's corner take the lug's edge where it meets them (they were refused in every code).
         refused("widelobes", "V(70) = 60", 41,
-                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
-                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
+                "= 20 outside them"),
         side("IVTIGH2KT", 51, "widelobes", "V(70) = 21"),
+        side("IVTIGH2KT", 41, "lobesholdcorner", "V(69) = 58\nV(70) = 17"),
         // One size, one answer: the lobes that views 3 to 5 cannot draw, the plate's holes past the
         // plate and the top corners' step inside the spigot edges that the models cannot build are
         // refused in every code (the other views drew them).
         refused("widelobes13", "V(70) = 60", 13,
-                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the lug's corner at "
-                "V71/2 = 70 and the band end at V67/2 = 20 outside them"),
+                "IVTIGH2KT_VIEW345: the lobes V70 = 60 about V69 = 50 below the axis must leave the band end at V67/2 "
+                "= 20 outside them"),
         refused("holespastplate21", "V(11) = 155", 21,
                 "the plate's holes V20 = 8 on their circle V11 = 155 must lie inside the plate V38 = 120: V11 + V20 = "
                 "163 must be below V38"),

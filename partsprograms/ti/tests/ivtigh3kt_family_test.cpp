@@ -323,11 +323,13 @@ const parttest::Table kTable(
                 "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
                 "40.2"),
         // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
-        // solids. Upright ends (90 degrees) still draw in view 4.
+        // solids. Upright ends (90 degrees) still draw in view 4. Every code refuses them (views 2 and 7
+        // drew a notch twice as deep, whose ends crossed, while view 4 and the model refused it).
         refused("notchends", "V(65) = 20", 41,
-                "IVTIGH3KT_VIEW4: the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) "
-                "= 54.9"),
-        refused("notchends", "V(65) = 0.001", 11, "IVTIGH3KT_VIEW11: the notch ends' slant V65 = 0.001 degrees"),
+                "the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 54.9"),
+        refused("notchends", "V(65) = 0.001", 11, "the notch ends' slant V65 = 0.001 degrees"),
+        refused("deepnotch", "V(66) = 282.5", 71,
+                "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         refused("footsunder", "V(95) = 0", 21,
@@ -339,6 +341,10 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
         refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
         refused("nosocket", "V(41) = 0", 21, "the plugs' hexagon sockets across flats V(41) = 0 must be above 0"),
+        // Sockets the coloured model's plugs of a fixed size cannot hold are refused in every code (the
+        // views drew them).
+        refused("widesocket", "V(41) = 14", 71,
+                "the plugs' hexagon sockets V41 = 14 across flats must be less than 10.1758"),
         refused("nodrum", "V(48) = 0", 61, "the drum V(48) = 0 must be above 0"),
         refused("noblock", "V(11) = 0", 51, "the block's width at its top V(11) = 0 must be above 0"),
         refused("nosector", "V(31) = 0", 41, "the shaft sector V(31) = 0 must be above 0"),
