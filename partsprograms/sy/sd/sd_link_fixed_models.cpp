@@ -30,12 +30,12 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
     // A cut through the half circle's centre itself leaves the outline's arc without its
     // crossing (the kernel reported the contour not closed).
     const LinkKeys& k = f.keys;
-    const std::string F = LinkName(k.F, "F"), A = LinkName(k.A, "A"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"),
-                      DJ = LinkName(k.DJ, "DJ"), TR = LinkName(k.TR, "TR");
-    // IVSYSD7KT's cut at or beyond the second half circle's end cuts nothing (the plate ends in it).
-    if (!(f.W > 0 && 0 < f.F && (f.kind == Link::kSD7 || f.F <= f.A + f.W / 2)))
-        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the first half circle's centre and the " +
-                          "second one's end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2));
+    const std::string F = LinkName(k.F, "F"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"),
+                      TR = LinkName(k.TR, "TR");
+    // A cut at or beyond the second half circle's end cuts nothing (the plate ends in it).
+    if (!(f.W > 0 && 0 < f.F))
+        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie below the first half circle's centre on a plate " +
+                          W + " = " + Num(f.W) + " wide");
     if (f.kind == Link::kSD4) {
         // A corners' circle within the bar leaves it round: the cylinder D.
         if (!(f.D > 0 && f.DJ < f.D * std::sqrt(5.0)))

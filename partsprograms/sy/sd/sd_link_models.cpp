@@ -72,15 +72,14 @@ namespace {
 
 void checkLink(const char* model, const Link& l) {
     const LinkKeys& k = l.keys;
-    const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
-                      S = LinkName(k.S, "S"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"),
-                      LJ = LinkName(k.LJ, "LJ"), T = LinkName(k.T, "T");
-    // A lower edge at or beyond the lower half circle's lowest point cuts nothing (IVSYSD7KT): the
-    // plate ends in that half circle. The roots of the others keep the edge within it.
-    if (!(l.B > 0 && 0 < l.LF && (l.kind == Link::kSD7 || l.LF < l.LC + l.B / 2)))
-        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) +
-                          " must lie below the upper half circle's centre and within the lower one's radius " + B +
-                          "/2 = " + Num(l.B / 2) + " below its centre " + LC + " = " + Num(l.LC));
+    const std::string B = LinkName(k.B, "B"), LF = LinkName(k.LF, "LF"), S = LinkName(k.S, "S"), D = LinkName(k.D, "D"),
+                      DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"), LJ = LinkName(k.LJ, "LJ"),
+                      T = LinkName(k.T, "T");
+    // A lower edge at or beyond the lower half circle's lowest point cuts nothing: the plate ends in
+    // that half circle.
+    if (!(l.B > 0 && 0 < l.LF))
+        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) + " must lie below the upper half circle's centre" +
+                          " on a plate " + B + " = " + Num(l.B) + " wide");
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
     // IVSYSD4KT's jaws' circle may lie inside the hub: the jaws are then grooves along its corners.
     if (jaws && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.D < l.DJ)))
