@@ -239,19 +239,21 @@ const parttest::Table kTable(
                 {"gussetbelowhub", "V(22) = 34.7", 51, "", kInfo},
                 {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
                 {"largehub", "V(18) = 320", 41,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 300 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 300 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 308.745"},
                 {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
                 // A body too low for the hub: the boss's foot runs down from the body's top and
                 // finds the hub's circle above it (error 86 in the 2D routine at 165.5). The side
-                // views and the model take such a body.
+                // views and the model drew such a body where the end views refused it: every code
+                // refuses it.
                 {"lowbody", "V(12) = 165.5", 41,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 184.641"},
                 {"lowbody", "V(12) = 165.5", 51,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 184.641"},
-                {"lowbody", "V(12) = 165.5", 21, "", kInfo},
+                {"lowbody", "V(12) = 165.5", 21,
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) = 184.641"},
                 {"bodyoverhub", "V(12) = 185", 51, "", kInfo},
                 {"widecollar", "V(51) = 96", 21,
                  "IVSYSD1KT: the ring bolt's collar V(51) = 96 must be below V(53) = 32"},
