@@ -46,10 +46,19 @@ void checkRaisedEnd(const char* model, const Bar& b, double bend, double edge, d
                       " and V(23) = " + Num(b.ri2) + " take of it, " + Num(b.ro2 * take) + " and " + Num(b.ri2 * take));
 }
 
+// The upper bend's start on the top face and the profile's edge 1 past the hole.
+struct RaisedEnd {
+    double bend, edge;
+};
+RaisedEnd raisedEnd(const Bar& b) {
+    const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
+    return {xb0 - s2 * h, b.endX - b.L + b.holeX + b.holeD / 2 + 1};
+}
+
 int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
     const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
     const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
-    checkRaisedEnd(model, b, xb0 - s2 * h, xe, s2);
+    checkRaisedEnd(model, b, raisedEnd(b).bend, xe, s2);
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double yLow = -b.t - b.deepen;
     const int32_t profile = filletedSurface({pt(b.endX, 0, z0), pt(xb0, 0, z0), pt(xb0 - s2 * h, h, z0), pt(xe, h, z0),
@@ -71,6 +80,18 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
                                 " with the hole V(17) = " + Num(b.holeD) + " at V(25) = " + Num(b.holeX) + ")";
     return gatherBuilt(model, {{barName, bar}, {endName, endPlate}}, missing);
 }
+
+}  // namespace
+
+void CheckDs2RaisedEnd(const char* who, const Ds2RaisedEnd& v) {
+    Bar b{};
+    b.L = v.L, b.bendX = v.bendX, b.t = v.t, b.H = v.H, b.crank = v.crank, b.holeD = v.holeD, b.endX = v.endX;
+    b.ri2 = v.ri2, b.ro2 = v.ro2, b.holeX = v.holeX;
+    const RaisedEnd e = raisedEnd(b);
+    checkRaisedEnd(who, b, e.bend, e.edge, std::tan(b.crank * kDegToRad));
+}
+
+namespace {
 
 void fixModel(int32_t id) {
     int32_t one = 1;

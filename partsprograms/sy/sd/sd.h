@@ -40,7 +40,8 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
 void checkSlots(const char* routine, double V17, double V18);
 void checkEndFace(const char* routine, double V17, double V18, double V19, double V26);
 // The end views' boss's foot runs down from the body's top to the hub's circle: the body's top
-// V(12) must stand above where the foot V(26) meets the hub V(18) about the axis V(16).
+// V(12) must stand above where the foot V(26), narrower than the hub V(18), meets it about the axis
+// V(16). Every code of the SD1 and SD2 families checks it, the end views again.
 void checkFootOnHub(const char* routine, const Values& V);
 
 // The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).

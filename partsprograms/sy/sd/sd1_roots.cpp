@@ -7,6 +7,7 @@
 
 #include "ring_bolt_rules.h"
 #include "root_frame.h"
+#include "sd.h"
 #include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
@@ -73,6 +74,7 @@ bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KT", r.v, r.view);
+    checkFootOnHub("IVSYSD1KT", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -123,6 +125,7 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KTO", r.v, r.view);
+    checkFootOnHub("IVSYSD1KTO", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

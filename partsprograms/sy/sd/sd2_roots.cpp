@@ -7,6 +7,7 @@
 
 #include "ring_bolt_rules.h"
 #include "root_frame.h"
+#include "sd.h"
 #include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
@@ -76,6 +77,7 @@ bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KT", r.v, r.view);
+    checkFootOnHub("IVSYSD2KT", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -127,6 +129,7 @@ bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KTO", r.v, r.view);
+    checkFootOnHub("IVSYSD2KTO", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

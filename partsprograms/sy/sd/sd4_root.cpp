@@ -22,9 +22,9 @@ const ValueRule kSd4Rules[] = {
     {18, "the jaws' circle", '>', "V(16)"},
     // The lower edge V(14) lies below the upper half circle's centre and cuts the plate's sides
     // (above the lower half circle's centre V(13)) or its lower half circle (radius V(11)/2 about
-    // V(13)): below that circle it would cut nothing.
+    // V(13)); at or beyond that circle's lowest point it cuts nothing and the plate ends in the half
+    // circle (the models and the end views alike).
     {14, "the lower edge", '>', "0"},
-    {14, "the lower edge", '<', "V(13) + V(11)/2"},
     // The slots V(16) lie within the hub V(17): the model cuts them there and the views draw the
     // shaft end's square inside its circle; every code refuses the same.
     {16, "the slots", '<', "V(17)"},

@@ -204,20 +204,25 @@ void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const char* routine = "IVSYSD4KT_VIEW45";
     const auto s = tivrend::sy::sd::shaft(routine, *V16, *V17, *V18);
     const double h = *V11 / 2, drop = *V14 - *V13;
-    if (!(drop <= h))
-        Refuse(routine,
-               "the base V(14) - V(13) = " + Num(drop) + " lies beyond the lower arcs' radius V(11)/2 = " + Num(h));
-    // A lower edge at or above the lower arcs' centre meets the straight sides: no lower arcs.
-    const bool arcs = drop > 0;
+    // A lower edge at or above the lower arcs' centre meets the straight sides: no lower arcs; one at
+    // or beyond their lowest point cuts nothing: the plate ends in the lower half circle.
+    const bool arcs = drop > 0, cut = drop < h;
     ViewFrame frame(*W, *F, 2);
     auto P = [R](double x, double y) { return at(*R, x, y); };
     const int32_t A = P(0, *V15 - *V14), B = P(0, -*V13), VR = normalAt(*R), VB = normalAt(B);
     const int32_t T1 = at(A, 0, *V17 / 2), T2 = P(0, -*V14), ML = line(T1, T2), T3 = P(0, *V12 / 2 - *V14);
     const int32_t U1 = P(h, -*V13), U2 = P(h, 0), U2m = mirror(U2, ML), U1m = mirror(U1, ML);
-    const int32_t Y = P(arcs ? std::sqrt(h * h - drop * drop) : h, -*V14), Ym = mirror(Y, ML);
+    const int32_t Y = P(!arcs ? h : cut ? std::sqrt(h * h - drop * drop) : 0, -*V14), Ym = mirror(Y, ML);
     const int32_t S1 = at(A, *V24, -*V26), S2 = at(A, -*V25, -*V26), VS1 = normalAt(S1), VS2 = normalAt(S2);
 
     auto outline = [&] {
+        if (!cut) {
+            line(U1, U2);
+            arc(h, U2, U2m, VR);
+            line(U2m, U1m);
+            arc(h, U1m, U1, VB);
+            return;
+        }
         line(Ym, Y);
         if (!arcs) {
             line(Y, U2);

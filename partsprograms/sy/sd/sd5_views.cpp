@@ -29,13 +29,14 @@ void filletIf(int32_t a, int32_t b, double r) {
 }
 
 // Half the chord at which the base line y = -V14 cuts the body's lower arcs (radius V11/2 about
-// (0, -V13)).
+// (0, -V13)); 0 where it lies at or beyond their lowest point and cuts nothing (the body ends in
+// the lower half circle).
 double baseHalf(const char* routine, double V11, double V13, double V14) {
     const double h = V11 / 2, d = V14 - V13;
-    if (!(h > std::fabs(d)))
-        Refuse(routine, "the base line V(14) = " + Num(V14) + " misses the lower arcs of radius V(11)/2 = " + Num(h) +
-                            " about V(13) = " + Num(V13));
-    return std::sqrt(h * h - d * d);
+    if (!(d > 0))
+        Refuse(routine,
+               "the base line V(14) = " + Num(V14) + " must lie below the lower arcs' centre V(13) = " + Num(V13));
+    return d < h ? std::sqrt(h * h - d * d) : 0;
 }
 
 // The crossing of the circle of radius a about the origin with the circle of radius b about
@@ -228,17 +229,21 @@ void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     const int32_t E3 = P(0, -*V13), E7 = P(-h, -*V13), E8 = P(h, -*V13), E9 = P(-h, 0), E10 = P(h, 0),
                   E11 = P(0, *V15 - *V14);
     const int32_t VR = normalAt(*R), V3 = normalAt(E3), V11v = normalAt(E11);
-    const int32_t I1 = P(-x, -*V14), I2 = P(x, -*V14);
+    const int32_t I1 = x > 0 ? P(-x, -*V14) : 0, I2 = x > 0 ? P(x, -*V14) : 0;
     const int32_t g1 = openGroup();
     circle(*V16 / 2, V11v);
     closeGroup(g1);
     contourSilhouette(g1);
     raiseLevel(1.0);
     const int32_t g2 = openGroup();
-    arc(h, E7, I1, V3);
-    arc(h, I2, E8, V3);
+    if (x > 0) {
+        arc(h, E7, I1, V3);
+        arc(h, I2, E8, V3);
+    } else {
+        arc(h, E7, E8, V3);
+    }
     arc(h, E10, E9, VR);
-    line(I1, I2);
+    if (x > 0) line(I1, I2);
     line(E7, E9);
     line(E8, E10);
     closeGroup(g2);
@@ -256,12 +261,16 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     const int32_t F3 = P(0, -*V13), F5 = P(-*V22, -*V24), F7 = P(*V23, -*V24), F11 = P(-h, -*V13), F12 = P(-h, 0),
                   F13 = P(h, -*V13), F14 = P(h, 0), F15 = P(0, (*V15 - *V14) / 2);
     const int32_t VR = normalAt(*R), V3 = normalAt(F3), V5 = normalAt(F5), V7 = normalAt(F7), V15v = normalAt(F15);
-    const int32_t I1 = P(-x, -*V14), I2 = P(x, -*V14);
+    const int32_t I1 = x > 0 ? P(-x, -*V14) : 0, I2 = x > 0 ? P(x, -*V14) : 0;
     const int32_t g1 = openGroup();
     arc(h, F14, F12, VR);
-    arc(h, F11, I1, V3);
-    arc(h, I2, F13, V3);
-    line(I1, I2);
+    if (x > 0) {
+        arc(h, F11, I1, V3);
+        arc(h, I2, F13, V3);
+        line(I1, I2);
+    } else {
+        arc(h, F11, F13, V3);
+    }
     line(F11, F12);
     line(F13, F14);
     closeGroup(g1);
@@ -312,8 +321,10 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     setDefaultWidth(2);
     line(G24, G30);
     setDefaultWidth(1);
-    line(G25, G26);
-    line(G27, G28);
+    if (x2 > 0) {  // the base's edges; a body ending in its lower half circle has none
+        line(G25, G26);
+        line(G27, G28);
+    }
     setDefaultWidth(2);
     line(G29, G23);
     closeGroup(g2);

@@ -23,11 +23,11 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pin narrower than the head, and the pieces of some size.
 const ValueRule kSd6Rules[] = {
-    // The base V(14) cuts the head's lower half circle (radius V(11)/2 about V(13)) below its centre,
-    // leaving a flat: the models' profiles need the cut, and the views drawing a base above the
-    // centre or touching the circle would show a whole circle crossed by a line.
+    // The base V(14) lies below the centre of the head's lower half circle (radius V(11)/2 about
+    // V(13)): above it the views would show a whole circle crossed by a line. Cutting the circle it
+    // leaves a flat; at or beyond its lowest point it cuts nothing and the head ends in the half
+    // circle (the models and the end views alike).
     {14, "the base", '>', "V(13)"},
-    {14, "the base", '<', "V(13) + V(11)/2"},
     {16, "the pin", '>', "0", InViews({5})},
     {16, "the pin", '>', "0.001", InViews({1})},
     {16, "the pin", '<', "V(11)", InViews({2, 3, 6})},
@@ -54,8 +54,8 @@ bool sd6HandOver(const Request& r) {
     double* T = r.viewValueAdded;
     double h = r.V(11) / 2, h12 = r.V(12) / 2, r16 = r.V(16) / 2, r17 = r.V(17) / 2;
     double M = h - r16 < r.V(20) ? h - r16 : r.V(20);
-    const double drop = r.V(14) - r.V(13);  // within (0, h): kSd6Rules
-    double S = std::sqrt(h * h - drop * drop);
+    const double drop = r.V(14) - r.V(13);                     // above 0: kSd6Rules
+    double S = drop < h ? std::sqrt(h * h - drop * drop) : 0;  // the base's half width; none: no cut
     // ya1, ya2, yb1, yb2, yc1, yc2, then xa1, xa2, xb1, xb2, xc1, xc2.
     double c[12] = {};
     if (r.view == 2 || r.view == 6) {

@@ -149,12 +149,19 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
         p18 = P(-*V26, -*V28);
         p19 = P(*V27, -*V28);
     }
+    // A base that cuts nothing leaves the lower half circle whole, through its lowest point.
+    const int32_t bottom = *S > 0 ? 0 : P(0, low - *h);
     const int32_t g = openGroup();
     arcThrough(p3, p4, p5);
     line(p5, p6);
-    arcThrough(p6, p7, p8);
-    line(p8, p9);
-    arcThrough(p9, p10, p11);
+    if (*S > 0) {
+        arcThrough(p6, p7, p8);
+        line(p8, p9);
+        arcThrough(p9, p10, p11);
+    } else {
+        arcThrough(p6, p7, bottom);
+        arcThrough(bottom, p10, p11);
+    }
     line(p11, p3);
     closeGroup(g);
     contourSilhouette(g);
@@ -220,10 +227,12 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
                         {p25, p28},
                         {p26, p27},
                         {p29, p31},
-                        {p30, m2},
-                        {p35, p36},
-                        {p37, p38}})
+                        {p30, m2}})
         line(a, b);
+    if (*S > 0) {  // the base's edges; a head ending in its lower half circle has none
+        line(p35, p36);
+        line(p37, p38);
+    }
     closeGroup(g2);
     groups.push_back(g2);
     fixAll(groups);

@@ -19,10 +19,11 @@ namespace {
 // the shaft; the end views draw the square about the shaft's axis, wherever V(15) puts it), the
 // body shorter than the shaft beyond the square section, and the model's pieces of some size.
 const ValueRule kSd7Rules[] = {
-    // The base line V(14) cuts the body's lower arcs (radius V(11)/2 about V(13)) below their
-    // centre: the model's profile and the end views need the cut, and every code refuses the same.
+    // The base line V(14) lies below the centre of the body's lower arcs (radius V(11)/2 about
+    // V(13)): on it the arcs have no length. At or beyond their lowest point it cuts nothing and the
+    // body ends in the lower half circle (the models and the end views alike); every code refuses the
+    // same.
     {14, "the base", '>', "V(13)"},
-    {14, "the base", '<', "V(13) + V(11)/2"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
     // The shaft crosses the square section's sides in every code (the detailed model's slots lie
     // within its hub the same way).

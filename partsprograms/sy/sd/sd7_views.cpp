@@ -142,36 +142,42 @@ struct SquareFigure {
 };
 
 // The end views' body: the semicircular top about R, the lower arcs about (0, -V13) down to the
-// base line y = -V14 and the sides.
+// base line y = -V14 and the sides. A base at or below the lower arcs' lowest point cuts nothing:
+// the body ends in the lower half circle.
 struct BodyFigure {
-    int32_t V1, V2, E5, E6, E7, E8, X1, X2;
+    int32_t V1, V2, E5, E6, E7, E8, X1 = 0, X2 = 0;
     double h;
-    BodyFigure(const char* routine, int32_t R, double V11, double V13, double V14) : h(V11 / 2) {
-        const XY m{0, -V13}, x1 = circleCrossing(routine, {-h, -V14}, {h, -V14}, m, h),
-                             x2 = circleCrossing(routine, {h, -V14}, {-h, -V14}, m, h);
+    bool cut;
+    BodyFigure(const char* routine, int32_t R, double V11, double V13, double V14)
+        : h(V11 / 2), cut(V14 - V13 < V11 / 2) {
         const int32_t E2 = at(R, 0, -V13);
         V1 = normalAt(R), V2 = normalAt(E2);
         E5 = at(R, -h, -V13), E6 = at(R, -h, 0), E7 = at(R, h, -V13), E8 = at(R, h, 0);
+        if (!cut) return;
+        const XY m{0, -V13}, x1 = circleCrossing(routine, {-h, -V14}, {h, -V14}, m, h),
+                             x2 = circleCrossing(routine, {h, -V14}, {-h, -V14}, m, h);
         X1 = at(R, x1.x, x1.y), X2 = at(R, x2.x, x2.y);
     }
     void draw() const {
         arc(h, E8, E6, V1);
-        arc(h, E5, X1, V2);
-        arc(h, X2, E7, V2);
-        line(X1, X2);
+        if (cut) {
+            arc(h, E5, X1, V2);
+            arc(h, X2, E7, V2);
+            line(X1, X2);
+        } else {
+            arc(h, E5, E7, V2);
+        }
         line(E5, E6);
         line(E7, E8);
     }
 };
 
-// The base line cuts the lower arcs' circle below its centre and above its lowest point: on the
-// centre the arcs have no length (the 2D interface failed sorting the outline), at the lowest point
-// the base line has none.
-void checkBase(const char* routine, double V11, double V13, double V14) {
-    if (!(V14 - V13 > 0 && V14 - V13 < V11 / 2))
+// The base line lies below the lower arcs' centre: on the centre the arcs have no length (the 2D
+// interface failed sorting the outline).
+void checkBase(const char* routine, double V13, double V14) {
+    if (!(V14 - V13 > 0))
         Refuse(routine, "the base V(14) - V(13) = " + Num(V14 - V13) +
-                            " must lie between 0 and the lower arcs' radius V(11)/2 = " + Num(V11 / 2) +
-                            " (the base V(14) below the arcs' centre V(13))");
+                            " must lie above 0 (the base V(14) below the lower arcs' centre V(13))");
 }
 
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
@@ -256,7 +262,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V29, double* V17, double* V16, double* V18) {
     const char* routine = "IVSYSD7KT_VIEW4";
     (void)V28, (void)V29, (void)V30;
-    checkBase(routine, *V11, *V13, *V14);
+    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
@@ -282,7 +288,7 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V32, double* V29, double* V23, double* V17, double* V16,
                      double* V18, double* V25, double* V24) {
     const char* routine = "IVSYSD7KT_VIEW5";
-    checkBase(routine, *V11, *V13, *V14);
+    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);

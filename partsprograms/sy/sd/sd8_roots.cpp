@@ -95,6 +95,10 @@ const ValueRule kSd8Rules2[] = {
     {17, "the cylinder", '>', "0.001", InViews({1})},
     {18, "the cylinder's length", '>', "0.001", InViews({1})},
     {18, "the cylinder's length", '>', "0", InViews({2})},
+    // The plate is the overall length less the cylinder's, X - LC thick: a cylinder as long as the
+    // part leaves it no thickness (the fixed-colour model lost it naming no value); every code
+    // refuses the same.
+    {18, "the cylinder's length", '<', "V(19)"},
     {19, "the overall length", '>', "0", InViews({2})},
     {24, "the ribs", '>', "0.001", InViews({1})},
     {26, "the screw heads' height", '>', "0", InViews({2, 6})},
@@ -223,6 +227,8 @@ const ValueRule kSd8Rules4[] = {
     {19, "the jaws", '>', "V(18)"},
     {20, "the cylinder's length", '>', "0.001", InViews({1})},
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
+    // The plate X - LC thick, as IVSYSD8KT2's.
+    {20, "the cylinder's length", '<', "V(21)"},
     {21, "the overall length", '>', "0", InViews({2})},
     {26, "the ribs", '>', "0.001", InViews({1})},
     {28, "the screw heads' height", '>', "0", InViews({2, 6})},

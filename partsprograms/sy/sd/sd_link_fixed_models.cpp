@@ -30,11 +30,12 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
     // A cut through the half circle's centre itself leaves the outline's arc without its
     // crossing (the kernel reported the contour not closed).
     const LinkKeys& k = f.keys;
-    const std::string F = LinkName(k.F, "F"), A = LinkName(k.A, "A"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"),
-                      DJ = LinkName(k.DJ, "DJ"), TR = LinkName(k.TR, "TR");
-    if (!(f.W > 0 && 0 < f.F && f.F <= f.A + f.W / 2))
-        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie between the first half circle's centre and the " +
-                          "second one's end " + A + " + " + W + "/2 = " + Num(f.A + f.W / 2));
+    const std::string F = LinkName(k.F, "F"), W = LinkName(k.W, "W"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"),
+                      TR = LinkName(k.TR, "TR");
+    // A cut at or beyond the second half circle's end cuts nothing (the plate ends in it).
+    if (!(f.W > 0 && 0 < f.F))
+        Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie below the first half circle's centre on a plate " +
+                          W + " = " + Num(f.W) + " wide");
     if (f.kind == Link::kSD4) {
         // A corners' circle within the bar leaves it round: the cylinder D.
         if (!(f.D > 0 && f.DJ < f.D * std::sqrt(5.0)))
@@ -60,6 +61,13 @@ int32_t plate(const LinkFixed& f) {
         const double h = f.W / 2;
         const int32_t R1 = p.point(-f.F, -h), R2 = p.point(0, -h), R4 = p.point(0, h), R6 = p.point(-f.F, h);
         return linkPrism({build3d::line(R6, R1), p.arc(0, 0, R2, R4), build3d::line(R1, R2), build3d::line(R4, R6)},
+                         p.normal(1), f.T + f.KH);
+    }
+    if (f.F - f.A >= f.W / 2) {
+        // A cut at or beyond the second half circle's end cuts nothing: that half circle closes it.
+        const double h = f.W / 2;
+        const int32_t R2 = p.point(0, -h), R4 = p.point(0, h), R5 = p.point(-f.A, h), R7 = p.point(-f.A, -h);
+        return linkPrism({p.arc(-f.A, 0, R5, R7), p.arc(0, 0, R2, R4), build3d::line(R7, R2), build3d::line(R5, R4)},
                          p.normal(1), f.T + f.KH);
     }
     const double q = std::sqrt(f.W * f.W / 4 - (f.F - f.A) * (f.F - f.A)), h = f.W / 2;

@@ -72,13 +72,14 @@ namespace {
 
 void checkLink(const char* model, const Link& l) {
     const LinkKeys& k = l.keys;
-    const std::string B = LinkName(k.B, "B"), LC = LinkName(k.LC, "LC"), LF = LinkName(k.LF, "LF"),
-                      S = LinkName(k.S, "S"), D = LinkName(k.D, "D"), DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"),
-                      LJ = LinkName(k.LJ, "LJ"), T = LinkName(k.T, "T");
-    if (!(l.B > 0 && 0 < l.LF && l.LF < l.LC + l.B / 2))
-        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) +
-                          " must lie below the upper half circle's centre and within the lower one's radius " + B +
-                          "/2 = " + Num(l.B / 2) + " below its centre " + LC + " = " + Num(l.LC));
+    const std::string B = LinkName(k.B, "B"), LF = LinkName(k.LF, "LF"), S = LinkName(k.S, "S"), D = LinkName(k.D, "D"),
+                      DJ = LinkName(k.DJ, "DJ"), X = LinkName(k.X, "X"), LJ = LinkName(k.LJ, "LJ"),
+                      T = LinkName(k.T, "T");
+    // A lower edge at or beyond the lower half circle's lowest point cuts nothing: the plate ends in
+    // that half circle.
+    if (!(l.B > 0 && 0 < l.LF))
+        Refuse(model, "the lower edge " + LF + " = " + Num(l.LF) + " must lie below the upper half circle's centre" +
+                          " on a plate " + B + " = " + Num(l.B) + " wide");
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
     // IVSYSD4KT's jaws' circle may lie inside the hub: the jaws are then grooves along its corners.
     if (jaws && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.D < l.DJ)))
@@ -122,8 +123,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
 
     // The plate's outline: the lower edge meets the lower half circle at z = +-w, or, at or above
     // that circle's centre, the straight sides.
-    const bool lowerArcs = l.LF > l.LC;
-    const double w = lowerArcs ? std::sqrt(l.B * l.B / 4 - (l.LF - l.LC) * (l.LF - l.LC)) : l.B / 2;
+    const bool lowerArcs = l.LF > l.LC, lowerCut = l.LF - l.LC < l.B / 2;
+    const double w = !lowerArcs ? l.B / 2 : lowerCut ? std::sqrt(l.B * l.B / 4 - (l.LF - l.LC) * (l.LF - l.LC)) : 0;
     const int32_t O1 = Q(0, -l.LC, l.B / 2), O2 = Q(0, 0, l.B / 2), O3 = Q(0, 0, -l.B / 2), O4 = Q(0, -l.LC, -l.B / 2),
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
@@ -145,6 +146,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         build3d::line(O1, O2);
         arc(l.B / 2, O2, O3, PA, 0);
         build3d::line(O3, O4);
+        if (!lowerCut) {  // the lower edge cuts nothing: the lower half circle closes the outline
+            arc(l.B / 2, O4, O1, PB, 0);
+            return;
+        }
         arc(l.B / 2, O4, O9, PB, 0);
         build3d::line(O9, O8);
         arc(l.B / 2, O8, O1, PB, 0);

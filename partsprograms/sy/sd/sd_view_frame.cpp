@@ -43,7 +43,11 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
 }
 
 void checkFootOnHub(const char* routine, const Values& V) {
-    static const ValueRule kFootOnHub[] = {{12, "the height", '>', "V(16) + leg(V(18)/2, V(26)/2)"}};
+    // A foot as wide as the hub or wider meets no circle. Slots not within the hub are refused by
+    // their own rules first.
+    if (!(V(17) < V(18))) return;
+    static const ValueRule kFootOnHub[] = {{26, "the boss's foot", '<', "V(18)"},
+                                           {12, "the height", '>', "V(16) + leg(V(18)/2, V(26)/2)"}};
     CheckValueRules(routine, V, 0, kFootOnHub);
 }
 

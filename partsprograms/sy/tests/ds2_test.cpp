@@ -108,9 +108,13 @@ const parttest::Table kTable(
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 13, .at = kBom},
         // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
-        // room on its faces (a hundredth of the set ran the profile back over itself).
+        // room on its faces (a hundredth of the set ran the profile back over itself); every code
+        // refuses it (the views drew what the models refused).
+        refused("holenearbend", "V(25) = 45", 21,
+                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) "
+                "= -48.4752 to its edge 1 past the hole"),
         refused("holenearbend", "V(25) = 45", 11,
-                "IVSYDS2KT: IVSYDS2KT_SOLID11: the raised end's top face from the upper bend V(18) - V(13) - tan "
+                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan "
                 "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
                 "= -53.5, is 5.02479 long (0.405989 on the bottom face): it must be longer than the bend's fillets "
                 "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),

@@ -154,9 +154,10 @@ const parttest::Table kTable(
              .code = 13,
              .status = kRefused,
              .fault = "IVSYSD1KT: the slots V(17) = 30 must be below V(18) = 0.01"},
+            // (with the boss's foot 30 within it: every code refuses a foot as wide as the hub)
             {.values = "IVSYSD1KT",
              .label = "hub30.01",
-             .changes = "V(18) = 30.01",
+             .changes = "V(18) = 30.01\nV(26) = 30",
              .code = 13,
              .at = kBom,
              .solids = 6},
@@ -239,19 +240,21 @@ const parttest::Table kTable(
                 {"gussetbelowhub", "V(22) = 34.7", 51, "", kInfo},
                 {"nobore", "V(33) = 0", 11, "IVSYSD1KT: the bore V(33) = 0 must be above 0.001"},
                 {"largehub", "V(18) = 320", 41,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 300 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 300 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 308.745"},
                 {"hubinsidejaws", "V(18) = 99", 41, "", kInfo},
                 // A body too low for the hub: the boss's foot runs down from the body's top and
                 // finds the hub's circle above it (error 86 in the 2D routine at 165.5). The side
-                // views and the model take such a body.
+                // views and the model drew such a body where the end views refused it: every code
+                // refuses it.
                 {"lowbody", "V(12) = 165.5", 41,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 184.641"},
                 {"lowbody", "V(12) = 165.5", 51,
-                 "IVSYSD1KT: IVSYSD1KT_VIEW45: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 184.641"},
-                {"lowbody", "V(12) = 165.5", 21, "", kInfo},
+                {"lowbody", "V(12) = 165.5", 21,
+                 "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) = 184.641"},
                 {"bodyoverhub", "V(12) = 185", 51, "", kInfo},
                 {"widecollar", "V(51) = 96", 21,
                  "IVSYSD1KT: the ring bolt's collar V(51) = 96 must be below V(53) = 32"},
@@ -345,12 +348,20 @@ const parttest::Table kTableO(
              .code = 51,
              .status = kRefused,
              .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above V(17) = 70"},
+            // A boss's foot as wide as the hub meets no hub circle in the end views: every code refuses
+            // it (the end views alone did, the other codes drew a hub 40 with it).
             {.values = "IVSYSD1KTO",
              .label = "wideboss",
              .changes = "V(26) = 80",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW45: the boss V(26) = 80 must be narrower than the hub V(18) = 80"},
+             .fault = "IVSYSD1KTO: the boss's foot V(26) = 80 must be below V(18) = 80"},
+            {.values = "IVSYSD1KTO",
+             .label = "narrowhub",
+             .changes = "V(18) = 40",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYSD1KTO: the boss's foot V(26) = 40 must be below V(18) = 40"},
             // A bore as wide as the boss's top or wider is refused by name, in every code alike (the red
             // part was not built; the views drew it).
             {.values = "IVSYSD1KTO",

@@ -224,7 +224,7 @@ const parttest::Table kTable(
                 {"wideneck", "V(33) = 240", 61, "IVSYSD2KT: the neck V(33) = 240 must be below V(11) = 160"},
                 {"neck", "V(33) = 150", 61, "", kHalfWidth},
                 {"largehub", "V(18) = 320", 51,
-                 "IVSYSD2KT: IVSYSD2KT_VIEW45: the height V(12) = 240 must be above V(16) + leg(V(18)/2, V(26)/2) "
+                 "IVSYSD2KT: the height V(12) = 240 must be above V(16) + leg(V(18)/2, V(26)/2) "
                  "= 259.295"},
                 {"widejaws", "V(19) = 400", 41, "", kInfo},
                 {"widejaws", "V(19) = 400", 51, "", kInfo},
@@ -298,7 +298,7 @@ const parttest::Table kTableO(
              .changes = "V(12) = 125.5",
              .code = 41,
              .status = kRefused,
-             .fault = "IVSYSD2KTO: IVSYSD2KTO_VIEW45: the height V(12) = 125.5 must be above V(16) + leg(V(18)/2, "
+             .fault = "IVSYSD2KTO: the height V(12) = 125.5 must be above V(16) + leg(V(18)/2, "
                       "V(26)/2) = 137.081"},
             {.values = "IVSYSD2KTO", .label = "bodyoverhub", .changes = "V(12) = 137.5", .code = 51, .at = kInfo},
             // A gusset wider than the hub V(33) meets it along its lowest line in the fixed-colour model

@@ -69,9 +69,9 @@ std::vector<Row> rows() {
          .styles = {{kBody, 2}},
          .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -35, -35, 120, 35, 35}},
          .whole = Box{0, -100, -35, 120, 35, 35}},
-        // Values outside the family: the square beyond the circles, the base below the lower arcs,
-        // the lower edge below the half circle, the plate wider than the hub, the cut above the
-        // second half circle's centre, the corners' circle inside the bar.
+        // Values outside the family: the square beyond the circles, the plate wider than the hub,
+        // the cut above the second half circle's centre, the corners' circle inside the bar; the base
+        // below the lower arcs and the lower edge below the half circle, which cut nothing.
         {.values = "IVSYSD4KT",
          .label = "thinshaft",
          .changes = "V(17) = 50",
@@ -149,25 +149,24 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 2,
          .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -35, -35, 120, 35, 35}}},
-        {.values = "IVSYSD4KT",
-         .label = "deepbase",
-         .changes = "V(13) = 60",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the lower edge V(14) = 100 must be below V(13) + V(11)/2 = 90"},
-        // The side view, which draws no half circle, refuses the same size as the end views and the model.
-        {.values = "IVSYSD4KT",
-         .label = "deepbase",
-         .changes = "V(13) = 60",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the lower edge V(14) = 100 must be below V(13) + V(11)/2 = 90"},
+        // A lower edge at or beyond the lower half circle's lowest point cuts nothing: the plate ends
+        // in that half circle (every code refused it), down to 60 + 30 = 90 and 80 + 30 = 110.
+        {.values = "IVSYSD4KT", .label = "deepbase", .changes = "V(13) = 60", .code = 51, .at = kInfo},
+        {.values = "IVSYSD4KT", .label = "deepbase", .changes = "V(13) = 60", .code = 21, .at = kInfo},
         {.values = "IVSYSD4KT",
          .label = "lowedge",
          .changes = "V(14) = 115\nV(15) = 115",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the lower edge V(14) = 115 must be below V(13) + V(11)/2 = 110"},
+         .at = Point{0, -115, 0},
+         .solids = 15,
+         .whole = Box{0, -110, -35, 120, 35, 35}},
+        {.values = "IVSYSD4KT",
+         .label = "lowedge",
+         .changes = "V(14) = 115\nV(15) = 115",
+         .code = 13,
+         .at = Point{0, -115, 0},
+         .solids = 2,
+         .whole = Box{0, -110, -35, 120, 35, 35}},
         // A plate as wide as the hub runs its neck's sides along the hub's circle; a wider one steps
         // in to the hub's lower arc, at the axis below the half circle's centre or where the hub's
         // circle crosses the centre's line above it, unless the hub lies above that line (refused in

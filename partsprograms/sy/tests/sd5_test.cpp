@@ -80,7 +80,7 @@ std::vector<Row> rows() {
         // it (it was refused, where the model and the other views draw); level with it the top runs
         // on straight to the boss's end (it was refused). Values outside the family: the circles of
         // the side view (or of the view from below) apart, refused in every code alike (the model
-        // built a size the side view refused), the base below the lower arcs.
+        // built a size the side view refused).
         {.values = "IVSYSD5KT", .label = "lowboss", .changes = "V(16) = 70", .code = 21, .at = kInfo},
         {.values = "IVSYSD5KT",
          .label = "levelboss",
@@ -122,12 +122,17 @@ std::vector<Row> rows() {
          .fault = "IVSYSD5KT: the circle of radius V(16)/2 = 45 about the origin and the arc of "
                   "radius V(11)/2 = 40 about V(13) = 120 below it do not meet: V(11)/2 must lie between |V(13) - "
                   "V(16)/2| and V(13) + V(16)/2"},
+        // A base beyond the lower arcs' lowest point (30 + 40 = 70) cuts nothing: the body ends in
+        // the lower half circle in every code (each refused it).
+        {.values = "IVSYSD5KT", .label = "deepbase", .changes = "V(13) = 30", .code = 41, .at = kInfo},
+        {.values = "IVSYSD5KT", .label = "deepbase", .changes = "V(13) = 30", .code = 61, .at = kHalfWidth},
         {.values = "IVSYSD5KT",
          .label = "deepbase",
          .changes = "V(13) = 30",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
+         .code = 11,
+         .at = kBom,
+         .solids = 10,
+         .whole = Box{0, -71, -45, 100, 45, 45}},  // the pins 65 below the axis, 12 across
         // Fillets as large as the step between body and boss in the top view, or larger, blend into
         // each other on each side: two arcs each, no step line (error 123 in ARCF2E, then refused
         // where the other codes drew). Blending further than the body reaches is refused.
@@ -151,13 +156,8 @@ std::vector<Row> rows() {
          .fault = "IVSYSD5KT: IVSYSD5KT_VIEW3: the fillets V(18) = 5 blend over 4.33013 each way from the step "
                   "between the body and the boss |V(11) - V(16)|/2 = 5: that must be shorter than the body's length "
                   "V(17) - V(19) = 4 and the boss's V(19) = 60"},
-        // The side view, which draws no lower arcs, refuses the same size as the end views and the model.
-        {.values = "IVSYSD5KT",
-         .label = "deepbase",
-         .changes = "V(13) = 30",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD5KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 70"},
+        // The side view draws no lower arcs: it draws the same size as the end views and the model.
+        {.values = "IVSYSD5KT", .label = "deepbase", .changes = "V(13) = 30", .code = 21, .at = kInfo},
         // A boss longer than the body's front leaves reaches back into the plate: built as the views
         // draw it, in both models.
         {.values = "IVSYSD5KT", .label = "longboss", .changes = "V(19) = 90", .code = 11, .at = kBom, .solids = 10},

@@ -66,16 +66,20 @@ std::vector<Row> rows() {
          .styles = {{kBody, 5}},
          .boxes = {Box{0, -90, -40, 28, 40, 40}, Box{90, -10, -20, 120, 30, 20}, Box{28, -15, -25, 90, 35, 25}},
          .whole = Box{0, -90, -40, 120, 40, 40}},
-        // Values outside the family: the flat below the head's arcs, the cross bore wider than the
-        // end part.
+        // A base at or beyond the head's lowest point (40 + 40 = 80, 60 + 40 = 100) cuts no flat: the
+        // head ends in its lower half circle in every code (each refused it).
+        {.values = "IVSYSD6KT", .label = "deepflat", .changes = "V(13) = 40", .code = 41, .at = kInfo},
+        {.values = "IVSYSD6KT", .label = "deepflat", .changes = "V(13) = 40", .code = 61, .at = kHalfWidth},
         {.values = "IVSYSD6KT",
          .label = "deepflat",
          .changes = "V(13) = 40",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVSYSD6KT: the base V(14) = 90 must be below V(13) + V(11)/2 = 80"},
-        // A base above the arcs' centre or touching their circle leaves no flat: refused in every code
-        // alike (the views drew a whole circle crossed by a line, the models refused it).
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .whole = Box{0, -80, -40, 120, 40, 40}},
+        // Values outside the family: the cross bore wider than the end part. A base above the arcs'
+        // centre leaves no flat: refused in every code alike (the views drew a whole circle crossed
+        // by a line, the models refused it).
         {.values = "IVSYSD6KT",
          .label = "highflat",
          .changes = "V(14) = 50",
@@ -86,8 +90,9 @@ std::vector<Row> rows() {
          .label = "touchingflat",
          .changes = "V(14) = 100",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYSD6KT: the base V(14) = 100 must be below V(13) + V(11)/2 = 100"},
+         .at = Point{0, -100, 0},
+         .solids = 5,
+         .whole = Box{0, -100, -40, 120, 40, 40}},
         {.values = "IVSYSD6KT",
          .label = "widebore",
          .changes = "V(24) = 44",

@@ -92,6 +92,28 @@ std::vector<Row> rows() {
          .changes = "V(14) = 60.5\nV(15) = 60",
          .code = 13,
          .at = Point{0, -60.5, 0}},
+        // A base at or beyond the lower arcs' lowest point (90 + 40 = 100 below the origin) cuts
+        // nothing: the plate ends in the lower half circle, down to y = -100 (every code refused it);
+        // the information and BOM points stay at the base.
+        {.values = "IVSYSD7KT",
+         .label = "basebeyond",
+         .changes = "V(14) = 115\nV(15) = 115",
+         .code = 11,
+         .at = Point{0, -115, 0},
+         .solids = 17,
+         .whole = Box{0, -100, -40, 120, 40, 40}},
+        {.values = "IVSYSD7KT",
+         .label = "basebeyond",
+         .changes = "V(14) = 115\nV(15) = 115",
+         .code = 13,
+         .at = Point{0, -115, 0},
+         .solids = 4,
+         .whole = Box{0, -100, -40, 120, 40, 40}},
+        {.values = "IVSYSD7KT",
+         .label = "basebeyond",
+         .changes = "V(14) = 115\nV(15) = 115",
+         .code = 41,
+         .at = Point{0, -115}},
         // Values outside the family: the shaft inside the square, the ribs thicker than the bar.
         // The corners' circle beyond the bar's diagonal cuts no corner: the simplified model's bar
         // is the plain square 70 (it was refused, where the detailed model and the views draw).

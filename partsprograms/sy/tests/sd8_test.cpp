@@ -328,6 +328,20 @@ const parttest::Table kTable4(
                .boxes = {kPlate13, kCylinder40},
                .whole = Box{0, -60, -60, 100, 80, 60}}}) +
         std::vector<Row>{
+            // A cylinder longer than the part leaves the plate X - LC no thickness: the fixed-colour
+            // model lost it ("the plate was not built") where the other codes drew; every code refuses.
+            {.values = "IVSYSD8KT4",
+             .label = "longcylinder",
+             .changes = "V(20) = 110",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: the cylinder's length V(20) = 110 must be below V(21) = 100"},
+            {.values = "IVSYSD8KT4",
+             .label = "longcylinder",
+             .changes = "V(20) = 110",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD8KT4: the cylinder's length V(20) = 110 must be below V(21) = 100"},
             {.values = "IVSYSD8KT4",
              .label = "flushjaws",
              .changes = "V(19) = 50",
