@@ -83,6 +83,8 @@ bool fu1HandOver(const Request& r) {
         checkFu1Shape(routine.c_str(), r.v);
     } else if (r.mode != 1) {
         checkFu1Shape("IVTEFU1KT_SOLID13", r.v);  // the simplified model is handed its own values alone
+    } else {
+        checkFu1FootHoles("IVTEFU1KT_SOLID11", r.v);  // the plans' rounded foot corners among them
     }
     switch (r.view) {
     case 1: {

@@ -138,9 +138,8 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kEnd},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-        // collar's radius 70) are refused by name, and foot holes out of the foot plate (190 + 11
-        // against 200), as every code refuses them, past the detailed model's foot strips (to
-        // 195); just inside either they build.
+        // collar's radius 70) are refused by name, and foot holes out of the foot (190 + 11
+        // against 200), as every code refuses them; just inside either they build.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -157,8 +156,24 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 190 across, "
                   "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
-                  "strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and V(11)/2 - V(54) = "
-                  "195"},
+                  "from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, between the "
+                  "housing's rounded edge V(66)/2 + V(54) = 135 and the foot's side V(11)/2 = 200, inside its "
+                  "corners rounded by V(51) = 10"},
+        // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
+        // are bored through the pieces they cross.
+        {.values = "IVTEFU1KT",
+         .label = "holesahead",
+         .changes = "V(65) = 330  # first holes 40 ahead of the face",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "holesahead", .changes = "V(65) = 330", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "holesinbands",
+         .changes = "V(37) = 376  # holes to 199 across, past the edge bands' start (195)",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.
@@ -305,8 +320,9 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                  "the foot strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and "
-                  "V(11)/2 - V(54) = 195"},
+                  "the foot from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, "
+                  "between the housing's rounded edge V(66)/2 + V(54) = 135 and the foot's side V(11)/2 = 200, "
+                  "inside its corners rounded by V(51) = 10"},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",
