@@ -14,8 +14,10 @@ namespace tivrend::te {
 
 namespace {
 
+// The side view is also handed the foot's width and the holes' spacing across (V(11), V(37)),
+// where the holes notch the foot's sides.
 Values view2Values(const Values& v) {
-    return v.only({{13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 36}, {38, 50}, {52, 54}, {60, 65}, {67, 67}});
+    return v.only({{11, 11}, {13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 50}, {52, 54}, {60, 65}, {67, 67}});
 }
 Values view3Values(const Values& v) {
     return v.only({{11, 12}, {14, 14}, {17, 17}, {19, 23}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {54, 54}, {63, 67}});

@@ -25,6 +25,7 @@ struct EndHousing {
     int32_t holes[2];           // the foot-hole centres
     int32_t holeCorners[8];     // upper-left, upper-right, lower-left, lower-right; then mirrored
     int32_t side[20];           // the side features: P34..P53 of view 4
+    bool notched = false;       // the holes notch the foot's sides: their outer edges are none
 };
 
 EndHousing endHousing(int32_t R, const Values& V, double inner) {
@@ -46,6 +47,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[5] = at(R, V(66) / 2, V(62) - V(61) - (V(62) - V(18)));
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
+    h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;
@@ -93,10 +95,13 @@ int32_t endOutline(const EndHousing& h, double radius) {
     return g;
 }
 
-// The foot holes in section: their edges in width 3 and font 4.
+// The foot holes in section: their edges in width 3 and font 4; holes that notch the foot's sides
+// have their inner edges alone (the notch's ends lie on the side's outline).
 void holeSections(const EndHousing& h) {
     const int32_t* c = h.holeCorners;
-    const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]), line(c[5], c[7])};
+    const std::vector<int32_t> edges =
+        h.notched ? std::vector<int32_t>{line(c[0], c[2]), line(c[4], c[6])}
+                  : std::vector<int32_t>{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]), line(c[5], c[7])};
     restyle(edges, 3, 4);
 }
 

@@ -302,33 +302,33 @@ void checkFootEnds(const char* routine, const Values& V) {
 }
 
 // The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
-// one to the end section, between the housing's rounded edge and the foot's side (ahead of the
-// face in the foot ends, across the edge bands: the model bores them through each piece).
+// one to the end section, from the housing's rounded edge out to the foot's side (ahead of the
+// face in the foot ends, across the edge bands: the model bores them through each piece). A hole
+// whose centre lies inside the foot may notch its side, clear of the corners the plans round by
+// V(51); one inside keeps within their rounding.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
-    const double inner = V(66) / 2 + V(54), outer = V(11) / 2;
-    const std::vector<build3d::Planar> foot{{start, inner}, {body, inner}, {body, outer}, {start, outer}};
+    const double inner = V(66) / 2 + V(54), outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
-    // The plans round the foot's outer corners by V(51): a hole whose centre lies in a corner's
-    // square keeps inside the rounding.
-    const double f = std::max(V(51), 0.0), r = V(64) / 2;
-    auto clearOfCorners = [&](build3d::Planar c) {
+    auto inFoot = [&](build3d::Planar c) {
+        if (!(c.u - r >= start && c.u + r <= body && c.v - r >= inner && c.v < outer)) return false;
+        if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
         if (!(c.v > outer - f)) return true;
         const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
         return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f;
     };
     bool inside = true;
-    for (const build3d::Planar& c : centres) inside = inside && build3d::circleInside(foot, c, r) && clearOfCorners(c);
+    for (const build3d::Planar& c : centres) inside = inside && inFoot(c);
     if (!inside || !build3d::holesApart(centres, V(64)))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
                             " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
                             " before it from the face, must lie apart, inside the foot from its start V(63) = " +
                             Num(V(63)) + " before the first to the end section V(40) - V(35) = " + Num(body) +
-                            ", between the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
-                            " and the foot's side V(11)/2 = " + Num(outer) +
-                            ", inside its corners rounded by V(51) = " + Num(V(51)));
+                            ", from the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
+                            " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
+                            ", clear of its corners rounded by V(51) = " + Num(V(51)));
 }
 
 // The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.
@@ -383,7 +383,7 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!(V(37) / 2 + r < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
+    if (!(V(37) / 2 < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
                             "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +
@@ -514,11 +514,22 @@ void IVTEFU1KT_VIEW13(const Values& V) {
             {V(37) / 2, first, 0}, {-V(37) / 2, second, 0}, {-V(37) / 2, first, 0}, {V(37) / 2, second, 0}};
         int32_t circles[4];
         for (int i = 0; i < 4; ++i) circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
+        // Holes that notch the plate's sides are bored through it once it is built.
+        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2);
         std::vector<int32_t> holes;
-        for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
+        if (!notched)
+            for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
-        fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
+        int32_t plate = build3d::extrude(s, f.normal(1), V(60));
+        if (notched)
+            for (int i : {0, 2, 1, 3}) {
+                if (i % 2 == 1 && V(65) == 0) continue;  // holes at one place are one hole
+                build3d::surfaceStyle(style);
+                int32_t bore = build3d::extrude(build3d::surface(build3d::contour({circles[i]})), f.normal(1), V(60));
+                plate = DIFFERENCE_SLD(&plate, &bore, &cad);
+            }
+        fixed("foot plate", plate);
     }
     CLEAR_TDB();
     std::string missing;

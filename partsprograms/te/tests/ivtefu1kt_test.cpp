@@ -138,8 +138,8 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kEnd},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-        // collar's radius 70) are refused by name, and foot holes out of the foot (190 + 11
-        // against 200), as every code refuses them; just inside either they build.
+        // collar's radius 70) are refused by name, and foot holes whose centres lie out of the foot
+        // (201 against 200), as every code refuses them; just inside either they build.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -151,14 +151,14 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "footholesout",
-         .changes = "V(37) = 380",
+         .changes = "V(37) = 402",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 190 across, "
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
                   "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
-                  "from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, between the "
-                  "housing's rounded edge V(66)/2 + V(54) = 135 and the foot's side V(11)/2 = 200, inside its "
-                  "corners rounded by V(51) = 10"},
+                  "from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, from the "
+                  "housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the foot's side V(11)/2 = "
+                  "200, clear of its corners rounded by V(51) = 10"},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -174,6 +174,21 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 22},
+        // Holes reaching past the foot's side notch it: bored through the plate and the strips
+        // (the edge bands cut in two at each), their arcs and the side's pieces in the plans, the
+        // notches' ends in the side view, their inner edges alone in the end views.
+        {.values = "IVTEFU1KT",
+         .label = "holesnotch",
+         .changes = "V(37) = 384  # holes to 203 across, past the foot's side (200)",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 26},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 61, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.
@@ -321,8 +336,8 @@ const parttest::Table kTable(
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
                   "the foot from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, "
-                  "between the housing's rounded edge V(66)/2 + V(54) = 135 and the foot's side V(11)/2 = 200, "
-                  "inside its corners rounded by V(51) = 10"},
+                  "from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the foot's side "
+                  "V(11)/2 = 200, clear of its corners rounded by V(51) = 10"},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",
