@@ -25,8 +25,10 @@ Values view3Values(const Values& v) {
 Values view4Values(const Values& v) {
     return v.only({{11, 11}, {17, 34}, {36, 37}, {45, 46}, {54, 62}, {64, 64}, {66, 66}, {68, 68}});
 }
+// The view from the far end is also handed the end section's length and the second holes' place
+// (V(35), V(43)), where those holes notch the foot's far end.
 Values view5Values(const Values& v) {
-    return v.only({{11, 18}, {30, 34}, {36, 37}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
+    return v.only({{11, 18}, {30, 37}, {43, 43}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
 }
 Values view6Values(const Values& v) {
     return v.only({{11, 12},

@@ -3,6 +3,7 @@
 // the housing is symmetric about the vertical line through R.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -275,6 +276,14 @@ void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V)
     const int32_t P28 = at(R, V(14) / 2, V(13) - V(16)), P29 = at(R, 0, V(13) - V(16));
     const int32_t P30 = mirror(P28, h.axis), P31 = mirror(P27, h.axis), P32 = mirror(P26, h.axis);
     const int32_t P33 = mirror(P25, h.axis);
+    // Second holes notching the foot's far end show the notches' ends across its end face.
+    std::vector<std::pair<int32_t, int32_t>> notchEnds;
+    const double radius = V(64) / 2, back = V(43) - V(35);
+    if (back < radius && !h.notched) {
+        const double w = std::sqrt(radius * radius - back * back);
+        for (double z : {V(37) / 2 - w, V(37) / 2 + w, -V(37) / 2 + w, -V(37) / 2 - w})
+            notchEnds.push_back({at(R, z, V(60) - V(61)), at(R, z, -V(61))});
+    }
     const int32_t outline = endOutline(h, V(54));
     const int32_t G2 = openGroup();
     // The end section: an octagon of the middle band and the bevelled top and bottom edges.
@@ -289,6 +298,7 @@ void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V)
     line(P31, P30);
     line(P30, P29);
     holeSections(h);
+    for (const auto& [top, bottom] : notchEnds) line(top, bottom);
     sideFeatures(h);
     closeGroup(G2);
     finishEndView(R, h, V, {outline, G2});

@@ -304,8 +304,9 @@ void checkFootEnds(const char* routine, const Values& V) {
 // The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
 // one to the end section, from the housing's rounded edge out to the foot's side (ahead of the
 // face in the foot ends, across the edge bands: the model bores them through each piece). A hole
-// whose centre lies inside the foot may notch its side, clear of the corners the plans round by
-// V(51); one inside keeps within their rounding.
+// whose centre lies inside the foot may notch its side or its far end, clear of the corners the
+// plans round by V(51) (and of the end section above the far end); one inside keeps within their
+// rounding.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
@@ -313,8 +314,10 @@ void checkFootStrips(const char* routine, const Values& V) {
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     auto inFoot = [&](build3d::Planar c) {
-        if (!(c.u - r >= start && c.u + r <= body && c.v - r >= inner && c.v < outer)) return false;
+        if (!(c.u - r >= start && c.u < body && c.v - r >= inner && c.v < outer)) return false;
         if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
+        // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
+        if (c.u + r > body) return c.v + r <= outer - f && c.v - r >= V(12) / 2;
         if (!(c.v > outer - f)) return true;
         const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
         return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f;
@@ -322,13 +325,15 @@ void checkFootStrips(const char* routine, const Values& V) {
     bool inside = true;
     for (const build3d::Planar& c : centres) inside = inside && inFoot(c);
     if (!inside || !build3d::holesApart(centres, V(64)))
-        Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
-                            " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
-                            " before it from the face, must lie apart, inside the foot from its start V(63) = " +
-                            Num(V(63)) + " before the first to the end section V(40) - V(35) = " + Num(body) +
-                            ", from the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
-                            " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
-                            ", clear of its corners rounded by V(51) = " + Num(V(51)));
+        Refuse(routine,
+               "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
+                   " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
+                   " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
+                   " before the first, with their centres before the end section V(40) - V(35) = " + Num(body) +
+                   ", from the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
+                   " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
+                   ", clear of its corners rounded by V(51) = " + Num(V(51)) +
+                   " and of the end section V(12) = " + Num(V(12)));
 }
 
 // The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.

@@ -156,9 +156,10 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
                   "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
-                  "from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, from the "
-                  "housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the foot's side V(11)/2 = "
-                  "200, clear of its corners rounded by V(51) = 10"},
+                  "from its start V(63) = 80 before the first, with their centres before the end section V(40) - "
+                  "V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the "
+                  "foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end section "
+                  "V(12) = 200"},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -189,6 +190,18 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 31, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 61, .at = kBelowFoot},
+        // Second holes reaching past the foot's far end (at the end section) notch it likewise; the
+        // view from the far end shows the notches' ends.
+        {.values = "IVTEFU1KT",
+         .label = "holesnotchend",
+         .changes = "V(43) = 85  # second holes at x = 435, past the foot's end (440) by 6",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 51, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 61, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.
@@ -335,9 +348,10 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                  "the foot from its start V(63) = 80 before the first to the end section V(40) - V(35) = 320, "
-                  "from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the foot's side "
-                  "V(11)/2 = 200, clear of its corners rounded by V(51) = 10"},
+                  "the foot from its start V(63) = 80 before the first, with their centres before the end section "
+                  "V(40) - V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres "
+                  "inside the foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end "
+                  "section V(12) = 200"},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",
