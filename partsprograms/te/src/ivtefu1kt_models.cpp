@@ -280,6 +280,15 @@ void checkFu1Section(const char* routine, const Values& V) {
     RequireThickness(routine, "the housing's width V(66)", V(66), "overall length V(41)", V(41));
 }
 
+// The slanted bands' two corners across their width V(26) are rounded by V(28): two fillets side
+// by side, below half the width each (a band of no width has none). The models and every view
+// hold them so, that a size gets one answer in every code.
+void checkBandFillets(const char* routine, const Values& V) {
+    if (V(26) != 0 && !(V(28) < V(26) / 2))
+        Refuse(routine, "the bands' fillets V(28) = " + Num(V(28)) + " must be below V(26)/2 = " + Num(V(26) / 2) +
+                            ": the slanted bands' two corners across their width are rounded by them");
+}
+
 // The foot ends ahead of the foot: the slanted band V(26) wide, V(25) long at V(27) from V(24)/2 on
 // the underside, must stand on it (its lower corner above the underside), hold its rounded corners
 // V(28) (a band of no width has none) and meet the underside inside the foot V(11)/2.
@@ -292,10 +301,7 @@ void checkFootEnds(const char* routine, const Values& V) {
     if (!(lowerY > 0))
         Refuse(routine,
                band + ", must stand on the foot's end: its lower corner lies " + Num(lowerY) + " above the underside");
-    if (V(26) != 0 && !(V(28) <= V(26)))
-        Refuse(routine, band + ", has no room for its corners' fillet V(28) = " + Num(V(28)) +
-                            ": it must be at most "
-                            "V(26)");
+    checkBandFillets(routine, V);
     if (!(meets < V(11) / 2))
         Refuse(routine, band + ", meets the underside at " + Num(meets) +
                             " across, outside the foot V(11)/2 = " + Num(V(11) / 2));
@@ -371,6 +377,7 @@ void checkRibReach(const char* routine, const Values& V) {
 // holes in their strips, the hub's collar in place, its ribs rising from its edge and starting
 // before the housing face.
 void checkPartShape(const char* routine, const Values& V) {
+    checkBandFillets(routine, V);
     checkWaistFlanks(routine, V);
     checkRibReach(routine, V);
     checkFootStrips(routine, V);

@@ -433,6 +433,19 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the bands' fillets V(28) = 20 must be below V(26)/2 = 10"},
+        // Fillets of half the bands' width are refused by every code (the models built them).
+        {.values = "IVTEFU1KT",
+         .label = "halfbandfillets",
+         .changes = "V(26) = 10  # the fillets 5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the bands' fillets V(28) = 5 must be below V(26)/2 = 5"},
+        {.values = "IVTEFU1KT",
+         .label = "halfbandfillets",
+         .changes = "V(26) = 10",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the bands' fillets V(28) = 5 must be below V(26)/2 = 5"},
         // Slanted bands of no width are none in the end view too; fillets just under half the
         // bands' width still fit.
         {.values = "IVTEFU1KT",
