@@ -214,10 +214,11 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     }
     const int32_t P9 = at(R, flange, V(13) / 2), P10 = at(R, inner, V(13) / 2);
     const int32_t M7 = mirror(P9, L1), M8 = mirror(P10, L1);
-    const int32_t P11 = at(R, V(37) - V(59), V(67) / 2), P12 = at(R, V(37) - V(59) - V(58), V(67) / 2);
+    const double holesAt = V(67) / 2 - o.sideInset;
+    const int32_t P11 = at(R, V(37) - V(59), holesAt), P12 = at(R, V(37) - V(59) - V(58), holesAt);
     const int32_t M9 = mirror(P11, L1), M10 = mirror(P12, L1);
-    const int32_t P13 = at(R, V(37) - V(59), V(67) / 2 - o.centreInset * V(62));
-    const int32_t P14 = at(R, V(37) - V(59) - V(58), V(67) / 2 - o.centreInset * V(62));
+    const int32_t P13 = at(R, V(37) - V(59), holesAt - o.centreInset * V(62));
+    const int32_t P14 = at(R, V(37) - V(59) - V(58), holesAt - o.centreInset * V(62));
     const int32_t M11 = mirror(P13, L1), M12 = mirror(P14, L1);
 
     const int32_t G1 = openGroup();

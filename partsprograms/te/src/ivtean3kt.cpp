@@ -27,18 +27,20 @@ const ViewRoutine kAn3Views[5] = {
      [](const Values& v) {
          return v.only({{12, 12}, {14, 22}, {27, 50}, {56, 60}, {65, 68}, {72, 72}});
      }},
+    // The plans also take the section's heights and the side holes' row they see (V(19), V(49),
+    // V(56) or V(57), V(65), V(66)): a row on a chamfer starts where it meets the section.
     {IVTEAN3KT_VIEW3,
      [](const Values& v) {
          return v.only({{11, 11},
                         {13, 13},
-                        {16, 18},
-                        {20, 22},
+                        {16, 22},
                         {32, 32},
                         {36, 38},
                         {42, 45},
-                        {50, 50},
+                        {49, 50},
+                        {56, 56},
                         {58, 62},
-                        {67, 68},
+                        {65, 68},
                         {72, 72}});
      }},
     {IVTEAN3KT_VIEW4,
@@ -60,10 +62,10 @@ const ViewRoutine kAn3Views[5] = {
                         {34, 34},
                         {36, 38},
                         {42, 46},
-                        {50, 50},
-                        {58, 60},
+                        {49, 50},
+                        {57, 60},
                         {62, 62},
-                        {66, 68},
+                        {65, 68},
                         {71, 72}});
      }},
 };

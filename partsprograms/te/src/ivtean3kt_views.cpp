@@ -4,6 +4,7 @@
 // flange face at x = V(37) (end views: across), y up.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "draw2d.h"
@@ -13,7 +14,9 @@
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "tessaron/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -51,6 +54,58 @@ void tappedHole(int32_t point, const Values& V, double turn, std::vector<int32_t
     double e = V(60), s = 0.8 * V(60), k = V(61), l = V(62), alpha = 75.0, rotation = turn;
     HEX_SIDE_VIEW(&w, &f, &at, &e, &s, &k, &l, &alpha, &rotation, &group);
     groups.push_back(group);
+}
+
+// A tapped hole cut along its axis whose mouth lies on a chamfer: the axis from `mouth` (where it
+// meets the chamfer) along `into`, the thread V(60) and its core 0.8 V(60) at `across` either
+// side. Each of their lines starts on the chamfer at its own offset u, start(u) along the axis
+// from the mouth, and runs to V(61) and V(62) from the mouth; the mouth runs along the chamfer.
+// Lines of no length are left out (a thread shorter than the chamfer's run across it).
+struct SlantedHole {
+    double x, y;    // the mouth, from REF
+    double ix, iy;  // the axis's direction into the housing
+    double nx, ny;  // the offsets' direction, square to it
+    std::function<double(double)> start;
+};
+
+void slantedTappedHole(int32_t R, const Values& V, const SlantedHole& h, std::vector<int32_t>& groups) {
+    const double e = V(60) / 2, c = 0.4 * V(60), k = V(61), l = V(62);
+    auto pt = [&](double u, double d) { return at(R, h.x + u * h.nx + d * h.ix, h.y + u * h.ny + d * h.iy); };
+    // Every point is made before a group opens (a point made inside one would be drawn).
+    struct Run {
+        int32_t from, to;
+        bool drawn;
+    };
+    auto run = [&](double u, double to) {
+        const double from = h.start(u);
+        return Run{pt(u, from), pt(u, to), to - from > kKernelTolerance};
+    };
+    const Run core[2] = {run(c, l), run(-c, l)}, thread[2] = {run(-e, k), run(e, k)};
+    const int32_t m1 = pt(-e, h.start(-e)), m2 = pt(e, h.start(e)), tip = pt(0, l + c / std::tan(kRad60));
+    const int32_t k1 = pt(-e, k), k2 = pt(e, k);
+    auto draw = [](const Run& r) {
+        if (r.drawn) line(r.from, r.to);
+    };
+    auto bore = [&] {
+        draw(core[0]);
+        line(core[0].to, tip);
+        line(tip, core[1].to);
+        draw(core[1]);
+    };
+    setDefaults(4, 2);
+    const int32_t group = openGroup();
+    line(m1, m2);
+    bore();
+    closeGroup(group);
+    groups.push_back(group);
+    const int32_t section = openGroup();
+    bore();
+    line(core[1].to, core[0].to);
+    line(k1, k2);
+    draw(thread[0]);
+    draw(thread[1]);
+    closeGroup(section);
+    fix(section);
 }
 
 void threadEnd(int32_t point, int32_t* width, int32_t* font, const Values& V, int32_t mode,
@@ -117,6 +172,8 @@ void IVTEAN3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     o.outputSide = outputSide("IVTEAN3KT_VIEW3", ref, width, font, V, false);
     o.innerHalf = V(16) / 2;
     o.sideHoles = o.sideCentreLines = true;
+    // Seen from above, the upper row: cut at its axis, it starts where the row meets the section.
+    o.sideInset = V(67) / 2 - sideHoleStart(V, an3Housing(V), V(56));
     housingPlanView(ref, width, font, V, o);
 }
 
@@ -129,6 +186,7 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     o.sideCentreLines = true;
     o.centreInset = 0.58;
     o.centreHalf = 1.4;
+    o.sideInset = V(67) / 2 - sideHoleStart(V, an3Housing(V), -V(57));
     // The four tapped holes of the base end-on, without centre lines of their own: one line
     // along x through each pair.
     o.baseHoles = [&](int32_t R, int32_t axis, std::vector<int32_t>& groups) {
@@ -183,10 +241,27 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
     groups.push_back(plug);
     // The upper row of the side faces and the base holes cut; the lower row has centre lines only.
-    tappedHole(M25, V, 90.0, groups);
-    tappedHole(M29, V, 180.0, groups);
-    tappedHole(P23, V, 270.0, groups);
-    tappedHole(P27, V, 180.0, groups);
+    // A row on a chamfer starts on it, each of its lines at its own offset.
+    const bool sideFace = onSideFace(V, k, V(56)), baseChamfer = baseOnChamfer(V, k);
+    const double rise = (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+    const auto sideStart = [&](double u) { return upperAt - sideHoleStart(V, k, V(56) + u); };
+    const auto baseStart = [&](double u) { return (V(71) / 2 + u - k.baseCorner) * rise - V(65) - baseAt; };
+    const auto side = [&](int32_t hole, double turn, double sign) {
+        if (sideFace)
+            tappedHole(hole, V, turn, groups);
+        else
+            slantedTappedHole(R, V, {sign * upperAt, V(56), -sign, 0, 0, 1, sideStart}, groups);
+    };
+    const auto base = [&](int32_t hole, double sign) {
+        if (baseChamfer)
+            slantedTappedHole(R, V, {sign * V(71) / 2, baseAt, 0, 1, sign, 0, baseStart}, groups);
+        else
+            tappedHole(hole, V, 180.0, groups);
+    };
+    side(M25, 90.0, -1);
+    base(M29, -1);
+    side(P23, 270.0, 1);
+    base(P27, 1);
     pitchHoles(R, width, font, {V(63), V(69), V(64), V(70)}, false);
     centreLines(R, s, V, V(67));
     for (int32_t axis : {M27, M28, P25, P26}) centreLine(axis, 1.3 * V(62) / 2, 0, 1);

@@ -44,14 +44,15 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 // The plan from above or below: the housing's top (bottom) face +-innerHalf wide; outline corners
 // rounded by outlineRadius, the lines across the top face by topRadius (0: none); below, the base
 // recess rounded by recessRadius. The tapped side holes cut when sideHoles, their centre lines
-// centreInset x V(62) inside the face, centreHalf x V(62)/2 long, when sideCentreLines;
-// baseHoles draws further holes (REF, the axis line, the groups to fix).
+// centreInset x V(62) inside the face, centreHalf x V(62)/2 long, when sideCentreLines; both
+// sideInset inside the side plane, where their row meets a chamfer; baseHoles draws further holes
+// (REF, the axis line, the groups to fix).
 struct HousingPlan {
     bool below = false;
     double innerHalf = 0;
     double outlineRadius = 0, topRadius = 0, recessRadius = 0;
     bool sideHoles = false, sideCentreLines = false;
-    double centreInset = 0.52, centreHalf = 1.3;
+    double centreInset = 0.52, centreHalf = 1.3, sideInset = 0;
     std::function<void()> outputSide;
     std::function<void(int32_t ref, int32_t axis, std::vector<int32_t>& groups)> baseHoles;
 };

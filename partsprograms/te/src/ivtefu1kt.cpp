@@ -14,8 +14,10 @@ namespace tivrend::te {
 
 namespace {
 
+// The side view is also handed the foot's width and the holes' spacing across (V(11), V(37)),
+// where the holes notch the foot's sides.
 Values view2Values(const Values& v) {
-    return v.only({{13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 36}, {38, 50}, {52, 54}, {60, 65}, {67, 67}});
+    return v.only({{11, 11}, {13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 50}, {52, 54}, {60, 65}, {67, 67}});
 }
 Values view3Values(const Values& v) {
     return v.only({{11, 12}, {14, 14}, {17, 17}, {19, 23}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {54, 54}, {63, 67}});
@@ -23,8 +25,10 @@ Values view3Values(const Values& v) {
 Values view4Values(const Values& v) {
     return v.only({{11, 11}, {17, 34}, {36, 37}, {45, 46}, {54, 62}, {64, 64}, {66, 66}, {68, 68}});
 }
+// The view from the far end is also handed the end section's length and the second holes' place
+// (V(35), V(43)), where those holes notch the foot's far end.
 Values view5Values(const Values& v) {
-    return v.only({{11, 18}, {30, 34}, {36, 37}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
+    return v.only({{11, 18}, {30, 37}, {43, 43}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
 }
 Values view6Values(const Values& v) {
     return v.only({{11, 12},
@@ -83,6 +87,8 @@ bool fu1HandOver(const Request& r) {
         checkFu1Shape(routine.c_str(), r.v);
     } else if (r.mode != 1) {
         checkFu1Shape("IVTEFU1KT_SOLID13", r.v);  // the simplified model is handed its own values alone
+    } else {
+        checkFu1FootHoles("IVTEFU1KT_SOLID11", r.v);  // the plans' rounded foot corners among them
     }
     switch (r.view) {
     case 1: {

@@ -39,8 +39,11 @@ void checkSlantedBands(const char* routine, const Values& v);
 void checkWaistFlanks(const char* routine, const Values& v);
 // The part's shape the detailed model needs, which the views and the simplified model check too,
 // so that a size gets one answer in every code: the waist's flanks, the foot holes within the foot
-// strips and the hub's collar between the housing's face and the hub's end.
+// and the hub's collar between the housing's face and the hub's end.
 void checkFu1Shape(const char* routine, const Values& v);
+// The foot holes within the foot, on all the part's values (the detailed model is not handed the
+// plans' rounding of the foot's corners).
+void checkFu1FootHoles(const char* routine, const Values& v);
 
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }

@@ -3,6 +3,7 @@
 // the housing is symmetric about the vertical line through R.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -25,6 +26,7 @@ struct EndHousing {
     int32_t holes[2];           // the foot-hole centres
     int32_t holeCorners[8];     // upper-left, upper-right, lower-left, lower-right; then mirrored
     int32_t side[20];           // the side features: P34..P53 of view 4
+    bool notched = false;       // the holes notch the foot's sides: their outer edges are none
 };
 
 EndHousing endHousing(int32_t R, const Values& V, double inner) {
@@ -46,6 +48,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[5] = at(R, V(66) / 2, V(62) - V(61) - (V(62) - V(18)));
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
+    h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;
@@ -93,10 +96,13 @@ int32_t endOutline(const EndHousing& h, double radius) {
     return g;
 }
 
-// The foot holes in section: their edges in width 3 and font 4.
+// The foot holes in section: their edges in width 3 and font 4; holes that notch the foot's sides
+// have their inner edges alone (the notch's ends lie on the side's outline).
 void holeSections(const EndHousing& h) {
     const int32_t* c = h.holeCorners;
-    const std::vector<int32_t> edges{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]), line(c[5], c[7])};
+    const std::vector<int32_t> edges =
+        h.notched ? std::vector<int32_t>{line(c[0], c[2]), line(c[4], c[6])}
+                  : std::vector<int32_t>{line(c[1], c[3]), line(c[0], c[2]), line(c[4], c[6]), line(c[5], c[7])};
     restyle(edges, 3, 4);
 }
 
@@ -270,6 +276,14 @@ void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V)
     const int32_t P28 = at(R, V(14) / 2, V(13) - V(16)), P29 = at(R, 0, V(13) - V(16));
     const int32_t P30 = mirror(P28, h.axis), P31 = mirror(P27, h.axis), P32 = mirror(P26, h.axis);
     const int32_t P33 = mirror(P25, h.axis);
+    // Second holes notching the foot's far end show the notches' ends across its end face.
+    std::vector<std::pair<int32_t, int32_t>> notchEnds;
+    const double radius = V(64) / 2, back = V(43) - V(35);
+    if (back < radius && !h.notched) {
+        const double w = std::sqrt(radius * radius - back * back);
+        for (double z : {V(37) / 2 - w, V(37) / 2 + w, -V(37) / 2 + w, -V(37) / 2 - w})
+            notchEnds.push_back({at(R, z, V(60) - V(61)), at(R, z, -V(61))});
+    }
     const int32_t outline = endOutline(h, V(54));
     const int32_t G2 = openGroup();
     // The end section: an octagon of the middle band and the bevelled top and bottom edges.
@@ -284,6 +298,7 @@ void IVTEFU1KT_VIEW5(int32_t* r, int32_t* width, int32_t* font, const Values& V)
     line(P31, P30);
     line(P30, P29);
     holeSections(h);
+    for (const auto& [top, bottom] : notchEnds) line(top, bottom);
     sideFeatures(h);
     closeGroup(G2);
     finishEndView(R, h, V, {outline, G2});

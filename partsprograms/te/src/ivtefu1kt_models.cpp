@@ -1,6 +1,7 @@
 // IVTEFU1KT: the 3D drivers, the detailed model (the hub with its ribs, and the housing with
 // foot, end section, side ribs and screw plug) and the simplified model of five solids. x runs
 // along the axis from the hub's free end, y up (the foot underside at y = -V(61)), z across.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -70,6 +71,35 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
         }
     }
     return build3d::gatherBuilt("IVTEFU1KT_SOLID11_PART1", solids, missing);
+}
+
+// Where the foot's pieces lie along the axis from the housing face and across: the foot ends from
+// `front` to the face, the strips and edge bands from the face to `body`, the bands from `band`
+// across.
+struct FootPieces {
+    double front, body, band;
+};
+
+// The foot holes not inside their strips, bored V(60) down through each foot piece they cross: the
+// strip, the edge band beside it, the foot end ahead of the face (solids 2 to 7 in their order).
+void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
+                   const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
+    const double r = V(64) / 2, c = V(37) / 2;
+    for (int i = 0; i < 4; ++i) {
+        if (inStrip[i] || (i % 2 == 1 && V(65) == 0)) continue;  // holes at one place are one hole
+        const size_t side = i < 2 ? 0 : 1;
+        const bool alongBody = x[i] + r > 0 && x[i] - r < f.body, ahead = x[i] - r < 0;
+        const bool pieces[3] = {alongBody, alongBody && c + r > f.band, ahead};
+        const size_t index[3] = {2 + side, 4 + side, 6 + side};
+        for (int k = 0; k < 3; ++k) {
+            if (!pieces[k]) continue;
+            build3d::surfaceStyle(style);
+            int32_t bore =
+                build3d::extrude(build3d::surface(build3d::contour({build3d::circle(r, Y[i], 0)})), {0, -1, 0}, V(60));
+            Built& piece = solids[index[k]];
+            piece.id = DIFFERENCE_SLD(&piece.id, &bore, &cad);
+        }
+    }
 }
 
 // The housing at the housing face A: body with the side waist, end section, foot strips with
@@ -155,8 +185,21 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     int32_t K[4];
     for (int i = 0; i < 4; ++i) K[i] = build3d::contour({build3d::circle(V(64) / 2, Y[i], 0)});
 
-    const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2), S3 = surfaceOf(G3, {K[0], K[1]});
-    const int32_t S4 = surfaceOf(G4, {K[2], K[3]}), S5 = surfaceOf(G5), S6 = surfaceOf(G6), S7 = surfaceOf(G7);
+    // A hole inside its strip is one of the strip's contours; one reaching out of it (ahead of the
+    // face, into the edge band) is bored through the foot's pieces it crosses once they are built.
+    const double c = V(37) / 2, r = V(64) / 2, inner = V(66) / 2 + V(54), outer = V(11) / 2 - V(54);
+    const std::vector<build3d::Planar> strip{{0, inner}, {body, inner}, {body, outer}, {0, outer}};
+    const double holeX[4] = {hole, hole + V(65), hole, hole + V(65)};
+    bool inStrip[4];
+    for (int i = 0; i < 4; ++i) inStrip[i] = build3d::circleInside(strip, {holeX[i], c}, r);
+    auto stripHoles = [&](int first) {
+        std::vector<int32_t> holes;
+        for (int i = first; i < first + 2; ++i)
+            if (inStrip[i]) holes.push_back(K[i]);
+        return holes;
+    };
+    const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2), S3 = surfaceOf(G3, stripHoles(0));
+    const int32_t S4 = surfaceOf(G4, stripHoles(2)), S5 = surfaceOf(G5), S6 = surfaceOf(G6), S7 = surfaceOf(G7);
     const int32_t S8 = surfaceOf(G8), S9 = surfaceOf(G9), S10 = surfaceOf(G10), S11 = surfaceOf(G11);
     const int32_t S12 = surfaceOf(G12), S13 = surfaceOf(G13), S14 = surfaceOf(G14);
     const Vec D1{1, 0, 0}, D2{0, -1, 0}, D3{-1, 0, 0};
@@ -173,6 +216,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
     solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
     solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
+    boreFootHoles(V, Y, holeX, inStrip, {front, body, outer}, style, solids);
     build3d::surfaceStyle(plugStyle);
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
@@ -236,6 +280,15 @@ void checkFu1Section(const char* routine, const Values& V) {
     RequireThickness(routine, "the housing's width V(66)", V(66), "overall length V(41)", V(41));
 }
 
+// The slanted bands' two corners across their width V(26) are rounded by V(28): two fillets side
+// by side, below half the width each (a band of no width has none). The models and every view
+// hold them so, that a size gets one answer in every code.
+void checkBandFillets(const char* routine, const Values& V) {
+    if (V(26) != 0 && !(V(28) < V(26) / 2))
+        Refuse(routine, "the bands' fillets V(28) = " + Num(V(28)) + " must be below V(26)/2 = " + Num(V(26) / 2) +
+                            ": the slanted bands' two corners across their width are rounded by them");
+}
+
 // The foot ends ahead of the foot: the slanted band V(26) wide, V(25) long at V(27) from V(24)/2 on
 // the underside, must stand on it (its lower corner above the underside), hold its rounded corners
 // V(28) (a band of no width has none) and meet the underside inside the foot V(11)/2.
@@ -248,33 +301,45 @@ void checkFootEnds(const char* routine, const Values& V) {
     if (!(lowerY > 0))
         Refuse(routine,
                band + ", must stand on the foot's end: its lower corner lies " + Num(lowerY) + " above the underside");
-    if (V(26) != 0 && !(V(28) <= V(26)))
-        Refuse(routine, band + ", has no room for its corners' fillet V(28) = " + Num(V(28)) +
-                            ": it must be at most "
-                            "V(26)");
+    checkBandFillets(routine, V);
     if (!(meets < V(11) / 2))
         Refuse(routine, band + ", meets the underside at " + Num(meets) +
                             " across, outside the foot V(11)/2 = " + Num(V(11) / 2));
 }
 
-// The foot strips beside the housing's foot edge bands, from the face to the end section, hold the
-// foot holes.
+// The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
+// one to the end section, from the housing's rounded edge out to the foot's side (ahead of the
+// face in the foot ends, across the edge bands: the model bores them through each piece). A hole
+// whose centre lies inside the foot may notch its side or its far end, clear of the corners the
+// plans round by V(51) (and of the end section above the far end); one inside keeps within their
+// rounding.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
-    const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65);
-    const double inner = V(66) / 2 + V(54), outer = V(11) / 2 - V(54);
-    const std::vector<build3d::Planar> strip{{0, inner}, {body, inner}, {body, outer}, {0, outer}};
+    const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
+    const double inner = V(66) / 2 + V(54), outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
+    auto inFoot = [&](build3d::Planar c) {
+        if (!(c.u - r >= start && c.u < body && c.v - r >= inner && c.v < outer)) return false;
+        if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
+        // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
+        if (c.u + r > body) return c.v + r <= outer - f && c.v - r >= V(12) / 2;
+        if (!(c.v > outer - f)) return true;
+        const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
+        return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f;
+    };
     bool inside = true;
-    for (const build3d::Planar& c : centres) inside = inside && build3d::circleInside(strip, c, V(64) / 2);
+    for (const build3d::Planar& c : centres) inside = inside && inFoot(c);
     if (!inside || !build3d::holesApart(centres, V(64)))
-        Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
-                            " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
-                            " before it from the face, must lie apart, inside the foot strips from the face to V(40) "
-                            "- V(35) = " +
-                            Num(body) + ", between V(66)/2 + V(54) = " + Num(inner) +
-                            " and V(11)/2 - V(54) = " + Num(outer));
+        Refuse(routine,
+               "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
+                   " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
+                   " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
+                   " before the first, with their centres before the end section V(40) - V(35) = " + Num(body) +
+                   ", from the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
+                   " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
+                   ", clear of its corners rounded by V(51) = " + Num(V(51)) +
+                   " and of the end section V(12) = " + Num(V(12)));
 }
 
 // The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.
@@ -312,6 +377,7 @@ void checkRibReach(const char* routine, const Values& V) {
 // holes in their strips, the hub's collar in place, its ribs rising from its edge and starting
 // before the housing face.
 void checkPartShape(const char* routine, const Values& V) {
+    checkBandFillets(routine, V);
     checkWaistFlanks(routine, V);
     checkRibReach(routine, V);
     checkFootStrips(routine, V);
@@ -329,7 +395,7 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!(V(37) / 2 + r < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
+    if (!(V(37) / 2 < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
                             "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +
@@ -349,7 +415,7 @@ void checkSimplifiedModel(const Values& V) {
 
 // Values that leave the detailed model's solids without a shape, refused before anything is
 // built: the slanted bands and the waist's flanks as the views check them; foot edge bands of no
-// width have no volume.
+// width have no volume. The foot holes are checked by the part's shape, on all its values.
 void checkDetailedModel(const Values& V) {
     const char* routine = "IVTEFU1KT_SOLID11";
     checkSlantedBands(routine, V);
@@ -359,7 +425,6 @@ void checkDetailedModel(const Values& V) {
     checkRibReach(routine, V);
     checkFu1Section(routine, V);
     checkFootEnds(routine, V);
-    checkFootStrips(routine, V);
     checkCollarStart("IVTEFU1KT_SOLID11_PART1", V);
     checkRibStart("IVTEFU1KT_SOLID11_PART1", V);
     const std::pair<const char*, double> thicknesses[] = {{"the hub's diameter at the collar's start V(22)", V(22)},
@@ -461,11 +526,22 @@ void IVTEFU1KT_VIEW13(const Values& V) {
             {V(37) / 2, first, 0}, {-V(37) / 2, second, 0}, {-V(37) / 2, first, 0}, {V(37) / 2, second, 0}};
         int32_t circles[4];
         for (int i = 0; i < 4; ++i) circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
+        // Holes that notch the plate's sides are bored through it once it is built.
+        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2);
         std::vector<int32_t> holes;
-        for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
+        if (!notched)
+            for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
-        fixed("foot plate", build3d::extrude(s, f.normal(1), V(60)));
+        int32_t plate = build3d::extrude(s, f.normal(1), V(60));
+        if (notched)
+            for (int i : {0, 2, 1, 3}) {
+                if (i % 2 == 1 && V(65) == 0) continue;  // holes at one place are one hole
+                build3d::surfaceStyle(style);
+                int32_t bore = build3d::extrude(build3d::surface(build3d::contour({circles[i]})), f.normal(1), V(60));
+                plate = DIFFERENCE_SLD(&plate, &bore, &cad);
+            }
+        fixed("foot plate", plate);
     }
     CLEAR_TDB();
     std::string missing;
@@ -476,5 +552,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
 }
 
 void checkFu1Shape(const char* routine, const Values& v) { checkPartShape(routine, v); }
+
+void checkFu1FootHoles(const char* routine, const Values& v) { checkFootStrips(routine, v); }
 
 }  // namespace tivrend::te

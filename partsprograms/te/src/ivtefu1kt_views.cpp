@@ -1,8 +1,12 @@
 // IVTEFU1KT: the side view (2) and the view from above (3). x runs along the axis from R (the
 // hub's free end) to the far end at x = V(41); the housing starts at V(41) - V(40) and the end
 // section at V(41) - V(35).
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtefu1kt.h"
@@ -16,6 +20,69 @@ namespace tivrend::te {
 namespace {
 
 using namespace tivrend::draw2d;
+
+// An edge of the foot in a plan, from point a to b: along x at y = fixed (alongX), or along y at
+// x = fixed, a at `from` along it. The foot holes (centres at `along`, `across` from R in the
+// edge's terms) whose circles cross it notch it: its pieces run between the notches (ends in
+// pairs), each notch's arc through the hole's point deepest in the foot. Every point is made
+// before a group opens (a point made in one is drawn).
+struct NotchedSide {
+    std::vector<int32_t> ends;
+    std::vector<std::array<int32_t, 3>> arcs;
+};
+
+struct EdgeHole {
+    double along, across;
+};
+
+NotchedSide notchedSide(int32_t R, const Values& V, int32_t a, double from, int32_t b, double fixed, bool alongX,
+                        std::vector<EdgeHole> holes) {
+    NotchedSide n{{a}, {}};
+    const double r = V(64) / 2;
+    auto pt = [&](double along, double across) { return alongX ? at(R, along, across) : at(R, across, along); };
+    std::erase_if(holes, [&](const EdgeHole& h) { return !(std::fabs(h.across - fixed) < r); });
+    if (!holes.empty()) {
+        const double towards = holes.front().along < from ? -1 : 1;
+        std::sort(holes.begin(), holes.end(),
+                  [towards](const EdgeHole& p, const EdgeHole& q) { return towards * p.along < towards * q.along; });
+        // Holes at one place are one hole.
+        holes.erase(std::unique(holes.begin(), holes.end(),
+                                [](const EdgeHole& p, const EdgeHole& q) { return p.along == q.along; }),
+                    holes.end());
+        for (const EdgeHole& h : holes) {
+            const double d = h.across - fixed, w = std::sqrt(r * r - d * d), in = d > 0 ? 1 : -1;
+            const int32_t near = pt(h.along - towards * w, fixed), far = pt(h.along + towards * w, fixed);
+            n.ends.insert(n.ends.end(), {near, far});
+            n.arcs.push_back({near, pt(h.along, h.across + in * r), far});
+        }
+    }
+    n.ends.push_back(b);
+    return n;
+}
+
+// Draws the side's pieces and notches; returns its first and last pieces (for the corner fillets).
+std::pair<int32_t, int32_t> drawSide(const NotchedSide& n) {
+    int32_t first = 0, last = 0;
+    for (size_t i = 0; i + 1 < n.ends.size(); i += 2) {
+        last = line(n.ends[i], n.ends[i + 1]);
+        if (i == 0) first = last;
+    }
+    for (const auto& [from, through, to] : n.arcs) arcThrough(from, through, to);
+    return {first, last};
+}
+
+// Whether the foot holes notch the foot's sides, or the second ones its far end (drawn by their
+// arcs, not as circles).
+bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2; }
+bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35); }
+
+// The holes the plans draw whole, of the second pair's and the first pair's (the normals at their
+// centres, the second holes first on each side).
+std::vector<int32_t> wholeHoles(const Values& V, std::array<int32_t, 4> n) {
+    if (holesNotch(V) || (farNotch(V) && V(65) == 0)) return {};
+    if (farNotch(V)) return {n[1], n[3]};
+    return {n.begin(), n.end()};
+}
 
 // The four-rib hub piece with the values of views 2, 3 and 6; the flag draws the line across the
 // ribs' start.
@@ -78,6 +145,15 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P29 = at(P28, -V(64) / 2, V(60) / 2), P30 = at(P28, V(64) / 2, V(60) / 2);
     const int32_t P31 = at(P28, -V(64) / 2, -V(60) / 2), P32 = at(P28, V(64) / 2, -V(60) / 2);
     const int32_t P33 = at(R, face, footTop);
+    // Holes that notch the foot's sides show the notches' ends across the foot.
+    std::vector<std::pair<int32_t, int32_t>> notchEnds;
+    if (holesNotch(V)) {
+        const double r = V(64) / 2, out = V(11) / 2 - V(37) / 2, w = std::sqrt(r * r - out * out);
+        std::vector<double> xs{V(41) - V(43) - V(65)};
+        if (V(65) != 0) xs.push_back(V(41) - V(43));  // holes at one place are one hole
+        for (double x : xs)
+            for (double e : {x - w, x + w}) notchEnds.push_back({at(R, e, footTop), at(R, e, -V(61))});
+    }
     // The waist: its lower edge through P34, its upper edge through P37.
     const int32_t P34 = at(R, V(41) - V(38), -V(44));
     const int32_t P35 = at(P34, V(38) - V(40), -((V(40) - V(38)) * flank));
@@ -132,8 +208,13 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     int32_t L37 = line(P21, P22);
     fillet(L3, L37, V(54));
     fillet(L37, L4, V(54));
-    const std::vector<int32_t> holeEdges{line(P24, P26), line(P25, P27), line(P29, P31), line(P30, P32)};
+    // A hole notching the foot's far end has no edge past it.
+    std::vector<int32_t> holeEdges{line(P24, P26)};
+    if (!(V(41) - V(43) - V(65) + V(64) / 2 > section)) holeEdges.push_back(line(P25, P27));
+    holeEdges.push_back(line(P29, P31));
+    if (!farNotch(V)) holeEdges.push_back(line(P30, P32));
     restyle(holeEdges, 3, 4);
+    for (const auto& [top, bottom] : notchEnds) line(top, bottom);
     line(P11, P33);
     int32_t L43 = line(P34, P35), L44 = line(P36, P34);
     fillet(L43, L5, V(54));
@@ -199,22 +280,30 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P25 = mirror(P24, L1), P26 = mirror(P23, L1), P27 = mirror(P22, L1), P28 = mirror(P21, L1);
     const int32_t P29 = mirror(P20, L1), P30 = mirror(P19, L1);
     int32_t L2 = line(P27, P22), L3 = line(P28, P21), L4 = line(P24, P25);
+    const double second = V(41) - V(43), first = second - V(65), c = V(37) / 2;
+    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, {{second, c}, {first, c}});
+    const NotchedSide lower = notchedSide(R, V, P7, footStart, P8, -V(11) / 2, true, {{second, -c}, {first, -c}});
+    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, {{c, second}});
+    const NotchedSide lowerEnd = notchedSide(R, V, P8, -V(11) / 2, P9, section, false, {{-c, second}});
 
     const int32_t G1 = openGroup();
     line(P10, P3);
     line(P3, P4);
-    const int32_t L7 = line(P4, P5), L8 = line(P5, P6), L9 = line(P6, P7), L10 = line(P7, P8);
-    const int32_t L11 = line(P8, P9);
+    const int32_t L7 = drawSide(upperEnd).second;
+    const auto [L8, L8end] = drawSide(upper);
+    const int32_t L9 = line(P6, P7);
+    const auto [L10, L10end] = drawSide(lower);
+    const int32_t L11 = drawSide(lowerEnd).first;
     line(P9, P10);
     fillet(L7, L8, V(51));
-    fillet(L8, L9, V(51));
+    fillet(L8end, L9, V(51));
     fillet(L9, L10, V(51));
-    fillet(L10, L11, V(51));
+    fillet(L10end, L11, V(51));
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
     line(P9, P4);
-    for (int32_t n : {N1, N2, N3, N4}) circle(V(64) / 2, n);
+    for (int32_t n : wholeHoles(V, {N1, N2, N3, N4})) circle(V(64) / 2, n);
     line(P19, P20);
     line(P30, P29);
     int32_t L16 = line(P22, P23), L17 = line(P23, P26), L18 = line(P26, P27);
@@ -266,24 +355,33 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P30 = at(R, section, V(57) / 2), P31 = at(R, footStart, V(57) / 2);
     const int32_t P32 = mirror(P30, L1), P33 = mirror(P31, L1);
     int32_t L2 = line(P6, P31), L3 = line(P30, P5), L4 = line(P12, P32), L5 = line(P33, P11);
+    const double second = V(41) - V(43), first = second - V(65), c = V(37) / 2;
+    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, {{second, c}, {first, c}});
+    const NotchedSide lower = notchedSide(R, V, P11, footStart, P12, -V(11) / 2, true, {{second, -c}, {first, -c}});
+    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, {{c, second}});
+    const NotchedSide lowerEnd = notchedSide(R, V, P12, -V(11) / 2, P13, section, false, {{-c, second}});
 
     const int32_t G1 = openGroup();
     line(P14, P3);
     line(P3, P4);
-    const int32_t L8 = line(P4, P5), L9 = line(P5, P6), L10 = line(P6, P7), L11 = line(P7, P8);
+    const int32_t L8 = drawSide(upperEnd).second;
+    const auto [L9, L9end] = drawSide(upper);
+    const int32_t L10 = line(P6, P7), L11 = line(P7, P8);
     line(P8, P9);
-    const int32_t L13 = line(P9, P10), L14 = line(P10, P11), L15 = line(P11, P12), L16 = line(P12, P13);
+    const int32_t L13 = line(P9, P10), L14 = line(P10, P11);
+    const auto [L15, L15end] = drawSide(lower);
+    const int32_t L16 = drawSide(lowerEnd).first;
     line(P13, P14);
     fillet(L8, L9, V(51));
-    fillet(L9, L10, V(51));
+    fillet(L9end, L10, V(51));
     fillet(L10, L11, V(51));
     fillet(L13, L14, V(51));
     fillet(L14, L15, V(51));
-    fillet(L15, L16, V(51));
+    fillet(L15end, L16, V(51));
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
-    for (int32_t n : {N1, N2, N3, N4}) circle(V(64) / 2, n);
+    for (int32_t n : wholeHoles(V, {N1, N2, N3, N4})) circle(V(64) / 2, n);
     line(P13, P4);
     line(P26, P29);
     line(P24, P25);

@@ -248,6 +248,9 @@ const parttest::Table kTable(
          .solids = 37},
         {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 13, .at = kBom},
         {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 41, .at = kBelow},
+        // The plans start the row they see on the chamfer, cut at its axis.
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 31, .at = kBelow},
+        {.values = kMain, .label = "holesonchamfers", .changes = "V(56) = 110\nV(57) = 110", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "baseonchamfers",
          .changes = "V(71) = 200  # base holes 100 aside, past the base's corner (90): on the lower chamfers",

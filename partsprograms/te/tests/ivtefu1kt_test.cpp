@@ -138,9 +138,8 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kEnd},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-        // collar's radius 70) are refused by name, and foot holes out of the foot plate (190 + 11
-        // against 200), as every code refuses them, past the detailed model's foot strips (to
-        // 195); just inside either they build.
+        // collar's radius 70) are refused by name, and foot holes whose centres lie out of the foot
+        // (201 against 200), as every code refuses them; just inside either they build.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -152,13 +151,57 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "footholesout",
-         .changes = "V(37) = 380",
+         .changes = "V(37) = 402",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 190 across, "
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
                   "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
-                  "strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and V(11)/2 - V(54) = "
-                  "195"},
+                  "from its start V(63) = 80 before the first, with their centres before the end section V(40) - "
+                  "V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the "
+                  "foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end section "
+                  "V(12) = 200"},
+        // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
+        // are bored through the pieces they cross.
+        {.values = "IVTEFU1KT",
+         .label = "holesahead",
+         .changes = "V(65) = 330  # first holes 40 ahead of the face",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "holesahead", .changes = "V(65) = 330", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "holesinbands",
+         .changes = "V(37) = 376  # holes to 199 across, past the edge bands' start (195)",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        // Holes reaching past the foot's side notch it: bored through the plate and the strips
+        // (the edge bands cut in two at each), their arcs and the side's pieces in the plans, the
+        // notches' ends in the side view, their inner edges alone in the end views.
+        {.values = "IVTEFU1KT",
+         .label = "holesnotch",
+         .changes = "V(37) = 384  # holes to 203 across, past the foot's side (200)",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 26},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotch", .changes = "V(37) = 384", .code = 61, .at = kBelowFoot},
+        // Second holes reaching past the foot's far end (at the end section) notch it likewise; the
+        // view from the far end shows the notches' ends.
+        {.values = "IVTEFU1KT",
+         .label = "holesnotchend",
+         .changes = "V(43) = 85  # second holes at x = 435, past the foot's end (440) by 6",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 51, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 61, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.
@@ -305,8 +348,10 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                  "the foot strips from the face to V(40) - V(35) = 320, between V(66)/2 + V(54) = 135 and "
-                  "V(11)/2 - V(54) = 195"},
+                  "the foot from its start V(63) = 80 before the first, with their centres before the end section "
+                  "V(40) - V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres "
+                  "inside the foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end "
+                  "section V(12) = 200"},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",
@@ -388,6 +433,19 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the bands' fillets V(28) = 20 must be below V(26)/2 = 10"},
+        // Fillets of half the bands' width are refused by every code (the models built them).
+        {.values = "IVTEFU1KT",
+         .label = "halfbandfillets",
+         .changes = "V(26) = 10  # the fillets 5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the bands' fillets V(28) = 5 must be below V(26)/2 = 5"},
+        {.values = "IVTEFU1KT",
+         .label = "halfbandfillets",
+         .changes = "V(26) = 10",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the bands' fillets V(28) = 5 must be below V(26)/2 = 5"},
         // Slanted bands of no width are none in the end view too; fillets just under half the
         // bands' width still fit.
         {.values = "IVTEFU1KT",
