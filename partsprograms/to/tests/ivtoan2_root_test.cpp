@@ -388,9 +388,10 @@ std::vector<parttest::Row> kt1Rows() {
                  .code = 11,
                  .status = kRefused,
                  .fault = plate + "90 square with corners rounded to 39.9992"});
-    // The shaft's bumps stand out of it (V(107) above V(108)) and keep within their quarter.
-    r.push_back(to_test::refusedRun("IVTOAN2KT1", "sunkBumps", "V(108) = 480", 11,
-                                    "the shaft's bumps V(107) = 136 must be above V(108) = 480"));
+    // The shaft's bumps keep within their quarter; bumps of no radius leave the shaft round, and a
+    // bump diameter below the shaft's cuts grooves into it.
+    for (auto [label, bumps] : {std::pair{"roundShaft", "V(107) = 120"}, {"groovedShaft", "V(107) = 60"}})
+        r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = bumps, .code = 11, .at = kBom, .solids = 51});
     r.push_back(modelRefused("IVTOAN2KT1", "wideBumps", "V(107) = 544", 11, "IVTOAN2KT1_SOLID11_PART1",
                              "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
                              "degrees from their middle: they must stay within 45"));
