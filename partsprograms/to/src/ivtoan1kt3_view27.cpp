@@ -79,8 +79,17 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Q24 = Q(-a4, -a17), Q25 = Q(-a4, 25 - a17), Q26 = Q(-a4, -18), Q27 = Q(-a4, a6);
     const int32_t Q28 = cross(Q3, Q4, Q25, Q27);
     const int32_t C1 = circle(a18 / 2, Z1);
-    const int32_t Q29 = Q(-a18 / 2, -a19), Q30 = Q(a18 / 2, -a19);
-    const int32_t Q31 = crossing(line(Q29, Q30), C1), Q32 = crossing(line(Q30, Q29), C1);
+    // The flat cuts the central circle below the axis; at its radius or beyond it the circle is
+    // whole, its arcs beside the boss meeting at its lowest point.
+    const FlangeFace flange{a18 / 2, a19};
+    int32_t Q31 = 0, Q32 = 0;
+    if (flange.flattened()) {
+        const int32_t Q29 = Q(-a18 / 2, -a19), Q30 = Q(a18 / 2, -a19);
+        Q31 = crossing(line(Q29, Q30), C1);
+        Q32 = crossing(line(Q30, Q29), C1);
+    } else {
+        Q31 = Q32 = Q(0, -a18 / 2);
+    }
     const int32_t Q33 = Q(-a20 / 2, a21), Q34 = Q(-a21, a20 / 2);
     const double xb = -a22 / 2 - a23 / 2 - a24;
     const int32_t Q35 = Q(xb, a6), Q36 = Q(xb, -a16), Q37 = Q(-a4, a4 - a16 - a7 - a8 / 2);
@@ -124,7 +133,6 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
         call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
     // Threaded holes that reach past the face's edge or its flat cut notches through them: the
     // central circle's arcs beside the boss and the chord are broken where the holes cross them.
-    const FlangeFace flange{a18 / 2, a19};
     const std::vector<FaceHole> ring = HoleRing(a29, a30, 4, 45);
     const bool notched = face && !HolesWithinFace(ring, flange, false);
     std::optional<NotchedFace> notches;
@@ -187,7 +195,7 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     if (notched) {
         for (auto [a, b] : chord) line(a, b);
         notches->drawNotches();
-    } else {
+    } else if (flange.flattened()) {
         line(Q31, Q32);
     }
     lineW(2, Q46, Q61);

@@ -114,10 +114,10 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "outerHoles", .changes = "V(69) = 128", .code = 71, .at = kBelow},
-        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 11,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
-        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 71,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
+        // A flat beyond the flange's circle leaves it a full disc (every code refused it).
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 11, .at = kBom, .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT3",
          .label = "outlineNearBounds",
          .changes = "V(47) = 51\nV(46) = 51\nV(73) = 100\nV(18) = 190\nV(96) = 64",
@@ -208,10 +208,7 @@ const parttest::Table kKT3(
          .solids = 40},
         {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
-        // A size one model cannot build is refused by every code: views 3 to 6, which draw no
-        // flange flat, refuse one beyond the flange's circle as the models and views 2 and 7 do.
-        to_test::refusedRun("IVTOAN1KT3", "flatBeyondFlange", "V(96) = 200", 31,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
+        {.values = "IVTOAN1KT3", .label = "flatBeyondFlange", .changes = "V(96) = 200", .code = 31, .at = kOrigin},
         // The boss's inner circle of radius 13.5 about (54.6, 9) drawn whole where the central
         // circle passes inside it (radius 40) or beyond it (radius 70): views 2 and 7 refused both
         // while the models built them.
