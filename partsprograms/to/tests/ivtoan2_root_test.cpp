@@ -276,23 +276,17 @@ std::vector<parttest::Row> kt1Rows() {
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     // The notches, arcs of radius (130 - V(108))/4 about the shaft's edge, cross the shaft's circle
-    // only for a shaft between 26 and 130; a tenth of the main set (12) is below.
+    // only for a shaft above 26; a tenth of the main set (12) is below. A shaft of 130 or more
+    // leaves them no radius: its circle is drawn whole (it was refused in every code).
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "shaft26",
                  .changes = "V(108) = 26",
                  .code = 51,
                  .status = kRefused,
-                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 26 must lie strictly between 26 and "
-                          "130: its notches, arcs of radius (130 - V(108))/4 = 26 about its edge (130 fixed), must "
-                          "cross its circle"});
-    r.push_back({.values = "IVTOAN2KT1",
-                 .label = "notch0",
-                 .changes = "V(108) = 130",
-                 .code = 51,
-                 .status = kRefused,
-                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 130 must lie strictly between 26 and "
-                          "130: its notches, arcs of radius (130 - V(108))/4 = 0 about its edge (130 fixed), must "
-                          "cross its circle"});
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 26 must be above 26: its notches, "
+                          "arcs of radius (130 - V(108))/4 = 26 about its edge (130 fixed), must cross its circle"});
+    for (auto [label, shaft] : {std::pair{"notch0", "V(108) = 130"}, {"shaftBeyondNotches", "V(108) = 160"}})
+        r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = shaft, .code = 51, .at = kBelow});
     // The top block stands the fixed 10 above the body's bottom: the step from the pads' top to it
     // must have a length and one other than its fillet V(50) = 4 (error 123 in ARCF2E), in every
     // code (ten times the main set makes it -40 against the fillet 40); pads reaching past the
