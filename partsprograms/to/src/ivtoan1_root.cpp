@@ -9,6 +9,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/text.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -22,6 +23,12 @@ void halfTurn() {
     int32_t none = 0;
     double turn[6] = {0, 0, 0, 0, 0, 180};
     REFPOS(&none, &none, &none, turn);
+}
+
+// How far below the axis the flange reaches: to its flat V(96), or to its circle where the flat
+// lies at its radius or beyond it (a full disc).
+double flangeLow(const te::Request& r) {
+    return FlangeFace{r.V(13) * 0.5, r.V(96)}.flattened() ? r.V(96) : r.V(13) * 0.5;
 }
 
 struct Anchors {
@@ -47,7 +54,7 @@ Anchors makeAnchors(const An1Family& f, const te::Request& r) {
     a.P[12] = at(O, V40, f.anchorY);
     a.P[13] = at(O, -V17 * 0.5, 0);
     a.P[14] = at(O, -V17 + V14, 0);
-    if (f.stubBesideAxis) a.P[15] = at(O, 0, (r.V(13) * 0.5 - r.V(96)) * 0.5);
+    if (f.stubBesideAxis) a.P[15] = at(O, 0, (r.V(13) * 0.5 - flangeLow(r)) * 0.5);
     return a;
 }
 
@@ -184,7 +191,7 @@ bool An1HandOver(const An1Family& f, const te::Request& r) {
     };
     const double V14 = r.V(14);
     const int32_t firstStubAt = f.stubBesideAxis && !IsVariant(code, {"8  ", "7V ", "7VH"}) ? a.P[15] : a.P[0];
-    const double firstStubD = firstStubAt == a.P[0] ? d.firstDiameter() : r.V(13) * 0.5 + r.V(96);
+    const double firstStubD = firstStubAt == a.P[0] ? d.firstDiameter() : r.V(13) * 0.5 + flangeLow(r);
     switch (r.view) {
     case 2:
         own(f.view27, a.P[0]);

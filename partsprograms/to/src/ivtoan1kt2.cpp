@@ -37,7 +37,6 @@ const ValueRule kSideStubRules[] = {
     // height V(61) - V(47) - V(39) in view 7 (below the circle it leaves the circle whole; above it
     // it would cut the whole circle away).
     {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)", InViews({2, 7})},
-    {96, "the flange flat's distance from the axis", '<', "V(13)/2", InViews({2})},
     {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
      "V(61) - V(47) - V(13)/2", InViews({7})},
     // View 4 runs the front boss's slanted edges from 3 inside the body's face V(19)/2 out to the
@@ -55,6 +54,8 @@ const ValueRule kSideStubModelRules[] = {
     {34, "the mid plate's thickness", '>', "0.001"},
     {35, "the bosses' width", '>', "0.001"},
     {39, "the mid plate's lower edge", '>', "0.001"},
+    // The flange's flat V(96) recesses the housing's bottom between the bottom steps up to its level.
+    {96, "the flange flat's distance from the axis, the housing's recess up from the bottom steps,", '<', "V(39)"},
     {41, "the right end", '>', "0.001"},
     {47, "the steps between the bosses", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
@@ -78,7 +79,8 @@ const ValueRule kSideStubModelRules[] = {
 };
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
-// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13); the six
+// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13) (at its
+// radius or beyond it the flange is a full disc); the six
 // flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart and cut
 // into the flange's outline, a circle the kernel makes of 20 straight sides: a hole reaching past
 // the outline cuts a notch through its edge.
@@ -90,7 +92,6 @@ const ValueRule kSideStubSolidRules[] = {
     {70, "the shaft", '>', "0.001"},
     {75, "the flange holes", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
-    {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
     {75, "the flange holes", '<', "V(69)/2"},
     {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)"},
 };

@@ -85,9 +85,11 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 
     // Step 2: the D-shaped flange outline (the disc less the segment below the chord y = -a34)
     // at the front flange face and 15 behind it.
+    // A flat at the flange's radius or beyond it cuts nothing: the flange is a full disc.
     auto flangeOutline = [&](double z) {
         const int32_t pl = build3d::placement(*P, {0, 0, z}, nZ, rY);
         const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
+        if (!FlangeFace{*a2 / 2, *a34}.flattened()) return build3d::contour({circle});
         const double xc = *a10 - *a14 / 2 - low;
         const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
         const int32_t R = build3d::crossing(build3d::line(a, b), circle),

@@ -27,7 +27,9 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double zT = (*a15 - *a14) / 2, zB = -(*a14 + *a15) / 2, zC = -*a14 / 2;
     const double zF = -*a19 - *a20, zF2 = *a19 + *a20 - *a14;
     const double s = std::sqrt((*a16 / 2) * (*a16 / 2) - *a25 * *a25);
-    const double t = std::sqrt((*a16 / 2) * (*a16 / 2) - *a28 * *a28);
+    // A flat at the flange's radius or beyond it cuts nothing: the flange is a full disc.
+    const bool flattened = FlangeFace{*a16 / 2, *a28}.flattened();
+    const double t = flattened ? std::sqrt((*a16 / 2) * (*a16 / 2) - *a28 * *a28) : 0;
     const double hs = *a17 / 2 * std::sin(kRad30), hc = *a17 / 2 * std::cos(kRad30);
 
     // The housing block over the full width across the bosses.
@@ -63,9 +65,14 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
         int32_t o = f.point(0, 0), onAxis = f.point(0, 0, 1), towardsX = f.point(1, 0), cad = 0;
         const int32_t pl = A2P_3_PNT(&o, &onAxis, &towardsX, &cad);
-        int32_t right = f.point(t, -*a28), left = f.point(-t, -*a28);
-        const double r = DISTANCE_2_PNT(&o, &right);
-        const int32_t outline = build3d::contour({build3d::arc(r, right, left, pl, 1), build3d::line(left, right)});
+        int32_t outline = 0;
+        if (flattened) {
+            int32_t right = f.point(t, -*a28), left = f.point(-t, -*a28);
+            const double r = DISTANCE_2_PNT(&o, &right);
+            outline = build3d::contour({build3d::arc(r, right, left, pl, 1), build3d::line(left, right)});
+        } else {
+            outline = build3d::contour({build3d::circle(*a16 / 2, pl, 1)});
+        }
         std::vector<int32_t> holes, cutters;
         const double length = *a14 / 2 + *a19;
         // A hole that reaches past the flange's edge is cut from the body, a notch through the edge.

@@ -9,6 +9,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_flange_holes.h"
 
 namespace tivrend::to {
 
@@ -31,7 +32,12 @@ void sideStubViews45(const An1View& call, bool four) {
     const double xo = V(17) / 2 - V(14), xi = xo - V(15);
     const int32_t P1 = Q(0, 0), P2 = Q(0, V(37)), P3 = Q(V(19) / 2, V(37)), P4 = Q(V(19) / 2, V(43));
     const int32_t P5 = Q(V(18) / 2, V(43)), P6 = Q(V(18) / 2, V(97)), P7 = Q(xi, V(13) / 2), P8 = Q(xo, V(13) / 2);
-    const int32_t P9 = Q(xo, -V(96)), P10 = Q(V(18) / 2, -V(96)), P11 = Q(V(18) / 2, -V(39));
+    // The flange's lower end: its flat, or its circle where the flat V(96) lies at or beyond it (a
+    // full disc); the housing's recess stays at the flat's level.
+    const bool flat = FlangeFace{V(13) / 2, V(96)}.flattened();
+    const double low = flat ? V(96) : V(13) / 2;
+    const int32_t P9 = Q(xo, -low), P10 = Q(V(18) / 2, -low), P11 = Q(V(18) / 2, -V(39));
+    const int32_t recess = flat || !four ? P10 : Q(V(18) / 2, -V(96));
     const int32_t P12 = Q(V(19) / 2, -V(39)), P13 = Q(V(19) / 2, -V(38)), P14 = Q(0, -V(38));
     std::vector<int32_t> I(39, 0);  // the inner points of the view, P15 on
     if (four) {
@@ -63,7 +69,7 @@ void sideStubViews45(const An1View& call, bool four) {
         I[16] = Q(V(18) / 2, g);
         I[17] = Q(V(18) / 2, -g);
         I[18] = Q(V(18) / 2 + 3, kSingle0p4 * (V(22) - V(13)));
-        I[19] = Q(xi, -V(96));
+        I[19] = Q(xi, -low);
         I[20] = Q(0, V(43));
         I[21] = Q(xi, g);
         I[22] = Q(xi, -g);
@@ -88,8 +94,8 @@ void sideStubViews45(const An1View& call, bool four) {
     const int32_t L4 = Q(V(14) - V(17) / 2, -V(80)), L5 = Q(V(14) - V(17) / 2, V(13) / 2);
     int32_t P44 = 0, P45 = 0, P46 = 0, P47 = 0;
     if (!four) {
-        P44 = Q(V(14) - V(17) / 2 + V(15), -V(96));
-        P45 = Q(-V(18) / 2, -V(96));
+        P44 = Q(V(14) - V(17) / 2 + V(15), -low);
+        P45 = Q(-V(18) / 2, -low);
         P46 = Q(-V(18) / 2 - 3, -V(80));
         P47 = Q(0, V(45));
     }
@@ -164,7 +170,7 @@ void sideStubViews45(const An1View& call, bool four) {
     const int32_t GM = openGroup();
     mirror(gather(inner), X1);
     if (four) {
-        line(P10, I[32]);
+        line(recess, I[32]);
         line(I[33], L3);
     } else {
         line(I[36], I[37]);

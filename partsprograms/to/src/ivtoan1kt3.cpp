@@ -26,9 +26,7 @@ const ValueRule kDFlangeRules[] = {
     {74, "the foot holes", '>', "0", InViews({3, 6})},
     {22, "the flange ribs' width", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the flange", '>', "0", InViews({4, 5})},
-    // Views 2 and 7 cut the central circle V(13) with the flange's flat V(96) below the axis, and
-    // draw the housing's upper steps between the bosses as the model has them (below).
-    {96, "the flange flat's distance from the axis", '<', "V(13)/2", InViews({2, 7})},
+    // Views 2 and 7 draw the housing's upper steps between the bosses as the model has them (below).
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2", InViews({2, 7})},
 };
@@ -51,11 +49,12 @@ const ValueRule kDFlangeModelRules[] = {
 };
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
-// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13); the four
-// flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep apart,
-// within the flange's circle (20 straight sides) and above its flat. The housing's top edge V(37)
-// steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from
-// the axis, and beyond the right boss as far as the right end's set-back V(42).
+// a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13) (at its
+// radius or beyond it the flange is a full disc); the four
+// flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep apart and
+// cut into the flange, within its circle (20 straight sides) and above its flat or notching them. The housing's top
+// edge V(37) steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis,
+// and beyond the right boss as far as the right end's set-back V(42).
 const ValueRule kDFlangeSolidRules[] = {
     {13, "the flange", '>', "0.001"},
     {17, "the hub's length", '>', "0.001"},
@@ -63,12 +62,12 @@ const ValueRule kDFlangeSolidRules[] = {
     {70, "the hub", '>', "0.001"},
     {75, "the flange holes", '>', "0.001", 0, true},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
-    {96, "the flange flat's distance from the axis", '<', "V(13)/2"},
     {75, "the flange holes", '<', "0.70711 V(69)", 0, false, 75},
-    {69, "the flange holes' bolt circle, holes and all within the flange's 20 sides,", '<', "0.98769 V(13) - V(75)", 0,
-     false, 75},
-    {69, "the flange holes' bolt circle, holes and all above the flange's flat,", '<', "2.82843 V(96) - 1.41421 V(75)",
+    // Holes past the flange's edge or its flat cut notches through them; each must cut into the flange.
+    {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)",
      0, false, 75},
+    {69, "the flange holes' bolt circle, its lower holes cutting into the flange above its flat,", '<',
+     "2.82843 V(96) + 1.41421 V(75)", 0, false, 75},
     {47, "the upper steps between the bosses", '<', "V(37)"},
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},

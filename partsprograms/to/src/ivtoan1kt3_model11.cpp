@@ -97,14 +97,20 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t K13 = m.circle({54.6, 9, 76 - *a5 / 2}, nZ, rY, 28);
 
     // Step 2: the profiles and areas. K4: the flange disc less the segment below y = -a33.
-    const int32_t chordStart = m.point(-*a2 / 2, -*a33, -*a3), chordEnd = m.point(*a2 / 2, -*a33, -*a3);
-    const int32_t L = build3d::crossing(build3d::line(chordStart, chordEnd), flangeCircle);
-    const int32_t R = build3d::crossing(build3d::line(chordEnd, chordStart), flangeCircle);
-    const int32_t k4Group = build3d::openGroup();
-    build3d::line(R, L);
-    build3d::arc(*a2 / 2, L, R, flangePlacement, 0);
-    build3d::closeGroup();
-    const int32_t K4 = build3d::contour({k4Group});
+    // A flat at the flange's radius or beyond it cuts nothing: the flange is a full disc.
+    int32_t K4 = 0;
+    if (FlangeFace{*a2 / 2, *a33}.flattened()) {
+        const int32_t chordStart = m.point(-*a2 / 2, -*a33, -*a3), chordEnd = m.point(*a2 / 2, -*a33, -*a3);
+        const int32_t L = build3d::crossing(build3d::line(chordStart, chordEnd), flangeCircle);
+        const int32_t R = build3d::crossing(build3d::line(chordEnd, chordStart), flangeCircle);
+        const int32_t k4Group = build3d::openGroup();
+        build3d::line(R, L);
+        build3d::arc(*a2 / 2, L, R, flangePlacement, 0);
+        build3d::closeGroup();
+        K4 = build3d::contour({k4Group});
+    } else {
+        K4 = build3d::contour({flangeCircle});
+    }
     // Holes that reach past the flange's edge or its flat are cut from it, each a notch through the
     // edge.
     const std::vector<FaceHole> ring = HoleRing(*a28, *a32, 4, 45);

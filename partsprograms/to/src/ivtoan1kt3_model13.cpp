@@ -31,15 +31,17 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const char* model = "IVTOAN1KT3_SOLID13";
     // The rib blocks end on the flange circle at the distance a27 from its centre, its flat at a28.
     const double r = *a22 / 2;
-    if (*a27 > r || *a28 > r)
-        Refuse(model, "the rib blocks' thickness V(22) = " + Num(*a27) + " and the flat's distance V(96) = " +
-                          Num(*a28) + " must not exceed the flange radius " + Num(r));
+    if (*a27 > r)
+        Refuse(model,
+               "the rib blocks' thickness V(22) = " + Num(*a27) + " must not exceed the flange radius " + Num(r));
     RequireCornerStep(model, *a15);
     const VariantCode code(codeText, codeLength);
     const bool frontHoled = code.isAnyOf({"8", "7V", "7VH"}), backHoled = code.isAnyOf({"8", "7H", "7VH"});
     const bool topHoles = code.isAnyOf({"6O", "6UO", "8"}), bottomHoles = code.isAnyOf({"6U", "6UO", "8"});
     const double zC = -*a13 / 2, s = std::sin(kRad45) * *a23 / 2;
-    const double w = std::sqrt(r * r - *a27 * *a27), c = std::sqrt(r * r - *a28 * *a28);
+    // A flat at the flange's radius or beyond it cuts nothing: the flange is a full disc.
+    const bool flattened = FlangeFace{r, *a28}.flattened();
+    const double w = std::sqrt(r * r - *a27 * *a27), c = flattened ? std::sqrt(r * r - *a28 * *a28) : 0;
 
     // The cylinder: 56 across, from the front flange face to 76 below the mid-plane.
     SolidFrame cylinderFrame({1, 0, 0}, {0, 0, 1}, {kCylinderX, 9, -*a17});
@@ -97,9 +99,14 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // asks for them (holes of no diameter are none).
     auto flange = [&](bool holed, double z, double sign, bool frontLine) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
-        const int32_t R = f.point(c, -*a28), L = f.point(-c, -*a28);
-        const int32_t chord = frontLine ? build3d::line(R, L) : build3d::line(L, R);
-        const int32_t outline = build3d::contour({chord, f.arc(0, 0, R, L, 1)});
+        int32_t outline = 0;
+        if (flattened) {
+            const int32_t R = f.point(c, -*a28), L = f.point(-c, -*a28);
+            const int32_t chord = frontLine ? build3d::line(R, L) : build3d::line(L, R);
+            outline = build3d::contour({chord, f.arc(0, 0, R, L, 1)});
+        } else {
+            outline = build3d::contour({f.circle(2 * r, 0, 0)});
+        }
         std::vector<int32_t> holes, cutters;
         // A hole that reaches past the flange's edge or its flat is cut from the body, a notch
         // through the edge.

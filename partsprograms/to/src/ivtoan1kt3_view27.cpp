@@ -2,6 +2,7 @@
 // the boss of radius 28 beside the central circle drawn one tenth of a view value higher, and by
 // the variant code four threaded holes on the diagonals and the tapped holes of both faces.
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
+#include "to_flange_holes.h"
+#include "to_notched_face.h"
 
 namespace tivrend::to {
 
@@ -21,18 +24,32 @@ using namespace draw2d;
 namespace {
 
 constexpr double kBossX = 54.6, kBossY = 9, kBossInner = 13.5, kBossOuter = 28;
+constexpr double kPiHere = 3.14159265358979323846;
 
-// A line in the width, made the default before it.
-// The boss's corners are where the central circle of radius V(13)/2 crosses the boss circles of
-// radius 13.5 and 28 about the fixed centre: both crossings exist only for a radius between the
-// centre's distance less 13.5 and that distance plus 13.5.
+// The boss's corners are where the central circle of radius V(13)/2 crosses the boss circle of
+// radius 28 about the fixed centre: they exist only for a radius between the centre's distance less
+// 28 and that distance plus 28. The boss's inner circle of radius 13.5 crosses the central circle
+// where it can; otherwise it is drawn whole.
+bool crossesBoss(double centralDiameter, double bossRadius) {
+    const double d = std::hypot(kBossX, kBossY), r = centralDiameter / 2;
+    return r > d - bossRadius && r < d + bossRadius;
+}
+
 void requireBossCrossings(double centralDiameter) {
-    const double d = std::hypot(kBossX, kBossY), low = d - kBossInner, high = d + kBossInner;
-    const double r = centralDiameter / 2;
-    if (r > low && r < high) return;
-    Refuse("IVTOAN1KT3_VIEW27", "the central circle's radius V(13)/2 = " + Num(r) + " must lie between " + Num(low) +
-                                    " and " + Num(high) + ": only there it crosses the boss circle of radius " +
-                                    Num(kBossInner) + " about (" + Num(kBossX) + ", " + Num(kBossY) + ")");
+    if (crossesBoss(centralDiameter, kBossOuter)) return;
+    const double d = std::hypot(kBossX, kBossY);
+    Refuse("IVTOAN1KT3_VIEW27", "the central circle's radius V(13)/2 = " + Num(centralDiameter / 2) +
+                                    " must lie between " + Num(d - kBossOuter) + " and " + Num(d + kBossOuter) +
+                                    ": only there it crosses the boss circle of radius " + Num(kBossOuter) +
+                                    " about (" + Num(kBossX) + ", " + Num(kBossY) + ")");
+}
+
+// The angle of Q about P, counter-clockwise from +x, not below `least`.
+double angleFrom(int32_t Q, int32_t P, double least) {
+    const auto [x, y] = offsetFrom(Q, P);
+    double t = std::atan2(y, x);
+    while (t < least) t += 2 * kPiHere;
+    return t;
 }
 
 }  // namespace
@@ -62,8 +79,17 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Q24 = Q(-a4, -a17), Q25 = Q(-a4, 25 - a17), Q26 = Q(-a4, -18), Q27 = Q(-a4, a6);
     const int32_t Q28 = cross(Q3, Q4, Q25, Q27);
     const int32_t C1 = circle(a18 / 2, Z1);
-    const int32_t Q29 = Q(-a18 / 2, -a19), Q30 = Q(a18 / 2, -a19);
-    const int32_t Q31 = crossing(line(Q29, Q30), C1), Q32 = crossing(line(Q30, Q29), C1);
+    // The flat cuts the central circle below the axis; at its radius or beyond it the circle is
+    // whole, its arcs beside the boss meeting at its lowest point.
+    const FlangeFace flange{a18 / 2, a19};
+    int32_t Q31 = 0, Q32 = 0;
+    if (flange.flattened()) {
+        const int32_t Q29 = Q(-a18 / 2, -a19), Q30 = Q(a18 / 2, -a19);
+        Q31 = crossing(line(Q29, Q30), C1);
+        Q32 = crossing(line(Q30, Q29), C1);
+    } else {
+        Q31 = Q32 = Q(0, -a18 / 2);
+    }
     const int32_t Q33 = Q(-a20 / 2, a21), Q34 = Q(-a21, a20 / 2);
     const double xb = -a22 / 2 - a23 / 2 - a24;
     const int32_t Q35 = Q(xb, a6), Q36 = Q(xb, -a16), Q37 = Q(-a4, a4 - a16 - a7 - a8 / 2);
@@ -97,10 +123,40 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     TurnEntity(Q88, P, 45);
     const int32_t Q89 = Q(a11, a35), Q90 = Q(kBossX, kBossY), Z2 = normalAt(Q90);
     const int32_t inner = circle(kBossInner, Z2), outer = circle(kBossOuter, Z2);
-    const int32_t Q92 = crossing(C1, inner), Q93 = crossing(inner, C1);
+    const bool innerCrosses = crossesBoss(a18, kBossInner);
+    const int32_t Q92 = innerCrosses ? crossing(C1, inner) : 0, Q93 = innerCrosses ? crossing(inner, C1) : 0;
     const int32_t Q94 = crossing(C1, outer), Q95 = crossing(outer, C1);
     const int32_t Z3 = normalAt(P, -1);
     const int32_t yAxis = line(P, Q64), xAxis = line(P, Q65);
+
+    const bool face =
+        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
+    // Threaded holes that reach past the face's edge or its flat cut notches through them: the
+    // central circle's arcs beside the boss and the chord are broken where the holes cross them.
+    const std::vector<FaceHole> ring = HoleRing(a29, a30, 4, 45);
+    const bool notched = face && !HolesWithinFace(ring, flange, false);
+    std::optional<NotchedFace> notches;
+    if (notched) notches.emplace(P, flange, ring);
+    const double t32 = angleFrom(Q32, P, -kPiHere), t94 = angleFrom(Q94, P, t32);
+    const double t95 = angleFrom(Q95, P, t94), t31 = angleFrom(Q31, P, t95);
+    const std::vector<FaceHole> cutting = notched ? ring : std::vector<FaceHole>{};
+    const auto belowBoss = EdgeLeft(flange, cutting, t32, t94), aboveBoss = EdgeLeft(flange, cutting, t95, t31);
+    auto onCentral = [&](double t) { return Q(a18 / 2 * std::cos(t), a18 / 2 * std::sin(t)); };
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    // The stretches that end at the boss keep its fillets; the others are plain arcs.
+    const bool b1 = !belowBoss.empty() && near(belowBoss.back().second, t94);
+    const bool b2 = !aboveBoss.empty() && near(aboveBoss.front().first, t95);
+    const int32_t b1From = b1 ? (near(belowBoss.back().first, t32) ? Q32 : onCentral(belowBoss.back().first)) : 0;
+    const int32_t b2To = b2 ? (near(aboveBoss.front().second, t31) ? Q31 : onCentral(aboveBoss.front().second)) : 0;
+    std::vector<std::pair<int32_t, int32_t>> plainArcs;
+    for (size_t i = 0; i + (b1 ? 1 : 0) < belowBoss.size(); ++i)
+        plainArcs.emplace_back(onCentral(belowBoss[i].first), onCentral(belowBoss[i].second));
+    for (size_t i = b2 ? 1 : 0; i < aboveBoss.size(); ++i)
+        plainArcs.emplace_back(onCentral(aboveBoss[i].first), onCentral(aboveBoss[i].second));
+    std::vector<std::pair<int32_t, int32_t>> chord;
+    if (notched)
+        for (const auto& [from, to] : ChordLeft(flange, ring))
+            if (to - from > kKernelTolerance) chord.emplace_back(Q(from, -a19), Q(to, -a19));
 
     auto lines = [&](std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> list) {
         std::vector<int32_t> ids;
@@ -135,7 +191,13 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     mirror(mirror(gather(setB), xAxis), yAxis);
     mirror(gather(setC), yAxis);
     circle(a28 / 2, Z1);
-    for (auto [a, b] : {std::pair{Q23, Q37}, {Q25, Q28}, {Q26, Q87}, {Q31, Q32}}) line(a, b);
+    for (auto [a, b] : {std::pair{Q23, Q37}, {Q25, Q28}, {Q26, Q87}}) line(a, b);
+    if (notched) {
+        for (auto [a, b] : chord) line(a, b);
+        notches->drawNotches();
+    } else if (flange.flattened()) {
+        line(Q31, Q32);
+    }
     lineW(2, Q46, Q61);
     lineW(2, Q66, Q68);
     setDefaultWidth(w);
@@ -163,13 +225,17 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     contourSilhouette(boss);
 
     const int32_t G3 = openGroup();
-    const int32_t B1 = arc(a18 / 2, Q32, Q94, Z1), B2 = arc(a18 / 2, Q95, Q31, Z1);
-    const int32_t B3 = arc(kBossInner, Q93, Q92, Z2), B4 = arc(kBossOuter, Q94, Q95, Z2);
-    fillet(B1, B4, 5.0);
-    fillet(B4, B2, 5.0);
-    const int32_t B5 = arc(a18 / 2, Q94, Q32, Z3), B6 = arc(a18 / 2, Q31, Q95, Z3);
-    fillet(B6, B3, 5.0);
-    fillet(B3, B5, 5.0);
+    const int32_t B1 = b1 ? arc(a18 / 2, b1From, Q94, Z1) : 0, B2 = b2 ? arc(a18 / 2, Q95, b2To, Z1) : 0;
+    const int32_t B3 = innerCrosses ? arc(kBossInner, Q93, Q92, Z2) : circle(kBossInner, Z2);
+    const int32_t B4 = arc(kBossOuter, Q94, Q95, Z2);
+    if (b1) fillet(B1, B4, 5.0);
+    if (b2) fillet(B4, B2, 5.0);
+    if (innerCrosses) {
+        const int32_t B5 = b1 ? arc(a18 / 2, Q94, b1From, Z3) : 0, B6 = b2 ? arc(a18 / 2, b2To, Q95, Z3) : 0;
+        if (b2) fillet(B6, B3, 5.0);
+        if (b1) fillet(B3, B5, 5.0);
+    }
+    for (auto [a, b] : plainArcs) arc(a18 / 2, a, b, Z1);
     circle(11.5, Z2);
     closeGroup(G3);
     fixAll({G1, G2, G3});
@@ -179,15 +245,23 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     centreLine(Q89, 10, 0, 1);
     centreLine(Q90, 29, 29, 2);
 
-    const bool face =
-        call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
     if (face) {
         double dc = kSingle0p8 * a30, dn = a30;
         int32_t mode = 0, lineWidth = 2, hole = Q88, ww = w, ff = f, t1 = 0;
-        THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t1);
-        std::vector<int32_t> holes = {t1};
-        for (int i = 0; i < 3; ++i) holes.push_back(TurnedCopy(holes.back(), P, 90));
-        fixAll(holes);
+        std::vector<int32_t> holes;
+        if (!notched) {
+            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t1);
+            holes = {t1};
+            for (int i = 0; i < 3; ++i) holes.push_back(TurnedCopy(holes.back(), P, 90));
+        } else {
+            for (const FaceHole& h : ring) {
+                if (!HoleWithinFace(h, flange, false)) continue;
+                hole = Q(h.x, h.y);
+                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t1);
+                holes.push_back(t1);
+            }
+        }
+        if (!holes.empty()) fixAll(holes);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t boltCircle = circle(a29 / 2, Z1);
         setDefaults(f, w);

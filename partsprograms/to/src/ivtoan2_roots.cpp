@@ -198,8 +198,6 @@ const ValueRule kAn2ModelRules[] = {
 const ValueRule kAn2Kt1ModelRules[] = {
     {107, "the shaft's bumps", '>', "0.001"},
     {108, "the shaft", '>', "0.001"},
-    // The bumps, circles of radius (V(107) - V(108))/8 on the shaft's circle, stand out of it.
-    {107, "the shaft's bumps", '>', "V(108)"},
 };
 // The solids of both models: the sizes of the plate, the boss, the side component and the socket
 // head's cylinder, which at the kernel's tolerance make no solid or a flat one; the collar's chamfer

@@ -205,10 +205,11 @@ std::pair<int32_t, int32_t> fourQuarters(const An2Args& a, int32_t G1, int32_t P
 
 void CheckKt1Notches(double D, double E) {
     // The notches are arcs of radius (E - D)/4 about the shaft's edge, E the fixed 130 the root
-    // hands over: they cross the shaft's circle only for 0 < r < D, that is E/5 < D < E.
-    if (!(D > E / 5 && D < E))
-        Refuse("IVTOAN2KT1_VIEW5_B", "the shaft V(108) = " + Num(D) + " must lie strictly between " + Num(E / 5) +
-                                         " and " + Num(E) + ": its notches, arcs of radius (" + Num(E) +
+    // hands over: they cross the shaft's circle only for a radius below D, that is D > E/5. A shaft
+    // as large as E or larger leaves them no radius: its circle is drawn whole.
+    if (!(D > E / 5))
+        Refuse("IVTOAN2KT1_VIEW5_B", "the shaft V(108) = " + Num(D) + " must be above " + Num(E / 5) +
+                                         ": its notches, arcs of radius (" + Num(E) +
                                          " - V(108))/4 = " + Num(0.25 * (E - D)) + " about its edge (" + Num(E) +
                                          " fixed), must cross its circle");
 }
@@ -220,15 +221,22 @@ void IVTOAN2KT1_VIEW5_B(const An2Args& a) {
     setDefaults(f, w);
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1);
     const int32_t P3 = at(a.Q, 0, D / 2), N3 = normalAt(P3);
-    const int32_t C1 = circle(D / 2, N1), C2 = circle(r, N3);
-    const int32_t K = crossing(C1, C2);
-    const int32_t M = mirror(K, line(P1, P3));
+    const bool plain = !(r > kKernelTolerance);
+    int32_t K = 0, M = 0;
+    if (!plain) {
+        const int32_t C1 = circle(D / 2, N1), C2 = circle(r, N3);
+        K = crossing(C1, C2);
+        M = mirror(K, line(P1, P3));
+    }
     const int32_t B1 = turnedCopy(P3, P1, 45), B2 = turnedCopy(P3, P1, -45);
-
     const int32_t G1 = openGroup();
-    const int32_t notch = arc(r, K, M, N3);
-    fillet(notch, arc(D / 2, K, B1, N1), 2.0);
-    fillet(arc(D / 2, B2, M, N1), notch, 2.0);
+    if (plain) {
+        arc(D / 2, B2, B1, N1);
+    } else {
+        const int32_t notch = arc(r, K, M, N3);
+        fillet(notch, arc(D / 2, K, B1, N1), 2.0);
+        fillet(arc(D / 2, B2, M, N1), notch, 2.0);
+    }
     closeGroup(G1);
     std::vector<int32_t> quarters;
     auto [G2, G3] = fourQuarters(a, G1, P1, D, &quarters);

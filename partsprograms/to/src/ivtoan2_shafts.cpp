@@ -75,13 +75,31 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
                                                " degrees from their middle: they must stay within 45 (their radius " +
                                                "(V(107) - V(108))/8 = " + Num(r) + ")");
     const int32_t E0 = crossSection(*P, 0);
-    const int32_t K0 = build3d::circle(R, E0, 0), K1 = build3d::circle(R, E0, 1);
     const int32_t Q0 = m.point(0, R, 0);
+    const int32_t Q1 = build3d::rotated(Q0, *P, 0, 45, 0), Q2 = build3d::rotated(Q0, *P, 0, -45, 0);
+    const auto extruded = [&](int32_t area) {
+        const int32_t solid = extrudeAlong(area, build3d::direction({-1, 0, 0}), *a5 - *a2);
+        return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART1", {{"shaft", solid}}, missing);
+    };
+    // Bumps of no radius leave the shaft round; a bump diameter V(107) below the shaft's makes each
+    // bump a groove of radius (V(108) - V(107))/8 about the same point of the circle, cut into it.
+    if (r == 0) return extruded(circleArea(build3d::circle(R, E0, 0)));
+    if (r < 0) {
+        const double g = -r, y = R - g * g / (2 * R), z = std::sqrt(g * g - (R - y) * (R - y));
+        const int32_t E1 = build3d::placement(*P, {0, R, 0}, kAlongX, kAlongZ);
+        const int32_t I0 = m.point(0, y, z), I1 = m.point(0, y, -z);
+        const int32_t G = build3d::openGroup();
+        build3d::arc(R, Q1, I0, E0, 0);
+        build3d::arc(g, I0, I1, E1, 1);
+        build3d::arc(R, I1, Q2, E0, 0);
+        build3d::closeGroup();
+        return extruded(build3d::surface(fourQuarters(G, *P)));
+    }
+    const int32_t K0 = build3d::circle(R, E0, 0), K1 = build3d::circle(R, E0, 1);
     const int32_t E1 = build3d::placement(*P, {0, R, 0}, kAlongX, kAlongZ);
     const int32_t S = build3d::circle(r, E1, 1);
     // Where the feature's circle crosses the shaft circle: on +z (I0) and on -z (I1).
     const int32_t I0 = build3d::crossing(K0, S), I1 = build3d::crossing(K1, S);
-    const int32_t Q1 = build3d::rotated(Q0, *P, 0, 45, 0), Q2 = build3d::rotated(Q0, *P, 0, -45, 0);
     const int32_t Q3 = build3d::rotated(I0, Q0, 0, -15, 0), Q4 = build3d::rotated(I1, Q0, 0, 15, 0);
     const int32_t Q5 = build3d::rotated(I0, *P, 0, 3, 0), Q6 = build3d::rotated(I1, *P, 0, -3, 0);
     int32_t Q7 = m.point(0, kNearHalf * *a4, kSingle1p1 * r), Q8 = m.point(0, kNearHalf * *a4, -kSingle1p1 * r);
@@ -94,9 +112,7 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     ARC_3_PNT(&from, &Q7, &to, &cad);
     ARC_3_PNT(&from2, &Q8, &to2, &cad);
     build3d::closeGroup();
-    const int32_t area = build3d::surface(fourQuarters(G, *P));
-    const int32_t solid = extrudeAlong(area, build3d::direction({-1, 0, 0}), *a5 - *a2);
-    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART1", {{"shaft", solid}}, missing);
+    return extruded(build3d::surface(fourQuarters(G, *P)));
 }
 
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

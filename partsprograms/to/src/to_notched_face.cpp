@@ -65,15 +65,10 @@ std::vector<double> edgeCrossings(const FaceHole& h, const FlangeFace& face) {
 
 }  // namespace
 
-NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<FaceHole>& holes) {
-    const double R = face.R, c = -face.flat;
-    const bool flat = face.flattened();
-    const double half = flat ? std::sqrt(R * R - c * c) : 0;
-    // The circle from the chord's right end counter-clockwise to its left end, or all round.
-    const double start = flat ? std::atan2(c, half) : 0;
-    std::vector<Stretch> arcs = {{start, flat ? std::atan2(c, -half) + (c < 0 ? kTurn : 0) : kTurn}};
-    if (flat && arcs[0].to < start) arcs[0].to += kTurn;
-    std::vector<Stretch> chord = {{-half, half}};
+std::vector<std::pair<double, double>> EdgeLeft(const FlangeFace& face, const std::vector<FaceHole>& holes, double from,
+                                                double to) {
+    const double R = face.R;
+    std::vector<Stretch> arcs = {{from, to}};
     for (const FaceHole& h : holes) {
         if (HoleWithinFace(h, face, false)) continue;
         const double d = std::hypot(h.x, h.y);
@@ -82,21 +77,45 @@ NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<Fa
             const double b = std::acos(std::clamp((R * R + d * d - h.r * h.r) / (2 * R * d), -1.0, 1.0));
             arcs = withoutAngles(arcs, a - b, a + b);
         }
-        if (flat && std::fabs(c - h.y) < h.r) {
-            const double s = std::sqrt(h.r * h.r - (c - h.y) * (c - h.y));
-            chord = without(chord, h.x - s, h.x + s);
-        }
     }
+    std::vector<std::pair<double, double>> left;
+    for (const Stretch& s : arcs) left.emplace_back(s.from, s.to);
+    return left;
+}
+
+std::vector<std::pair<double, double>> ChordLeft(const FlangeFace& face, const std::vector<FaceHole>& holes) {
+    const double R = face.R, c = -face.flat, half = std::sqrt(std::max(0.0, R * R - c * c));
+    std::vector<Stretch> chord = {{-half, half}};
+    for (const FaceHole& h : holes) {
+        if (HoleWithinFace(h, face, false) || !(std::fabs(c - h.y) < h.r)) continue;
+        const double s = std::sqrt(h.r * h.r - (c - h.y) * (c - h.y));
+        chord = without(chord, h.x - s, h.x + s);
+    }
+    std::vector<std::pair<double, double>> left;
+    for (const Stretch& s : chord) left.emplace_back(s.from, s.to);
+    return left;
+}
+
+NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<FaceHole>& holes) {
+    const double R = face.R, c = -face.flat;
+    const bool flat = face.flattened();
+    const double half = flat ? std::sqrt(R * R - c * c) : 0;
+    // The circle from the chord's right end counter-clockwise to its left end, or all round.
+    const double start = flat ? std::atan2(c, half) : 0;
+    double end = flat ? std::atan2(c, -half) + (c < 0 ? kTurn : 0) : kTurn;
+    if (flat && end < start) end += kTurn;
+    const auto arcs = EdgeLeft(face, holes, start, end);
+    const auto chord = flat ? ChordLeft(face, holes) : std::vector<std::pair<double, double>>{};
     const double least = kKernelTolerance;
     const int32_t N = draw2d::normalAt(P);
     auto on = [&](double r, double cx, double cy, double t) {
         return draw2d::at(P, cx + r * std::cos(t), cy + r * std::sin(t));
     };
-    for (const Stretch& s : arcs)
-        if ((s.to - s.from) * R > least) pieces_.push_back({R, on(R, 0, 0, s.from), on(R, 0, 0, s.to), N});
-    if (flat)
-        for (const Stretch& s : chord)
-            if (s.to - s.from > least) pieces_.push_back({0, draw2d::at(P, s.from, c), draw2d::at(P, s.to, c), 0});
+    for (const auto& [from, to] : arcs)
+        if ((to - from) * R > least) pieces_.push_back({R, on(R, 0, 0, from), on(R, 0, 0, to), N});
+    for (const auto& [from, to] : chord)
+        if (to - from > least) pieces_.push_back({0, draw2d::at(P, from, c), draw2d::at(P, to, c), 0});
+    notchesFrom_ = pieces_.size();
     // Each notch: the stretches of the hole's circle between its crossings that lie within the face.
     for (const FaceHole& h : holes) {
         if (HoleWithinFace(h, face, false)) continue;
@@ -112,9 +131,13 @@ NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<Fa
     }
 }
 
-void NotchedFace::draw() const {
-    for (const Piece& p : pieces_)
-        if (p.radius > 0)
+void NotchedFace::draw() const { drawFrom(0); }
+
+void NotchedFace::drawNotches() const { drawFrom(notchesFrom_); }
+
+void NotchedFace::drawFrom(size_t first) const {
+    for (size_t i = first; i < pieces_.size(); ++i)
+        if (const Piece& p = pieces_[i]; p.radius > 0)
             draw2d::arc(p.radius, p.from, p.to, p.normal);
         else
             draw2d::line(p.from, p.to);

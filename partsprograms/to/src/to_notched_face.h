@@ -2,7 +2,9 @@
 // circle and, where the face is flattened, its chord) broken where the holes cross it, and each
 // such hole's arc within the face, the notch it cuts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "to_flange_holes.h"
@@ -17,13 +19,24 @@ class NotchedFace {
 public:
     NotchedFace(int32_t P, const FlangeFace& face, const std::vector<FaceHole>& holes);
     void draw() const;
+    // The notches alone, for a caller that draws the edge itself (from EdgeLeft and ChordLeft).
+    void drawNotches() const;
 
 private:
     struct Piece {
         double radius;  // 0: a line
         int32_t from, to, normal;
     };
+    void drawFrom(size_t first) const;
     std::vector<Piece> pieces_;
+    size_t notchesFrom_ = 0;  // the edge's pieces first, then the notches'
 };
+
+// The stretches of the face's circle within the angles [from, to] (radians, counter-clockwise,
+// from below to) that the holes reaching past the edge leave, in order.
+std::vector<std::pair<double, double>> EdgeLeft(const FlangeFace& face, const std::vector<FaceHole>& holes, double from,
+                                                double to);
+// The stretches of the flat's chord, along x, that they leave.
+std::vector<std::pair<double, double>> ChordLeft(const FlangeFace& face, const std::vector<FaceHole>& holes);
 
 }  // namespace tivrend::to

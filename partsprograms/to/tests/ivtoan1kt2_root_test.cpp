@@ -120,7 +120,8 @@ const parttest::Table kKT2(
                             "the diagonal band, its inner lines across the face circle, V(48) = 200 must be "
                             "below V(13) = 136"),
         to_test::refusedRun("IVTOAN1KT2", "farFlat", "V(96) = 240", 21,
-                            "the flange flat's distance from the axis V(96) = 240 must be below V(13)/2 = 68"),
+                            "the flange flat's distance from the axis, the housing's recess up from the bottom "
+                            "steps, V(96) = 240 must be below V(39) = 100"),
         {.values = "IVTOAN1KT2", .label = "lowRib", .changes = "V(39) = 104", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT2",
          .label = "ribBelowCircle",
@@ -197,7 +198,14 @@ const parttest::Table kKT2(
                             "the width over the bosses and bars, the swept ribs' section within the bosses' "
                             "width, V(18) = 400 must be below V(19) + 2 V(35) = 180"),
         to_test::refusedRun("IVTOAN1KT2", "flatOutsideFlange", "V(96) = 240", 11,
-                            "the flange flat's distance from the axis V(96) = 240 must be below V(13)/2 = 68"),
+                            "the flange flat's distance from the axis, the housing's recess up from the bottom "
+                            "steps, V(96) = 240 must be below V(39) = 100"),
+        // A flat beyond the flange's circle (68) leaves it a full disc, in the models and the views
+        // (they refused it).
+        {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 11, .at = kBom, .solids = 90},
+        {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 41, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 544", 11,
                             "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
                             "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "

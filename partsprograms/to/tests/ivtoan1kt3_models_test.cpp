@@ -106,8 +106,8 @@ const parttest::Table kKT3(
          .changes = "V(22) = 90",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 and the flat's distance "
-                  "V(96) = 50 must not exceed the flange radius 65"},
+         .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 must not exceed the flange "
+                  "radius 65"},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);

@@ -105,16 +105,19 @@ const parttest::Table kKT3(
         to_test::refusedRun("IVTOAN1KT3", "wideRibs", "V(18) = 400", 11,
                             "the ribs' and block's thickness, the swept ribs' section within the bosses' width, "
                             "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
+        // Flange holes past the flange's edge or flat cut notches through them, in the models and
+        // views 2 and 7 alike; holes that miss the flange are refused.
         to_test::refusedRun("IVTOAN1KT3", "holesOutside", "V(69) = 440", 11,
-                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) - V(75) = 114.4"),
-        to_test::refusedRun("IVTOAN1KT3", "wideHoles", "V(75) = 56", 11,
-                            "the flange holes' bolt circle, holes and all within the flange's 20 sides, V(69) = "
-                            "110 must be below 0.98769 V(13) - V(75) = 72.3997"),
-        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 11,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
-        to_test::refusedRun("IVTOAN1KT3", "farFlat", "V(96) = 200", 71,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
+                            "440 must be below 0.98769 V(13) + V(75) = 142.4"),
+        {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 11, .at = kBom, .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "outerHoles", .changes = "V(69) = 128", .code = 71, .at = kBelow},
+        // A flat beyond the flange's circle leaves it a full disc (every code refused it).
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 11, .at = kBom, .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT3",
          .label = "outlineNearBounds",
          .changes = "V(47) = 51\nV(46) = 51\nV(73) = 100\nV(18) = 190\nV(96) = 64",
@@ -205,19 +208,16 @@ const parttest::Table kKT3(
          .solids = 40},
         {.values = "IVTOAN1KT3-6O", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT3", .label = "7VH", .changes = "T(100) = \" 7VH\"", .code = 41, .at = kBelow},
-        // A size one model cannot build is refused by every code: views 3 to 6, which draw no
-        // flange flat, refuse one beyond the flange's circle as the models and views 2 and 7 do.
-        to_test::refusedRun("IVTOAN1KT3", "flatBeyondFlange", "V(96) = 200", 31,
-                            "the flange flat's distance from the axis V(96) = 200 must be below V(13)/2 = 65"),
-        // A central circle of radius 40 passes inside the boss circle of radius 13.5 about (54.6, 9)
-        // (its flat moved up to stay inside it, the bolt circle in to stay within it).
+        {.values = "IVTOAN1KT3", .label = "flatBeyondFlange", .changes = "V(96) = 200", .code = 31, .at = kOrigin},
+        // The boss's inner circle of radius 13.5 about (54.6, 9) drawn whole where the central
+        // circle passes inside it (radius 40) or beyond it (radius 70): views 2 and 7 refused both
+        // while the models built them.
         {.values = "IVTOAN1KT3",
          .label = "bossApart",
          .changes = "V(13) = 80\nV(96) = 30\nV(69) = 60",
          .code = 21,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 40 must lie between 41.8368 and "
-                  "68.8368"},
+         .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "bossInside", .changes = "V(13) = 140\nV(97) = 75", .code = 71, .at = kBelow},
         // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
         // or less would fold the housing's outline over its top,
         // in the models and in views 2 and 7 alike.

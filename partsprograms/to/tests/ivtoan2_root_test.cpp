@@ -276,23 +276,17 @@ std::vector<parttest::Row> kt1Rows() {
     // The shaft 100 across against the notches' reference diameter 130.
     r.push_back({.values = "IVTOAN2KT1", .label = "shaft100", .changes = "V(108) = 100", .code = 51, .at = kBelow});
     // The notches, arcs of radius (130 - V(108))/4 about the shaft's edge, cross the shaft's circle
-    // only for a shaft between 26 and 130; a tenth of the main set (12) is below.
+    // only for a shaft above 26; a tenth of the main set (12) is below. A shaft of 130 or more
+    // leaves them no radius: its circle is drawn whole (it was refused in every code).
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "shaft26",
                  .changes = "V(108) = 26",
                  .code = 51,
                  .status = kRefused,
-                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 26 must lie strictly between 26 and "
-                          "130: its notches, arcs of radius (130 - V(108))/4 = 26 about its edge (130 fixed), must "
-                          "cross its circle"});
-    r.push_back({.values = "IVTOAN2KT1",
-                 .label = "notch0",
-                 .changes = "V(108) = 130",
-                 .code = 51,
-                 .status = kRefused,
-                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 130 must lie strictly between 26 and "
-                          "130: its notches, arcs of radius (130 - V(108))/4 = 0 about its edge (130 fixed), must "
-                          "cross its circle"});
+                 .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5_B: the shaft V(108) = 26 must be above 26: its notches, "
+                          "arcs of radius (130 - V(108))/4 = 26 about its edge (130 fixed), must cross its circle"});
+    for (auto [label, shaft] : {std::pair{"notch0", "V(108) = 130"}, {"shaftBeyondNotches", "V(108) = 160"}})
+        r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = shaft, .code = 51, .at = kBelow});
     // The top block stands the fixed 10 above the body's bottom: the step from the pads' top to it
     // must have a length and one other than its fillet V(50) = 4 (error 123 in ARCF2E), in every
     // code (ten times the main set makes it -40 against the fillet 40); pads reaching past the
@@ -388,9 +382,10 @@ std::vector<parttest::Row> kt1Rows() {
                  .code = 11,
                  .status = kRefused,
                  .fault = plate + "90 square with corners rounded to 39.9992"});
-    // The shaft's bumps stand out of it (V(107) above V(108)) and keep within their quarter.
-    r.push_back(to_test::refusedRun("IVTOAN2KT1", "sunkBumps", "V(108) = 480", 11,
-                                    "the shaft's bumps V(107) = 136 must be above V(108) = 480"));
+    // The shaft's bumps keep within their quarter; bumps of no radius leave the shaft round, and a
+    // bump diameter below the shaft's cuts grooves into it.
+    for (auto [label, bumps] : {std::pair{"roundShaft", "V(107) = 120"}, {"groovedShaft", "V(107) = 60"}})
+        r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = bumps, .code = 11, .at = kBom, .solids = 51});
     r.push_back(modelRefused("IVTOAN2KT1", "wideBumps", "V(107) = 544", 11, "IVTOAN2KT1_SOLID11_PART1",
                              "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
                              "degrees from their middle: they must stay within 45"));
