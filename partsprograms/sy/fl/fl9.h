@@ -22,7 +22,7 @@ void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
                      double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
-                     double* T);
+                     double* T, double chamfer);
 void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
                        double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
                        double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
@@ -30,16 +30,16 @@ void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 // Left view (4), every size but 338: one level.
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
-                     double* V33, double* V34, double* V35, double* V36, double* V37);
+                     double* V33, double* V34, double* V35, double* V36, double* V37, double chamfer);
 // Right (5, under a half turn, the lug's hole one level in front) and bottom (6, under a quarter
 // turn) views, every size but 338.
 void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V15, double* V16,
                      double* V18, double* V19, double* V21, double* V22, double* V23, double* V25, double* V27,
                      double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
-                     double* V37, double* V40, double* T);
+                     double* V37, double* V40, double* T, double chamfer);
 void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
-                     double* V35, double* V37);
+                     double* V35, double* V37, double chamfer);
 // Right view (5) of the size 338, unturned; the lug's hole, then one level in front the bore's step.
 void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
                        double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,

@@ -90,8 +90,9 @@ struct Fl9Front {
     }
 
     // A quarter of the hub section in the first quadrant (hub circle, flat, chamfer, flat, hub
-    // circle) and three copies, their contour a silhouette; then the holes or the notches. An
-    // across-corner size V11 of sqrt(2) V12 or more cuts no chamfer: the flats meet at the corner.
+    // circle; the flats and chamfer alone where the hub circle lies within the flats) and three copies, their contour a
+    // silhouette; then the holes or the notches. An across-corner size V11 of sqrt(2) V12 or more cuts no chamfer: the
+    // flats meet at the corner.
     void hubAndHoles() const {
         const int32_t LY = draw2d::line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
         const int32_t LX = draw2d::line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
@@ -104,19 +105,29 @@ struct Fl9Front {
             X1 = draw2d::crossing(draw2d::line(K0, K1), LY);
             X3 = draw2d::crossing(draw2d::line(K0, K2), LX);
         }
-        const int32_t X2 = draw2d::crossing(CH3, LY), X4 = draw2d::crossing(CH3, LX);
-        const int32_t Y0 = at(R, 0, V37 / 2), Y1 = at(R, V37 / 2, 0);
+        // A hub circle within the flats (V37 <= V12, never for the notches of 338) leaves the
+        // chamfered square alone.
+        const bool plain = V37 <= V12;
+        const int32_t X2 = plain ? 0 : draw2d::crossing(CH3, LY), X4 = plain ? 0 : draw2d::crossing(CH3, LX);
+        const int32_t Y0 = plain ? at(R, 0, V12 / 2) : at(R, 0, V37 / 2),
+                      Y1 = plain ? at(R, V12 / 2, 0) : at(R, V37 / 2, 0);
         int32_t CO = 0, COr = 0;
         if (notches) {
             CO = circle(V19 / 2, Z);
             COr = circle(V19 / 2, normalAt(R, -1));
         }
         const int32_t G4 = draw2d::openGroup();
-        arc(V37 / 2, X2, Y0, Z);
-        draw2d::line(X2, X1);
-        if (chamfered) draw2d::line(X1, X3);
-        arc(V37 / 2, Y1, X4, Z);
-        draw2d::line(X3, X4);
+        if (plain) {
+            draw2d::line(Y0, X1);
+            if (chamfered) draw2d::line(X1, X3);
+            draw2d::line(X3, Y1);
+        } else {
+            arc(V37 / 2, X2, Y0, Z);
+            draw2d::line(X2, X1);
+            if (chamfered) draw2d::line(X1, X3);
+            arc(V37 / 2, Y1, X4, Z);
+            draw2d::line(X3, X4);
+        }
         closeGroup(G4);
         std::vector<int32_t> ids = fourOf(G4, R);
         const int32_t K = draw2d::contour(ids);

@@ -43,7 +43,7 @@ void refuseBossesInHub(const Request& r, const char* routine) {
 }
 
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// the pieces of some size; in every view the flats within the hub circle.
+// the pieces of some size.
 const ValueRule kFl9Rules[] = {
     {14, "the through holes", '>', "0", InViews({2, 7})},
     {18, "the counterbores", '>', "0", InViews({2})},
@@ -57,8 +57,6 @@ const ValueRule kFl9Rules[] = {
     {33, "the bosses' radius", '>', "0", InViews({2})},
     {37, "the hub circle", '>', "0", InViews({7})},
     {37, "the hub circle", '>', "0.001", InViews({2})},
-    // The hub's flats cut the hub circle: narrower than it, in every view.
-    {12, "the flats", '<', "V(37)"},
 };
 
 bool fl9HandOver(const Request& r) {
@@ -70,6 +68,10 @@ bool fl9HandOver(const Request& r) {
     const bool second = r.V(11) == 338.0;
     refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
     refuseBossesInHub(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
+    // The size 338's notches run from the hub circle to the flats, which must cut it.
+    if (second && !(r.V(12) < r.V(37)))
+        Refuse("IVSYFL9KT_VIEW2_B", "the flats V(12) = " + Num(r.V(12)) + " must be below V(37) = " + Num(r.V(37)) +
+                                        ", where the notches of the size 338 run from the hub circle to the flats");
     switch (r.view) {
     case 2:
         if (second)
@@ -85,7 +87,7 @@ bool fl9HandOver(const Request& r) {
                               V(29), V(30), V(31), V(33), V(34), V(35), V(36), T);
         else
             IVSYFL9KT_VIEW3(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(29),
-                            V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
+                            V(30), V(31), V(33), V(34), V(35), V(36), V(37), T, r.V(11));
         return true;
     case 4:
         if (second)
@@ -93,7 +95,7 @@ bool fl9HandOver(const Request& r) {
                               V(31), V(33), V(34), V(35), V(36), V(37));
         else
             IVSYFL9KT_VIEW4(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(31),
-                            V(33), V(34), V(35), V(36), V(37));
+                            V(33), V(34), V(35), V(36), V(37), r.V(11));
         return true;
     case 5:
         if (second)
@@ -101,7 +103,7 @@ bool fl9HandOver(const Request& r) {
                               V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
         else
             IVSYFL9KT_VIEW5(&R, &W, &F, V(12), V(13), V(15), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27),
-                            V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
+                            V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T, r.V(11));
         return true;
     case 6:
         if (second)
@@ -109,7 +111,7 @@ bool fl9HandOver(const Request& r) {
                               V(33), V(34), V(35), V(36));
         else
             IVSYFL9KT_VIEW6(&R, &W, &F, V(12), V(13), V(17), V(18), V(19), V(21), V(22), V(23), V(25), V(31), V(33),
-                            V(35), V(37));
+                            V(35), V(37), r.V(11));
         return true;
     case 7: IVSYFL9KT_VIEW7(&R, &W, &F, V(13), V(14), V(19), V(20), V(25), V(26), V(35), V(37), V(39), T); return true;
     default: return false;

@@ -94,15 +94,21 @@ std::vector<Row> rows() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL9KT: the hub circle V(37) = 0.001 must be above 0.001"});
-    // Flats wider than the hub circle meet it nowhere (error 3 in the 2D interface), refused in the
-    // side views too (they drew the hub the front view refuses); a little narrower still draws.
+    // Flats wider than the hub circle leave the chamfered square alone (refused before: the circle
+    // meets them nowhere, error 3 in the 2D interface), its side views' outline at the flats with
+    // one edge where the chamfers start; the size 338's notches, which run from the hub circle to
+    // the flats, still need the flats to cut it.
     for (int code : {21, 41})
-        r.push_back({.values = "IVSYFL9KT",
+        r.push_back(
+            {.values = "IVSYFL9KT", .label = "wideflats", .changes = "V(12) = 268.5", .code = code, .at = kBelow});
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL9KT-338",
                      .label = "wideflats",
                      .changes = "V(12) = 268.5",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL9KT: the flats V(12) = 268.5 must be below V(37) = 260"});
+                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2_B: the flats V(12) = 268.5 must be below V(37) = 260, where "
+                              "the notches of the size 338 run from the hub circle to the flats"});
     // Bosses on a circle 200 across stand within the hub circle 260 (error 5 in the 2D interface's
     // hidden lines, naming no value): refused naming the rule in every view.
     for (int code : {21, 41})
