@@ -138,12 +138,13 @@ struct Fl8Front {
         const int32_t P14 = at(O, 0, S39), P15 = at(O, -reach, S39 + tr * reach);
         const int32_t X2 = draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
         const int32_t P16 = at(O, S20 / 2, S39 - tf * S20 / 2);
+        // The cut ends of the lugs joined to the foot and the web, made before the groups.
+        const int32_t S9m = e.startCut ? turned(e.start, O, -90) : P9m, S8p = e.endCut ? turned(e.end, O, 90) : P8p;
         const int32_t G1 = lug(V1, e);
         const int32_t G1r = turned(G1, O, 180);
         const int32_t G2 = draw2d::openGroup();
         draw2d::line(P11, P10);
         draw2d::line(P10, P12);
-        const int32_t S9m = e.startCut ? turned(e.start, O, -90) : P9m;
         const int32_t E7 = arc(S18, S9m, X1, Vm);
         if (!e.startCut) draw2d::line(P9m, N9m);
         const int32_t E9 = draw2d::line(X1, P12);
@@ -152,7 +153,6 @@ struct Fl8Front {
         closeGroup(G2);
         const int32_t G3 = draw2d::openGroup();
         draw2d::line(P14, X2);
-        const int32_t S8p = e.endCut ? turned(e.end, O, 90) : P8p;
         arc(S18, X2, S8p, Vp);
         if (!e.endCut) draw2d::line(P8p, N8p);
         draw2d::line(e.endCut ? S8p : N8p, P16);

@@ -103,12 +103,14 @@ std::vector<Row> rows() {
     // circle over sqrt 2, which holds its square (91.5: the flange round, its side views without
     // edges); bulges within the flange's sides (the chamfered square alone, one edge in the side
     // views where the chamfers start); lug roots past the ends of the lugs' half circles (each lug
-    // a cap above the circle, one side still straight at 25 degrees); the web starting above the
-    // bulges; a hub short of the upper lug, the web's rising edge drawn on to it.
+    // a cap above the circle, one side still straight at 25 degrees; the size 160's lugs joined to
+    // the foot and the web as caps too); the web starting above the bulges; a hub short of the
+    // upper lug, the web's rising edge drawn on to it.
     for (auto [label, changes] : {std::pair{"narrowflange", "V(12) = 91.5"},
                                   {"bulgesinside", "V(36) = 110"},
                                   {"lugcaps", "V(11) = 161\nV(36) = 146\nV(34) = 25\nV(12) = 130"},
-                                  {"highweb", "V(11) = 161\nV(39) = 70"}})
+                                  {"highweb", "V(11) = 161\nV(39) = 70"},
+                                  {"joinedlugcaps", "V(43) = 150\nV(36) = 160\nV(39) = 50"}})
         for (int code : {21, 41})
             r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back(
