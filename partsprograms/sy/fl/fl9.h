@@ -11,6 +11,14 @@ namespace tivrend::sy {
 
 // Front view (2): every size but V11 = 338 (counterbores and holes), and V11 = 338 exactly
 // (notches into the rim). Both draw the bosses on 165 when V13 is 140 exactly, and write it back.
+// The hub section: the hub circle V37 standing out of the flats V12 short of the chamfers (on the
+// circle V11); the flats and chamfers alone where the circle lies within the flats; or the circle
+// alone where it passes the chamfers' start and so holds the whole square.
+enum class Fl9Hub { Bulged, Plain, Round };
+Fl9Hub fl9HubShape(double V11, double V12, double V37);
+// Where a chamfer meets the flat V12/2 across it (V12/2 where the corners stay square).
+double fl9ChamferStart(double V11, double V12);
+
 void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V16, double* V17, double* V18, double* V19, double* V20, double* V25,
                      double* V27, double* V33, double* V34, double* V35, double* V36, double* V37, double* V39,

@@ -17,10 +17,18 @@ namespace {
 
 // The front view's hub section: the square V12 whose corners are cut by chamfer lines touching the
 // circle V11 at 45 degrees (none from sqrt(2) V12 on: the corners stay square), between flats that
-// the hub circle V37 meets short of the corners. Each chamfer must meet its flats beyond the hub
-// circle: the hub's shape, refused in every view before anything is drawn.
-void refuseHubChamfer(const Request& r, const char* routine) {
+// the hub circle V37 meets short of the corners, or the square alone, or the circle alone where
+// it holds the square. The size 338's notches run from the hub circle to the flats beside the
+// chamfers: there each chamfer must meet its flats beyond the hub circle. Every other size needs
+// chamfers that leave the flats some length. The hub's shape, refused in every view before
+// anything is drawn.
+void refuseHubChamfer(const Request& r, const char* routine, bool notches) {
     const double half = r.V(12) / 2, onFlat = std::sqrt(std::max(0.0, r.V(37) * r.V(37) / 4 - half * half));
+    if (!notches) {
+        if (fl9ChamferStart(r.V(11), r.V(12)) > 0 || fl9HubShape(r.V(11), r.V(12), r.V(37)) == Fl9Hub::Round) return;
+        Refuse(routine, "the hub's across-corner size V11 = " + Num(r.V(11)) + " must be above 0.7071 V12 = " +
+                            Num(std::sqrt(0.5) * r.V(12)) + ", where its chamfers leave the flats some length");
+    }
     if (!(onFlat < half))
         Refuse(routine, "the hub circle V37 = " + Num(r.V(37)) + " must be below 1.4142 V12 = " +
                             Num(std::sqrt(2.0) * r.V(12)) + ", where it meets the flats V12 short of their corners");
@@ -66,7 +74,7 @@ bool fl9HandOver(const Request& r) {
     double* T = r.viewValueAdded;
     auto V = [&c](int32_t n) { return c.v.at(n); };
     const bool second = r.V(11) == 338.0;
-    refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
+    refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2", second);
     refuseBossesInHub(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
     // The size 338's notches run from the hub circle to the flats, which must cut it.
     if (second && !(r.V(12) < r.V(37)))

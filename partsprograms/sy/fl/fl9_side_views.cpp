@@ -60,10 +60,12 @@ struct Fl9Side {
     }
     // The hub's outline (a polygon and its mirror about the axis) and its edges on both sides. A
     // hub circle within the flats (V37 <= V12) leaves the chamfered square: its outline at the flats
-    // and one edge where the chamfers on the circle V11 start (none where its corners stay square).
+    // and one edge where the chamfers on the circle V11 start (none where its corners stay square);
+    // a round hub has no edge.
     void hub() const {
-        const bool plain = V37 <= V12;
-        const double top = plain ? V12 / 2 : V37 / 2, start = V11 * std::sqrt(0.5) - V12 / 2;
+        const Fl9Hub shape = fl9HubShape(V11, V12, V37);
+        const bool plain = shape == Fl9Hub::Plain;
+        const double top = plain ? V12 / 2 : V37 / 2, start = fl9ChamferStart(V11, V12);
         const int32_t H1 = P({V31, 0}), H2 = P({V31, top}), H3 = P({V23, top}), H4 = P({V23, 0});
         const int32_t A = draw2d::line(R, H1);
         const int32_t G1 = draw2d::openGroup();
@@ -73,7 +75,7 @@ struct Fl9Side {
         std::vector<std::pair<Fl9XY, Fl9XY>> edges{{{V31, V12 / 2}, {V23, V12 / 2}},
                                                    {{V31, V12 - V37 / 2}, {V23, V12 - V37 / 2}},
                                                    {{V31, V37 / 4}, {V23, V37 / 4}}};
-        if (plain) edges.clear();
+        if (shape != Fl9Hub::Bulged) edges.clear();
         if (plain && start < V12 / 2) edges.push_back({{V31, start}, {V23, start}});
         const int32_t G2 = lines(edges);
         fixAll({G1, G2, mirror(G2, A)});
