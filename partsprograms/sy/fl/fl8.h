@@ -25,6 +25,14 @@ Fl8Flange fl8FlangeShape(double chamfer, double S12, double S36);
 // Where a chamfer meets the side S12/2 across it (S12/2 where the chamfers' circle passes the corner).
 double fl8ChamferStart(double chamfer, double S12);
 
+// Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
+// counter-clockwise from the angle `from` through 180 degrees (degrees from +x).
+bool fl8SegmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R, double from);
+// How far towards -x the size 160's web edge rising from (0, S39) at S42 degrees, passing below the
+// upper lug's half circle, meets that lug's straight side (from the half circle's start down to the
+// roots' circle S36) before the half circle of radius S18; -1 where it does not. The lug's centre
+// lies on the circle `lugCircle` at S34 + 90 degrees.
+double fl8RisingEdgeOnLugSide(double S36, double S39, double S42, double lugCircle, double S34, double S18);
 // How far towards -x the size 160's web edge rising from (0, S39) at S42 degrees is drawn: to the
 // hub's edge S19/2, or, where the upper lug's end circle (radius S18 about (cx, cy)) lies beyond it,
 // on to the middle of its chord through that circle, so that it meets the circle once.

@@ -136,7 +136,15 @@ struct Fl8Front {
         const double reach =
             fl8RisingEdgeReach(S19, S39, S42, -r * std::sin(S34 * kRad), r * std::cos(S34 * kRad), S18);
         const int32_t P14 = at(O, 0, S39), P15 = at(O, -reach, S39 + tr * reach);
-        const int32_t X2 = draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
+        // An edge passing below the half circle meets the lug's straight side instead.
+        const double cx = -r * std::sin(S34 * kRad), cy = r * std::cos(S34 * kRad);
+        const double side = fl8SegmentMeetsHalfCircle(0, S39, -reach, S39 + tr * reach, cx, cy, S18, 45)
+                                ? -1
+                                : fl8RisingEdgeOnLugSide(S36, S39, S42, lugs, S34, S18);
+        const bool onSide = side > 0;
+        const int32_t X2 = onSide ? draw2d::crossing(draw2d::line(P14, at(O, -side - S18, S39 + tr * (side + S18))),
+                                                     draw2d::line(P9p, turned(e.startFoot, O, 90)))
+                                  : draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
         const int32_t P16 = at(O, S20 / 2, S39 - tf * S20 / 2);
         // The cut ends of the lugs joined to the foot and the web, made before the groups.
         const int32_t S9m = e.startCut ? turned(e.start, O, -90) : P9m, S8p = e.endCut ? turned(e.end, O, 90) : P8p;
@@ -153,7 +161,8 @@ struct Fl8Front {
         closeGroup(G2);
         const int32_t G3 = draw2d::openGroup();
         draw2d::line(P14, X2);
-        arc(S18, X2, S8p, Vp);
+        if (onSide) draw2d::line(X2, P9p);
+        arc(S18, onSide ? P9p : X2, S8p, Vp);
         if (!e.endCut) draw2d::line(P8p, N8p);
         draw2d::line(e.endCut ? S8p : N8p, P16);
         draw2d::line(P16, P14);
@@ -268,6 +277,42 @@ void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S1
     FlRear v{*O, *W, *F, {*S19, *S20}, *S13, *S14, *S38, *S25, *S26, *S34, 0.55 * *S19};
     if (*S25 == 165.0) v.circles.push_back(*S36);
     FlRearView(v, VV);
+}
+
+bool fl8SegmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R,
+                               double from) {
+    const double dx = x2 - x1, dy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
+    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
+    const double disc = b * b - 4 * a * c;
+    if (a == 0 || disc < 0) return false;
+    for (double sign : {-1.0, 1.0}) {
+        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+        if (t < -1e-9 || t > 1 + 1e-9) continue;
+        const double angle = std::atan2(fy + t * dy, fx + t * dx) / fldraw::kRad;
+        if (std::fabs(std::remainder(angle - from - 90, 360.0)) <= 90 + 1e-6) return true;
+    }
+    return false;
+}
+
+double fl8RisingEdgeOnLugSide(double S36, double S39, double S42, double lugCircle, double S34, double S18) {
+    const double a = S34 * kRad, d = std::sqrt(S18 * S18 * 0.5), rho = S36 / 2, t = std::tan(S42 * kRad);
+    const double cx = -lugCircle / 2 * std::sin(a), cy = lugCircle / 2 * std::cos(a);
+    const double px = cx + d, py = cy + d, len = std::hypot(px, py);
+    if (len < rho) return -1;  // the side is cut off by the roots' circle
+    const double qx = rho * px / len, qy = rho * py / len, dx = qx - px, dy = qy - py;
+    const double den = dy + t * dx;
+    if (den == 0) return -1;
+    const double u = (S39 - t * px - py) / den, s = -px - u * dx;
+    if (u < 0 || u > 1 || s <= 0) return -1;
+    // The side must come before the half circle along the edge.
+    const double ey = S39 - cy, q = 1 + t * t, mid = -(cx + t * ey) / q;
+    const double disc = mid * mid - (cx * cx + ey * ey - S18 * S18) / q;
+    if (disc > 0)
+        for (double root : {mid - std::sqrt(disc), mid + std::sqrt(disc)}) {
+            const double angle = std::atan2(S39 + t * root - cy, -root - cx) / kRad;
+            if (root > 0 && root < s && std::fabs(std::remainder(angle - 135, 360.0)) <= 90) return -1;
+        }
+    return s;
 }
 
 double fl8RisingEdgeReach(double S19, double S39, double S42, double cx, double cy, double S18) {

@@ -43,22 +43,6 @@ const ValueRule kFl8Rules[] = {
     {43, "the lug circle", '>', "0.001", InViews({2})},
 };
 
-// Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
-// counter-clockwise from the angle `from` through 180 degrees (degrees from +x).
-bool segmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R, double from) {
-    const double dx = x2 - x1, dy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
-    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
-    const double disc = b * b - 4 * a * c;
-    if (a == 0 || disc < 0) return false;
-    for (double sign : {-1.0, 1.0}) {
-        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
-        if (t < -1e-9 || t > 1 + 1e-9) continue;
-        const double angle = std::atan2(fy + t * dy, fx + t * dx) / fldraw::kRad;
-        if (std::fabs(std::remainder(angle - from - 90, 360.0)) <= 90 + 1e-6) return true;
-    }
-    return false;
-}
-
 // The size 160's front view joins the lug below to the foot and the lug above to the web: the
 // foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
 // towards -x at V(42) degrees, past the hub where the lug lies beyond it) must each cross their lug's outer half circle
@@ -67,16 +51,17 @@ bool segmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double c
 void checkFl8JoinedLugs(const Request& r) {
     const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
     const double y0 = 10 - r.V(15);
-    if (!segmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
+    if (!fl8SegmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
         Refuse("IVSYFL8KT", "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " +
                                 Num(r.V(17)) + " must cross the lower lug's end of radius V(18) = " + Num(R) +
                                 " on the lug circle V(43) = " + Num(2 * half));
     const double cx = -half * std::sin(a), cy = half * std::cos(a);
     const double x2 = -fl8RisingEdgeReach(r.V(19), r.V(39), r.V(42), cx, cy, R);
     const double y2 = r.V(39) - std::tan(r.V(42) * fldraw::kRad) * x2;
-    if (!segmentMeetsHalfCircle(0, r.V(39), x2, y2, cx, cy, R, 45))
+    if (!fl8SegmentMeetsHalfCircle(0, r.V(39), x2, y2, cx, cy, R, 45) &&
+        fl8RisingEdgeOnLugSide(r.V(36), r.V(39), r.V(42), 2 * half, r.V(34), R) < 0)
         Refuse("IVSYFL8KT", "the web's rising edge V(42) = " + Num(r.V(42)) + " degrees from V(39) = " + Num(r.V(39)) +
-                                " must cross the upper lug's end of radius V(18) = " + Num(R) +
+                                " must cross the upper lug's end of radius V(18) = " + Num(R) + " or its side" +
                                 " on the lug circle V(43) = " + Num(2 * half));
 }
 

@@ -115,6 +115,13 @@ std::vector<Row> rows() {
             r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back(
         {.values = "IVSYFL8KT", .label = "smallhub", .changes = "V(19) = 95.5", .code = 21, .at = Point{0, -47.75}});
+    // The size 160's web edge rising from lower (52) or flatter (11 degrees), or towards a larger lug
+    // end (14), passes below the upper lug's half circle and meets its straight side (each refused
+    // before).
+    for (auto [label, changes] :
+         {std::pair{"lowweb", "V(39) = 52"}, {"flatweb", "V(42) = 11"}, {"lugend14", "V(18) = 14"}})
+        for (int code : {21, 41})
+            r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});
     // Square corners: the size 160 on a flange 100 wide, and the other sizes' chamfers' circle V(43)
     // of 180 past the corners of the flange 120.
