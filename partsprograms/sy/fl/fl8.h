@@ -13,9 +13,30 @@ namespace tivrend::sy {
 
 // Each side of the flange runs from a bulge (the circle S36) out to a corner chamfer (on the circle
 // `chamfer`: S11 for the size 160, S43 for the others) or, where that circle passes the corner, to
-// the square corner: the bulge meets the side nearer its middle. The front view's shape, which is
-// the flange's: refused in every view before anything is drawn.
+// the square corner. The chamfers must leave each side some length: the front view's shape, which
+// is the flange's, refused in every view before anything is drawn.
 void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36);
+
+// The flange's outline: bulges meeting the sides short of the chamfers; bulges within the sides
+// (S36 <= S12: the square with its chamfers alone); or a circle S36 that passes the chamfers and
+// holds the whole square (the flange round).
+enum class Fl8Flange { Bulged, Plain, Round };
+Fl8Flange fl8FlangeShape(double chamfer, double S12, double S36);
+// Where a chamfer meets the side S12/2 across it (S12/2 where the chamfers' circle passes the corner).
+double fl8ChamferStart(double chamfer, double S12);
+
+// Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
+// counter-clockwise from the angle `from` through 180 degrees (degrees from +x).
+bool fl8SegmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R, double from);
+// How far towards -x the size 160's web edge rising from (0, S39) at S42 degrees, passing below the
+// upper lug's half circle, meets that lug's straight side (from the half circle's start down to the
+// roots' circle S36) before the half circle of radius S18; -1 where it does not. The lug's centre
+// lies on the circle `lugCircle` at S34 + 90 degrees.
+double fl8RisingEdgeOnLugSide(double S36, double S39, double S42, double lugCircle, double S34, double S18);
+// How far towards -x the size 160's web edge rising from (0, S39) at S42 degrees is drawn: to the
+// hub's edge S19/2, or, where the upper lug's end circle (radius S18 about (cx, cy)) lies beyond it,
+// on to the middle of its chord through that circle, so that it meets the circle once.
+double fl8RisingEdgeReach(double S19, double S39, double S42, double cx, double cy, double S18);
 
 // Front view (2): S11 = 160 exactly (the lug circle S43 = 140 read as 165, and written back), and
 // every other size.
@@ -26,20 +47,21 @@ void IVSYFL8KT_VIEW2_B(int32_t* O, int32_t* W, int32_t* F, double* S12, double* 
                        double* S18, double* S19, double* S20, double* S25, double* S43, double* S32, double* S34,
                        double* S36, double* S38, double* S39, double* S42, double* VV);
 // Side views: top (3, the axis down the sheet), left (4), right (5, the axis to the left) and
-// bottom (6, the axis up the sheet).
+// bottom (6, the axis up the sheet); `chamfer` the corner chamfers' circle, as in the front view.
 void IVSYFL8KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S28, double* S29,
                      double* S30, double* S32, double* S34, double* S36, double* S39, double* S41, double* S42,
-                     double* VV);
+                     double* VV, double chamfer);
 void IVSYFL8KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S30, double* S32,
-                     double* S34, double* S36, double* S39, double* S42);
+                     double* S34, double* S36, double* S39, double* S42, double chamfer);
 void IVSYFL8KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S15, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S28,
-                     double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV);
+                     double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV,
+                     double chamfer);
 void IVSYFL8KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S17, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S30,
-                     double* S32, double* S34, double* S36);
+                     double* S32, double* S34, double* S36, double chamfer);
 // Rear view (7): hub, bore (and the circle S36 when S25 = 165 exactly), then the threaded holes
 // and the plain holes in front.
 void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S14, double* S19, double* S20,

@@ -53,6 +53,27 @@ struct Fl8Front {
         cross(O, 0.55 * S19);
     }
 
+    // The ends of the lug at S34 on the roots' circle S36: the half circle about P6 runs from P9 to
+    // P8, each joined by a line to its foot on the circle; an end that lies inside the circle is cut
+    // where the half circle leaves it (at S34 -+ phi about P6), the lug standing out of the circle
+    // as a cap.
+    struct LugEnds {
+        int32_t start, end;          // the half circle's ends
+        int32_t startFoot, endFoot;  // where the lug's sides reach the circle (unused where cut)
+        bool startCut = false, endCut = false;
+    };
+    LugEnds lugEnds(double r, int32_t P6, int32_t P8, int32_t P9, int32_t N8, int32_t N9) const {
+        const double a = S34 * kRad, rho = S36 / 2, d = std::sqrt(S18 * S18 * 0.5);
+        const auto inside = [&](double dx, double dy) {
+            return std::hypot(r * std::cos(a) + dx, r * std::sin(a) + dy) < rho;
+        };
+        LugEnds e{P9, P8, N9, N8, inside(d, -d), inside(-d, d)};
+        if (!e.startCut && !e.endCut) return e;
+        const double phi = std::acos(std::clamp((rho * rho - r * r - S18 * S18) / (2 * r * S18), -1.0, 1.0));
+        if (e.startCut) e.start = at(P6, S18 * std::cos(a - phi), S18 * std::sin(a - phi));
+        if (e.endCut) e.end = at(P6, S18 * std::cos(a + phi), S18 * std::sin(a + phi));
+        return e;
+    }
     void lugPlate() const {
         const double r = lugs / 2, d = std::sqrt(S18 * S18 * 0.5), a = S34 * kRad;
         const int32_t V0 = normalAt(O);
@@ -61,14 +82,14 @@ struct Fl8Front {
         const int32_t C1 = circle(S36 / 2, V0), N8 = foot(P8, C1), N9 = foot(P9, C1);
         std::vector<int32_t> groups;
         if (own) {
-            groups = joinedLugs(P6, P7, P8, P9, N8, N9);
+            groups = joinedLugs(P6, P7, P8, P9, lugEnds(r, P6, P8, P9, N8, N9));
         } else {
             const int32_t F1 = at(O, S17 / 2, 10), F2 = at(O, S17, 10), F3 = at(O, S17, 10 - S15),
                           F4 = at(O, 0, 10 - S15);
             const double t = std::tan(S42 * kRad);
             const int32_t U1 = at(O, 10, S39), U2 = at(O, -2 * S32, S39 + 2 * S32 * t);
             const int32_t U3 = at(U2, -2 * S32 * t, -S39), U4 = at(O, S36 / 4, S12 / 2);
-            const int32_t G1 = lug(V1, P8, P9, N8, N9);
+            const int32_t G1 = lug(V1, lugEnds(r, P6, P8, P9, N8, N9));
             groups = {G1, turned(G1, O, 180), turned(G1, O, -90), turned(G1, O, 90)};
             const int32_t G2 = draw2d::openGroup();
             draw2d::closedLines({F1, F2, F3, F4});
@@ -87,48 +108,63 @@ struct Fl8Front {
         for (int i = 0; i < 3; ++i) cross(p = turned(p, O, 90), 1.2 * S18);
         TurnSystem(-S34, 0, 0);
     }
-    // The lug at S34: its half circle about P6 from P9 to P8 and its chord on the circle S36.
-    int32_t lug(int32_t V1, int32_t P8, int32_t P9, int32_t N8, int32_t N9) const {
+    // The lug at S34: its half circle about P6 from P9 to P8 and its chord on the circle S36 (a cap
+    // where the circle passes an end).
+    int32_t lug(int32_t V1, const LugEnds& e) const {
         const int32_t G1 = draw2d::openGroup();
-        draw2d::line(N8, P8);
-        arc(S18, P9, P8, V1);
-        draw2d::line(P9, N9);
-        draw2d::line(N9, N8);
+        if (!e.endCut) draw2d::line(e.endFoot, e.end);
+        arc(S18, e.start, e.end, V1);
+        if (!e.startCut) draw2d::line(e.start, e.startFoot);
+        draw2d::line(e.startCut ? e.start : e.startFoot, e.endCut ? e.end : e.endFoot);
         closeGroup(G1);
         return G1;
     }
     // The lug at S34, the opposite one, the lug turned by -90 with the foot (their meeting rounded
     // by 5) and the lug turned by +90 with the web between the edges rising at S42 and falling at S35.
-    std::vector<int32_t> joinedLugs(int32_t P6, int32_t P7, int32_t P8, int32_t P9, int32_t N8, int32_t N9) const {
+    std::vector<int32_t> joinedLugs(int32_t P6, int32_t P7, int32_t P8, int32_t P9, const LugEnds& e) const {
+        const double r = lugs / 2;
         const int32_t V1 = vector(P6, P7);
         const int32_t P10 = at(O, S17, 10), P11 = at(O, S17 / 2, 10), P12 = at(O, S17, 10 - S15),
                       P13 = at(O, 0, 10 - S15);
         const int32_t L1 = draw2d::line(P12, P13);
-        const int32_t N9m = turned(N9, O, -90), P8m = turned(P8, O, -90), P9m = turned(P9, O, -90);
+        const int32_t N9m = turned(e.startFoot, O, -90), P8m = turned(P8, O, -90), P9m = turned(P9, O, -90);
         const int32_t Vm = vector(turned(P6, O, -90), turned(P7, O, -90));
         const int32_t X1 = draw2d::crossing(arc(S18, P9m, P8m, Vm), L1);
         const int32_t Vp = vector(turned(P6, O, 90), turned(P7, O, 90));
-        const int32_t N8p = turned(N8, O, 90), P8p = turned(P8, O, 90), P9p = turned(P9, O, 90);
+        const int32_t N8p = turned(e.endFoot, O, 90), P8p = turned(P8, O, 90), P9p = turned(P9, O, 90);
         const double tr = std::tan(S42 * kRad), tf = std::tan(S35 * kRad);
-        const int32_t P14 = at(O, 0, S39), P15 = at(O, -S19 / 2, S39 + tr * S19 / 2);
-        const int32_t X2 = draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
+        const double reach =
+            fl8RisingEdgeReach(S19, S39, S42, -r * std::sin(S34 * kRad), r * std::cos(S34 * kRad), S18);
+        const int32_t P14 = at(O, 0, S39), P15 = at(O, -reach, S39 + tr * reach);
+        // An edge passing below the half circle meets the lug's straight side instead.
+        const double cx = -r * std::sin(S34 * kRad), cy = r * std::cos(S34 * kRad);
+        const double side = fl8SegmentMeetsHalfCircle(0, S39, -reach, S39 + tr * reach, cx, cy, S18, 45)
+                                ? -1
+                                : fl8RisingEdgeOnLugSide(S36, S39, S42, lugs, S34, S18);
+        const bool onSide = side > 0;
+        const int32_t X2 = onSide ? draw2d::crossing(draw2d::line(P14, at(O, -side - S18, S39 + tr * (side + S18))),
+                                                     draw2d::line(P9p, turned(e.startFoot, O, 90)))
+                                  : draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
         const int32_t P16 = at(O, S20 / 2, S39 - tf * S20 / 2);
-        const int32_t G1 = lug(V1, P8, P9, N8, N9);
+        // The cut ends of the lugs joined to the foot and the web, made before the groups.
+        const int32_t S9m = e.startCut ? turned(e.start, O, -90) : P9m, S8p = e.endCut ? turned(e.end, O, 90) : P8p;
+        const int32_t G1 = lug(V1, e);
         const int32_t G1r = turned(G1, O, 180);
         const int32_t G2 = draw2d::openGroup();
         draw2d::line(P11, P10);
         draw2d::line(P10, P12);
-        const int32_t E7 = arc(S18, P9m, X1, Vm);
-        draw2d::line(P9m, N9m);
+        const int32_t E7 = arc(S18, S9m, X1, Vm);
+        if (!e.startCut) draw2d::line(P9m, N9m);
         const int32_t E9 = draw2d::line(X1, P12);
         draw2d::fillet(E7, E9, 5);
-        draw2d::line(N9m, P11);
+        draw2d::line(e.startCut ? S9m : N9m, P11);
         closeGroup(G2);
         const int32_t G3 = draw2d::openGroup();
         draw2d::line(P14, X2);
-        arc(S18, X2, P8p, Vp);
-        draw2d::line(P8p, N8p);
-        draw2d::line(N8p, P16);
+        if (onSide) draw2d::line(X2, P9p);
+        arc(S18, onSide ? P9p : X2, S8p, Vp);
+        if (!e.endCut) draw2d::line(P8p, N8p);
+        draw2d::line(e.endCut ? S8p : N8p, P16);
         draw2d::line(P16, P14);
         closeGroup(G3);
         return {G1, G1r, G2, G3};
@@ -139,27 +175,47 @@ struct Fl8Front {
     // corner (S12/2 both ways): a hub S19 narrower than the bulges or a chamfer nearer the centre
     // than a quarter of its circle's diameter still meets the sides.
     // A chamfers' circle that passes the flange's corner (2k >= S12) cuts nothing: the corner stays
-    // square, the sides meeting there.
+    // square, the sides meeting there. Bulges within the sides leave the chamfered square alone; a
+    // circle S36 past the chamfers holds the square: the flange is round.
     void flange(double c) const {
         const double k = std::sqrt(chamfer * chamfer * 0.125), q = std::max(chamfer / 4, S12 / 2);
         const bool square = 2 * k >= S12;
+        const Fl8Flange shape = fl8FlangeShape(chamfer, S12, S36);
         const int32_t V0 = normalAt(O);
         const int32_t L5 = draw2d::line(at(O, 0, S12 / 2), at(O, std::max(S19, S12) / 2, S12 / 2));
         const int32_t L6 = draw2d::line(at(O, S12 / 2, 0), at(O, S12 / 2, S12 / 2));
         int32_t X3 = at(O, S12 / 2, S12 / 2), X5 = X3;
-        if (!square) {
+        if (!square && shape != Fl8Flange::Round) {
             const int32_t K1 = at(O, k, k), L3 = draw2d::line(K1, at(K1, -q, q)), L4 = draw2d::line(K1, at(K1, q, -q));
             X3 = draw2d::crossing(L3, L5);
             X5 = draw2d::crossing(L4, L6);
         }
-        const int32_t C2 = circle(S36 / 2, V0), X4 = draw2d::crossing(C2, L5), X6 = draw2d::crossing(C2, L6);
+        int32_t X4 = 0, X6 = 0;
+        if (shape == Fl8Flange::Bulged) {
+            const int32_t C2 = circle(S36 / 2, V0);
+            X4 = draw2d::crossing(C2, L5);
+            X6 = draw2d::crossing(C2, L6);
+        }
         const int32_t B1 = at(O, 0, S36 / 2), B2 = at(O, S36 / 2, 0), H1 = at(O, c, c);
+        const int32_t T1 = shape == Fl8Flange::Plain ? at(O, 0, S12 / 2) : 0,
+                      T3 = shape == Fl8Flange::Plain ? at(O, S12 / 2, 0) : 0;
         const int32_t G4 = draw2d::openGroup();
-        arc(S36 / 2, X4, B1, V0);
-        draw2d::line(X4, X3);
-        if (!square) draw2d::line(X3, X5);
-        arc(S36 / 2, B2, X6, V0);
-        draw2d::line(X5, X6);
+        switch (shape) {
+        case Fl8Flange::Bulged: {
+            arc(S36 / 2, X4, B1, V0);
+            draw2d::line(X4, X3);
+            if (!square) draw2d::line(X3, X5);
+            arc(S36 / 2, B2, X6, V0);
+            draw2d::line(X5, X6);
+            break;
+        }
+        case Fl8Flange::Plain:
+            draw2d::line(T1, X3);
+            if (!square) draw2d::line(X3, X5);
+            draw2d::line(X5, T3);
+            break;
+        case Fl8Flange::Round: arc(S36 / 2, B2, B1, V0); break;
+        }
         closeGroup(G4);
         std::vector<int32_t> ids = fourOf(G4, O, 90);
         TurnSystem(S38, 0, 0);
@@ -223,20 +279,65 @@ void IVSYFL8KT_VIEW7(int32_t* O, int32_t* W, int32_t* F, double* S13, double* S1
     FlRearView(v, VV);
 }
 
-void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36) {
-    const char* routine = own ? "IVSYFL8KT_VIEW2" : "IVSYFL8KT_VIEW2_B";
-    const std::string circle = std::string("the chamfers' circle V(") + (own ? "11" : "43") + ") = " + Num(chamfer);
-    const double side = S12 / 2, corner = chamfer * std::sqrt(0.5) - side;
-    const double bulge = std::sqrt(S36 * S36 / 4 - side * side);
-    if (corner < side) {
-        if (!(bulge < corner))
-            Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must meet the flange's sides V(12) = " +
-                                Num(S12) + " nearer their middle than " + circle);
-    } else if (!(bulge < side)) {
-        // The chamfers cut nothing: the bulges meet the sides short of the square corners.
-        Refuse(routine, "the lug roots' circle V(36) = " + Num(S36) + " must be below 1.4142 V(12) = " +
-                            Num(std::sqrt(2.0) * S12) + ", where it meets the flange's sides short of its corners");
+bool fl8SegmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R,
+                               double from) {
+    const double dx = x2 - x1, dy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
+    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
+    const double disc = b * b - 4 * a * c;
+    if (a == 0 || disc < 0) return false;
+    for (double sign : {-1.0, 1.0}) {
+        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+        if (t < -1e-9 || t > 1 + 1e-9) continue;
+        const double angle = std::atan2(fy + t * dy, fx + t * dx) / fldraw::kRad;
+        if (std::fabs(std::remainder(angle - from - 90, 360.0)) <= 90 + 1e-6) return true;
     }
+    return false;
+}
+
+double fl8RisingEdgeOnLugSide(double S36, double S39, double S42, double lugCircle, double S34, double S18) {
+    const double a = S34 * kRad, d = std::sqrt(S18 * S18 * 0.5), rho = S36 / 2, t = std::tan(S42 * kRad);
+    const double cx = -lugCircle / 2 * std::sin(a), cy = lugCircle / 2 * std::cos(a);
+    const double px = cx + d, py = cy + d, len = std::hypot(px, py);
+    if (len < rho) return -1;  // the side is cut off by the roots' circle
+    const double qx = rho * px / len, qy = rho * py / len, dx = qx - px, dy = qy - py;
+    const double den = dy + t * dx;
+    if (den == 0) return -1;
+    const double u = (S39 - t * px - py) / den, s = -px - u * dx;
+    if (u < 0 || u > 1 || s <= 0) return -1;
+    // The side must come before the half circle along the edge.
+    const double ey = S39 - cy, q = 1 + t * t, mid = -(cx + t * ey) / q;
+    const double disc = mid * mid - (cx * cx + ey * ey - S18 * S18) / q;
+    if (disc > 0)
+        for (double root : {mid - std::sqrt(disc), mid + std::sqrt(disc)}) {
+            const double angle = std::atan2(S39 + t * root - cy, -root - cx) / kRad;
+            if (root > 0 && root < s && std::fabs(std::remainder(angle - 135, 360.0)) <= 90) return -1;
+        }
+    return s;
+}
+
+double fl8RisingEdgeReach(double S19, double S39, double S42, double cx, double cy, double S18) {
+    const double t = std::tan(S42 * kRad), dy = S39 - cy, a = 1 + t * t;
+    const double mid = -(cx + t * dy) / a, disc = mid * mid - (cx * cx + dy * dy - S18 * S18) / a;
+    if (disc <= 0 || mid - std::sqrt(disc) <= S19 / 2) return S19 / 2;
+    return mid;
+}
+
+double fl8ChamferStart(double chamfer, double S12) { return std::min(chamfer * std::sqrt(0.5) - S12 / 2, S12 / 2); }
+
+Fl8Flange fl8FlangeShape(double chamfer, double S12, double S36) {
+    const double side = S12 / 2, rho = S36 / 2;
+    if (rho <= side) return Fl8Flange::Plain;
+    const double start = fl8ChamferStart(chamfer, S12);
+    if (start <= 0) return Fl8Flange::Round;  // the chamfers' square lies within the sides
+    return std::hypot(start, side) < rho ? Fl8Flange::Round : Fl8Flange::Bulged;
+}
+
+void refuseFl8FlangeSides(bool own, double chamfer, double S12, double S36) {
+    if (fl8ChamferStart(chamfer, S12) > 0 || fl8FlangeShape(chamfer, S12, S36) == Fl8Flange::Round) return;
+    Refuse(own ? "IVSYFL8KT_VIEW2" : "IVSYFL8KT_VIEW2_B",
+           std::string("the chamfers' circle V(") + (own ? "11" : "43") + ") = " + Num(chamfer) +
+               " must be above 0.7071 V(12) = " + Num(std::sqrt(0.5) * S12) +
+               ", where its chamfers leave the flange's sides some length");
 }
 
 }  // namespace tivrend::sy

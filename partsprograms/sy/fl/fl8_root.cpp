@@ -17,9 +17,8 @@ namespace tivrend::sy {
 namespace {
 
 // What the values keep for the views to close: in every view the lug roots' circle between the
-// flange's width and the lug circle, the web's rising edge starting inside the lug roots and the
-// first lug between 0 and 90 degrees (the front view's shape, which is the flange's), and in the
-// views that draw them the pieces of some size.
+// flange's width and the lug circle's outer reach and the first lug between 0 and 90 degrees (the front view's shape,
+// which is the flange's), and in the views that draw them the pieces of some size.
 const ValueRule kFl8Rules[] = {
     {12, "the flange's width", '>', "0.001", InViews({2})},
     {14, "the flange holes", '>', "0", InViews({2, 7})},
@@ -36,47 +35,33 @@ const ValueRule kFl8Rules[] = {
     {34, "the first lug's angle", '>', "0.001", InViews({2})},
     // The flange's shape, in every view (a size the front view cannot draw is no flange).
     {34, "the first lug's angle", '<', "90"},
-    {36, "the lug roots' circle", '>', "V(12)"},
-    {36, "the lug roots' circle", '<', "V(43)"},
+    // The lugs stand out of their roots' circle (as caps where it passes their ends).
+    {36, "the lug roots' circle", '>', "0.001", InViews({2})},
+    {36, "the lug roots' circle", '<', "V(43) + 2 V(18)"},
     {39, "the web's rising edge's start", '>', "0.001", InViews({2})},
-    {39, "the web's rising edge's start", '<', "V(36)/2"},
     {42, "the web's rising edge", '>', "0.001", InViews({2})},
-    {43, "the lug circle", '>', "V(36)"},
+    {43, "the lug circle", '>', "0.001", InViews({2})},
 };
-
-// Whether the segment from (x1, y1) to (x2, y2) meets the arc of radius R about (cx, cy) that runs
-// counter-clockwise from the angle `from` through 180 degrees (degrees from +x).
-bool segmentMeetsHalfCircle(double x1, double y1, double x2, double y2, double cx, double cy, double R, double from) {
-    const double dx = x2 - x1, dy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
-    const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - R * R;
-    const double disc = b * b - 4 * a * c;
-    if (a == 0 || disc < 0) return false;
-    for (double sign : {-1.0, 1.0}) {
-        const double t = (-b + sign * std::sqrt(disc)) / (2 * a);
-        if (t < -1e-9 || t > 1 + 1e-9) continue;
-        const double angle = std::atan2(fy + t * dy, fx + t * dx) / fldraw::kRad;
-        if (std::fabs(std::remainder(angle - from - 90, 360.0)) <= 90 + 1e-6) return true;
-    }
-    return false;
-}
 
 // The size 160's front view joins the lug below to the foot and the lug above to the web: the
 // foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
-// towards -x at V(42) degrees, over V(19)/2) must each cross their lug's outer half circle of
-// radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90
-// degrees: the flange's shape, checked in every view.
+// towards -x at V(42) degrees, past the hub where the lug lies beyond it) must each cross their lug's outer half circle
+// of radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90 degrees: the
+// flange's shape, checked in every view.
 void checkFl8JoinedLugs(const Request& r) {
     const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
     const double y0 = 10 - r.V(15);
-    if (!segmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
+    if (!fl8SegmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
         Refuse("IVSYFL8KT", "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " +
                                 Num(r.V(17)) + " must cross the lower lug's end of radius V(18) = " + Num(R) +
                                 " on the lug circle V(43) = " + Num(2 * half));
-    const double x2 = -r.V(19) / 2, y2 = r.V(39) + std::tan(r.V(42) * fldraw::kRad) * r.V(19) / 2;
-    if (!segmentMeetsHalfCircle(0, r.V(39), x2, y2, -half * std::sin(a), half * std::cos(a), R, 45))
+    const double cx = -half * std::sin(a), cy = half * std::cos(a);
+    const double x2 = -fl8RisingEdgeReach(r.V(19), r.V(39), r.V(42), cx, cy, R);
+    const double y2 = r.V(39) - std::tan(r.V(42) * fldraw::kRad) * x2;
+    if (!fl8SegmentMeetsHalfCircle(0, r.V(39), x2, y2, cx, cy, R, 45) &&
+        fl8RisingEdgeOnLugSide(r.V(36), r.V(39), r.V(42), 2 * half, r.V(34), R) < 0)
         Refuse("IVSYFL8KT", "the web's rising edge V(42) = " + Num(r.V(42)) + " degrees from V(39) = " + Num(r.V(39)) +
-                                " over V(19)/2 = " + Num(r.V(19) / 2) +
-                                " must cross the upper lug's end of radius V(18) = " + Num(R) +
+                                " must cross the upper lug's end of radius V(18) = " + Num(R) + " or its side" +
                                 " on the lug circle V(43) = " + Num(2 * half));
 }
 
@@ -84,7 +69,8 @@ bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
     if (r.V(11) == 160.0) checkFl8JoinedLugs(r);
     const bool own = r.V(11) == 160.0;
-    if (r.view >= 2) refuseFl8FlangeSides(own, own ? r.V(11) : r.V(43), r.V(12), r.V(36));
+    const double chamfer = own ? r.V(11) : r.V(43);
+    if (r.view >= 2) refuseFl8FlangeSides(own, chamfer, r.V(12), r.V(36));
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;
@@ -100,19 +86,19 @@ bool fl8HandOver(const Request& r) {
         return true;
     case 3:
         IVSYFL8KT_VIEW3(&O, &W, &F, S(12), S(13), S(18), S(19), S(20), S(21), S(22), S(23), S(43), S(28), S(29), S(30),
-                        S(32), S(34), S(36), S(39), S(41), S(42), VV);
+                        S(32), S(34), S(36), S(39), S(41), S(42), VV, chamfer);
         return true;
     case 4:
         IVSYFL8KT_VIEW4(&O, &W, &F, S(12), S(13), S(18), S(19), S(20), S(21), S(22), S(23), S(43), S(30), S(32), S(34),
-                        S(36), S(39), S(42));
+                        S(36), S(39), S(42), chamfer);
         return true;
     case 5:
         IVSYFL8KT_VIEW5(&O, &W, &F, S(12), S(13), S(15), S(18), S(19), S(20), S(21), S(22), S(23), S(43), S(28), S(29),
-                        S(30), S(32), S(39), S(34), S(36), VV);
+                        S(30), S(32), S(39), S(34), S(36), VV, chamfer);
         return true;
     case 6:
         IVSYFL8KT_VIEW6(&O, &W, &F, S(12), S(13), S(17), S(18), S(19), S(20), S(21), S(22), S(23), S(43), S(30), S(32),
-                        S(34), S(36));
+                        S(34), S(36), chamfer);
         return true;
     case 7: IVSYFL8KT_VIEW7(&O, &W, &F, S(13), S(14), S(19), S(20), S(25), S(26), S(34), S(36), S(38), VV); return true;
     default: return false;

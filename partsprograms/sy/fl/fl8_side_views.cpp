@@ -28,6 +28,7 @@ struct Fl8Side {
     double S12, S13, S15, S17, S18, S19, S20, S21, S22, S23, S43, S28, S29, S30, S32, S34, S36, S39, S41, S42;
     double* VV;
     int view;
+    double chamfer;
 
     double turn() const { return view == 3 ? -90.0 : view == 5 ? 180.0 : view == 6 ? 90.0 : 0.0; }
     double a() const { return std::cos(S34 * kRad) * S43 / 2; }
@@ -70,20 +71,25 @@ struct Fl8Side {
     }
 
     // The flange's outline from -S36/2 to S36/2 (a polygon and its mirror about the axis), and its
-    // edges at S12/2, S12 - S36/2 and S36/4 on both sides.
+    // edges at S12/2, S12 - S36/2 and S36/4 on both sides. Bulges within the sides leave the
+    // outline at S12/2 and the one edge where the chamfers start; a round flange has no edge.
     void flange() const {
-        const int32_t P1 = P(S30, 0), P2 = P(S30, S36 / 2), P3 = P(S23, S36 / 2), P4 = P(S23, 0);
-        const int32_t P5 = P(S30, S12 / 2), P6 = P(S23, S12 / 2), P7 = P(S30, S12 - S36 / 2),
-                      P8 = P(S23, S12 - S36 / 2), P9 = P(S30, S36 / 4), P10 = P(S23, S36 / 4);
+        const Fl8Flange shape = fl8FlangeShape(chamfer, S12, S36);
+        const double top = shape == Fl8Flange::Plain ? S12 / 2 : S36 / 2;
+        const int32_t P1 = P(S30, 0), P2 = P(S30, top), P3 = P(S23, top), P4 = P(S23, 0);
+        std::vector<double> edges;
+        if (shape == Fl8Flange::Bulged) edges = {S12 / 2, S12 - S36 / 2, S36 / 4};
+        if (shape == Fl8Flange::Plain && fl8ChamferStart(chamfer, S12) < S12 / 2)
+            edges = {fl8ChamferStart(chamfer, S12)};
+        std::vector<std::pair<int32_t, int32_t>> ends;
+        for (double y : edges) ends.push_back({P(S30, y), P(S23, y)});
         const int32_t A = draw2d::line(O, P1);
         const int32_t G1 = draw2d::openGroup();
         mirror(polygon({P1, P2, P3, P4}), A);
         closeGroup(G1);
         silhouette(G1);
         const int32_t G2 = draw2d::openGroup();
-        draw2d::line(P5, P6);
-        draw2d::line(P7, P8);
-        draw2d::line(P9, P10);
+        for (auto [from, to] : ends) draw2d::line(from, to);
         closeGroup(G2);
         const int32_t G2m = mirror(G2, A);
         fixAll({G1, G2, G2m});
@@ -145,33 +151,34 @@ struct Fl8Side {
 void IVSYFL8KT_VIEW3(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S28, double* S29,
                      double* S30, double* S32, double* S34, double* S36, double* S39, double* S41, double* S42,
-                     double* VV) {
+                     double* VV, double chamfer) {
     Fl8Side{*O,   *W,   *F,   *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21, *S22, *S23,
-            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, *S41, *S42, VV,   3}
+            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, *S41, *S42, VV,   3,    chamfer}
         .draw();
 }
 
 void IVSYFL8KT_VIEW4(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S18, double* S19,
                      double* S20, double* S21, double* S22, double* S23, double* S43, double* S30, double* S32,
-                     double* S34, double* S36, double* S39, double* S42) {
+                     double* S34, double* S36, double* S39, double* S42, double chamfer) {
     Fl8Side{*O,   *W, *F, *S12, *S13, 0,    0,    *S18, *S19, *S20, *S21,    *S22, *S23,
-            *S43, 0,  0,  *S30, *S32, *S34, *S36, *S39, 0,    *S42, nullptr, 4}
+            *S43, 0,  0,  *S30, *S32, *S34, *S36, *S39, 0,    *S42, nullptr, 4,    chamfer}
         .draw();
 }
 
 void IVSYFL8KT_VIEW5(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S15, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S28,
-                     double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV) {
+                     double* S29, double* S30, double* S32, double* S39, double* S34, double* S36, double* VV,
+                     double chamfer) {
     Fl8Side{*O,   *W,   *F,   *S12, *S13, *S15, 0,    *S18, *S19, *S20, *S21, *S22, *S23,
-            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, 0,    0,    VV,   5}
+            *S43, *S28, *S29, *S30, *S32, *S34, *S36, *S39, 0,    0,    VV,   5,    chamfer}
         .draw();
 }
 
 void IVSYFL8KT_VIEW6(int32_t* O, int32_t* W, int32_t* F, double* S12, double* S13, double* S17, double* S18,
                      double* S19, double* S20, double* S21, double* S22, double* S23, double* S43, double* S30,
-                     double* S32, double* S34, double* S36) {
+                     double* S32, double* S34, double* S36, double chamfer) {
     Fl8Side{*O,   *W, *F, *S12, *S13, 0,    *S17, *S18, *S19, *S20, *S21,    *S22, *S23,
-            *S43, 0,  0,  *S30, *S32, *S34, *S36, 0,    0,    0,    nullptr, 6}
+            *S43, 0,  0,  *S30, *S32, *S34, *S36, 0,    0,    0,    nullptr, 6,    chamfer}
         .draw();
 }
 

@@ -11,6 +11,14 @@ namespace tivrend::sy {
 
 // Front view (2): every size but V11 = 338 (counterbores and holes), and V11 = 338 exactly
 // (notches into the rim). Both draw the bosses on 165 when V13 is 140 exactly, and write it back.
+// The hub section: the hub circle V37 standing out of the flats V12 short of the chamfers (on the
+// circle V11); the flats and chamfers alone where the circle lies within the flats; or the circle
+// alone where it passes the chamfers' start and so holds the whole square.
+enum class Fl9Hub { Bulged, Plain, Round };
+Fl9Hub fl9HubShape(double V11, double V12, double V37);
+// Where a chamfer meets the flat V12/2 across it (V12/2 where the corners stay square).
+double fl9ChamferStart(double V11, double V12);
+
 void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V16, double* V17, double* V18, double* V19, double* V20, double* V25,
                      double* V27, double* V33, double* V34, double* V35, double* V36, double* V37, double* V39,
@@ -22,7 +30,7 @@ void IVSYFL9KT_VIEW2_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
                      double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
-                     double* T);
+                     double* T, double chamfer);
 void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V16,
                        double* V17, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,
                        double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
@@ -30,16 +38,16 @@ void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 // Left view (4), every size but 338: one level.
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
-                     double* V33, double* V34, double* V35, double* V36, double* V37);
+                     double* V33, double* V34, double* V35, double* V36, double* V37, double chamfer);
 // Right (5, under a half turn, the lug's hole one level in front) and bottom (6, under a quarter
 // turn) views, every size but 338.
 void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V15, double* V16,
                      double* V18, double* V19, double* V21, double* V22, double* V23, double* V25, double* V27,
                      double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
-                     double* V37, double* V40, double* T);
+                     double* V37, double* V40, double* T, double chamfer);
 void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
-                     double* V35, double* V37);
+                     double* V35, double* V37, double chamfer);
 // Right view (5) of the size 338, unturned; the lug's hole, then one level in front the bore's step.
 void IVSYFL9KT_VIEW5_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V15,
                        double* V16, double* V20, double* V19, double* V21, double* V22, double* V23, double* V27,

@@ -4,6 +4,7 @@
 // with the square V12 chamfered on the circle V11), the holes with centre lines turned by V39 (or,
 // for V11 = 338, four notches into the rim), the bore and the main cross. The pieces repeat by
 // quarter turns about R, each copy made from the one before. Rear: the FL8 flanges' rear view.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -90,33 +91,48 @@ struct Fl9Front {
     }
 
     // A quarter of the hub section in the first quadrant (hub circle, flat, chamfer, flat, hub
-    // circle) and three copies, their contour a silhouette; then the holes or the notches. An
-    // across-corner size V11 of sqrt(2) V12 or more cuts no chamfer: the flats meet at the corner.
+    // circle; the flats and chamfer alone where the hub circle lies within the flats) and three copies, their contour a
+    // silhouette; then the holes or the notches. An across-corner size V11 of sqrt(2) V12 or more cuts no chamfer: the
+    // flats meet at the corner.
     void hubAndHoles() const {
         const int32_t LY = draw2d::line(at(R, 0, V12 / 2), at(R, V19 / 2, V12 / 2));
         const int32_t LX = draw2d::line(at(R, V12 / 2, 0), at(R, V12 / 2, V12 / 2));
         const int32_t Z = normalAt(R), CH3 = circle(V37 / 2, Z);
         const bool chamfered = V11 < std::sqrt(2.0) * V12;
+        // A hub circle within the flats (V37 <= V12) leaves the chamfered square alone; one past the
+        // chamfers' start holds the square, the section round (never for the notches of 338).
+        const Fl9Hub shape = fl9HubShape(V11, V12, V37);
+        const bool plain = shape == Fl9Hub::Plain, round = shape == Fl9Hub::Round;
         int32_t X1 = at(R, V12 / 2, V12 / 2), X3 = X1;
-        if (chamfered) {
+        if (chamfered && !round) {
             const double k = std::sqrt(V11 * V11 / 8), q = V11 / 4;
             const int32_t K0 = at(R, k, k), K1 = at(R, k - q, k + q), K2 = at(R, k + q, k - q);
             X1 = draw2d::crossing(draw2d::line(K0, K1), LY);
             X3 = draw2d::crossing(draw2d::line(K0, K2), LX);
         }
-        const int32_t X2 = draw2d::crossing(CH3, LY), X4 = draw2d::crossing(CH3, LX);
-        const int32_t Y0 = at(R, 0, V37 / 2), Y1 = at(R, V37 / 2, 0);
+        const int32_t X2 = plain || round ? 0 : draw2d::crossing(CH3, LY),
+                      X4 = plain || round ? 0 : draw2d::crossing(CH3, LX);
+        const int32_t Y0 = plain ? at(R, 0, V12 / 2) : at(R, 0, V37 / 2),
+                      Y1 = plain ? at(R, V12 / 2, 0) : at(R, V37 / 2, 0);
         int32_t CO = 0, COr = 0;
         if (notches) {
             CO = circle(V19 / 2, Z);
             COr = circle(V19 / 2, normalAt(R, -1));
         }
         const int32_t G4 = draw2d::openGroup();
-        arc(V37 / 2, X2, Y0, Z);
-        draw2d::line(X2, X1);
-        if (chamfered) draw2d::line(X1, X3);
-        arc(V37 / 2, Y1, X4, Z);
-        draw2d::line(X3, X4);
+        if (round) {
+            arc(V37 / 2, Y1, Y0, Z);
+        } else if (plain) {
+            draw2d::line(Y0, X1);
+            if (chamfered) draw2d::line(X1, X3);
+            draw2d::line(X3, Y1);
+        } else {
+            arc(V37 / 2, X2, Y0, Z);
+            draw2d::line(X2, X1);
+            if (chamfered) draw2d::line(X1, X3);
+            arc(V37 / 2, Y1, X4, Z);
+            draw2d::line(X3, X4);
+        }
         closeGroup(G4);
         std::vector<int32_t> ids = fourOf(G4, R);
         const int32_t K = draw2d::contour(ids);
@@ -157,6 +173,16 @@ struct Fl9Front {
 };
 
 }  // namespace
+
+double fl9ChamferStart(double V11, double V12) { return std::min(V11 * std::sqrt(0.5) - V12 / 2, V12 / 2); }
+
+Fl9Hub fl9HubShape(double V11, double V12, double V37) {
+    const double half = V12 / 2, r = V37 / 2;
+    if (r <= half) return Fl9Hub::Plain;
+    const double start = fl9ChamferStart(V11, V12);
+    if (start <= 0) return Fl9Hub::Round;  // the chamfered square lies within the flats' half width
+    return std::hypot(start, half) < r ? Fl9Hub::Round : Fl9Hub::Bulged;
+}
 
 void IVSYFL9KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V13, double* V14,
                      double* V15, double* V16, double* V17, double* V18, double* V19, double* V20, double* V25,

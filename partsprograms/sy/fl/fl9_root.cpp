@@ -17,10 +17,18 @@ namespace {
 
 // The front view's hub section: the square V12 whose corners are cut by chamfer lines touching the
 // circle V11 at 45 degrees (none from sqrt(2) V12 on: the corners stay square), between flats that
-// the hub circle V37 meets short of the corners. Each chamfer must meet its flats beyond the hub
-// circle: the hub's shape, refused in every view before anything is drawn.
-void refuseHubChamfer(const Request& r, const char* routine) {
+// the hub circle V37 meets short of the corners, or the square alone, or the circle alone where
+// it holds the square. The size 338's notches run from the hub circle to the flats beside the
+// chamfers: there each chamfer must meet its flats beyond the hub circle. Every other size needs
+// chamfers that leave the flats some length. The hub's shape, refused in every view before
+// anything is drawn.
+void refuseHubChamfer(const Request& r, const char* routine, bool notches) {
     const double half = r.V(12) / 2, onFlat = std::sqrt(std::max(0.0, r.V(37) * r.V(37) / 4 - half * half));
+    if (!notches) {
+        if (fl9ChamferStart(r.V(11), r.V(12)) > 0 || fl9HubShape(r.V(11), r.V(12), r.V(37)) == Fl9Hub::Round) return;
+        Refuse(routine, "the hub's across-corner size V11 = " + Num(r.V(11)) + " must be above 0.7071 V12 = " +
+                            Num(std::sqrt(0.5) * r.V(12)) + ", where its chamfers leave the flats some length");
+    }
     if (!(onFlat < half))
         Refuse(routine, "the hub circle V37 = " + Num(r.V(37)) + " must be below 1.4142 V12 = " +
                             Num(std::sqrt(2.0) * r.V(12)) + ", where it meets the flats V12 short of their corners");
@@ -43,7 +51,7 @@ void refuseBossesInHub(const Request& r, const char* routine) {
 }
 
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
-// the pieces of some size; in every view the flats within the hub circle.
+// the pieces of some size.
 const ValueRule kFl9Rules[] = {
     {14, "the through holes", '>', "0", InViews({2, 7})},
     {18, "the counterbores", '>', "0", InViews({2})},
@@ -57,8 +65,6 @@ const ValueRule kFl9Rules[] = {
     {33, "the bosses' radius", '>', "0", InViews({2})},
     {37, "the hub circle", '>', "0", InViews({7})},
     {37, "the hub circle", '>', "0.001", InViews({2})},
-    // The hub's flats cut the hub circle: narrower than it, in every view.
-    {12, "the flats", '<', "V(37)"},
 };
 
 bool fl9HandOver(const Request& r) {
@@ -68,8 +74,12 @@ bool fl9HandOver(const Request& r) {
     double* T = r.viewValueAdded;
     auto V = [&c](int32_t n) { return c.v.at(n); };
     const bool second = r.V(11) == 338.0;
-    refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
+    refuseHubChamfer(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2", second);
     refuseBossesInHub(r, second ? "IVSYFL9KT_VIEW2_B" : "IVSYFL9KT_VIEW2");
+    // The size 338's notches run from the hub circle to the flats, which must cut it.
+    if (second && !(r.V(12) < r.V(37)))
+        Refuse("IVSYFL9KT_VIEW2_B", "the flats V(12) = " + Num(r.V(12)) + " must be below V(37) = " + Num(r.V(37)) +
+                                        ", where the notches of the size 338 run from the hub circle to the flats");
     switch (r.view) {
     case 2:
         if (second)
@@ -85,7 +95,7 @@ bool fl9HandOver(const Request& r) {
                               V(29), V(30), V(31), V(33), V(34), V(35), V(36), T);
         else
             IVSYFL9KT_VIEW3(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(29),
-                            V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
+                            V(30), V(31), V(33), V(34), V(35), V(36), V(37), T, r.V(11));
         return true;
     case 4:
         if (second)
@@ -93,7 +103,7 @@ bool fl9HandOver(const Request& r) {
                               V(31), V(33), V(34), V(35), V(36), V(37));
         else
             IVSYFL9KT_VIEW4(&R, &W, &F, V(12), V(13), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27), V(31),
-                            V(33), V(34), V(35), V(36), V(37));
+                            V(33), V(34), V(35), V(36), V(37), r.V(11));
         return true;
     case 5:
         if (second)
@@ -101,7 +111,7 @@ bool fl9HandOver(const Request& r) {
                               V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), T);
         else
             IVSYFL9KT_VIEW5(&R, &W, &F, V(12), V(13), V(15), V(16), V(18), V(19), V(21), V(22), V(23), V(25), V(27),
-                            V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T);
+                            V(29), V(30), V(31), V(33), V(34), V(35), V(36), V(37), V(40), T, r.V(11));
         return true;
     case 6:
         if (second)
@@ -109,7 +119,7 @@ bool fl9HandOver(const Request& r) {
                               V(33), V(34), V(35), V(36));
         else
             IVSYFL9KT_VIEW6(&R, &W, &F, V(12), V(13), V(17), V(18), V(19), V(21), V(22), V(23), V(25), V(31), V(33),
-                            V(35), V(37));
+                            V(35), V(37), r.V(11));
         return true;
     case 7: IVSYFL9KT_VIEW7(&R, &W, &F, V(13), V(14), V(19), V(20), V(25), V(26), V(35), V(37), V(39), T); return true;
     default: return false;

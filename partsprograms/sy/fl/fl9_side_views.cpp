@@ -58,17 +58,26 @@ struct Fl9Side {
         silhouette(G);
         return G;
     }
-    // The hub's outline (a polygon and its mirror about the axis) and its edges on both sides.
+    // The hub's outline (a polygon and its mirror about the axis) and its edges on both sides. A
+    // hub circle within the flats (V37 <= V12) leaves the chamfered square: its outline at the flats
+    // and one edge where the chamfers on the circle V11 start (none where its corners stay square);
+    // a round hub has no edge.
     void hub() const {
-        const int32_t H1 = P({V31, 0}), H2 = P({V31, V37 / 2}), H3 = P({V23, V37 / 2}), H4 = P({V23, 0});
+        const Fl9Hub shape = fl9HubShape(V11, V12, V37);
+        const bool plain = shape == Fl9Hub::Plain;
+        const double top = plain ? V12 / 2 : V37 / 2, start = fl9ChamferStart(V11, V12);
+        const int32_t H1 = P({V31, 0}), H2 = P({V31, top}), H3 = P({V23, top}), H4 = P({V23, 0});
         const int32_t A = draw2d::line(R, H1);
         const int32_t G1 = draw2d::openGroup();
         mirror(polygon({H1, H2, H3, H4}), A);
         closeGroup(G1);
         silhouette(G1);
-        const int32_t G2 = lines({{{V31, V12 / 2}, {V23, V12 / 2}},
-                                  {{V31, V12 - V37 / 2}, {V23, V12 - V37 / 2}},
-                                  {{V31, V37 / 4}, {V23, V37 / 4}}});
+        std::vector<std::pair<Fl9XY, Fl9XY>> edges{{{V31, V12 / 2}, {V23, V12 / 2}},
+                                                   {{V31, V12 - V37 / 2}, {V23, V12 - V37 / 2}},
+                                                   {{V31, V37 / 4}, {V23, V37 / 4}}};
+        if (shape != Fl9Hub::Bulged) edges.clear();
+        if (plain && start < V12 / 2) edges.push_back({{V31, start}, {V23, start}});
+        const int32_t G2 = lines(edges);
         fixAll({G1, G2, mirror(G2, A)});
     }
     // The plate with the stretch of bosses and lug from `top` to -yb, and the edges inside.
@@ -334,9 +343,9 @@ struct Fl9Side {
 void IVSYFL9KT_VIEW3(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V29,
                      double* V30, double* V31, double* V33, double* V34, double* V35, double* V36, double* V37,
-                     double* T) {
-    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-            *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+                     double* T, double chamfer) {
+    Fl9Side{*R,   *W,   *F,   chamfer, *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27,    *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .top(T);
 }
 
@@ -352,17 +361,17 @@ void IVSYFL9KT_VIEW3_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 void IVSYFL9KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V15, double* V16,
                      double* V18, double* V19, double* V21, double* V22, double* V23, double* V25, double* V27,
                      double* V29, double* V30, double* V31, double* V33, double* V34, double* V35, double* V36,
-                     double* V37, double* V40, double* T) {
-    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-            *V22, *V23, *V25, *V27, *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
+                     double* V37, double* V40, double* T, double chamfer) {
+    Fl9Side{*R,   *W,   *F,   chamfer, *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27,    *V29, *V30, *V31, *V33, *V34, *V35, *V36, *V37}
         .rightOrBottom(true, *V15, 0, *V40, T);
 }
 
 void IVSYFL9KT_VIEW6(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V17, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V31, double* V33,
-                     double* V35, double* V37) {
-    Fl9Side{*R,   *W,   *F,   0, *V12, *V13, 0,    0,    *V18, *V19, 0, *V21,
-            *V22, *V23, *V25, 0, 0,    0,    *V31, *V33, 0,    *V35, 0, *V37}
+                     double* V35, double* V37, double chamfer) {
+    Fl9Side{*R,   *W,   *F,   chamfer, *V12, *V13, 0,    0,    *V18, *V19, 0, *V21,
+            *V22, *V23, *V25, 0,       0,    0,    *V31, *V33, 0,    *V35, 0, *V37}
         .rightOrBottom(false, 0, *V17, 0, nullptr);
 }
 
@@ -393,9 +402,9 @@ void IVSYFL9KT_VIEW6_B(int32_t* R, int32_t* W, int32_t* F, double* V11, double* 
 
 void IVSYFL9KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V13, double* V16, double* V18,
                      double* V19, double* V21, double* V22, double* V23, double* V25, double* V27, double* V31,
-                     double* V33, double* V34, double* V35, double* V36, double* V37) {
-    Fl9Side{*R,   *W,   *F,   0,    *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
-            *V22, *V23, *V25, *V27, 0,    0,    *V31, *V33, *V34, *V35, *V36, *V37}
+                     double* V33, double* V34, double* V35, double* V36, double* V37, double chamfer) {
+    Fl9Side{*R,   *W,   *F,   chamfer, *V12, *V13, *V16, 0,    *V18, *V19, 0,    *V21,
+            *V22, *V23, *V25, *V27,    0,    0,    *V31, *V33, *V34, *V35, *V36, *V37}
         .left();
 }
 

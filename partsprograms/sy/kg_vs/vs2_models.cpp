@@ -4,6 +4,7 @@
 // plain cylinders in their place.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "build3d.h"
@@ -39,7 +40,10 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const int32_t neck = polygonSurface({pt(hl, yn, li), pt(hl, ys, li), pt(hl, ys, bd), pt(hl, yk, bd),
                                          pt(hl, yk, -bd), pt(hl, ys, -bd), pt(hl, ys, -pi), pt(hl, yn, -pi)});
     const int32_t lug = polygonSurface({pt(hl, yl, li), pt(hl, yl, fw), pt(hl, ym, fw), pt(hl, ym, li)});
-    const int32_t pad = polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)});
+    // A pad of no width (the neck's lower zone out to its outer face) is none.
+    const bool withPad = pi < po;
+    const int32_t pad =
+        withPad ? polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)}) : 0;
     const int32_t rib = polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)});
     const double drop = vs2WebDrop(V, yt - yk);
     const int32_t web =
@@ -57,6 +61,13 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
                                                                              {"lug", {lug, ahead}},
                                                                              {"pad", {pad, ahead}}};
     for (const auto& [name, e] : extrusions) {
+        if (std::string_view(name) == "pad" && !withPad) {
+            build3d::optionalPiece("the pad",
+                                   "the neck's lower zone V(35) = " + Num(pi) +
+                                       " reaches its outer face V(16)/2 + V(44) = " + Num(po),
+                                   [] { return 0; });
+            continue;
+        }
         bodyStyle();
         m.body(name, extrude(e.first, D1, e.second));
     }

@@ -62,7 +62,7 @@ std::vector<Row> rows() {
     // naming the rule (the view failed in a 2D routine).
     for (auto [label, changes, fault] :
          {std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
-          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
+          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
           // The size 160 joins the lug below to the foot and the lug above to the web: the foot's
           // bottom edge and the web's rising edge must cross their lug's end (each failed in a 2D
           // intersection); the main set crosses both.
@@ -71,13 +71,12 @@ std::vector<Row> rows() {
            "end of radius V(18) = 12 on the lug circle V(43) = 165"},
           {"widelugends", "V(18) = 48", "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90"},
           {"steepweb", "V(42) = 60",
-           "the web's rising edge V(42) = 60 degrees from V(39) = 55 over V(19)/2 = 55 must cross the upper lug's end"},
-          // A flange narrower than the chamfers' circle over sqrt 2 keeps its corners square (the
-          // chamfer and the bulge met its sides beyond their construction: error 86 at 91.5, a
-          // broken outline at 100); the bulges must still meet its sides short of the corners.
-          {"narrowflange", "V(12) = 91.5",
-           "IVSYFL8KT_VIEW2: the lug roots' circle V(36) = 130 must be below 1.4142 V(12) = 129.401, where it meets "
-           "the flange's sides short of its corners"},
+           "the web's rising edge V(42) = 60 degrees from V(39) = 55 must cross the upper lug's end"},
+          // Chamfers on a circle less than 0.7071 times the flange's width leave its sides no
+          // length (square corners of bulges within the sides: the chamfers meet on the axes).
+          {"shortsides", "V(11) = 161\nV(43) = 80\nV(18) = 20\nV(36) = 110",
+           "IVSYFL8KT_VIEW2_B: the chamfers' circle V(43) = 80 must be above 0.7071 V(12) = 84.8528, where its "
+           "chamfers leave the flange's sides some length"},
           {"widelugcircle", "V(43) = 560",
            "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90 must cross the lower lug's "
            "end of radius V(18) = 12 on the lug circle V(43) = 560"}})
@@ -90,11 +89,9 @@ std::vector<Row> rows() {
     // The flange's shape is refused alike in the views that do not draw the lugs' ends (they drew a
     // size the front view refuses).
     for (auto [label, changes, code, fault] :
-         {std::tuple{"wideroots", "V(36) = 520", 31, "the lug roots' circle V(36) = 520 must be below V(43) = 140"},
-          {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"},
-          {"narrowflange", "V(12) = 91.5", 41,
-           "IVSYFL8KT_VIEW2: the lug roots' circle V(36) = 130 must be below 1.4142 V(12) = 129.401, where it meets "
-           "the flange's sides short of its corners"}})
+         {std::tuple{"wideroots", "V(36) = 520", 31,
+                     "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
+          {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,
@@ -102,6 +99,29 @@ std::vector<Row> rows() {
                      .status = parttest::kRefused,
                      .fault = std::string("IVSYFL8KT: ") + fault});
     r.push_back({.values = "IVSYFL8KT", .label = "web14", .changes = "V(42) = 14", .code = 21, .at = kBelow});
+    // Outlines past the main set's (each refused before): a flange narrower than the bulges'
+    // circle over sqrt 2, which holds its square (91.5: the flange round, its side views without
+    // edges); bulges within the flange's sides (the chamfered square alone, one edge in the side
+    // views where the chamfers start); lug roots past the ends of the lugs' half circles (each lug
+    // a cap above the circle, one side still straight at 25 degrees; the size 160's lugs joined to
+    // the foot and the web as caps too); the web starting above the bulges; a hub short of the
+    // upper lug, the web's rising edge drawn on to it.
+    for (auto [label, changes] : {std::pair{"narrowflange", "V(12) = 91.5"},
+                                  {"bulgesinside", "V(36) = 110"},
+                                  {"lugcaps", "V(11) = 161\nV(36) = 146\nV(34) = 25\nV(12) = 130"},
+                                  {"highweb", "V(11) = 161\nV(39) = 70"},
+                                  {"joinedlugcaps", "V(43) = 150\nV(36) = 160\nV(39) = 50"}})
+        for (int code : {21, 41})
+            r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
+    r.push_back(
+        {.values = "IVSYFL8KT", .label = "smallhub", .changes = "V(19) = 95.5", .code = 21, .at = Point{0, -47.75}});
+    // The size 160's web edge rising from lower (52) or flatter (11 degrees), or towards a larger lug
+    // end (14), passes below the upper lug's half circle and meets its straight side (each refused
+    // before).
+    for (auto [label, changes] :
+         {std::pair{"lowweb", "V(39) = 52"}, {"flatweb", "V(42) = 11"}, {"lugend14", "V(18) = 14"}})
+        for (int code : {21, 41})
+            r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});
     // Square corners: the size 160 on a flange 100 wide, and the other sizes' chamfers' circle V(43)
     // of 180 past the corners of the flange 120.

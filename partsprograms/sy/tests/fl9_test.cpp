@@ -63,7 +63,7 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL9KT", .code = 22, .status = kNotServed});
     // The hub's across-corner size V11 is no chamfer: its chamfers meet the flats beyond the hub
     // circle for V11 above 227.274; from 353.553 on they cut nothing and the corners stay square (354
-    // was refused in every view); below (0 among them) refused.
+    // was refused in every view); below, the hub circle holds the square (see below).
     for (const char* v : {"353", "354", "500"})
         r.push_back({.values = "IVSYFL9KT",
                      .label = std::string("corners") + v,
@@ -71,21 +71,22 @@ std::vector<Row> rows() {
                      .code = 21,
                      .at = kBelow,
                      .extents = kEnd});
-    // Flats of 143 lie inside the hub circle 260 up to their corners (error 86 in the 2D interface
-    // once the corners stayed square): the hub circle must meet them short of the corners.
-    r.push_back({.values = "IVSYFL9KT",
-                 .label = "narrowflats",
-                 .changes = "V(12) = 143",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub circle V37 = 260 must be below 1.4142 V12 = 202.233"});
-    r.push_back({.values = "IVSYFL9KT",
-                 .label = "corners0",
-                 .changes = "V(11) = 0",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub's across-corner size V11 = 0 must be above 227.274, "
-                          "where its chamfers meet the flats V12 = 250 beyond the hub circle V37 = 260"});
+    // Flats of 143 (the hub circle 260 past their corners, error 86 in the 2D interface once the
+    // corners stayed square) and an across-corner size of 225 or 0 (the chamfers start within the
+    // hub circle) leave the hub round, each refused before; chamfers that leave flats wider than the
+    // hub circle no length are refused in every view.
+    for (auto [label, changes] :
+         {std::pair{"narrowflats", "V(12) = 143"}, {"corners225", "V(11) = 225"}, {"corners0", "V(11) = 0"}})
+        for (int code : {21, 41})
+            r.push_back({.values = "IVSYFL9KT", .label = label, .changes = changes, .code = code, .at = kBelow});
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL9KT",
+                     .label = "shortflats",
+                     .changes = "V(12) = 268.5\nV(11) = 180",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the hub's across-corner size V11 = 180 must be above 0.7071 "
+                              "V12 = 189.858, where its chamfers leave the flats some length"});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
     // or left a piece out without naming a value).
     r.push_back({.values = "IVSYFL9KT",
@@ -94,15 +95,21 @@ std::vector<Row> rows() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL9KT: the hub circle V(37) = 0.001 must be above 0.001"});
-    // Flats wider than the hub circle meet it nowhere (error 3 in the 2D interface), refused in the
-    // side views too (they drew the hub the front view refuses); a little narrower still draws.
+    // Flats wider than the hub circle leave the chamfered square alone (refused before: the circle
+    // meets them nowhere, error 3 in the 2D interface), its side views' outline at the flats with
+    // one edge where the chamfers start; the size 338's notches, which run from the hub circle to
+    // the flats, still need the flats to cut it.
     for (int code : {21, 41})
-        r.push_back({.values = "IVSYFL9KT",
+        r.push_back(
+            {.values = "IVSYFL9KT", .label = "wideflats", .changes = "V(12) = 268.5", .code = code, .at = kBelow});
+    for (int code : {21, 41})
+        r.push_back({.values = "IVSYFL9KT-338",
                      .label = "wideflats",
                      .changes = "V(12) = 268.5",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL9KT: the flats V(12) = 268.5 must be below V(37) = 260"});
+                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2_B: the flats V(12) = 268.5 must be below V(37) = 260, where "
+                              "the notches of the size 338 run from the hub circle to the flats"});
     // Bosses on a circle 200 across stand within the hub circle 260 (error 5 in the 2D interface's
     // hidden lines, naming no value): refused naming the rule in every view.
     for (int code : {21, 41})

@@ -56,6 +56,9 @@ std::vector<Box> withCylinders() {
 }
 const Box kWhole{0, -90, -70, 200, 118, 70};
 
+const char* const kNoPad =
+    "left out the pad (the neck's lower zone V(35) = 55 reaches its outer face V(16)/2 + V(44) = 55)";
+
 // Kernel solids: the eight profile solids, the ring 2, the screws 4 each as socket heads, 1 each
 // as cylinders.
 const parttest::Table kTable(
@@ -91,6 +94,28 @@ const parttest::Table kTable(
             {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
             {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
             {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+            // The neck's lower zone out to the pad's outer face leaves the pad no width: left out of
+            // both models (it was "not built", naming no value); beyond it refused in every code.
+            {.values = "IVSYVS2KT",
+             .label = "nopad",
+             .changes = "V(35) = 55",
+             .code = 11,
+             .note = kNoPad,
+             .at = kBom,
+             .solids = 7 + 2 + 8},
+            {.values = "IVSYVS2KT",
+             .label = "nopad",
+             .changes = "V(35) = 55",
+             .code = 13,
+             .note = kNoPad,
+             .at = kBom,
+             .solids = 7 + 2 + 2},
+            {.values = "IVSYVS2KT",
+             .label = "widerneck",
+             .changes = "V(35) = 60",
+             .code = 31,
+             .status = kRefused,
+             .fault = "IVSYVS2KT: the neck's lower zone V(35) = 60 must be below V(16)/2 + V(44) + 0.001 = 55.001"},
             // The flange's edge 3 beyond the pad's outer face, less than a fillet radius: the outline
             // follows the corner's fillet into the pad.
             {.values = "IVSYVS2KT",
