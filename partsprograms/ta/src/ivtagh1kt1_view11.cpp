@@ -230,10 +230,9 @@ void RequireThinnestPieces(RootRequest& r) {
 // The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
 // V(62) above the axis, from -V(61) to V(63) - V(61) below it) has two holes of one diameter on its
 // row's y, the front one the given distance back from x = V(64) and the rear one the spacing
-// behind it. A hole of no diameter, a hole across a plate's edge, or two holes into each other
-// leave the plate no face: the four plates were left out without a word, their red sleeves hanging
-// in the air. The values by the housing's wiring: the rows' y, the spacing, the diameter and the
-// distance.
+// behind it. A hole of no diameter or two holes into each other leave the plate no face: the four
+// plates were left out without a word, their red sleeves hanging in the air. The values by the housing's wiring: the
+// rows' y, the spacing, the diameter and the distance.
 void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
                       int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
@@ -266,12 +265,18 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
         {-r.V(below), -r.V(61), r.V(63) - r.V(61), "-V(" + std::to_string(below) + ") = " + Num(-r.V(below)),
          "y = -V(61) = " + Num(-r.V(61)) + " to V(63) - V(61) = " + Num(r.V(63) - r.V(61))},
     };
+    // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
+    // notch, one clear beside it cuts nothing; one touching an edge would leave a sliver, one
+    // reaching across the plate would cut it in pieces.
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
-        if (!build3d::circleInside(plate, {front, row.y}, radius) ||
-            !build3d::circleInside(plate, {rear, row.y}, radius))
-            Refuse(routine, holes + " and y = " + row.where + " must lie inside their foot plates (x = 0 to V(64) = " +
-                                Num(length) + ", " + row.plates + ")");
+        for (double x : {front, rear})
+            if (HoleMeetsOutline(plate, {x, row.y}, radius) == HoleIn::Touching ||
+                HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
+                Refuse(routine, holes + " and y = " + row.where +
+                                    " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
+                                    row.plates + "), across an edge or clear of them, neither touching an edge " +
+                                    "within " + Num(kKernelTolerance) + " nor reaching across a plate");
     }
 }
 
