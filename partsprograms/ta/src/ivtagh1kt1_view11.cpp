@@ -56,11 +56,12 @@ void RequireShellAndBore(RootRequest& r) {
                             " lies before its start (x = 0): its top V(31) - V(17) = " + Num(y31) +
                             " must then lie beyond the step's height V(67) = " + Num(y67) +
                             " seen from the hub's top edge V(33)/2 = " + Num(hub));
-    // The cylinder and the shell run from the groove's end V(14) - V(80) to the housing's base.
+    // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
+    // from the housing's base, and the shell as long from the base.
     const double XC = r.V(80) - r.V(14) + r.V(64);
     if (!(XC > 0))
         Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
-                            " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                            " from the housing's base must lie before the main block's start V(64) = " + Num(r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
     // A bore inside the plate is a hole in its face, one across its edge cut out of it, one clear
     // beside it cuts nothing; a bore touching an edge (the hub's top V(33)/2 one of them) left a
