@@ -234,8 +234,8 @@ void RequireThinnestPieces(RootRequest& r) {
 // behind it. A hole of no diameter or two holes into each other leave the plate no face: the four
 // plates were left out without a word, their red sleeves hanging in the air. The values by the housing's wiring: the
 // rows' y, the spacing, the diameter and the distance.
-void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
-                      int32_t distance) {
+std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
+                             int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
     RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
@@ -269,16 +269,22 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
     // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
     // notch, one clear beside it cuts nothing; one touching an edge would leave a sliver, one
     // reaching across the plate would cut it in pieces.
+    std::string open;  // the holes not inside their plates, which hold no sleeve
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
-        for (double x : {front, rear})
-            if (HoleMeetsOutline(plate, {x, row.y}, radius) == HoleIn::Touching ||
-                HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
+        for (double x : {front, rear}) {
+            const HoleIn hole = HoleMeetsOutline(plate, {x, row.y}, radius);
+            if (hole != HoleIn::Inside && hole != HoleIn::Touching)
+                open += std::string(open.empty() ? "" : "; ") + "x = " + Num(x) + ", y = " + row.where + " (" +
+                        row.plates + ")";
+            if (hole == HoleIn::Touching || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
                 Refuse(routine, holes + " and y = " + row.where +
                                     " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
                                     row.plates + "), across an edge or clear of them, neither touching an edge " +
                                     "within " + Num(kKernelTolerance) + " nor reaching across a plate");
+        }
     }
+    return open.empty() ? open : holes + ": " + open;
 }
 
 // The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
@@ -339,8 +345,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     const std::string shellLeftOut = ShellLeftOut(r);
     if (shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
+    std::string footHolesOpen;
     if (wiring.code == 6 || wiring.code == 8)
-        RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
+        footHolesOpen =
+            RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {
@@ -364,6 +372,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        // Foot holes across a plate's edge, cut as notches, or clear beside it hold no sleeve, and
+        // the model goes without those, saying so.
+        if (!footHolesOpen.empty())
+            build3d::optionalPiece("the red sleeves of the foot holes",
+                                   footHolesOpen + ": holes across a plate's edge or clear of it", [] { return 0; });
         // Ribs of no taper have flanks square to their base: the tapered pieces' wedges are none,
         // and the model goes without them, saying so.
         if (r.V(71) == 0)

@@ -59,6 +59,11 @@ struct UV {
 std::vector<int32_t> points(const Frame& frame, std::initializer_list<UV> table);
 std::vector<int32_t> points(const Frame& frame, const std::vector<UV>& table);
 
+// Whether the closed outline through the corners is a simple polygon: sides that are not
+// neighbours keep at least the kernel's tolerance apart, and neighbours do not fold back along
+// each other.
+bool OutlineIsSimple(const std::vector<UV>& corners);
+
 // The corners of an octagonal boss in a frame's (u, v): from u0 over the width along u, its end
 // faces endHeight high, its middle flats midHeight high and flatLength long; in the order
 // (u0, +e), (u0, -e), the lower middle flat from its start to its end, (u0 + width, -e),

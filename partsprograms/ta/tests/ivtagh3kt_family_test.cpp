@@ -64,18 +64,27 @@ const parttest::Table kTable(
          .label = "lugholesout",
          .changes = "V(98) = 880",
          .code = 11,
+         .note =
+             "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 880 (V(61) - V(62) "
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
          .at = kBom,
          .solids = 117},
         {.values = "IVTAGH3KT",
          .label = "lugholesacross",
          .changes = "V(98) = 245",
          .code = 11,
+         .note =
+             "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 245 (V(61) - V(62) "
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
          .at = kBom,
          .solids = 117},
         {.values = "IVTAGH3KT",
          .label = "plateholesout",
          .changes = "V(60) = 0.001",
          .code = 11,
+         .note =
+             "left out the thread markers of the pads' bolt holes (the flange plate holes' depth V(99) = 135 (-V(60) "
+             "= -0.001 to V(77) - V(60) = 29.999): holes across a pad's edge or clear of it, holding no thread)",
          .at = kBom,
          .solids = 117},
         {.values = "IVTAGH3KT",

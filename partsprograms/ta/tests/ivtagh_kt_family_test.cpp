@@ -140,16 +140,23 @@ parttest::Row wideFootHoles(const char* family, std::array<int, 4> holes) {
                            "nor reaching across a plate");
 }
 
-// The front holes 5 from the plates' end (V(k) = 5, the holes 16 across) run across it: cut out of
-// the four plates as notches, without their four sleeves (the model was refused, while the views
-// drew the size).
-parttest::Row notchedFootHoles(const char* family, int k, bool flangedHub) {
+// The front holes 5 from the plates' end (the distance V(holes[3]) = 5, the holes 16 across) run
+// across it: cut out of the four plates as notches, without their four sleeves, said so (the model
+// was refused, while the views drew the size). `holes`: the values of the rows' y above and below,
+// the spacing, the diameter and the distance.
+parttest::Row notchedFootHoles(const char* family, std::array<int, 5> holes, bool flangedHub) {
+    auto v = [](int k) { return "V(" + std::to_string(k) + ")"; };
     parttest::Row row = detailed(family, true, flangedHub);
     row.label = "notchedfootholes";
-    row.changes = "V(" + std::to_string(k) + ") = 5";
+    row.changes = v(holes[4]) + " = 5";
     row.solids -= 4;
     row.styles["solid_surface_red"] -= 4;
     row.boxes.clear();
+    row.note = "left out the red sleeves of the foot holes (the foot holes of diameter " + v(holes[3]) +
+               " = 16 at x = V(64) - " + v(holes[4]) + " = 295 and 95 (" + v(holes[2]) +
+               " = 200 behind): x = 295, y = " + v(holes[0]) +
+               " = 100 (y = V(62) - V(63) = 80 to V(62) = 120); x = 295, y = -" + v(holes[1]) +
+               " = -100 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or clear of it)";
     return row;
 }
 
@@ -175,7 +182,7 @@ const parttest::Table kGh7kt1(
         {
             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
-            notchedFootHoles("IVTAGH7KT1", 98, false),
+            notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
             noFootHoles("IVTAGH7KT1", 96),
             {.values = "IVTAGH7KT1",
              .label = "nobore",
@@ -272,7 +279,7 @@ const parttest::Table kGh8kt1(
         codes("IVTAGH8KT1", true, true),
         {
             wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
-            notchedFootHoles("IVTAGH8KT1", 103, true),
+            notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
             noFootHoles("IVTAGH8KT1", 101),
             // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
             // have no height, three solids fewer, said so (they were not built, naming no value).
